@@ -1,0 +1,107 @@
+# Helpers every library, module, test and benchmark of the client is declared with.
+#
+#   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC])
+#   quorla_add_module(NAME HealthSettings SOURCES ... [LINKS ...])
+#   quorla_add_tests(NAME clientruntime_tests SOURCES ... [LINKS ...])
+#
+# All of them share one precompiled header (cmake/QuorlaPch.h), built once by the
+# target quorla_pch and reused, and they all carry the same Qt modules, so the
+# header stays valid for every target.
+
+set(QUORLA_VERSION_TEXT "${PROJECT_VERSION}")
+
+add_library(quorla_base INTERFACE)
+target_link_libraries(quorla_base INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Concurrent)
+target_compile_definitions(quorla_base INTERFACE
+  QUORLA_VERSION="${QUORLA_VERSION_TEXT}")
+target_compile_options(quorla_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+
+add_library(quorla_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/QuorlaPch.cpp)
+target_link_libraries(quorla_pch PUBLIC quorla_base)
+target_precompile_headers(quorla_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QuorlaPch.h)
+set_target_properties(quorla_pch PROPERTIES AUTOMOC OFF)
+
+# Every binary embeds a marker with its file version; GetAppVersion reads it back.
+function(_quorla_version_source target out)
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.cpp)
+  string(MAKE_C_IDENTIFIER "${target}" ident)
+  file(CONFIGURE OUTPUT ${src} CONTENT
+"// Generated: file version marker read by GetAppVersion.
+extern \"C\" __attribute__((used, visibility(\"default\")))
+const char quorla_file_version_${ident}[] = \"@@QUORLA-FILE-VERSION@@${QUORLA_VERSION_TEXT}@@\";
+")
+  set(${out} ${src} PARENT_SCOPE)
+endfunction()
+
+function(_quorla_common target)
+  target_link_libraries(${target} PRIVATE quorla_base)
+  target_precompile_headers(${target} REUSE_FROM quorla_pch)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+function(quorla_add_library)
+  cmake_parse_arguments(A "STATIC" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  _quorla_version_source(${A_NAME} ver)
+  if(A_STATIC)
+    add_library(${A_NAME} STATIC ${A_SOURCES})
+  else()
+    add_library(${A_NAME} SHARED ${A_SOURCES} ${ver})
+  endif()
+  _quorla_common(${A_NAME})
+  target_link_libraries(${A_NAME} PUBLIC quorla_base ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
+endfunction()
+
+# A plug-in module: a MODULE library in Modules/, named as its deliverable with
+# the extension the loader looks for ("HealthSettings.bpl"; found case-insensitively).
+function(quorla_add_module)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;LINKS" ${ARGN})
+  _quorla_version_source(${A_NAME} ver)
+  add_library(${A_NAME} MODULE ${A_SOURCES} ${ver})
+  _quorla_common(${A_NAME})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LINKS})
+  set_target_properties(${A_NAME} PROPERTIES
+    PREFIX "" SUFFIX ".bpl" OUTPUT_NAME ${A_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${QUORLA_MODULES_DIR})
+endfunction()
+
+# One GoogleTest executable per library or module, registered with CTest and run
+# headless. testing/testmain gives it a main() with a QApplication.
+function(quorla_add_tests)
+  if(NOT QUORLA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  _quorla_common(${A_NAME})
+  target_link_libraries(${A_NAME} PRIVATE QuorlaTestMain ${A_LINKS} GTest::gtest GTest::gmock Qt6::Test)
+  set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUORLA_TESTS_DIR})
+  add_test(NAME ${A_NAME} COMMAND ${A_NAME})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 600)
+  endif()
+  set_tests_properties(${A_NAME} PROPERTIES
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORLA_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};QUORLA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+function(quorla_add_subdirectories)
+  foreach(d ${ARGN})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
+
+# Business areas hold one directory per module; each is picked up when it has a CMakeLists.txt.
+function(quorla_add_area_subdirectories)
+  foreach(area ${ARGN})
+    file(GLOB subs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${area}/*)
+    list(SORT subs)
+    foreach(d ${subs})
+      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d} AND EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeLists.txt)
+        add_subdirectory(${d})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,56 @@
+#pragma once
+// Money: a fixed-point number with four decimals, held as a 64-bit integer of
+// ten-thousandths. Conversions from double round half away from zero.
+#include <QString>
+#include <cmath>
+#include <compare>
+#include <cstdint>
+
+class Currency {
+public:
+    static constexpr int64_t Scale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.m_raw = raw; return c; }
+    static Currency fromDouble(double v)
+    {
+        const double scaled = v * double(Scale);
+        return fromRaw(int64_t(scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)));
+    }
+    static constexpr Currency fromInt(int64_t v) { return fromRaw(v * Scale); }
+
+    constexpr int64_t raw() const { return m_raw; }
+    double toDouble() const { return double(m_raw) / double(Scale); }
+    // Integer part, truncated toward zero.
+    constexpr int64_t truncated() const { return m_raw / Scale; }
+
+    // Shortest text without trailing zeros, "." as decimal point: 1234.5, -0.0001, 7.
+    QString toString() const
+    {
+        const bool neg = m_raw < 0;
+        const uint64_t a = neg ? uint64_t(-(m_raw + 1)) + 1 : uint64_t(m_raw);
+        QString s = QString::number(a / Scale);
+        uint64_t frac = a % Scale;
+        if (frac) {
+            QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
+            while (f.endsWith(QLatin1Char('0')))
+                f.chop(1);
+            s += QLatin1Char('.') + f;
+        }
+        return neg ? QLatin1Char('-') + s : s;
+    }
+
+    constexpr Currency operator-() const { return fromRaw(-m_raw); }
+    constexpr Currency operator+(Currency o) const { return fromRaw(m_raw + o.m_raw); }
+    constexpr Currency operator-(Currency o) const { return fromRaw(m_raw - o.m_raw); }
+    Currency operator*(double f) const { return fromDouble(toDouble() * f); }
+    Currency operator/(double f) const { return fromDouble(toDouble() / f); }
+    Currency& operator+=(Currency o) { m_raw += o.m_raw; return *this; }
+    Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    int64_t m_raw = 0;
+};
+
+inline QString CurrToStr(Currency c) { return c.toString(); }
