@@ -1,0 +1,37 @@
+#pragma once
+// The process-wide form class registry. Every form unit registers its class by
+// name when its module loads; the shell (and tests) create forms by class name.
+// Names compare without regard to case and the first registration of a name
+// wins: a module loaded later cannot replace a class the program already has.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+class TfrmBase;
+
+// Makes a new, unshown form owned by `owner` (nullptr: no owner).
+using FormFactory = std::function<TfrmBase*(QObject* owner)>;
+
+class FormRegistry {
+public:
+    // Registers a class; false (and nothing changes) when the name is taken.
+    static bool registerClass(const QString& className, FormFactory factory);
+    static bool isRegistered(const QString& className);
+    // The factory of a class, or an empty function when it is not registered.
+    static FormFactory findClass(const QString& className);
+    // Creates a form of the class, or returns nullptr when it is not registered.
+    static TfrmBase* create(const QString& className, QObject* owner);
+    // Registered names, as they were registered.
+    static QStringList classNames();
+};
+
+// One static instance per form unit registers its class at load time.
+struct FormRegistrar {
+    FormRegistrar(const char* className, FormFactory factory);
+};
+
+// In a form's .cpp:  QUORLA_REGISTER_FORM(TfrmHealthSettingsView);
+#define QUORLA_REGISTER_FORM(FormClass)                                                         \
+    static const FormRegistrar quorlaFormRegistrar_##FormClass(                                 \
+        #FormClass, [](QObject* owner) -> TfrmBase* { return new FormClass(owner); })
