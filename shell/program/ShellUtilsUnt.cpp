@@ -1,0 +1,76 @@
+#include "shell/program/ShellUtilsUnt.h"
+
+#include "platform/rtl/DateTimeUtil.h"
+
+#include <QStringList>
+
+namespace ShellUtils {
+
+int compareVersions(const QString& a, const QString& b)
+{
+    const QStringList pa = a.trimmed().split(QLatin1Char('.'));
+    const QStringList pb = b.trimmed().split(QLatin1Char('.'));
+    const qsizetype n = std::max(pa.size(), pb.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const qlonglong x = i < pa.size() ? pa[i].trimmed().toLongLong() : 0;
+        const qlonglong y = i < pb.size() ? pb[i].trimmed().toLongLong() : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+bool VersionReciente(const QString& a, const QString& b) { return compareVersions(a, b) > 0; }
+
+bool isVersion4(const QString& version) { return compareVersions(version, QStringLiteral("4")) >= 0; }
+
+QString monthName(int month)
+{
+    static const char* const names[] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+                                        "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    if (month < 1 || month > 12)
+        return QString();
+    return QString::fromUtf8(names[month - 1]);
+}
+
+QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const QDateTime& fechaIni)
+{
+    QString t = nombreEmpr + QStringLiteral(" - ") + nombreUsr;
+    if (fechaIni.isValid() && naive::toSerial(fechaIni) > 0) {
+        const QDate d = fechaIni.date();
+        t += QStringLiteral("  [") + (monthName(d.month()) + QStringLiteral(" DE ") + QString::number(d.year())).toUpper()
+             + QStringLiteral("]");
+    }
+    return t;
+}
+
+Period periodFor(int month, int year)
+{
+    Period p;
+    const QDate first(year, month, 1);
+    p.FechaIni = naive::dateTime(first);
+    p.FechaFin = naive::dateTime(first.addMonths(1).addDays(-1));
+    p.PeriodoId = first.toString(QStringLiteral("yyyyMM"));
+    return p;
+}
+
+QString backupReminder(const QDateTime& now, const QDateTime& fechaMod)
+{
+    if (!fechaMod.isValid())
+        return QString();
+    const double d = naive::toSerial(now) - naive::toSerial(fechaMod);
+    if (!(d > 2 && d < 30))
+        return QString();
+    const QDateTime m = naive::fromWallClock(fechaMod);
+    const int h = m.time().hour();
+    const int h12 = h % 12 == 0 ? 12 : h % 12;
+    const QString when = m.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a las ")
+                         + QStringLiteral("%1:%2 %3")
+                               .arg(h12, 2, 10, QLatin1Char('0'))
+                               .arg(m.time().minute(), 2, 10, QLatin1Char('0'))
+                               .arg(h < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+    return QStringLiteral("Se recomienda realizar una copia de seguridad. La última copia de seguridad fue realizada el ")
+           + when;
+}
+
+} // namespace ShellUtils

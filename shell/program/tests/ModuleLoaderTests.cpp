@@ -1,0 +1,140 @@
+#include "shell/program/ModuleLoaderUnt.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    const char* library;
+    const char* file;
+};
+
+TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
+{
+    const NameCase cases[] = {
+        {"login.bpl", "login.bpl"},                       // 9 characters: as given
+        {"HOME.BPL", "HOME.BPL"},                         // 8 characters: as given
+        {"ABCDEF.BPL", "ABCDEF.BPL"},                     // 10 with extension: the same name
+        {"ABCDEFG.BPL", "ABCDEF.BPL"},                    // 11 with extension: first six
+        {"AB12CD34EF", "AB12CD.BPL"},                     // 10 without extension: first six
+        {"XYZPRGABC", "XYZPRG.BPL"},                      // program code: module code
+        {"HEALTHSETTINGS.BPL", "HEALTHSETTINGS.BPL"},     // long deliverable name: as given
+        {"HEALTHSETTINGSSDE", "HealthSettings.bpl"},      // program code of a long module
+        {"INSURERAUTHORIZATIONSAPR", "InsurerAuthorizations.bpl"},
+        {"BENEFICIARYIMPORTCRG", "BeneficiaryImport.bpl"}, // longest module name wins
+        {"BENEFICIARIESVIEW", "Beneficiaries.bpl"},
+        {"LOGIN", "Login.bpl"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library)), QString::fromUtf8(c.file)) << c.library;
+}
+
+class LoaderFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Modules")));
+    }
+    QString modules() const { return dir.filePath(QStringLiteral("Modules")); }
+    void writeFile(const QString& name, const QByteArray& data)
+    {
+        QFile f(QDir(modules()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    // Any real shared library of the build serves as a module that registers nothing.
+    static QString realLibrary()
+    {
+        return QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/libQuorlaRtl.so"));
+    }
+    QString messageOf(const QString& library, const QString& cls)
+    {
+        try {
+            ModuleLoader::ensureClass(library, cls, dir.path(), [](const QString&) { return false; });
+        } catch (const AppError& e) {
+            return e.message();
+        }
+        return QStringLiteral("<no error>");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(LoaderFolder, RegisteredClassWinsOverMissingFile)
+{
+    EXPECT_NO_THROW(ModuleLoader::ensureClass(QStringLiteral("NOEXISTE.BPL"), QStringLiteral("TfrmInicio"), dir.path(),
+                                              [](const QString& c) { return c == QLatin1String("TfrmInicio"); }));
+}
+
+TEST_F(LoaderFolder, ModuleFileFoundWhateverItsCase)
+{
+    ASSERT_TRUE(QFile::copy(realLibrary(), QDir(modules()).filePath(QStringLiteral("Login.bpl"))));
+    int asked = 0;
+    ModuleLoader::ensureClass(QStringLiteral("login.bpl"), QStringLiteral("TfrmLogIn"), dir.path(),
+                              [&](const QString&) { return ++asked > 1; });
+    EXPECT_EQ(asked, 2);
+    QLibrary probe(QDir(modules()).filePath(QStringLiteral("Login.bpl")));
+    EXPECT_TRUE(probe.isLoaded());
+}
+
+TEST_F(LoaderFolder, FourMessages)
+{
+    writeFile(QStringLiteral("Texto.bpl"), "esto no es un modulo");
+    writeFile(QStringLiteral("Corto.bpl"), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
+    ASSERT_TRUE(QFile::copy(realLibrary(), QDir(modules()).filePath(QStringLiteral("Vacio.bpl"))));
+    const QString m = modules();
+
+    EXPECT_EQ(messageOf(QStringLiteral("FALTA.BPL"), QStringLiteral("TfrmFalta")),
+              QStringLiteral("No es posible cargar el formulario TfrmFalta. No se encontró la libreria asociada al "
+                             "formulario. (")
+                  + m + QStringLiteral("/FALTA.BPL)"));
+    EXPECT_EQ(messageOf(QStringLiteral("texto.bpl"), QStringLiteral("TfrmTexto")),
+              QStringLiteral("No es posible cargar el formulario TfrmTexto. El archivo texto.bpl no corresponde a una "
+                             "libreria válida."));
+    const QString raised = messageOf(QStringLiteral("Corto.bpl"), QStringLiteral("TfrmCorto"));
+    EXPECT_TRUE(raised.startsWith(QStringLiteral("No es posible cargar el formulario TfrmCorto. "))) << raised.toStdString();
+    EXPECT_GT(raised.size(), QStringLiteral("No es posible cargar el formulario TfrmCorto. ").size());
+    EXPECT_EQ(messageOf(QStringLiteral("VACIO.BPL"), QStringLiteral("TfrmNinguno")),
+              QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de clase del "
+                             "formulario TfrmNinguno."));
+}
+
+TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
+{
+    // A library beside Modules/ and one in /tmp: both exist, neither may load.
+    QFile::copy(realLibrary(), dir.filePath(QStringLiteral("x.bpl")));
+    const QString outside = QDir::temp().filePath(QStringLiteral("x.so"));
+    const bool madeOutside = QFile::copy(realLibrary(), outside);
+    for (const QString& name : {QStringLiteral("..\\x.bpl"), QStringLiteral("../x.bpl"), QStringLiteral("/tmp/x.so")}) {
+        const QString msg = messageOf(name, QStringLiteral("TfrmX"));
+        EXPECT_TRUE(msg.contains(QStringLiteral("No se encontró la libreria asociada al formulario."))) << name.toStdString();
+    }
+    EXPECT_FALSE(QLibrary(dir.filePath(QStringLiteral("x.bpl"))).isLoaded());
+    if (madeOutside) {
+        EXPECT_FALSE(QLibrary(outside).isLoaded());
+        QFile::remove(outside);
+    }
+}
+
+TEST(ModuleLoader, ResolveInsideMatchesComponentsWithoutCase)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Sub"));
+    QFile f(dir.filePath(QStringLiteral("Sub/Mod.bpl")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ModuleLoader::resolveInside(dir.path(), QStringLiteral("sub\\MOD.BPL")).value_or(QString()),
+              dir.filePath(QStringLiteral("Sub/Mod.bpl")));
+    EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("Sub/../Sub/Mod.bpl")));
+    EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("Sub")));
+    EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("C:\\Sub\\Mod.bpl")));
+}
+
+} // namespace
