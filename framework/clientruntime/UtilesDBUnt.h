@@ -1,0 +1,39 @@
+#pragma once
+// Copying records and whole datasets between client datasets, field by field and
+// by field name, and applying a record returned by an editor to its list.
+#include "framework/clientruntime/frmClassesUnt.h"
+
+#include <QString>
+
+class TClientDataSet;
+class TField;
+class TFieldDefs;
+
+// Copies one value by the source field's type; a null source makes the target null.
+// Raises "Tipo de dato no soportado:  <name>. (setFieldValue)" for other types.
+void setFieldValue(TField* source, TField* target);
+
+// Rebuilds the target with the source's fields (read-only and required cleared), empty.
+void CreateFromDataSet(TClientDataSet* source, TClientDataSet* target);
+
+// Copies the source's current record into the target: with create the target is
+// rebuilt and a record appended, otherwise the target's current record is edited.
+// Posts when the record was appended here or the target was browsing; a target
+// already inserting or editing stays so.
+void CopyRecordCDS(TClientDataSet* source, TClientDataSet* target, bool create);
+
+// Appends the source's current record to the target and posts it.
+void AppendRecordCDS(TClientDataSet* source, TClientDataSet* target);
+
+// Copies rows from the source's current row to its end (at most maxRecords when
+// greater than 0) into the target, rebuilding the target's fields from the source
+// (plus extraDefs) when createFields is set. The target ends on its first row.
+void CopyClientDataSet(TClientDataSet* source, TClientDataSet* target, bool createFields,
+                       const TFieldDefs* extraDefs = nullptr, int maxRecords = 0);
+
+// Applies a record returned by an editor to its list: rcAdd appends, rcMod and rcAnl
+// overwrite, rcDel deletes, any other operation does nothing. With keyFields
+// ("A;B") the list is first moved to the record having the returned record's key
+// (an editor may have changed the key itself: then the current record is used).
+void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation operation,
+                     const QString& keyFields = QString());
