@@ -1,0 +1,112 @@
+#include "platform/widgets/ImageList.h"
+
+#include "platform/rtl/Clock.h"
+
+#include <QBitmap>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+ImageList::ImageList(int imageSize, QObject* parent) : QObject(parent), m_size(imageSize) {}
+
+QString ImageList::folder() const
+{
+    if (!m_folder.isEmpty())
+        return m_folder;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Images");
+}
+
+int ImageList::add(const QPixmap& pixmap)
+{
+    QPixmap p = pixmap;
+    if (!p.isNull() && (p.width() != m_size || p.height() != m_size))
+        p = p.scaled(m_size, m_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_pixmaps.push_back(p);
+    m_names.append(QString());
+    emit changed();
+    return count() - 1;
+}
+
+int ImageList::addNamed(const QString& name, const QPixmap& pixmap)
+{
+    const int i = add(pixmap);
+    m_names[i] = name;
+    m_index.insert(name.toLower(), i);
+    return i;
+}
+
+int ImageList::indexOf(const QString& name) const
+{
+    return m_index.value(name.toLower(), -1);
+}
+
+QString ImageList::findFile(const QString& name) const
+{
+    // Names come from server rows: one plain file name inside the folder, nothing else.
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n == QLatin1String(".") || n == QLatin1String("..")
+        || n.contains(QChar(0)))
+        return {};
+    const QString wanted = n + QStringLiteral(".bmp");
+    QDir dir(folder());
+    if (!dir.exists())
+        return {};
+    if (QFileInfo::exists(dir.filePath(wanted)))
+        return dir.filePath(wanted);
+    // The image names were written on a case-insensitive file system.
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(wanted, Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return {};
+}
+
+QPixmap ImageList::loadTransparentBitmap(const QString& fileName)
+{
+    QImage img(fileName);
+    if (img.isNull())
+        return {};
+    QPixmap pix = QPixmap::fromImage(img);
+    const QBitmap mask = QBitmap::fromImage(img.createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor));
+    pix.setMask(mask);
+    return pix;
+}
+
+int ImageList::getImageIndex(const QString& name)
+{
+    const QString key = name.toLower();
+    if (auto it = m_index.constFind(key); it != m_index.constEnd())
+        return it.value();
+    const qint64 now = Clock::instance().monotonicMs();
+    if (auto it = m_failedAt.constFind(key); it != m_failedAt.constEnd() && now - it.value() < 1000)
+        return -1;
+    const QString file = findFile(name);
+    QPixmap pix;
+    if (!file.isEmpty())
+        pix = loadTransparentBitmap(file);
+    if (pix.isNull() || pix.height() != m_size) {
+        m_failedAt.insert(key, now);
+        return -1;
+    }
+    m_failedAt.remove(key);
+    m_pixmaps.push_back(pix);
+    m_names.append(name);
+    m_index.insert(key, count() - 1);
+    emit changed();
+    return count() - 1;
+}
+
+QPixmap ImageList::pixmap(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return m_pixmaps[size_t(index)];
+}
+
+QIcon ImageList::icon(int index) const
+{
+    const QPixmap p = pixmap(index);
+    return p.isNull() ? QIcon() : QIcon(p);
+}

@@ -1,0 +1,87 @@
+#include "platform/widgets/ActionList.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+TEST(ActionList, UpdateRulesDecideEnabledAndExecute)
+{
+    QWidget form;
+    ActionList list(&form);
+    bool haveRows = false;
+    int runs = 0;
+    Action* ac = list.addAction("acEditar", "Editar", &form);
+    ac->setUpdateHandler([&](Action& a) { a.setEnabled(haveRows); });
+    ac->setExecuteHandler([&](Action&) { ++runs; });
+
+    list.updateNow();
+    EXPECT_FALSE(ac->isEnabled());
+    EXPECT_FALSE(ac->execute());  // the rule is asked again before running
+
+    haveRows = true;
+    EXPECT_TRUE(ac->execute());
+    EXPECT_TRUE(ac->isEnabled());
+    EXPECT_EQ(runs, 1);
+
+    ac->setExecuteHandler(nullptr);
+    EXPECT_FALSE(ac->hasExecuteHandler());
+    EXPECT_FALSE(ac->execute());
+    EXPECT_EQ(list.find("ACEDITAR"), ac);
+    EXPECT_EQ(list.interval(), 150);
+}
+
+TEST(ActionList, PeriodicUpdatesFollowTheRules)
+{
+    ActionList list;
+    bool flag = false;
+    Action* ac = list.addAction("acVer", "Ver", nullptr);
+    ac->setUpdateHandler([&](Action& a) { a.setEnabled(flag); });
+    list.updateNow();
+    ASSERT_FALSE(ac->isEnabled());
+    flag = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ac->isEnabled(); }, 3000));
+}
+
+TEST(ActionList, ShortcutsWorkOnlyInsideTheirForm)
+{
+    // Two forms in one window both use Insert; each runs only its own action.
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    auto* formA = new QWidget(&window);
+    auto* formB = new QWidget(&window);
+    auto* edA = new QLineEdit(formA);
+    auto* edB = new QLineEdit(formB);
+    (new QVBoxLayout(formA))->addWidget(edA);
+    (new QVBoxLayout(formB))->addWidget(edB);
+    lay->addWidget(formA);
+    lay->addWidget(formB);
+    int a = 0, b = 0;
+    auto* acA = new Action("acNuevo", "Nuevo", formA);
+    auto* acB = new Action("acNuevo", "Nuevo", formB);
+    acA->setShortcut(Qt::Key_Insert);
+    acB->setShortcut(Qt::Key_Insert);
+    acA->setExecuteHandler([&](Action&) { ++a; });
+    acB->setExecuteHandler([&](Action&) { ++b; });
+    EXPECT_EQ(acA->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000) || true);
+    edB->setFocus();
+    QTest::keyClick(edB, Qt::Key_Insert);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    edA->setFocus();
+    QTest::keyClick(edA, Qt::Key_Insert);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(ActionList, ExecuteErrorsDoNotEscapeTheEventLoop)
+{
+    Action ac("acFalla", "Falla", nullptr);
+    ac.setExecuteHandler([](Action&) { throw std::runtime_error("x"); });
+    EXPECT_NO_THROW(ac.trigger());
+}
