@@ -1,0 +1,369 @@
+#include "platform/rtl/Json.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/error.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using RValue = rapidjson::Value;
+using RAlloc = rapidjson::Document::AllocatorType;
+
+namespace {
+
+inline const RValue* cv(const void* p) { return static_cast<const RValue*>(p); }
+inline RValue* mv(void* p) { return static_cast<RValue*>(p); }
+inline RAlloc& ma(void* p) { return *static_cast<RAlloc*>(p); }
+
+QByteArray writeCompact(const RValue& v)
+{
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    v.Accept(w);
+    return QByteArray(buf.GetString(), int(buf.GetSize()));
+}
+
+QString parseErrorText(rapidjson::ParseErrorCode code)
+{
+    switch (code) {
+    case rapidjson::kParseErrorDocumentEmpty: return QStringLiteral("texto vacío");
+    case rapidjson::kParseErrorDocumentRootNotSingular: return QStringLiteral("hay datos después del valor");
+    case rapidjson::kParseErrorValueInvalid: return QStringLiteral("valor no válido");
+    case rapidjson::kParseErrorObjectMissName: return QStringLiteral("falta el nombre de un miembro");
+    case rapidjson::kParseErrorObjectMissColon: return QStringLiteral("falta ':' después del nombre");
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket: return QStringLiteral("falta ',' o '}'");
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket: return QStringLiteral("falta ',' o ']'");
+    case rapidjson::kParseErrorStringMissQuotationMark: return QStringLiteral("texto sin cerrar");
+    case rapidjson::kParseErrorStringInvalidEncoding: return QStringLiteral("texto con UTF-8 no válido");
+    case rapidjson::kParseErrorNumberTooBig: return QStringLiteral("número demasiado grande");
+    default: return QStringLiteral("sintaxis no válida");
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- JsonValue
+
+JsonValue::Type JsonValue::type() const
+{
+    if (!m_v)
+        return Type::Null;
+    switch (cv(m_v)->GetType()) {
+    case rapidjson::kNullType: return Type::Null;
+    case rapidjson::kFalseType:
+    case rapidjson::kTrueType: return Type::Bool;
+    case rapidjson::kObjectType: return Type::Object;
+    case rapidjson::kArrayType: return Type::Array;
+    case rapidjson::kStringType: return Type::String;
+    case rapidjson::kNumberType: return Type::Number;
+    }
+    return Type::Null;
+}
+
+bool JsonValue::isInteger() const
+{
+    return m_v && cv(m_v)->IsInt64();
+}
+
+bool JsonValue::toBool() const { return m_v && cv(m_v)->IsTrue(); }
+
+QString JsonValue::toString() const
+{
+    if (!m_v)
+        return QString();
+    const RValue& v = *cv(m_v);
+    if (v.IsString())
+        return QString::fromUtf8(v.GetString(), int(v.GetStringLength()));
+    if (v.IsNumber() || v.IsBool())
+        return QString::fromLatin1(writeCompact(v));
+    return QString();
+}
+
+int64_t JsonValue::toInt64(bool* ok) const
+{
+    if (ok)
+        *ok = false;
+    if (!m_v)
+        return 0;
+    const RValue& v = *cv(m_v);
+    if (v.IsInt64()) {
+        if (ok) *ok = true;
+        return v.GetInt64();
+    }
+    if (v.IsNumber()) {
+        const double d = v.GetDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 9.2e18) {
+            if (ok) *ok = true;
+            return int64_t(d);
+        }
+        return 0;
+    }
+    if (v.IsString()) {
+        const QByteArray s = QByteArray(v.GetString(), int(v.GetStringLength())).trimmed();
+        bool good = false;
+        const qlonglong n = s.toLongLong(&good);
+        if (good) {
+            if (ok) *ok = true;
+            return n;
+        }
+        const double d = s.toDouble(&good);
+        if (good && d == std::trunc(d) && std::fabs(d) < 9.2e18) {
+            if (ok) *ok = true;
+            return int64_t(d);
+        }
+    }
+    return 0;
+}
+
+double JsonValue::toDouble(bool* ok) const
+{
+    if (ok)
+        *ok = false;
+    if (!m_v)
+        return 0.0;
+    const RValue& v = *cv(m_v);
+    if (v.IsNumber()) {
+        if (ok) *ok = true;
+        return v.GetDouble();
+    }
+    if (v.IsString()) {
+        bool good = false;
+        // QByteArray::toDouble reads with "." whatever the process locale.
+        const double d = QByteArray(v.GetString(), int(v.GetStringLength())).trimmed().toDouble(&good);
+        if (good && std::isfinite(d)) {
+            if (ok) *ok = true;
+            return d;
+        }
+    }
+    return 0.0;
+}
+
+int JsonValue::size() const
+{
+    if (!m_v)
+        return 0;
+    const RValue& v = *cv(m_v);
+    if (v.IsArray())
+        return int(v.Size());
+    if (v.IsObject())
+        return int(v.MemberCount());
+    return 0;
+}
+
+JsonValue JsonValue::at(int index) const
+{
+    if (!m_v || !cv(m_v)->IsArray() || index < 0 || rapidjson::SizeType(index) >= cv(m_v)->Size())
+        return JsonValue();
+    return JsonValue(&(*cv(m_v))[rapidjson::SizeType(index)]);
+}
+
+int JsonValue::memberCount() const
+{
+    return (m_v && cv(m_v)->IsObject()) ? int(cv(m_v)->MemberCount()) : 0;
+}
+
+QString JsonValue::memberName(int index) const
+{
+    if (index < 0 || index >= memberCount())
+        return QString();
+    const auto& n = (cv(m_v)->MemberBegin() + index)->name;
+    return QString::fromUtf8(n.GetString(), int(n.GetStringLength()));
+}
+
+JsonValue JsonValue::memberValue(int index) const
+{
+    if (index < 0 || index >= memberCount())
+        return JsonValue();
+    return JsonValue(&(cv(m_v)->MemberBegin() + index)->value);
+}
+
+JsonValue JsonValue::member(const QString& name) const
+{
+    if (!m_v || !cv(m_v)->IsObject())
+        return JsonValue();
+    const QByteArray key = name.toUtf8();
+    for (auto it = cv(m_v)->MemberBegin(); it != cv(m_v)->MemberEnd(); ++it) {
+        if (it->name.GetStringLength() == rapidjson::SizeType(key.size())
+            && std::memcmp(it->name.GetString(), key.constData(), size_t(key.size())) == 0)
+            return JsonValue(&it->value);
+    }
+    return JsonValue();
+}
+
+JsonValue JsonValue::memberAnyCase(const QString& name) const
+{
+    const JsonValue exact = member(name);
+    if (exact.isValid() || !m_v || !cv(m_v)->IsObject())
+        return exact;
+    for (auto it = cv(m_v)->MemberBegin(); it != cv(m_v)->MemberEnd(); ++it) {
+        const QString n = QString::fromUtf8(it->name.GetString(), int(it->name.GetStringLength()));
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return JsonValue(&it->value);
+    }
+    return JsonValue();
+}
+
+QByteArray JsonValue::toJson() const
+{
+    if (!m_v)
+        return QByteArrayLiteral("null");
+    return writeCompact(*cv(m_v));
+}
+
+// ---------------------------------------------------------------- JsonNode
+
+void JsonNode::setNull() { mv(m_v)->SetNull(); }
+void JsonNode::setBool(bool v) { mv(m_v)->SetBool(v); }
+void JsonNode::setInt64(int64_t v) { mv(m_v)->SetInt64(v); }
+void JsonNode::setDouble(double v)
+{
+    // JSON has no NaN or infinity; such a value travels as null.
+    if (std::isfinite(v))
+        mv(m_v)->SetDouble(v);
+    else
+        mv(m_v)->SetNull();
+}
+void JsonNode::setString(const QString& v) { setStringUtf8(v.toUtf8()); }
+void JsonNode::setStringUtf8(const QByteArray& v)
+{
+    mv(m_v)->SetString(v.constData(), rapidjson::SizeType(v.size()), ma(m_alloc));
+}
+void JsonNode::setArray() { mv(m_v)->SetArray(); }
+void JsonNode::setObject() { mv(m_v)->SetObject(); }
+
+void JsonNode::setCopy(const JsonValue& v)
+{
+    if (!v.isValid()) {
+        setNull();
+        return;
+    }
+    mv(m_v)->CopyFrom(*cv(v.raw()), ma(m_alloc));
+}
+
+JsonNode JsonNode::addMember(const QString& name)
+{
+    RValue& obj = *mv(m_v);
+    if (!obj.IsObject())
+        throw ConversionError(QStringLiteral("JSON: se esperaba un objeto"));
+    const QByteArray key = name.toUtf8();
+    RValue k(key.constData(), rapidjson::SizeType(key.size()), ma(m_alloc));
+    // AddMember appends without looking for an existing name: repeats are kept.
+    obj.AddMember(k, RValue(), ma(m_alloc));
+    return JsonNode(&(obj.MemberEnd() - 1)->value, m_alloc);
+}
+
+JsonNode JsonNode::addElement()
+{
+    RValue& arr = *mv(m_v);
+    if (!arr.IsArray())
+        throw ConversionError(QStringLiteral("JSON: se esperaba un arreglo"));
+    arr.PushBack(RValue(), ma(m_alloc));
+    return JsonNode(&arr[arr.Size() - 1], m_alloc);
+}
+
+void JsonNode::reserveElements(int n)
+{
+    if (mv(m_v)->IsArray() && n > 0)
+        mv(m_v)->Reserve(rapidjson::SizeType(n), ma(m_alloc));
+}
+
+// ---------------------------------------------------------------- JsonDocument
+
+struct JsonDocument::Impl {
+    QByteArray buffer;   // the text parsed in place, when parseInPlace was used
+    rapidjson::Document doc;
+};
+
+JsonDocument::JsonDocument() : d(std::make_unique<Impl>()) {}
+JsonDocument::~JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+
+bool JsonDocument::parse(const QByteArray& text, QString* error)
+{
+    return parse(text.constData(), size_t(text.size()), error);
+}
+
+bool JsonDocument::parse(const char* data, size_t size, QString* error)
+{
+    // A fresh document so a failed parse leaves nothing half made.
+    d = std::make_unique<Impl>();
+    // The parser takes a zero byte for the end of the text; JSON never holds one.
+    if (const void* z = std::memchr(data, 0, size)) {
+        if (error)
+            *error = QStringLiteral("JSON no válido en la posición %1: carácter nulo")
+                         .arg(qulonglong(static_cast<const char*>(z) - data));
+        return false;
+    }
+    d->doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(data, size);
+    if (d->doc.HasParseError()) {
+        if (error)
+            *error = QStringLiteral("JSON no válido en la posición %1: %2")
+                         .arg(qulonglong(d->doc.GetErrorOffset()))
+                         .arg(parseErrorText(d->doc.GetParseError()));
+        d = std::make_unique<Impl>();
+        return false;
+    }
+    return true;
+}
+
+bool JsonDocument::parseInPlace(QByteArray&& text, QString* error)
+{
+    // In-place parsing stops at a zero byte; text holding one goes the checked way.
+    if (std::memchr(text.constData(), 0, size_t(text.size())))
+        return parse(text, error);
+    d = std::make_unique<Impl>();
+    d->buffer = std::move(text);
+    d->buffer.detach();
+    // QByteArray keeps a terminating zero after its data, which in-place parsing needs.
+    d->doc.ParseInsitu<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(d->buffer.data());
+    if (d->doc.HasParseError()) {
+        if (error)
+            *error = QStringLiteral("JSON no válido en la posición %1: %2")
+                         .arg(qulonglong(d->doc.GetErrorOffset()))
+                         .arg(parseErrorText(d->doc.GetParseError()));
+        d = std::make_unique<Impl>();
+        return false;
+    }
+    return true;
+}
+
+JsonDocument JsonDocument::fromJson(const QByteArray& text)
+{
+    JsonDocument doc;
+    QString err;
+    if (!doc.parse(text, &err))
+        throw ConversionError(err);
+    return doc;
+}
+
+JsonDocument JsonDocument::clone() const
+{
+    JsonDocument c;
+    c.d->doc.CopyFrom(d->doc, c.d->doc.GetAllocator());
+    return c;
+}
+
+JsonValue JsonDocument::root() const { return JsonValue(static_cast<const RValue*>(&d->doc)); }
+
+JsonNode JsonDocument::rootNode()
+{
+    return JsonNode(static_cast<RValue*>(&d->doc), &d->doc.GetAllocator());
+}
+
+JsonNode JsonDocument::makeObject()
+{
+    d->doc.SetObject();
+    return rootNode();
+}
+
+JsonNode JsonDocument::makeArray()
+{
+    d->doc.SetArray();
+    return rootNode();
+}
