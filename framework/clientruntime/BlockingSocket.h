@@ -1,0 +1,86 @@
+#pragma once
+// A plain blocking TCP socket that any thread may use (one at a time): the
+// shared lookup connection is used from worker threads and closed from the main
+// thread, which a thread-bound QTcpSocket cannot do. Failures raise
+// ConnectionLost with a Spanish message.
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+// What the wire framing reads from and writes to.
+class ByteChannel {
+public:
+    virtual ~ByteChannel() = default;
+    // Writes every byte or throws.
+    virtual void writeAll(const char* data, int64_t size) = 0;
+    // Reads exactly size bytes or throws (end of stream, time-out, error).
+    virtual void readExact(char* data, int64_t size) = 0;
+};
+
+class BlockingSocket final : public ByteChannel {
+public:
+    BlockingSocket() = default;
+    ~BlockingSocket() override;
+    BlockingSocket(const BlockingSocket&) = delete;
+    BlockingSocket& operator=(const BlockingSocket&) = delete;
+
+    // Connects (closing any previous socket first) with Nagle's algorithm off.
+    // timeoutMs <= 0 waits as long as the system does.
+    void connectTo(const QString& host, quint16 port, int timeoutMs);
+    bool isOpen() const { return m_fd.load() >= 0; }
+
+    // Longest wait for the next byte of a read; 0 waits forever.
+    void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
+    int readTimeoutMs() const { return m_readTimeoutMs; }
+
+    void writeAll(const char* data, int64_t size) override;
+    void writeAll(const QByteArray& bytes) { writeAll(bytes.constData(), bytes.size()); }
+    void readExact(char* data, int64_t size) override;
+    // One text line up to LF (CR LF or LF removed); throws when longer than maxLength.
+    QByteArray readLine(int maxLength = 4096);
+    // Waits up to timeoutMs for something to read; false on time-out.
+    bool waitReadable(int timeoutMs);
+    // The peer closed the connection, or bytes nobody asked for are waiting:
+    // either way the socket cannot carry a new request.
+    bool isStale();
+
+    // Stops every blocked read or write at once; safe from any thread.
+    void shutdown();
+    void close();
+
+    // An accepted connection (listener side).
+    static std::unique_ptr<BlockingSocket> adopt(int fd);
+
+private:
+    void setOpen(int fd);
+    [[noreturn]] void fail(const QString& what, int err);
+
+    std::atomic<int> m_fd{-1};
+    std::mutex m_closeLock;   // shutdown() from another thread against close()
+    int m_readTimeoutMs = 0;
+};
+
+// A listening socket on one address; accept() waits in slices so stop() ends it.
+class BlockingListener {
+public:
+    BlockingListener() = default;
+    ~BlockingListener();
+    BlockingListener(const BlockingListener&) = delete;
+    BlockingListener& operator=(const BlockingListener&) = delete;
+
+    // Binds host:port (port 0 picks a free one); throws ConnectionLost on failure.
+    void listen(const QString& host, quint16 port);
+    quint16 port() const { return m_port; }
+    // Next connection, or nullptr after timeoutMs or once stop() was called.
+    std::unique_ptr<BlockingSocket> accept(int timeoutMs);
+    void stop();
+
+private:
+    std::atomic<int> m_fd{-1};
+    std::atomic<bool> m_stopped{false};
+    quint16 m_port = 0;
+};

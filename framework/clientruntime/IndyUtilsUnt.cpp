@@ -1,0 +1,240 @@
+#include "framework/clientruntime/IndyUtilsUnt.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Json.h"
+
+#include <QCryptographicHash>
+#include <QIODevice>
+#include <QRandomGenerator>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int64_t> g_maxMessage{FrameLimits::DefaultMaxBytes};
+std::atomic<int64_t> g_maxStream{FrameLimits::DefaultMaxBytes};
+
+constexpr int64_t kChunk = 1 << 20;
+
+QByteArray cipherKey(const QByteArray& messageKey)
+{
+    return QCryptographicHash::hash(messageKey, QCryptographicHash::Sha1);
+}
+
+void writeHeaderAndPayload(ByteChannel& channel, const QByteArray& head, const QByteArray& payload)
+{
+    // Small frames go out in one write so they leave in one segment.
+    if (payload.size() < 64 * 1024) {
+        QByteArray all;
+        all.reserve(head.size() + payload.size());
+        all.append(head).append(payload);
+        channel.writeAll(all.constData(), all.size());
+    } else {
+        channel.writeAll(head.constData(), head.size());
+        channel.writeAll(payload.constData(), payload.size());
+    }
+}
+
+void checkPayloadSize(int64_t n)
+{
+    if (n > INT32_MAX)
+        throw AppError(QStringLiteral("El mensaje es demasiado grande para enviarlo al servidor."));
+}
+
+} // namespace
+
+int64_t FrameLimits::maxMessageBytes() { return g_maxMessage.load(); }
+int64_t FrameLimits::maxStreamBytes() { return g_maxStream.load(); }
+void FrameLimits::setMaxMessageBytes(int64_t n) { g_maxMessage.store(n > 0 ? n : DefaultMaxBytes); }
+void FrameLimits::setMaxStreamBytes(int64_t n) { g_maxStream.store(n > 0 ? n : DefaultMaxBytes); }
+
+// ---------------------------------------------------------------- RC4
+
+Rc4::Rc4(const unsigned char* key, int keyLength)
+{
+    for (int i = 0; i < 256; ++i)
+        m_s[i] = static_cast<unsigned char>(i);
+    unsigned char j = 0;
+    for (int i = 0; i < 256; ++i) {
+        j = static_cast<unsigned char>(j + m_s[i] + key[i % keyLength]);
+        std::swap(m_s[i], m_s[j]);
+    }
+}
+
+void Rc4::apply(char* data, int64_t size)
+{
+    unsigned char i = m_i, j = m_j;
+    unsigned char* s = m_s;
+    for (int64_t k = 0; k < size; ++k) {
+        i = static_cast<unsigned char>(i + 1);
+        const unsigned char si = s[i];
+        j = static_cast<unsigned char>(j + si);
+        const unsigned char sj = s[j];
+        s[i] = sj;
+        s[j] = si;
+        data[k] = static_cast<char>(static_cast<unsigned char>(data[k]) ^ s[static_cast<unsigned char>(si + sj)]);
+    }
+    m_i = i;
+    m_j = j;
+}
+
+// ---------------------------------------------------------------- keys
+
+void BuildFrameKey(const KeyDigits& digits, QString& headerText, QByteArray& messageKey)
+{
+    headerText = QStringLiteral("11");
+    QString key;
+    for (int d : digits) {
+        headerText += QString::number(d).rightJustified(2, QLatin1Char('0'));
+        key += QChar(d + 32);
+    }
+    // Pairs above 94 (never sent by us, accepted from peers) give characters
+    // beyond ASCII, hashed as their UTF-8 bytes.
+    messageKey = key.toUtf8();
+}
+
+void BuildFrameKey(QString& headerText, QByteArray& messageKey)
+{
+    KeyDigits d;
+    for (int& v : d)
+        v = int(QRandomGenerator::system()->bounded(95));
+    BuildFrameKey(d, headerText, messageKey);
+}
+
+void ScrambleFrame(QByteArray& data, const QByteArray& messageKey)
+{
+    const QByteArray k = cipherKey(messageKey);
+    Rc4 rc4(reinterpret_cast<const unsigned char*>(k.constData()), int(k.size()));
+    rc4.apply(data.data(), data.size());
+}
+
+void UnscrambleFrame(QByteArray& data, const QByteArray& messageKey) { ScrambleFrame(data, messageKey); }
+
+// ---------------------------------------------------------------- frames
+
+QByteArray int32BigEndian(int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    const char b[4] = {char(u >> 24), char(u >> 16), char(u >> 8), char(u)};
+    return QByteArray(b, 4);
+}
+
+int32_t readInt32(ByteChannel& channel)
+{
+    unsigned char b[4];
+    channel.readExact(reinterpret_cast<char*>(b), 4);
+    return int32_t((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]));
+}
+
+static void sendFrame(ByteChannel& channel, QByteArray& bytes, const KeyDigits* digits, bool encipher)
+{
+    checkPayloadSize(bytes.size());
+    const int32_t n = int32_t(bytes.size());
+    QByteArray head = int32BigEndian(n);
+    if (n > 10 && encipher) {
+        QString headerText;
+        QByteArray key;
+        if (digits)
+            BuildFrameKey(*digits, headerText, key);
+        else
+            BuildFrameKey(headerText, key);
+        head += int32BigEndian(int32_t(headerText.toInt()));
+        ScrambleFrame(bytes, key);
+    }
+    writeHeaderAndPayload(channel, head, bytes);
+}
+
+void SendBuffer(ByteChannel& channel, QByteArray& bytes, const QString& mode)
+{
+    sendFrame(channel, bytes, nullptr, !mode.isEmpty());
+}
+
+void SendBuffer(ByteChannel& channel, QByteArray& bytes, const KeyDigits& digits)
+{
+    sendFrame(channel, bytes, &digits, true);
+}
+
+void ReceiveBuffer(ByteChannel& channel, QByteArray& bytes, QString& mode)
+{
+    mode.clear();
+    const int32_t n = readInt32(channel);
+    if (n < 0 || n > FrameLimits::maxMessageBytes())
+        throw ConnectionLost(QStringLiteral("Se recibió un mensaje de longitud no válida (%1 bytes).").arg(n));
+    if (n <= 10) {
+        bytes.resize(n);
+        channel.readExact(bytes.data(), n);
+        return;
+    }
+    const int32_t h = readInt32(channel);
+    const QString text = QString::number(h);
+    if (text.size() == 10 && text.startsWith(QLatin1String("11"))) {
+        QString key;
+        for (int i = 2; i < 10; i += 2)
+            key += QChar(text.mid(i, 2).toInt() + 32);
+        mode = kCipherMode;
+        bytes.resize(n);
+        channel.readExact(bytes.data(), n);
+        UnscrambleFrame(bytes, key.toUtf8());
+        return;
+    }
+    // No header: those four bytes open the plain payload, in arrival order.
+    bytes = int32BigEndian(h);
+    bytes.resize(n);
+    channel.readExact(bytes.data() + 4, n - 4);
+}
+
+void SendBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress)
+{
+    const int64_t size = stream.size();
+    if (size > INT32_MAX)
+        throw AppError(QStringLiteral("El archivo es demasiado grande para enviarlo al servidor (2 GB o más)."));
+    if (!stream.isSequential() && !stream.seek(0))
+        throw FileError(QStringLiteral("No se pudo leer el archivo a enviar: ") + stream.errorString());
+    const QByteArray head = int32BigEndian(int32_t(size));
+    channel.writeAll(head.constData(), 4);
+    QByteArray chunk;
+    int64_t done = 0;
+    while (done < size) {
+        chunk.resize(int(std::min<int64_t>(kChunk, size - done)));
+        const int64_t got = stream.read(chunk.data(), chunk.size());
+        if (got <= 0)
+            // The size is already on the wire: the connection is out of step.
+            throw ConnectionLost(QStringLiteral("No se pudo leer el archivo a enviar: ") + stream.errorString());
+        channel.writeAll(chunk.constData(), got);
+        done += got;
+        if (progress)
+            progress(done, size);
+    }
+}
+
+void ReceiveBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress)
+{
+    const int32_t size = readInt32(channel);
+    if (size < 0 || size > FrameLimits::maxStreamBytes())
+        throw ConnectionLost(QStringLiteral("Se recibió un archivo de tamaño no válido (%1 bytes).").arg(size));
+    QByteArray chunk;
+    int64_t done = 0;
+    QString writeError;
+    while (done < size) {
+        chunk.resize(int(std::min<int64_t>(kChunk, size - done)));
+        channel.readExact(chunk.data(), chunk.size());
+        // Keep reading after a local write error so the connection stays in step.
+        if (writeError.isEmpty() && stream.write(chunk.constData(), chunk.size()) != chunk.size())
+            writeError = stream.errorString();
+        done += chunk.size();
+        if (progress)
+            progress(done, size);
+    }
+    if (!writeError.isEmpty())
+        throw FileError(QStringLiteral("No se pudo escribir el archivo recibido: ") + writeError);
+}
+
+void SendBuffer(ByteChannel& channel, const QStringList& pairs, int count, const QString& mode)
+{
+    JsonDocument doc;
+    JsonNode o = doc.makeObject();
+    for (int i = 0; i + 1 < count && i + 1 < pairs.size(); i += 2)
+        o.addMember(pairs[i], pairs[i + 1]);
+    QByteArray bytes = doc.toJson();
+    SendBuffer(channel, bytes, mode);
+}
