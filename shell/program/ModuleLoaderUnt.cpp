@@ -1,6 +1,7 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SafePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,40 +85,10 @@ QString moduleFileName(const QString& libraryName)
 
 std::optional<QString> resolveInside(const QString& modulesDir, const QString& relativeName)
 {
-    QString name = relativeName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(name)
-        || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
+    const std::optional<QString> path = SafePath::resolve(modulesDir, relativeName);
+    if (!path || !QFileInfo(*path).isFile())
         return std::nullopt;
-    QString current = QDir(modulesDir).absolutePath();
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (part == QLatin1String("."))
-            continue;
-        if (part == QLatin1String(".."))
-            return std::nullopt;
-        const bool last = i == parts.size() - 1;
-        const QDir dir(current);
-        const QStringList entries =
-            dir.entryList(last ? (QDir::Files | QDir::Hidden) : (QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden));
-        const auto it = std::find_if(entries.begin(), entries.end(),
-                                     [&](const QString& e) { return e.compare(part, Qt::CaseInsensitive) == 0; });
-        if (it == entries.end())
-            return std::nullopt;
-        const QFileInfo fi(dir.filePath(*it));
-        // A link inside the folder must not lead outside it either.
-        if (fi.isSymLink()) {
-            const QString target = fi.canonicalFilePath();
-            const QString root = QDir(modulesDir).canonicalPath();
-            if (target.isEmpty() || !target.startsWith(root + QLatin1Char('/')))
-                return std::nullopt;
-        }
-        current = dir.filePath(*it);
-    }
-    if (!QFileInfo(current).isFile())
-        return std::nullopt;
-    return current;
+    return path;
 }
 
 void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,

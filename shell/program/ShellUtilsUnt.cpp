@@ -1,6 +1,7 @@
 #include "shell/program/ShellUtilsUnt.h"
 
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
 
 #include <QStringList>
 
@@ -36,11 +37,9 @@ QString monthName(int month)
 QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const QDateTime& fechaIni)
 {
     QString t = nombreEmpr + QStringLiteral(" - ") + nombreUsr;
-    if (fechaIni.isValid() && naive::toSerial(fechaIni) > 0) {
-        const QDate d = fechaIni.date();
-        t += QStringLiteral("  [") + (monthName(d.month()) + QStringLiteral(" DE ") + QString::number(d.year())).toUpper()
+    if (fechaIni.isValid() && naive::toSerial(fechaIni) > 0)
+        t += QStringLiteral("  [") + FormatDateTime(QStringLiteral("MMMM \"DE\" YYYY"), fechaIni).toUpper()
              + QStringLiteral("]");
-    }
     return t;
 }
 
@@ -61,14 +60,7 @@ QString backupReminder(const QDateTime& now, const QDateTime& fechaMod)
     const double d = naive::toSerial(now) - naive::toSerial(fechaMod);
     if (!(d > 2 && d < 30))
         return QString();
-    const QDateTime m = naive::fromWallClock(fechaMod);
-    const int h = m.time().hour();
-    const int h12 = h % 12 == 0 ? 12 : h % 12;
-    const QString when = m.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a las ")
-                         + QStringLiteral("%1:%2 %3")
-                               .arg(h12, 2, 10, QLatin1Char('0'))
-                               .arg(m.time().minute(), 2, 10, QLatin1Char('0'))
-                               .arg(h < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+    const QString when = FormatDateTime(QStringLiteral("dd/mm/yyyy \"a las \" hh:nn am/pm"), fechaMod);
     return QStringLiteral("Se recomienda realizar una copia de seguridad. La última copia de seguridad fue realizada el ")
            + when;
 }

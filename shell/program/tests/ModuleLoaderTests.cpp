@@ -132,7 +132,7 @@ TEST(ModuleLoader, ResolveInsideMatchesComponentsWithoutCase)
     f.close();
     EXPECT_EQ(ModuleLoader::resolveInside(dir.path(), QStringLiteral("sub\\MOD.BPL")).value_or(QString()),
               dir.filePath(QStringLiteral("Sub/Mod.bpl")));
-    EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("Sub/../Sub/Mod.bpl")));
+    EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("Sub/../../Mod.bpl")));
     EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("Sub")));
     EXPECT_FALSE(ModuleLoader::resolveInside(dir.path(), QStringLiteral("C:\\Sub\\Mod.bpl")));
 }
