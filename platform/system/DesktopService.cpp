@@ -1,0 +1,53 @@
+#include "platform/system/DesktopService.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+std::atomic<DesktopService*> g_service{nullptr};
+SystemDesktopService& systemService()
+{
+    static SystemDesktopService s;
+    return s;
+}
+} // namespace
+
+DesktopService& DesktopService::instance()
+{
+    DesktopService* s = g_service.load(std::memory_order_acquire);
+    return s ? *s : systemService();
+}
+
+void DesktopService::setInstance(DesktopService* service) { g_service.store(service, std::memory_order_release); }
+
+bool SystemDesktopService::openDocument(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+}
+
+bool SystemDesktopService::revealInFileManager(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+#ifdef Q_OS_WIN
+    return QProcess::startDetached(QStringLiteral("explorer"),
+                                   {QStringLiteral("/select,") + QDir::toNativeSeparators(info.absoluteFilePath())});
+#else
+    // The freedesktop file managers have no portable "select" argument: open the folder.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+#endif
+}
+
+bool SystemDesktopService::openUrl(const QString& url)
+{
+    const QUrl u(url);
+    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
+        return false;
+    return QDesktopServices::openUrl(u);
+}

@@ -1,0 +1,302 @@
+#include "platform/system/IniFile.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Writers in this process take turns, so that two settings saved at once both land.
+std::mutex g_writeMutex;
+
+struct Line {
+    QByteArray raw;   // the bytes as read, without the line end
+    QString text;     // decoded
+};
+
+struct Document {
+    std::vector<Line> lines;
+    QByteArray lineEnd = "\r\n";
+    bool utf8 = true;
+    bool bom = false;
+    bool endsWithLineEnd = true;
+
+    QString decode(const QByteArray& b) const { return utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b); }
+    QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : s.toLatin1(); }
+
+    static std::optional<QString> sectionName(const QString& text)
+    {
+        const QString t = text.trimmed();
+        if (!t.startsWith(QLatin1Char('[')))
+            return std::nullopt;
+        const int close = t.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return std::nullopt;
+        return t.mid(1, close - 1).trimmed();
+    }
+
+    // Name and value of a key line; nothing for comments and other lines.
+    static bool keyLine(const QString& text, QString& name, QString& value)
+    {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
+            return false;
+        const int eq = t.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return false;
+        name = t.left(eq).trimmed();
+        value = t.mid(eq + 1).trimmed();
+        return !name.isEmpty();
+    }
+
+    // [begin, end) of the section's body (the lines after its header), or -1.
+    int findSection(const QString& section, int& end) const
+    {
+        for (int i = 0; i < int(lines.size()); ++i) {
+            const auto name = sectionName(lines[size_t(i)].text);
+            if (name && QString::compare(*name, section, Qt::CaseInsensitive) == 0) {
+                end = i + 1;
+                while (end < int(lines.size()) && !sectionName(lines[size_t(end)].text))
+                    ++end;
+                return i + 1;
+            }
+        }
+        return -1;
+    }
+
+    int findKey(int begin, int end, const QString& key) const
+    {
+        QString name, value;
+        for (int i = begin; i < end; ++i)
+            if (keyLine(lines[size_t(i)].text, name, value) && QString::compare(name, key, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+
+    Line makeLine(const QString& text) const { return Line{encode(text), text}; }
+};
+
+Document load(const QString& fileName)
+{
+    Document doc;
+    QFile f(fileName);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return doc;
+    QByteArray data = f.readAll();
+    if (data.startsWith("\xEF\xBB\xBF")) {
+        doc.bom = true;
+        data.remove(0, 3);
+    } else {
+        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString probe = dec.decode(data);
+        Q_UNUSED(probe);
+        doc.utf8 = !dec.hasError();
+    }
+    doc.lineEnd = data.contains("\r\n") || !data.contains('\n') ? QByteArray("\r\n") : QByteArray("\n");
+    doc.endsWithLineEnd = data.isEmpty() || data.endsWith('\n');
+    int start = 0;
+    const int n = int(data.size());
+    for (int i = 0; i < n; ++i) {
+        if (data.at(i) == '\n') {
+            int stop = i;
+            if (stop > start && data.at(stop - 1) == '\r')
+                --stop;
+            const QByteArray raw = data.mid(start, stop - start);
+            doc.lines.push_back(Line{raw, doc.decode(raw)});
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        const QByteArray raw = data.mid(start);
+        doc.lines.push_back(Line{raw, doc.decode(raw)});
+    }
+    return doc;
+}
+
+void save(const QString& fileName, const Document& doc)
+{
+    QByteArray out;
+    if (doc.bom)
+        out += "\xEF\xBB\xBF";
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        out += doc.lines[i].raw;
+        if (i + 1 < doc.lines.size() || doc.endsWithLineEnd)
+            out += doc.lineEnd;
+    }
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+        throw FileError(QStringLiteral("No se puede escribir en el archivo \"%1\": %2").arg(fileName, f.errorString()));
+}
+
+// A value or name with a line break would split into lines of its own and damage the
+// file; blanks take their place.
+QString oneLine(QString s)
+{
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& fileName) : m_fileName(fileName) {}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const Document doc = load(m_fileName);
+    int end = 0;
+    const int begin = doc.findSection(section, end);
+    if (begin < 0)
+        return def;
+    const int i = doc.findKey(begin, end, key);
+    if (i < 0)
+        return def;
+    QString name, value;
+    Document::keyLine(doc.lines[size_t(i)].text, name, value);
+    return value;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    const QString v = readString(section, key, QString());
+    if (v.isEmpty())
+        return def;
+    bool ok = false;
+    int r = 0;
+    if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        r = v.mid(2).toInt(&ok, 16);
+    else if (v.startsWith(QLatin1Char('$')))
+        r = v.mid(1).toInt(&ok, 16);
+    else
+        r = v.toInt(&ok);
+    return ok ? r : def;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    std::lock_guard lock(g_writeMutex);
+    Document doc = load(m_fileName);
+    const QString sec = oneLine(section), k = oneLine(key), v = oneLine(value);
+    int end = 0;
+    const int begin = doc.findSection(sec, end);
+    if (begin < 0) {
+        if (!doc.lines.empty() && !doc.endsWithLineEnd)
+            doc.endsWithLineEnd = true;
+        doc.lines.push_back(doc.makeLine(QLatin1Char('[') + sec + QLatin1Char(']')));
+        doc.lines.push_back(doc.makeLine(k + QLatin1Char('=') + v));
+        doc.endsWithLineEnd = true;
+    } else {
+        const int i = doc.findKey(begin, end, k);
+        if (i >= 0) {
+            // Keep the name as the file spells it.
+            QString name, old;
+            Document::keyLine(doc.lines[size_t(i)].text, name, old);
+            doc.lines[size_t(i)] = doc.makeLine(name + QLatin1Char('=') + v);
+        } else {
+            // After the section's last non-blank line.
+            int at = end;
+            while (at > begin && doc.lines[size_t(at - 1)].text.trimmed().isEmpty())
+                --at;
+            doc.lines.insert(doc.lines.begin() + at, doc.makeLine(k + QLatin1Char('=') + v));
+            if (at == int(doc.lines.size()) - 1)
+                doc.endsWithLineEnd = true;
+        }
+    }
+    save(m_fileName, doc);
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key)
+{
+    std::lock_guard lock(g_writeMutex);
+    Document doc = load(m_fileName);
+    int end = 0;
+    const int begin = doc.findSection(section, end);
+    if (begin < 0)
+        return;
+    const int i = doc.findKey(begin, end, key);
+    if (i < 0)
+        return;
+    doc.lines.erase(doc.lines.begin() + i);
+    save(m_fileName, doc);
+}
+
+void IniFile::eraseSection(const QString& section)
+{
+    std::lock_guard lock(g_writeMutex);
+    Document doc = load(m_fileName);
+    int end = 0;
+    const int begin = doc.findSection(section, end);
+    if (begin < 0)
+        return;
+    doc.lines.erase(doc.lines.begin() + (begin - 1), doc.lines.begin() + end);
+    save(m_fileName, doc);
+}
+
+bool IniFile::sectionExists(const QString& section) const
+{
+    int end = 0;
+    return load(m_fileName).findSection(section, end) >= 0;
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const
+{
+    const Document doc = load(m_fileName);
+    int end = 0;
+    const int begin = doc.findSection(section, end);
+    return begin >= 0 && doc.findKey(begin, end, key) >= 0;
+}
+
+QStringList IniFile::readSections() const
+{
+    QStringList out;
+    for (const Line& l : load(m_fileName).lines)
+        if (const auto name = Document::sectionName(l.text))
+            out << *name;
+    return out;
+}
+
+QStringList IniFile::readSection(const QString& section) const
+{
+    QStringList out;
+    const StringList values = readSectionValues(section);
+    for (int i = 0; i < values.count(); ++i)
+        out << values.names(i);
+    return out;
+}
+
+StringList IniFile::readSectionValues(const QString& section) const
+{
+    StringList out;
+    const Document doc = load(m_fileName);
+    int end = 0;
+    const int begin = doc.findSection(section, end);
+    if (begin < 0)
+        return out;
+    QString name, value;
+    for (int i = begin; i < end; ++i)
+        if (Document::keyLine(doc.lines[size_t(i)].text, name, value) && out.indexOfName(name) < 0)
+            out.add(name + QLatin1Char('=') + value);
+    return out;
+}
