@@ -26,8 +26,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Moves to the row, edits, assigns and posts through the dataset; errors
-    // (a BeforePost refusal, a bad value) cancel the edit and propagate.
+    // Moves to the row, edits, assigns and posts through the dataset (a record being
+    // inserted stays open for its other columns). Errors never leave the model: a
+    // refusal (a bad value, a BeforePost error) cancels the edit, returns false and
+    // is reported through editError; AbortError is silent.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     TField* fieldForColumn(int column) const;
@@ -42,12 +44,13 @@ public:
 signals:
     // The dataset's cursor is now on this row (after a scroll or a reset).
     void currentRowChanged(int row);
+    // An edit through setData was refused with this message.
+    void editError(const QString& message);
 
 private:
     void connectSource();
     void onDataSetChanged();
     void onRowChanged(int row);
-    void onRecordChanged(const QString& field);
     void onScrolled();
 
     QPointer<TDataSource> m_source;

@@ -1,0 +1,1409 @@
+// The dataset engine: fields, states, editing, navigation, order, search.
+#include "platform/data/ClientDataSet.h"
+
+#include "platform/data/DataSetInternal.h"
+
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace qdata;
+
+namespace {
+[[noreturn]] void fieldNotFound(const QString& name)
+{
+    throw ConversionError(QStringLiteral("Field '%1' not found").arg(name));
+}
+[[noreturn]] void notEditing()
+{
+    throw ConversionError(QStringLiteral("Dataset not in edit or insert mode"));
+}
+QStringList splitNames(const QString& names)
+{
+    QStringList out;
+    for (const QString& part : names.split(QLatin1Char(';'))) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+} // namespace
+
+bool IsKnownFieldType(int o)
+{
+    return (o >= 0 && o <= 17) || o == 23 || o == 24 || o == 25 || o == 32 || o == 36 || o == 37 || o == 39
+        || o == 42 || o == 43 || o == 44;
+}
+
+// ================================================================ field definitions
+
+TFieldDef& TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
+{
+    if (name.trimmed().isEmpty())
+        throw ConversionError(QStringLiteral("Field name missing"));
+    if (IndexOf(name) >= 0)
+        throw ConversionError(QStringLiteral("Duplicate field name '%1'").arg(name));
+    m_defs.emplace_back(name, type, size, required);
+    return m_defs.back();
+}
+
+int TFieldDefs::IndexOf(const QString& name) const
+{
+    for (size_t i = 0; i < m_defs.size(); ++i)
+        if (m_defs[i].Name().compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+TFieldDef* TFieldDefs::Find(const QString& name)
+{
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : &m_defs[size_t(i)];
+}
+
+// ================================================================ fields
+
+TField::TField(TClientDataSet* ds, const TFieldDef& def, int index)
+    : m_dataSet(ds), m_name(def.Name()), m_type(def.DataType()), m_kind(kindOf(def.DataType())),
+      m_size(def.Size()), m_index(index), m_required(def.Required()), m_readOnly(def.ReadOnly()),
+      m_alignment(isNumericKind(kindOf(def.DataType())) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter)
+{
+}
+
+bool TField::IsNull() const { return m_dataSet->impl().current(m_index).isNull(); }
+QString TField::AsString() const { return stringFromSrc(*this, m_dataSet->impl().current(m_index)); }
+QString TField::DisplayText() const { return displayFromSrc(*this, m_dataSet->impl().current(m_index)); }
+QVariant TField::Value() const { return variantFromSrc(*this, m_dataSet->impl().current(m_index)); }
+
+int64_t TField::AsLargeInt() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return 0;
+    switch (m_kind) {
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Bool: return s.integer();
+    case Kind::Float: return int64_t(std::llround(s.real()));
+    case Kind::Money: {
+        const int64_t raw = s.integer();
+        const int64_t half = Currency::Scale / 2;
+        return raw >= 0 ? (raw + half) / Currency::Scale : -((-raw + half) / Currency::Scale);
+    }
+    default: {
+        Cell c;
+        TFieldDef def(m_name, ftLargeint);
+        TField tmp(m_dataSet, def, m_index);
+        cellFromString(tmp, AsString(), c);
+        return c.null ? 0 : c.i;
+    }
+    }
+}
+
+int TField::AsInteger() const
+{
+    const int64_t v = AsLargeInt();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw ConversionError(QStringLiteral("%1 is not a valid integer value").arg(v));
+    return int(v);
+}
+
+double TField::AsFloat() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return 0.0;
+    switch (m_kind) {
+    case Kind::Float: return s.real();
+    case Kind::Money: return Currency::fromRaw(s.integer()).toDouble();
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Bool: return double(s.integer());
+    case Kind::DateTime: return naive::toSerial(QDateTime::fromMSecsSinceEpoch(s.integer(), Qt::UTC));
+    default: {
+        Cell c;
+        TFieldDef def(m_name, ftFloat);
+        TField tmp(m_dataSet, def, m_index);
+        cellFromString(tmp, AsString(), c);
+        return c.null ? 0.0 : c.f;
+    }
+    }
+}
+
+Currency TField::AsCurrency() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return Currency();
+    switch (m_kind) {
+    case Kind::Money: return Currency::fromRaw(s.integer());
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Bool: return Currency::fromInt(s.integer());
+    case Kind::Float: return Currency::fromDouble(s.real());
+    default: {
+        Cell c;
+        TFieldDef def(m_name, ftCurrency);
+        TField tmp(m_dataSet, def, m_index);
+        cellFromString(tmp, AsString(), c);
+        return c.null ? Currency() : Currency::fromRaw(c.i);
+    }
+    }
+}
+
+QDateTime TField::AsDateTime() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return QDateTime();
+    switch (m_kind) {
+    case Kind::DateTime: return QDateTime::fromMSecsSinceEpoch(s.integer(), Qt::UTC);
+    case Kind::Float: return naive::fromSerial(s.real());
+    case Kind::Int32:
+    case Kind::Int64: return naive::fromSerial(double(s.integer()));
+    case Kind::Money: return naive::fromSerial(Currency::fromRaw(s.integer()).toDouble());
+    default: {
+        Cell c;
+        TFieldDef def(m_name, ftDateTime);
+        TField tmp(m_dataSet, def, m_index);
+        cellFromString(tmp, AsString(), c);
+        return c.null ? QDateTime() : QDateTime::fromMSecsSinceEpoch(c.i, Qt::UTC);
+    }
+    }
+}
+
+bool TField::AsBoolean() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return false;
+    switch (m_kind) {
+    case Kind::Bool:
+    case Kind::Int32:
+    case Kind::Int64:
+    case Kind::Money: return s.integer() != 0;
+    case Kind::Float: return s.real() != 0.0;
+    default: {
+        Cell c;
+        TFieldDef def(m_name, ftBoolean);
+        TField tmp(m_dataSet, def, m_index);
+        cellFromString(tmp, AsString(), c);
+        return !c.null && c.i != 0;
+    }
+    }
+}
+
+QByteArray TField::AsBytes() const
+{
+    const Src s = m_dataSet->impl().current(m_index);
+    if (s.isNull())
+        return QByteArray();
+    if (m_kind == Kind::Bytes)
+        return s.bytes();
+    if (m_kind == Kind::Variant)
+        return s.var().toByteArray();
+    return AsString().toUtf8();
+}
+
+void TField::SetAsString(const QString& v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    cellFromString(*this, v, c); // a refused value leaves the field as it was
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsLargeInt(int64_t v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    cellFromVariant(*this, QVariant(qlonglong(v)), c);
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsInteger(int v) { SetAsLargeInt(v); }
+
+void TField::SetAsFloat(double v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    cellFromVariant(*this, QVariant(v), c);
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsCurrency(Currency v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    switch (m_kind) {
+    case Kind::Money:
+        c.null = false;
+        c.i = v.raw();
+        break;
+    case Kind::Float:
+        c.null = false;
+        c.f = v.toDouble();
+        break;
+    case Kind::Text:
+        cellFromString(*this, v.toString(), c);
+        break;
+    default:
+        cellFromVariant(*this, QVariant(v.toDouble()), c);
+        break;
+    }
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsDateTime(const QDateTime& v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    if (m_kind == Kind::Float && v.isValid()) {
+        c.null = false;
+        c.f = naive::toSerial(v);
+    } else {
+        cellFromVariant(*this, v.isValid() ? QVariant(v) : QVariant(), c);
+    }
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsBoolean(bool v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    cellFromVariant(*this, QVariant(v), c);
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetAsBytes(const QByteArray& v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    if (m_kind == Kind::Text)
+        cellFromString(*this, QString::fromUtf8(v), c);
+    else
+        cellFromVariant(*this, QVariant(v), c);
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::SetValue(const QVariant& v)
+{
+    auto& d = m_dataSet->impl();
+    d.checkWritable(*this);
+    Cell c;
+    cellFromVariant(*this, v, c);
+    d.cellForWrite(*this) = std::move(c);
+    d.assigned(*this);
+}
+
+void TField::Clear() { SetValue(QVariant()); }
+
+// ================================================================ engine internals
+
+Src TClientDataSet::Impl::current(int field) const
+{
+    if (editing())
+        return {nullptr, 0, &buf[size_t(field)]};
+    if (pos < 0 || pos >= int(view.size())) {
+        static const Cell nullCell;
+        return {nullptr, 0, &nullCell};
+    }
+    return {&cols[size_t(field)], view[size_t(pos)], nullptr};
+}
+
+int TClientDataSet::Impl::resolveField(const QString& name) const
+{
+    const auto it = nameCache.constFind(name);
+    if (it != nameCache.constEnd())
+        return it.value();
+    for (size_t i = 0; i < q->m_fields.size(); ++i) {
+        if (q->m_fields[i]->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
+            nameCache.insert(name, int(i));
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<int> TClientDataSet::Impl::fieldList(const QString& names) const
+{
+    std::vector<int> out;
+    for (const QString& n : splitNames(names)) {
+        const int i = resolveField(n);
+        if (i < 0)
+            fieldNotFound(n);
+        out.push_back(i);
+    }
+    return out;
+}
+
+void TClientDataSet::Impl::rebuildFields()
+{
+    auto& defs = q->m_fieldDefs;
+    std::vector<std::unique_ptr<TField>> old;
+    old.swap(q->m_fields);
+    for (int i = 0; i < defs.Count(); ++i) {
+        const TFieldDef& def = defs[i];
+        std::unique_ptr<TField> f;
+        for (auto& o : old) {
+            if (o && o->FieldName().compare(def.Name(), Qt::CaseInsensitive) == 0 && o->DataType() == def.DataType()) {
+                f = std::move(o);
+                break;
+            }
+        }
+        if (f) {
+            // Same column again: keep the object (and its display attributes), take the definition's shape.
+            f->m_name = def.Name();
+            f->m_size = def.Size();
+            f->m_index = i;
+            f->m_required = def.Required();
+            f->m_readOnly = def.ReadOnly();
+        } else {
+            f.reset(new TField(q, def, i));
+        }
+        q->m_fields.push_back(std::move(f));
+    }
+    nameCache.clear();
+    cols.assign(q->m_fields.size(), Column());
+    for (size_t i = 0; i < cols.size(); ++i)
+        cols[i].kind = q->m_fields[i]->kind();
+    buf.assign(cols.size(), Cell());
+}
+
+void TClientDataSet::Impl::resolveIndex()
+{
+    keys.clear();
+    if (!q->m_indexName.isEmpty()) {
+        const auto it = std::find_if(indexes.begin(), indexes.end(), [&](const IndexDef& d) {
+            return d.name.compare(q->m_indexName, Qt::CaseInsensitive) == 0;
+        });
+        if (it == indexes.end())
+            throw ConversionError(QStringLiteral("Index '%1' not found").arg(q->m_indexName));
+        const std::vector<int> desc = fieldList(it->descFields);
+        const std::vector<int> ci = fieldList(it->caseInsFields);
+        for (int f : fieldList(it->fields)) {
+            const bool d = it->options.testFlag(ixDescending) || std::find(desc.begin(), desc.end(), f) != desc.end();
+            const bool c = it->options.testFlag(ixCaseInsensitive) || std::find(ci.begin(), ci.end(), f) != ci.end();
+            keys.push_back({f, d, c});
+        }
+    } else {
+        for (int f : fieldList(q->m_indexFieldNames))
+            keys.push_back({f, false, false});
+    }
+}
+
+void TClientDataSet::Impl::bindRange()
+{
+    rangeStart.clear();
+    rangeEnd.clear();
+    if (!rangeActive)
+        return;
+    auto bind = [&](const QVariantList& raw, std::vector<Cell>& out) {
+        for (int i = 0; i < raw.size() && i < int(keys.size()); ++i) {
+            Cell c;
+            cellFromVariant(*q->m_fields[size_t(keys[size_t(i)].field)], raw[i], c);
+            out.push_back(std::move(c));
+        }
+    };
+    bind(rangeStartRaw, rangeStart);
+    bind(rangeEndRaw, rangeEnd);
+}
+
+int TClientDataSet::Impl::compareKeys(uint32_t a, uint32_t b) const
+{
+    for (const KeyPart& k : keys) {
+        const Column& c = cols[size_t(k.field)];
+        const int r = compareValues(c.kind, {&c, a, nullptr}, {&c, b, nullptr}, k.caseIns);
+        if (r != 0)
+            return k.desc ? -r : r;
+    }
+    return 0;
+}
+
+bool TClientDataSet::Impl::keyLess(uint32_t a, uint32_t b) const
+{
+    const int r = compareKeys(a, b);
+    if (r != 0)
+        return r < 0;
+    return naturalPos[a] < naturalPos[b];
+}
+
+int TClientDataSet::Impl::compareRangeKey(uint32_t row, const std::vector<Cell>& bound) const
+{
+    for (size_t i = 0; i < bound.size(); ++i) {
+        const KeyPart& k = keys[i];
+        const Column& c = cols[size_t(k.field)];
+        const int r = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &bound[i]}, k.caseIns);
+        if (r != 0)
+            return k.desc ? -r : r;
+    }
+    return 0;
+}
+
+bool TClientDataSet::Impl::visible(uint32_t row) const
+{
+    if (q->m_filtered && filter && !evalFilter(*filter, cols, row))
+        return false;
+    if (rangeActive && !keys.empty()) {
+        if (compareRangeKey(row, rangeStart) < 0 || compareRangeKey(row, rangeEnd) > 0)
+            return false;
+    }
+    return true;
+}
+
+void TClientDataSet::Impl::ensureNaturalPos()
+{
+    if (!naturalPosDirty && naturalPos.size() == rows)
+        return;
+    naturalPos.assign(rows, 0);
+    for (size_t i = 0; i < natural.size(); ++i)
+        naturalPos[natural[i]] = uint32_t(i);
+    naturalPosDirty = false;
+}
+
+void TClientDataSet::Impl::rebuildView()
+{
+    view.clear();
+    const bool filtering = (q->m_filtered && filter) || (rangeActive && !keys.empty());
+    if (!filtering) {
+        view = natural;
+    } else {
+        view.reserve(natural.size());
+        for (uint32_t r : natural)
+            if (visible(r))
+                view.push_back(r);
+    }
+    if (!keys.empty()) {
+        ensureNaturalPos();
+        // Text keys: compare through collation sort keys computed once per row.
+        bool textKeys = false;
+        for (const KeyPart& k : keys)
+            textKeys |= cols[size_t(k.field)].kind == Kind::Text;
+        if (!textKeys || view.size() < 64) {
+            std::sort(view.begin(), view.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+        } else {
+            std::stable_sort(view.begin(), view.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+        }
+    }
+}
+
+// Puts a stored row at its place in the view (after an insert or a key change).
+void TClientDataSet::Impl::placeInView(uint32_t row, int hintPos)
+{
+    if (!visible(row)) {
+        pos = view.empty() ? -1 : std::clamp(hintPos, 0, int(view.size()) - 1);
+        return;
+    }
+    if (keys.empty()) {
+        const int at = std::clamp(hintPos, 0, int(view.size()));
+        view.insert(view.begin() + at, row);
+        pos = at;
+        return;
+    }
+    ensureNaturalPos();
+    const auto it = std::lower_bound(view.begin(), view.end(), row, [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+    pos = int(it - view.begin());
+    view.insert(it, row);
+}
+
+void TClientDataSet::Impl::resetData()
+{
+    for (auto& c : cols) {
+        const Kind k = c.kind;
+        c = Column();
+        c.kind = k;
+    }
+    rows = 0;
+    natural.clear();
+    naturalPos.clear();
+    naturalPosDirty = false;
+    view.clear();
+    pos = -1;
+}
+
+void TClientDataSet::Impl::checkActive() const
+{
+    if (q->m_state == dsInactive)
+        throw ConversionError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TClientDataSet::Impl::checkBrowseMode()
+{
+    checkActive();
+    if (editing()) {
+        if (q->m_modified)
+            q->Post();
+        else
+            q->Cancel();
+    }
+}
+
+void TClientDataSet::Impl::checkWritable(const TField& f) const
+{
+    if (!editing())
+        notEditing();
+    if (f.ReadOnly())
+        throw ConversionError(QStringLiteral("Field '%1' cannot be modified").arg(f.FieldName()));
+}
+
+Cell& TClientDataSet::Impl::cellForWrite(TField& f) { return buf[size_t(f.Index())]; }
+
+void TClientDataSet::Impl::assigned(TField& f)
+{
+    q->m_modified = true;
+    if (observers.empty())
+        return;
+    notifyRecord(&f);
+    notifyRow(q->currentDisplayRow());
+}
+
+void TClientDataSet::Impl::beginInsert(bool append)
+{
+    checkBrowseMode();
+    fire(q->BeforeInsert);
+    fire(q->BeforeScroll);
+    for (auto& c : buf)
+        c.reset();
+    if (append || view.empty()) {
+        insPos = int(view.size());
+        insertBefore = -1;
+    } else {
+        insPos = std::max(pos, 0);
+        insertBefore = view[size_t(insPos)];
+    }
+    q->m_state = dsInsert;
+    q->m_eof = q->m_bof = false;
+    try {
+        fire(q->OnNewRecord);
+    } catch (...) {
+        q->m_state = dsBrowse;
+        q->m_modified = false;
+        throw;
+    }
+    q->m_modified = false;
+    notifyReset();
+    notifyState();
+    fire(q->AfterInsert);
+    fire(q->AfterScroll);
+}
+
+void TClientDataSet::Impl::storeBuffer()
+{
+    if (q->m_state == dsInsert) {
+        const uint32_t row = rows++;
+        for (size_t i = 0; i < cols.size(); ++i)
+            cols[i].appendRow(buf[i]);
+        int hint = insPos;
+        if (insertBefore < 0) {
+            natural.push_back(row);
+            if (!naturalPosDirty && naturalPos.size() == row)
+                naturalPos.push_back(uint32_t(natural.size() - 1));
+            else
+                naturalPosDirty = true;
+        } else {
+            ensureNaturalPos();
+            const uint32_t at = naturalPos[uint32_t(insertBefore)];
+            natural.insert(natural.begin() + at, row);
+            naturalPosDirty = true;
+        }
+        placeInView(row, hint);
+        return;
+    }
+    // Edit: overwrite in place, then move the row when its key or visibility changed.
+    const uint32_t row = editRow;
+    bool keyChanged = false;
+    for (const KeyPart& k : keys) {
+        const Column& c = cols[size_t(k.field)];
+        if (compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &buf[size_t(k.field)]}, false) != 0)
+            keyChanged = true;
+    }
+    for (size_t i = 0; i < cols.size(); ++i)
+        cols[i].writeRow(row, buf[i]);
+    const bool filtering = (q->m_filtered && filter) || rangeActive;
+    if (!keyChanged && !filtering)
+        return;
+    const int old = pos;
+    if (old >= 0 && old < int(view.size()) && view[size_t(old)] == row)
+        view.erase(view.begin() + old);
+    placeInView(row, old);
+    // Texts replaced by longer ones leave garbage: compact when it outweighs the live text.
+}
+
+void TClientDataSet::Impl::scrollTo(int newPos, bool fireEvents)
+{
+    if (fireEvents)
+        fire(q->BeforeScroll);
+    pos = newPos;
+    notifyScroll();
+    if (fireEvents)
+        fire(q->AfterScroll);
+}
+
+// ---- notifications
+
+void TClientDataSet::Impl::notifyReset()
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->dataSetChanged();
+}
+
+void TClientDataSet::Impl::notifyRow(int displayRow)
+{
+    if (displayRow < 0)
+        return;
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->rowChanged(displayRow);
+}
+
+void TClientDataSet::Impl::notifyRecord(TField* f)
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->recordChanged(f);
+}
+
+void TClientDataSet::Impl::notifyState()
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->stateChanged();
+}
+
+void TClientDataSet::Impl::notifyScroll()
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->scrolled();
+}
+
+int TClientDataSet::Impl::displayCount() const
+{
+    return int(view.size()) + (q->m_state == dsInsert ? 1 : 0);
+}
+
+int64_t TClientDataSet::Impl::displayToPhysical(int r) const
+{
+    if (r < 0 || r >= displayCount())
+        return -2;
+    if (q->m_state == dsInsert) {
+        if (r == insPos)
+            return -1;
+        if (r > insPos)
+            --r;
+    }
+    return view[size_t(r)];
+}
+
+// ================================================================ the dataset
+
+TClientDataSet::TClientDataSet(QObject* parent) : QObject(parent), m_impl(std::make_unique<Impl>(this)) {}
+
+TClientDataSet::TClientDataSet(const QString& name, QObject* parent) : TClientDataSet(parent)
+{
+    setObjectName(name);
+}
+
+TClientDataSet::~TClientDataSet()
+{
+    const auto obs = m_impl->observers;
+    m_impl->observers.clear();
+    for (auto* o : obs)
+        o->dataSetDestroyed();
+}
+
+TField* TClientDataSet::FindField(const QString& name) const
+{
+    const int i = m_impl->resolveField(name);
+    return i < 0 ? nullptr : m_fields[size_t(i)].get();
+}
+
+TField* TClientDataSet::FieldByName(const QString& name) const
+{
+    TField* f = FindField(name);
+    if (!f)
+        fieldNotFound(name);
+    return f;
+}
+
+void TClientDataSet::CreateDataSet()
+{
+    if (Active())
+        Close();
+    if (m_fieldDefs.Count() == 0)
+        throw ConversionError(QStringLiteral("Cannot create a dataset without field definitions"));
+    auto& d = *m_impl;
+    d.fire(BeforeOpen);
+    d.rebuildFields();
+    d.resetData();
+    // An index or filter naming a field that is gone leaves the table in insertion order, unfiltered.
+    try {
+        d.resolveIndex();
+    } catch (const ConversionError&) {
+        d.keys.clear();
+        m_indexFieldNames.clear();
+        m_indexName.clear();
+    }
+    d.rangeActive = false;
+    if (d.filter) {
+        try {
+            bindFilter(*d.filter, *this);
+        } catch (const ConversionError&) {
+            d.filter.reset();
+            m_filterText.clear();
+        }
+    }
+    m_state = dsBrowse;
+    m_modified = false;
+    m_eof = m_bof = true;
+    d.notifyReset();
+    d.notifyState();
+    d.fire(AfterOpen);
+}
+
+void TClientDataSet::Open()
+{
+    if (Active())
+        return;
+    if (m_fieldDefs.Count() == 0)
+        throw ConversionError(QStringLiteral("Missing data provider or data packet"));
+    CreateDataSet();
+}
+
+void TClientDataSet::Close()
+{
+    if (!Active())
+        return;
+    auto& d = *m_impl;
+    d.fire(BeforeClose);
+    for (auto& c : d.buf)
+        c.reset();
+    d.resetData();
+    d.rangeActive = false;
+    m_state = dsInactive;
+    m_modified = false;
+    m_eof = m_bof = true;
+    d.notifyReset();
+    d.notifyState();
+    d.fire(AfterClose);
+}
+
+void TClientDataSet::EmptyDataSet()
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    if (d.editing()) {
+        for (auto& c : d.buf)
+            c.reset();
+        m_state = dsBrowse;
+        m_modified = false;
+        d.notifyState();
+    }
+    d.resetData();
+    m_eof = m_bof = true;
+    d.notifyReset();
+}
+
+// ---- editing
+
+void TClientDataSet::Append() { m_impl->beginInsert(true); }
+void TClientDataSet::Insert() { m_impl->beginInsert(false); }
+
+void TClientDataSet::Edit()
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    if (d.editing())
+        return;
+    if (d.view.empty()) {
+        Insert();
+        return;
+    }
+    d.fire(BeforeEdit);
+    d.editRow = d.view[size_t(d.pos)];
+    for (size_t i = 0; i < d.cols.size(); ++i)
+        d.cols[i].readRow(d.editRow, d.buf[i]);
+    m_state = dsEdit;
+    m_modified = false;
+    d.notifyState();
+    d.fire(AfterEdit);
+}
+
+void TClientDataSet::Post()
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    if (!d.editing())
+        return;
+    d.fire(BeforePost);
+    for (const auto& f : m_fields)
+        if (f->Required() && d.buf[size_t(f->Index())].null)
+            throw ConversionError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel()));
+    const bool wasInsert = m_state == dsInsert;
+    const int oldPos = d.pos;
+    const int oldCount = int(d.view.size());
+    d.storeBuffer();
+    m_state = dsBrowse;
+    m_modified = false;
+    for (auto& c : d.buf)
+        c.reset();
+    m_eof = m_bof = d.view.empty();
+    // Compact text arenas once garbage outweighs what is alive.
+    for (auto& c : d.cols)
+        if (c.kind == Kind::Text && c.garbage > 4096 && c.garbage > c.chars.size() / 2)
+            c.compactText(d.natural);
+    if (!wasInsert && d.pos == oldPos && int(d.view.size()) == oldCount)
+        d.notifyRow(d.pos);
+    else
+        d.notifyReset();
+    d.notifyRecord(nullptr);
+    d.notifyState();
+    d.fire(AfterPost);
+}
+
+void TClientDataSet::Cancel()
+{
+    auto& d = *m_impl;
+    if (!d.editing())
+        return;
+    d.fire(BeforeCancel);
+    const bool wasInsert = m_state == dsInsert;
+    if (wasInsert)
+        d.fire(BeforeScroll);
+    for (auto& c : d.buf)
+        c.reset();
+    m_state = dsBrowse;
+    m_modified = false;
+    if (d.pos >= int(d.view.size()))
+        d.pos = int(d.view.size()) - 1;
+    m_eof = m_bof = d.view.empty();
+    if (wasInsert)
+        d.notifyReset();
+    else
+        d.notifyRow(d.pos);
+    d.notifyRecord(nullptr);
+    d.notifyState();
+    d.fire(AfterCancel);
+    if (wasInsert)
+        d.fire(AfterScroll);
+}
+
+void TClientDataSet::Delete()
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    if (m_state == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (d.view.empty())
+        throw ConversionError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    d.fire(BeforeDelete);
+    d.fire(BeforeScroll);
+    if (m_state == dsEdit) {
+        for (auto& c : d.buf)
+            c.reset();
+        m_state = dsBrowse;
+        m_modified = false;
+    }
+    const uint32_t row = d.view[size_t(d.pos)];
+    d.view.erase(d.view.begin() + d.pos);
+    d.ensureNaturalPos();
+    d.natural.erase(d.natural.begin() + d.naturalPos[row]);
+    d.naturalPosDirty = true;
+    for (auto& c : d.cols)
+        if (c.kind == Kind::Text) {
+            c.garbage += c.len[row];
+        }
+    const bool wasLast = d.pos >= int(d.view.size());
+    if (wasLast)
+        d.pos = int(d.view.size()) - 1;
+    m_bof = d.view.empty() || d.pos == 0;
+    m_eof = d.view.empty() || wasLast;
+    d.notifyReset();
+    d.notifyState();
+    d.fire(AfterDelete);
+    d.fire(AfterScroll);
+}
+
+void TClientDataSet::AppendRecord(const QVariantList& values)
+{
+    Append();
+    try {
+        for (int i = 0; i < values.size() && i < FieldCount(); ++i)
+            if (values[i].isValid())
+                Fields(i)->SetValue(values[i]);
+        Post();
+    } catch (...) {
+        Cancel();
+        throw;
+    }
+}
+
+// ---- navigation
+
+void TClientDataSet::First()
+{
+    auto& d = *m_impl;
+    d.checkBrowseMode();
+    m_bof = true;
+    m_eof = d.view.empty();
+    d.scrollTo(d.view.empty() ? -1 : 0);
+}
+
+void TClientDataSet::Last()
+{
+    auto& d = *m_impl;
+    d.checkBrowseMode();
+    m_eof = true;
+    m_bof = d.view.empty();
+    d.scrollTo(int(d.view.size()) - 1);
+}
+
+int TClientDataSet::MoveBy(int distance)
+{
+    auto& d = *m_impl;
+    d.checkBrowseMode();
+    if (d.view.empty()) {
+        m_eof = m_bof = true;
+        return 0;
+    }
+    // Moving on from an edge already reached does nothing, as a "while not Eof" loop expects.
+    if (!((distance > 0 && !m_eof) || (distance < 0 && !m_bof)))
+        return 0;
+    m_bof = m_eof = false;
+    const int target = std::clamp(d.pos + distance, 0, int(d.view.size()) - 1);
+    const int moved = target - d.pos;
+    if (distance > 0 && moved < distance)
+        m_eof = true;
+    if (distance < 0 && moved > distance)
+        m_bof = true;
+    if (moved != 0)
+        d.scrollTo(target);
+    return moved;
+}
+
+void TClientDataSet::Next() { MoveBy(1); }
+void TClientDataSet::Prior() { MoveBy(-1); }
+
+int TClientDataSet::RecNo() const
+{
+    const auto& d = *m_impl;
+    if (m_state == dsInactive)
+        return 0;
+    if (m_state == dsInsert)
+        return d.insPos + 1;
+    return d.pos < 0 ? 0 : d.pos + 1;
+}
+
+void TClientDataSet::SetRecNo(int recNo)
+{
+    auto& d = *m_impl;
+    d.checkBrowseMode();
+    if (d.view.empty())
+        return;
+    const int target = std::clamp(recNo, 1, int(d.view.size())) - 1;
+    if (target == d.pos)
+        return;
+    m_eof = m_bof = false;
+    d.scrollTo(target);
+}
+
+int TClientDataSet::RecordCount() const { return Active() ? int(m_impl->view.size()) : 0; }
+
+bool TClientDataSet::IsEmpty() const { return m_state != dsInsert && RecordCount() == 0; }
+
+// ---- order
+
+namespace {
+// Re-applies order, filter and range, keeping the cursor on its record when it stays visible.
+void reorder(TClientDataSet::Impl& d, TClientDataSet& q, bool resetCursor)
+{
+    if (!q.Active())
+        return;
+    d.checkBrowseMode();
+    const int64_t cur = (d.pos >= 0 && d.pos < int(d.view.size())) ? int64_t(d.view[size_t(d.pos)]) : -1;
+    d.rebuildView();
+    int p = d.view.empty() ? -1 : 0;
+    if (!resetCursor && cur >= 0) {
+        const auto it = std::find(d.view.begin(), d.view.end(), uint32_t(cur));
+        if (it != d.view.end())
+            p = int(it - d.view.begin());
+    }
+    d.pos = p;
+    d.notifyReset();
+}
+} // namespace
+
+void TClientDataSet::SetIndexFieldNames(const QString& names)
+{
+    auto& d = *m_impl;
+    const QString oldNames = m_indexFieldNames, oldName = m_indexName;
+    m_indexFieldNames = names;
+    m_indexName.clear();
+    if (!Active())
+        return;
+    try {
+        d.resolveIndex();
+    } catch (...) {
+        m_indexFieldNames = oldNames;
+        m_indexName = oldName;
+        d.resolveIndex();
+        throw;
+    }
+    d.rangeActive = false;
+    reorder(d, *this, false);
+    const bool top = d.pos <= 0;
+    m_bof = top;
+    m_eof = d.view.empty();
+}
+
+void TClientDataSet::AddIndex(const QString& name, const QString& fields, TIndexOptions options,
+                              const QString& descFields, const QString& caseInsFields)
+{
+    auto& d = *m_impl;
+    if (Active()) {
+        d.fieldList(fields);
+        d.fieldList(descFields);
+        d.fieldList(caseInsFields);
+    }
+    auto it = std::find_if(d.indexes.begin(), d.indexes.end(),
+                           [&](const Impl::IndexDef& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; });
+    Impl::IndexDef def{name, fields, descFields, caseInsFields, options};
+    if (it != d.indexes.end())
+        *it = def;
+    else
+        d.indexes.push_back(def);
+}
+
+void TClientDataSet::DeleteIndex(const QString& name)
+{
+    auto& d = *m_impl;
+    d.indexes.erase(std::remove_if(d.indexes.begin(), d.indexes.end(),
+                                   [&](const Impl::IndexDef& x) { return x.name.compare(name, Qt::CaseInsensitive) == 0; }),
+                    d.indexes.end());
+    if (m_indexName.compare(name, Qt::CaseInsensitive) == 0)
+        SetIndexName(QString());
+}
+
+void TClientDataSet::SetIndexName(const QString& name)
+{
+    auto& d = *m_impl;
+    const QString oldNames = m_indexFieldNames, oldName = m_indexName;
+    m_indexName = name;
+    m_indexFieldNames.clear();
+    if (!Active())
+        return;
+    try {
+        d.resolveIndex();
+    } catch (...) {
+        m_indexFieldNames = oldNames;
+        m_indexName = oldName;
+        d.resolveIndex();
+        throw;
+    }
+    d.rangeActive = false;
+    reorder(d, *this, false);
+    m_bof = d.pos <= 0;
+    m_eof = d.view.empty();
+}
+
+// ---- filter and range
+
+void TClientDataSet::SetFilter(const QString& text)
+{
+    auto& d = *m_impl;
+    FilterPtr parsed;
+    if (!text.trimmed().isEmpty()) {
+        parsed = parseFilter(text);
+        if (Active())
+            bindFilter(*parsed, *this);
+    }
+    d.filter = std::move(parsed);
+    m_filterText = text;
+    if (Active() && m_filtered) {
+        reorder(d, *this, true);
+        m_bof = true;
+        m_eof = d.view.empty();
+        d.fire(AfterScroll);
+    }
+}
+
+void TClientDataSet::SetFiltered(bool v)
+{
+    auto& d = *m_impl;
+    if (v == m_filtered)
+        return;
+    m_filtered = v;
+    if (Active()) {
+        reorder(d, *this, true);
+        m_bof = true;
+        m_eof = d.view.empty();
+        d.fire(AfterScroll);
+    }
+}
+
+void TClientDataSet::SetRange(const QVariantList& startValues, const QVariantList& endValues)
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    if (d.keys.empty())
+        throw ConversionError(QStringLiteral("No index currently active"));
+    d.rangeStartRaw = startValues;
+    d.rangeEndRaw = endValues;
+    d.rangeActive = true;
+    d.bindRange();
+    reorder(d, *this, true);
+    m_bof = true;
+    m_eof = d.view.empty();
+    d.fire(AfterScroll);
+}
+
+void TClientDataSet::CancelRange()
+{
+    auto& d = *m_impl;
+    if (!d.rangeActive)
+        return;
+    d.rangeActive = false;
+    d.rangeStart.clear();
+    d.rangeEnd.clear();
+    reorder(d, *this, false);
+    m_bof = d.pos <= 0;
+    m_eof = d.view.empty();
+}
+
+// ---- search
+
+bool TClientDataSet::Impl::matches(uint32_t row, const std::vector<int>& fields, const std::vector<Cell>& keyCells,
+                                   TLocateOptions options) const
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Column& c = cols[size_t(fields[i])];
+        const Cell& k = keyCells[i];
+        const bool n = c.isNull(row);
+        if (k.null || n) {
+            if (k.null != n)
+                return false;
+            continue;
+        }
+        if (c.kind == Kind::Text) {
+            const QStringView t = c.text(row);
+            const Qt::CaseSensitivity cs = options.testFlag(loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            const bool ok = options.testFlag(loPartialKey) ? t.startsWith(k.s, cs) : t.compare(k.s, cs) == 0;
+            if (!ok)
+                return false;
+        } else if (compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &k}, false) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int TClientDataSet::Impl::findRecord(const QString& keyFields, const QVariantList& values, TLocateOptions options)
+{
+    const std::vector<int> fields = fieldList(keyFields);
+    std::vector<Cell> keyCells(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const QVariant v = int(i) < values.size() ? values[int(i)] : QVariant();
+        TField& f = *q->m_fields[size_t(fields[i])];
+        if (f.kind() == Kind::Text) {
+            // Keys are compared as typed, without the field's size limit.
+            keyCells[i].null = !v.isValid() || v.isNull();
+            keyCells[i].s = v.toString();
+        } else {
+            cellFromVariant(f, v, keyCells[i]);
+        }
+    }
+    for (size_t p = 0; p < view.size(); ++p)
+        if (matches(view[p], fields, keyCells, options))
+            return int(p);
+    return -1;
+}
+
+namespace {
+QVariantList asList(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QVariantList)
+        return v.toList();
+    if (v.typeId() == QMetaType::QStringList) {
+        QVariantList out;
+        for (const QString& s : v.toStringList())
+            out << s;
+        return out;
+    }
+    return QVariantList{v};
+}
+} // namespace
+
+bool TClientDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, TLocateOptions options)
+{
+    auto& d = *m_impl;
+    d.checkBrowseMode();
+    const int p = d.findRecord(keyFields, keyValues, options);
+    if (p < 0)
+        return false;
+    m_eof = m_bof = false;
+    d.scrollTo(p);
+    return true;
+}
+
+bool TClientDataSet::Locate(const QString& keyFields, const QVariant& keyValue, TLocateOptions options)
+{
+    return Locate(keyFields, asList(keyValue), options);
+}
+
+QVariant TClientDataSet::Lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields)
+{
+    auto& d = *m_impl;
+    d.checkActive();
+    const std::vector<int> results = d.fieldList(resultFields);
+    const int p = d.findRecord(keyFields, keyValues, {});
+    if (p < 0)
+        return QVariant();
+    const uint32_t row = d.view[size_t(p)];
+    if (results.size() == 1)
+        return variantFromSrc(*m_fields[size_t(results[0])], d.at(row, results[0]));
+    QVariantList out;
+    for (int f : results)
+        out << variantFromSrc(*m_fields[size_t(f)], d.at(row, f));
+    return out;
+}
+
+QVariant TClientDataSet::Lookup(const QString& keyFields, const QVariant& keyValue, const QString& resultFields)
+{
+    return Lookup(keyFields, asList(keyValue), resultFields);
+}
+
+// ---- controls
+
+void TClientDataSet::DisableControls() { ++m_disableCount; }
+
+void TClientDataSet::EnableControls()
+{
+    if (m_disableCount == 0)
+        return;
+    if (--m_disableCount == 0 && m_impl->pending) {
+        m_impl->pending = false;
+        m_impl->notifyReset();
+    }
+}
+
+void TClientDataSet::addObserver(DataSetObserver* o)
+{
+    auto& obs = m_impl->observers;
+    if (o && std::find(obs.begin(), obs.end(), o) == obs.end())
+        obs.push_back(o);
+}
+
+void TClientDataSet::removeObserver(DataSetObserver* o)
+{
+    auto& obs = m_impl->observers;
+    obs.erase(std::remove(obs.begin(), obs.end(), o), obs.end());
+}
+
+// ---- shown rows
+
+int TClientDataSet::displayRowCount() const { return Active() ? m_impl->displayCount() : 0; }
+
+int TClientDataSet::currentDisplayRow() const
+{
+    const auto& d = *m_impl;
+    if (!Active())
+        return -1;
+    if (m_state == dsInsert)
+        return d.insPos;
+    return d.pos;
+}
+
+QVariant TClientDataSet::cellValue(int displayRow, int field) const
+{
+    const auto& d = *m_impl;
+    const int64_t p = d.displayToPhysical(displayRow);
+    if (p == -2 || field < 0 || field >= FieldCount())
+        return QVariant();
+    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
+    return variantFromSrc(*m_fields[size_t(field)], s);
+}
+
+QString TClientDataSet::cellDisplayText(int displayRow, int field) const
+{
+    const auto& d = *m_impl;
+    const int64_t p = d.displayToPhysical(displayRow);
+    if (p == -2 || field < 0 || field >= FieldCount())
+        return QString();
+    const Src s = p == -1 ? Src{nullptr, 0, &d.buf[size_t(field)]} : d.at(uint32_t(p), field);
+    return displayFromSrc(*m_fields[size_t(field)], s);
+}
+
+bool TClientDataSet::cellIsNull(int displayRow, int field) const
+{
+    const auto& d = *m_impl;
+    const int64_t p = d.displayToPhysical(displayRow);
+    if (p == -2 || field < 0 || field >= FieldCount())
+        return true;
+    return p == -1 ? d.buf[size_t(field)].null : d.cols[size_t(field)].isNull(uint32_t(p));
+}
+
+int TClientDataSet::recNoForDisplayRow(int displayRow) const
+{
+    const auto& d = *m_impl;
+    if (displayRow < 0 || displayRow >= displayRowCount())
+        return 0;
+    if (m_state == dsInsert) {
+        if (displayRow == d.insPos)
+            return 0;
+        if (displayRow > d.insPos)
+            return displayRow;
+    }
+    return displayRow + 1;
+}
+
+int TClientDataSet::displayRowForRecNo(int recNo) const
+{
+    const auto& d = *m_impl;
+    if (recNo < 1 || recNo > RecordCount())
+        return -1;
+    const int r = recNo - 1;
+    if (m_state == dsInsert && r >= d.insPos)
+        return r + 1;
+    return r;
+}

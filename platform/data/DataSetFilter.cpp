@@ -1,0 +1,384 @@
+// Filter expressions: "Field op literal" comparisons, IS [NOT] NULL, [NOT] IN (...),
+// joined with AND, OR, NOT and parentheses. Literals are quoted text ('' inside
+// for a quote), numbers, TRUE/FALSE and NULL; dates are quoted in the short date
+// format. Literals are converted to the field's type once, when bound.
+#include "platform/data/DataSetInternal.h"
+
+#include "platform/rtl/Exceptions.h"
+
+namespace qdata {
+
+struct FilterNode {
+    enum Type { And, Or, Not, Compare, IsNull, In };
+    enum Op { Eq, Ne, Lt, Gt, Le, Ge };
+    Type type = Compare;
+    Op op = Eq;
+    bool negate = false; // IS NOT NULL, NOT IN
+    QString fieldName;
+    int field = -1;
+    Kind kind = Kind::Variant;
+    struct Literal {
+        QString text;
+        bool quoted = false;
+        bool isNull = false;
+    };
+    std::vector<Literal> literals;
+    std::vector<Cell> values;
+    std::vector<FilterNode*> children;
+};
+
+void destroyFilter(FilterNode* n)
+{
+    if (!n)
+        return;
+    for (FilterNode* c : n->children)
+        destroyFilter(c);
+    delete n;
+}
+
+namespace {
+
+[[noreturn]] void syntaxError(const QString& text, const QString& detail)
+{
+    throw ConversionError(QStringLiteral("Expresión de filtro no válida (%1): %2").arg(detail, text));
+}
+
+struct Token {
+    enum Kind { End, Ident, String, Number, Op, LParen, RParen, Comma };
+    Kind kind = End;
+    QString text;
+};
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : m_text(text) { advance(); }
+
+    FilterNode* parse()
+    {
+        FilterNode* n = parseOr();
+        if (m_tok.kind != Token::End) {
+            destroyFilter(n);
+            syntaxError(m_text, QStringLiteral("sobra \"%1\"").arg(m_tok.text));
+        }
+        return n;
+    }
+
+private:
+    bool isKeyword(const char* kw) const
+    {
+        return m_tok.kind == Token::Ident && m_tok.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0;
+    }
+
+    void advance()
+    {
+        const QString& s = m_text;
+        while (m_i < s.size() && s[m_i].isSpace())
+            ++m_i;
+        m_tok = Token();
+        if (m_i >= s.size())
+            return;
+        const QChar c = s[m_i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const QChar quote = c;
+            QString out;
+            ++m_i;
+            for (;;) {
+                if (m_i >= s.size())
+                    syntaxError(s, QStringLiteral("texto sin cerrar"));
+                if (s[m_i] == quote) {
+                    if (m_i + 1 < s.size() && s[m_i + 1] == quote) {
+                        out += quote;
+                        m_i += 2;
+                        continue;
+                    }
+                    ++m_i;
+                    break;
+                }
+                out += s[m_i++];
+            }
+            m_tok = {Token::String, out};
+            return;
+        }
+        if (c == QLatin1Char('[')) {
+            const int end = s.indexOf(QLatin1Char(']'), m_i);
+            if (end < 0)
+                syntaxError(s, QStringLiteral("nombre sin cerrar"));
+            m_tok = {Token::Ident, s.mid(m_i + 1, end - m_i - 1).trimmed()};
+            m_i = end + 1;
+            return;
+        }
+        if (c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('.')) && m_i + 1 < s.size() && (s[m_i + 1].isDigit() || s[m_i + 1] == QLatin1Char('.')))) {
+            int j = m_i + 1;
+            while (j < s.size() && (s[j].isDigit() || s[j] == QLatin1Char('.') || s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E')
+                                    || ((s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')) && (s[j - 1] == QLatin1Char('e') || s[j - 1] == QLatin1Char('E')))))
+                ++j;
+            m_tok = {Token::Number, s.mid(m_i, j - m_i)};
+            m_i = j;
+            return;
+        }
+        if (c.isLetter() || c == QLatin1Char('_')) {
+            int j = m_i + 1;
+            while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_') || s[j] == QLatin1Char('.')))
+                ++j;
+            m_tok = {Token::Ident, s.mid(m_i, j - m_i)};
+            m_i = j;
+            return;
+        }
+        if (c == QLatin1Char('(')) { m_tok = {Token::LParen, QStringLiteral("(")}; ++m_i; return; }
+        if (c == QLatin1Char(')')) { m_tok = {Token::RParen, QStringLiteral(")")}; ++m_i; return; }
+        if (c == QLatin1Char(',')) { m_tok = {Token::Comma, QStringLiteral(",")}; ++m_i; return; }
+        for (const char* op : {"<>", "<=", ">=", "!=", "=", "<", ">"}) {
+            const QLatin1String o(op);
+            if (QStringView(s).mid(m_i).startsWith(o)) {
+                m_tok = {Token::Op, QString(o)};
+                m_i += int(o.size());
+                return;
+            }
+        }
+        syntaxError(s, QStringLiteral("carácter \"%1\"").arg(c));
+    }
+
+    FilterNode* parseOr()
+    {
+        FilterNode* left = parseAnd();
+        while (isKeyword("OR")) {
+            advance();
+            FilterNode* right = nullptr;
+            try {
+                right = parseAnd();
+            } catch (...) {
+                destroyFilter(left);
+                throw;
+            }
+            auto* n = new FilterNode;
+            n->type = FilterNode::Or;
+            n->children = {left, right};
+            left = n;
+        }
+        return left;
+    }
+
+    FilterNode* parseAnd()
+    {
+        FilterNode* left = parseNot();
+        while (isKeyword("AND")) {
+            advance();
+            FilterNode* right = nullptr;
+            try {
+                right = parseNot();
+            } catch (...) {
+                destroyFilter(left);
+                throw;
+            }
+            auto* n = new FilterNode;
+            n->type = FilterNode::And;
+            n->children = {left, right};
+            left = n;
+        }
+        return left;
+    }
+
+    FilterNode* parseNot()
+    {
+        if (isKeyword("NOT")) {
+            advance();
+            auto* n = new FilterNode;
+            n->type = FilterNode::Not;
+            try {
+                n->children = {parseNot()};
+            } catch (...) {
+                delete n;
+                throw;
+            }
+            return n;
+        }
+        return parsePrimary();
+    }
+
+    FilterNode::Literal parseLiteral()
+    {
+        FilterNode::Literal lit;
+        if (m_tok.kind == Token::String) {
+            lit.text = m_tok.text;
+            lit.quoted = true;
+        } else if (m_tok.kind == Token::Number) {
+            lit.text = m_tok.text;
+        } else if (isKeyword("NULL")) {
+            lit.isNull = true;
+        } else if (isKeyword("TRUE") || isKeyword("FALSE")) {
+            lit.text = m_tok.text.toLower();
+        } else {
+            syntaxError(m_text, QStringLiteral("se esperaba un valor"));
+        }
+        advance();
+        return lit;
+    }
+
+    FilterNode* parsePrimary()
+    {
+        if (m_tok.kind == Token::LParen) {
+            advance();
+            FilterNode* n = parseOr();
+            if (m_tok.kind != Token::RParen) {
+                destroyFilter(n);
+                syntaxError(m_text, QStringLiteral("falta \")\""));
+            }
+            advance();
+            return n;
+        }
+        if (m_tok.kind != Token::Ident || isKeyword("AND") || isKeyword("OR"))
+            syntaxError(m_text, QStringLiteral("se esperaba un campo"));
+        auto node = std::unique_ptr<FilterNode, FilterDeleter>(new FilterNode);
+        node->fieldName = m_tok.text;
+        advance();
+        if (isKeyword("IS")) {
+            advance();
+            node->type = FilterNode::IsNull;
+            if (isKeyword("NOT")) {
+                node->negate = true;
+                advance();
+            }
+            if (!isKeyword("NULL"))
+                syntaxError(m_text, QStringLiteral("se esperaba NULL"));
+            advance();
+            return node.release();
+        }
+        if (isKeyword("NOT")) {
+            node->negate = true;
+            advance();
+            if (!isKeyword("IN"))
+                syntaxError(m_text, QStringLiteral("se esperaba IN"));
+        }
+        if (isKeyword("IN")) {
+            advance();
+            node->type = FilterNode::In;
+            if (m_tok.kind != Token::LParen)
+                syntaxError(m_text, QStringLiteral("se esperaba \"(\""));
+            advance();
+            for (;;) {
+                node->literals.push_back(parseLiteral());
+                if (m_tok.kind == Token::Comma) {
+                    advance();
+                    continue;
+                }
+                if (m_tok.kind != Token::RParen)
+                    syntaxError(m_text, QStringLiteral("falta \")\""));
+                advance();
+                break;
+            }
+            return node.release();
+        }
+        if (m_tok.kind != Token::Op)
+            syntaxError(m_text, QStringLiteral("se esperaba un operador después de %1").arg(node->fieldName));
+        const QString op = m_tok.text;
+        advance();
+        node->type = FilterNode::Compare;
+        node->op = op == QLatin1String("=") ? FilterNode::Eq
+            : (op == QLatin1String("<>") || op == QLatin1String("!=")) ? FilterNode::Ne
+            : op == QLatin1String("<") ? FilterNode::Lt
+            : op == QLatin1String(">") ? FilterNode::Gt
+            : op == QLatin1String("<=") ? FilterNode::Le
+                                        : FilterNode::Ge;
+        node->literals.push_back(parseLiteral());
+        if (node->literals.back().isNull) {
+            // "Campo = NULL" reads as IS NULL, "<> NULL" as IS NOT NULL.
+            if (node->op != FilterNode::Eq && node->op != FilterNode::Ne)
+                syntaxError(m_text, QStringLiteral("NULL solo se compara con = o <>"));
+            node->type = FilterNode::IsNull;
+            node->negate = node->op == FilterNode::Ne;
+            node->literals.clear();
+        }
+        return node.release();
+    }
+
+    const QString& m_text;
+    int m_i = 0;
+    Token m_tok;
+};
+
+} // namespace
+
+FilterPtr parseFilter(const QString& text)
+{
+    Parser p(text);
+    return FilterPtr(p.parse());
+}
+
+void bindFilter(FilterNode& node, const TClientDataSet& ds)
+{
+    for (FilterNode* c : node.children)
+        bindFilter(*c, ds);
+    if (node.type == FilterNode::And || node.type == FilterNode::Or || node.type == FilterNode::Not)
+        return;
+    TField* f = ds.FieldByName(node.fieldName);
+    node.field = f->Index();
+    node.kind = f->kind();
+    node.values.clear();
+    for (const auto& lit : node.literals) {
+        Cell c;
+        if (lit.isNull) {
+            // a NULL inside IN (...) matches null values
+        } else if (f->kind() == Kind::Text) {
+            c.null = false;
+            c.s = lit.text; // compared as written, not cut to the field's size
+        } else if (!lit.quoted && f->kind() == Kind::Bool) {
+            cellFromString(*f, lit.text, c);
+        } else {
+            cellFromString(*f, lit.text, c);
+            if (c.null)
+                throw ConversionError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(lit.text, f->FieldName()));
+        }
+        node.values.push_back(std::move(c));
+    }
+}
+
+bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t row)
+{
+    switch (n.type) {
+    case FilterNode::And: return evalFilter(*n.children[0], cols, row) && evalFilter(*n.children[1], cols, row);
+    case FilterNode::Or: return evalFilter(*n.children[0], cols, row) || evalFilter(*n.children[1], cols, row);
+    case FilterNode::Not: return !evalFilter(*n.children[0], cols, row);
+    case FilterNode::IsNull: return cols[size_t(n.field)].isNull(row) != n.negate;
+    case FilterNode::In: {
+        const Column& c = cols[size_t(n.field)];
+        bool found = false;
+        for (const Cell& v : n.values) {
+            const bool nullRow = c.isNull(row);
+            if (v.null || nullRow) {
+                found = v.null && nullRow;
+            } else if (c.kind == Kind::Text) {
+                found = c.text(row) == QStringView(v.s);
+            } else {
+                found = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &v}, false) == 0;
+            }
+            if (found)
+                break;
+        }
+        return found != n.negate;
+    }
+    case FilterNode::Compare: {
+        const Column& c = cols[size_t(n.field)];
+        const Cell& v = n.values[0];
+        // A null value fails every comparison but "<>".
+        if (c.isNull(row))
+            return n.op == FilterNode::Ne;
+        int r;
+        if (c.kind == Kind::Text && (n.op == FilterNode::Eq || n.op == FilterNode::Ne))
+            r = c.text(row) == QStringView(v.s) ? 0 : 1;
+        else
+            r = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &v}, false);
+        switch (n.op) {
+        case FilterNode::Eq: return r == 0;
+        case FilterNode::Ne: return r != 0;
+        case FilterNode::Lt: return r < 0;
+        case FilterNode::Gt: return r > 0;
+        case FilterNode::Le: return r <= 0;
+        case FilterNode::Ge: return r >= 0;
+        }
+        return false;
+    }
+    }
+    return false;
+}
+
+} // namespace qdata

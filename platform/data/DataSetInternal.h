@@ -1,0 +1,213 @@
+#pragma once
+// Engine internals shared by the dataset's own units: column storage, the edit
+// buffer, the visiting order and the filter tree. Not for use outside platform/data.
+#include "platform/data/ClientDataSet.h"
+
+#include <QHash>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+namespace qdata {
+
+using Kind = TField::Kind;
+Kind kindOf(TFieldType t);
+bool isNumericKind(Kind k);
+
+// A value held outside the table: the edit buffer, keys, filter literals.
+struct Cell {
+    bool null = true;
+    int64_t i = 0; // Int32, Int64, Money (raw), DateTime (ms since epoch), Bool
+    double f = 0;  // Float
+    QString s;     // Text
+    QByteArray b;  // Bytes
+    QVariant v;    // Variant
+    void reset()
+    {
+        null = true;
+        i = 0;
+        f = 0;
+        if (!s.isNull())
+            s = QString();
+        if (!b.isNull())
+            b = QByteArray();
+        if (v.isValid())
+            v = QVariant();
+    }
+};
+
+// One field's values for every physical row, typed and compact.
+struct Column {
+    Kind kind = Kind::Variant;
+    std::vector<int32_t> i32;
+    std::vector<int64_t> i64;
+    std::vector<double> f64;
+    std::vector<uint8_t> b8;
+    // Text lives in one arena per column; replaced texts leave garbage until compacted.
+    std::vector<uint32_t> off;
+    std::vector<uint32_t> len;
+    std::vector<char16_t> chars;
+    size_t garbage = 0;
+    std::vector<QByteArray> bytes;
+    std::vector<QVariant> vars;
+    std::vector<uint64_t> nulls;
+
+    bool isNull(uint32_t r) const { return (nulls[r >> 6] >> (r & 63)) & 1u; }
+    void setNull(uint32_t r, bool n)
+    {
+        if (n)
+            nulls[r >> 6] |= (uint64_t(1) << (r & 63));
+        else
+            nulls[r >> 6] &= ~(uint64_t(1) << (r & 63));
+    }
+    QStringView text(uint32_t r) const { return QStringView(chars.data() + off[r], qsizetype(len[r])); }
+    int64_t integer(uint32_t r) const
+    {
+        switch (kind) {
+        case Kind::Int32: return i32[r];
+        case Kind::Bool: return b8[r];
+        default: return i64[r];
+        }
+    }
+    void appendRow(const Cell& c);
+    void writeRow(uint32_t r, const Cell& c);
+    void readRow(uint32_t r, Cell& c) const;
+    void clear();
+    void reserve(size_t n);
+    void compactText(const std::vector<uint32_t>& liveRows);
+    size_t memoryBytes() const;
+};
+
+// Where a value is read from: a stored row, or a loose cell.
+struct Src {
+    const Column* col = nullptr;
+    uint32_t row = 0;
+    const Cell* cell = nullptr;
+
+    bool isNull() const { return cell ? cell->null : col->isNull(row); }
+    int64_t integer() const { return cell ? cell->i : col->integer(row); }
+    double real() const { return cell ? cell->f : col->f64[row]; }
+    QStringView text() const { return cell ? QStringView(cell->s) : col->text(row); }
+    QByteArray bytes() const { return cell ? cell->b : col->bytes[row]; }
+    QVariant var() const { return cell ? cell->v : col->vars[row]; }
+};
+
+// Typed comparison of two values of one kind; nulls sort first.
+int compareValues(Kind k, const Src& a, const Src& b, bool caseInsensitive);
+// Collation used for ordering text ("es", case-sensitive or not).
+int compareText(QStringView a, QStringView b, bool caseInsensitive);
+
+// Conversions between the outside and a cell of a field's kind (ConversionError on failure).
+void cellFromVariant(const TField& f, const QVariant& v, Cell& out);
+void cellFromString(const TField& f, const QString& s, Cell& out);
+QVariant variantFromSrc(const TField& f, const Src& s);
+QString stringFromSrc(const TField& f, const Src& s);
+QString displayFromSrc(const TField& f, const Src& s);
+// String fields keep at most Size characters (0 = unlimited).
+void truncateToSize(const TField& f, QString& s);
+
+struct FilterNode;
+void destroyFilter(FilterNode* node);
+struct FilterDeleter {
+    void operator()(FilterNode* n) const { destroyFilter(n); }
+};
+using FilterPtr = std::unique_ptr<FilterNode, FilterDeleter>;
+// Parses filter text; raises ConversionError on a malformed text.
+FilterPtr parseFilter(const QString& text);
+// Resolves field names and converts literals to the fields' types.
+void bindFilter(FilterNode& node, const TClientDataSet& ds);
+bool evalFilter(const FilterNode& node, const std::vector<Column>& cols, uint32_t row);
+
+} // namespace qdata
+
+struct TClientDataSet::Impl {
+    explicit Impl(TClientDataSet* owner) : q(owner) {}
+
+    TClientDataSet* q;
+    std::vector<qdata::Column> cols;
+    uint32_t rows = 0; // physical rows, deleted ones included
+    std::vector<uint32_t> natural; // live rows in insertion order
+    std::vector<uint32_t> naturalPos; // physical row -> index in natural
+    bool naturalPosDirty = false;
+    std::vector<uint32_t> view; // visible rows in visiting order
+    int pos = -1;
+
+    // Edit buffer of the record being edited or inserted.
+    std::vector<qdata::Cell> buf;
+    uint32_t editRow = 0;
+    int insPos = 0;
+    int64_t insertBefore = -1; // physical row the inserted record goes before; -1 = at the end
+
+    struct KeyPart {
+        int field;
+        bool desc;
+        bool caseIns;
+    };
+    std::vector<KeyPart> keys;
+    struct IndexDef {
+        QString name, fields, descFields, caseInsFields;
+        TIndexOptions options;
+    };
+    std::vector<IndexDef> indexes;
+
+    qdata::FilterPtr filter;
+    bool rangeActive = false;
+    QVariantList rangeStartRaw, rangeEndRaw;
+    std::vector<qdata::Cell> rangeStart, rangeEnd;
+
+    std::vector<DataSetObserver*> observers;
+    bool pending = false;
+    mutable QHash<QString, int> nameCache;
+
+    // ---- reading
+    bool editing() const { return q->m_state == dsEdit || q->m_state == dsInsert; }
+    qdata::Src current(int field) const;
+    qdata::Src at(uint32_t physRow, int field) const { return {&cols[size_t(field)], physRow, nullptr}; }
+    int resolveField(const QString& name) const; // -1 when missing
+    std::vector<int> fieldList(const QString& names) const; // raises when a name is missing
+
+    // ---- order and visibility
+    void rebuildFields();
+    void resolveIndex();
+    void bindRange();
+    void rebuildView();
+    bool visible(uint32_t row) const;
+    bool keyLess(uint32_t a, uint32_t b) const;
+    int compareKeys(uint32_t a, uint32_t b) const;
+    int compareRangeKey(uint32_t row, const std::vector<qdata::Cell>& bound) const;
+    void ensureNaturalPos();
+    void placeInView(uint32_t row, int hintPos);
+    void resetData();
+
+    // ---- editing
+    void checkActive() const;
+    void checkBrowseMode();
+    void beginInsert(bool append);
+    void storeBuffer();
+    void checkWritable(const TField& f) const;
+    qdata::Cell& cellForWrite(TField& f);
+    void assigned(TField& f);
+
+    // ---- navigation
+    void scrollTo(int newPos, bool fireEvents = true);
+    bool matches(uint32_t row, const std::vector<int>& fields, const std::vector<qdata::Cell>& keys,
+                 TLocateOptions options) const;
+    int findRecord(const QString& keyFields, const QVariantList& values, TLocateOptions options);
+
+    // ---- notifications
+    void notifyReset();
+    void notifyRow(int displayRow);
+    void notifyRecord(TField* f);
+    void notifyState();
+    void notifyScroll();
+    void fire(const TClientDataSet::Event& e) { if (e) e(*q); }
+
+    // ---- files
+    void loadJson(const QByteArray& json, const QString& source);
+
+    // ---- shown rows
+    int displayCount() const;
+    // Physical row of a shown row; -1 for the record being inserted.
+    int64_t displayToPhysical(int displayRow) const;
+};
