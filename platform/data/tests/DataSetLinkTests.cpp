@@ -1,0 +1,196 @@
+// Saving and loading, data source signals and the grid model.
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
+
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void defineAll(TClientDataSet& ds)
+{
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger, 0, true);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 12);
+    ds.FieldDefs().Add(QStringLiteral("Nota"), ftMemo);
+    ds.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+    ds.FieldDefs().Add(QStringLiteral("Peso"), ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("Fecha"), ftDate);
+    ds.FieldDefs().Add(QStringLiteral("Hora"), ftTime);
+    ds.FieldDefs().Add(QStringLiteral("Momento"), ftDateTime);
+    ds.FieldDefs().Add(QStringLiteral("Activo"), ftBoolean);
+    ds.FieldDefs().Add(QStringLiteral("Grande"), ftLargeint);
+    ds.FieldDefs().Add(QStringLiteral("Foto"), ftBlob);
+    ds.CreateDataSet();
+}
+
+} // namespace
+
+TEST(ClientDataSetFiles, SaveThenLoadKeepsTypesNullsSizesAndValues)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("DataForm_15_7.xml"));
+    TClientDataSet src;
+    defineAll(src);
+    src.AppendRecord({1, QStringLiteral("Ñandú \"x\""), QStringLiteral("línea 1\nlínea 2"), QVariant(), 0.1,
+                      naive::dateTime(2024, 3, 1), naive::timeOnly(QTime(8, 30)), naive::dateTime(1969, 7, 20, 20, 17, 40, 250),
+                      true, QVariant(9007199254740993LL), QByteArray("\x00\x01\xff", 3)});
+    src.AppendRecord({2}); // all else null
+    src.Append();
+    src.FieldByName(QStringLiteral("Id"))->SetAsInteger(3);
+    src.FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromRaw(922337203685477LL)); // 92,233,720,368.5477
+    src.Post();
+    src.SaveToFile(file);
+
+    TClientDataSet dst;
+    dst.FieldDefs().Add(QStringLiteral("Otro"), ftInteger);
+    dst.CreateDataSet();
+    int opened = 0;
+    dst.AfterOpen = [&](TClientDataSet&) { ++opened; };
+    dst.LoadFromFile(file);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(dst.FieldCount(), src.FieldCount());
+    for (int i = 0; i < src.FieldCount(); ++i) {
+        EXPECT_EQ(dst.Fields(i)->FieldName(), src.Fields(i)->FieldName());
+        EXPECT_EQ(dst.Fields(i)->DataType(), src.Fields(i)->DataType());
+        EXPECT_EQ(dst.Fields(i)->Size(), src.Fields(i)->Size());
+        EXPECT_EQ(dst.Fields(i)->Required(), src.Fields(i)->Required());
+    }
+    ASSERT_EQ(dst.RecordCount(), 3);
+    src.First();
+    dst.First();
+    while (!src.Eof()) {
+        for (int i = 0; i < src.FieldCount(); ++i) {
+            EXPECT_EQ(dst.Fields(i)->IsNull(), src.Fields(i)->IsNull()) << src.RecNo() << " " << i;
+            EXPECT_EQ(dst.Fields(i)->Value(), src.Fields(i)->Value()) << src.RecNo() << " " << i;
+        }
+        EXPECT_EQ(dst.FieldByName(QStringLiteral("Valor"))->AsCurrency(), src.FieldByName(QStringLiteral("Valor"))->AsCurrency());
+        src.Next();
+        dst.Next();
+    }
+    EXPECT_EQ(dst.RecNo(), 3);
+}
+
+TEST(ClientDataSetFiles, BadFilesRaiseAndLeaveTheDatasetAlone)
+{
+    QTemporaryDir dir;
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.CreateDataSet();
+    ds.AppendRecord({5});
+    EXPECT_THROW(ds.LoadFromFile(dir.filePath(QStringLiteral("no.xml"))), FileError);
+    const char* bad[] = {
+        "<xml/>", R"({"qcds":2,"table":[["A",3,0]],"data":[]})", R"({"qcds":1,"table":[["A",99,0]],"data":[]})",
+        R"({"qcds":1,"table":[["A",3,0]],"data":[["x"]]})", R"({"qcds":1,"table":[["A",3,0]],"data":[[1,2]]})",
+    };
+    for (const char* b : bad) {
+        EXPECT_THROW(ds.loadFromJson(QByteArray(b)), FileError) << b;
+        EXPECT_EQ(ds.RecordCount(), 1) << b;
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 5);
+    }
+}
+
+TEST(TDataSource, SignalsFollowTheDatasetAndBatchesResetOnce)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 10);
+    ds.CreateDataSet();
+    TDataSource src;
+    src.SetDataSet(&ds);
+    DataSetModel model(&src);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy fields(&src, &TDataSource::recordChanged);
+    QSignalSpy states(&src, &TDataSource::stateChanged);
+
+    ds.DisableControls();
+    ds.DisableControls();
+    for (int i = 1; i <= 3; ++i)
+        ds.AppendRecord({i, QStringLiteral("n%1").arg(i)});
+    ds.EnableControls();
+    EXPECT_EQ(resets.count(), 0);
+    ds.EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(states.count(), 0);
+
+    ds.Edit();
+    EXPECT_EQ(states.count(), 1);
+    fields.clear();
+    ds.FieldByName(QStringLiteral("Nombre"))->SetAsString(QStringLiteral("x"));
+    ASSERT_GE(fields.count(), 1);
+    EXPECT_EQ(fields.first().at(0).toString(), QStringLiteral("Nombre"));
+    ds.Post();
+
+    // The data source lets go of a dataset that is destroyed.
+    auto* tmp = new TClientDataSet;
+    tmp->FieldDefs().Add(QStringLiteral("A"), ftInteger);
+    tmp->CreateDataSet();
+    src.SetDataSet(tmp);
+    delete tmp;
+    EXPECT_EQ(src.DataSet(), nullptr);
+    EXPECT_EQ(src.State(), dsInactive);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DataSetModel, ShowsRowsAndFollowsTheCursorBothWays)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+    ds.CreateDataSet();
+    ds.FieldByName(QStringLiteral("Valor"))->SetDisplayFormat(QStringLiteral("#,##0.00"));
+    ds.FieldByName(QStringLiteral("Valor"))->SetDisplayLabel(QStringLiteral("Valor total"));
+    for (int i = 1; i <= 4; ++i)
+        ds.AppendRecord({i, i * 1000.5});
+    ds.SetIndexFieldNames(QStringLiteral("Id"));
+    DataSetModel model(&ds);
+    QSignalSpy current(&model, &DataSetModel::currentRowChanged);
+
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Valor total"));
+    EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("3,001.50"));
+    EXPECT_DOUBLE_EQ(model.data(model.index(2, 1), Qt::EditRole).toDouble(), 3001.5);
+    EXPECT_EQ(model.currentRow(), ds.RecNo() - 1);
+
+    ds.SetRecNo(3);
+    ASSERT_FALSE(current.isEmpty());
+    EXPECT_EQ(current.last().at(0).toInt(), 2);
+    EXPECT_EQ(model.currentRow(), 2);
+
+    model.setCurrentRow(0);
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 1);
+
+    // Editing through the model posts and the index moves the row; the cursor follows it.
+    EXPECT_TRUE(model.setData(model.index(0, 0), 10));
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 10);
+    EXPECT_EQ(model.currentRow(), 3);
+    EXPECT_EQ(model.data(model.index(3, 0)).toString(), QStringLiteral("10"));
+
+    // A refused value is reported, not thrown, and leaves the row as it was.
+    QSignalSpy errors(&model, &DataSetModel::editError);
+    EXPECT_FALSE(model.setData(model.index(1, 0), QStringLiteral("abc")));
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(ds.State(), dsBrowse);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("3"));
+
+    // The record being appended shows as an extra row at the end until it is posted.
+    ds.Append();
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.currentRow(), 4);
+    EXPECT_EQ(model.recNoForRow(4), 0);
+    ds.FieldByName(QStringLiteral("Id"))->SetAsInteger(0);
+    EXPECT_EQ(model.data(model.index(4, 0)).toString(), QStringLiteral("0"));
+    ds.Post();
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.currentRow(), 0);
+    EXPECT_EQ(model.rowForRecNo(1), 0);
+}

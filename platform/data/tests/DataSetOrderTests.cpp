@@ -1,0 +1,192 @@
+// Indexes, locate and lookup, filters and ranges.
+#include "platform/data/ClientDataSet.h"
+
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList column(TClientDataSet& ds, const char* field)
+{
+    QStringList out;
+    ds.First();
+    while (!ds.Eof()) {
+        out << ds.FieldByName(QLatin1String(field))->AsString();
+        ds.Next();
+    }
+    return out;
+}
+
+// Menu-like rows: OrdenMod, OrdenGrp, PadreId, OrdenId, Nombre.
+struct MenuFixture : ::testing::Test {
+    TClientDataSet ds;
+    void SetUp() override
+    {
+        for (const char* f : {"OrdenMod", "OrdenGrp", "PadreId", "OrdenId"})
+            ds.FieldDefs().Add(QLatin1String(f), ftInteger);
+        ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+        ds.CreateDataSet();
+        const struct { int m, g, p, o; const char* n; } rows[] = {
+            {10, 2, 0, 1, "e"}, {2, 1, 0, 10, "b"}, {2, 1, 0, 9, "a"}, {10, 1, 0, 1, "d"}, {2, 2, 0, 1, "c"},
+        };
+        for (const auto& r : rows)
+            ds.AppendRecord({r.m, r.g, r.p, r.o, QString::fromLatin1(r.n)});
+    }
+};
+
+} // namespace
+
+TEST_F(MenuFixture, IndexFieldNamesSortsIntegersNumericallyAndKeepsTheCursorOnEdits)
+{
+    ds.SetIndexFieldNames(QStringLiteral("OrdenMod;OrdenGrp; PadreId ;OrdenId"));
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"a", "b", "c", "d", "e"}));
+
+    // Editing the key moves the record to its new place and the cursor with it.
+    ASSERT_TRUE(ds.Locate(QStringLiteral("Nombre"), QStringLiteral("a")));
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("OrdenMod"))->SetAsInteger(99);
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("a"));
+    EXPECT_EQ(ds.RecNo(), 5);
+    // A new record goes to its sorted place on post.
+    ds.AppendRecord({1, 1, 0, 1, QStringLiteral("first")});
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"first", "b", "c", "d", "e", "a"}));
+
+    // Back to insertion order.
+    ds.SetIndexFieldNames(QString());
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"e", "b", "a", "d", "c", "first"}));
+    EXPECT_THROW(ds.SetIndexFieldNames(QStringLiteral("NoExiste")), ConversionError);
+    EXPECT_EQ(ds.IndexFieldNames(), QString());
+}
+
+TEST(ClientDataSetOrder, NamedIndexWithDescendingAndTextCollation)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("FechaIni"), ftDateTime);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftWideString);
+    ds.CreateDataSet();
+    ds.AppendRecord({naive::dateTime(2024, 1, 5), QStringLiteral("ñame")});
+    ds.AppendRecord({naive::dateTime(2024, 3, 1), QStringLiteral("Zapato")});
+    ds.AppendRecord({QVariant(), QStringLiteral("árbol")});
+    ds.AppendRecord({naive::dateTime(2023, 12, 31), QStringLiteral("nube")});
+
+    ds.AddIndex(QStringLiteral("Fecha"), QStringLiteral("FechaIni"), {}, QStringLiteral("FechaIni"));
+    ds.SetIndexName(QStringLiteral("Fecha"));
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"Zapato", "ñame", "nube", "árbol"})); // newest first, null last
+
+    // Spanish collation: accents and ñ in their alphabet places, not by code point.
+    ds.SetIndexFieldNames(QStringLiteral("Nombre"));
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"árbol", "nube", "ñame", "Zapato"}));
+    EXPECT_THROW(ds.SetIndexName(QStringLiteral("Otro")), ConversionError);
+}
+
+TEST_F(MenuFixture, LocateAndLookup)
+{
+    TClientDataSet docs;
+    docs.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 5);
+    docs.FieldDefs().Add(QStringLiteral("Documento"), ftInteger);
+    docs.FieldDefs().Add(QStringLiteral("Cliente"), ftString, 30);
+    docs.CreateDataSet();
+    docs.AppendRecord({QStringLiteral("FV"), 1000, QStringLiteral("Ana")});
+    docs.AppendRecord({QStringLiteral("NC"), 1001, QStringLiteral("Luis")});
+    docs.AppendRecord({QStringLiteral("FV"), 1001, QStringLiteral("María")});
+    int scrolls = 0;
+    docs.AfterScroll = [&](TClientDataSet&) { ++scrolls; };
+
+    EXPECT_TRUE(docs.Locate(QStringLiteral("TipoDocId;Documento"), {QStringLiteral("FV"), 1001}));
+    EXPECT_EQ(docs.RecNo(), 3);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_FALSE(docs.Locate(QStringLiteral("TipoDocId;Documento"), {QStringLiteral("FV"), 999}));
+    EXPECT_EQ(docs.RecNo(), 3); // a miss stays put
+    EXPECT_EQ(scrolls, 1);
+    // A key given as text finds an integer field.
+    EXPECT_TRUE(docs.Locate(QStringLiteral("Documento"), QStringLiteral("1000")));
+    EXPECT_EQ(docs.RecNo(), 1);
+
+    struct Case { const char* key; TLocateOptions opts; int recNo; };
+    const Case cases[] = {
+        {"maría", {}, 0}, {"maría", loCaseInsensitive, 3}, {"Mar", loPartialKey, 3},
+        {"lu", loCaseInsensitive | loPartialKey, 2}, {"Lu", {}, 0},
+    };
+    for (const auto& c : cases) {
+        docs.First();
+        EXPECT_EQ(docs.Locate(QStringLiteral("Cliente"), QString::fromUtf8(c.key), c.opts) ? docs.RecNo() : 0, c.recNo) << c.key;
+    }
+
+    docs.First();
+    EXPECT_EQ(docs.Lookup(QStringLiteral("TipoDocId;Documento"), {QStringLiteral("NC"), 1001}, QStringLiteral("Cliente")).toString(),
+              QStringLiteral("Luis"));
+    EXPECT_EQ(docs.RecNo(), 1); // lookup does not move
+    const QVariantList two = docs.Lookup(QStringLiteral("Cliente"), QStringLiteral("Ana"), QStringLiteral("TipoDocId;Documento")).toList();
+    EXPECT_EQ(two, (QVariantList{QStringLiteral("FV"), 1000}));
+    EXPECT_FALSE(docs.Lookup(QStringLiteral("Cliente"), QStringLiteral("Nadie"), QStringLiteral("Documento")).isValid());
+}
+
+TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+    ds.FieldDefs().Add(QStringLiteral("Rango"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Selected"), ftString, 1);
+    ds.FieldDefs().Add(QStringLiteral("FechaAdm"), ftDateTime);
+    ds.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+    ds.CreateDataSet();
+    ds.AppendRecord({QStringLiteral("ANA"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 1, 9, 0), 10.5});
+    ds.AppendRecord({QStringLiteral("ANA"), 2, QStringLiteral("N"), naive::dateTime(2024, 2, 29, 23, 0), 0.0});
+    ds.AppendRecord({QStringLiteral("O'NEIL"), 3, QStringLiteral("S"), naive::dateTime(2024, 3, 31), QVariant()});
+    ds.AppendRecord({QStringLiteral("LUIS"), 5, QVariant(), naive::dateTime(2024, 4, 1), 100.0});
+
+    struct Case { const char* filter; QStringList names; };
+    const Case cases[] = {
+        {"Selected = 'S' ", {"ANA", "O'NEIL"}},
+        {"FechaAdm >= '01/03/2024' AND FechaAdm <= '31/03/2024'", {"ANA", "O'NEIL"}},
+        {"Nombre='ANA' AND Rango = 3", {"ANA"}},
+        {"Nombre = 'O''NEIL'", {"O'NEIL"}},
+        {"Rango > 2 and not (Nombre = 'LUIS')", {"ANA", "O'NEIL"}},
+        {"Rango = 2 OR Rango >= 5", {"ANA", "LUIS"}},
+        {"Selected IS NULL", {"LUIS"}},
+        {"Valor is not null AND Valor < 50", {"ANA", "ANA"}},
+        {"Nombre IN ('LUIS', 'O''NEIL')", {"O'NEIL", "LUIS"}},
+        {"Rango NOT IN (3, 5)", {"ANA"}},
+        {"Selected <> 'S'", {"ANA", "LUIS"}}, // a null differs from any value
+        {"[Rango] <= '2'", {"ANA"}},
+        {"FechaAdm < '01/03/2024 09:00'", {"ANA"}},
+    };
+    for (const auto& c : cases) {
+        ds.SetFilter(QString::fromUtf8(c.filter));
+        ds.SetFiltered(true);
+        EXPECT_EQ(ds.RecordCount(), c.names.size()) << c.filter;
+        EXPECT_EQ(column(ds, "Nombre"), c.names) << c.filter;
+        ds.SetFiltered(false);
+    }
+    EXPECT_EQ(ds.RecordCount(), 4);
+
+    // A new record that does not pass the active filter is stored but not shown.
+    ds.SetFilter(QStringLiteral("Selected = 'S'"));
+    ds.SetFiltered(true);
+    ds.AppendRecord({QStringLiteral("PEDRO"), 1, QStringLiteral("N")});
+    EXPECT_EQ(ds.RecordCount(), 2);
+    ds.SetFiltered(false);
+    EXPECT_EQ(ds.RecordCount(), 5);
+
+    for (const char* bad : {"Nombre = ", "Nombre = 'ANA", "(Rango = 1", "Rango 3", "Rango = 1 AND", "Rango = 1 )", "Rango @ 1"})
+        EXPECT_THROW(ds.SetFilter(QString::fromLatin1(bad)), ConversionError) << bad;
+    EXPECT_THROW(ds.SetFilter(QStringLiteral("NoExiste = 1")), ConversionError);
+    EXPECT_THROW(ds.SetFilter(QStringLiteral("Rango = 'tres'")), ConversionError);
+    EXPECT_EQ(ds.Filter(), QStringLiteral("Selected = 'S'")); // a refused text keeps the previous one
+}
+
+TEST_F(MenuFixture, RangeOnTheActiveIndex)
+{
+    EXPECT_THROW(ds.SetRange({2}, {2}), ConversionError); // needs an index
+    ds.SetIndexFieldNames(QStringLiteral("OrdenMod;OrdenGrp;OrdenId"));
+    ds.SetRange({2}, {2});
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"a", "b", "c"}));
+    ds.SetRange({2, 1}, {10, 1});
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"a", "b", "c", "d"}));
+    ds.CancelRange();
+    EXPECT_EQ(ds.RecordCount(), 5);
+}
