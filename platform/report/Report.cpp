@@ -1,0 +1,403 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/ClientDataSetSource.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/ReportAutoLayout.h"
+#include "platform/report/ReportDesigner.h"
+#include "platform/report/ReportRenderer.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace report {
+
+namespace {
+
+const ExpressionEvaluator* g_defaultEvaluator = nullptr;
+ReportUi* g_ui = nullptr;
+
+bool headless() {
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- slots
+
+ReportDataSlot::ReportDataSlot(QObject* parent, const QString& userName) : QObject(parent), m_userName(userName) {}
+ReportDataSlot::~ReportDataSlot() = default;
+
+TClientDataSet* ReportDataSlot::dataSet() const {
+    return static_cast<TClientDataSet*>(m_dataSet.data());
+}
+
+void ReportDataSlot::setDataSet(TClientDataSet* ds) {
+    m_dataSet = ds;
+    m_source = nullptr;
+    m_adapter = ds ? std::make_unique<ClientDataSetSource>(ds) : nullptr;
+}
+
+void ReportDataSlot::setSource(ReportDataSource* source) {
+    m_dataSet = nullptr;
+    m_adapter.reset();
+    m_source = source;
+}
+
+ReportDataSource* ReportDataSlot::source() const {
+    if (m_source)
+        return m_source;
+    if (m_adapter && m_dataSet)
+        return m_adapter.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- report
+
+Report::Report(QObject* parent) : QObject(parent) {}
+Report::~Report() = default;
+
+void Report::setDesignTemplate(ReportTemplate t) {
+    m_design = std::move(t);
+    m_prepared = false;
+    emit designChanged();
+}
+
+void Report::loadFromStream(QIODevice& in) {
+    setDesignTemplate(ReportTemplate::read(in));
+}
+
+void Report::loadFromFile(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("No se pudo abrir el diseño del informe %1: %2").arg(fileName, f.errorString()));
+    loadFromStream(f);
+    m_fileName = fileName;
+}
+
+void Report::saveToStream(QIODevice& out) const {
+    m_design.write(out);
+}
+
+void Report::saveToFile(const QString& fileName) const {
+    // Written whole or not at all: a failed save keeps the previous design.
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No se pudo guardar el diseño del informe %1: %2").arg(fileName, f.errorString()));
+    saveToStream(f);
+    if (!f.commit())
+        throw FileError(QStringLiteral("No se pudo guardar el diseño del informe %1: %2").arg(fileName, f.errorString()));
+}
+
+void Report::clear() {
+    m_design = ReportTemplate();
+    m_fileName.clear();
+    m_tag = 0;
+    m_slots.clear();
+    m_pictures.clear();
+    m_prepared = false;
+    m_preparedPages = 0;
+    m_errors.clear();
+    emit designChanged();
+}
+
+void Report::clearDataSets() {
+    m_slots.clear();
+    m_prepared = false;
+}
+
+void Report::addDataSet(ReportDataSlot* slot) {
+    if (slot && !m_slots.contains(slot))
+        m_slots.append(slot);
+    m_prepared = false;
+}
+
+void Report::setPicture(const QString& objectName, const QImage& image) {
+    m_pictures[objectName] = image;
+}
+
+void Report::addFunction(const QString& declaration, const QString& category, const QString& description) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(?:function|procedure)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(declaration);
+    const QString name = m.hasMatch() ? m.captured(1) : declaration.trimmed().section(QLatin1Char('('), 0, 0).trimmed();
+    if (name.isEmpty())
+        throw AppError(QStringLiteral("Declaración de función no válida: %1").arg(declaration));
+    for (auto& f : m_functions)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
+            f = {name, declaration, category, description};
+            return;
+        }
+    m_functions.push_back({name, declaration, category, description});
+}
+
+void Report::setDefaultEvaluator(const ExpressionEvaluator* e) {
+    g_defaultEvaluator = e;
+}
+
+QString Report::printerName() const {
+    return m_printerName.isEmpty() ? m_design.printerName : m_printerName;
+}
+
+ReportTemplate Report::effectiveDesign() const {
+    if (!m_design.isEmpty())
+        return m_design;
+    std::vector<BoundDataSet> bound;
+    for (const auto& s : m_slots)
+        if (s)
+            bound.push_back({s->userName(), s->source()});
+    return buildAutoLayout(bound, m_design.name.isEmpty() ? m_fileName.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)
+                                                          : m_design.name);
+}
+
+namespace {
+
+RenderInput makeInput(const Report& r, const ReportTemplate& design, const ExpressionEvaluator* evaluator,
+                      const std::map<QString, QImage>& pictures) {
+    RenderInput in;
+    in.design = &design;
+    for (const auto& s : r.dataSets())
+        if (s)
+            in.datasets.push_back({s->userName(), s->source()});
+    in.evaluator = evaluator ? evaluator : g_defaultEvaluator;
+    in.pictures = pictures;
+    const auto* fns = &r.functions();
+    in.userFunction = [&r, fns](const QString& name, const QVariantList& args) -> std::optional<QVariant> {
+        for (const auto& f : *fns)
+            if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
+                if (!r.OnUserFunction)
+                    return QVariant();
+                return r.OnUserFunction(name.toUpper(), args);
+            }
+        return std::nullopt;
+    };
+    return in;
+}
+
+}  // namespace
+
+bool Report::prepare() {
+    m_errors.clear();
+    m_prepared = false;
+    m_preparedPages = 0;
+    try {
+        const ReportTemplate design = effectiveDesign();
+        ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
+        m_preparedPages = r.countPages();
+        m_prepared = true;
+    } catch (const AppError& e) {
+        m_errors << e.message();
+    }
+    return m_prepared;
+}
+
+void Report::ensurePrepared() {
+    if (!m_prepared && !prepare())
+        throw AppError(m_errors.join(QLatin1Char('\n')));
+}
+
+int Report::renderTo(QPagedPaintDevice& device) {
+    ensurePrepared();
+    const ReportTemplate design = effectiveDesign();
+    if (design.mode == ReportMode::Text) {
+        // A text report on a page printer: its lines in a fixed-pitch font.
+        QByteArray text;
+        QBuffer buf(&text);
+        buf.open(QIODevice::WriteOnly);
+        ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(buf);
+        device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+        QPainter p;
+        if (!p.begin(&device))
+            throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
+        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPointSizeF(9);
+        p.setFont(f);
+        const double lineH = p.fontMetrics().lineSpacing();
+        const double pageH = device.height();
+        double y = 0;
+        int pages = 1;
+        for (const QString& page : QString::fromUtf8(text).split(QLatin1Char('\f'))) {
+            if (y > 0) {
+                device.newPage();
+                ++pages;
+                y = 0;
+            }
+            for (const QString& l : page.split(QLatin1Char('\n'))) {
+                if (y + lineH > pageH) {
+                    device.newPage();
+                    ++pages;
+                    y = 0;
+                }
+                p.drawText(QPointF(0, y + p.fontMetrics().ascent()), l);
+                y += lineH;
+            }
+        }
+        p.end();
+        return pages;
+    }
+    ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
+    ReportRenderer::setupDevice(design, device);
+    return r.render(device);
+}
+
+QImage Report::renderPage(int pageNo, double dpi, int* totalPages) {
+    const ReportTemplate design = effectiveDesign();
+    ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
+    return r.renderPage(pageNo, dpi, totalPages);
+}
+
+void Report::exportPdf(QIODevice& out) {
+    ensurePrepared();
+    QPdfWriter w(&out);
+    w.setResolution(300);
+    w.setCreator(QStringLiteral("Quorla"));
+    w.setTitle(effectiveDesign().name);
+    renderTo(w);
+}
+
+void Report::exportPdf(const QString& fileName) {
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No se pudo crear el archivo %1: %2").arg(fileName, f.errorString()));
+    exportPdf(f);
+    if (!f.commit())
+        throw FileError(QStringLiteral("No se pudo escribir el archivo %1: %2").arg(fileName, f.errorString()));
+}
+
+void Report::exportTo(ReportPdfExport& filter) {
+    if (filter.stream()) {
+        exportPdf(*filter.stream());
+        return;
+    }
+    if (filter.fileName().isEmpty())
+        throw AppError(QStringLiteral("No se indicó a dónde exportar el informe"));
+    exportPdf(filter.fileName());
+}
+
+void Report::exportText(QIODevice& out) {
+    ensurePrepared();
+    const ReportTemplate design = effectiveDesign();
+    ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(out);
+}
+
+bool Report::print() {
+    ensurePrepared();
+    return ReportUi::instance().print(*this, printerName(), m_showPrintDialog);
+}
+
+void Report::showPreview() {
+    ensurePrepared();
+    ReportUi::instance().preview(*this);
+}
+
+void Report::design() {
+    ReportUi::instance().design(*this);
+}
+
+// ---------------------------------------------------------------- windows
+
+ReportUi& ReportUi::instance() {
+    static QtReportUi qt;
+    return g_ui ? *g_ui : qt;
+}
+
+void ReportUi::setInstance(ReportUi* ui) {
+    g_ui = ui;
+}
+
+bool QtReportUi::print(Report& report, const QString& printerName, bool showDialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+        if (info.isNull())
+            throw AppError(QStringLiteral("No se encontró la impresora \"%1\"").arg(printerName));
+        printer.setPrinterName(printerName);
+    }
+    printer.setFullPage(true);
+    printer.setDocName(report.effectiveDesign().name);
+    if (showDialog) {
+        if (headless())
+            return false;
+        QPrintDialog dlg(&printer);
+        dlg.setMinMax(1, std::max(1, report.preparedPages()));
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+    }
+    report.renderTo(printer);
+    return true;
+}
+
+void QtReportUi::preview(Report& report) {
+    if (headless())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    const QString name = report.printerName();
+    if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull())
+        printer.setPrinterName(name);
+    ReportRenderer::setupDevice(report.effectiveDesign(), printer);
+    QPrintPreviewDialog dlg(&printer);
+    dlg.setWindowTitle(QStringLiteral("Vista preliminar"));
+    QString failure;
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
+        // No exception may cross the dialog's event loop.
+        try {
+            report.renderTo(*p);
+        } catch (const AppError& e) {
+            failure = e.message();
+        }
+    });
+    dlg.resize(1000, 800);
+    dlg.exec();
+    if (!failure.isEmpty())
+        throw AppError(failure);
+}
+
+void QtReportUi::design(Report& report) {
+    if (headless())
+        return;
+    ReportDesigner dlg(report);
+    dlg.exec();
+}
+
+bool RecordingReportUi::print(Report& report, const QString& printerName, bool showDialog) {
+    Entry e{Kind::Print, printerName, showDialog, 0, {}};
+    if (showDialog && cancelPrintDialog) {
+        entries.push_back(e);
+        return false;
+    }
+    QBuffer buf(&e.pdf);
+    buf.open(QIODevice::WriteOnly);
+    report.exportPdf(buf);
+    e.pages = report.preparedPages();
+    entries.push_back(std::move(e));
+    return true;
+}
+
+void RecordingReportUi::preview(Report& report) {
+    Entry e{Kind::Preview, report.printerName(), false, report.preparedPages(), {}};
+    QBuffer buf(&e.pdf);
+    buf.open(QIODevice::WriteOnly);
+    report.exportPdf(buf);
+    entries.push_back(std::move(e));
+}
+
+void RecordingReportUi::design(Report& report) {
+    entries.push_back({Kind::Design, report.printerName(), false, report.pagesCount(), {}});
+    if (onDesign)
+        onDesign(report);
+}
+
+}  // namespace report

@@ -1,0 +1,848 @@
+#include "platform/report/ReportRenderer.h"
+
+#include "platform/report/ReportCodes.h"
+#include "platform/report/ReportFormat.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <limits>
+
+namespace report {
+
+namespace {
+
+// One MasterData band with what belongs to it.
+struct Section {
+    const ReportBand* master = nullptr;
+    std::vector<const ReportBand*> groupHeaders;  // outermost first
+    std::vector<const ReportBand*> groupFooters;  // innermost first, as placed in the design
+    std::vector<const ReportBand*> details;
+};
+
+struct Accumulator {
+    AggregateCall call;
+    QString target;        // dataset whose rows feed it
+    bool countRowsOnly = false;
+    double sum = 0;
+    qlonglong count = 0;
+    std::optional<QVariant> min, max;
+
+    void reset() {
+        sum = 0;
+        count = 0;
+        min.reset();
+        max.reset();
+    }
+    QVariant result() const {
+        if (call.function == QLatin1String("SUM"))
+            return sum;
+        if (call.function == QLatin1String("COUNT"))
+            return count;
+        if (call.function == QLatin1String("AVG"))
+            return count ? QVariant(sum / double(count)) : QVariant(0.0);
+        if (call.function == QLatin1String("MIN"))
+            return min.value_or(QVariant());
+        return max.value_or(QVariant());
+    }
+};
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+        return QString::compare(a.toString(), b.toString());
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() != b.isNull())
+        return false;
+    if (a.isNull())
+        return true;
+    return compareValues(a, b) == 0 && a.toString() == b.toString();
+}
+
+// The first dataset named in an expression ("Datos" in "Datos."Valor" * 2"); empty when none.
+QString firstDatasetIn(const QString& e) {
+    for (int i = 0; i < e.size(); ++i) {
+        const QChar c = e[i];
+        if (c == QLatin1Char('\'')) {
+            const int q = e.indexOf(c, i + 1);
+            if (q < 0)
+                break;
+            i = q;
+            continue;
+        }
+        if ((c.isLetter() || c == QLatin1Char('_')) && (i == 0 || !(e[i - 1].isLetterOrNumber() || e[i - 1] == QLatin1Char('_')))) {
+            int j = i;
+            while (j < e.size() && (e[j].isLetterOrNumber() || e[j] == QLatin1Char('_')))
+                ++j;
+            if (j < e.size() && e[j] == QLatin1Char('.'))
+                return e.mid(i, j - i);
+            i = j - 1;
+        }
+    }
+    return {};
+}
+
+Qt::Alignment qtAlign(HAlign a) {
+    switch (a) {
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
+    case HAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double dotsPerMm,
+               const std::function<QString(const ReportObject&)>& textOf,
+               const std::function<QImage(const ReportObject&)>& pictureOf) {
+    auto X = [&](double mm) { return (design.marginLeft + mm) * dotsPerMm; };
+    auto Y = [&](double mm) { return (design.marginTop + topMm + mm) * dotsPerMm; };
+    for (const ReportObject& o : band.objects) {
+        if (o.type == ObjectType::Line) {
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(0.05, o.lineWidth) * dotsPerMm);
+            p.setPen(pen);
+            p.drawLine(QPointF(X(o.rect.left()), Y(o.rect.top())), QPointF(X(o.rect.right()), Y(o.rect.bottom())));
+            continue;
+        }
+        const QRectF r(QPointF(X(o.rect.left()), Y(o.rect.top())), QPointF(X(o.rect.right()), Y(o.rect.bottom())));
+        switch (o.type) {
+        case ObjectType::Memo: {
+            QFont f(o.fontFamily.isEmpty() ? design.fontFamily : o.fontFamily);
+            f.setPointSizeF(o.fontSize > 0 ? o.fontSize : design.fontSize);
+            f.setBold(o.bold);
+            f.setItalic(o.italic);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            const QString text = textOf(o);
+            const double pad = 0.5 * dotsPerMm;
+            const QRectF inner = r.adjusted(pad, 0, -pad, 0);
+            int flags = int(qtAlign(o.align)) | Qt::AlignTop;
+            if (o.wordWrap)
+                flags |= Qt::TextWordWrap;
+            p.save();
+            p.setClipRect(r);
+            p.drawText(inner, flags, text);
+            p.restore();
+            if (o.frame) {
+                QPen pen(Qt::black);
+                pen.setWidthF(std::max(0.05, o.lineWidth) * dotsPerMm);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            }
+            break;
+        }
+        case ObjectType::Picture: {
+            const QImage img = pictureOf(o);
+            if (img.isNull())
+                break;
+            QRectF target = r;
+            if (o.keepRatio) {
+                const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                target = QRectF(r.topLeft(), s);
+                if (o.align == HAlign::Center)
+                    target.moveLeft(r.left() + (r.width() - s.width()) / 2);
+                else if (o.align == HAlign::Right)
+                    target.moveRight(r.right());
+            }
+            p.drawImage(target, img);
+            break;
+        }
+        case ObjectType::BarCode:
+            paintBarCode(p, r, o.symbology, textOf(o));
+            break;
+        case ObjectType::QrCode:
+            paintQrCode(p, r, textOf(o));
+            break;
+        case ObjectType::Line:
+            break;
+        }
+    }
+}
+
+class ReportRenderer::Impl : public ExpressionContext {
+public:
+    explicit Impl(RenderInput in) : input(std::move(in)) {
+        if (!input.design)
+            throw AppError(QStringLiteral("El informe no tiene diseño"));
+        evaluator = input.evaluator ? input.evaluator : &builtIn;
+        analyse();
+    }
+
+    RenderInput input;
+    BuiltInEvaluator builtIn;
+    const ExpressionEvaluator* evaluator = nullptr;
+
+    const ReportBand* title = nullptr;
+    const ReportBand* pageHeader = nullptr;
+    const ReportBand* pageFooter = nullptr;
+    const ReportBand* summary = nullptr;
+    std::vector<Section> sections;
+
+    // Layout state.
+    PageSink* sink = nullptr;
+    int pageNo = 0;
+    int totalPages = 0;
+    double y = 0;
+    double bodyTop = 0;
+    bool pageOpen = false;
+    qlonglong line = 0;
+    QDateTime started;
+
+    // Aggregates: per section, per group level; and the summary's.
+    std::vector<std::vector<std::vector<Accumulator>>> groupAcc;  // [section][level]
+    std::vector<Accumulator> summaryAcc;
+    std::vector<Accumulator>* currentAcc = nullptr;
+
+    // Last printed row of a dataset, read by footers once the cursor has moved on.
+    std::map<QString, QVariantList> snapshots;  // key: lower-case dataset name
+    std::map<QString, QStringList> snapshotTexts;
+
+    void analyse() {
+        std::vector<const ReportBand*> pendingHeaders;
+        Section* last = nullptr;
+        for (const ReportBand& b : input.design->bands) {
+            switch (b.type) {
+            case BandType::ReportTitle:
+                if (!title)
+                    title = &b;
+                break;
+            case BandType::PageHeader:
+                if (!pageHeader)
+                    pageHeader = &b;
+                break;
+            case BandType::PageFooter:
+                if (!pageFooter)
+                    pageFooter = &b;
+                break;
+            case BandType::Summary:
+                if (!summary)
+                    summary = &b;
+                break;
+            case BandType::GroupHeader:
+                pendingHeaders.push_back(&b);
+                break;
+            case BandType::MasterData:
+                sections.push_back(Section{&b, std::move(pendingHeaders), {}, {}});
+                pendingHeaders.clear();
+                last = &sections.back();
+                break;
+            case BandType::DetailData:
+                if (!last)
+                    throw AppError(QStringLiteral("La banda de detalle de \"%1\" no tiene banda maestra").arg(b.dataset));
+                last->details.push_back(&b);
+                break;
+            case BandType::GroupFooter:
+                if (!last || last->groupFooters.size() >= last->groupHeaders.size())
+                    throw AppError(QStringLiteral("El pie de grupo no corresponde a ningún encabezado de grupo"));
+                last->groupFooters.push_back(&b);
+                break;
+            }
+        }
+        if (!pendingHeaders.empty())
+            throw AppError(QStringLiteral("El encabezado de grupo no tiene banda de datos"));
+        for (const Section& s : sections)
+            dataSource(s.master->dataset, true);
+    }
+
+    ReportDataSource* dataSource(const QString& name, bool required) const {
+        for (const auto& b : input.datasets)
+            if (b.name.compare(name, Qt::CaseInsensitive) == 0 && b.source)
+                return b.source;
+        if (required)
+            throw AppError(QStringLiteral("El informe usa el conjunto de datos \"%1\", que no fue agregado al informe").arg(name));
+        return nullptr;
+    }
+
+    std::vector<Accumulator> makeAccumulators(const std::vector<const ReportBand*>& bands, const QString& defaultTarget) {
+        std::vector<Accumulator> out;
+        for (const ReportBand* b : bands)
+            for (const ReportObject& o : b->objects) {
+                if (o.type == ObjectType::Line || o.type == ObjectType::Picture)
+                    continue;
+                for (const QString& e : textExpressions(o.text))
+                    for (const AggregateCall& c : findAggregates(e)) {
+                        if (std::any_of(out.begin(), out.end(), [&](const Accumulator& a) { return a.call == c; }))
+                            continue;
+                        Accumulator a;
+                        a.call = c;
+                        a.target = firstDatasetIn(c.argument);
+                        if (c.argument.isEmpty()) {
+                            a.target = defaultTarget;
+                            a.countRowsOnly = true;
+                        } else if (a.target.isEmpty() && dataSource(c.argument, false)) {
+                            a.target = c.argument;  // COUNT(Datos)
+                            a.countRowsOnly = true;
+                        } else if (a.target.isEmpty()) {
+                            a.target = defaultTarget;
+                        }
+                        out.push_back(std::move(a));
+                    }
+            }
+        return out;
+    }
+
+    void prepareAccumulators() {
+        groupAcc.clear();
+        for (const Section& s : sections) {
+            std::vector<std::vector<Accumulator>> levels;
+            for (size_t level = 0; level < s.groupHeaders.size(); ++level) {
+                // Footers close groups innermost first: footer k belongs to level (n-1-k).
+                const size_t k = s.groupHeaders.size() - 1 - level;
+                std::vector<const ReportBand*> fb;
+                if (k < s.groupFooters.size())
+                    fb.push_back(s.groupFooters[k]);
+                levels.push_back(makeAccumulators(fb, s.master->dataset));
+            }
+            groupAcc.push_back(std::move(levels));
+        }
+        std::vector<const ReportBand*> sb;
+        if (summary)
+            sb.push_back(summary);
+        summaryAcc = makeAccumulators(sb, sections.empty() ? QString() : sections.front().master->dataset);
+    }
+
+    void accumulate(std::vector<Accumulator>& accs, const QString& dataset) {
+        for (Accumulator& a : accs) {
+            if (a.target.compare(dataset, Qt::CaseInsensitive) != 0)
+                continue;
+            if (a.countRowsOnly) {
+                ++a.count;
+                continue;
+            }
+            const QVariant v = evaluator->evaluate(a.call.argument, *this);
+            if (a.call.function == QLatin1String("COUNT")) {
+                if (!v.isNull())
+                    ++a.count;
+                continue;
+            }
+            if (v.isNull())
+                continue;
+            a.sum += v.toDouble();
+            ++a.count;
+            if (!a.min || compareValues(v, *a.min) < 0)
+                a.min = v;
+            if (!a.max || compareValues(v, *a.max) > 0)
+                a.max = v;
+        }
+    }
+
+    void accumulateRow(size_t section, const QString& dataset) {
+        for (auto& level : groupAcc[section])
+            accumulate(level, dataset);
+        accumulate(summaryAcc, dataset);
+    }
+
+    // ExpressionContext
+    std::optional<QVariant> fieldValue(const QString& dataset, const QString& field) const override {
+        ReportDataSource* src = dataSource(dataset, false);
+        if (!src)
+            return std::nullopt;
+        const int i = src->indexOf(field);
+        if (i < 0)
+            return std::nullopt;
+        if (auto it = snapshots.find(dataset.toLower()); it != snapshots.end())
+            return it->second.value(i);
+        return src->value(i);
+    }
+    std::optional<QString> fieldText(const QString& dataset, const QString& field) const override {
+        ReportDataSource* src = dataSource(dataset, false);
+        if (!src)
+            return std::nullopt;
+        const int i = src->indexOf(field);
+        if (i < 0)
+            return std::nullopt;
+        if (auto it = snapshotTexts.find(dataset.toLower()); it != snapshotTexts.end())
+            return it->second.value(i);
+        return src->displayText(i);
+    }
+    std::optional<QVariant> variable(const QString& name) const override {
+        const QString n = name.toUpper();
+        if (n == QLatin1String("PAGE"))
+            return pageNo;
+        if (n == QLatin1String("TOTALPAGES"))
+            return totalPages;
+        if (n == QLatin1String("LINE"))
+            return line;
+        if (n == QLatin1String("DATE"))
+            return QVariant(QDateTime(started.date(), QTime(0, 0), Qt::UTC).date());
+        if (n == QLatin1String("TIME"))
+            return started.time();
+        if (n == QLatin1String("NOW"))
+            return started;
+        if (n == QLatin1String("REPORTNAME"))
+            return input.design->name;
+        return std::nullopt;
+    }
+    std::optional<QVariant> aggregate(const QString& function, const QString& argument) const override {
+        if (!currentAcc)
+            return std::nullopt;
+        for (const Accumulator& a : *currentAcc)
+            if (a.call.function == function && a.call.argument == argument)
+                return a.result();
+        return std::nullopt;
+    }
+    std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) const override {
+        if (input.userFunction)
+            return input.userFunction(name, args);
+        return std::nullopt;
+    }
+
+    QString textOf(const ReportObject& o) const {
+        return expandText(o.text, o.format, *evaluator, *this);
+    }
+    QImage pictureOf(const ReportObject& o) const {
+        if (!o.field.isEmpty()) {
+            QString ds, f;
+            if (!parseFieldReference(o.field, ds, f))
+                throw AppError(QStringLiteral("El campo de la imagen \"%1\" no es válido").arg(o.field));
+            const auto v = fieldValue(ds, f);
+            if (!v)
+                throw AppError(QStringLiteral("No existe el campo \"%1\" en \"%2\"").arg(f, ds));
+            QImage img;
+            if (!v->isNull())
+                img.loadFromData(v->toByteArray());
+            return img;
+        }
+        for (const auto& [name, img] : input.pictures)
+            if (name.compare(o.name, Qt::CaseInsensitive) == 0)
+                return img;
+        return {};
+    }
+
+    // ---- layout
+    double usableHeight() const {
+        const double h = input.design->printableHeight();
+        return input.design->pageHeight > 0 ? h : std::numeric_limits<double>::infinity();
+    }
+    double footerHeight() const { return pageFooter ? pageFooter->height : 0; }
+
+    void startPage() {
+        ++pageNo;
+        y = 0;
+        pageOpen = true;
+        sink->beginPage(pageNo);
+        if (pageHeader) {
+            sink->drawBand(*pageHeader, y);
+            y += pageHeader->height;
+        }
+        bodyTop = y;
+    }
+    void finishPage() {
+        if (!pageOpen)
+            return;
+        if (pageFooter) {
+            const double at = std::isinf(usableHeight()) ? y : usableHeight() - pageFooter->height;
+            sink->drawBand(*pageFooter, at);
+        }
+        sink->endPage(pageNo);
+        pageOpen = false;
+    }
+    void place(const ReportBand& band) {
+        if (!pageOpen)
+            startPage();
+        if (band.startNewPage && y > bodyTop) {
+            finishPage();
+            startPage();
+        }
+        // A band taller than a whole page prints clipped on a page of its own
+        // rather than asking for new pages for ever.
+        if (y + band.height > usableHeight() - footerHeight() + 1e-9 && y > bodyTop) {
+            finishPage();
+            startPage();
+        }
+        sink->drawBand(band, y);
+        y += band.height;
+    }
+
+    void dropSnapshot(const QString& dataset) {
+        snapshots.erase(dataset.toLower());
+        snapshotTexts.erase(dataset.toLower());
+    }
+
+    void printFooters(size_t si, size_t fromLevel) {
+        const Section& s = sections[si];
+        const size_t n = s.groupHeaders.size();
+        for (size_t level = n; level-- > fromLevel;) {
+            const size_t k = n - 1 - level;
+            if (k < s.groupFooters.size()) {
+                currentAcc = &groupAcc[si][level];
+                place(*s.groupFooters[k]);
+                currentAcc = nullptr;
+            }
+        }
+    }
+
+    void saveRow(const QString& dataset, ReportDataSource* src) {
+        QVariantList values;
+        QStringList texts;
+        values.reserve(src->fieldCount());
+        texts.reserve(src->fieldCount());
+        for (int i = 0; i < src->fieldCount(); ++i) {
+            values << src->value(i);
+            texts << src->displayText(i);
+        }
+        savedRows[dataset.toLower()] = {std::move(values), std::move(texts)};
+    }
+    // Footers print after the cursor has left the group: they read the row printed last.
+    void useSavedRow(const QString& dataset) {
+        if (auto it = savedRows.find(dataset.toLower()); it != savedRows.end()) {
+            snapshots[dataset.toLower()] = it->second.first;
+            snapshotTexts[dataset.toLower()] = it->second.second;
+        }
+    }
+    std::map<QString, std::pair<QVariantList, QStringList>> savedRows;
+
+    void runSection(size_t si) {
+        const Section& s = sections[si];
+        const QString& dsName = s.master->dataset;
+        ReportDataSource* src = dataSource(dsName, true);
+        const size_t levels = s.groupHeaders.size();
+        std::vector<QVariant> groupValues(levels);
+        bool firstRow = true;
+        line = 0;
+        dropSnapshot(dsName);
+        src->first();
+        while (!src->eof()) {
+            size_t changed = levels;
+            std::vector<QVariant> now(levels);
+            for (size_t level = 0; level < levels; ++level) {
+                now[level] = evaluator->evaluate(s.groupHeaders[level]->condition, *this);
+                if (changed == levels && (firstRow || !sameValue(now[level], groupValues[level])))
+                    changed = level;
+            }
+            if (!firstRow && changed < levels) {
+                useSavedRow(dsName);
+                printFooters(si, changed);
+                dropSnapshot(dsName);
+            }
+            for (size_t level = changed; level < levels; ++level) {
+                for (Accumulator& a : groupAcc[si][level])
+                    a.reset();
+                groupValues[level] = now[level];
+                place(*s.groupHeaders[level]);
+            }
+            firstRow = false;
+            ++line;
+            place(*s.master);
+            accumulateRow(si, dsName);
+            for (const ReportBand* detail : s.details)
+                runDetail(si, *detail, src);
+            saveRow(dsName, src);
+            src->next();
+        }
+        if (!firstRow) {
+            // From here on (closing footers, summary, page footers) the dataset reads as its last row.
+            useSavedRow(dsName);
+            printFooters(si, 0);
+        }
+    }
+
+    void runDetail(size_t si, const ReportBand& detail, ReportDataSource* master) {
+        ReportDataSource* src = dataSource(detail.dataset, true);
+        int mi = -1, di = -1;
+        if (!detail.masterField.isEmpty() || !detail.detailField.isEmpty()) {
+            mi = master->indexOf(detail.masterField);
+            di = src->indexOf(detail.detailField.isEmpty() ? detail.masterField : detail.detailField);
+            if (mi < 0 || di < 0)
+                throw AppError(QStringLiteral("La relación maestro-detalle de \"%1\" usa campos que no existen")
+                                   .arg(detail.dataset));
+        }
+        const QVariant key = mi >= 0 ? master->value(mi) : QVariant();
+        src->first();
+        while (!src->eof()) {
+            if (mi < 0 || sameValue(src->value(di), key)) {
+                place(detail);
+                accumulateRow(si, detail.dataset);
+            }
+            src->next();
+        }
+    }
+
+    int run(PageSink& s) {
+        sink = &s;
+        pageNo = 0;
+        y = 0;
+        pageOpen = false;
+        line = 0;
+        snapshots.clear();
+        snapshotTexts.clear();
+        savedRows.clear();
+        started = Clock::instance().now();
+        prepareAccumulators();
+        std::vector<ReportDataSource*> opened;
+        auto closeAll = qScopeGuard([&] {
+            for (ReportDataSource* d : opened)
+                d->endRead();
+        });
+        for (const auto& b : input.datasets)
+            if (b.source && std::find(opened.begin(), opened.end(), b.source) == opened.end()) {
+                b.source->beginRead();
+                opened.push_back(b.source);
+                b.source->first();
+            }
+        startPage();
+        if (title)
+            place(*title);
+        for (size_t i = 0; i < sections.size(); ++i)
+            runSection(i);
+        if (summary) {
+            currentAcc = &summaryAcc;
+            place(*summary);
+            currentAcc = nullptr;
+        }
+        finishPage();
+        sink = nullptr;
+        return pageNo;
+    }
+};
+
+namespace {
+
+class CountingSink : public PageSink {
+public:
+    explicit CountingSink(ReportRenderer::Impl& impl) : impl(impl) {}
+    void beginPage(int) override {}
+    // Texts are still worked out so that a wrong expression shows up when preparing.
+    void drawBand(const ReportBand& band, double) override {
+        for (const ReportObject& o : band.objects)
+            if (o.type == ObjectType::Memo || o.type == ObjectType::BarCode || o.type == ObjectType::QrCode)
+                impl.textOf(o);
+    }
+    void endPage(int) override {}
+
+private:
+    ReportRenderer::Impl& impl;
+};
+
+class PainterSink : public PageSink {
+public:
+    PainterSink(ReportRenderer::Impl& impl, QPainter& p, double dotsPerMm, QPagedPaintDevice* device)
+        : impl(impl), p(p), dpmm(dotsPerMm), device(device) {}
+    void beginPage(int pageNo) override {
+        if (pageNo > 1 && device && !device->newPage())
+            throw AppError(QStringLiteral("No se pudo iniciar la página %1 del informe").arg(pageNo));
+    }
+    void drawBand(const ReportBand& band, double y) override {
+        paintBand(p, *impl.input.design, band, y, dpmm, [&](const ReportObject& o) { return impl.textOf(o); },
+                  [&](const ReportObject& o) { return impl.pictureOf(o); });
+    }
+    void endPage(int) override {}
+
+private:
+    ReportRenderer::Impl& impl;
+    QPainter& p;
+    double dpmm;
+    QPagedPaintDevice* device;
+};
+
+class ImageSink : public PageSink {
+public:
+    ImageSink(ReportRenderer::Impl& impl, int target, double dpi) : impl(impl), target(target), dpi(dpi) {}
+    QImage image;
+
+    void beginPage(int pageNo) override {
+        current = pageNo;
+        if (pageNo != target)
+            return;
+        const ReportTemplate& d = *impl.input.design;
+        const double w = d.landscape ? d.pageHeight : d.pageWidth;
+        const double h = d.landscape ? d.pageWidth : d.pageHeight;
+        const double dpmm = dpi / 25.4;
+        image = QImage(QSize(int(std::ceil(w * dpmm)), int(std::ceil(h * dpmm))), QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(dpmm * 1000)));
+        image.setDotsPerMeterY(int(std::lround(dpmm * 1000)));
+        image.fill(Qt::white);
+        painter = std::make_unique<QPainter>(&image);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+    }
+    void drawBand(const ReportBand& band, double y) override {
+        if (current != target || !painter)
+            return;
+        paintBand(*painter, *impl.input.design, band, y, dpi / 25.4, [&](const ReportObject& o) { return impl.textOf(o); },
+                  [&](const ReportObject& o) { return impl.pictureOf(o); });
+    }
+    void endPage(int pageNo) override {
+        if (pageNo == target)
+            painter.reset();
+    }
+
+private:
+    ReportRenderer::Impl& impl;
+    int target;
+    double dpi;
+    int current = 0;
+    std::unique_ptr<QPainter> painter;
+};
+
+// Receipt and dot-matrix printers: characters on a grid of columns and lines.
+class TextSink : public PageSink {
+public:
+    TextSink(ReportRenderer::Impl& impl, QIODevice& out) : impl(impl), out(out) {}
+
+    void beginPage(int pageNo) override {
+        lines.clear();
+        if (pageNo > 1)
+            write(QStringLiteral("\f"));
+    }
+    void drawBand(const ReportBand& band, double y) override {
+        const int width = int(impl.input.design->pageWidth);
+        const int top = int(std::lround(y));
+        const int height = std::max(0, int(std::lround(band.height)));
+        ensure(top + height);
+        for (const ReportObject& o : band.objects) {
+            const int x = std::max(0, int(std::lround(o.rect.left())));
+            if (o.type == ObjectType::Line) {
+                const int x2 = std::min(width, int(std::lround(o.rect.right())));
+                const int row = top + int(std::lround(o.rect.top()));
+                if (x2 > x && row >= 0)
+                    put(row, x, QString(x2 - x, QLatin1Char('-')), x2 - x);
+                continue;
+            }
+            if (o.type != ObjectType::Memo && o.type != ObjectType::BarCode && o.type != ObjectType::QrCode)
+                continue;
+            const int w = std::min(width - x, int(std::lround(o.rect.width())));
+            const int h = std::max(1, int(std::lround(o.rect.height())));
+            if (w <= 0)
+                continue;
+            const QString text = impl.textOf(o);
+            const QStringList wrapped = wrap(text, w, o.wordWrap ? h : 1);
+            for (int k = 0; k < wrapped.size(); ++k) {
+                QString t = wrapped[k];
+                const int pad = w - int(t.size());
+                if (o.align == HAlign::Right)
+                    t = QString(pad, QLatin1Char(' ')) + t;
+                else if (o.align == HAlign::Center)
+                    t = QString(pad / 2, QLatin1Char(' ')) + t;
+                put(top + int(std::lround(o.rect.top())) + k, x, t, w);
+            }
+        }
+    }
+    void endPage(int) override {
+        for (QString l : lines) {
+            while (l.endsWith(QLatin1Char(' ')))
+                l.chop(1);
+            write(l + QLatin1Char('\n'));
+        }
+    }
+
+private:
+    ReportRenderer::Impl& impl;
+    QIODevice& out;
+    std::vector<QString> lines;
+
+    void write(const QString& s) {
+        const QByteArray b = s.toUtf8();
+        if (out.write(b) != b.size())
+            throw FileError(QStringLiteral("No se pudo escribir el informe: %1").arg(out.errorString()));
+    }
+    void ensure(int rows) {
+        while (int(lines.size()) < rows)
+            lines.emplace_back();
+    }
+    void put(int row, int col, const QString& text, int width) {
+        ensure(row + 1);
+        QString& l = lines[row];
+        if (l.size() < col + width)
+            l = l.leftJustified(col + width, QLatin1Char(' '));
+        const QString t = text.left(width);
+        l.replace(col, t.size(), t);
+    }
+    static QStringList wrap(const QString& text, int width, int maxLines) {
+        QStringList out;
+        for (const QString& para : text.split(QLatin1Char('\n'))) {
+            QString rest = para;
+            do {
+                if (rest.size() <= width) {
+                    out << rest;
+                    break;
+                }
+                int cut = int(rest.left(width + 1).lastIndexOf(QLatin1Char(' ')));
+                if (cut <= 0)
+                    cut = width;
+                out << rest.left(cut).trimmed();
+                rest = rest.mid(cut).trimmed();
+            } while (!rest.isEmpty());
+        }
+        while (out.size() > maxLines)
+            out.removeLast();
+        return out;
+    }
+};
+
+}  // namespace
+
+ReportRenderer::ReportRenderer(RenderInput input) : d(std::make_unique<Impl>(std::move(input))) {}
+ReportRenderer::~ReportRenderer() = default;
+
+int ReportRenderer::countPages() {
+    CountingSink sink(*d);
+    d->totalPages = 0;
+    d->totalPages = d->run(sink);
+    return d->totalPages;
+}
+
+bool ReportRenderer::usesTotalPages() const {
+    for (const ReportBand& b : d->input.design->bands)
+        for (const ReportObject& o : b.objects)
+            if (o.text.contains(QLatin1String("TotalPages"), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+void ReportRenderer::setupDevice(const ReportTemplate& design, QPagedPaintDevice& device) {
+    const QPageSize size(QSizeF(design.pageWidth, design.pageHeight), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    device.setPageLayout(QPageLayout(size, design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+int ReportRenderer::render(QPagedPaintDevice& device) {
+    if (d->input.design->mode == ReportMode::Text && d->input.design->pageHeight <= 0)
+        throw AppError(QStringLiteral("Un informe de texto sin alto de página solo puede imprimirse como texto"));
+    // Only a design that prints the page total needs a first pass to know it.
+    d->totalPages = usesTotalPages() ? countPages() : 0;
+    QPainter p;
+    if (!p.begin(&device))
+        throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
+    p.setRenderHint(QPainter::Antialiasing);
+    PainterSink sink(*d, p, device.logicalDpiX() / 25.4, &device);
+    const int pages = d->run(sink);
+    p.end();
+    return pages;
+}
+
+QImage ReportRenderer::renderPage(int pageNo, double dpi, int* totalPages) {
+    d->totalPages = usesTotalPages() ? countPages() : 0;
+    ImageSink sink(*d, pageNo, dpi);
+    const int pages = d->run(sink);
+    if (totalPages)
+        *totalPages = pages;
+    return sink.image;
+}
+
+int ReportRenderer::renderText(QIODevice& out) {
+    d->totalPages = usesTotalPages() ? countPages() : 0;
+    TextSink sink(*d, out);
+    return d->run(sink);
+}
+
+}  // namespace report

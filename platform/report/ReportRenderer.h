@@ -1,0 +1,80 @@
+// Lays a template's bands out on pages and draws them, in one forward pass over the
+// data: each page is drawn and handed to the device before the next one starts, so
+// memory does not grow with the number of pages.
+#pragma once
+
+#include "platform/report/ReportExpression.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace report {
+
+struct BoundDataSet {
+    QString name;                 // the name the design uses
+    ReportDataSource* source = nullptr;
+};
+
+using UserFunction = std::function<std::optional<QVariant>(const QString& name, const QVariantList& args)>;
+
+struct RenderInput {
+    const ReportTemplate* design = nullptr;
+    std::vector<BoundDataSet> datasets;
+    const ExpressionEvaluator* evaluator = nullptr;  // nullptr: the built-in one
+    UserFunction userFunction;
+    std::map<QString, QImage> pictures;              // by object name, filled by the form
+};
+
+// Receives the laid-out bands page by page.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void beginPage(int pageNo) = 0;
+    // y: millimetres (lines in text mode) from the top of the printable area.
+    virtual void drawBand(const ReportBand& band, double y) = 0;
+    virtual void endPage(int pageNo) = 0;
+};
+
+class ReportRenderer {
+public:
+    explicit ReportRenderer(RenderInput input);
+    ~ReportRenderer();
+
+    // Lays the report out without drawing: the number of pages it prints.
+    int countPages();
+    // Draws every page onto the device (QPdfWriter, QPrinter); the device's page
+    // size and margins are set from the template first. Returns the pages drawn.
+    int render(QPagedPaintDevice& device);
+    // One page as an image (the designer's preview); null image past the last page.
+    QImage renderPage(int pageNo, double dpi, int* totalPages = nullptr);
+    // Text mode: the pages as plain text, "\f" between pages.
+    int renderText(QIODevice& out);
+
+    // Sets page size, orientation and zero device margins from the template.
+    static void setupDevice(const ReportTemplate& design, QPagedPaintDevice& device);
+
+    class Impl;
+
+private:
+    bool usesTotalPages() const;
+    std::unique_ptr<Impl> d;
+};
+
+// Draws one band's objects with a painter whose units are device pixels; used by
+// the renderer and by the designer's preview.
+void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double dotsPerMm,
+               const std::function<QString(const ReportObject&)>& textOf,
+               const std::function<QImage(const ReportObject&)>& pictureOf);
+
+}  // namespace report
