@@ -1,0 +1,210 @@
+#include "platform/widgets/DataEditor.h"
+
+#include "platform/widgets/WidgetGuard.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QWidget>
+
+class DataEditor::Link : public QObject {
+public:
+    Link(DataEditor* owner, TDataSource* source) : m_owner(owner), m_source(source)
+    {
+        connect(source, &TDataSource::recordChanged, this, [this](const QString& field) {
+            if (field.isEmpty() || field.compare(m_owner->m_fieldName, Qt::CaseInsensitive) == 0)
+                m_owner->loadField();
+        });
+        connect(source, &TDataSource::dataSetChanged, this, [this] { m_owner->loadField(); });
+        connect(source, &TDataSource::scrolled, this, [this] { m_owner->loadField(); });
+    }
+    DataEditor* m_owner;
+    QPointer<TDataSource> m_source;
+};
+
+DataEditor::DataEditor(QWidget* self) : m_self(self) {}
+
+DataEditor::~DataEditor() = default;
+
+QString DataEditor::defaultErrorText()
+{
+    return QStringLiteral("Valor de entrada no válido");
+}
+
+void DataEditor::setDataBinding(TDataSource* source, const QString& fieldName)
+{
+    m_link.reset();
+    m_fieldName = fieldName;
+    if (source)
+        m_link = std::make_unique<Link>(this, source);
+    loadField();
+}
+
+TDataSource* DataEditor::DataSource() const
+{
+    return m_link ? m_link->m_source.data() : nullptr;
+}
+
+TField* DataEditor::Field() const
+{
+    TDataSource* src = DataSource();
+    if (!src || m_fieldName.isEmpty() || !src->DataSet() || !src->DataSet()->Active())
+        return nullptr;
+    return src->DataSet()->FindField(m_fieldName);
+}
+
+QVariant DataEditor::valueFromField(TField* field) const
+{
+    return field->Value();
+}
+
+void DataEditor::loadField()
+{
+    if (m_writing || !m_link)
+        return;
+    TField* f = Field();
+    m_loading = true;
+    try {
+        applyValue(f && f->DataSet()->RecordCount() + (f->DataSet()->State() == dsInsert ? 1 : 0) > 0
+                       ? valueFromField(f)
+                       : QVariant());
+    } catch (...) {
+        m_loading = false;
+        throw;
+    }
+    m_loading = false;
+    m_modified = false;
+}
+
+void DataEditor::writeField()
+{
+    TField* f = Field();
+    if (!f)
+        return;
+    TClientDataSet* ds = f->DataSet();
+    m_writing = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_writing};
+    if (ds->State() == dsBrowse)
+        ds->Edit();
+    f->SetValue(fieldValue());
+}
+
+void DataEditor::setEditValue(const QVariant& value)
+{
+    applyValue(value);
+    m_modified = false;
+    if (!m_loading && OnChange)
+        OnChange();
+}
+
+void DataEditor::userChanged()
+{
+    if (m_loading)
+        return;
+    m_modified = true;
+    if (OnChange)
+        OnChange();
+    // A bound editor keeps its field current as the user types, as the dataset's
+    // other readers (and a Post from a tool bar) expect; a value that does not
+    // convert yet is written when the editor is left.
+    if (Field()) {
+        try {
+            writeField();
+        } catch (const ConversionError&) {
+        }
+    }
+}
+
+void DataEditor::valueChangedByCode()
+{
+    if (!m_loading && OnChange)
+        OnChange();
+}
+
+bool DataEditor::validateEdit(QString* errorText)
+{
+    if (!m_modified || !OnValidate)
+        return true;
+    QVariant display = displayValue();
+    QString text;
+    bool error = false;
+    try {
+        OnValidate(display, text, error);
+    } catch (const AppError& e) {
+        error = true;
+        text = e.message();
+    } catch (const std::exception& e) {
+        error = true;
+        text = QString::fromUtf8(e.what());
+    }
+    if (error && text.isEmpty())
+        text = defaultErrorText();
+    if (errorText)
+        *errorText = text;
+    return !error;
+}
+
+void DataEditor::postEditValue()
+{
+    if (!m_modified)
+        return;
+    if (OnValidate) {
+        QVariant display = displayValue();
+        const QVariant before = display;
+        QString text;
+        bool error = false;
+        OnValidate(display, text, error);
+        if (error)
+            throw AppError(text.isEmpty() ? defaultErrorText() : text);
+        if (display != before) {
+            m_loading = true;
+            applyValue(display);
+            m_loading = false;
+        }
+    }
+    writeField();
+    m_modified = false;
+}
+
+void DataEditor::setEditorReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    applyReadOnly(readOnly);
+}
+
+void DataEditor::focusLeft()
+{
+    if (!m_modified || m_inFocusLeft)
+        return;
+    m_inFocusLeft = true;
+    const bool ok = widgets_detail::runGuarded([this] { postEditValue(); });
+    m_inFocusLeft = false;
+    if (!ok) {
+        // The refused value stays for the user to correct.
+        QPointer<QWidget> w = m_self;
+        QTimer::singleShot(0, m_self, [w] {
+            if (w && w->isVisible() && w->isEnabled())
+                w->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+DataEditor* DataEditor::of(QWidget* w)
+{
+    if (!w)
+        return nullptr;
+    if (auto* e = dynamic_cast<DataEditor*>(w))
+        return e;
+    // The inner edit of a composite editor (spin, date and combo editors, or an editor
+    // that made it its focus proxy).
+    QWidget* p = w->parentWidget();
+    if (p && (p->focusProxy() == w || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p)))
+        return dynamic_cast<DataEditor*>(p);
+    return nullptr;
+}

@@ -1,0 +1,918 @@
+#include "platform/widgets/Editors.h"
+
+#include "platform/widgets/ImageList.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QDoubleValidator>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace {
+const QDate kDateZero(1899, 12, 30);
+constexpr int kEditorHeight = 25;
+
+QString applyCase(const QString& s, TEditCharCase c)
+{
+    switch (c) {
+    case TEditCharCase::ecUpperCase: return s.toUpper();
+    case TEditCharCase::ecLowerCase: return s.toLower();
+    default: return s;
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- TextEdit
+TextEdit::TextEdit(QWidget* parent, const QString& name) : QLineEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_charCase != TEditCharCase::ecNormal) {
+            const QString c = applyCase(t, m_charCase);
+            if (c != t) {
+                const int pos = cursorPosition();
+                QLineEdit::setText(c);
+                setCursorPosition(pos);
+            }
+        }
+        userChanged();
+    });
+}
+
+void TextEdit::setCharCase(TEditCharCase c)
+{
+    m_charCase = c;
+}
+
+void TextEdit::setPasswordChar(bool on)
+{
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    // '*' as the masking character, as the forms were designed.
+    setStyleSheet(on ? QStringLiteral("lineedit-password-character: 42;") : QString());
+}
+
+QVariant TextEdit::editValue() const
+{
+    return text().isEmpty() ? QVariant() : QVariant(text());
+}
+
+void TextEdit::applyValue(const QVariant& value)
+{
+    QLineEdit::setText(applyCase(value.isValid() ? value.toString() : QString(), m_charCase));
+    setCursorPosition(0);
+}
+
+void TextEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
+// ---------------------------------------------------------------- Memo
+Memo::Memo(QWidget* parent, const QString& name) : QPlainTextEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_setting)
+            userChanged();
+    });
+}
+
+QVariant Memo::editValue() const
+{
+    const QString t = toPlainText();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+void Memo::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    setPlainText(value.isValid() ? value.toString() : QString());
+    m_setting = false;
+}
+
+void Memo::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
+// ---------------------------------------------------------------- Label
+Label::Label(const QString& text, QWidget* parent, const QString& name) : QLabel(text, parent), DataEditor(this)
+{
+    setObjectName(name);
+}
+
+void Label::applyValue(const QVariant& value)
+{
+    setText(value.isValid() ? value.toString() : QString());
+}
+
+QVariant Label::valueFromField(TField* field) const
+{
+    return field->DisplayText();
+}
+
+// ---------------------------------------------------------------- LinkLabel
+LinkLabel::LinkLabel(const QString& text, QWidget* parent, const QString& name) : QLabel(text, parent)
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(17, 85, 204));
+    setPalette(p);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* e)
+{
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QLabel::enterEvent(e);
+}
+
+void LinkLabel::leaveEvent(QEvent* e)
+{
+    QFont f = font();
+    f.setUnderline(false);
+    setFont(f);
+    QLabel::leaveEvent(e);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled()) {
+        emit clicked();
+        if (OnClick)
+            OnClick();
+    }
+}
+
+// ---------------------------------------------------------------- CheckBox
+CheckBox::CheckBox(const QString& caption, QWidget* parent, const QString& name)
+    : QCheckBox(caption, parent), DataEditor(this)
+{
+    setObjectName(name);
+    connect(this, &QCheckBox::toggled, this, [this](bool) {
+        if (m_setting)
+            return;
+        userChanged();
+        // A click is a complete edit: it is validated and stored at once.
+        focusLeft();
+    });
+}
+
+void CheckBox::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    bool on = false;
+    if (value.typeId() == QMetaType::Bool)
+        on = value.toBool();
+    else if (value.isValid())
+        on = value.toString() == ValueChecked;
+    QCheckBox::setChecked(on);
+    m_setting = false;
+}
+
+QVariant CheckBox::fieldValue() const
+{
+    if (TField* f = Field(); f && f->DataType() == ftBoolean)
+        return isChecked();
+    return editValue();
+}
+
+void CheckBox::applyReadOnly(bool ro)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, ro);
+    setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* e)
+{
+    QCheckBox::focusOutEvent(e);
+    focusLeft();
+}
+
+// ---------------------------------------------------------------- DateEdit
+DateEdit::DateEdit(QWidget* parent, const QString& name) : QDateEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The lowest date is the empty state: it shows as blank.
+    setMinimumDate(kDateZero);
+    setSpecialValueText(QStringLiteral(" "));
+    QDateEdit::setDate(kDateZero);
+    connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (!m_setting)
+            userChanged();
+    });
+}
+
+QDateTime DateEdit::Date() const
+{
+    return isNull() ? QDateTime() : naive::dateTime(date());
+}
+
+bool DateEdit::isNull() const
+{
+    return date() <= kDateZero;
+}
+
+void DateEdit::clear()
+{
+    setEditValue(QVariant());
+}
+
+QVariant DateEdit::displayValue() const
+{
+    return isNull() ? QString() : text();
+}
+
+QVariant DateEdit::editValue() const
+{
+    return isNull() ? QVariant() : QVariant(Date());
+}
+
+void DateEdit::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    QDate d;
+    if (value.typeId() == QMetaType::QDateTime)
+        d = value.toDateTime().date();
+    else if (value.typeId() == QMetaType::QDate)
+        d = value.toDate();
+    else if (value.isValid() && !value.toString().trimmed().isEmpty()) {
+        QDateTime parsed;
+        if (TryStrToDate(value.toString(), parsed))
+            d = parsed.date();
+    }
+    QDateEdit::setDate(d.isValid() && d > kDateZero ? d : kDateZero);
+    m_setting = false;
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Delete or Backspace on a fully selected date empties it.
+    if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && !QDateEdit::isReadOnly()
+        && (lineEdit()->selectedText() == lineEdit()->text() || isNull())) {
+        m_setting = true;
+        QDateEdit::setDate(kDateZero);
+        m_setting = false;
+        userChanged();
+        return;
+    }
+    // Typing into an empty date starts from today.
+    if (isNull() && !e->text().isEmpty() && e->text()[0].isDigit() && !QDateEdit::isReadOnly()) {
+        m_setting = true;
+        QDateEdit::setDate(QDate::currentDate());
+        m_setting = false;
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
+    QDateEdit::keyPressEvent(e);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* e)
+{
+    QDateEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
+// ---------------------------------------------------------------- CalcEdit
+CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* v = new QDoubleValidator(this);
+    v->setLocale(QLocale::c());
+    v->setNotation(QDoubleValidator::StandardNotation);
+    setValidator(v);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString s = t.trimmed();
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        m_null = s.isEmpty();
+        m_value = ok ? d : 0.0;
+        userChanged();
+    });
+}
+
+double CalcEdit::Value() const
+{
+    return m_null ? 0.0 : m_value;
+}
+
+void CalcEdit::setDisplayFormat(const QString& f)
+{
+    m_displayFormat = f;
+    showValue(hasFocus());
+}
+
+void CalcEdit::setDecimals(int d)
+{
+    m_decimals = d;
+    if (auto* v = qobject_cast<QDoubleValidator*>(const_cast<QValidator*>(validator())))
+        v->setDecimals(d);
+}
+
+QVariant CalcEdit::editValue() const
+{
+    return m_null ? QVariant() : QVariant(m_value);
+}
+
+void CalcEdit::showValue(bool editing)
+{
+    if (m_null) {
+        QLineEdit::setText(QString());
+        return;
+    }
+    if (!editing && !m_displayFormat.isEmpty())
+        QLineEdit::setText(FormatFloat(m_displayFormat, m_value));
+    else
+        QLineEdit::setText(FloatToStr(m_value));
+}
+
+void CalcEdit::applyValue(const QVariant& value)
+{
+    if (!value.isValid() || value.toString().trimmed().isEmpty()) {
+        m_null = true;
+        m_value = 0;
+    } else {
+        bool ok = false;
+        double d = value.toDouble(&ok);
+        if (!ok) {
+            double parsed = 0;
+            ok = TryStrToFloat(value.toString(), parsed);
+            d = parsed;
+        }
+        m_null = !ok;
+        m_value = ok ? d : 0.0;
+    }
+    showValue(hasFocus());
+}
+
+void CalcEdit::focusInEvent(QFocusEvent* e)
+{
+    showValue(true);
+    QLineEdit::focusInEvent(e);
+}
+
+void CalcEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason)
+        return;
+    focusLeft();
+    showValue(false);
+}
+
+// ---------------------------------------------------------------- SpinEdit
+SpinEdit::SpinEdit(QWidget* parent, const QString& name) : QSpinBox(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    connect(this, &QSpinBox::valueChanged, this, [this](int) {
+        if (!m_setting)
+            userChanged();
+    });
+}
+
+void SpinEdit::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    setValue(value.isValid() ? value.toInt() : 0);
+    m_setting = false;
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* e)
+{
+    QSpinBox::focusOutEvent(e);
+    focusLeft();
+}
+
+// ---------------------------------------------------------------- LargeIntSpinEdit
+LargeIntSpinEdit::LargeIntSpinEdit(QWidget* parent, const QString& name) : QAbstractSpinBox(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        bool ok = false;
+        const qint64 v = t.trimmed().toLongLong(&ok);
+        if (ok && v >= m_min && v <= m_max) {
+            m_value = v;
+            userChanged();
+        }
+    });
+}
+
+void LargeIntSpinEdit::setRange(qint64 minimum, qint64 maximum)
+{
+    m_min = minimum;
+    m_max = std::max(minimum, maximum);
+    setValueInternal(std::clamp(m_value, m_min, m_max), false);
+}
+
+void LargeIntSpinEdit::setValueInternal(qint64 v, bool byUser)
+{
+    v = std::clamp(v, m_min, m_max);
+    m_value = v;
+    lineEdit()->setText(QString::number(v));
+    if (byUser)
+        userChanged();
+}
+
+void LargeIntSpinEdit::stepBy(int steps)
+{
+    if (QAbstractSpinBox::isReadOnly())
+        return;
+    qint64 v = m_value;
+    if (steps > 0)
+        v = (m_max - v < steps) ? m_max : v + steps;
+    else if (steps < 0)
+        v = (v - m_min < -qint64(steps)) ? m_min : v + steps;
+    setValueInternal(v, true);
+}
+
+QAbstractSpinBox::StepEnabled LargeIntSpinEdit::stepEnabled() const
+{
+    StepEnabled s = StepNone;
+    if (m_value < m_max)
+        s |= StepUpEnabled;
+    if (m_value > m_min)
+        s |= StepDownEnabled;
+    return s;
+}
+
+QValidator::State LargeIntSpinEdit::validate(QString& input, int&) const
+{
+    const QString t = input.trimmed();
+    if (t.isEmpty() || (t == QLatin1String("-") && m_min < 0))
+        return QValidator::Intermediate;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return QValidator::Invalid;
+    return (v >= m_min && v <= m_max) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void LargeIntSpinEdit::fixup(QString& input) const
+{
+    input = QString::number(m_value);
+}
+
+void LargeIntSpinEdit::applyValue(const QVariant& value)
+{
+    bool ok = false;
+    const qint64 v = value.isValid() ? value.toLongLong(&ok) : 0;
+    setValueInternal(ok ? v : 0, false);
+}
+
+void LargeIntSpinEdit::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractSpinBox::focusOutEvent(e);
+    lineEdit()->setText(QString::number(m_value));
+    focusLeft();
+}
+
+// ---------------------------------------------------------------- ImageComboItems
+void ImageComboItems::Clear()
+{
+    m_items.clear();
+    if (onChanged)
+        onChanged();
+}
+
+void ImageComboItems::Add(const QString& description, const QVariant& value, int imageIndex)
+{
+    m_items.push_back({value.toString(), description, imageIndex});
+    if (onChanged)
+        onChanged();
+}
+
+void ImageComboItems::Insert(int index, const QString& description, const QVariant& value, int imageIndex)
+{
+    index = std::clamp(index, 0, Count());
+    m_items.insert(m_items.begin() + index, ImageComboItem{value.toString(), description, imageIndex});
+    if (onChanged)
+        onChanged();
+}
+
+int ImageComboItems::indexOfValue(const QVariant& value) const
+{
+    const QString v = value.toString();
+    for (int i = 0; i < Count(); ++i)
+        if (m_items[size_t(i)].Value == v)
+            return i;
+    return -1;
+}
+
+int ImageComboItems::lastIndexOfValue(const QVariant& value) const
+{
+    const QString v = value.toString();
+    for (int i = Count() - 1; i >= 0; --i)
+        if (m_items[size_t(i)].Value == v)
+            return i;
+    return -1;
+}
+
+QString ImageComboItems::descriptionOf(const QVariant& value) const
+{
+    const int i = indexOfValue(value);
+    return i < 0 ? QString() : m_items[size_t(i)].Description;
+}
+
+int ImageComboItems::imageOf(const QVariant& value) const
+{
+    const int i = indexOfValue(value);
+    return i < 0 ? -1 : m_items[size_t(i)].ImageIndex;
+}
+
+// ---------------------------------------------------------------- ImageComboBox
+ImageComboBox::ImageComboBox(QWidget* parent, const QString& name) : QComboBox(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    m_items.onChanged = [this] { rebuild(); };
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (m_setting)
+            return;
+        userChanged();
+    });
+    connect(this, &QComboBox::activated, this, [this](int) { focusLeft(); });
+}
+
+void ImageComboBox::setImages(ImageList* images)
+{
+    m_images = images;
+    rebuild();
+}
+
+void ImageComboBox::rebuild()
+{
+    m_setting = true;
+    const QVariant keep = editValue();
+    clear();
+    for (int i = 0; i < m_items.Count(); ++i) {
+        const auto& it = m_items[i];
+        addItem(m_images ? m_images->icon(it.ImageIndex) : QIcon(), it.Description, it.Value);
+    }
+    setCurrentIndex(keep.isValid() ? m_items.indexOfValue(keep) : -1);
+    m_setting = false;
+}
+
+void ImageComboBox::setItemIndex(int i)
+{
+    m_setting = true;
+    setCurrentIndex(i);
+    m_setting = false;
+    valueChangedByCode();
+}
+
+QVariant ImageComboBox::editValue() const
+{
+    const int i = currentIndex();
+    if (i < 0 || i >= m_items.Count())
+        return {};
+    return m_items[i].Value;
+}
+
+void ImageComboBox::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    setCurrentIndex(value.isValid() ? m_items.indexOfValue(value) : -1);
+    m_setting = false;
+}
+
+QVariant ImageComboBox::valueFromField(TField* field) const
+{
+    return field->IsNull() ? QVariant() : QVariant(field->AsString());
+}
+
+void ImageComboBox::applyReadOnly(bool ro)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, ro);
+    setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void ImageComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
+// ---------------------------------------------------------------- ComboBox
+ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(kEditorHeight);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        if (!m_setting)
+            userChanged();
+    });
+}
+
+QVariant ComboBox::editValue() const
+{
+    const QString t = currentText();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+void ComboBox::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    const QString t = value.isValid() ? value.toString() : QString();
+    if (isEditable())
+        setCurrentText(t);
+    else
+        setCurrentIndex(findText(t));
+    m_setting = false;
+}
+
+void ComboBox::applyReadOnly(bool ro)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, ro);
+    if (isEditable() && lineEdit())
+        lineEdit()->setReadOnly(ro);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
+// ---------------------------------------------------------------- RadioGroup
+RadioGroup::RadioGroup(const QString& caption, QWidget* parent, const QString& name)
+    : QGroupBox(caption, parent), DataEditor(this)
+{
+    setObjectName(name);
+    setProperty("enterAsTab", true);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(6, 4, 6, 4);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int) {
+        if (m_setting)
+            return;
+        userChanged();
+        focusLeft();
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void RadioGroup::addItem(const QString& caption, const QString& value)
+{
+    auto* b = new QRadioButton(caption, this);
+    b->setProperty("enterAsTab", true);
+    const int i = int(m_values.size());
+    m_group->addButton(b, i);
+    m_values.push_back(value.isEmpty() ? QString::number(i) : value);
+    m_explicit.push_back(!value.isEmpty());
+    relayout();
+}
+
+void RadioGroup::setItems(const QStringList& lines)
+{
+    for (QAbstractButton* b : m_group->buttons()) {
+        m_group->removeButton(b);
+        delete b;
+    }
+    m_values.clear();
+    m_explicit.clear();
+    for (const QString& line : lines) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            addItem(line);
+        else
+            addItem(line.left(eq), line.mid(eq + 1));
+    }
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(1, columns);
+    relayout();
+}
+
+void RadioGroup::relayout()
+{
+    const auto buttons = m_group->buttons();
+    const int n = int(buttons.size());
+    const int rows = (n + m_columns - 1) / m_columns;
+    for (int i = 0; i < n; ++i) {
+        QAbstractButton* b = m_group->button(i);
+        m_grid->removeWidget(b);
+        m_grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+    }
+}
+
+QRadioButton* RadioGroup::button(int i) const
+{
+    return qobject_cast<QRadioButton*>(m_group->button(i));
+}
+
+int RadioGroup::ItemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int i)
+{
+    setEditValue(i >= 0 && i < count() ? QVariant(m_values[size_t(i)]) : QVariant());
+}
+
+QString RadioGroup::value() const
+{
+    const int i = ItemIndex();
+    return i < 0 ? QString() : m_values[size_t(i)];
+}
+
+QVariant RadioGroup::editValue() const
+{
+    const QString v = value();
+    return ItemIndex() < 0 ? QVariant() : QVariant(v);
+}
+
+void RadioGroup::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    const QString v = value.isValid() ? value.toString() : QString();
+    int found = -1;
+    for (int i = 0; i < count() && value.isValid(); ++i)
+        if (m_values[size_t(i)] == v) {
+            found = i;
+            break;
+        }
+    // No option for the value: none is chosen.
+    m_group->setExclusive(false);
+    for (QAbstractButton* b : m_group->buttons())
+        b->setChecked(false);
+    m_group->setExclusive(true);
+    if (found >= 0)
+        m_group->button(found)->setChecked(true);
+    m_setting = false;
+}
+
+void RadioGroup::applyReadOnly(bool ro)
+{
+    for (QAbstractButton* b : m_group->buttons())
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, ro);
+}
+
+// ---------------------------------------------------------------- CheckListBox
+CheckListBox::CheckListBox(QWidget* parent, const QString& name) : QListWidget(parent)
+{
+    setObjectName(name);
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
+        if (!m_setting && OnClickCheck)
+            OnClickCheck(row(it));
+    });
+}
+
+void CheckListBox::addItem(const QString& caption, const QString& code, bool checked)
+{
+    m_setting = true;
+    auto* it = new QListWidgetItem(caption, this);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    it->setData(Qt::UserRole, code.isEmpty() ? QString::number(count() - 1) : code);
+    m_setting = false;
+}
+
+bool CheckListBox::Checked(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void CheckListBox::setChecked(int i, bool on)
+{
+    if (QListWidgetItem* it = item(i)) {
+        m_setting = true;
+        it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        m_setting = false;
+    }
+}
+
+QString CheckListBox::code(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->data(Qt::UserRole).toString() : QString();
+}
+
+QStringList CheckListBox::checkedCodes() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        if (Checked(i))
+            out << code(i);
+    return out;
+}
+
+void CheckListBox::setCheckedCodes(const QStringList& codes)
+{
+    for (int i = 0; i < count(); ++i)
+        setChecked(i, codes.contains(code(i)));
+}
+
+// ---------------------------------------------------------------- ImageBox
+ImageBox::ImageBox(QWidget* parent, const QString& name) : QLabel(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(16, 16);
+    setFrameShape(QFrame::StyledPanel);
+}
+
+void ImageBox::setPicture(const QPixmap& p)
+{
+    m_pixmap = p;
+    m_bytes.clear();
+    if (!p.isNull()) {
+        QBuffer buf(&m_bytes);
+        buf.open(QIODevice::WriteOnly);
+        p.save(&buf, "PNG");
+    }
+    refresh();
+    userChanged();
+}
+
+void ImageBox::setImageData(const QByteArray& bytes)
+{
+    applyValue(bytes.isEmpty() ? QVariant() : QVariant(bytes));
+    userChanged();
+}
+
+bool ImageBox::loadFromFile(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    QPixmap p;
+    if (!p.loadFromData(bytes))
+        return false;
+    setImageData(bytes);
+    return true;
+}
+
+void ImageBox::clearPicture()
+{
+    setImageData({});
+}
+
+QVariant ImageBox::editValue() const
+{
+    return m_bytes.isEmpty() ? QVariant() : QVariant(m_bytes);
+}
+
+void ImageBox::applyValue(const QVariant& value)
+{
+    m_bytes = value.isValid() ? value.toByteArray() : QByteArray();
+    m_pixmap = QPixmap();
+    if (!m_bytes.isEmpty())
+        m_pixmap.loadFromData(m_bytes);
+    refresh();
+}
+
+void ImageBox::refresh()
+{
+    if (m_pixmap.isNull()) {
+        QLabel::setPixmap(QPixmap());
+        return;
+    }
+    const QSize area = contentsRect().size();
+    if (Stretch && area.width() > 0 && area.height() > 0)
+        QLabel::setPixmap(m_pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        QLabel::setPixmap(m_pixmap);
+}
+
+void ImageBox::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    refresh();
+}

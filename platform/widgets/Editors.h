@@ -1,0 +1,406 @@
+#pragma once
+// The editors of the forms, each optionally bound to a dataset field (DataEditor).
+#include "platform/widgets/DataEditor.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <vector>
+
+class ImageList;
+class QButtonGroup;
+class QGridLayout;
+class QRadioButton;
+
+enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+// Text editor (also the mask editor, through EditMask).
+class TextEdit : public QLineEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit TextEdit(QWidget* parent = nullptr, const QString& name = {});
+
+    void setCharCase(TEditCharCase c);
+    TEditCharCase CharCase() const { return m_charCase; }
+    // Password entry: every character shows as '*'.
+    void setPasswordChar(bool on);
+    // An input mask in Qt's syntax ("99/99/9999", ">AAA"); empty for none.
+    void setEditMask(const QString& mask) { setInputMask(mask); }
+    QString Text() const { return text(); }
+    void setText(const QString& t) { setEditValue(t); }
+
+    QVariant displayValue() const override { return text(); }
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QLineEdit::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    TEditCharCase m_charCase = TEditCharCase::ecNormal;
+};
+
+using MaskEdit = TextEdit;
+
+class Memo : public QPlainTextEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent = nullptr, const QString& name = {});
+    QString Text() const { return toPlainText(); }
+    void setText(const QString& t) { setEditValue(t); }
+    QVariant displayValue() const override { return toPlainText(); }
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QPlainTextEdit::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// A caption, or a field's display text when bound.
+class Label : public QLabel, public DataEditor {
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = {}, QWidget* parent = nullptr, const QString& name = {});
+    QVariant displayValue() const override { return text(); }
+    QVariant editValue() const override { return text(); }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    QVariant valueFromField(TField* field) const override;
+    void applyReadOnly(bool) override {}
+};
+
+// A label that reads as a link: underlined under the mouse, hand cursor, clicked().
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr, const QString& name = {});
+    qint64 Tag() const { return m_tag; }
+    void setTag(qint64 t) { m_tag = t; }
+    std::function<void()> OnClick;
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    qint64 m_tag = 0;
+};
+
+// Check box whose value is ValueChecked ("S") or ValueUnchecked ("N").
+class CheckBox : public QCheckBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& caption = {}, QWidget* parent = nullptr, const QString& name = {});
+    QString ValueChecked = QStringLiteral("S");
+    QString ValueUnchecked = QStringLiteral("N");
+    bool Checked() const { return isChecked(); }
+    void setChecked(bool c) { setEditValue(c ? ValueChecked : ValueUnchecked); }
+
+    QVariant displayValue() const override { return editValue(); }
+    QVariant editValue() const override { return isChecked() ? ValueChecked : ValueUnchecked; }
+    bool isEmptyValue() const override { return false; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    QVariant fieldValue() const override;
+    void applyReadOnly(bool ro) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// Date editor with an empty state: "date zero" (30/12/1899) and null both show empty.
+class DateEdit : public QDateEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr, const QString& name = {});
+    // The date as a naive date-time at midnight; invalid when empty.
+    QDateTime Date() const;
+    void setDate(const QDateTime& d) { setEditValue(d); }
+    void clear();
+    bool isNull() const;
+
+    QVariant displayValue() const override;
+    QVariant editValue() const override;
+    bool isEmptyValue() const override { return isNull(); }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QDateEdit::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// Numeric editor ("." decimal point); 0 counts as empty for required checks.
+class CalcEdit : public QLineEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit CalcEdit(QWidget* parent = nullptr, const QString& name = {});
+    double Value() const;
+    void setValue(double v) { setEditValue(v); }
+    // Shown while the editor has no focus ("#,##0.00"); empty shows the plain number.
+    void setDisplayFormat(const QString& f);
+    QString DisplayFormat() const { return m_displayFormat; }
+    void setDecimals(int d);
+
+    QVariant displayValue() const override { return text(); }
+    QVariant editValue() const override;
+    bool isEmptyValue() const override { return Value() == 0.0; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QLineEdit::setReadOnly(ro); }
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void showValue(bool editing);
+    QString m_displayFormat;
+    int m_decimals = 4;
+    double m_value = 0;
+    bool m_null = true;
+};
+
+class SpinEdit : public QSpinBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr, const QString& name = {});
+    int Value() const { return value(); }
+    void setValueByCode(int v) { setEditValue(v); }
+    QVariant displayValue() const override { return text(); }
+    QVariant editValue() const override { return value(); }
+    bool isEmptyValue() const override { return false; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QSpinBox::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// A 64-bit integer spin editor (document numbers exceed 32 bits).
+class LargeIntSpinEdit : public QAbstractSpinBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit LargeIntSpinEdit(QWidget* parent = nullptr, const QString& name = {});
+    qint64 Value() const { return m_value; }
+    void setValue(qint64 v) { setEditValue(v); }
+    void setRange(qint64 minimum, qint64 maximum);
+    qint64 minimum() const { return m_min; }
+    qint64 maximum() const { return m_max; }
+
+    QVariant displayValue() const override { return text(); }
+    QVariant editValue() const override { return m_value; }
+    bool isEmptyValue() const override { return m_value == 0; }
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QAbstractSpinBox::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void setValueInternal(qint64 v, bool byUser);
+    qint64 m_value = 0;
+    qint64 m_min = 0;
+    qint64 m_max = std::numeric_limits<qint64>::max();
+};
+
+// One item of an image combo box: the value as text, its description, an image.
+struct ImageComboItem {
+    QString Value;
+    QString Description;
+    int ImageIndex = -1;
+};
+
+// The items of an image combo box (or of an image-combo grid column).
+class ImageComboItems {
+public:
+    void Clear();
+    void Add(const QString& description, const QVariant& value, int imageIndex = -1);
+    void Insert(int index, const QString& description, const QVariant& value, int imageIndex = -1);
+    int Count() const { return int(m_items.size()); }
+    const ImageComboItem& operator[](int i) const { return m_items.at(size_t(i)); }
+    // First item whose value equals (as text), -1 when none.
+    int indexOfValue(const QVariant& value) const;
+    int lastIndexOfValue(const QVariant& value) const;
+    // Description of the item with that value (empty when none).
+    QString descriptionOf(const QVariant& value) const;
+    int imageOf(const QVariant& value) const;
+    std::function<void()> onChanged;
+
+private:
+    std::vector<ImageComboItem> m_items;
+};
+
+class ImageComboBox : public QComboBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit ImageComboBox(QWidget* parent = nullptr, const QString& name = {});
+    ImageComboItems& Items() { return m_items; }
+    void setImages(ImageList* images);
+    ImageList* Images() const { return m_images; }
+    int ItemIndex() const { return currentIndex(); }
+    void setItemIndex(int i);
+
+    QVariant displayValue() const override { return currentText(); }
+    // The chosen item's value (text); invalid when none.
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    QVariant valueFromField(TField* field) const override;
+    void applyReadOnly(bool ro) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void rebuild();
+    ImageComboItems m_items;
+    ImageList* m_images = nullptr;
+    bool m_setting = false;
+};
+
+// Plain combo box; its value is the text (editable) or the chosen item's text.
+class ComboBox : public QComboBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr, const QString& name = {});
+    QString Text() const { return currentText(); }
+    int ItemIndex() const { return currentIndex(); }
+    QVariant displayValue() const override { return currentText(); }
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// A group of options, one chosen. Items are "Caption=Value" lines; without "=" the
+// value is the item's index. The value set by code fires no click.
+class RadioGroup : public QGroupBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit RadioGroup(const QString& caption = {}, QWidget* parent = nullptr, const QString& name = {});
+
+    void addItem(const QString& caption, const QString& value = {});
+    void setItems(const QStringList& lines);
+    int count() const { return int(m_values.size()); }
+    void setColumns(int columns);
+    int Columns() const { return m_columns; }
+
+    int ItemIndex() const;
+    void setItemIndex(int i);
+    // The chosen item's value; empty when none is chosen.
+    QString value() const;
+    void setValue(const QString& v) { setEditValue(v); }
+    QRadioButton* button(int i) const;
+
+    // Runs when the user chooses an option (not when code sets the value).
+    std::function<void()> OnClick;
+
+    QVariant displayValue() const override { return value(); }
+    QVariant editValue() const override;
+    bool isEmptyValue() const override { return ItemIndex() < 0; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override;
+
+private:
+    void relayout();
+    QButtonGroup* m_group;
+    QGridLayout* m_grid;
+    std::vector<QString> m_values;
+    std::vector<bool> m_explicit;
+    int m_columns = 1;
+    bool m_setting = false;
+};
+
+// The single-choice group whose value is the chosen item's code.
+class TCheckGroup : public RadioGroup {
+    Q_OBJECT
+public:
+    using RadioGroup::RadioGroup;
+    QString Value() const { return value(); }
+};
+
+// A list of check boxes; each item has a caption and a code.
+class CheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CheckListBox(QWidget* parent = nullptr, const QString& name = {});
+    void addItem(const QString& caption, const QString& code = {}, bool checked = false);
+    bool Checked(int i) const;
+    void setChecked(int i, bool on);
+    QString code(int i) const;
+    QStringList checkedCodes() const;
+    void setCheckedCodes(const QStringList& codes);
+    qint64 Tag() const { return m_tag; }
+    void setTag(qint64 t) { m_tag = t; }
+    // The user ticked or cleared an item.
+    std::function<void(int index)> OnClickCheck;
+
+private:
+    qint64 m_tag = 0;
+    bool m_setting = false;
+};
+
+// A picture, scaled to fit; bound to a blob field it shows and stores the image bytes.
+class ImageBox : public QLabel, public DataEditor {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr, const QString& name = {});
+    QPixmap Picture() const { return m_pixmap; }
+    void setPicture(const QPixmap& p);
+    // Raw image file bytes (PNG, JPEG, BMP...); empty clears.
+    void setImageData(const QByteArray& bytes);
+    QByteArray imageData() const { return m_bytes; }
+    bool loadFromFile(const QString& fileName);
+    void clearPicture();
+    bool Stretch = true;
+
+    QVariant displayValue() const override { return m_bytes; }
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool) override {}
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void refresh();
+    QPixmap m_pixmap;
+    QByteArray m_bytes;
+};

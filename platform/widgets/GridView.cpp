@@ -1,0 +1,1476 @@
+#include "platform/widgets/GridView.h"
+
+#include "platform/widgets/GridViewInternal.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/WidgetGuard.h"
+
+#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Formats.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextStream>
+#include <algorithm>
+
+using namespace grid_detail;
+
+namespace {
+constexpr int kBandHeight = 22;
+constexpr int kFilterHeight = 24;
+constexpr int kFooterHeight = 24;
+
+bool isNumeric(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Null first; numbers and dates by value; texts without regard to case.
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (isNumeric(a) && isNumeric(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+        const auto x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// ===================================================================== GridColumn
+GridColumn::GridColumn(GridView* view, const QString& name, const QString& fieldName, const QString& caption, int width)
+    : QObject(view), m_view(view), m_logical(view->ColumnCount()), m_caption(caption), m_fieldName(fieldName)
+{
+    setObjectName(name);
+    ImageItems.onChanged = [this] {
+        if (m_view->treeModel())
+            emit m_view->treeModel()->dataChanged(QModelIndex(), QModelIndex());
+        m_view->viewport()->update();
+    };
+    Q_UNUSED(width)
+}
+
+void GridColumn::setCaption(const QString& c)
+{
+    m_caption = c;
+    m_view->columnsChanged();
+}
+
+void GridColumn::setFieldName(const QString& f)
+{
+    m_fieldName = f;
+    m_view->rebuild();
+}
+
+int GridColumn::Width() const
+{
+    return m_view->header()->sectionSize(m_logical);
+}
+
+void GridColumn::setWidth(int w)
+{
+    m_view->header()->resizeSection(m_logical, w);
+}
+
+int GridColumn::Index() const
+{
+    return m_view->header()->visualIndex(m_logical);
+}
+
+void GridColumn::setIndex(int i)
+{
+    QHeaderView* h = m_view->header();
+    i = std::clamp(i, 0, h->count() - 1);
+    const int from = h->visualIndex(m_logical);
+    if (from != i && from >= 0)
+        h->moveSection(from, i);
+}
+
+bool GridColumn::Visible() const
+{
+    return !m_view->header()->isSectionHidden(m_logical);
+}
+
+void GridColumn::setVisible(bool v)
+{
+    m_view->header()->setSectionHidden(m_logical, !v);
+    if (auto* gh = qobject_cast<GridHeader*>(m_view->header()))
+        gh->layoutEditors();
+}
+
+void GridColumn::setGroupIndex(int i)
+{
+    m_groupIndex = i;
+    m_view->rebuild();
+}
+
+void GridColumn::setSortOrder(GridSortOrder o)
+{
+    m_sortOrder = o;
+    m_view->rebuild();
+}
+
+// ===================================================================== GridRecord
+QVariant GridRecord::Values(const QString& fieldName) const
+{
+    DataSetModel* m = m_view->sourceModel();
+    if (!m)
+        return {};
+    const int c = m->columnForField(fieldName);
+    return c < 0 ? QVariant() : m->index(m_row, c).data(Qt::EditRole);
+}
+
+QString GridRecord::DisplayText(const QString& fieldName) const
+{
+    DataSetModel* m = m_view->sourceModel();
+    if (!m)
+        return {};
+    const int c = m->columnForField(fieldName);
+    return c < 0 ? QString() : m->index(m_row, c).data(Qt::DisplayRole).toString();
+}
+
+int GridRecord::RecNo() const
+{
+    DataSetModel* m = m_view->sourceModel();
+    return m ? m->recNoForRow(m_row) : 0;
+}
+
+// ===================================================================== FilterProxy
+QRegularExpression FilterProxy::likeToRegex(const QString& text)
+{
+    QString p = text;
+    if (!p.contains(QLatin1Char('%')))
+        p += QLatin1Char('%');
+    QString rx = QStringLiteral("^");
+    for (const QChar c : p) {
+        if (c == QLatin1Char('%'))
+            rx += QStringLiteral(".*");
+        else if (c == QLatin1Char('_'))
+            rx += QLatin1Char('.');
+        else
+            rx += QRegularExpression::escape(QString(c));
+    }
+    rx += QLatin1Char('$');
+    return QRegularExpression(rx, QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+}
+
+void FilterProxy::setPattern(const GridColumn* column, const QString& text)
+{
+    if (text.isEmpty())
+        m_patterns.erase(column);
+    else
+        m_patterns[column] = {text, likeToRegex(text)};
+    invalidateFilter();
+}
+
+QString FilterProxy::pattern(const GridColumn* column) const
+{
+    auto it = m_patterns.find(column);
+    return it == m_patterns.end() ? QString() : it->second.first;
+}
+
+void FilterProxy::clearPatterns()
+{
+    m_patterns.clear();
+    invalidateFilter();
+}
+
+bool FilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    for (const auto& [column, pat] : m_patterns)
+        if (!pat.second.match(m_view->cellText(sourceRow, column)).hasMatch())
+            return false;
+    return true;
+}
+
+// ===================================================================== TreeModel
+TreeModel::TreeModel(GridView* view, FilterProxy* filter) : QAbstractItemModel(view), m_view(view), m_filter(filter) {}
+
+int TreeModel::addNode(Node n)
+{
+    m_nodes.push_back(std::move(n));
+    return int(m_nodes.size()) - 1;
+}
+
+void TreeModel::columnsChanged()
+{
+    beginResetModel();
+    m_columns = m_view->ColumnCount();
+    endResetModel();
+}
+
+void TreeModel::rebuild()
+{
+    beginResetModel();
+    m_nodes.clear();
+    m_roots.clear();
+    m_dataRows.clear();
+    m_nodeOfSourceRow.clear();
+    m_columns = m_view->ColumnCount();
+    m_hasGroupSummary = false;
+    for (int i = 0; i < m_view->ColumnCount(); ++i)
+        if (m_view->Columns(i)->GroupSummary.Kind != SummaryKind::None)
+            m_hasGroupSummary = true;
+
+    std::vector<int> rows;
+    if (m_filter->sourceModel()) {
+        const int n = m_filter->rowCount();
+        rows.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            rows.push_back(m_filter->mapToSource(m_filter->index(r, 0)).row());
+    }
+    const std::vector<GridColumn*> groups = m_view->groupColumns();
+    std::vector<GridColumn*> order = groups;
+    for (int i = 0; i < m_view->ColumnCount(); ++i) {
+        GridColumn* c = m_view->Columns(i);
+        if (c->SortOrder() != GridSortOrder::None && std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    }
+    if (!order.empty()) {
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            for (GridColumn* c : order) {
+                int cmp = compareValues(m_view->cellValue(a, c), m_view->cellValue(b, c));
+                if (c->SortOrder() == GridSortOrder::Descending)
+                    cmp = -cmp;
+                if (cmp != 0)
+                    return cmp < 0;
+            }
+            return false;
+        });
+    }
+    buildLevel(rows, -1, 0, groups);
+    endResetModel();
+}
+
+void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t level, const std::vector<GridColumn*>& groups)
+{
+    auto attach = [&](int id) {
+        std::vector<int>& siblings = parent < 0 ? m_roots : m_nodes[size_t(parent)].children;
+        m_nodes[size_t(id)].row = int(siblings.size());
+        siblings.push_back(id);
+    };
+    if (level >= groups.size()) {
+        for (int r : rows) {
+            Node n;
+            n.kind = Node::Data;
+            n.parent = parent;
+            n.sourceRow = r;
+            n.level = int(level);
+            const int id = addNode(std::move(n));
+            attach(id);
+            m_nodeOfSourceRow.insert(r, id);
+            m_dataRows.push_back(r);
+        }
+        return;
+    }
+    GridColumn* gc = groups[level];
+    size_t i = 0;
+    while (i < rows.size()) {
+        const QVariant v = m_view->cellValue(rows[i], gc);
+        size_t j = i + 1;
+        while (j < rows.size() && compareValues(m_view->cellValue(rows[j], gc), v) == 0)
+            ++j;
+        std::vector<int> part(rows.begin() + long(i), rows.begin() + long(j));
+        Node g;
+        g.kind = Node::Group;
+        g.parent = parent;
+        g.groupColumn = gc;
+        g.level = int(level);
+        g.text = gc->Caption() + QStringLiteral(" : ") + m_view->cellText(rows[i], gc);
+        g.leafRows = part;
+        const int gid = addNode(std::move(g));
+        attach(gid);
+        buildLevel(part, gid, level + 1, groups);
+        if (m_hasGroupSummary) {
+            Node f;
+            f.kind = Node::GroupFooter;
+            f.parent = gid;
+            f.level = int(level) + 1;
+            f.leafRows = part;
+            const int fid = addNode(std::move(f));
+            m_nodes[size_t(fid)].row = int(m_nodes[size_t(gid)].children.size());
+            m_nodes[size_t(gid)].children.push_back(fid);
+        }
+        i = j;
+    }
+}
+
+QModelIndex TreeModel::indexOfNode(int id, int column) const
+{
+    if (id < 0 || id >= int(m_nodes.size()))
+        return {};
+    return createIndex(m_nodes[size_t(id)].row, column, quintptr(id));
+}
+
+QModelIndex TreeModel::indexOfSourceRow(int sourceRow, int column) const
+{
+    auto it = m_nodeOfSourceRow.constFind(sourceRow);
+    return it == m_nodeOfSourceRow.constEnd() ? QModelIndex() : indexOfNode(it.value(), column);
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column < 0 || column >= m_columns || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row < int(m_roots.size()) ? createIndex(row, column, quintptr(m_roots[size_t(row)])) : QModelIndex();
+    const Node& p = node(parent);
+    return row < int(p.children.size()) ? createIndex(row, column, quintptr(p.children[size_t(row)])) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return {};
+    const Node& n = node(child);
+    return n.parent < 0 ? QModelIndex() : indexOfNode(n.parent, 0);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return int(m_roots.size());
+    if (parent.column() != 0)
+        return 0;
+    return int(node(parent).children.size());
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return m_columns;
+}
+
+QVariant TreeModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section >= m_view->ColumnCount())
+        return {};
+    GridColumn* c = m_view->Columns(section);
+    if (role == Qt::DisplayRole)
+        return c->Caption();
+    if (role == Qt::TextAlignmentRole)
+        return int(c->HeaderAlignment);
+    return {};
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Node& n = node(index);
+    if (n.kind == Node::GroupFooter)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= m_view->ColumnCount())
+        return {};
+    const Node& n = node(index);
+    GridColumn* col = m_view->Columns(index.column());
+    switch (n.kind) {
+    case Node::Group:
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return n.text;
+        if (role == Qt::FontRole) {
+            QFont f = m_view->font();
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Node::GroupFooter:
+        if (role == Qt::DisplayRole && col->GroupSummary.Kind != SummaryKind::None)
+            return m_view->formatSummary(col, col->GroupSummary.Kind, col->GroupSummary.Format,
+                                         m_view->summarize(col, col->GroupSummary.Kind, n.leafRows));
+        if (role == Qt::EditRole && col->GroupSummary.Kind != SummaryKind::None)
+            return m_view->summarize(col, col->GroupSummary.Kind, n.leafRows);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::BackgroundRole)
+            return QColor(0xF1, 0xF5, 0xFB);
+        if (role == Qt::FontRole) {
+            QFont f = m_view->font();
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Node::Data:
+        break;
+    }
+    const int r = n.sourceRow;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (col->Kind == GridCellKind::Check)
+            return {};
+        return m_view->cellText(r, col);
+    case Qt::EditRole:
+        return m_view->cellValue(r, col);
+    case Qt::ToolTipRole:
+        if (col->Kind == GridCellKind::Memo || col->Kind == GridCellKind::MultiLineText)
+            return m_view->cellText(r, col);
+        return {};
+    case Qt::DecorationRole:
+        if (col->Kind == GridCellKind::ImageCombo && col->Images)
+            return col->Images->icon(col->ImageItems.imageOf(m_view->cellValue(r, col).toString()));
+        return {};
+    case Qt::TextAlignmentRole: {
+        if (col->Alignment)
+            return int(col->Alignment);
+        if (col->Kind == GridCellKind::Check)
+            return int(Qt::AlignCenter);
+        DataSetModel* m = m_view->sourceModel();
+        const int fc = m ? m->columnForField(col->FieldName()) : -1;
+        if (fc >= 0)
+            return m->index(r, fc).data(Qt::TextAlignmentRole);
+        return {};
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        if (!m_view->OnGetContentStyle)
+            return {};
+        CellStyle* s = nullptr;
+        try {
+            s = m_view->OnGetContentStyle(GridRecord(m_view, r), col);
+        } catch (...) {
+            return {};  // painting must go on
+        }
+        if (!s)
+            return {};
+        if (role == Qt::BackgroundRole)
+            return s->Color.isValid() ? QVariant(s->Color) : QVariant();
+        if (role == Qt::ForegroundRole)
+            return s->TextColor.isValid() ? QVariant(s->TextColor) : QVariant();
+        if (s->HasFont) {
+            QFont f = m_view->font();
+            f.setFamily(s->Font.family());
+            if (s->Font.bold())
+                f.setBold(true);
+            return f;
+        }
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+// ===================================================================== GridHeader
+GridHeader::GridHeader(GridView* view) : QHeaderView(Qt::Horizontal, view), m_grid(view)
+{
+    setSectionsMovable(true);
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setStretchLastSection(false);
+    connect(this, &QHeaderView::sectionResized, this, [this] { layoutEditors(); });
+    connect(this, &QHeaderView::sectionMoved, this, [this] { layoutEditors(); });
+    connect(this, &QHeaderView::geometriesChanged, this, [this] { layoutEditors(); });
+}
+
+int GridHeader::bandHeight() const
+{
+    return m_grid->Bands().empty() ? 0 : kBandHeight;
+}
+
+int GridHeader::filterHeight() const
+{
+    return m_filterVisible ? kFilterHeight : 0;
+}
+
+void GridHeader::setSectionHeight(int h)
+{
+    m_sectionHeight = h;
+    updateGeometry();
+}
+
+QSize GridHeader::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(bandHeight() + m_sectionHeight + filterHeight());
+    return s;
+}
+
+void GridHeader::setFilterVisible(bool v)
+{
+    if (m_filterVisible == v)
+        return;
+    m_filterVisible = v;
+    for (auto& [logical, ed] : m_editors)
+        ed->setVisible(v && !isSectionHidden(logical));
+    updateGeometry();
+    layoutEditors();
+}
+
+QLineEdit* GridHeader::existingEditor(int logical) const
+{
+    auto it = m_editors.find(logical);
+    return it == m_editors.end() ? nullptr : it->second;
+}
+
+QLineEdit* GridHeader::editor(int logical)
+{
+    if (QLineEdit* e = existingEditor(logical))
+        return e;
+    auto* ed = new QLineEdit(this);
+    ed->setObjectName(m_grid->Columns(logical)->objectName() + QStringLiteral("_filter"));
+    ed->setFrame(false);
+    ed->setPlaceholderText(QString());
+    ed->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFF0; border: none; border-right: 1px solid #D5E0EF;"
+                                     " border-top: 1px solid #D5E0EF; padding-left: 3px; }"));
+    ed->setProperty("enterKeepsMeaning", true);
+    GridColumn* col = m_grid->Columns(logical);
+    connect(ed, &QLineEdit::textChanged, m_grid, [this, col](const QString& t) {
+        widgets_detail::runGuarded([&] { m_grid->setFilterText(col, t); });
+    });
+    ed->installEventFilter(m_grid);
+    m_editors[logical] = ed;
+    ed->setVisible(m_filterVisible && !isSectionHidden(logical));
+    layoutEditors();
+    return ed;
+}
+
+void GridHeader::layoutEditors()
+{
+    const int y = bandHeight() + m_sectionHeight;
+    for (int logical = 0; logical < count(); ++logical) {
+        QLineEdit* ed = nullptr;
+        if (m_filterVisible)
+            ed = editor(logical);
+        else
+            ed = existingEditor(logical);
+        if (!ed)
+            continue;
+        const bool show = m_filterVisible && !isSectionHidden(logical) && m_grid->Columns(logical)->Options.Filtering;
+        ed->setVisible(show);
+        if (show)
+            ed->setGeometry(sectionViewportPosition(logical), y, sectionSize(logical), kFilterHeight);
+    }
+}
+
+bool GridHeader::editorHasFocus() const
+{
+    QWidget* f = QApplication::focusWidget();
+    for (const auto& [logical, ed] : m_editors)
+        if (ed == f)
+            return true;
+    return false;
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    QHeaderView::paintSection(painter, QRect(rect.x(), bandHeight(), rect.width(), m_sectionHeight), logicalIndex);
+}
+
+void GridHeader::paintEvent(QPaintEvent* e)
+{
+    QHeaderView::paintEvent(e);
+    QPainter p(viewport());
+    if (m_filterVisible) {
+        p.fillRect(QRect(0, bandHeight() + m_sectionHeight, viewport()->width(), kFilterHeight), QColor(0xFF, 0xFF, 0xF0));
+    }
+    if (bandHeight() == 0)
+        return;
+    // A band spans its visible columns (they stand side by side).
+    const auto& bands = m_grid->Bands();
+    for (int b = 0; b < int(bands.size()); ++b) {
+        int left = INT_MAX, right = INT_MIN;
+        for (int i = 0; i < m_grid->ColumnCount(); ++i) {
+            GridColumn* c = m_grid->Columns(i);
+            if (c->Band != b || isSectionHidden(i))
+                continue;
+            left = std::min(left, sectionViewportPosition(i));
+            right = std::max(right, sectionViewportPosition(i) + sectionSize(i));
+        }
+        if (left >= right)
+            continue;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(left, 0, right - left, kBandHeight);
+        opt.text = bands[size_t(b)].Caption;
+        opt.textAlignment = Qt::AlignCenter;
+        opt.section = 0;
+        opt.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+    }
+}
+
+bool GridHeader::inBandOrFilter(const QPoint& p) const
+{
+    return p.y() < bandHeight() || p.y() >= bandHeight() + m_sectionHeight;
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* e)
+{
+    if (!inBandOrFilter(e->position().toPoint()))
+        QHeaderView::mousePressEvent(e);
+}
+
+void GridHeader::mouseReleaseEvent(QMouseEvent* e)
+{
+    QHeaderView::mouseReleaseEvent(e);
+}
+
+void GridHeader::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!inBandOrFilter(e->position().toPoint()))
+        QHeaderView::mouseDoubleClickEvent(e);
+}
+
+void GridHeader::mouseMoveEvent(QMouseEvent* e)
+{
+    QHeaderView::mouseMoveEvent(e);
+}
+
+bool GridHeader::viewportEvent(QEvent* e)
+{
+    return QHeaderView::viewportEvent(e);
+}
+
+// ===================================================================== FooterStrip
+FooterStrip::FooterStrip(GridView* view) : QWidget(view), m_grid(view)
+{
+    setAutoFillBackground(false);
+}
+
+void FooterStrip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xF3, 0xF7, 0xFC));
+    g.setColorAt(1, QColor(0xDD, 0xE8, 0xF5));
+    p.fillRect(rect(), g);
+    p.setPen(QColor(0xA5, 0xBF, 0xE1));
+    p.drawLine(0, 0, width(), 0);
+    QFont f = m_grid->font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x1E, 0x39, 0x5B));
+    QHeaderView* h = m_grid->header();
+    for (int i = 0; i < m_grid->ColumnCount(); ++i) {
+        GridColumn* c = m_grid->Columns(i);
+        if (h->isSectionHidden(i) || c->FooterSummary.Kind == SummaryKind::None)
+            continue;
+        const QRect r(h->sectionViewportPosition(i) + 2, 3, h->sectionSize(i) - 6, height() - 6);
+        p.setPen(QColor(0xB6, 0xCB, 0xE6));
+        p.drawRect(r.adjusted(-1, -1, 1, 0));
+        p.setPen(QColor(0x1E, 0x39, 0x5B));
+        const Qt::Alignment a = c->Alignment ? c->Alignment : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
+        p.drawText(r.adjusted(3, 0, -3, 0), int(a | Qt::AlignVCenter), m_grid->footerText(c));
+    }
+}
+
+// ===================================================================== CellDelegate
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), option.fontMetrics.height() + 2) + m_grid->CellHeightExtra);
+    return s;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* tree = m_grid->treeModel();
+    const auto& n = tree->node(index);
+    if (n.kind != TreeModel::Node::Data) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    GridColumn* col = m_grid->Columns(index.column());
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    // Merged cells: a value equal to the row above shows once.
+    if (col->MergeCells && n.row > 0) {
+        const QModelIndex above = index.sibling(index.row() - 1, index.column());
+        if (above.isValid() && tree->node(above).kind == TreeModel::Node::Data
+            && m_grid->cellText(tree->node(above).sourceRow, col) == m_grid->cellText(n.sourceRow, col)) {
+            opt.text.clear();
+            opt.icon = QIcon();
+        }
+    }
+    if (col->Kind == GridCellKind::Check) {
+        opt.text.clear();
+        QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QStyleOptionButton cb;
+        const QVariant v = m_grid->cellValue(n.sourceRow, col);
+        const bool on = v.typeId() == QMetaType::Bool ? v.toBool() : v.toString() == col->ValueChecked;
+        cb.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+        const int s = 13;
+        cb.rect = QRect(opt.rect.center().x() - s / 2, opt.rect.center().y() - s / 2, s, s);
+        st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cb, painter, opt.widget);
+        return;
+    }
+    QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
+    st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+// ===================================================================== GridView
+GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
+{
+    setObjectName(name);
+    auto* h = new GridHeader(this);
+    setHeader(h);
+    m_filter = new FilterProxy(this);
+    m_tree = new TreeModel(this, m_filter);
+    setModel(m_tree);
+    m_delegate = new CellDelegate(this);
+    setItemDelegate(m_delegate);
+    m_footer = new FooterStrip(this);
+    m_footer->hide();
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAlternatingRowColors(false);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(true);
+    setIndentation(14);
+    setSortingEnabled(false);
+    h->setSortIndicatorShown(false);
+    connect(h, &QHeaderView::sectionMoved, this, [this] { onSectionMoved(); });
+    connect(h, &QHeaderView::sectionResized, this, [this] {
+        m_footer->update();
+        header()->viewport()->update();
+    });
+    connect(h, &QHeaderView::sectionClicked, this, [this](int logical) {
+        widgets_detail::runGuarded([&] {
+            if (logical < 0 || logical >= ColumnCount())
+                return;
+            GridColumn* c = Columns(logical);
+            if (!c->Options.Sorting)
+                return;
+            const GridSortOrder next = c->SortOrder() == GridSortOrder::Ascending ? GridSortOrder::Descending
+                                                                                  : GridSortOrder::Ascending;
+            if (!(QApplication::keyboardModifiers() & Qt::ShiftModifier))
+                for (GridColumn* o : m_columns)
+                    if (o != c && o->GroupIndex() < 0)
+                        o->m_sortOrder = GridSortOrder::None;
+            c->m_sortOrder = next;
+            header()->setSortIndicatorShown(true);
+            header()->setSortIndicator(logical, next == GridSortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+            rebuild();
+        });
+    });
+    applyStandardOptions();
+}
+
+GridView::~GridView() = default;
+
+void GridView::applyStandardOptions()
+{
+    setHeaderHeight(25);
+    CellHeightExtra = 4;
+    NoDataText = QStringLiteral("<No hay datos para mostrar>");
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void GridView::setHeaderHeight(int h)
+{
+    m_headerHeight = h;
+    if (auto* gh = qobject_cast<GridHeader*>(header()))
+        gh->setSectionHeight(h);
+    updateGeometries();
+}
+
+void GridView::setDataSource(TDataSource* source)
+{
+    if (m_model) {
+        m_filter->setSourceModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+    }
+    m_source = source;
+    if (source) {
+        m_model = new DataSetModel(source, this);
+        m_filter->setSourceModel(m_model);
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { rebuild(); });
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { rebuild(); });
+        connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { rebuild(); });
+        connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+            // Values under a filter, a group or an order may move the row.
+            if (isGrouped() || m_filter->hasPatterns()
+                || std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->SortOrder() != GridSortOrder::None; }))
+                rebuild();
+            else {
+                viewport()->update();
+                m_footer->update();
+            }
+        });
+        connect(m_model, &DataSetModel::currentRowChanged, this, [this](int) { syncFromCursor(); });
+    }
+    rebuild();
+}
+
+TClientDataSet* GridView::DataSet() const
+{
+    return m_source ? m_source->DataSet() : nullptr;
+}
+
+GridColumn* GridView::addColumn(const QString& name, const QString& fieldName, const QString& caption, int width)
+{
+    auto* c = new GridColumn(this, name, fieldName, caption, width);
+    m_columns.push_back(c);
+    m_tree->columnsChanged();
+    header()->resizeSection(c->logicalIndex(), width);
+    rebuild();
+    return c;
+}
+
+GridColumn* GridView::columnByName(const QString& name) const
+{
+    for (GridColumn* c : m_columns)
+        if (c->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+GridColumn* GridView::columnByField(const QString& fieldName) const
+{
+    for (GridColumn* c : m_columns)
+        if (c->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+std::vector<GridColumn*> GridView::visibleColumns() const
+{
+    std::vector<GridColumn*> out;
+    for (int v = 0; v < header()->count(); ++v) {
+        const int logical = header()->logicalIndex(v);
+        if (logical >= 0 && logical < ColumnCount() && !header()->isSectionHidden(logical))
+            out.push_back(m_columns[size_t(logical)]);
+    }
+    return out;
+}
+
+void GridView::createColumnsFromFields()
+{
+    TClientDataSet* ds = DataSet();
+    if (!ds)
+        return;
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        TField* f = ds->Fields(i);
+        if (!f->Visible())
+            continue;
+        GridColumn* c = addColumn(objectName() + f->FieldName(), f->FieldName(), f->DisplayLabel(), 100);
+        c->DisplayFormat = f->DisplayFormat();
+    }
+}
+
+int GridView::addBand(const QString& caption)
+{
+    m_bands.push_back(GridBand{caption});
+    header()->updateGeometry();
+    updateGeometries();
+    return int(m_bands.size()) - 1;
+}
+
+void GridView::columnsChanged()
+{
+    header()->viewport()->update();
+    m_footer->update();
+}
+
+bool GridView::isGrouped() const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->GroupIndex() >= 0; });
+}
+
+std::vector<GridColumn*> GridView::groupColumns() const
+{
+    std::vector<GridColumn*> out;
+    for (GridColumn* c : m_columns)
+        if (c->GroupIndex() >= 0)
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](GridColumn* a, GridColumn* b) { return a->GroupIndex() < b->GroupIndex(); });
+    return out;
+}
+
+void GridView::rebuild()
+{
+    if (!m_tree)
+        return;
+    m_syncing = true;
+    m_tree->rebuild();
+    m_syncing = false;
+    afterRebuild();
+}
+
+void GridView::afterRebuild()
+{
+    setRootIsDecorated(isGrouped());
+    // Group rows span the row; groups start expanded.
+    for (int id = 0; id < m_tree->nodeCount(); ++id) {
+        const auto& n = m_tree->nodeAt(id);
+        if (n.kind == TreeModel::Node::Group) {
+            const QModelIndex idx = m_tree->indexOfNode(id);
+            setFirstColumnSpanned(idx.row(), idx.parent(), true);
+        }
+    }
+    if (isGrouped())
+        expandAll();
+    syncFromCursor();
+    m_footer->update();
+    viewport()->update();
+}
+
+QVariant GridView::cellValue(int sourceRow, const GridColumn* column) const
+{
+    if (!m_model)
+        return {};
+    const int fc = m_model->columnForField(column->FieldName());
+    return fc < 0 ? QVariant() : m_model->index(sourceRow, fc).data(Qt::EditRole);
+}
+
+QString GridView::cellText(int sourceRow, const GridColumn* column) const
+{
+    if (!m_model)
+        return {};
+    const int fc = m_model->columnForField(column->FieldName());
+    if (fc < 0)
+        return {};
+    const QModelIndex idx = m_model->index(sourceRow, fc);
+    if (column->Kind == GridCellKind::ImageCombo)
+        return column->ImageItems.descriptionOf(idx.data(Qt::EditRole).toString());
+    if (!column->DisplayFormat.isEmpty()) {
+        const QVariant v = idx.data(Qt::EditRole);
+        if (!v.isValid() || v.isNull())
+            return {};
+        if (v.typeId() == QMetaType::QDateTime)
+            return FormatDateTime(column->DisplayFormat, v.toDateTime());
+        if (isNumeric(v))
+            return FormatFloat(column->DisplayFormat, v.toDouble());
+    }
+    QString t = idx.data(Qt::DisplayRole).toString();
+    if (column->Kind != GridCellKind::MultiLineText && column->Kind != GridCellKind::Memo)
+        t.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+    return t;
+}
+
+QVariant GridView::summarize(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const
+{
+    if (kind == SummaryKind::None)
+        return {};
+    if (kind == SummaryKind::Count) {
+        int n = 0;
+        for (int r : sourceRows) {
+            const QVariant v = cellValue(r, column);
+            if (v.isValid() && !v.isNull())
+                ++n;
+        }
+        return n;
+    }
+    bool any = false;
+    double sum = 0, mn = 0, mx = 0;
+    QVariant vmin, vmax;
+    int count = 0;
+    for (int r : sourceRows) {
+        const QVariant v = cellValue(r, column);
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (isNumeric(v)) {
+            const double d = v.toDouble();
+            sum += d;
+            mn = any ? std::min(mn, d) : d;
+            mx = any ? std::max(mx, d) : d;
+        }
+        if (!vmin.isValid() || compareValues(v, vmin) < 0)
+            vmin = v;
+        if (!vmax.isValid() || compareValues(v, vmax) > 0)
+            vmax = v;
+        any = true;
+        ++count;
+    }
+    switch (kind) {
+    case SummaryKind::Sum: return sum;
+    case SummaryKind::Average: return count ? QVariant(sum / count) : QVariant();
+    case SummaryKind::Min: return any ? (isNumeric(vmin) ? QVariant(mn) : vmin) : QVariant();
+    case SummaryKind::Max: return any ? (isNumeric(vmax) ? QVariant(mx) : vmax) : QVariant();
+    default: return {};
+    }
+}
+
+QString GridView::formatSummary(const GridColumn* column, SummaryKind kind, const QString& format, const QVariant& v) const
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return FormatDateTime(!format.isEmpty() ? format : (!column->DisplayFormat.isEmpty() ? column->DisplayFormat : QStringLiteral("dd/mm/yyyy")), v.toDateTime());
+    if (!isNumeric(v))
+        return v.toString();
+    if (!format.isEmpty())
+        return FormatFloat(format, v.toDouble());
+    if (kind == SummaryKind::Count)
+        return QString::number(v.toInt());
+    if (!column->DisplayFormat.isEmpty())
+        return FormatFloat(column->DisplayFormat, v.toDouble());
+    return FloatToStr(v.toDouble());
+}
+
+QVariant GridView::footerValue(const GridColumn* column) const
+{
+    return summarize(column, column->FooterSummary.Kind, m_tree->dataRows());
+}
+
+QString GridView::footerText(const GridColumn* column) const
+{
+    return formatSummary(column, column->FooterSummary.Kind, column->FooterSummary.Format, footerValue(column));
+}
+
+void GridView::setFooterVisible(bool v)
+{
+    m_footerVisible = v;
+    m_footer->setVisible(v);
+    updateGeometries();
+}
+
+int GridView::sectionX(int logical) const
+{
+    return header()->sectionViewportPosition(logical);
+}
+
+// ---- filter row
+void GridView::showFilterRow(GridColumn* focusColumn)
+{
+    auto* gh = static_cast<GridHeader*>(header());
+    gh->setFilterVisible(true);
+    updateGeometries();
+    if (focusColumn) {
+        if (QLineEdit* ed = gh->editor(focusColumn->logicalIndex()))
+            ed->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void GridView::hideFilterRow()
+{
+    static_cast<GridHeader*>(header())->setFilterVisible(false);
+    updateGeometries();
+}
+
+bool GridView::isFilterRowVisible() const
+{
+    return static_cast<GridHeader*>(header())->filterVisible();
+}
+
+bool GridView::isFilterRowFocused() const
+{
+    return isFilterRowVisible() && static_cast<GridHeader*>(header())->editorHasFocus();
+}
+
+QLineEdit* GridView::filterEditor(const GridColumn* column) const
+{
+    return static_cast<GridHeader*>(header())->existingEditor(column->logicalIndex());
+}
+
+void GridView::setFilterText(GridColumn* column, const QString& text)
+{
+    if (m_filter->pattern(column) == text)
+        return;
+    if (QLineEdit* ed = filterEditor(column); ed && ed->text() != text) {
+        const QSignalBlocker block(ed);
+        ed->setText(text);
+    }
+    m_filter->setPattern(column, text);
+    rebuild();
+}
+
+QString GridView::filterText(const GridColumn* column) const
+{
+    return m_filter->pattern(column);
+}
+
+void GridView::clearFilter()
+{
+    for (GridColumn* c : m_columns)
+        if (QLineEdit* ed = filterEditor(c)) {
+            const QSignalBlocker block(ed);
+            ed->clear();
+        }
+    m_filter->clearPatterns();
+    rebuild();
+}
+
+// ---- rows
+int GridView::recordCount() const
+{
+    return int(m_tree->dataRows().size());
+}
+
+bool GridView::hasFocusedRow() const
+{
+    return currentIndex().isValid();
+}
+
+bool GridView::isFocusedRowDataRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data;
+}
+
+bool GridView::isFocusedRowGroupRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() && m_tree->node(i).kind == TreeModel::Node::Group;
+}
+
+int GridView::focusedSourceRow() const
+{
+    return isFocusedRowDataRow() ? m_tree->node(currentIndex()).sourceRow : -1;
+}
+
+bool GridView::focusRecNo(int recNo)
+{
+    if (!m_model)
+        return false;
+    const QModelIndex idx = m_tree->indexOfSourceRow(m_model->rowForRecNo(recNo));
+    if (!idx.isValid())
+        return false;
+    setCurrentIndex(idx);
+    return true;
+}
+
+void GridView::syncFromCursor()
+{
+    if (!m_model || m_syncing)
+        return;
+    const int row = m_model->currentRow();
+    const QModelIndex idx = row >= 0 ? m_tree->indexOfSourceRow(row) : QModelIndex();
+    if (!idx.isValid() || idx == currentIndex())
+        return;
+    m_syncing = true;
+    if (m_multiSelect)
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    else
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(idx);
+    m_syncing = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (m_syncing || !m_model || !current.isValid())
+        return;
+    const auto& n = m_tree->node(current);
+    if (n.kind != TreeModel::Node::Data)
+        return;
+    m_syncing = true;
+    widgets_detail::runGuarded([&] { m_model->setCurrentRow(n.sourceRow); });
+    m_syncing = false;
+    emit focusedRecordChanged();
+    if (OnFocusedRecordChanged)
+        widgets_detail::runGuarded([&] { OnFocusedRecordChanged(); });
+}
+
+// ---- selection
+void GridView::setMultiSelect(bool on)
+{
+    m_multiSelect = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+int GridView::selectedRecordCount() const
+{
+    return int(selectedRecNos().size());
+}
+
+std::vector<int> GridView::selectedRecNos() const
+{
+    std::vector<int> out;
+    if (!m_model || !selectionModel())
+        return out;
+    QModelIndexList rows = selectionModel()->selectedRows(0);
+    std::vector<int> sourceRows;
+    for (const QModelIndex& i : rows) {
+        const auto& n = m_tree->node(i);
+        if (n.kind == TreeModel::Node::Data)
+            sourceRows.push_back(n.sourceRow);
+    }
+    // In the order shown.
+    const auto& shown = m_tree->dataRows();
+    std::vector<std::pair<long, int>> ordered;
+    for (int r : sourceRows)
+        ordered.emplace_back(std::find(shown.begin(), shown.end(), r) - shown.begin(), r);
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto& [pos, r] : ordered)
+        out.push_back(m_model->recNoForRow(r));
+    return out;
+}
+
+void GridView::selectAllRecords()
+{
+    if (m_multiSelect)
+        selectAll();
+}
+
+void GridView::copySelectedTo(TClientDataSet* target) const
+{
+    TClientDataSet* src = DataSet();
+    if (!target || !src)
+        return;
+    target->Close();
+    target->FieldDefs().Clear();
+    for (int i = 0; i < src->FieldCount(); ++i) {
+        TField* f = src->Fields(i);
+        target->FieldDefs().Add(f->FieldName(), f->DataType(), f->Size());
+    }
+    target->CreateDataSet();
+    target->DisableControls();
+    struct Enable {
+        TClientDataSet* ds;
+        ~Enable() { ds->EnableControls(); }
+    } enable{target};
+    for (int recNo : selectedRecNos()) {
+        const int row = src->displayRowForRecNo(recNo);
+        if (row < 0)
+            continue;
+        target->Append();
+        for (int f = 0; f < src->FieldCount(); ++f)
+            target->Fields(f)->SetValue(src->cellIsNull(row, f) ? QVariant() : src->cellValue(row, f));
+        target->Post();
+    }
+    target->First();
+}
+
+// ---- events
+void GridView::keyPressEvent(QKeyEvent* e)
+{
+    if (OnKeyPress) {
+        e->ignore();
+        bool handled = false;
+        widgets_detail::runGuarded([&] {
+            OnKeyPress(e);
+            handled = e->isAccepted();
+        });
+        if (handled)
+            return;
+        e->accept();
+    }
+    // Typing a digit, an ASCII letter or "%" opens the filter row on the focused column.
+    const QString t = e->text();
+    if (t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QChar c = t[0];
+        const bool opens = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('%');
+        if (opens) {
+            GridColumn* col = nullptr;
+            const QModelIndex cur = currentIndex();
+            if (cur.isValid() && cur.column() < ColumnCount() && Columns(cur.column())->Options.Filtering
+                && !header()->isSectionHidden(cur.column()))
+                col = Columns(cur.column());
+            if (!col)
+                for (GridColumn* v : visibleColumns())
+                    if (v->Options.Filtering) {
+                        col = v;
+                        break;
+                    }
+            if (col) {
+                showFilterRow(col);
+                if (QLineEdit* ed = filterEditor(col)) {
+                    ed->setFocus(Qt::OtherFocusReason);
+                    ed->insert(t);
+                }
+                return;
+            }
+        }
+    }
+    QTreeView::keyPressEvent(e);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTreeView::mouseDoubleClickEvent(e);
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (OnDblClick && i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data)
+        widgets_detail::runGuarded([&] { OnDblClick(); });
+}
+
+void GridView::paintEvent(QPaintEvent* e)
+{
+    QTreeView::paintEvent(e);
+    if (m_tree->rowCount() == 0 && !NoDataText.isEmpty()) {
+        QPainter p(viewport());
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop, NoDataText);
+    }
+}
+
+void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.isValid() && m_tree->node(index).kind == TreeModel::Node::Group) {
+        const int indent = indentation() * (m_tree->node(index).level + 1);
+        painter->fillRect(option.rect, QColor(0xE4, 0xEC, 0xF7));
+        painter->setPen(QColor(0xB6, 0xCB, 0xE6));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        QTreeView::drawRow(painter, option, index);
+        Q_UNUSED(indent)
+        return;
+    }
+    QTreeView::drawRow(painter, option, index);
+    painter->setPen(QColor(0xE3, 0xE9, 0xF1));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+}
+
+void GridView::updateGeometries()
+{
+    if (m_inGeometry)
+        return;
+    m_inGeometry = true;
+    QTreeView::updateGeometries();
+    if (m_footerVisible) {
+        // The footer covers the bottom of the rows' area; the rows scroll clear of it.
+        const QRect vg = viewport()->geometry();
+        m_footer->setGeometry(vg.left(), vg.bottom() + 1 - kFooterHeight, vg.width(), kFooterHeight);
+        m_footer->raise();
+        QScrollBar* sb = verticalScrollBar();
+        const int content = sb->maximum() + viewport()->height();
+        const int room = viewport()->height() - kFooterHeight;
+        if (content > room)
+            sb->setRange(0, content - room);
+    }
+    if (auto* gh = qobject_cast<GridHeader*>(header()))
+        gh->layoutEditors();
+    m_inGeometry = false;
+}
+
+void GridView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dx != 0) {
+        m_footer->update();
+        if (auto* gh = qobject_cast<GridHeader*>(header()))
+            gh->layoutEditors();
+    }
+}
+
+// ---- layout file
+void GridView::onSectionMoved()
+{
+    m_footer->update();
+    if (m_loadingLayout)
+        return;
+    emit columnMoved();
+    if (!m_layoutFile.isEmpty())
+        saveLayout(m_layoutFile);
+}
+
+void GridView::setLayoutFile(const QString& fileName)
+{
+    m_layoutFile = fileName;
+    loadLayout(fileName);
+}
+
+void GridView::loadLayout(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    m_loadingLayout = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_loadingLayout};
+    // The designed layout, for the columns the file does not mention.
+    std::map<QString, std::pair<int, int>> noted;
+    for (GridColumn* c : m_columns)
+        noted[c->objectName().toLower()] = {c->Index(), c->Width()};
+    QTextStream in(&f);
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty())
+            continue;
+        const int eq = line.indexOf(QLatin1Char('='));
+        const QString name = eq > 0 ? line.left(eq).trimmed() : QString();
+        const QStringList parts = eq > 0 ? line.mid(eq + 1).split(QLatin1Char(',')) : QStringList();
+        bool ok1 = false, ok2 = false;
+        const int index = parts.size() == 2 ? parts[0].trimmed().toInt(&ok1) : 0;
+        const int width = parts.size() == 2 ? parts[1].trimmed().toInt(&ok2) : 0;
+        if (name.isEmpty() || !ok1 || !ok2) {
+            ok = false;  // a malformed line ends the loading
+            break;
+        }
+        if (GridColumn* c = columnByName(name)) {
+            c->setIndex(index);
+            c->setWidth(width);
+        }
+        noted.erase(name.toLower());
+    }
+    if (!ok)
+        return;
+    for (const auto& [name, iw] : noted)
+        if (GridColumn* c = columnByName(name)) {
+            c->setIndex(iw.first);
+            c->setWidth(iw.second);
+        }
+}
+
+bool GridView::saveLayout(const QString& fileName) const
+{
+    const QFileInfo fi(fileName);
+    if (!QDir().mkpath(fi.absolutePath()))
+        return false;
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&f);
+    for (GridColumn* c : m_columns)
+        out << c->objectName() << '=' << c->Index() << ',' << c->Width() << '\n';
+    out.flush();
+    return f.commit();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys in the filter row: Down or Enter go back to the rows, Esc clears the text.
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* ed = qobject_cast<QLineEdit*>(watched); ed && ed->parent() == header()) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                setFocus(Qt::OtherFocusReason);
+                if (!currentIndex().isValid() && m_tree->rowCount() > 0)
+                    setCurrentIndex(m_tree->index(0, 0));
+                return true;
+            }
+            if (ke->key() == Qt::Key_Escape) {
+                ed->clear();
+                return true;
+            }
+        }
+    }
+    return QTreeView::eventFilter(watched, event);
+}

@@ -1,0 +1,273 @@
+#pragma once
+// The grid of the list forms: a tree view over a dataset with designed columns,
+// sorting, grouping (with group footers), a filter row opened by typing, footer
+// summaries, bands, per-row cell styles, merged cells, multi-row selection, saved
+// column layouts, and the focused row following the dataset's cursor both ways.
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
+
+#include "platform/data/DataSource.h"
+
+#include <QPointer>
+#include <QTreeView>
+#include <functional>
+#include <vector>
+
+class DataSetModel;
+class ImageList;
+class QLineEdit;
+class TClientDataSet;
+class TDataSource;
+class TField;
+class GridView;
+
+namespace grid_detail {
+class FilterProxy;
+class TreeModel;
+class FilterRow;
+class FooterStrip;
+class BandStrip;
+class CellDelegate;
+} // namespace grid_detail
+
+enum class GridCellKind { Text, MultiLineText, Check, ImageCombo, Date, Currency, Memo };
+enum class SummaryKind { None, Sum, Count, Min, Max, Average };
+enum class GridSortOrder { None, Ascending, Descending };
+
+struct GridSummary {
+    SummaryKind Kind = SummaryKind::None;
+    // A number format ("#,##0.00", "0 registros"); empty: the column's display format.
+    QString Format;
+};
+
+struct GridColumnOptions {
+    bool Filtering = true;
+    bool Sorting = true;
+    bool Moving = true;
+    bool Editing = false;
+    bool Focusing = true;
+};
+
+class GridColumn : public QObject {
+    Q_OBJECT
+public:
+    GridColumn(GridView* view, const QString& name, const QString& fieldName, const QString& caption, int width);
+
+    GridView* view() const { return m_view; }
+    // Position among the view's columns as created (the model's column).
+    int logicalIndex() const { return m_logical; }
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    QString FieldName() const { return m_fieldName; }
+    void setFieldName(const QString& f);
+    int Width() const;
+    void setWidth(int w);
+    // Position among the view's columns as shown (hidden columns included).
+    int Index() const;
+    void setIndex(int i);
+    bool Visible() const;
+    void setVisible(bool v);
+    Qt::Alignment HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Content alignment; 0 = the field's own (numbers right).
+    Qt::Alignment Alignment = {};
+    // A number or date format for the cells ("#,##0.00", "dd/mm/yyyy").
+    QString DisplayFormat;
+    GridCellKind Kind = GridCellKind::Text;
+    GridColumnOptions Options;
+    GridSummary FooterSummary;
+    GridSummary GroupSummary;
+    // Image-combo cells: the value's description and image.
+    ImageComboItems ImageItems;
+    ImageList* Images = nullptr;
+    // Check cells: the value that shows checked.
+    QString ValueChecked = QStringLiteral("S");
+    // Equal neighbouring values show once.
+    bool MergeCells = false;
+    // Band of a banded view (-1: none).
+    int Band = -1;
+
+    int GroupIndex() const { return m_groupIndex; }
+    // -1 ungroups; groups are ordered by their index.
+    void setGroupIndex(int i);
+    GridSortOrder SortOrder() const { return m_sortOrder; }
+    void setSortOrder(GridSortOrder o);
+
+private:
+    friend class GridView;
+    GridView* m_view;
+    int m_logical;
+    QString m_caption;
+    QString m_fieldName;
+    int m_groupIndex = -1;
+    GridSortOrder m_sortOrder = GridSortOrder::None;
+};
+
+struct GridBand {
+    QString Caption;
+};
+
+// A row as a style callback sees it.
+class GridRecord {
+public:
+    GridRecord(const GridView* view, int sourceRow) : m_view(view), m_row(sourceRow) {}
+    // The typed value of a field of the row (invalid when null or unknown).
+    QVariant Values(const QString& fieldName) const;
+    QString DisplayText(const QString& fieldName) const;
+    int RecNo() const;
+    int sourceRow() const { return m_row; }
+
+private:
+    const GridView* m_view;
+    int m_row;
+};
+
+class GridView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr, const QString& name = {});
+    ~GridView() override;
+
+    // ---- data
+    void setDataSource(TDataSource* source);
+    TDataSource* DataSource() const { return m_source; }
+    TClientDataSet* DataSet() const;
+
+    // ---- columns
+    GridColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = 80);
+    int ColumnCount() const { return int(m_columns.size()); }
+    GridColumn* Columns(int i) const { return m_columns.at(size_t(i)); }
+    // Case-insensitive component name; nullptr when missing.
+    GridColumn* columnByName(const QString& name) const;
+    GridColumn* columnByField(const QString& fieldName) const;
+    // Columns in the order shown, visible ones only.
+    std::vector<GridColumn*> visibleColumns() const;
+    // One column for every field of the dataset (a view designed without columns).
+    void createColumnsFromFields();
+
+    // ---- bands (banded views)
+    int addBand(const QString& caption);
+    const std::vector<GridBand>& Bands() const { return m_bands; }
+
+    // ---- standard options (as the base form sets every view up)
+    void applyStandardOptions();
+    QString NoDataText = QStringLiteral("<No hay datos para mostrar>");
+    int CellHeightExtra = 4;
+    void setHeaderHeight(int h);
+    int HeaderHeight() const { return m_headerHeight; }
+
+    // ---- footer
+    void setFooterVisible(bool v);
+    bool FooterVisible() const { return m_footerVisible; }
+    // The summary value of a column over the rows shown (invalid when none), and its text.
+    QVariant footerValue(const GridColumn* column) const;
+    QString footerText(const GridColumn* column) const;
+
+    // ---- grouping
+    // Group rows start expanded.
+    bool isGrouped() const;
+    std::vector<GridColumn*> groupColumns() const;
+
+    // ---- filter row
+    void showFilterRow(GridColumn* focusColumn = nullptr);
+    void hideFilterRow();
+    bool isFilterRowVisible() const;
+    // The focus is in the filter row (the focused row is the filter row).
+    bool isFilterRowFocused() const;
+    QLineEdit* filterEditor(const GridColumn* column) const;
+    void setFilterText(GridColumn* column, const QString& text);
+    QString filterText(const GridColumn* column) const;
+    void clearFilter();
+
+    // ---- rows
+    // Rows shown (data rows, not group rows).
+    int recordCount() const;
+    bool isFocusedRowDataRow() const;
+    bool isFocusedRowGroupRow() const;
+    bool hasFocusedRow() const;
+    // The focused row's source row in the dataset model (-1 when none or a group row).
+    int focusedSourceRow() const;
+    // Focuses the row showing this RecNo; false when it is not shown.
+    bool focusRecNo(int recNo);
+
+    // ---- selection
+    void setMultiSelect(bool on);
+    bool MultiSelect() const { return m_multiSelect; }
+    int selectedRecordCount() const;
+    std::vector<int> selectedRecNos() const;
+    // Rebuilds `target` with the dataset's fields and one record per selected row, in
+    // the order shown.
+    void copySelectedTo(TClientDataSet* target) const;
+    void selectAllRecords();
+
+    // ---- styles and events
+    std::function<CellStyle*(const GridRecord& record, GridColumn* column)> OnGetContentStyle;
+    // Runs before the grid's own key handling; setting accepted (key->accept()) stops it.
+    std::function<void(QKeyEvent* key)> OnKeyPress;
+    std::function<void()> OnDblClick;
+    std::function<void()> OnFocusedRecordChanged;
+
+    // ---- column layout file ("colName=index,width" lines)
+    // Applies the file when it exists, then saves it whenever the user moves a column.
+    void setLayoutFile(const QString& fileName);
+    QString layoutFile() const { return m_layoutFile; }
+    // Applies a layout; any malformed line stops silently (what was applied stays).
+    void loadLayout(const QString& fileName);
+    // Writes every column's line; the folder is created when missing. Errors are ignored.
+    bool saveLayout(const QString& fileName) const;
+
+    // ---- export
+    // Writes the view to an XLSX file: visible columns in order, captions, all rows with
+    // groups expanded, typed cells, footer summaries. Throws FileError on failure.
+    void exportToXlsx(const QString& fileName) const;
+
+    // ---- internals shared with the helper classes
+    DataSetModel* sourceModel() const { return m_model; }
+    grid_detail::TreeModel* treeModel() const { return m_tree; }
+    QVariant cellValue(int sourceRow, const GridColumn* column) const;
+    QString cellText(int sourceRow, const GridColumn* column) const;
+    QString formatSummary(const GridColumn* column, SummaryKind kind, const QString& format, const QVariant& v) const;
+    QVariant summarize(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const;
+    int sectionX(int logical) const;
+
+signals:
+    void columnMoved();
+    void focusedRecordChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void updateGeometries() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    friend class GridColumn;
+    void columnsChanged();
+    void rebuild();
+    void afterRebuild();
+    void syncFromCursor();
+    void layoutStrips();
+    void onSectionMoved();
+
+    QPointer<TDataSource> m_source;
+    DataSetModel* m_model = nullptr;
+    grid_detail::FilterProxy* m_filter = nullptr;
+    grid_detail::TreeModel* m_tree = nullptr;
+    grid_detail::CellDelegate* m_delegate = nullptr;
+    grid_detail::FilterRow* m_filterRow = nullptr;
+    grid_detail::FooterStrip* m_footer = nullptr;
+    grid_detail::BandStrip* m_bandStrip = nullptr;
+    std::vector<GridColumn*> m_columns;
+    std::vector<GridBand> m_bands;
+    QString m_layoutFile;
+    int m_headerHeight = 25;
+    bool m_footerVisible = false;
+    bool m_multiSelect = false;
+    bool m_syncing = false;
+    bool m_loadingLayout = false;
+    bool m_inGeometry = false;
+};

@@ -1,0 +1,343 @@
+#include "platform/widgets/LookupComboBox.h"
+
+#include "platform/widgets/WidgetGuard.h"
+
+#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+// Captions and header alignment of the list columns.
+class LookupHeaderProxy : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    const LookupComboProperties* props = nullptr;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && props) {
+            auto* m = qobject_cast<DataSetModel*>(sourceModel());
+            TField* f = m ? m->fieldForColumn(section) : nullptr;
+            if (f)
+                for (const auto& c : props->ListColumns)
+                    if (c.FieldName.compare(f->FieldName(), Qt::CaseInsensitive) == 0) {
+                        if (role == Qt::DisplayRole)
+                            return c.Caption;
+                        if (role == Qt::TextAlignmentRole)
+                            return int(c.HeaderAlignment);
+                    }
+        }
+        return QIdentityProxyModel::headerData(section, o, role);
+    }
+};
+} // namespace
+
+LookupListColumn& LookupComboProperties::addListColumn(const QString& fieldName, const QString& caption, int width)
+{
+    ListColumns.append(LookupListColumn{fieldName, caption, width});
+    return ListColumns.last();
+}
+
+LookupComboBox::LookupComboBox(QWidget* parent, const QString& name) : QLineEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    setMinimumHeight(25);
+    QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    drop->setObjectName(QStringLiteral("dropDownButton"));
+    connect(drop, &QAction::triggered, this, [this] {
+        widgets_detail::runGuarded([this] {
+            if (DroppedDown())
+                setDroppedDown(false);
+            else
+                openPopup(true);
+        });
+    });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (m_props.CharCase == TEditCharCase::ecUpperCase && t != t.toUpper()) {
+            const int pos = cursorPosition();
+            QLineEdit::setText(t.toUpper());
+            setCursorPosition(pos);
+        }
+        userChanged();
+    });
+}
+
+LookupComboBox::~LookupComboBox()
+{
+    delete m_popup;
+}
+
+QVariant LookupComboBox::editValue() const
+{
+    return text().isEmpty() ? QVariant() : QVariant(text());
+}
+
+void LookupComboBox::applyValue(const QVariant& value)
+{
+    QString t = value.isValid() ? value.toString() : QString();
+    if (m_props.CharCase == TEditCharCase::ecUpperCase)
+        t = t.toUpper();
+    QLineEdit::setText(t);
+}
+
+bool LookupComboBox::DroppedDown() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void LookupComboBox::setDroppedDown(bool down)
+{
+    if (down)
+        openPopup(false);
+    else if (m_popup)
+        m_popup->hide();
+}
+
+bool LookupComboBox::Focused() const
+{
+    return hasFocus() || DroppedDown();
+}
+
+int LookupComboBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int LookupComboBox::SelLength() const
+{
+    return hasSelectedText() ? selectionLength() : 0;
+}
+
+void LookupComboBox::setSelStart(int start)
+{
+    setCursorPosition(start);
+}
+
+void LookupComboBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (length <= 0)
+        setCursorPosition(start);
+    else
+        setSelection(start, length);
+}
+
+QString LookupComboBox::keyFieldOfList() const
+{
+    if (m_props.ListFieldIndex >= 0 && m_props.ListFieldIndex < m_props.ListColumns.size())
+        return m_props.ListColumns[m_props.ListFieldIndex].FieldName;
+    return m_props.KeyFieldNames.section(QLatin1Char(';'), 0, 0);
+}
+
+void LookupComboBox::preparePopup()
+{
+    if (!m_popup) {
+        m_popup = new QFrame(nullptr, Qt::Popup);
+        m_popup->setObjectName(objectName() + QStringLiteral("_popup"));
+        m_popup->setFrameShape(QFrame::Box);
+        auto* lay = new QVBoxLayout(m_popup);
+        lay->setContentsMargins(1, 1, 1, 1);
+        m_view = new QTableView(m_popup);
+        m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_view->verticalHeader()->hide();
+        m_view->verticalHeader()->setDefaultSectionSize(20);
+        m_view->horizontalHeader()->setHighlightSections(false);
+        m_view->setAlternatingRowColors(true);
+        m_view->setShowGrid(false);
+        m_view->installEventFilter(this);
+        m_view->viewport()->installEventFilter(this);
+        lay->addWidget(m_view);
+        auto* proxy = new LookupHeaderProxy(m_popup);
+        proxy->props = &m_props;
+        m_proxy = proxy;
+        m_view->setModel(m_proxy);
+        connect(m_view, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+            widgets_detail::runGuarded([this, i] { chooseListRow(i.row()); });
+        });
+    }
+    if (m_modelSource != m_props.ListSource || !m_model) {
+        delete m_model;
+        m_model = nullptr;
+        m_modelSource = m_props.ListSource;
+        if (m_props.ListSource) {
+            m_model = new DataSetModel(m_props.ListSource, m_popup);
+            m_proxy->setSourceModel(m_model);
+            connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+        } else {
+            m_proxy->setSourceModel(nullptr);
+        }
+    }
+    applyColumns();
+}
+
+void LookupComboBox::applyColumns()
+{
+    if (!m_model || !m_view)
+        return;
+    QHeaderView* h = m_view->horizontalHeader();
+    const int n = m_model->columnCount();
+    for (int c = 0; c < n; ++c)
+        m_view->setColumnHidden(c, true);
+    int visual = 0;
+    for (const auto& col : m_props.ListColumns) {
+        const int c = m_model->columnForField(col.FieldName);
+        if (c < 0)
+            continue;
+        m_view->setColumnHidden(c, false);
+        m_view->setColumnWidth(c, col.Width);
+        h->moveSection(h->visualIndex(c), visual++);
+    }
+    if (m_props.ListColumns.isEmpty())
+        for (int c = 0; c < n; ++c)
+            m_view->setColumnHidden(c, false);
+    h->setStretchLastSection(true);
+}
+
+void LookupComboBox::openPopup(bool byUser)
+{
+    if (byUser && OnInitPopup)
+        OnInitPopup();
+    preparePopup();
+    const int rows = m_model ? m_model->rowCount() : 0;
+    const int rowH = m_view->verticalHeader()->defaultSectionSize();
+    const int headerH = m_view->horizontalHeader()->sizeHint().height();
+    int h = m_props.DropDownHeight > 0
+                ? m_props.DropDownHeight
+                : headerH + std::max(1, std::min(rows, std::max(1, m_props.DropDownRows))) * rowH + 4;
+    int w = m_props.DropDownWidth > 0 ? m_props.DropDownWidth : width();
+    w = std::max(w, width());
+    QPoint pos = mapToGlobal(QPoint(0, height()));
+    if (QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        if (pos.y() + h > avail.bottom() && mapToGlobal(QPoint(0, 0)).y() - h >= avail.top())
+            pos.setY(mapToGlobal(QPoint(0, 0)).y() - h);
+        if (pos.x() + w > avail.right())
+            pos.setX(std::max(avail.left(), avail.right() - w));
+    }
+    m_popup->setGeometry(QRect(pos, QSize(w, h)));
+    // The row of the current text is the list's current row.
+    int current = rows > 0 ? 0 : -1;
+    if (m_model && !text().isEmpty()) {
+        const int col = m_model->columnForField(keyFieldOfList());
+        for (int r = 0; col >= 0 && r < rows; ++r)
+            if (m_model->index(r, col).data(Qt::DisplayRole).toString().compare(text(), Qt::CaseInsensitive) == 0) {
+                current = r;
+                break;
+            }
+    }
+    if (!m_popup->isVisible())
+        m_popup->show();
+    setListCurrentRow(current);
+}
+
+int LookupComboBox::listCurrentRow() const
+{
+    return (m_view && DroppedDown()) ? m_view->currentIndex().row() : -1;
+}
+
+void LookupComboBox::setListCurrentRow(int row)
+{
+    if (!m_view || !m_proxy)
+        return;
+    int firstVisible = 0;
+    while (firstVisible < m_proxy->columnCount() && m_view->isColumnHidden(firstVisible))
+        ++firstVisible;
+    const QModelIndex idx = m_proxy->index(row, firstVisible);
+    m_view->setCurrentIndex(idx);
+    if (idx.isValid())
+        m_view->scrollTo(idx);
+}
+
+void LookupComboBox::chooseListRow(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    const int col = m_model->columnForField(keyFieldOfList());
+    const QString key = col >= 0 ? m_model->index(row, col).data(Qt::DisplayRole).toString() : QString();
+    if (m_popup)
+        m_popup->hide();
+    // The chosen code is the user's input: it is validated now. It fires no OnChange,
+    // which would search the list again for the code just chosen.
+    applyValue(key);
+    setEditModified(true);
+    setFocus(Qt::OtherFocusReason);
+    postEditValue();
+}
+
+bool LookupComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_view && (watched == m_view || watched == m_view->viewport()) && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        switch (ke->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return false;  // the list moves its current row
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const int row = m_view->currentIndex().row();
+            if (row >= 0)
+                widgets_detail::runGuarded([this, row] { chooseListRow(row); });
+            else
+                m_popup->hide();
+            return true;
+        }
+        case Qt::Key_Escape:
+            m_popup->hide();
+            return true;
+        case Qt::Key_F4:
+            m_popup->hide();
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            m_popup->hide();
+            QApplication::sendEvent(this, event);
+            return true;
+        default:
+            if (ke->key() == Qt::Key_Up && (ke->modifiers() & Qt::AltModifier)) {
+                m_popup->hide();
+                return true;
+            }
+            // Typing goes on in the edit box while the list is open.
+            QApplication::sendEvent(this, event);
+            return true;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void LookupComboBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F4 || ((e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier))) {
+        widgets_detail::runGuarded([this] {
+            if (DroppedDown())
+                setDroppedDown(false);
+            else
+                openPopup(true);
+        });
+        return;
+    }
+    if (m_props.DropDownListStyle == lsFixedList && !e->text().isEmpty() && e->text()[0].isPrint())
+        return;  // only rows of the list may be chosen
+    QLineEdit::keyPressEvent(e);
+}
+
+void LookupComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason || DroppedDown())
+        return;
+    focusLeft();
+}
