@@ -32,8 +32,10 @@ void CopyClientDataSet(TClientDataSet* source, TClientDataSet* target, bool crea
                        const TFieldDefs* extraDefs = nullptr, int maxRecords = 0);
 
 // Applies a record returned by an editor to its list: rcAdd appends, rcMod and rcAnl
-// overwrite, rcDel deletes, any other operation does nothing. With keyFields
-// ("A;B") the list is first moved to the record having the returned record's key
-// (an editor may have changed the key itself: then the current record is used).
+// overwrite the current record, rcDel deletes it, any other operation does nothing.
+// With keyFields ("A;B") the list is first moved to the record having the returned
+// record's key, so a list that moved meanwhile is not overwritten on the wrong row;
+// rcMod/rcAnl fall back on the current record when no key matches (the editor may
+// have changed the key itself) and rcDel then deletes nothing.
 void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation operation,
                      const QString& keyFields = QString());

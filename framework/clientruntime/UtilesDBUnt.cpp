@@ -1,0 +1,195 @@
+#include "framework/clientruntime/UtilesDBUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+
+// Copies every source field the target also has (by name, case-insensitive).
+void copySameNamedFields(TClientDataSet* source, TClientDataSet* target)
+{
+    for (int i = 0; i < source->FieldCount(); ++i) {
+        TField* s = source->Fields(i);
+        if (TField* t = target->FindField(s->FieldName()))
+            setFieldValue(s, t);
+    }
+}
+
+// Field definitions of a dataset, from its open fields when it has them.
+TFieldDefs definitionsOf(TClientDataSet* ds)
+{
+    if (ds->FieldCount() == 0)
+        return ds->FieldDefs();
+    TFieldDefs defs;
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        const TField* f = ds->Fields(i);
+        defs.Add(f->FieldName(), f->DataType(), f->Size());
+    }
+    return defs;
+}
+
+void makeFree(TFieldDefs& defs)
+{
+    for (int i = 0; i < defs.Count(); ++i) {
+        defs[i].SetReadOnly(false);
+        defs[i].SetRequired(false);
+    }
+}
+
+} // namespace
+
+void setFieldValue(TField* source, TField* target)
+{
+    if (source->IsNull()) {
+        target->Clear();
+        return;
+    }
+    switch (source->DataType()) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo: // memos keep every character (no code-page round trip)
+        target->SetAsString(source->AsString());
+        break;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+        target->SetAsInteger(source->AsInteger());
+        break;
+    case ftBoolean:
+        target->SetAsBoolean(source->AsBoolean());
+        break;
+    case ftFloat:
+        target->SetAsFloat(source->AsFloat());
+        break;
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+        target->SetAsCurrency(source->AsCurrency());
+        break;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftTimeStamp:
+        target->SetAsDateTime(source->AsDateTime());
+        break;
+    case ftBlob:
+        target->SetAsBytes(source->AsBytes());
+        break;
+    case ftLargeint:
+        target->SetAsLargeInt(source->AsLargeInt());
+        break;
+    default:
+        throw AppError(QStringLiteral("Tipo de dato no soportado:  ") + source->FieldName() + QStringLiteral(". (setFieldValue)"));
+    }
+}
+
+void CreateFromDataSet(TClientDataSet* source, TClientDataSet* target)
+{
+    TFieldDefs defs = definitionsOf(source);
+    makeFree(defs);
+    target->Close();
+    target->FieldDefs() = defs;
+    target->CreateDataSet();
+}
+
+void CopyRecordCDS(TClientDataSet* source, TClientDataSet* target, bool create)
+{
+    bool post = false;
+    if (create) {
+        CreateFromDataSet(source, target);
+        target->Append();
+        post = true;
+    } else {
+        post = target->State() == dsBrowse;
+        target->Edit();
+    }
+    try {
+        copySameNamedFields(source, target);
+        if (post)
+            target->Post();
+    } catch (...) {
+        // Only a record opened here is abandoned; a caller's open record stays as it is.
+        if (post)
+            target->Cancel();
+        throw;
+    }
+}
+
+void AppendRecordCDS(TClientDataSet* source, TClientDataSet* target)
+{
+    target->Append();
+    try {
+        copySameNamedFields(source, target);
+        target->Post();
+    } catch (...) {
+        target->Cancel();
+        throw;
+    }
+}
+
+void CopyClientDataSet(TClientDataSet* source, TClientDataSet* target, bool createFields, const TFieldDefs* extraDefs,
+                       int maxRecords)
+{
+    target->Close();
+    if (createFields) {
+        TFieldDefs defs = definitionsOf(source);
+        if (extraDefs)
+            for (int i = 0; i < extraDefs->Count(); ++i)
+                defs.Add((*extraDefs)[i].Name(), (*extraDefs)[i].DataType(), (*extraDefs)[i].Size());
+        makeFree(defs);
+        target->FieldDefs() = defs;
+    }
+    target->CreateDataSet();
+    target->SetLogChanges(false);
+
+    source->DisableControls();
+    target->DisableControls();
+    struct Resume {
+        TClientDataSet* s;
+        TClientDataSet* t;
+        ~Resume()
+        {
+            t->EnableControls();
+            s->EnableControls();
+        }
+    } resume{source, target};
+
+    int copied = 0;
+    while (!source->Eof()) {
+        AppendRecordCDS(source, target);
+        if (maxRecords > 0 && ++copied >= maxRecords)
+            break;
+        source->Next();
+    }
+    target->First();
+}
+
+void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation operation, const QString& keyFields)
+{
+    // Moves the list to the returned record's key; false when no list record has it.
+    auto locate = [&]() -> bool {
+        if (keyFields.trimmed().isEmpty())
+            return true;
+        QVariantList values;
+        for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            values << record->FieldByName(name.trimmed())->Value();
+        return list->Locate(keyFields, values);
+    };
+    switch (operation) {
+    case rcAdd:
+        AppendRecordCDS(record, list);
+        break;
+    case rcMod:
+    case rcAnl:
+        locate(); // when the editor changed the key itself, the current record is the one
+        CopyRecordCDS(record, list, false);
+        break;
+    case rcDel:
+        if (locate() && !list->IsEmpty())
+            list->Delete();
+        break;
+    default:
+        break;
+    }
+}

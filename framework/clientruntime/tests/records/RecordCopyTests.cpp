@@ -1,0 +1,207 @@
+// Copying records and datasets, and applying an editor's record to its list.
+#include "framework/clientruntime/UtilesDBUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void defineList(TClientDataSet& ds)
+{
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger, 0, true);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+    ds.FieldDefs().Add(QStringLiteral("Valor"), ftCurrency);
+    ds.CreateDataSet();
+}
+
+void fill(TClientDataSet& ds, int rows)
+{
+    for (int i = 1; i <= rows; ++i)
+        ds.AppendRecord({i, QStringLiteral("n%1").arg(i), i * 1.5});
+}
+
+QStringList ids(TClientDataSet& ds)
+{
+    QStringList out;
+    ds.First();
+    while (!ds.Eof()) {
+        out << ds.FieldByName(QStringLiteral("Id"))->AsString();
+        ds.Next();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(setFieldValue, CopiesEachSupportedTypeAndRefusesOthers)
+{
+    TClientDataSet src, dst;
+    const struct { const char* name; TFieldType type; QVariant value; } cols[] = {
+        {"S", ftString, QStringLiteral("abc")}, {"W", ftWideString, QStringLiteral("ñú")},
+        {"M", ftMemo, QStringLiteral("Ωmega ñandú 漢字")}, {"I", ftInteger, 42}, {"B", ftBoolean, true},
+        {"F", ftFloat, 2.5}, {"C", ftCurrency, 12.3456}, {"D", ftDateTime, naive::dateTime(2024, 3, 1, 8, 30)},
+        {"L", ftLargeint, QVariant(5000000000LL)}, {"O", ftBlob, QByteArray("\x01\x02", 2)}, {"N", ftInteger, QVariant()},
+    };
+    for (const auto& c : cols) {
+        src.FieldDefs().Add(QLatin1String(c.name), c.type, c.type == ftString ? 10 : 0);
+        dst.FieldDefs().Add(QLatin1String(c.name), c.type, c.type == ftString ? 10 : 0);
+    }
+    src.CreateDataSet();
+    dst.CreateDataSet();
+    src.Append();
+    for (const auto& c : cols)
+        src.FieldByName(QLatin1String(c.name))->SetValue(c.value);
+    src.Post();
+    dst.Append();
+    dst.FieldByName(QStringLiteral("N"))->SetAsInteger(7); // a null source clears the target
+    for (int i = 0; i < src.FieldCount(); ++i)
+        setFieldValue(src.Fields(i), dst.Fields(i));
+    dst.Post();
+    for (int i = 0; i < src.FieldCount(); ++i)
+        EXPECT_EQ(dst.Fields(i)->Value(), src.Fields(i)->Value()) << src.Fields(i)->FieldName().toStdString();
+    EXPECT_TRUE(dst.FieldByName(QStringLiteral("N"))->IsNull());
+
+    TClientDataSet v, t;
+    v.FieldDefs().Add(QStringLiteral("Campo"), ftVariant);
+    v.CreateDataSet();
+    v.AppendRecord({QStringLiteral("x")});
+    t.FieldDefs().Add(QStringLiteral("Campo"), ftVariant);
+    t.CreateDataSet();
+    t.Append();
+    try {
+        setFieldValue(v.FieldByName(QStringLiteral("Campo")), t.FieldByName(QStringLiteral("Campo")));
+        FAIL();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Tipo de dato no soportado:  Campo. (setFieldValue)"));
+    }
+}
+
+TEST(CopyRecordCDS, CreatesOrOverwritesAndPostsOnlyWhatItOpened)
+{
+    TClientDataSet list, rec;
+    defineList(list);
+    fill(list, 3);
+    list.FieldByName(QStringLiteral("Nombre"))->SetReadOnly(true);
+    list.SetRecNo(2);
+
+    CopyRecordCDS(&list, &rec, true);
+    EXPECT_EQ(rec.RecordCount(), 1);
+    EXPECT_EQ(rec.State(), dsBrowse);
+    EXPECT_EQ(rec.FieldByName(QStringLiteral("Id"))->AsInteger(), 2);
+    EXPECT_FALSE(rec.FieldByName(QStringLiteral("Id"))->Required()); // cleared on the copy
+    EXPECT_FALSE(rec.FieldByName(QStringLiteral("Nombre"))->ReadOnly());
+
+    // A target already editing stays open for the caller to post.
+    TClientDataSet other;
+    other.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    other.FieldDefs().Add(QStringLiteral("Extra"), ftString, 5);
+    other.CreateDataSet();
+    other.AppendRecord({99, QStringLiteral("keep")});
+    other.Edit();
+    CopyRecordCDS(&rec, &other, false);
+    EXPECT_EQ(other.State(), dsEdit);
+    EXPECT_EQ(other.FieldByName(QStringLiteral("ID"))->AsInteger(), 2); // matched case-insensitively
+    EXPECT_EQ(other.FieldByName(QStringLiteral("Extra"))->AsString(), QStringLiteral("keep")); // absent in source: kept
+    other.Post();
+}
+
+TEST(CopyClientDataSet, CopiesFromTheCurrentRowWithAMaximum)
+{
+    TClientDataSet src, dst;
+    defineList(src);
+    fill(src, 5);
+    int beforePosts = 0;
+    dst.BeforePost = [&](TClientDataSet&) { ++beforePosts; };
+
+    src.SetRecNo(3);
+    CopyClientDataSet(&src, &dst, true);
+    EXPECT_EQ(ids(dst), (QStringList{"3", "4", "5"}));
+    EXPECT_EQ(beforePosts, 3);
+    EXPECT_TRUE(src.Eof());
+    dst.First();
+    EXPECT_EQ(dst.RecNo(), 1);
+
+    src.SetRecNo(4);
+    CopyClientDataSet(&src, &dst, true, nullptr, 1);
+    EXPECT_EQ(ids(dst), (QStringList{"4"}));
+    EXPECT_EQ(src.RecNo(), 4); // stopped on the last copied row
+
+    // Extra definitions are added; a source field missing in the target is ignored.
+    TFieldDefs extra;
+    extra.Add(QStringLiteral("Marca"), ftString, 1);
+    src.First();
+    CopyClientDataSet(&src, &dst, true, &extra);
+    EXPECT_NE(dst.FindField(QStringLiteral("Marca")), nullptr);
+    EXPECT_EQ(dst.RecordCount(), 5);
+
+    TClientDataSet narrow;
+    narrow.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    src.First();
+    CopyClientDataSet(&src, &narrow, false);
+    EXPECT_EQ(narrow.FieldCount(), 1);
+    EXPECT_EQ(ids(narrow), (QStringList{"1", "2", "3", "4", "5"}));
+}
+
+TEST(UpdateRecordCDS, AppliesEachOperation)
+{
+    TClientDataSet list, rec;
+    defineList(list);
+    fill(list, 3);
+    rec.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    rec.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+    rec.CreateDataSet();
+    rec.AppendRecord({2, QStringLiteral("cambiado")});
+
+    struct Case { TRecOperation op; QStringList ids; QStringList names; };
+    const Case cases[] = {
+        {rcAdd, {"1", "2", "3", "2"}, {"n1", "n2", "n3", "cambiado"}},
+        // Without keys the current record (the third) is the one overwritten or deleted.
+        {rcMod, {"1", "2", "2"}, {"n1", "n2", "cambiado"}},
+        {rcAnl, {"1", "2", "2"}, {"n1", "n2", "cambiado"}},
+        {rcDel, {"1", "2"}, {"n1", "n2"}},
+        {rcBlq, {"1", "2", "3"}, {"n1", "n2", "n3"}},
+        {rcCon, {"1", "2", "3"}, {"n1", "n2", "n3"}},
+        {rcNone, {"1", "2", "3"}, {"n1", "n2", "n3"}},
+        {rcCopy, {"1", "2", "3"}, {"n1", "n2", "n3"}},
+    };
+    for (const auto& c : cases) {
+        list.EmptyDataSet();
+        fill(list, 3);
+        list.SetRecNo(3);
+        UpdateRecordCDS(&rec, &list, c.op);
+        QStringList names;
+        list.First();
+        while (!list.Eof()) {
+            names << list.FieldByName(QStringLiteral("Nombre"))->AsString();
+            list.Next();
+        }
+        EXPECT_EQ(ids(list), c.ids) << int(c.op);
+        EXPECT_EQ(names, c.names) << int(c.op);
+    }
+}
+
+TEST(UpdateRecordCDS, WithKeyFieldsFindsTheRecordWhenTheListMoved)
+{
+    TClientDataSet list, rec;
+    defineList(list);
+    fill(list, 3);
+    rec.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    rec.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 20);
+    rec.CreateDataSet();
+    rec.AppendRecord({2, QStringLiteral("cambiado")});
+
+    list.SetRecNo(3);
+    UpdateRecordCDS(&rec, &list, rcMod, QStringLiteral("Id"));
+    EXPECT_EQ(list.RecNo(), 2);
+    EXPECT_EQ(list.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("cambiado"));
+    list.SetRecNo(3);
+    EXPECT_EQ(list.FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("n3"));
+
+    UpdateRecordCDS(&rec, &list, rcDel, QStringLiteral("Id"));
+    EXPECT_EQ(ids(list), (QStringList{"1", "3"}));
+    UpdateRecordCDS(&rec, &list, rcDel, QStringLiteral("Id")); // already gone: nothing else is deleted
+    EXPECT_EQ(ids(list), (QStringList{"1", "3"}));
+}
