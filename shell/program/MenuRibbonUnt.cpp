@@ -24,9 +24,9 @@ void OrganizarIconos(std::vector<MenuRow>& rows)
 
 namespace {
 
-RibbonItem itemOf(const MenuRow& r, RibbonItem::Kind kind)
+MenuItemSpec itemOf(const MenuRow& r, MenuItemSpec::Kind kind)
 {
-    RibbonItem it;
+    MenuItemSpec it;
     it.kind = kind;
     it.caption = r.NombreItm;
     it.icon = r.Icono;
@@ -37,22 +37,22 @@ RibbonItem itemOf(const MenuRow& r, RibbonItem::Kind kind)
 // The rows whose parent is parentId, from the first of them while the parent
 // stays the same (rows are in menu order). visited stops a menu that names
 // itself as its own ancestor from recursing for ever.
-void fillSubMenu(const std::vector<MenuRow>& rows, int parentId, std::vector<RibbonItem>& out, std::set<int>& visited)
+void fillSubMenu(const std::vector<MenuRow>& rows, int parentId, std::vector<MenuItemSpec>& out, std::set<int>& visited)
 {
     if (!visited.insert(parentId).second)
         return;
     auto it = std::find_if(rows.begin(), rows.end(), [&](const MenuRow& r) { return r.PadreId == parentId; });
     for (; it != rows.end() && it->PadreId == parentId; ++it) {
         if (it->Parametros.contains(QLatin1String("SEPARADOR"))) {
-            RibbonItem sep;
-            sep.kind = RibbonItem::Separator;
+            MenuItemSpec sep;
+            sep.kind = MenuItemSpec::Separator;
             sep.caption = QStringLiteral("-");
             out.push_back(sep);
         }
         if (it->TipoId == 1) {
-            out.push_back(itemOf(*it, RibbonItem::SmallButton));
+            out.push_back(itemOf(*it, MenuItemSpec::SmallButton));
         } else if (it->TipoId == 3) {
-            RibbonItem sub = itemOf(*it, RibbonItem::SubMenu);
+            MenuItemSpec sub = itemOf(*it, MenuItemSpec::SubMenu);
             fillSubMenu(rows, it->ItemMenuId, sub.children, visited);
             out.push_back(std::move(sub));
         }
@@ -62,7 +62,7 @@ void fillSubMenu(const std::vector<MenuRow>& rows, int parentId, std::vector<Rib
 
 } // namespace
 
-std::vector<RibbonTab> buildRibbon(std::vector<MenuRow> rows)
+std::vector<MenuTabSpec> buildRibbon(std::vector<MenuRow> rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const MenuRow& a, const MenuRow& b) {
         if (a.OrdenMod != b.OrdenMod)
@@ -74,14 +74,14 @@ std::vector<RibbonTab> buildRibbon(std::vector<MenuRow> rows)
         return a.OrdenId < b.OrdenId;
     });
 
-    std::vector<RibbonTab> tabs;
+    std::vector<MenuTabSpec> tabs;
     size_t i = 0;
     while (i < rows.size()) {
-        RibbonTab tab;
+        MenuTabSpec tab;
         tab.moduloId = rows[i].ModuloId;
         tab.caption = rows[i].NombreMod;
         while (i < rows.size() && rows[i].ModuloId == tab.moduloId) {
-            RibbonGroup group;
+            MenuGroupSpec group;
             group.moduloGrp = rows[i].ModuloGrp;
             group.caption = rows[i].NombreGrp;
             while (i < rows.size() && rows[i].ModuloId == tab.moduloId && rows[i].ModuloGrp == group.moduloGrp) {
@@ -91,15 +91,15 @@ std::vector<RibbonTab> buildRibbon(std::vector<MenuRow> rows)
                 std::set<int> visited;
                 switch (r.TipoId) {
                 case 1:
-                    group.items.push_back(itemOf(r, RibbonItem::SmallButton));
+                    group.items.push_back(itemOf(r, MenuItemSpec::SmallButton));
                     break;
                 case 2:
-                    group.items.push_back(itemOf(r, RibbonItem::LargeButton));
+                    group.items.push_back(itemOf(r, MenuItemSpec::LargeButton));
                     break;
                 case 3:
                 case 4:
                 case 5: {
-                    RibbonItem it = itemOf(r, RibbonItem::Kind(r.TipoId));
+                    MenuItemSpec it = itemOf(r, MenuItemSpec::Kind(r.TipoId));
                     fillSubMenu(rows, r.ItemMenuId, it.children, visited);
                     group.items.push_back(std::move(it));
                     break;

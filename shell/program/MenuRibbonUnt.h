@@ -32,25 +32,25 @@ struct MenuRow {
     bool modal() const { return FormModal == QLatin1String("S"); }
 };
 
-struct RibbonItem {
+struct MenuItemSpec {
     enum Kind { SmallButton = 1, LargeButton = 2, SubMenu = 3, SplitButton = 4, LargeSubMenu = 5, Separator = 6 };
     Kind kind = SmallButton;
     QString caption;
     QString icon;
     int itemMenuId = 0;
-    std::vector<RibbonItem> children; // sub-menu and drop-down contents
+    std::vector<MenuItemSpec> children; // sub-menu and drop-down contents
 };
 
-struct RibbonGroup {
+struct MenuGroupSpec {
     int moduloGrp = 0;
     QString caption;
-    std::vector<RibbonItem> items;
+    std::vector<MenuItemSpec> items;
 };
 
-struct RibbonTab {
+struct MenuTabSpec {
     int moduloId = 0;
     QString caption;
-    std::vector<RibbonGroup> groups;
+    std::vector<MenuGroupSpec> groups;
 };
 
 // Icon names: lower case, the part after the first "\", "print" -> "printl" on
@@ -59,4 +59,4 @@ void OrganizarIconos(std::vector<MenuRow>& rows);
 
 // Tabs in module order, groups and items in their order; rows of unknown kinds
 // produce nothing (and neither do their children).
-std::vector<RibbonTab> buildRibbon(std::vector<MenuRow> rows);
+std::vector<MenuTabSpec> buildRibbon(std::vector<MenuRow> rows);

@@ -100,26 +100,26 @@ TEST(ShellRules, RibbonFollowsMenuOrderAndKinds)
         row(4, 2, 41, 2, 120, 2, 123, 2), // kind 2 inside a sub-menu: nothing
         row(7, 1, 70, 1, 0, 1, 700, 1),
     };
-    const std::vector<RibbonTab> tabs = buildRibbon(rows);
+    const std::vector<MenuTabSpec> tabs = buildRibbon(rows);
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(tabs[0].moduloId, 7);
     EXPECT_EQ(tabs[1].moduloId, 4);
     ASSERT_EQ(tabs[1].groups.size(), 2u);
-    const RibbonGroup& g1 = tabs[1].groups[0];
+    const MenuGroupSpec& g1 = tabs[1].groups[0];
     ASSERT_EQ(g1.items.size(), 1u);
-    EXPECT_EQ(g1.items[0].kind, RibbonItem::LargeButton);
-    const RibbonGroup& g2 = tabs[1].groups[1];
+    EXPECT_EQ(g1.items[0].kind, MenuItemSpec::LargeButton);
+    const MenuGroupSpec& g2 = tabs[1].groups[1];
     ASSERT_EQ(g2.items.size(), 2u);
-    const RibbonItem& split = g2.items[0];
-    EXPECT_EQ(split.kind, RibbonItem::SplitButton);
+    const MenuItemSpec& split = g2.items[0];
+    EXPECT_EQ(split.kind, MenuItemSpec::SplitButton);
     ASSERT_EQ(split.children.size(), 3u);
     EXPECT_EQ(split.children[0].itemMenuId, 111);
-    EXPECT_EQ(split.children[1].kind, RibbonItem::Separator);
+    EXPECT_EQ(split.children[1].kind, MenuItemSpec::Separator);
     EXPECT_EQ(split.children[2].itemMenuId, 112);
-    const RibbonItem& large = g2.items[1];
-    EXPECT_EQ(large.kind, RibbonItem::LargeSubMenu);
+    const MenuItemSpec& large = g2.items[1];
+    EXPECT_EQ(large.kind, MenuItemSpec::LargeSubMenu);
     ASSERT_EQ(large.children.size(), 1u);
-    EXPECT_EQ(large.children[0].kind, RibbonItem::SubMenu);
+    EXPECT_EQ(large.children[0].kind, MenuItemSpec::SubMenu);
     ASSERT_EQ(large.children[0].children.size(), 1u);
     EXPECT_EQ(large.children[0].children[0].itemMenuId, 122);
 }
@@ -127,7 +127,7 @@ TEST(ShellRules, RibbonFollowsMenuOrderAndKinds)
 TEST(ShellRules, SelfParentedSubMenuDoesNotRecurseForEver)
 {
     std::vector<MenuRow> rows{row(1, 1, 1, 1, 0, 1, 5, 3), row(1, 1, 1, 1, 5, 1, 6, 3), row(1, 1, 1, 1, 6, 1, 5, 3)};
-    const std::vector<RibbonTab> tabs = buildRibbon(rows);
+    const std::vector<MenuTabSpec> tabs = buildRibbon(rows);
     ASSERT_EQ(tabs.size(), 1u);
     EXPECT_EQ(tabs[0].groups[0].items.size(), 1u);
 }
