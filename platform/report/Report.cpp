@@ -2,6 +2,7 @@
 
 #include "platform/report/ClientDataSetSource.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/report/ReportAutoLayout.h"
 #include "platform/report/ReportDesigner.h"
 #include "platform/report/ReportRenderer.h"
@@ -20,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTableView>
 
 namespace report {
 
@@ -372,6 +374,29 @@ void QtReportUi::design(Report& report) {
     dlg.exec();
 }
 
+void QtReportUi::showData(Report& report) {
+    if (headless())
+        return;
+    QDialog dlg;
+    dlg.setWindowTitle(QStringLiteral("Datos del informe"));
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* tabs = new QTabWidget(&dlg);
+    layout->addWidget(tabs);
+    for (const auto& s : report.dataSets()) {
+        if (!s || !s->dataSet())
+            continue;
+        auto* view = new QTableView(tabs);
+        view->setModel(new DataSetModel(s->dataSet(), view));
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tabs->addTab(view, s->userName());
+    }
+    if (tabs->count() == 0)
+        throw AppError(QStringLiteral("El informe no tiene datos para mostrar"));
+    dlg.resize(900, 600);
+    dlg.exec();
+}
+
 bool RecordingReportUi::print(Report& report, const QString& printerName, bool showDialog) {
     Entry e{Kind::Print, printerName, showDialog, 0, {}};
     if (showDialog && cancelPrintDialog) {
@@ -392,6 +417,14 @@ void RecordingReportUi::preview(Report& report) {
     buf.open(QIODevice::WriteOnly);
     report.exportPdf(buf);
     entries.push_back(std::move(e));
+}
+
+void RecordingReportUi::showData(Report& report) {
+    int rows = 0;
+    for (const auto& s : report.dataSets())
+        if (s && s->dataSet())
+            rows += s->dataSet()->RecordCount();
+    entries.push_back({Kind::ShowData, {}, false, rows, {}});
 }
 
 void RecordingReportUi::design(Report& report) {

@@ -169,6 +169,8 @@ public:
     virtual bool print(Report& report, const QString& printerName, bool showDialog) = 0;
     virtual void preview(Report& report) = 0;
     virtual void design(Report& report) = 0;
+    // The report's bound data on screen, one table per dataset, without printing.
+    virtual void showData(Report& report) = 0;
 
     static ReportUi& instance();
     static void setInstance(ReportUi* ui);  // nullptr restores the Qt one; not owned
@@ -179,13 +181,14 @@ public:
     bool print(Report& report, const QString& printerName, bool showDialog) override;
     void preview(Report& report) override;
     void design(Report& report) override;
+    void showData(Report& report) override;
 };
 
 // For tests: keeps what was asked and renders the report to a PDF in memory so the
 // output can be checked.
 class RecordingReportUi : public ReportUi {
 public:
-    enum class Kind { Print, Preview, Design };
+    enum class Kind { Print, Preview, Design, ShowData };
     struct Entry {
         Kind kind;
         QString printerName;
@@ -196,6 +199,7 @@ public:
     bool print(Report& report, const QString& printerName, bool showDialog) override;
     void preview(Report& report) override;
     void design(Report& report) override;
+    void showData(Report& report) override;
     std::vector<Entry> entries;
     bool cancelPrintDialog = false;
     // Runs inside design(), e.g. to edit and save as a user would.

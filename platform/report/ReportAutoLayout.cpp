@@ -177,6 +177,8 @@ ReportTemplate buildAutoLayout(const std::vector<BoundDataSet>& datasets, const 
         for (const auto& c : cols) {
             ReportObject o = memo(x, 0, c.width, kRowMm, QStringLiteral("[%1]").arg(ref(name, c.name)), 0, false,
                                   isNumber(c.kind) ? HAlign::Right : HAlign::Left);
+            if (c.kind == FieldKind::Currency)
+                o.format = QStringLiteral("#,##0.00");
             x += c.width;
             rows.objects.push_back(std::move(o));
         }
