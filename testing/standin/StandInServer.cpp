@@ -1,0 +1,444 @@
+#include "testing/standin/StandInServer.h"
+
+#include "framework/clientruntime/BlockingSocket.h"
+#include "framework/clientruntime/IndyUtilsUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Json.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
+
+struct StandInServer::Connection {
+    int id = 0;
+    std::unique_ptr<BlockingSocket> socket;
+    std::thread thread;
+    std::atomic<bool> done{false};
+};
+
+// ---------------------------------------------------------------- request/reply
+
+QString StandInRequest::param(const QString& name) const
+{
+    for (const auto& p : params)
+        if (p.first == name)
+            return p.second;
+    return QString();
+}
+
+bool StandInRequest::hasParam(const QString& name) const
+{
+    for (const auto& p : params)
+        if (p.first == name)
+            return true;
+    return false;
+}
+
+QStringList StandInRequest::paramNames() const
+{
+    QStringList n;
+    for (const auto& p : params)
+        n << p.first;
+    return n;
+}
+
+StandInReply StandInReply::value(const QString& result)
+{
+    JsonDocument d;
+    d.makeObject().addMember(QStringLiteral("result"), result);
+    return object(d.toJson());
+}
+
+StandInReply StandInReply::object(const QByteArray& json)
+{
+    StandInReply r;
+    r.json = json;
+    return r;
+}
+
+StandInReply StandInReply::exception(const QString& text)
+{
+    JsonDocument d;
+    d.makeObject().addMember(QStringLiteral("exception"), text);
+    return object(d.toJson());
+}
+
+// ---------------------------------------------------------------- server
+
+StandInServer::StandInServer()
+{
+    m_preLogin = QStringList{
+        "TConsole.getPlanEmpresas4", "TConsole.getVersionEmpresa", "TConsole.AplicarActualizacionEmpresa",
+        "TConsole.logIn4", "TConsole.logIn", "TConsole.RecordarClave", "TConsole.VerificarUsuario",
+        "TConsole.getSessions", "TConsole.Logout", "TConsole.CambiarPalabraClave"};
+}
+
+StandInServer::~StandInServer() { stop(); }
+
+void StandInServer::start(quint16 port)
+{
+    m_listener = std::make_unique<BlockingListener>();
+    m_listener->listen(host(), port);
+    m_port = m_listener->port();
+    m_stopping = false;
+    m_acceptThread = std::thread([this] { acceptLoop(); });
+}
+
+void StandInServer::stop()
+{
+    if (!m_listener)
+        return;
+    m_stopping = true;
+    m_listener->stop();
+    if (m_acceptThread.joinable())
+        m_acceptThread.join();
+    std::vector<std::shared_ptr<Connection>> live;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        live.swap(m_live);
+    }
+    for (auto& c : live)
+        c->socket->shutdown();
+    for (auto& c : live)
+        if (c->thread.joinable())
+            c->thread.join();
+    m_listener.reset();
+}
+
+void StandInServer::acceptLoop()
+{
+    while (!m_stopping) {
+        std::unique_ptr<BlockingSocket> s = m_listener->accept(0);
+        if (!s)
+            continue;
+        auto c = std::make_shared<Connection>();
+        c->id = ++m_connections;
+        c->socket = std::move(s);
+        ++m_open;
+        std::lock_guard<std::mutex> g(m_lock);
+        // Forget connections that ended, so a long session does not pile threads.
+        for (auto it = m_live.begin(); it != m_live.end();) {
+            if ((*it)->done) {
+                if ((*it)->thread.joinable())
+                    (*it)->thread.join();
+                it = m_live.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_live.push_back(c);
+        c->thread = std::thread([this, c] { serve(c); });
+    }
+}
+
+void StandInServer::on(const QString& classMethod, const StandInReply& reply)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_replies[classMethod].append(reply);
+}
+
+void StandInServer::clearReplies()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_replies.clear();
+}
+
+void StandInServer::loadFixtures(const QString& folder)
+{
+    const QDir dir(folder);
+    const QFileInfoList replies = dir.entryInfoList(QStringList{"*.json"}, QDir::Files, QDir::Name);
+    for (const QFileInfo& fi : replies) {
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            throw FileError(QStringLiteral("No se pudo leer ") + fi.filePath());
+        // Stored pretty-printed; sent compact. A broken fixture is reported now.
+        JsonDocument d;
+        QString err;
+        if (!d.parse(f.readAll(), &err))
+            throw ConversionError(fi.fileName() + QStringLiteral(": ") + err);
+        on(fi.completeBaseName(), StandInReply::object(d.toJson()));
+    }
+    const QDir files(dir.filePath(QStringLiteral("files")));
+    for (const QFileInfo& fi : files.entryInfoList(QDir::Files)) {
+        QFile f(fi.filePath());
+        if (f.open(QIODevice::ReadOnly)) {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_fixtureFiles.insert(fi.fileName(), f.readAll());
+        }
+    }
+}
+
+void StandInServer::addSession(const QString& sid)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_sessions.insert(sid);
+}
+
+void StandInServer::addPreLoginMethod(const QString& classMethod)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_preLogin << classMethod;
+}
+
+void StandInServer::setKnownParams(const QString& classMethod, const QStringList& names)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_knownParams[classMethod] = names;
+}
+
+QList<StandInRequest> StandInServer::requests() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_requests;
+}
+
+StandInRequest StandInServer::lastRequest() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_requests.isEmpty() ? StandInRequest() : m_requests.last();
+}
+
+int StandInServer::requestCount() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return int(m_requests.size());
+}
+
+QStringList StandInServer::problems() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_problems;
+}
+
+bool StandInServer::waitFor(const std::function<bool()>& condition, int timeoutMs) const
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void StandInServer::problem(const QString& text)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_problems << text;
+}
+
+void StandInServer::record(int index, const std::function<void(StandInRequest&)>& change)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (index >= 0 && index < m_requests.size())
+        change(m_requests[index]);
+}
+
+bool StandInServer::sleepUnlessStopped(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (m_stopping)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !m_stopping;
+}
+
+StandInReply StandInServer::takeReply(const QString& classMethod)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    auto it = m_replies.find(classMethod);
+    if (it == m_replies.end() || it->isEmpty())
+        return StandInReply::exception(QStringLiteral("Método no disponible en el servidor de pruebas: ") + classMethod);
+    if (it->size() > 1)
+        return it->takeFirst();
+    return it->first();
+}
+
+void StandInServer::learnSessions(const QByteArray& json)
+{
+    JsonDocument d;
+    if (!d.parse(json))
+        return;
+    const JsonValue root = d.root();
+    for (int m = 0; m < root.memberCount(); ++m) {
+        const JsonValue t = root.memberValue(m);
+        const JsonValue cols = t.member(QStringLiteral("table"));
+        const JsonValue rows = t.member(QStringLiteral("data"));
+        for (int c = 0; c < cols.size(); ++c) {
+            if (cols.at(c).at(0).toString().compare(QLatin1String("SessionId"), Qt::CaseInsensitive) != 0)
+                continue;
+            std::lock_guard<std::mutex> g(m_lock);
+            for (int r = 0; r < rows.size(); ++r)
+                if (!rows.at(r).at(c).toString().isEmpty())
+                    m_sessions.insert(rows.at(r).at(c).toString());
+        }
+    }
+}
+
+bool StandInServer::sessionOk(const StandInRequest& r) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (!m_requireSession || m_preLogin.contains(r.classMethod()))
+        return true;
+    return !r.sid.isEmpty() && m_sessions.count(r.sid) > 0;
+}
+
+QString StandInServer::unknownParam(const StandInRequest& r) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    const auto it = m_knownParams.find(r.classMethod());
+    if (it == m_knownParams.end())
+        return QString();
+    for (const auto& p : r.params)
+        if (!it->contains(p.first))
+            return p.first;
+    return QString();
+}
+
+void StandInServer::serve(std::shared_ptr<Connection> c)
+{
+    BlockingSocket& s = *c->socket;
+    auto sendJson = [&](const QByteArray& json, bool plain) {
+        QByteArray bytes = json;
+        SendBuffer(s, bytes, (plain || m_plainReplies) ? QString() : kCipherMode);
+    };
+    try {
+        while (!m_stopping) {
+            QByteArray payload;
+            QString mode;
+            ReceiveBuffer(s, payload, mode);
+
+            StandInRequest req;
+            req.connectionId = c->id;
+            req.json = payload;
+            req.enciphered = !mode.isEmpty();
+            JsonDocument doc;
+            QString err;
+            if (!doc.parse(payload, &err) || !doc.root().isObject()) {
+                problem(QStringLiteral("Solicitud que no es un objeto JSON: ") + err);
+                sendJson(StandInReply::exception(QStringLiteral("Solicitud no válida")).json, false);
+                continue;
+            }
+            const JsonValue root = doc.root();
+            for (int i = 0; i < root.memberCount(); ++i) {
+                const QString name = root.memberName(i);
+                const JsonValue v = root.memberValue(i);
+                if (i < 4 && (name == "cmd" || name == "cls" || name == "mth" || name == "sid")) {
+                    if (name == "cls")
+                        req.cls = v.toString();
+                    else if (name == "mth")
+                        req.mth = v.toString();
+                    else if (name == "sid")
+                        req.sid = v.toString();
+                    continue;
+                }
+                req.params.append({name, v.isString() ? v.toString() : QString::fromUtf8(v.toJson())});
+            }
+            int index;
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                m_requests.append(req);
+                index = int(m_requests.size()) - 1;
+            }
+            if (m_strictEnciphered && !req.enciphered) {
+                problem(QStringLiteral("Solicitud sin cifrar: ") + req.classMethod());
+                sendJson(StandInReply::exception(QStringLiteral("Solicitud sin cifrar")).json, false);
+                continue;
+            }
+            if (root.memberCount() < 4 || root.memberName(0) != "cmd" || root.memberName(1) != "cls"
+                || root.memberName(2) != "mth" || root.memberName(3) != "sid") {
+                problem(QStringLiteral("Encabezado de solicitud fuera de orden: ") + QString::fromUtf8(payload.left(80)));
+            }
+            if (!sessionOk(req)) {
+                sendJson(StandInReply::exception(QStringLiteral("Sesión no válida")).json, false);
+                continue;
+            }
+            if (const QString bad = unknownParam(req); !bad.isEmpty()) {
+                sendJson(StandInReply::exception(QStringLiteral("Parámetro desconocido: ") + bad).json, false);
+                continue;
+            }
+
+            const StandInReply reply = takeReply(req.classMethod());
+            if (reply.delayMs > 0 && !sleepUnlessStopped(reply.delayMs))
+                break;
+            if (reply.fault == StandInReply::Fault::CloseBeforeReply)
+                break;
+            if (reply.fault == StandInReply::Fault::Stall) {
+                while (!m_stopping && !s.waitReadable(50)) {
+                }
+                break;
+            }
+
+            // Uploads: ask each stream by name, then the reply that ends the exchange.
+            bool ended = false;
+            for (const QString& name : reply.askUploads) {
+                JsonDocument ask;
+                ask.makeObject().addMember(QStringLiteral("fle"), name);
+                sendJson(ask.toJson(), reply.plain);
+                QByteArray data;
+                QBuffer buf(&data);
+                buf.open(QIODevice::WriteOnly);
+                ReceiveBuffer(s, buf);
+                record(index, [&](StandInRequest& r) { r.uploads.append({name, data}); });
+            }
+            if (!reply.askUploads.isEmpty()) {
+                sendJson(reply.afterUploads, reply.plain);
+                JsonDocument a;
+                ended = a.parse(reply.afterUploads) && a.root().has(QStringLiteral("exception"));
+            }
+            if (ended)
+                continue;
+
+            if (!reply.raw.isEmpty()) {
+                QByteArray raw = reply.raw;
+                SendBuffer(s, raw, (reply.plain || m_plainReplies) ? QString() : kCipherMode);
+                continue;
+            }
+            if (reply.fault == StandInReply::Fault::PartialFrame) {
+                QByteArray head = int32BigEndian(int32_t(reply.json.size()));
+                s.writeAll(head);
+                s.writeAll(reply.json.left(reply.json.size() / 2));
+                break;
+            }
+            learnSessions(reply.json);
+            sendJson(reply.json, reply.plain);
+            if (reply.fault == StandInReply::Fault::CloseAfterReply)
+                break;
+
+            // Downloads: after a reply announcing files, lines until "ok".
+            JsonDocument r;
+            if (r.parse(reply.json) && r.root().member(QStringLiteral("files")).toInt64() > 0
+                && !r.root().has(QStringLiteral("exception"))) {
+                for (;;) {
+                    const QByteArray line = s.readLine();
+                    if (line == "ok") {
+                        record(index, [](StandInRequest& q) { q.acknowledged = true; });
+                        break;
+                    }
+                    const QString name = QString::fromLatin1(line);
+                    record(index, [&](StandInRequest& q) { q.downloads << name; });
+                    QByteArray data = reply.files.value(name);
+                    if (!reply.files.contains(name)) {
+                        std::lock_guard<std::mutex> g(m_lock);
+                        data = m_fixtureFiles.value(name);   // unknown names give an empty file
+                    }
+                    QBuffer buf(&data);
+                    buf.open(QIODevice::ReadOnly);
+                    SendBuffer(s, buf);
+                }
+            }
+        }
+    } catch (const ConnectionLost&) {
+        // The client closed or dropped the connection: normal end.
+    } catch (const AppError& e) {
+        problem(e.message());
+    }
+    c->socket->close();
+    --m_open;
+    c->done = true;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The stand-in application server: listens on 127.0.0.1, speaks the wire byte
+// for byte (frames with or without key header, uploads asked by name, downloads
+// by name with the "ok" acknowledgement), answers each "Class.method" from what
+// the test scripted, and records every request so a test can assert what the
+// client sent. Calls that need a session are refused when "sid" is empty or
+// unknown, so a lost session id fails loudly.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+class BlockingListener;
+class BlockingSocket;
+
+struct StandInRequest {
+    int connectionId = 0;        // 1 for the first accepted connection, and so on
+    QString cls, mth, sid;
+    // Parameters in the order sent, repeated names kept. Strings as their text,
+    // anything else as its compact JSON (a table object, a number...).
+    QList<QPair<QString, QString>> params;
+    QByteArray json;             // the request text as received (deciphered)
+    bool enciphered = false;
+    QList<QPair<QString, QByteArray>> uploads;   // streams received, in order asked
+    QStringList downloads;       // file names the client fetched
+    bool acknowledged = false;   // the "ok" line after a reply with files arrived
+
+    QString classMethod() const { return cls + QLatin1Char('.') + mth; }
+    QString param(const QString& name) const;   // first of that name; "" when absent
+    bool hasParam(const QString& name) const;
+    QStringList paramNames() const;
+};
+
+struct StandInReply {
+    enum class Fault {
+        None,
+        CloseBeforeReply,   // read the request, then close without answering
+        CloseAfterReply,    // answer, then close
+        PartialFrame,       // send the length and half the payload, then close
+        Stall,              // never answer (until the client gives up or the server stops)
+    };
+
+    QByteArray json = "{}";          // the final reply object (compact or not)
+    QByteArray raw;                  // when set, sent as the payload instead of json (non-JSON replies)
+    QStringList askUploads;          // names asked with {"fle":name} before the final reply
+    QByteArray afterUploads = "{}";  // the reply that ends the upload exchange
+    QMap<QString, QByteArray> files; // downloadable by name after this reply
+    int delayMs = 0;
+    Fault fault = Fault::None;
+    bool plain = false;              // send this reply without key header
+
+    static StandInReply value(const QString& result);
+    static StandInReply object(const QByteArray& json);
+    static StandInReply exception(const QString& text);
+};
+
+class StandInServer {
+public:
+    StandInServer();
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    void start(quint16 port = 0);   // 0: any free port
+    void stop();
+    quint16 port() const { return m_port; }
+    static QString host() { return QStringLiteral("127.0.0.1"); }
+
+    // Scripting. Each call of "Class.method" takes the next queued reply; the
+    // last one is kept for every later call. Unscripted methods answer with an
+    // exception naming the method.
+    void on(const QString& classMethod, const StandInReply& reply);
+    void on(const QString& classMethod, const QByteArray& json) { on(classMethod, StandInReply::object(json)); }
+    void clearReplies();
+    // Replies from a folder of "<Class.method>.json" files; files under its
+    // "files" subfolder are downloadable after any reply announcing files.
+    void loadFixtures(const QString& folder);
+
+    void setPlainReplies(bool on) { m_plainReplies = on; }
+    void setStrictEnciphered(bool on) { m_strictEnciphered = on; }
+    // Sessions: ids returned in a "SessionId" column of any reply are learnt;
+    // addSession adds one by hand. setRequireSession(false) accepts any sid.
+    void addSession(const QString& sid);
+    void setRequireSession(bool on) { m_requireSession = on; }
+    void addPreLoginMethod(const QString& classMethod);
+    // Refuse parameters not in the list for that method.
+    void setKnownParams(const QString& classMethod, const QStringList& names);
+
+    // What happened.
+    QList<StandInRequest> requests() const;
+    StandInRequest lastRequest() const;
+    int requestCount() const;
+    int connectionCount() const { return m_connections.load(); }
+    int openConnections() const { return m_open.load(); }
+    // Protocol faults the server saw (a plain request under strict mode, a bad frame...).
+    QStringList problems() const;
+    // Waits (up to timeoutMs) for a condition that the server's threads make true.
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) const;
+
+private:
+    struct Connection;
+    void acceptLoop();
+    void serve(std::shared_ptr<Connection> c);
+    StandInReply takeReply(const QString& classMethod);
+    void learnSessions(const QByteArray& json);
+    bool sessionOk(const StandInRequest& r) const;
+    QString unknownParam(const StandInRequest& r) const;
+    void record(int index, const std::function<void(StandInRequest&)>& change);
+    void problem(const QString& text);
+    bool sleepUnlessStopped(int ms);
+
+    std::unique_ptr<BlockingListener> m_listener;
+    std::thread m_acceptThread;
+    std::atomic<bool> m_stopping{false};
+    quint16 m_port = 0;
+
+    mutable std::mutex m_lock;
+    QMap<QString, QList<StandInReply>> m_replies;
+    QMap<QString, QByteArray> m_fixtureFiles;
+    std::set<QString> m_sessions;
+    QStringList m_preLogin;
+    QMap<QString, QStringList> m_knownParams;
+    QList<StandInRequest> m_requests;
+    QStringList m_problems;
+    std::vector<std::shared_ptr<Connection>> m_live;
+
+    std::atomic<bool> m_plainReplies{false};
+    std::atomic<bool> m_strictEnciphered{false};
+    std::atomic<bool> m_requireSession{true};
+    std::atomic<int> m_connections{0};
+    std::atomic<int> m_open{0};
+};
