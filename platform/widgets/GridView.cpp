@@ -1404,13 +1404,11 @@ void GridView::loadLayout(const QString& fileName)
         bool& flag;
         ~Done() { flag = false; }
     } done{m_loadingLayout};
-    // The designed layout, for the columns the file does not mention.
-    std::map<QString, std::pair<int, int>> noted;
-    for (GridColumn* c : m_columns)
-        noted[c->objectName().toLower()] = {c->Index(), c->Width()};
+    // Reads "name=index,width" lines; a malformed line ends the reading, and what was
+    // read before it is applied.
+    std::vector<std::pair<GridColumn*, std::pair<int, int>>> wanted;
     QTextStream in(&f);
-    bool ok = true;
-    while (ok && !in.atEnd()) {
+    while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty())
             continue;
@@ -1420,23 +1418,57 @@ void GridView::loadLayout(const QString& fileName)
         bool ok1 = false, ok2 = false;
         const int index = parts.size() == 2 ? parts[0].trimmed().toInt(&ok1) : 0;
         const int width = parts.size() == 2 ? parts[1].trimmed().toInt(&ok2) : 0;
-        if (name.isEmpty() || !ok1 || !ok2) {
-            ok = false;  // a malformed line ends the loading
+        if (name.isEmpty() || !ok1 || !ok2)
             break;
-        }
-        if (GridColumn* c = columnByName(name)) {
-            c->setIndex(index);
-            c->setWidth(width);
-        }
-        noted.erase(name.toLower());
+        if (GridColumn* c = columnByName(name); c && std::none_of(wanted.begin(), wanted.end(), [c](const auto& w) { return w.first == c; }))
+            wanted.push_back({c, {index, width}});
     }
-    if (!ok)
-        return;
-    for (const auto& [name, iw] : noted)
-        if (GridColumn* c = columnByName(name)) {
-            c->setIndex(iw.first);
-            c->setWidth(iw.second);
+    // The columns the file names take their places; the others keep their designed
+    // order in the places left, and their designed widths. (Placing the named columns
+    // one by one and then putting the others back at their designed indexes would move
+    // the named ones again.)
+    const int n = ColumnCount();
+    std::vector<GridColumn*> places(size_t(n), nullptr);
+    std::vector<std::pair<GridColumn*, std::pair<int, int>>> byIndex = wanted;
+    std::stable_sort(byIndex.begin(), byIndex.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    for (const auto& [c, iw] : byIndex) {
+        int i = std::clamp(iw.first, 0, n - 1);
+        while (i < n && places[size_t(i)])
+            ++i;
+        if (i == n) {
+            i = n - 1;
+            while (i >= 0 && places[size_t(i)])
+                --i;
         }
+        if (i >= 0)
+            places[size_t(i)] = c;
+    }
+    std::vector<GridColumn*> designed = visibleOrderAll();
+    size_t next = 0;
+    for (auto& place : places) {
+        if (place)
+            continue;
+        while (next < designed.size() && std::find(places.begin(), places.end(), designed[next]) != places.end())
+            ++next;
+        if (next < designed.size())
+            place = designed[next++];
+    }
+    for (int i = 0; i < n; ++i)
+        if (places[size_t(i)])
+            places[size_t(i)]->setIndex(i);
+    for (const auto& [c, iw] : wanted)
+        c->setWidth(iw.second);
+}
+
+std::vector<GridColumn*> GridView::visibleOrderAll() const
+{
+    std::vector<GridColumn*> out;
+    for (int v = 0; v < header()->count(); ++v) {
+        const int logical = header()->logicalIndex(v);
+        if (logical >= 0 && logical < ColumnCount())
+            out.push_back(m_columns[size_t(logical)]);
+    }
+    return out;
 }
 
 bool GridView::saveLayout(const QString& fileName) const

@@ -163,6 +163,9 @@ public:
     QVariant footerValue(const GridColumn* column) const;
     QString footerText(const GridColumn* column) const;
 
+    // Re-reads the rows after summaries, styles or kinds were changed by code.
+    void refresh() { rebuild(); }
+
     // ---- grouping
     // Group rows start expanded.
     bool isGrouped() const;
@@ -252,6 +255,8 @@ private:
     void syncFromCursor();
     void layoutStrips();
     void onSectionMoved();
+    // Every column (hidden ones too) in the order shown.
+    std::vector<GridColumn*> visibleOrderAll() const;
 
     QPointer<TDataSource> m_source;
     DataSetModel* m_model = nullptr;

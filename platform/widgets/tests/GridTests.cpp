@@ -1,0 +1,228 @@
+#include "GridFixture.h"
+
+#include "platform/widgets/DevUtilsUnt.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include "platform/data/DataSetModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+void writeText(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+} // namespace
+
+TEST(GridLayout, FileIsAppliedAndSavedOnMoveOnly)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Recursos/TfrmX_tvDatos.txt");
+    // colViejo no longer exists; the other columns are not mentioned.
+    writeText(file, "colViejo=0,50\ncolNombre=2,180\n");
+    SalesGrid g;
+    g.tvDatos->setLayoutFile(file);
+
+    EXPECT_EQ(g.col("colNombre")->Index(), 2);
+    EXPECT_EQ(g.col("colNombre")->Width(), 180);
+    EXPECT_EQ(g.col("colDocumento")->Index(), 0);
+    EXPECT_EQ(g.col("colEstado")->Index(), 1);
+    EXPECT_EQ(g.col("colEstado")->Width(), 70);   // designed width kept
+    EXPECT_EQ(g.col("colValor")->Index(), 4);     // designed index kept
+    EXPECT_EQ(g.col("colValor")->Width(), 120);
+    const QString before = readAll(file);
+
+    // Widening alone does not save.
+    g.col("colEstado")->setWidth(130);
+    EXPECT_EQ(readAll(file), before);
+
+    // Moving a column (as the user drags a header) rewrites every line.
+    QHeaderView* h = g.tvDatos->header();
+    h->moveSection(h->visualIndex(g.col("colValor")->logicalIndex()), 0);
+    const QString after = readAll(file);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.contains("colValor=0,120\n"));
+    EXPECT_TRUE(after.contains("colEstado=" + QString::number(g.col("colEstado")->Index()) + ",130\n"));
+    EXPECT_EQ(after.count('\n'), 5);
+}
+
+TEST(GridLayout, MalformedLineStopsSilentlyKeepingWhatWasApplied)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Recursos/TfrmX_tvDatos.txt");
+    writeText(file, "colValor=0,150\ncolNombre=x,12\ncolEstado=1,99\n");
+    SalesGrid g;
+    g.tvDatos->loadLayout(file);
+    EXPECT_EQ(g.col("colValor")->Index(), 0);
+    EXPECT_EQ(g.col("colValor")->Width(), 150);
+    EXPECT_EQ(g.col("colEstado")->Width(), 70);
+    EXPECT_EQ(g.col("colEstado")->Index(), 3);
+}
+
+TEST(GridLayout, SavingCreatesTheFolder)
+{
+    QTemporaryDir dir;
+    SalesGrid g;
+    const QString file = dir.filePath("nuevo/Recursos/TfrmX_tvDatos.txt");
+    EXPECT_TRUE(g.tvDatos->saveLayout(file));
+    EXPECT_TRUE(readAll(file).startsWith("colDocumento=0,90\ncolNombre=1,200\n"));
+}
+
+TEST(GridFilterRow, TypingOpensItAndFilters)
+{
+    SalesGrid g;
+    formdriver::show(g.tvDatos);
+    g.tvDatos->setFocus();
+    g.tvDatos->setCurrentIndex(g.tvDatos->model()->index(0, 1));
+    EXPECT_TRUE(GridHaveRecords(g.tvDatos));
+
+    // Keys that do not open it.
+    for (const char* key : {"ñ", "-"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(key));
+        QApplication::sendEvent(g.tvDatos, &press);
+        EXPECT_FALSE(g.tvDatos->isFilterRowVisible()) << key;
+    }
+
+    QTest::keyClicks(g.tvDatos, "a");
+    ASSERT_TRUE(g.tvDatos->isFilterRowVisible());
+    QLineEdit* ed = g.tvDatos->filterEditor(g.col("colNombre"));
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ed);
+    EXPECT_EQ(ed->text(), "a");
+    EXPECT_TRUE(g.tvDatos->isFilterRowFocused());
+    EXPECT_FALSE(GridHaveRecords(g.tvDatos));  // the focused row is the filter row
+
+    // "a" keeps the names starting with A, without regard to case.
+    EXPECT_EQ(g.tvDatos->recordCount(), 2);
+    QTest::keyClicks(ed, "n");
+    EXPECT_EQ(g.tvDatos->recordCount(), 2);   // Ana, Andrés
+    QTest::keyClicks(ed, "d");
+    EXPECT_EQ(g.tvDatos->recordCount(), 1);
+    EXPECT_EQ(g.tvDatos->footerValue(g.col("colValor")).toDouble(), 45000.25);
+
+    // "%" searches inside the text.
+    g.tvDatos->setFilterText(g.col("colNombre"), "%ri%");
+    EXPECT_EQ(g.tvDatos->recordCount(), 1);  // Bernardo Ríos
+    g.tvDatos->clearFilter();
+    EXPECT_EQ(g.tvDatos->recordCount(), 5);
+
+    // Back in the rows the grid has records again.
+    QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_TRUE(g.tvDatos->hasFocus());
+    EXPECT_TRUE(GridHaveRecords(g.tvDatos));
+}
+
+TEST(GridRows, FocusedRowAndCursorFollowEachOther)
+{
+    SalesGrid g;
+    formdriver::show(g.tvDatos);
+    g.tbDatos->SetRecNo(3);
+    EXPECT_EQ(g.tvDatos->focusedSourceRow(), g.tvDatos->sourceModel()->rowForRecNo(3));
+
+    g.tvDatos->setFocus();
+    QTest::keyClick(g.tvDatos, Qt::Key_Down);
+    EXPECT_EQ(g.tbDatos->RecNo(), 4);
+    EXPECT_EQ(g.tbDatos->FieldByName("Documento")->AsInteger(), 1004);
+
+    // Sorted descending by value, the grid still moves the cursor to the right record.
+    g.col("colValor")->setSortOrder(GridSortOrder::Descending);
+    g.tvDatos->setCurrentIndex(g.tvDatos->model()->index(0, 0));
+    EXPECT_EQ(g.tbDatos->FieldByName("Documento")->AsInteger(), 1003);
+}
+
+TEST(GridRows, GroupsFootersAndSelection)
+{
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    g.col("colValor")->GroupSummary = {SummaryKind::Sum, "#,##0.00"};
+    g.col("colDocumento")->FooterSummary = {SummaryKind::Count, "0 documentos"};
+    g.tvDatos->setFooterVisible(true);
+    g.tvDatos->refresh();
+    QAbstractItemModel* m = g.tvDatos->model();
+
+    ASSERT_EQ(m->rowCount(), 3);
+    const QModelIndex ac = m->index(0, 0);
+    EXPECT_EQ(ac.data().toString(), "Estado : AC");
+    EXPECT_EQ(m->index(1, 0).data().toString(), "Estado : AN");
+    ASSERT_EQ(m->rowCount(ac), 4);  // three rows and the group footer
+    EXPECT_TRUE(g.tvDatos->isExpanded(ac));
+    const int valor = g.col("colValor")->logicalIndex();
+    EXPECT_EQ(m->index(3, valor, ac).data().toString(), "1,650,000.50");
+    EXPECT_EQ(g.tvDatos->footerText(g.col("colValor")), "1,775,000.75");
+    EXPECT_EQ(g.tvDatos->footerText(g.col("colDocumento")), "5 documentos");
+
+    // Descending groups.
+    g.col("colEstado")->setSortOrder(GridSortOrder::Descending);
+    EXPECT_EQ(m->index(0, 0).data().toString(), "Estado : CE");
+
+    // Several selected rows read back as a dataset, in the order shown.
+    g.col("colEstado")->setGroupIndex(-1);
+    g.col("colEstado")->setSortOrder(GridSortOrder::None);
+    g.tvDatos->setCurrentIndex(m->index(0, 0));
+    EXPECT_TRUE(GridHaveRecords(g.tvDatos));
+    g.tvDatos->setMultiSelect(true);
+    QItemSelectionModel* sel = g.tvDatos->selectionModel();
+    for (int r : {4, 0, 2})
+        sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(g.tvDatos->selectedRecordCount(), 3);
+    EXPECT_FALSE(GridHaveRecords(g.tvDatos, false));
+    EXPECT_TRUE(GridHaveRecords(g.tvDatos, true));
+    TClientDataSet picked;
+    g.tvDatos->copySelectedTo(&picked);
+    ASSERT_EQ(picked.RecordCount(), 3);
+    EXPECT_EQ(picked.FieldByName("Documento")->AsInteger(), 1001);
+    picked.Last();
+    EXPECT_EQ(picked.FieldByName("Documento")->AsInteger(), 1005);
+    EXPECT_EQ(picked.FieldByName("Valor")->AsCurrency(), Currency::fromDouble(300000));
+}
+
+TEST(GridRows, EmptyOrClosedGridHasNoRecords)
+{
+    SalesGrid g;
+    g.tbDatos->EmptyDataSet();
+    EXPECT_FALSE(GridHaveRecords(g.tvDatos));
+    EXPECT_EQ(g.tvDatos->recordCount(), 0);
+    g.tbDatos->Close();
+    EXPECT_FALSE(GridHaveRecords(g.tvDatos));
+    EXPECT_FALSE(GridHaveRecords(nullptr));
+}
+
+TEST(GridCells, StylesKindsAndMergedCells)
+{
+    SalesGrid g;
+    CellStyle anulado(QColor(255, 255, 192), Qt::black, "StateAN");
+    g.tvDatos->OnGetContentStyle = [&](const GridRecord& r, GridColumn*) -> CellStyle* {
+        return r.Values("Estado").toString() == "AN" ? &anulado : nullptr;
+    };
+    GridColumn* estado = g.col("colEstado");
+    estado->Kind = GridCellKind::ImageCombo;
+    estado->ImageItems.Add("Activo", "AC");
+    estado->ImageItems.Add("Anulado", "AN");
+    g.tvDatos->refresh();
+    QAbstractItemModel* m = g.tvDatos->model();
+    EXPECT_EQ(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 192));
+    EXPECT_FALSE(m->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->index(1, estado->logicalIndex()).data().toString(), "Anulado");
+    EXPECT_EQ(m->index(3, estado->logicalIndex()).data().toString(), "");  // no item for "CE"
+    EXPECT_EQ(m->index(0, g.col("colFecha")->logicalIndex()).data().toString(), "02/03/2024");
+
+    // Filtering an image-combo column matches what is shown.
+    g.tvDatos->setFilterText(estado, "anu");
+    EXPECT_EQ(g.tvDatos->recordCount(), 1);
+}
