@@ -1,0 +1,236 @@
+// Drawing: pages as images and PDF, pictures, codes, the report component's
+// prepare/clear/stream behaviour and the designer.
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportCodes.h"
+#include "platform/report/ReportDesigner.h"
+#include "platform/report/ReportRenderer.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+// Share of non-white pixels inside a rectangle of the image.
+double inkIn(const QImage& img, const QRect& r) {
+    int ink = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x) {
+            ++all;
+            if (qGray(img.pixel(x, y)) < 200)
+                ++ink;
+        }
+    return all ? double(ink) / all : 0;
+}
+
+QByteArray pngBytes(const QImage& img) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return b;
+}
+
+struct Fixture {
+    ReportTable rows;
+    ReportDataSlot slot{nullptr, QStringLiteral("Datos")};
+    Report report;
+    Fixture() {
+        rows.addField(QStringLiteral("Codigo"), FieldKind::Text, 13);
+        rows.addField(QStringLiteral("Foto"), FieldKind::Blob);
+        QImage black(10, 10, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        rows.appendRow({QStringLiteral("7701234567897"), pngBytes(black)});
+        slot.setSource(&rows);
+        report.addDataSet(&slot);
+    }
+};
+
+}  // namespace
+
+TEST(ReportDrawingTest, ObjectsLandWhereTheDesignPutsThem) {
+    Fixture f;
+    // 100 x 100 mm page without margins; at 25.4 dpi one pixel is one millimetre.
+    f.report.setDesignTemplate(ReportTemplate::fromXml(R"(<report width="100" height="100" margins="0,0,0,0">
+  <band type="MasterData" height="100" dataset="Datos">
+    <picture x="0" y="0" w="20" h="20" field="Datos.Foto"/>
+    <picture x="30" y="0" w="20" h="20" name="Grafico"/>
+    <picture x="60" y="0" w="20" h="20" name="SinLlenar"/>
+    <qrcode x="0" y="40" w="30" h="30">[Datos."Codigo"]</qrcode>
+    <barcode x="40" y="40" w="50" h="30" type="ean13">[Datos."Codigo"]</barcode>
+    <line x1="0" y1="90" x2="100" y2="90" width="1"/>
+  </band>
+</report>)"));
+    QImage chart(4, 4, QImage::Format_RGB32);
+    chart.fill(Qt::black);
+    f.report.setPicture(QStringLiteral("Grafico"), chart);
+    int total = 0;
+    const QImage page = f.report.renderPage(1, 25.4 * 4, &total);  // 4 px per mm
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(total, 1);
+    auto mm = [](double x, double y, double w, double h) { return QRect(int(x * 4), int(y * 4), int(w * 4), int(h * 4)); };
+    EXPECT_GT(inkIn(page, mm(2, 2, 16, 16)), 0.9);    // blob picture
+    EXPECT_GT(inkIn(page, mm(32, 2, 16, 16)), 0.9);   // picture filled by the form
+    EXPECT_LT(inkIn(page, mm(60, 0, 20, 20)), 0.01);  // picture nobody filled
+    EXPECT_GT(inkIn(page, mm(0, 40, 30, 30)), 0.2);   // QR modules
+    EXPECT_GT(inkIn(page, mm(40, 40, 50, 30)), 0.2);  // bars
+    EXPECT_GT(inkIn(page, mm(0, 89.5, 100, 1)), 0.5); // line
+    EXPECT_LT(inkIn(page, mm(0, 72, 100, 16)), 0.01); // nothing else
+    EXPECT_TRUE(f.report.renderPage(2, 25.4).isNull());
+}
+
+TEST(ReportDrawingTest, CodesThatCannotBeEncodedRaise) {
+    QImage img(100, 100, QImage::Format_RGB32);
+    QPainter p(&img);
+    EXPECT_THROW(paintBarCode(p, QRectF(0, 0, 100, 50), QStringLiteral("ean13"), QStringLiteral("ABC")), AppError);
+    EXPECT_THROW(paintBarCode(p, QRectF(0, 0, 100, 50), QStringLiteral("inventado"), QStringLiteral("1")), AppError);
+    EXPECT_THROW(paintQrCode(p, QRectF(0, 0, 100, 100), QString(8000, QLatin1Char('x'))), AppError);
+    EXPECT_NO_THROW(paintBarCode(p, QRectF(0, 0, 100, 50), QString(), QStringLiteral("A-123")));
+}
+
+TEST(ReportComponentTest, PrepareReportsErrorsInsteadOfThrowing) {
+    Fixture f;
+    f.report.setDesignTemplate(ReportTemplate::fromXml(
+        R"(<report><band type="MasterData" height="5" dataset="Otro"><memo x="0" y="0" w="5" h="5">x</memo></band></report>)"));
+    EXPECT_FALSE(f.report.prepare());
+    ASSERT_EQ(f.report.errors().size(), 1);
+    EXPECT_TRUE(f.report.errors()[0].contains(QStringLiteral("\"Otro\"")));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    EXPECT_THROW(f.report.exportPdf(out), AppError);
+}
+
+TEST(ReportComponentTest, StreamsRoundTripAndClearForgetsEverything) {
+    Fixture f;
+    f.report.setDesignTemplate(ReportTemplate::fromXml(
+        R"(<report name="A"><band type="ReportTitle" height="5"><memo x="0" y="0" w="50" h="5">Hola</memo></band></report>)"));
+    f.report.setTag(3);
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    f.report.saveToStream(buf);
+    f.report.clear();
+    EXPECT_EQ(f.report.pagesCount(), 0);
+    EXPECT_EQ(f.report.tag(), 0);
+    EXPECT_TRUE(f.report.dataSets().isEmpty());
+    buf.seek(0);
+    f.report.loadFromStream(buf);
+    EXPECT_EQ(f.report.pagesCount(), 1);
+    EXPECT_EQ(f.report.designTemplate().name, QStringLiteral("A"));
+    QBuffer junk;
+    junk.setData("no es un informe");
+    junk.open(QIODevice::ReadOnly);
+    EXPECT_THROW(f.report.loadFromStream(junk), AppError);
+    EXPECT_EQ(f.report.designTemplate().name, QStringLiteral("A")) << "a failed load keeps the design";
+}
+
+TEST(ReportComponentTest, ASlotWhoseDataSetWasDestroyedReadsAsUnbound) {
+    ReportDataSlot slot(nullptr, QStringLiteral("D"));
+    auto* ds = new TClientDataSet(QStringLiteral("tbDatos"));
+    ds->FieldDefs().Add(QStringLiteral("N"), ftInteger);
+    ds->CreateDataSet();
+    slot.setDataSet(ds);
+    ASSERT_NE(slot.source(), nullptr);
+    EXPECT_EQ(slot.source()->fieldCount(), 1);
+    delete ds;
+    EXPECT_EQ(slot.dataSet(), nullptr);
+    EXPECT_EQ(slot.source(), nullptr);
+}
+
+class DesignerTest : public ::testing::Test {
+protected:
+    void SetUp() override { MessageService::setInstance(&messages); }
+    void TearDown() override { MessageService::setInstance(nullptr); }
+    RecordingMessageService messages;
+};
+
+TEST_F(DesignerTest, ANeverDesignedReportListsTheDatasetNames) {
+    Report r;
+    ReportDataSlot a(nullptr, QStringLiteral("Empresa")), b(nullptr, QStringLiteral("Params")),
+        c(nullptr, QStringLiteral("Informe")), d(nullptr, QStringLiteral("Detalle"));
+    for (auto* s : {&a, &b, &c, &d})
+        r.addDataSet(s);
+    ReportDesigner dlg(r);
+    QStringList names;
+    for (int i = 0; i < dlg.dataTree()->topLevelItemCount(); ++i)
+        names << dlg.dataTree()->topLevelItem(i)->text(0);
+    EXPECT_EQ(names.mid(0, 4), QStringList({"Empresa", "Params", "Informe", "Detalle"}));
+    EXPECT_TRUE(dlg.editor()->toPlainText().contains(QStringLiteral("ReportTitle")));
+}
+
+TEST_F(DesignerTest, EditingShowsThePreviewAndSavingGoesThroughTheSaveEvent) {
+    Fixture f;
+    int saves = 0;
+    QByteArray saved;
+    f.report.OnSaveReport = [&](Report& r, bool saveAs) {
+        EXPECT_FALSE(saveAs);
+        ++saves;
+        QBuffer b(&saved);
+        b.open(QIODevice::WriteOnly);
+        r.saveToStream(b);
+        return true;
+    };
+    ReportDesigner dlg(f.report);
+    dlg.editor()->setPlainText(QStringLiteral(R"(<report width="100" height="100" margins="0,0,0,0">
+  <band type="MasterData" height="50" dataset="Datos"><picture x="0" y="0" w="50" h="50" field="Datos.Foto"/></band>
+</report>)"));
+    ASSERT_TRUE(dlg.applyText()) << dlg.statusText().toStdString();
+    dlg.refreshPreview();
+    EXPECT_FALSE(dlg.previewImage().isNull());
+    EXPECT_TRUE(dlg.isModified());
+    EXPECT_TRUE(dlg.save(false));
+    EXPECT_FALSE(dlg.isModified());
+    EXPECT_TRUE(dlg.save(false));
+    EXPECT_EQ(saves, 2) << "saving twice sends the design twice";
+    EXPECT_TRUE(saved.contains("Datos.Foto"));
+}
+
+TEST_F(DesignerTest, AWrongDesignIsNotSavedAndTheReportKeepsTheLastGoodOne) {
+    Fixture f;
+    f.report.setDesignTemplate(ReportTemplate::fromXml(R"(<report name="Bueno"/>)"));
+    bool saved = false;
+    f.report.OnSaveReport = [&](Report&, bool) { return saved = true; };
+    ReportDesigner dlg(f.report);
+    dlg.editor()->setPlainText(QStringLiteral("<report><band type=\"Nada\"/></report>"));
+    EXPECT_FALSE(dlg.applyText());
+    EXPECT_TRUE(dlg.statusText().contains(QStringLiteral("Nada")));
+    EXPECT_FALSE(dlg.save(false));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(f.report.designTemplate().name, QStringLiteral("Bueno"));
+    ASSERT_FALSE(messages.entries().empty());
+}
+
+TEST_F(DesignerTest, AFailedSaveKeepsTheDesignerOpenWithItsChanges) {
+    Fixture f;
+    f.report.OnSaveReport = [&](Report&, bool) -> bool { throw ServerError(QStringLiteral("sin conexión")); };
+    ReportDesigner dlg(f.report);
+    dlg.insertBand(QStringLiteral("Summary"));
+    EXPECT_FALSE(dlg.save(false));
+    EXPECT_TRUE(dlg.isModified());
+    ASSERT_FALSE(messages.entries().empty());
+    EXPECT_EQ(messages.entries().back().text, QStringLiteral("Server Error: sin conexión"));
+    EXPECT_TRUE(dlg.editor()->toPlainText().contains(QStringLiteral("type=\"Summary\"")));
+    EXPECT_TRUE(dlg.applyText()) << "inserted bands are valid designs: " << dlg.statusText().toStdString();
+}
+
+TEST_F(DesignerTest, WithoutASaveEventTheDesignGoesToItsFile) {
+    Fixture f;
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/X.qrep");
+    f.report.setFileName(file);
+    ReportDesigner dlg(f.report);
+    EXPECT_TRUE(dlg.save(false));
+    Report back;
+    back.loadFromFile(file);
+    EXPECT_EQ(back.pagesCount(), 1);
+    messages.answerFile(QString());  // "save as" cancelled: nothing written
+    EXPECT_FALSE(dlg.save(true));
+}
