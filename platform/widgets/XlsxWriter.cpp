@@ -1,0 +1,264 @@
+#include "platform/widgets/XlsxWriter.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+QString xmlText(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD)
+            continue;  // not allowed in XML
+        switch (u) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+const char* const kContentTypes =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/><Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/><Override PartName="/xl/sharedStrings.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"/></Types>)";
+
+const char* const kRootRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+
+const char* const kWorkbookRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
+} // namespace
+
+XlsxWriter::XlsxWriter(QString sheetName) : m_sheetName(std::move(sheetName))
+{
+    m_styles.push_back(Style{});
+    m_styleIndex[Style{}] = 0;
+}
+
+int XlsxWriter::addStyle(const Style& style)
+{
+    auto it = m_styleIndex.find(style);
+    if (it != m_styleIndex.end())
+        return it->second;
+    m_styles.push_back(style);
+    const int i = int(m_styles.size()) - 1;
+    m_styleIndex[style] = i;
+    return i;
+}
+
+void XlsxWriter::setColumnWidth(int col, double characters)
+{
+    m_widths[col] = characters;
+}
+
+int XlsxWriter::stringIndex(const QString& s)
+{
+    auto it = m_stringIndex.find(s);
+    if (it != m_stringIndex.end())
+        return it->second;
+    m_strings.push_back(s);
+    const int i = int(m_strings.size()) - 1;
+    m_stringIndex[s] = i;
+    return i;
+}
+
+void XlsxWriter::writeString(int row, int col, const QString& text, int style)
+{
+    Cell c{Kind::String};
+    c.stringIndex = stringIndex(text);
+    c.style = style;
+    m_rows[row][col] = c;
+}
+
+void XlsxWriter::writeNumber(int row, int col, double value, int style)
+{
+    Cell c{Kind::Number};
+    c.number = value;
+    c.style = style;
+    m_rows[row][col] = c;
+}
+
+void XlsxWriter::writeDateTime(int row, int col, const QDateTime& value, int style)
+{
+    writeNumber(row, col, dateSerial(value), style);
+}
+
+void XlsxWriter::writeBoolean(int row, int col, bool value, int style)
+{
+    Cell c{Kind::Boolean};
+    c.number = value ? 1 : 0;
+    c.style = style;
+    m_rows[row][col] = c;
+}
+
+QString XlsxWriter::columnName(int col)
+{
+    QString name;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar('A' + (n - 1) % 26));
+    return name;
+}
+
+double XlsxWriter::dateSerial(const QDateTime& value)
+{
+    const qint64 days = QDate(1899, 12, 30).daysTo(value.date());
+    const double frac = value.time().msecsSinceStartOfDay() / 86400000.0;
+    return double(days) + frac;
+}
+
+QByteArray XlsxWriter::sheetXml() const
+{
+    QString x = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">");
+    x += QStringLiteral("<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>");
+    if (!m_widths.empty()) {
+        x += QStringLiteral("<cols>");
+        for (const auto& [col, w] : m_widths)
+            x += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"%2\" customWidth=\"1\"/>").arg(col + 1).arg(number(w));
+        x += QStringLiteral("</cols>");
+    }
+    x += QStringLiteral("<sheetData>");
+    for (const auto& [row, cells] : m_rows) {
+        x += QStringLiteral("<row r=\"%1\">").arg(row + 1);
+        for (const auto& [col, c] : cells) {
+            const QString ref = columnName(col) + QString::number(row + 1);
+            const QString s = c.style ? QStringLiteral(" s=\"%1\"").arg(c.style) : QString();
+            switch (c.kind) {
+            case Kind::String:
+                x += QStringLiteral("<c r=\"%1\"%2 t=\"s\"><v>%3</v></c>").arg(ref, s).arg(c.stringIndex);
+                break;
+            case Kind::Boolean:
+                x += QStringLiteral("<c r=\"%1\"%2 t=\"b\"><v>%3</v></c>").arg(ref, s).arg(int(c.number));
+                break;
+            case Kind::Number:
+                x += QStringLiteral("<c r=\"%1\"%2><v>%3</v></c>").arg(ref, s, number(c.number));
+                break;
+            }
+        }
+        x += QStringLiteral("</row>");
+    }
+    x += QStringLiteral("</sheetData></worksheet>");
+    return x.toUtf8();
+}
+
+QByteArray XlsxWriter::stylesXml() const
+{
+    // Custom number formats from id 164 on.
+    std::map<QString, int> fmtIds;
+    for (const Style& s : m_styles)
+        if (!s.numberFormat.isEmpty() && !fmtIds.count(s.numberFormat))
+            fmtIds[s.numberFormat] = 164 + int(fmtIds.size());
+    std::map<QRgb, int> fillIds;  // 0 and 1 are reserved
+    for (const Style& s : m_styles)
+        if (s.fill.isValid() && !fillIds.count(s.fill.rgb()))
+            fillIds[s.fill.rgb()] = 2 + int(fillIds.size());
+
+    QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                               "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">");
+    if (!fmtIds.empty()) {
+        x += QStringLiteral("<numFmts count=\"%1\">").arg(fmtIds.size());
+        for (const auto& [f, id] : fmtIds)
+            x += QStringLiteral("<numFmt numFmtId=\"%1\" formatCode=\"%2\"/>").arg(id).arg(xmlText(f));
+        x += QStringLiteral("</numFmts>");
+    }
+    x += QStringLiteral("<fonts count=\"2\"><font><sz val=\"10\"/><name val=\"Verdana\"/></font>"
+                        "<font><b/><sz val=\"10\"/><name val=\"Verdana\"/></font></fonts>");
+    x += QStringLiteral("<fills count=\"%1\"><fill><patternFill patternType=\"none\"/></fill>"
+                        "<fill><patternFill patternType=\"gray125\"/></fill>").arg(2 + fillIds.size());
+    std::vector<std::pair<int, QRgb>> fills;
+    for (const auto& [rgb, id] : fillIds)
+        fills.emplace_back(id, rgb);
+    std::sort(fills.begin(), fills.end());
+    for (const auto& [id, rgb] : fills)
+        x += QStringLiteral("<fill><patternFill patternType=\"solid\"><fgColor rgb=\"FF%1\"/><bgColor indexed=\"64\"/></patternFill></fill>")
+                 .arg(QString::number(rgb & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')).toUpper());
+    x += QStringLiteral("</fills>");
+    x += QStringLiteral("<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>");
+    x += QStringLiteral("<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>");
+    x += QStringLiteral("<cellXfs count=\"%1\">").arg(m_styles.size());
+    for (const Style& s : m_styles) {
+        const int fmt = s.numberFormat.isEmpty() ? 0 : fmtIds[s.numberFormat];
+        const int fill = s.fill.isValid() ? fillIds[s.fill.rgb()] : 0;
+        x += QStringLiteral("<xf numFmtId=\"%1\" fontId=\"%2\" fillId=\"%3\" borderId=\"0\" xfId=\"0\"%4%5%6/>")
+                 .arg(fmt)
+                 .arg(s.bold ? 1 : 0)
+                 .arg(fill)
+                 .arg(fmt ? QStringLiteral(" applyNumberFormat=\"1\"") : QString())
+                 .arg(s.bold ? QStringLiteral(" applyFont=\"1\"") : QString())
+                 .arg(fill ? QStringLiteral(" applyFill=\"1\"") : QString());
+    }
+    x += QStringLiteral("</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles></styleSheet>");
+    return x.toUtf8();
+}
+
+QByteArray XlsxWriter::sharedStringsXml() const
+{
+    QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                               "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"%1\" uniqueCount=\"%1\">")
+                    .arg(m_strings.size());
+    for (const QString& s : m_strings)
+        x += QStringLiteral("<si><t xml:space=\"preserve\">%1</t></si>").arg(xmlText(s));
+    x += QStringLiteral("</sst>");
+    return x.toUtf8();
+}
+
+void XlsxWriter::save(const QString& fileName) const
+{
+    const QString workbook = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets><sheet name=\"%1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>").arg(xmlText(m_sheetName));
+    const std::vector<std::pair<QString, QByteArray>> parts = {
+        {QStringLiteral("[Content_Types].xml"), QByteArray(kContentTypes)},
+        {QStringLiteral("_rels/.rels"), QByteArray(kRootRels)},
+        {QStringLiteral("xl/workbook.xml"), workbook.toUtf8()},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels)},
+        {QStringLiteral("xl/styles.xml"), stylesXml()},
+        {QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml()},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml()},
+    };
+    const QString failed = QStringLiteral("No se pudo escribir el archivo \"%1\".").arg(fileName);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadWrite);
+        QuaZip zip(&buffer);
+        if (!zip.open(QuaZip::mdCreate))
+            throw FileError(failed);
+        for (const auto& [name, data] : parts) {
+            QuaZipFile f(&zip);
+            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || f.write(data) != data.size())
+                throw FileError(failed);
+            f.close();
+            if (f.getZipError() != 0)
+                throw FileError(failed);
+        }
+        zip.close();
+        if (zip.getZipError() != 0)
+            throw FileError(failed);
+    }
+    // Written beside the target and moved into place, so a failure leaves no half file.
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw FileError(failed);
+}

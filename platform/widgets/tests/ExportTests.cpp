@@ -1,0 +1,93 @@
+#include "GridFixture.h"
+
+#include "testing/formdriver/FormDriver.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+QString zipEntry(const QString& zip, const QString& name)
+{
+    QuaZipFile f(zip, name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// The cells of a sheet as "A1" -> the <c> element's text.
+std::map<QString, QString> cells(const QString& sheetXml)
+{
+    std::map<QString, QString> out;
+    static const QRegularExpression rx(QStringLiteral("<c r=\"([A-Z]+[0-9]+)\"([^>]*?)(/>|>(.*?)</c>)"));
+    auto it = rx.globalMatch(sheetXml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out[m.captured(1)] = m.captured(2) + "|" + m.captured(4);
+    }
+    return out;
+}
+
+QString value(const QString& cell)
+{
+    static const QRegularExpression rx(QStringLiteral("<v>(.*?)</v>"));
+    return rx.match(cell).captured(1);
+}
+} // namespace
+
+TEST(GridExport, WritesCaptionsTypedCellsGroupsAndFooter)
+{
+    QTemporaryDir dir;
+    SalesGrid g;
+    g.col("colEstado")->setVisible(false);
+    g.col("colDocumento")->setIndex(4);  // Nombre, Fecha, Valor, (Estado hidden), Documento
+    const QString file = dir.filePath("Ventas2024_1.xlsx");
+    g.tvDatos->exportToXlsx(file);
+
+    const QString shared = zipEntry(file, "xl/sharedStrings.xml");
+    const QString sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
+    const QString styles = zipEntry(file, "xl/styles.xml");
+    ASSERT_FALSE(sheet.isEmpty());
+    for (const char* caption : {"Nombre", "Fecha", "Valor", "Documento"})
+        EXPECT_TRUE(shared.contains(QString(">%1<").arg(caption))) << caption;
+    EXPECT_FALSE(shared.contains(">Estado<"));
+    EXPECT_TRUE(shared.contains(QString::fromUtf8("Ana Pérez")));
+
+    const auto c = cells(sheet);
+    // Header row, then the first record: Ana Pérez, 02/03/2024, 150000.5, 1001.
+    EXPECT_TRUE(c.at("A1").contains("t=\"s\""));
+    EXPECT_TRUE(c.at("A2").contains("t=\"s\""));
+    EXPECT_FALSE(c.at("B2").contains("t=\"s\""));  // a date is a number with a date format
+    EXPECT_EQ(value(c.at("B2")), "45353");          // 2024-03-02 as a spreadsheet day
+    EXPECT_EQ(value(c.at("C2")), "150000.5");
+    EXPECT_FALSE(c.at("C2").contains("t=\"s\""));
+    EXPECT_EQ(value(c.at("D2")), "1001");
+    EXPECT_TRUE(styles.contains("dd/mm/yyyy"));
+    EXPECT_TRUE(styles.contains("#,##0.00"));
+    // The footer sum as a value on the row after the last record.
+    EXPECT_EQ(value(c.at("C7")), "1775000.75");
+}
+
+TEST(GridExport, GroupRowsAreLabelRows)
+{
+    QTemporaryDir dir;
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    const QString file = dir.filePath("agrupado.xlsx");
+    g.tvDatos->exportToXlsx(file);
+    const QString shared = zipEntry(file, "xl/sharedStrings.xml");
+    const auto c = cells(zipEntry(file, "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(shared.contains("Estado : AC"));
+    EXPECT_TRUE(c.at("A2").contains("t=\"s\""));
+    EXPECT_EQ(c.count("B2"), 0u);  // nothing else on a group row
+    EXPECT_EQ(value(c.at("A3")), "1001");
+}
+
+TEST(GridExport, UnwritableFileIsAnError)
+{
+    SalesGrid g;
+    EXPECT_THROW(g.tvDatos->exportToXlsx("/nonexistent-folder/x/y.xlsx"), FileError);
+}
