@@ -1357,8 +1357,14 @@ void GridView::updateGeometries()
         m_footer->setGeometry(vg.left(), vg.bottom() + 1 - kFooterHeight, vg.width(), kFooterHeight);
         m_footer->raise();
         QScrollBar* sb = verticalScrollBar();
-        const int content = sb->maximum() + viewport()->height();
         const int room = viewport()->height() - kFooterHeight;
+        int content = sb->maximum() + viewport()->height();
+        if (sb->maximum() == 0) {
+            // Everything fits the viewport: measure the rows that reach under the footer.
+            content = 0;
+            for (QModelIndex i = indexAt(QPoint(1, std::max(0, room))); i.isValid(); i = indexBelow(i))
+                content = visualRect(i).bottom() + 1 + verticalOffset();
+        }
         if (content > room)
             sb->setRange(0, content - room);
     }
