@@ -1,0 +1,22 @@
+#pragma once
+// Texts that scripts exchange with the server travel in the workstation's ANSI
+// code page (Windows-1252 here) with CR LF line ends and no byte-order mark.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace script {
+
+// Characters Windows-1252 lacks become '?'.
+QByteArray encodeWindows1252(const QString& text);
+QString decodeWindows1252(const QByteArray& bytes);
+
+// The lines joined with CR LF, a line end after the last one too, in Windows-1252.
+QByteArray linesToAnsiText(const QStringList& lines);
+// Reads a stored text: a leading byte-order mark (UTF-8, UTF-16) selects its
+// encoding, otherwise Windows-1252. Lines end at CR LF, LF or CR; a final line
+// end adds no empty line.
+QString decodeStoredText(const QByteArray& bytes);
+QStringList linesFromStoredText(const QByteArray& bytes);
+
+} // namespace script
