@@ -65,6 +65,10 @@ void DataEditor::loadField()
 {
     if (m_writing || !m_link)
         return;
+    // A dataset being destroyed says so while the form may be tearing its widgets
+    // down: there is nothing to show any more.
+    if (!m_link->m_source || !m_link->m_source->DataSet())
+        return;
     TField* f = Field();
     m_loading = true;
     try {

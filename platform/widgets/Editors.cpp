@@ -570,13 +570,20 @@ void ImageComboBox::setImages(ImageList* images)
 void ImageComboBox::rebuild()
 {
     m_setting = true;
+    // The chosen item stays chosen (found by value and description, as several items
+    // may share a value).
     const QVariant keep = editValue();
+    const QString keepText = currentText();
     clear();
+    int chosen = -1;
     for (int i = 0; i < m_items.Count(); ++i) {
         const auto& it = m_items[i];
         addItem(m_images ? m_images->icon(it.ImageIndex) : QIcon(), it.Description, it.Value);
+        if (keep.isValid() && it.Value == keep.toString() && (chosen < 0 || it.Description == keepText))
+            if (chosen < 0 || m_items[chosen].Description != keepText)
+                chosen = i;
     }
-    setCurrentIndex(keep.isValid() ? m_items.indexOfValue(keep) : -1);
+    setCurrentIndex(chosen);
     m_setting = false;
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/rtl/MessageService.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -65,5 +67,12 @@ void whenModal(std::function<void(QWidget* modal)> fn, int giveUpMs = 5000);
 QString outputFolder(const QString& sub = {});
 // Renders the widget into "<outputFolder("screenshots")>/<name>.png"; returns the path.
 QString saveScreenshot(QWidget* w, const QString& name);
+
+// Answers message boxes from a script and keeps every text shown, for the life of a
+// test: recorder.service.answerDialog(mrYes); ... recorder.service.messages().
+struct MessageRecorder {
+    RecordingMessageService service;
+    ScopedMessageService scope{service};
+};
 
 } // namespace formdriver

@@ -58,3 +58,13 @@ TEST(FormDriver, SavesAScreenshotUnderTheBuildFolder)
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(path.contains("test-output/screenshots"));
 }
+
+TEST(FormDriver, RecordsMessagesAndAnswersDialogs)
+{
+    MessageRecorder rec;
+    rec.service.answerDialog(mrYes);
+    ShowMessage("Registro guardado");
+    EXPECT_EQ(MessageDlg("¿Confirma?", mtConfirmation, mbYesNo), mrYes);
+    EXPECT_EQ(rec.service.messages(), QStringList{"Registro guardado"});
+    EXPECT_TRUE(rec.service.scriptConsumed());
+}

@@ -1,0 +1,275 @@
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/Editors.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+// A form with a bound record and a button to move the focus to.
+struct RecordForm {
+    QWidget form;
+    QVBoxLayout* lay = new QVBoxLayout(&form);
+    TClientDataSet* tbDatos = new TClientDataSet("tbDatos", &form);
+    TDataSource* dsDatos = new TDataSource("dsDatos", &form);
+    QPushButton* btOtro = new QPushButton("Otro", &form);
+
+    RecordForm()
+    {
+        tbDatos->FieldDefs().Add("Nombre", ftString, 40);
+        tbDatos->FieldDefs().Add("Activo", ftString, 1);
+        tbDatos->FieldDefs().Add("Fecha", ftDate);
+        tbDatos->FieldDefs().Add("Valor", ftFloat);
+        tbDatos->CreateDataSet();
+        tbDatos->AppendRecord({"ana", "S", naive::dateTime(2024, 3, 1), 10.5});
+        tbDatos->AppendRecord({"luis", "N", QVariant(), QVariant()});
+        tbDatos->First();
+        dsDatos->SetDataSet(tbDatos);
+        lay->addWidget(btOtro);
+    }
+    template <class T>
+    T* add(T* w)
+    {
+        lay->insertWidget(0, w);
+        return w;
+    }
+};
+} // namespace
+
+TEST(Editors, BoundTextEditShowsAndWritesItsField)
+{
+    RecordForm f;
+    auto* ed = f.add(new TextEdit(&f.form, "edNombre"));
+    ed->setCharCase(TEditCharCase::ecUpperCase);
+    ed->setDataBinding(f.dsDatos, "Nombre");
+    EXPECT_EQ(ed->text(), "ANA");
+    f.tbDatos->Next();
+    EXPECT_EQ(ed->text(), "LUIS");
+
+    int changes = 0;
+    ed->OnChange = [&] { ++changes; };
+    formdriver::focus(ed);
+    ed->selectAll();
+    formdriver::typeText(ed, "pedro");
+    EXPECT_EQ(ed->text(), "PEDRO");
+    EXPECT_EQ(f.tbDatos->State(), dsEdit);
+    EXPECT_EQ(f.tbDatos->FieldByName("Nombre")->AsString(), "PEDRO");
+    EXPECT_EQ(changes, 5);
+    EXPECT_TRUE(ed->Modified());
+
+    // Values set by code are not the user's: no validation pending.
+    ed->setText("x");
+    EXPECT_FALSE(ed->Modified());
+}
+
+TEST(Editors, ValidationRunsOnLeavingAModifiedEditorAndBeforeSaving)
+{
+    formdriver::MessageRecorder rec;
+    RecordForm f;
+    auto* ed = f.add(new TextEdit(&f.form, "edCodigo"));
+    int runs = 0;
+    ed->OnValidate = [&](QVariant& display, QString& errorText, bool& error) {
+        ++runs;
+        if (display.toString().length() < 3) {
+            error = true;
+            errorText = "El código debe tener tres caracteres";
+        } else {
+            display = display.toString().trimmed();
+        }
+    };
+    formdriver::show(&f.form);
+
+    // Leaving without changes validates nothing.
+    formdriver::focus(ed);
+    formdriver::focus(f.btOtro);
+    EXPECT_EQ(runs, 0);
+
+    // A refused value shows the handler's text and takes the focus back.
+    formdriver::typeText(ed, "ab");
+    formdriver::focus(f.btOtro);
+    formdriver::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(rec.service.messages(), QStringList{"El código debe tener tres caracteres"});
+    EXPECT_TRUE(ed->hasFocus());
+    QString text;
+    EXPECT_FALSE(ed->validateEdit(&text));
+    EXPECT_EQ(text, "El código debe tener tres caracteres");
+    try {
+        ed->postEditValue();
+        FAIL() << "expected the refusal";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), "El código debe tener tres caracteres");
+    }
+
+    // An accepted value may be changed by the handler; it is then posted.
+    formdriver::focus(ed);
+    ed->selectAll();
+    formdriver::typeText(ed, " abc ");
+    ed->postEditValue();
+    EXPECT_EQ(ed->text(), "abc");
+    EXPECT_FALSE(ed->Modified());
+
+    // A handler refusing without a text gets the standard one.
+    ed->OnValidate = [](QVariant&, QString&, bool& error) { error = true; };
+    formdriver::typeText(ed, "z");
+    EXPECT_FALSE(ed->validateEdit(&text));
+    EXPECT_EQ(text, DataEditor::defaultErrorText());
+}
+
+TEST(Editors, CheckBoxStoresItsValues)
+{
+    RecordForm f;
+    auto* cb = f.add(new CheckBox("Activo", &f.form, "cbActivo"));
+    cb->setDataBinding(f.dsDatos, "Activo");
+    EXPECT_TRUE(cb->Checked());
+    f.tbDatos->Next();
+    EXPECT_FALSE(cb->Checked());
+    formdriver::show(&f.form);
+    formdriver::click(cb);
+    EXPECT_EQ(f.tbDatos->FieldByName("Activo")->AsString(), "S");
+    EXPECT_EQ(cb->editValue().toString(), "S");
+    EXPECT_FALSE(cb->isEmptyValue());
+}
+
+TEST(Editors, DateEditHasAnEmptyState)
+{
+    RecordForm f;
+    auto* de = f.add(new DateEdit(&f.form, "edFecha"));
+    de->setDataBinding(f.dsDatos, "Fecha");
+    EXPECT_EQ(de->Date(), naive::dateTime(2024, 3, 1));
+    EXPECT_EQ(de->text(), "01/03/2024");
+    f.tbDatos->Next();
+    EXPECT_TRUE(de->isNull());
+    EXPECT_TRUE(de->isEmptyValue());
+    EXPECT_FALSE(de->editValue().isValid());
+    EXPECT_TRUE(de->text().trimmed().isEmpty());
+
+    // Date zero (30/12/1899) is the empty date as well.
+    de->setDate(naive::dateTime(1899, 12, 30));
+    EXPECT_TRUE(de->isNull());
+    de->setDate(naive::dateTime(2025, 1, 31));
+    EXPECT_FALSE(de->isNull());
+    EXPECT_EQ(de->displayValue().toString(), "31/01/2025");
+    de->clear();
+    EXPECT_TRUE(de->isNull());
+}
+
+TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
+{
+    RecordForm f;
+    auto* ce = f.add(new CalcEdit(&f.form, "edValor"));
+    ce->setDataBinding(f.dsDatos, "Valor");
+    EXPECT_DOUBLE_EQ(ce->Value(), 10.5);
+    EXPECT_FALSE(ce->isEmptyValue());
+    ce->setValue(0);
+    EXPECT_TRUE(ce->isEmptyValue());
+    f.tbDatos->Next();
+    EXPECT_TRUE(ce->isEmptyValue());
+    EXPECT_TRUE(ce->text().isEmpty());
+
+    formdriver::show(&f.form);
+    formdriver::typeText(ce, "1234.5");
+    EXPECT_DOUBLE_EQ(ce->Value(), 1234.5);
+    EXPECT_DOUBLE_EQ(f.tbDatos->FieldByName("Valor")->AsFloat(), 1234.5);
+    ce->setDisplayFormat("#,##0.00");
+    formdriver::focus(f.btOtro);
+    EXPECT_EQ(ce->text(), "1,234.50");
+}
+
+TEST(Editors, LargeIntSpinHoldsDocumentNumbers)
+{
+    LargeIntSpinEdit sp(nullptr, "edDocumento");
+    sp.setValue(9876543210LL);
+    EXPECT_EQ(sp.Value(), 9876543210LL);
+    EXPECT_EQ(sp.text(), "9876543210");
+    sp.stepBy(5);
+    EXPECT_EQ(sp.Value(), 9876543215LL);
+    sp.setRange(0, 9876543216LL);
+    sp.stepBy(10);
+    EXPECT_EQ(sp.Value(), 9876543216LL);
+    QString bad = "12a";
+    int pos = 0;
+    EXPECT_EQ(sp.validate(bad, pos), QValidator::Invalid);
+}
+
+TEST(Editors, ImageComboRoutines)
+{
+    ImageComboBox cb(nullptr, "cbTipo");
+    auto& items = cb.Items();
+    items.Add("Contado", "1");
+    items.Add("Crédito", "2");
+    items.Add("Crédito (otro)", "2");
+    setIndexImageComboBox(&cb, "2");
+    EXPECT_EQ(cb.ItemIndex(), 2);  // the last equal value
+    setIndexImageComboBox(&cb, "9");
+    EXPECT_EQ(cb.ItemIndex(), 2);  // no such value: unchanged
+    EXPECT_EQ(cb.editValue().toString(), "2");
+
+    InsertImageComboBox(items, "Todos", "0", 0);
+    EXPECT_EQ(items[0].Description, "Todos");
+    EXPECT_EQ(items[0].ImageIndex, -1);
+    EXPECT_EQ(cb.ItemIndex(), 3);  // the chosen value stays chosen
+
+    TClientDataSet ds;
+    ds.FieldDefs().Add("Nombre", ftString, 20);
+    ds.FieldDefs().Add("Codigo", ftInteger);
+    ds.FieldDefs().Add("Imagen", ftInteger);
+    ds.CreateDataSet();
+    FillImageComboBox(items, &ds, "Nombre", "Codigo", "Imagen");
+    EXPECT_EQ(items.Count(), 0);  // an empty dataset leaves no items
+    ds.AppendRecord({"Efectivo", 10, 3});
+    ds.AppendRecord({"Tarjeta", 20, 4});
+    FillImageComboBox(items, &ds, "Nombre", "Codigo", "Imagen");
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items[1].Value, "20");
+    EXPECT_EQ(items[1].ImageIndex, 4);
+    EXPECT_TRUE(ds.Eof());
+    FillImageComboBox(items, &ds, "Nombre", "Codigo");
+    EXPECT_EQ(items[0].ImageIndex, -1);
+}
+
+TEST(Editors, CheckGroupValueIsTheChosenCode)
+{
+    TCheckGroup cg("Cuota", nullptr, "cgCuota");
+    cg.setItems({"Se cobra cuota moderadora=S", "Se cobra cuota de recuperación=R"});
+    cg.setColumns(2);
+    int clicks = 0;
+    cg.OnClick = [&] { ++clicks; };
+
+    cg.setValue("NO");  // matches no option
+    EXPECT_EQ(cg.Value(), "");
+    EXPECT_EQ(cg.ItemIndex(), -1);
+    cg.setValue("R");
+    EXPECT_EQ(cg.Value(), "R");
+    EXPECT_EQ(clicks, 0);  // a value set by code fires no click
+
+    formdriver::show(&cg);
+    QTest::mouseClick(cg.button(0), Qt::LeftButton);
+    EXPECT_EQ(cg.Value(), "S");
+    EXPECT_EQ(clicks, 1);
+
+    RadioGroup rg("Sexo", nullptr, "rgSexo");
+    rg.setItems({"Femenino", "Masculino"});
+    rg.setItemIndex(1);
+    EXPECT_EQ(rg.value(), "1");  // without codes the value is the index
+}
+
+TEST(Editors, DataEditorOfFindsCompositeEditors)
+{
+    DateEdit de(nullptr, "edFecha");
+    LargeIntSpinEdit sp(nullptr, "edNumero");
+    QWidget plain;
+    auto* inner = de.findChild<QLineEdit*>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(DataEditor::of(inner), &de);
+    EXPECT_EQ(DataEditor::of(sp.findChild<QLineEdit*>()), &sp);
+    EXPECT_EQ(DataEditor::of(&plain), nullptr);
+}
