@@ -1,0 +1,148 @@
+#include "platform/widgets/LookupComboBox.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+// A combo set up the way the lookup binders do it.
+struct AccountLookup {
+    QWidget form;
+    TClientDataSet* list = new TClientDataSet("tbLista", &form);
+    TDataSource* listSource = new TDataSource("dsLista", &form);
+    LookupComboBox* cb = new LookupComboBox(&form, "cbCuenta");
+    QPushButton* other = new QPushButton("Otro", &form);
+    int changes = 0;
+
+    AccountLookup()
+    {
+        auto* lay = new QVBoxLayout(&form);
+        lay->addWidget(cb);
+        lay->addWidget(other);
+        list->FieldDefs().Add("CuentaId", ftString, 20);
+        list->FieldDefs().Add("NombreCta", ftString, 60);
+        list->CreateDataSet();
+        listSource->SetDataSet(list);
+        auto& p = cb->Properties();
+        p.ListSource = listSource;
+        p.ListColumns.clear();
+        p.IncrementalFiltering = false;
+        p.DropDownHeight = 200;
+        p.DropDownRows = 12;
+        p.addListColumn("CuentaId", "Cuenta", 90);
+        p.addListColumn("NombreCta", "Nombre", 250);
+        p.ListFieldIndex = 0;
+        p.KeyFieldNames = "CuentaId";
+        p.DropDownWidth = 360;
+        p.DropDownListStyle = lsEditList;
+        cb->OnChange = [this] { ++changes; };
+    }
+
+    // What a search result does: the list dataset is recreated and refilled.
+    void refill(std::initializer_list<std::pair<const char*, const char*>> rows)
+    {
+        list->Close();
+        list->CreateDataSet();
+        for (const auto& [id, name] : rows)
+            list->AppendRecord({QString(id), QString::fromUtf8(name)});
+        list->First();
+    }
+};
+} // namespace
+
+TEST(LookupCombo, RefillingTheListNeverTouchesTheText)
+{
+    AccountLookup a;
+    formdriver::show(&a.form);
+    formdriver::typeText(a.cb, "11");
+    EXPECT_EQ(a.changes, 2);
+
+    a.refill({{"1105", "Caja"}, {"1110", "Bancos"}});
+    a.cb->setDroppedDown(true);
+    ASSERT_TRUE(a.cb->DroppedDown());
+    EXPECT_TRUE(a.cb->HasPopupWindow());
+    EXPECT_TRUE(a.cb->Focused());
+    EXPECT_EQ(a.cb->listView()->model()->rowCount(), 2);
+    EXPECT_EQ(a.cb->listView()->model()->headerData(0, Qt::Horizontal).toString(), "Cuenta");
+
+    // A new result while the list is open: rows change, text and OnChange do not.
+    a.refill({{"1105", "Caja"}, {"110505", "Caja general"}, {"1110", "Bancos"}});
+    EXPECT_EQ(a.cb->text(), "11");
+    EXPECT_EQ(a.changes, 2);
+    EXPECT_EQ(a.cb->listView()->model()->rowCount(), 3);
+
+    // Typing goes on in the edit box while the list is open.
+    QTest::keyClicks(a.cb->listView(), "0");
+    EXPECT_EQ(a.cb->text(), "110");
+    EXPECT_EQ(a.changes, 3);
+    EXPECT_TRUE(a.cb->DroppedDown());
+}
+
+TEST(LookupCombo, ChoosingARowSetsTheKeyAndValidates)
+{
+    AccountLookup a;
+    int validations = 0;
+    a.cb->OnValidate = [&](QVariant& display, QString&, bool&) {
+        ++validations;
+        a.cb->setTag(display.toString() == "1110" ? 42 : 0);
+    };
+    formdriver::show(&a.form);
+    formdriver::typeText(a.cb, "11");
+    a.refill({{"1105", "Caja"}, {"1110", "Bancos"}});
+    a.cb->setDroppedDown(true);
+    QTest::keyClick(a.cb->listView(), Qt::Key_Down);
+    QTest::keyClick(a.cb->listView(), Qt::Key_Return);
+
+    EXPECT_FALSE(a.cb->DroppedDown());
+    EXPECT_EQ(a.cb->Text(), "1110");
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(a.cb->Tag(), 42);
+    EXPECT_EQ(a.changes, 2);  // choosing does not search again
+    EXPECT_FALSE(a.cb->Modified());
+
+    // Escape closes the list and keeps the text.
+    a.cb->setDroppedDown(true);
+    QTest::keyClick(a.cb->listView(), Qt::Key_Escape);
+    EXPECT_FALSE(a.cb->DroppedDown());
+    EXPECT_EQ(a.cb->Text(), "1110");
+}
+
+TEST(LookupCombo, PopupNotificationOnlyWhenTheUserOpensIt)
+{
+    AccountLookup a;
+    int inits = 0;
+    a.cb->OnInitPopup = [&] { ++inits; };
+    formdriver::show(&a.form);
+    a.cb->setDroppedDown(true);
+    EXPECT_EQ(inits, 0);
+    a.cb->setDroppedDown(false);
+    formdriver::focus(a.cb);
+    QTest::keyClick(a.cb, Qt::Key_F4);
+    EXPECT_EQ(inits, 1);
+    EXPECT_TRUE(a.cb->DroppedDown());
+    a.cb->setDroppedDown(false);
+}
+
+TEST(LookupCombo, SelectionAndCodeChanges)
+{
+    AccountLookup a;
+    a.cb->Properties().CharCase = TEditCharCase::ecUpperCase;
+    a.cb->setText("abc123");
+    EXPECT_EQ(a.cb->Text(), "ABC123");
+    EXPECT_EQ(a.changes, 1);  // code changes notify; the binders check the focus
+    EXPECT_FALSE(a.cb->Focused());
+    a.cb->setSelStart(3);
+    a.cb->setSelLength(3);
+    EXPECT_EQ(a.cb->SelStart(), 3);
+    EXPECT_EQ(a.cb->SelLength(), 3);
+    EXPECT_EQ(a.cb->selectedText(), "123");
+    a.cb->setSelLength(0);
+    EXPECT_EQ(a.cb->SelLength(), 0);
+    EXPECT_EQ(a.cb->SelStart(), 3);
+}
