@@ -1,0 +1,144 @@
+#include "platform/widgets/CardView.h"
+
+#include "platform/widgets/WidgetGuard.h"
+
+#include "platform/data/DataSetModel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+class CardDelegate : public QStyledItemDelegate {
+public:
+    explicit CardDelegate(CardView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return m_view->cardSize(); }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRect r = option.rect.adjusted(4, 4, -4, -4);
+        QColor bg = Qt::white, fg = QColor(32, 32, 32);
+        QFont font = option.font;
+        if (m_view->OnGetCardStyle) {
+            CellStyle* s = nullptr;
+            try {
+                s = m_view->OnGetCardStyle(index.row());
+            } catch (...) {
+            }
+            if (s) {
+                if (s->Color.isValid())
+                    bg = s->Color;
+                if (s->TextColor.isValid())
+                    fg = s->TextColor;
+            }
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        p->setPen(QPen(selected ? QColor(0x3D, 0x7B, 0xC8) : QColor(0xA5, 0xBF, 0xE1), selected ? 2 : 1));
+        p->setBrush(bg);
+        p->drawRoundedRect(r, 4, 4);
+        const QStringList lines = m_view->cardLines(index.row());
+        int y = r.top() + 4;
+        const int lh = option.fontMetrics.height() + 2;
+        for (int i = 0; i < lines.size() && y + lh <= r.bottom(); ++i) {
+            QFont f = font;
+            f.setBold(i == 0);
+            p->setFont(f);
+            p->setPen(i == 0 ? QColor(0x1E, 0x39, 0x5B) : fg);
+            p->drawText(QRect(r.left() + 8, y, r.width() - 16, lh), Qt::AlignLeft | Qt::AlignVCenter,
+                        QFontMetrics(f).elidedText(lines[i], Qt::ElideRight, r.width() - 16));
+            y += lh;
+        }
+        p->restore();
+    }
+
+private:
+    CardView* m_view;
+};
+} // namespace
+
+CardView::CardView(QWidget* parent, const QString& name) : QListView(parent)
+{
+    setObjectName(name);
+    setViewMode(QListView::IconMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setSpacing(2);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new CardDelegate(this));
+}
+
+void CardView::setDataSource(TDataSource* source)
+{
+    delete m_model;
+    m_model = nullptr;
+    m_source = source;
+    if (source) {
+        m_model = new DataSetModel(source, this);
+        connect(m_model, &DataSetModel::currentRowChanged, this, [this](int) { syncFromCursor(); });
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] { syncFromCursor(); });
+    }
+    setModel(m_model);
+    syncFromCursor();
+}
+
+void CardView::addCardField(const QString& fieldName, const QString& caption)
+{
+    m_fields.push_back({fieldName, caption});
+    viewport()->update();
+}
+
+void CardView::setCardSize(const QSize& size)
+{
+    m_cardSize = size;
+    doItemsLayout();
+}
+
+QStringList CardView::cardLines(int row) const
+{
+    QStringList out;
+    if (!m_model)
+        return out;
+    for (const CardField& f : m_fields) {
+        const int c = m_model->columnForField(f.FieldName);
+        const QString v = c < 0 ? QString() : m_model->index(row, c).data(Qt::DisplayRole).toString();
+        out << (f.Caption.isEmpty() ? v : f.Caption + QStringLiteral(": ") + v);
+    }
+    return out;
+}
+
+void CardView::syncFromCursor()
+{
+    if (!m_model || m_syncing)
+        return;
+    const int row = m_model->currentRow();
+    const QModelIndex idx = row >= 0 ? m_model->index(row, 0) : QModelIndex();
+    if (!idx.isValid() || idx == currentIndex())
+        return;
+    m_syncing = true;
+    setCurrentIndex(idx);
+    m_syncing = false;
+}
+
+void CardView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    if (m_syncing || !m_model || !current.isValid())
+        return;
+    m_syncing = true;
+    widgets_detail::runGuarded([&] { m_model->setCurrentRow(current.row()); });
+    m_syncing = false;
+}
+
+void CardView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QListView::mouseDoubleClickEvent(e);
+    if (OnDblClick && indexAt(e->position().toPoint()).isValid())
+        widgets_detail::runGuarded([&] { OnDblClick(); });
+}

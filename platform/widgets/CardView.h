@@ -1,0 +1,52 @@
+#pragma once
+// Records shown as cards (a caption line and a few "label: value" lines), wrapping
+// from left to right; the current card follows the dataset's cursor both ways.
+#include "platform/widgets/CellStyle.h"
+
+#include "platform/data/DataSource.h"
+
+#include <QListView>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class DataSetModel;
+
+struct CardField {
+    QString FieldName;
+    QString Caption;  // empty: the value alone (the card's title line when first)
+};
+
+class CardView : public QListView {
+    Q_OBJECT
+public:
+    explicit CardView(QWidget* parent = nullptr, const QString& name = {});
+
+    void setDataSource(TDataSource* source);
+    TDataSource* DataSource() const { return m_source; }
+    DataSetModel* sourceModel() const { return m_model; }
+
+    void addCardField(const QString& fieldName, const QString& caption = {});
+    const std::vector<CardField>& cardFields() const { return m_fields; }
+    void setCardSize(const QSize& size);
+    QSize cardSize() const { return m_cardSize; }
+
+    // Style of a card by its row of the dataset model (nullptr: the default look).
+    std::function<CellStyle*(int sourceRow)> OnGetCardStyle;
+    std::function<void()> OnDblClick;
+
+    // The text of a card's lines.
+    QStringList cardLines(int row) const;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void syncFromCursor();
+    QPointer<TDataSource> m_source;
+    DataSetModel* m_model = nullptr;
+    std::vector<CardField> m_fields;
+    QSize m_cardSize{220, 78};
+    bool m_syncing = false;
+};
