@@ -759,7 +759,16 @@ GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
     setIndentation(14);
     setSortingEnabled(false);
     h->setSortIndicatorShown(false);
-    connect(h, &QHeaderView::sectionMoved, this, [this] { onSectionMoved(); });
+    connect(h, &QHeaderView::sectionMoved, this, [this](int logical, int from, int to) {
+        // A column designed not to move goes back to its place.
+        if (!m_loadingLayout && logical >= 0 && logical < ColumnCount() && !Columns(logical)->Options.Moving) {
+            m_loadingLayout = true;
+            header()->moveSection(to, from);
+            m_loadingLayout = false;
+            return;
+        }
+        onSectionMoved();
+    });
     connect(h, &QHeaderView::sectionResized, this, [this] {
         m_footer->update();
         header()->viewport()->update();

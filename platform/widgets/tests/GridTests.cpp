@@ -226,3 +226,27 @@ TEST(GridCells, StylesKindsAndMergedCells)
     g.tvDatos->setFilterText(estado, "anu");
     EXPECT_EQ(g.tvDatos->recordCount(), 1);
 }
+
+TEST(GridCells, BandsMergedCellsAndFixedColumns)
+{
+    SalesGrid g;
+    const int datos = g.tvDatos->addBand("Documento");
+    const int valores = g.tvDatos->addBand("Valores");
+    for (const char* c : {"colDocumento", "colNombre", "colEstado"})
+        g.col(c)->Band = datos;
+    for (const char* c : {"colFecha", "colValor"})
+        g.col(c)->Band = valores;
+    g.col("colEstado")->MergeCells = true;
+    g.col("colEstado")->setSortOrder(GridSortOrder::Ascending);
+    g.col("colDocumento")->Options.Moving = false;
+    formdriver::show(g.tvDatos);
+    EXPECT_EQ(g.tvDatos->header()->sizeHint().height(), 22 + 25);  // band row over the captions
+    formdriver::saveScreenshot(g.tvDatos, "bandas");
+
+    // A fixed column does not move.
+    QHeaderView* h = g.tvDatos->header();
+    h->moveSection(0, 3);
+    EXPECT_EQ(g.col("colDocumento")->Index(), 0);
+    h->moveSection(h->visualIndex(g.col("colValor")->logicalIndex()), 1);
+    EXPECT_EQ(g.col("colValor")->Index(), 1);
+}
