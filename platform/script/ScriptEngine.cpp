@@ -232,7 +232,7 @@ struct ScriptEngine::Impl {
         }
         for (VarDecl& v : r.vars) {
             if (!v.type.startsWith(QLatin1String("array of ")))
-                checkType(v.type, v.line, v.col);
+                checkType(v.type, v.typeLine, v.typeCol);
             Value init = initialValue(v, &sc);
             if (v.init) {
                 try {

@@ -441,6 +441,7 @@ private:
             while (accept(Tok::Comma));
             expect(Tok::Colon);
             VarDecl proto;
+            const Token& typeAt = cur();
             proto.type = typeName(&proto);
             NodePtr init;
             if (accept(Tok::Eq))
@@ -452,6 +453,8 @@ private:
                 v.line = names[i].line;
                 v.col = names[i].col;
                 v.type = proto.type;
+                v.typeLine = typeAt.line;
+                v.typeCol = typeAt.col;
                 v.dynamicArray = proto.dynamicArray;
                 for (const auto& b : proto.bounds)
                     v.bounds.emplace_back(clone(*b.first), clone(*b.second));
@@ -1010,6 +1013,8 @@ private:
             } else if (t.kind == Tok::LBracket) {
                 next();
                 NodePtr idx = node(NodeKind::Index, t);
+                idx->line = n->line;
+                idx->col = n->col;
                 idx->kids.push_back(std::move(n));
                 do
                     idx->kids.push_back(expression());

@@ -110,6 +110,8 @@ struct VarDecl {
     NodePtr init;
     int line = 0;
     int col = 0;
+    int typeLine = 0;
+    int typeCol = 0;
 };
 
 struct ConstDecl {
