@@ -1,0 +1,95 @@
+#include "framework/clientruntime/ClientAppUnt.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/ImageList.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/SafePath.h"
+#include "platform/rtl/StringList.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+QString GetAppVersion(const QString& fileName)
+{
+    static const QString none = QStringLiteral("0.0.0.0");
+    // Written in two parts so that this library's own code holds no copy of the marker.
+    static const QByteArray marker = QByteArray("@@QUORLA-FILE-") + QByteArray("VERSION@@");
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return none;
+    static const QRegularExpression valid(QStringLiteral("^\\d{1,9}(\\.\\d{1,9}){0,3}$"));
+    constexpr qint64 chunk = 1 << 20;
+    constexpr int tail = 64; // room for the version after the marker
+    QByteArray buffer;
+    while (true) {
+        const QByteArray more = f.read(chunk);
+        buffer += more;
+        const bool atEnd = more.isEmpty();
+        int from = 0;
+        while (true) {
+            const int at = buffer.indexOf(marker, from);
+            if (at < 0)
+                break;
+            const int start = at + int(marker.size());
+            const int end = buffer.indexOf("@@", start);
+            if (end < 0 || end - start > tail) {
+                if (end < 0 && buffer.size() - start <= tail && !atEnd)
+                    break; // the rest is in the next chunk
+                from = start;
+                continue;
+            }
+            const QString version = QString::fromLatin1(buffer.mid(start, end - start));
+            if (valid.match(version).hasMatch()) {
+                QStringList fields = version.split(QLatin1Char('.'));
+                while (fields.size() < 4)
+                    fields << QStringLiteral("0");
+                for (QString& x : fields)
+                    x = QString::number(x.toLongLong());
+                return fields.join(QLatin1Char('.'));
+            }
+            from = start;
+        }
+        if (atEnd)
+            return none;
+        // Keep enough of the end to catch a marker cut between chunks.
+        buffer = buffer.right(marker.size() + tail + 2);
+    }
+}
+
+QString GetProgramVersion() { return GetAppVersion(QCoreApplication::applicationFilePath()); }
+
+bool VersionReciente(const QString& a, const QString& b)
+{
+    QString va = a.isEmpty() ? QStringLiteral("0.0.0.0") : a;
+    QString vb = b;
+    while (va.contains(QLatin1Char('.'))) {
+        const int pa = va.indexOf(QLatin1Char('.'));
+        const int pb = vb.indexOf(QLatin1Char('.'));
+        const int na = StrToInt(va.left(pa));
+        const int nb = StrToInt(pb < 0 ? vb : vb.left(pb));
+        if (nb < na)
+            return true;
+        if (na < nb)
+            return false;
+        va = va.mid(pa + 1);
+        vb = pb < 0 ? QString() : vb.mid(pb + 1);
+    }
+    return StrToInt(va) > StrToInt(vb);
+}
+
+void loadImage(ImageList& list, const QString& name, StringList& loaded)
+{
+    if (loaded.indexOf(name) >= 0)
+        return;
+    const auto file = SafePath::resolve(ProgramFolder::path(), QStringLiteral("Images/") + name + QStringLiteral(".bmp"));
+    if (!file || !QFile::exists(*file))
+        return;
+    const QImage image(*file);
+    if (image.isNull() || image.height() != list.height())
+        return;
+    if (list.addMasked(image, ImageList::fuchsia(), name) >= 0)
+        loaded.add(name);
+}

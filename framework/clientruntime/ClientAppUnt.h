@@ -1,0 +1,17 @@
+#pragma once
+// File versions for the self-update and the images loaded from "Images".
+#include <QString>
+
+class ImageList;
+class StringList;
+
+// The version embedded in a file we built ("1.0.0.1"); "0.0.0.0" when it has none.
+QString GetAppVersion(const QString& fileName);
+// The running program's version.
+QString GetProgramVersion();
+// Whether version a is newer than b; both must have the same number of fields. An
+// empty a counts as "0.0.0.0"; a field that is not a number throws ConversionError.
+bool VersionReciente(const QString& a, const QString& b);
+// Loads "Images/<name>.bmp" into the list once: nothing when the name is already in
+// loaded, the file is missing or unreadable, or its height is not the list's.
+void loadImage(ImageList& list, const QString& name, StringList& loaded);
