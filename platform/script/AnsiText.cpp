@@ -31,7 +31,7 @@ QByteArray encodeWindows1252(const QString& text)
     out.reserve(text.size());
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] == 0))
             out.append(char(u));
         else
             out.append(reverseHigh().value(u, '?'));
