@@ -16,10 +16,14 @@ public:
     {
         connect(source, &TDataSource::recordChanged, this, [this](const QString& field) {
             if (field.isEmpty() || field.compare(m_owner->m_fieldName, Qt::CaseInsensitive) == 0)
-                m_owner->loadField();
+                reload();
         });
-        connect(source, &TDataSource::dataSetChanged, this, [this] { m_owner->loadField(); });
-        connect(source, &TDataSource::scrolled, this, [this] { m_owner->loadField(); });
+        connect(source, &TDataSource::dataSetChanged, this, [this] { reload(); });
+        connect(source, &TDataSource::scrolled, this, [this] { reload(); });
+    }
+    void reload()
+    {
+        widgets_detail::runGuarded([this] { m_owner->loadField(); });
     }
     DataEditor* m_owner;
     QPointer<TDataSource> m_source;
@@ -112,16 +116,19 @@ void DataEditor::userChanged()
     if (m_loading)
         return;
     m_modified = true;
+    // Called from the widgets' signals: errors are shown, never thrown into Qt.
     if (OnChange)
-        OnChange();
+        widgets_detail::runGuarded([this] { OnChange(); });
     // A bound editor keeps its field current as the user types, as the dataset's
     // other readers (and a Post from a tool bar) expect; a value that does not
     // convert yet is written when the editor is left.
     if (Field()) {
-        try {
-            writeField();
-        } catch (const ConversionError&) {
-        }
+        widgets_detail::runGuarded([this] {
+            try {
+                writeField();
+            } catch (const ConversionError&) {
+            }
+        });
     }
 }
 

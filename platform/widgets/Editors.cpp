@@ -1,6 +1,7 @@
 #include "platform/widgets/Editors.h"
 
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/WidgetGuard.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -159,7 +160,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled()) {
         emit clicked();
         if (OnClick)
-            OnClick();
+            widgets_detail::runGuarded([this] { OnClick(); });
     }
 }
 
@@ -686,7 +687,7 @@ RadioGroup::RadioGroup(const QString& caption, QWidget* parent, const QString& n
         userChanged();
         focusLeft();
         if (OnClick)
-            OnClick();
+            widgets_detail::runGuarded([this] { OnClick(); });
     });
 }
 
@@ -795,7 +796,7 @@ CheckListBox::CheckListBox(QWidget* parent, const QString& name) : QListWidget(p
     setObjectName(name);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (!m_setting && OnClickCheck)
-            OnClickCheck(row(it));
+            widgets_detail::runGuarded([this, it] { OnClickCheck(row(it)); });
     });
 }
 

@@ -825,6 +825,8 @@ void GridView::setDataSource(TDataSource* source)
     if (source) {
         m_model = new DataSetModel(source, this);
         m_filter->setSourceModel(m_model);
+        // Fields may change with a reset: forget their columns before the filter re-reads rows.
+        connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_fieldColumns.clear(); });
         connect(m_model, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
         connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { rebuild(); });
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { rebuild(); });
@@ -933,6 +935,7 @@ void GridView::rebuild()
 {
     if (!m_tree)
         return;
+    m_fieldColumns.clear();  // the dataset's fields may have changed
     m_syncing = true;
     m_tree->rebuild();
     m_syncing = false;
@@ -957,11 +960,23 @@ void GridView::afterRebuild()
     viewport()->update();
 }
 
+int GridView::fieldColumn(const GridColumn* column) const
+{
+    if (!m_model)
+        return -1;
+    auto it = m_fieldColumns.constFind(column);
+    if (it != m_fieldColumns.constEnd())
+        return it.value();
+    const int fc = m_model->columnForField(column->FieldName());
+    m_fieldColumns.insert(column, fc);
+    return fc;
+}
+
 QVariant GridView::cellValue(int sourceRow, const GridColumn* column) const
 {
     if (!m_model)
         return {};
-    const int fc = m_model->columnForField(column->FieldName());
+    const int fc = fieldColumn(column);
     return fc < 0 ? QVariant() : m_model->index(sourceRow, fc).data(Qt::EditRole);
 }
 
@@ -969,7 +984,7 @@ QString GridView::cellText(int sourceRow, const GridColumn* column) const
 {
     if (!m_model)
         return {};
-    const int fc = m_model->columnForField(column->FieldName());
+    const int fc = fieldColumn(column);
     if (fc < 0)
         return {};
     const QModelIndex idx = m_model->index(sourceRow, fc);

@@ -8,6 +8,7 @@
 
 #include "platform/data/DataSource.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTreeView>
 #include <functional>
@@ -255,6 +256,7 @@ private:
     void syncFromCursor();
     void layoutStrips();
     void onSectionMoved();
+    int fieldColumn(const GridColumn* column) const;
     // Every column (hidden ones too) in the order shown.
     std::vector<GridColumn*> visibleOrderAll() const;
 
@@ -268,6 +270,7 @@ private:
     grid_detail::BandStrip* m_bandStrip = nullptr;
     std::vector<GridColumn*> m_columns;
     std::vector<GridBand> m_bands;
+    mutable QHash<const GridColumn*, int> m_fieldColumns;
     QString m_layoutFile;
     int m_headerHeight = 25;
     bool m_footerVisible = false;
