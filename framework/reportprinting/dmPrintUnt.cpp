@@ -1,5 +1,7 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 
+#include "framework/reportprinting/ScriptReportEvaluator.h"
+
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ProgramFolder.h"
@@ -110,6 +112,7 @@ TdmPrint::TdmPrint(QObject* owner) : QObject(owner) {
     dbDatos8 = slot("dbDatos8", QStringLiteral("Datos8"));
     dbDatos9 = slot("dbDatos9", QStringLiteral("Datos9"));
 
+    frInforme->setEvaluator(&ScriptReportEvaluator::shared());
     fsUtils().registerFunctions(*frInforme);
     frInforme->OnUserFunction = [](const QString& name, const QVariantList& args) {
         return fsUtils().UserFunctionReport(name, args);

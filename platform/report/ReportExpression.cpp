@@ -490,9 +490,11 @@ QStringList textExpressions(const QString& text) {
         const int open = text.indexOf(QLatin1Char('['), i);
         if (open < 0)
             break;
-        // The closing bracket is the first one outside quotes.
+        // The closing bracket is the one that balances it outside quotes (a set
+        // such as "[rfReplaceAll]" may sit inside an expression).
         int j = open + 1;
         int close = -1;
+        int depth = 0;
         while (j < text.size()) {
             const QChar c = text[j];
             if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -502,9 +504,14 @@ QStringList textExpressions(const QString& text) {
                 j = q + 1;
                 continue;
             }
-            if (c == QLatin1Char(']')) {
-                close = j;
-                break;
+            if (c == QLatin1Char('[')) {
+                ++depth;
+            } else if (c == QLatin1Char(']')) {
+                if (depth == 0) {
+                    close = j;
+                    break;
+                }
+                --depth;
             }
             ++j;
         }

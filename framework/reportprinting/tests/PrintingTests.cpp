@@ -15,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using report::RecordingReportUi;
 
 namespace {
@@ -345,4 +352,29 @@ TEST_F(PrintingTest, DesigningAMissingReportSavesItUnderItsCode) {
     TdmPrint again;
     again.CargarInforme(QStringLiteral("NUEVO"));
     EXPECT_EQ(again.frInforme->pagesCount(), 1);
+}
+
+TEST_F(PrintingTest, ExpressionsBeyondTheReportsOwnGoToTheScriptEngine) {
+    writeDesign(QStringLiteral("S.qrep"), R"(<report mode="text" width="60">
+  <band type="MasterData" height="1" dataset="Detalle">
+    <memo x="0" y="0" w="60" h="1">[Pos('o', Detalle."Producto")] [Trunc(Detalle.Valor / 1000)] [StringReplace(&lt;Detalle."Producto"&gt;, ' ', '_', [rfReplaceAll])] [Line]</memo>
+  </band>
+  <band type="Summary" height="1"><memo x="0" y="0" w="60" h="1">[IntToStr(Trunc(SUM(Detalle."Valor"))) + ' en ' + IntToStr(Page) + ' hoja']</memo></band>
+</report>)");
+    TdmPrint dm;
+    dm.CargarInforme(QStringLiteral("S"));
+    bind(dm);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    dm.frInforme->exportText(buf);
+    EXPECT_EQ(QString::fromUtf8(out), QStringLiteral("2 45 Consulta_general 1\n"
+                                                     "4 28 Hemograma_completo 2\n"
+                                                     "4 61 Rayos_X_de_torax 3\n"
+                                                     "134500 en 1 hoja\n"));
+    // A name neither knows keeps the report's own message.
+    writeDesign(QStringLiteral("T.qrep"), R"(<report mode="text"><band type="ReportTitle" height="1"><memo x="0" y="0" w="9" h="1">[NoExiste(1)]</memo></band></report>)");
+    dm.CargarInforme(QStringLiteral("T"));
+    EXPECT_FALSE(dm.frInforme->prepare());
+    EXPECT_TRUE(dm.frInforme->errors().join(QString()).contains(QStringLiteral("función desconocida \"NoExiste\"")));
 }

@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace report;
 
 namespace {
@@ -262,6 +269,7 @@ TEST(ReportExpressionTest, WrongExpressionsRaiseTheirReason) {
 TEST(ReportExpressionTest, FindsTextExpressionsAndAggregates) {
     EXPECT_EQ(textExpressions(QStringLiteral("A [x] b [Datos.\"a]b\"] [y")),
               QStringList({QStringLiteral("x"), QStringLiteral("Datos.\"a]b\"")}));
+    EXPECT_EQ(textExpressions(QStringLiteral("[F(x, [a, b])] y")), QStringList({QStringLiteral("F(x, [a, b])")}));
     const auto aggs = findAggregates(QStringLiteral("SUM(D.\"V\" * (1 + 2)) + count(D) + 'SUM(x)' + D.Sum(1)"));
     ASSERT_EQ(aggs.size(), 2u);
     EXPECT_EQ(aggs[0], (AggregateCall{QStringLiteral("SUM"), QStringLiteral("D.\"V\" * (1 + 2)")}));
