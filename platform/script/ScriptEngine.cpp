@@ -638,8 +638,20 @@ struct ScriptEngine::Impl {
 
     [[noreturn]] void fail(const Node& at, const QString& msg) { throw ScriptError(msg, at.line, at.col); }
 
+    // Guards the native stack: a script may nest calls and expressions only so deep.
+    uintptr_t stackBase = 0;
+    static constexpr uintptr_t kStackBudget = 3u * 1024u * 1024u;
+    void checkStack(const Node& at)
+    {
+        char probe;
+        const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);
+        if (stackBase && stackBase > here && stackBase - here > kStackBudget)
+            throw ScriptStopped(QStringLiteral("El script fue detenido: anidamiento demasiado profundo"), at.line, at.col);
+    }
+
     void step(const Node& at)
     {
+        checkStack(at);
         if (++steps > stepLimit)
             throw ScriptStopped(QStringLiteral("El script fue detenido: superó el límite de %1 pasos de ejecución "
                                                "(posible ciclo sin fin)").arg(stepLimit),
@@ -1055,6 +1067,7 @@ struct ScriptEngine::Impl {
 
     Value eval(Node& n, Frame& f)
     {
+        checkStack(n);
         switch (n.kind) {
         case NodeKind::Literal:
             return n.value;
@@ -1455,6 +1468,8 @@ struct ScriptEngine::Impl {
         explicit RunGuard(Impl& impl) : d(impl)
         {
             if (d.runDepth++ == 0) {
+                char probe;
+                d.stackBase = reinterpret_cast<uintptr_t>(&probe);
                 d.steps = 0;
                 d.callDepth = 0;
                 d.errorText.clear();

@@ -326,11 +326,19 @@ private:
         Parser& ps;
         explicit DepthGuard(Parser& parser) : ps(parser)
         {
-            if (++ps.depth > 400)
-                throw ScriptError(QStringLiteral("Expresión o instrucción demasiado anidada"), ps.cur().line, ps.cur().col);
+            ps.deeper();
         }
         ~DepthGuard() { --ps.depth; }
     };
+
+    // Every level of the tree counts, chains of operators and members too,
+    // so that compiling and running never nest deeper than this.
+    static constexpr int kMaxDepth = 1000;
+    void deeper()
+    {
+        if (++depth > kMaxDepth)
+            throw ScriptError(QStringLiteral("Expresión o instrucción demasiado anidada"), cur().line, cur().col);
+    }
 
     const Token& cur() const { return toks[p]; }
     const Token& peek(size_t n = 1) const { return toks[std::min(p + n, toks.size() - 1)]; }
@@ -872,6 +880,12 @@ private:
     NodePtr simpleExpression()
     {
         NodePtr left = term();
+        const int base = depth;
+        struct Restore {
+            Parser& ps;
+            int d;
+            ~Restore() { ps.depth = d; }
+        } restore{*this, base};
         for (;;) {
             int op = -1;
             switch (cur().kind) {
@@ -882,6 +896,7 @@ private:
             default: return left;
             }
             const Token& t = next();
+            deeper();
             NodePtr n = node(NodeKind::Binary, t);
             n->op = op;
             n->kids.push_back(std::move(left));
@@ -893,6 +908,12 @@ private:
     NodePtr term()
     {
         NodePtr left = unary();
+        const int base = depth;
+        struct Restore {
+            Parser& ps;
+            int d;
+            ~Restore() { ps.depth = d; }
+        } restore{*this, base};
         for (;;) {
             int op = -1;
             switch (cur().kind) {
@@ -906,6 +927,7 @@ private:
             default: return left;
             }
             const Token& t = next();
+            deeper();
             NodePtr n = node(NodeKind::Binary, t);
             n->op = op;
             n->kids.push_back(std::move(left));
@@ -1001,8 +1023,15 @@ private:
 
     NodePtr postfix(NodePtr n)
     {
+        struct Restore {
+            Parser& ps;
+            int d;
+            ~Restore() { ps.depth = d; }
+        } restore{*this, depth};
         for (;;) {
             const Token& t = cur();
+            if (t.kind == Tok::Dot || t.kind == Tok::LBracket || t.kind == Tok::LParen)
+                deeper();
             if (t.kind == Tok::Dot) {
                 next();
                 const Token& m = expectIdent();

@@ -138,7 +138,6 @@ struct Routine {
     int frameSize = 0;       // slot 0 is Result for functions
     std::vector<QString> slotTypes;
     std::vector<Value> slotInit;  // initial values (typed defaults, arrays)
-    std::vector<int> initExprSlots; // slots with "var x: T = expr"
     Routine* implementation = nullptr; // forward declaration -> body
 };
 

@@ -50,6 +50,24 @@ TEST(ScriptSandbox, RunawayRecursionStopsAtTheCallLimit)
               QStringLiteral("40"));
 }
 
+TEST(ScriptSandbox, DeepNestingIsRefusedInsteadOfExhaustingTheStack)
+{
+    PrintingEngine p;
+    // Long chains of operators or members nest the tree as much as parentheses do.
+    QStringList terms;
+    for (int i = 0; i < 5000; ++i)
+        terms << QStringLiteral("1");
+    EXPECT_TRUE(p.run(QStringLiteral("begin Print(%1) end.").arg(terms.join(QLatin1Char('+'))))
+                    .contains(QStringLiteral("demasiado anidada")));
+    terms = terms.mid(0, 300);
+    EXPECT_EQ(p.run(QStringLiteral("begin Print(%1) end.").arg(terms.join(QLatin1Char('+')))), QStringLiteral("300"));
+
+    // With the call limit raised out of the way, the stack guard still stops the run.
+    p.engine->setRecursionLimit(1000000);
+    const QString out = p.run(QStringLiteral("function R(N: Integer): Integer; begin Result := R(N + 1) + 1 end; begin R(0) end."));
+    EXPECT_TRUE(out.contains(QStringLiteral("anidamiento demasiado profundo"))) << out.toStdString();
+}
+
 TEST(ScriptSandbox, FilesIniProcessesAndRegistryCompileButAreRefusedWhenRun)
 {
     const char* programs[] = {
