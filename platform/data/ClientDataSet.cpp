@@ -213,9 +213,16 @@ void TField::SetAsString(const QString& v)
 {
     auto& d = m_dataSet->impl();
     d.checkWritable(*this);
-    Cell c;
-    cellFromString(*this, v, c); // a refused value leaves the field as it was
-    d.cellForWrite(*this) = std::move(c);
+    if (m_kind == Kind::Text) {
+        Cell& c = d.cellForWrite(*this);
+        c.s = v;
+        truncateToSize(*this, c.s);
+        c.null = false;
+    } else {
+        Cell c;
+        cellFromString(*this, v, c); // a refused value leaves the field as it was
+        d.cellForWrite(*this) = std::move(c);
+    }
     d.assigned(*this);
 }
 
@@ -223,9 +230,16 @@ void TField::SetAsLargeInt(int64_t v)
 {
     auto& d = m_dataSet->impl();
     d.checkWritable(*this);
-    Cell c;
-    cellFromVariant(*this, QVariant(qlonglong(v)), c);
-    d.cellForWrite(*this) = std::move(c);
+    if (m_kind == Kind::Int64 || (m_kind == Kind::Int32 && v >= std::numeric_limits<int32_t>::min()
+                                  && v <= std::numeric_limits<int32_t>::max())) {
+        Cell& c = d.cellForWrite(*this);
+        c.null = false;
+        c.i = v;
+    } else {
+        Cell c;
+        cellFromVariant(*this, QVariant(qlonglong(v)), c);
+        d.cellForWrite(*this) = std::move(c);
+    }
     d.assigned(*this);
 }
 
@@ -235,9 +249,15 @@ void TField::SetAsFloat(double v)
 {
     auto& d = m_dataSet->impl();
     d.checkWritable(*this);
-    Cell c;
-    cellFromVariant(*this, QVariant(v), c);
-    d.cellForWrite(*this) = std::move(c);
+    if (m_kind == Kind::Float) {
+        Cell& c = d.cellForWrite(*this);
+        c.null = false;
+        c.f = v;
+    } else {
+        Cell c;
+        cellFromVariant(*this, QVariant(v), c);
+        d.cellForWrite(*this) = std::move(c);
+    }
     d.assigned(*this);
 }
 
@@ -271,7 +291,10 @@ void TField::SetAsDateTime(const QDateTime& v)
     auto& d = m_dataSet->impl();
     d.checkWritable(*this);
     Cell c;
-    if (m_kind == Kind::Float && v.isValid()) {
+    if (m_kind == Kind::DateTime && v.isValid() && v.timeSpec() == Qt::UTC) {
+        c.null = false;
+        c.i = v.toMSecsSinceEpoch();
+    } else if (m_kind == Kind::Float && v.isValid()) {
         c.null = false;
         c.f = naive::toSerial(v);
     } else {
@@ -285,9 +308,15 @@ void TField::SetAsBoolean(bool v)
 {
     auto& d = m_dataSet->impl();
     d.checkWritable(*this);
-    Cell c;
-    cellFromVariant(*this, QVariant(v), c);
-    d.cellForWrite(*this) = std::move(c);
+    if (m_kind == Kind::Bool) {
+        Cell& c = d.cellForWrite(*this);
+        c.null = false;
+        c.i = v ? 1 : 0;
+    } else {
+        Cell c;
+        cellFromVariant(*this, QVariant(v), c);
+        d.cellForWrite(*this) = std::move(c);
+    }
     d.assigned(*this);
 }
 

@@ -1,0 +1,229 @@
+// The client dataset with a grid-sized table: 100,000 rows of 20 columns.
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int Rows = 100000;
+
+// 6 integers, 2 large integers, 3 amounts, 2 floats, 2 date-times, 4 texts, 1 flag.
+void define(TClientDataSet& ds)
+{
+    auto& d = ds.FieldDefs();
+    for (const char* n : {"Id", "Grupo", "Sede", "Tercero", "Cantidad", "Estado"})
+        d.Add(QLatin1String(n), ftInteger);
+    d.Add(QStringLiteral("Documento"), ftLargeint);
+    d.Add(QStringLiteral("Cuenta"), ftLargeint);
+    for (const char* n : {"Valor", "Iva", "Total"})
+        d.Add(QLatin1String(n), ftCurrency);
+    d.Add(QStringLiteral("Peso"), ftFloat);
+    d.Add(QStringLiteral("Factor"), ftFloat);
+    d.Add(QStringLiteral("Fecha"), ftDateTime);
+    d.Add(QStringLiteral("FechaVence"), ftDate);
+    d.Add(QStringLiteral("Nombre"), ftString, 40);
+    d.Add(QStringLiteral("Codigo"), ftString, 10);
+    d.Add(QStringLiteral("Ciudad"), ftString, 20);
+    d.Add(QStringLiteral("Nota"), ftWideString);
+    d.Add(QStringLiteral("Activo"), ftBoolean);
+    ds.CreateDataSet();
+}
+
+const char* const Names[] = {"GARCIA LOPEZ ANA", "PEREZ RUIZ LUIS", "MARTINEZ SOLANO", "ÑUSTES CAMILO", "ÁLVAREZ PAOLA",
+                             "ZAPATA GOMEZ", "RODRIGUEZ DIAZ", "CASTRO MEJIA"};
+const char* const Cities[] = {"BOGOTA", "MEDELLIN", "CALI", "PASTO", "IBAGUE"};
+
+// Raw size of the values of one row: 6*4 + 2*8 + 3*8 + 2*8 + 2*8 + text chars*2 + 1.
+double rawRowBytes(TClientDataSet& ds)
+{
+    double text = 0;
+    ds.First();
+    while (!ds.Eof()) {
+        for (const char* f : {"Nombre", "Codigo", "Ciudad", "Nota"})
+            text += ds.FieldByName(QLatin1String(f))->AsString().size() * 2;
+        ds.Next();
+    }
+    return 6 * 4 + 2 * 8 + 3 * 8 + 2 * 8 + 2 * 8 + 1 + text / ds.RecordCount();
+}
+
+// The values are made once, so the figures measure the dataset and not their making.
+struct Inputs {
+    std::vector<QString> names, codes, cities, notes;
+    std::vector<QDateTime> stamps, days;
+    Inputs()
+    {
+        const QDateTime base = naive::dateTime(2024, 1, 1);
+        for (int r = 0; r < Rows; ++r) {
+            names.push_back(QString::fromUtf8(Names[r % 8]));
+            codes.push_back(QStringLiteral("C%1").arg(r, 6, 10, QLatin1Char('0')));
+            cities.push_back(QLatin1String(Cities[r % 5]));
+            notes.push_back(QStringLiteral("Observación %1").arg(r % 97));
+            stamps.push_back(base.addSecs(qint64(r) * 311));
+            days.push_back(base.addDays(r % 365));
+        }
+    }
+};
+const Inputs& inputs()
+{
+    static const Inputs in;
+    return in;
+}
+
+void fill(TClientDataSet& ds)
+{
+    TField* f[20];
+    for (int i = 0; i < 20; ++i)
+        f[i] = ds.Fields(i);
+    const Inputs& in = inputs();
+    ds.DisableControls();
+    for (int r = 0; r < Rows; ++r) {
+        ds.Append();
+        f[0]->SetAsInteger(r);
+        f[1]->SetAsInteger((r * 7919) % 50);
+        f[2]->SetAsInteger(r % 12);
+        f[3]->SetAsInteger(100000 + r % 3000);
+        f[4]->SetAsInteger(r % 100);
+        f[5]->SetAsInteger(r % 3);
+        f[6]->SetAsLargeInt(9000000000LL + r);
+        f[7]->SetAsLargeInt(110505 + r % 40);
+        f[8]->SetAsCurrency(Currency::fromRaw(int64_t(r) * 1234567 % 100000000));
+        f[9]->SetAsCurrency(Currency::fromRaw(int64_t(r) * 19 % 1000000));
+        f[10]->SetAsCurrency(Currency::fromRaw(int64_t(r) * 1234586 % 100000000));
+        f[11]->SetAsFloat(r * 0.25);
+        f[12]->SetAsFloat(1.0 / (1 + r % 9));
+        f[13]->SetAsDateTime(in.stamps[size_t(r)]);
+        f[14]->SetAsDateTime(in.days[size_t(r)]);
+        f[15]->SetAsString(in.names[size_t(r)]);
+        f[16]->SetAsString(in.codes[size_t(r)]);
+        f[17]->SetAsString(in.cities[size_t(r)]);
+        f[18]->SetAsString(in.notes[size_t(r)]);
+        f[19]->SetAsBoolean(r % 2);
+        ds.Post();
+    }
+    ds.EnableControls();
+}
+
+void BM_AppendPost100k(benchmark::State& state)
+{
+    inputs();
+    for (auto _ : state) {
+        TClientDataSet ds;
+        define(ds);
+        fill(ds);
+        benchmark::DoNotOptimize(ds.RecordCount());
+    }
+}
+BENCHMARK(BM_AppendPost100k)->Unit(benchmark::kMillisecond);
+
+// Reference on the same machine: the same values pushed into plain vectors, one per
+// column, with nothing else. Shows what memory growth alone costs here.
+void BM_PlainVectorsReference(benchmark::State& state)
+{
+    const Inputs& in = inputs();
+    for (auto _ : state) {
+        std::vector<int64_t> nums[16];
+        std::vector<QString> texts[4];
+        for (int r = 0; r < Rows; ++r) {
+            for (auto& v : nums)
+                v.push_back(r);
+            texts[0].push_back(in.names[size_t(r)]);
+            texts[1].push_back(in.codes[size_t(r)]);
+            texts[2].push_back(in.cities[size_t(r)]);
+            texts[3].push_back(in.notes[size_t(r)]);
+        }
+        benchmark::DoNotOptimize(nums[0].data());
+        benchmark::DoNotOptimize(texts[0].data());
+    }
+}
+BENCHMARK(BM_PlainVectorsReference)->Unit(benchmark::kMillisecond);
+
+void BM_MemoryPerRow(benchmark::State& state)
+{
+    inputs();
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        TClientDataSet ds;
+        define(ds);
+        fill(ds);
+        const size_t after = mallinfo2().uordblks;
+        state.counters["bytes_per_row"] = double(after - before) / Rows;
+        state.counters["raw_bytes_per_row"] = rawRowBytes(ds);
+    }
+}
+BENCHMARK(BM_MemoryPerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+struct Filled {
+    TClientDataSet ds;
+    Filled()
+    {
+        define(ds);
+        fill(ds);
+    }
+};
+Filled& filled()
+{
+    static Filled f;
+    return f;
+}
+
+void BM_SortTwoFields_IntThenText(benchmark::State& state)
+{
+    auto& ds = filled().ds;
+    for (auto _ : state) {
+        ds.SetIndexFieldNames(QStringLiteral("Grupo;Nombre"));
+        state.PauseTiming();
+        ds.SetIndexFieldNames(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SortTwoFields_IntThenText)->Unit(benchmark::kMillisecond);
+
+void BM_SortTwoFields_DateThenAmount(benchmark::State& state)
+{
+    auto& ds = filled().ds;
+    for (auto _ : state) {
+        ds.SetIndexFieldNames(QStringLiteral("FechaVence;Valor"));
+        state.PauseTiming();
+        ds.SetIndexFieldNames(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SortTwoFields_DateThenAmount)->Unit(benchmark::kMillisecond);
+
+void BM_LocateLastKey(benchmark::State& state)
+{
+    auto& ds = filled().ds;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ds.Locate(QStringLiteral("Id"), Rows - 1));
+}
+BENCHMARK(BM_LocateLastKey)->Unit(benchmark::kMillisecond);
+
+void BM_LocateTwoFieldsText(benchmark::State& state)
+{
+    auto& ds = filled().ds;
+    const QVariantList key{QStringLiteral("C099999"), QStringLiteral("CALI")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ds.Locate(QStringLiteral("Codigo;Ciudad"), key, loCaseInsensitive));
+}
+BENCHMARK(BM_LocateTwoFieldsText)->Unit(benchmark::kMillisecond);
+
+void BM_FilterAllRows(benchmark::State& state)
+{
+    auto& ds = filled().ds;
+    ds.SetFilter(QStringLiteral("Grupo = 5 AND Valor > 100 OR Ciudad IN ('PASTO', 'CALI') AND Fecha >= '01/03/2024'"));
+    for (auto _ : state) {
+        ds.SetFiltered(true);
+        benchmark::DoNotOptimize(ds.RecordCount());
+        state.PauseTiming();
+        ds.SetFiltered(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FilterAllRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
