@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptUnit.h"
 
@@ -57,29 +58,10 @@ QString floatText(double d)
         return QStringLiteral("NAN");
     if (std::isinf(d))
         return d > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    QString s = QString::number(d, 'g', 15);
-    const int e = s.indexOf(QLatin1Char('e'));
-    if (e >= 0) {
-        QString mant = s.left(e);
-        QString exp = s.mid(e + 1);
-        const bool neg = exp.startsWith(QLatin1Char('-'));
-        if (exp.startsWith(QLatin1Char('+')) || neg)
-            exp.remove(0, 1);
-        while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
-            exp.remove(0, 1);
-        s = mant + QLatin1Char('E') + (neg ? QStringLiteral("-") : QString()) + exp;
-    }
-    return s;
+    return FloatToStr(d);
 }
 
-QString dateText(double serial)
-{
-    const QDateTime dt = naive::fromSerial(serial);
-    const QString date = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-    if (dt.time().msecsSinceStartOfDay() == 0)
-        return date;
-    return date + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
-}
+QString dateText(double serial) { return DateTimeToStr(naive::fromSerial(serial)); }
 
 enum class NumRank { Int, Curr, Float };
 
@@ -344,12 +326,13 @@ QString Value::toString() const
 double Value::toDateSerial() const
 {
     if (m_kind == ValueKind::String) {
-        const QString t = m_str.trimmed();
-        for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy"}) {
-            const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
-            if (dt.isValid())
-                return naive::toSerial(naive::fromWallClock(dt));
-        }
+        QDateTime dt;
+        if (TryStrToDateTime(m_str.trimmed(), dt))
+            return naive::toSerial(dt);
+        Value n;
+        if (!parseNumber(m_str, n))
+            throw cannotConvert(*this, "TDateTime");
+        return n.toDouble();
     }
     return toDouble();
 }

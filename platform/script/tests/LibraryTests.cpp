@@ -95,6 +95,9 @@ const LibCase kDates[] = {
     {"YearOf(Now) * 100 + MonthOf(Now)", "202405"},
     {"IsLeapYear(1900)", "False"},
     {"DaysInAMonth(2024, 2)", "29"},
+    {"EncodeDate(2024, 3, 1) + EncodeTime(8, 5, 0, 0)", "01/03/2024 08:05"},
+    {"EncodeDate(2024, 3, 1)", "01/03/2024"},
+    {"DateToStr(TDateTime('05/03/2024') + 1)", "06/03/2024"},
 };
 
 class LibraryCalls : public ::testing::TestWithParam<LibCase> {};
