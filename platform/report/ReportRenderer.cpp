@@ -108,7 +108,62 @@ Qt::Alignment qtAlign(HAlign a) {
 
 }  // namespace
 
-void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double dotsPerMm,
+namespace {
+
+QFont memoFont(const ReportTemplate& design, const ReportObject& o) {
+    QFont f(o.fontFamily.isEmpty() ? design.fontFamily : o.fontFamily);
+    f.setPointSizeF(o.fontSize > 0 ? o.fontSize : design.fontSize);
+    f.setBold(o.bold);
+    f.setItalic(o.italic);
+    return f;
+}
+
+constexpr double kMemoPadMm = 0.5;
+
+}  // namespace
+
+double textHeightMm(const ReportTemplate& design, const ReportObject& o, const QString& text) {
+    // Measured on a 300 dpi reference so the layout does not depend on the screen.
+    static const QImage reference = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(11811);
+        img.setDotsPerMeterY(11811);
+        return img;
+    }();
+    const double dpmm = 11.811;
+    const QFontMetricsF fm(memoFont(design, o), &reference);
+    const double widthPx = std::max(1.0, (o.rect.width() - 2 * kMemoPadMm) * dpmm);
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop) | (o.wordWrap ? int(Qt::TextWordWrap) : 0);
+    const QRectF r = fm.boundingRect(QRectF(0, 0, widthPx, 1e7), flags, text);
+    return r.height() / dpmm + kMemoPadMm;
+}
+
+QStringList wrapText(const QString& text, int width, int maxLines) {
+    QStringList out;
+    if (width <= 0)
+        return out;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QString rest = para;
+        do {
+            if (rest.size() <= width) {
+                out << rest;
+                break;
+            }
+            int cut = int(rest.left(width + 1).lastIndexOf(QLatin1Char(' ')));
+            if (cut <= 0)
+                cut = width;
+            out << rest.left(cut).trimmed();
+            rest = rest.mid(cut).trimmed();
+        } while (!rest.isEmpty());
+    }
+    if (maxLines > 0)
+        while (out.size() > maxLines)
+            out.removeLast();
+    return out;
+}
+
+void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double heightMm,
+               double dotsPerMm,
                const std::function<QString(const ReportObject&)>& textOf,
                const std::function<QImage(const ReportObject&)>& pictureOf) {
     auto X = [&](double mm) { return (design.marginLeft + mm) * dotsPerMm; };
@@ -121,17 +176,15 @@ void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band
             p.drawLine(QPointF(X(o.rect.left()), Y(o.rect.top())), QPointF(X(o.rect.right()), Y(o.rect.bottom())));
             continue;
         }
-        const QRectF r(QPointF(X(o.rect.left()), Y(o.rect.top())), QPointF(X(o.rect.right()), Y(o.rect.bottom())));
+        // A stretching memo reaches down to its band's bottom, like the rest of its row.
+        const double bottom = o.stretch ? std::max(o.rect.bottom(), heightMm) : o.rect.bottom();
+        const QRectF r(QPointF(X(o.rect.left()), Y(o.rect.top())), QPointF(X(o.rect.right()), Y(bottom)));
         switch (o.type) {
         case ObjectType::Memo: {
-            QFont f(o.fontFamily.isEmpty() ? design.fontFamily : o.fontFamily);
-            f.setPointSizeF(o.fontSize > 0 ? o.fontSize : design.fontSize);
-            f.setBold(o.bold);
-            f.setItalic(o.italic);
-            p.setFont(f);
+            p.setFont(memoFont(design, o));
             p.setPen(Qt::black);
             const QString text = textOf(o);
-            const double pad = 0.5 * dotsPerMm;
+            const double pad = kMemoPadMm * dotsPerMm;
             const QRectF inner = r.adjusted(pad, 0, -pad, 0);
             int flags = int(qtAlign(o.align)) | Qt::AlignTop;
             if (o.wordWrap)
@@ -434,13 +487,28 @@ public:
     }
     double footerHeight() const { return pageFooter ? pageFooter->height : 0; }
 
+    // The band's height on the current row: stretching memos may ask for more.
+    double heightOf(const ReportBand& band) const {
+        double h = band.height;
+        const bool text = input.design->mode == ReportMode::Text;
+        for (const ReportObject& o : band.objects) {
+            if (!o.stretch || o.type != ObjectType::Memo)
+                continue;
+            const QString t = textOf(o);
+            const double need = text ? double(std::max<qsizetype>(1, wrapText(t, int(std::lround(o.rect.width())), 0).size()))
+                                     : textHeightMm(*input.design, o, t);
+            h = std::max(h, o.rect.top() + need);
+        }
+        return h;
+    }
+
     void startPage() {
         ++pageNo;
         y = 0;
         pageOpen = true;
         sink->beginPage(pageNo);
         if (pageHeader) {
-            sink->drawBand(*pageHeader, y);
+            sink->drawBand(*pageHeader, y, pageHeader->height);
             y += pageHeader->height;
         }
         bodyTop = y;
@@ -450,7 +518,7 @@ public:
             return;
         if (pageFooter) {
             const double at = std::isinf(usableHeight()) ? y : usableHeight() - pageFooter->height;
-            sink->drawBand(*pageFooter, at);
+            sink->drawBand(*pageFooter, at, pageFooter->height);
         }
         sink->endPage(pageNo);
         pageOpen = false;
@@ -464,12 +532,13 @@ public:
         }
         // A band taller than a whole page prints clipped on a page of its own
         // rather than asking for new pages for ever.
-        if (y + band.height > usableHeight() - footerHeight() + 1e-9 && y > bodyTop) {
+        const double h = heightOf(band);
+        if (y + h > usableHeight() - footerHeight() + 1e-9 && y > bodyTop) {
             finishPage();
             startPage();
         }
-        sink->drawBand(band, y);
-        y += band.height;
+        sink->drawBand(band, y, h);
+        y += h;
     }
 
     void dropSnapshot(const QString& dataset) {
@@ -621,7 +690,7 @@ public:
     explicit CountingSink(ReportRenderer::Impl& impl) : impl(impl) {}
     void beginPage(int) override {}
     // Texts are still worked out so that a wrong expression shows up when preparing.
-    void drawBand(const ReportBand& band, double) override {
+    void drawBand(const ReportBand& band, double, double) override {
         for (const ReportObject& o : band.objects)
             if (o.type == ObjectType::Memo || o.type == ObjectType::BarCode || o.type == ObjectType::QrCode)
                 impl.textOf(o);
@@ -640,8 +709,8 @@ public:
         if (pageNo > 1 && device && !device->newPage())
             throw AppError(QStringLiteral("No se pudo iniciar la página %1 del informe").arg(pageNo));
     }
-    void drawBand(const ReportBand& band, double y) override {
-        paintBand(p, *impl.input.design, band, y, dpmm, [&](const ReportObject& o) { return impl.textOf(o); },
+    void drawBand(const ReportBand& band, double y, double height) override {
+        paintBand(p, *impl.input.design, band, y, height, dpmm, [&](const ReportObject& o) { return impl.textOf(o); },
                   [&](const ReportObject& o) { return impl.pictureOf(o); });
     }
     void endPage(int) override {}
@@ -674,10 +743,10 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setRenderHint(QPainter::TextAntialiasing);
     }
-    void drawBand(const ReportBand& band, double y) override {
+    void drawBand(const ReportBand& band, double y, double height) override {
         if (current != target || !painter)
             return;
-        paintBand(*painter, *impl.input.design, band, y, dpi / 25.4, [&](const ReportObject& o) { return impl.textOf(o); },
+        paintBand(*painter, *impl.input.design, band, y, height, dpi / 25.4, [&](const ReportObject& o) { return impl.textOf(o); },
                   [&](const ReportObject& o) { return impl.pictureOf(o); });
     }
     void endPage(int pageNo) override {
@@ -703,10 +772,10 @@ public:
         if (pageNo > 1)
             write(QStringLiteral("\f"));
     }
-    void drawBand(const ReportBand& band, double y) override {
+    void drawBand(const ReportBand& band, double y, double bandHeight) override {
         const int width = int(impl.input.design->pageWidth);
         const int top = int(std::lround(y));
-        const int height = std::max(0, int(std::lround(band.height)));
+        const int height = std::max(0, int(std::lround(bandHeight)));
         ensure(top + height);
         for (const ReportObject& o : band.objects) {
             const int x = std::max(0, int(std::lround(o.rect.left())));
@@ -724,7 +793,7 @@ public:
             if (w <= 0)
                 continue;
             const QString text = impl.textOf(o);
-            const QStringList wrapped = wrap(text, w, o.wordWrap ? h : 1);
+            const QStringList wrapped = wrapText(text, w, o.stretch ? 0 : o.wordWrap ? h : 1);
             for (int k = 0; k < wrapped.size(); ++k) {
                 QString t = wrapped[k];
                 const int pad = w - int(t.size());
@@ -765,26 +834,6 @@ private:
             l = l.leftJustified(col + width, QLatin1Char(' '));
         const QString t = text.left(width);
         l.replace(col, t.size(), t);
-    }
-    static QStringList wrap(const QString& text, int width, int maxLines) {
-        QStringList out;
-        for (const QString& para : text.split(QLatin1Char('\n'))) {
-            QString rest = para;
-            do {
-                if (rest.size() <= width) {
-                    out << rest;
-                    break;
-                }
-                int cut = int(rest.left(width + 1).lastIndexOf(QLatin1Char(' ')));
-                if (cut <= 0)
-                    cut = width;
-                out << rest.left(cut).trimmed();
-                rest = rest.mid(cut).trimmed();
-            } while (!rest.isEmpty());
-        }
-        while (out.size() > maxLines)
-            out.removeLast();
-        return out;
     }
 };
 

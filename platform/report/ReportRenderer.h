@@ -41,8 +41,9 @@ class PageSink {
 public:
     virtual ~PageSink() = default;
     virtual void beginPage(int pageNo) = 0;
-    // y: millimetres (lines in text mode) from the top of the printable area.
-    virtual void drawBand(const ReportBand& band, double y) = 0;
+    // y: millimetres (lines in text mode) from the top of the printable area;
+    // height: the band's height on this row (more than designed when it stretched).
+    virtual void drawBand(const ReportBand& band, double y, double height) = 0;
     virtual void endPage(int pageNo) = 0;
 };
 
@@ -71,9 +72,15 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Height in millimetres a memo's text needs at its width (graphic mode).
+double textHeightMm(const ReportTemplate& design, const ReportObject& memo, const QString& text);
+// Lines of at most width characters (text mode); at most maxLines, none when 0 or less.
+QStringList wrapText(const QString& text, int width, int maxLines);
+
 // Draws one band's objects with a painter whose units are device pixels; used by
 // the renderer and by the designer's preview.
-void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double dotsPerMm,
+void paintBand(QPainter& p, const ReportTemplate& design, const ReportBand& band, double topMm, double heightMm,
+               double dotsPerMm,
                const std::function<QString(const ReportObject&)>& textOf,
                const std::function<QImage(const ReportObject&)>& pictureOf);
 

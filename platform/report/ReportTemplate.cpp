@@ -13,7 +13,7 @@
 //   <datasets><dataset name="Empresa"/>...</datasets>
 //   <band type="ReportTitle|PageHeader|GroupHeader|MasterData|DetailData|GroupFooter|Summary|PageFooter"
 //         height="10" dataset="..." condition="..." masterField="..." detailField="..." newPage="0">
-//     <memo x= y= w= h= format= font= size= bold= italic= align="left|center|right" wrap= frame=>text [expr]</memo>
+//     <memo x= y= w= h= format= font= size= bold= italic= align="left|center|right" wrap= frame= stretch=>text [expr]</memo>
 //     <line x1= y1= x2= y2= width=/>
 //     <picture x= y= w= h= name= field="Dataset.Field" keepRatio=/>
 //     <barcode x= y= w= h= type="code128">[expr]</barcode>
@@ -101,6 +101,7 @@ ReportObject readObject(QXmlStreamReader& xml) {
                                              : HAlign::Left;
     o.wordWrap = flag(a, "wrap", true);
     o.frame = flag(a, "frame", false);
+    o.stretch = flag(a, "stretch", false);
     o.lineWidth = num(a, "width", 0.2);
     o.field = str(a, "field");
     o.keepRatio = flag(a, "keepRatio", true);
@@ -186,6 +187,8 @@ void writeObject(QXmlStreamWriter& w, const ReportObject& o) {
         w.writeAttribute(QStringLiteral("wrap"), QStringLiteral("0"));
     if (o.frame)
         w.writeAttribute(QStringLiteral("frame"), QStringLiteral("1"));
+    if (o.stretch)
+        w.writeAttribute(QStringLiteral("stretch"), QStringLiteral("1"));
     if (o.frame && o.lineWidth != 0.2)
         w.writeAttribute(QStringLiteral("width"), numText(o.lineWidth));
     if (!o.field.isEmpty())

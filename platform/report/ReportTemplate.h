@@ -47,6 +47,7 @@ struct ReportObject {
     HAlign align = HAlign::Left;
     bool wordWrap = true;
     bool frame = false;       // box around a memo
+    bool stretch = false;     // memo grows with its text; its band grows with it
     double lineWidth = 0.2;   // mm
     QString field;            // Picture: "Dataset.Field" holding the image bytes
     bool keepRatio = true;    // Picture

@@ -101,6 +101,7 @@ TEST(ReportTemplateTest, WritesAndReadsBackEveryAttribute) {
     m.bold = true;
     m.align = HAlign::Right;
     m.frame = true;
+    m.stretch = true;
     b.objects.push_back(m);
     ReportObject l;
     l.type = ObjectType::Line;
@@ -140,6 +141,7 @@ TEST(ReportTemplateTest, WritesAndReadsBackEveryAttribute) {
     EXPECT_TRUE(bb.objects[0].bold);
     EXPECT_EQ(bb.objects[0].align, HAlign::Right);
     EXPECT_TRUE(bb.objects[0].frame);
+    EXPECT_TRUE(bb.objects[0].stretch);
     EXPECT_EQ(bb.objects[1].type, ObjectType::Line);
     EXPECT_EQ(bb.objects[1].rect.right(), 100);
     EXPECT_EQ(bb.objects[1].lineWidth, 0.5);
@@ -410,4 +412,25 @@ TEST(ReportLayoutTest, EmptyDataPrintsNoGroupsButKeepsTitleAndSummary) {
 </report>)",
                                    {{QStringLiteral("R"), &rows}});
     EXPECT_EQ(out, QStringLiteral("T\nS 0 0\n"));
+}
+
+TEST(ReportLayoutTest, StretchingMemosGrowTheirRowAndPushTheRestDown) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Nota"), FieldKind::Text);
+    rows.appendRow({QStringLiteral("corta")});
+    rows.appendRow({QStringLiteral("una nota larga que ocupa tres lineas")});
+    rows.appendRow({QStringLiteral("fin")});
+    const QString out = renderText(R"(<report mode="text" width="20" height="4">
+  <band type="MasterData" height="1" dataset="R">
+    <memo x="0" y="0" w="14" h="1" stretch="1">[R.Nota]</memo>
+    <memo x="15" y="0" w="5" h="1">[Line]</memo>
+  </band>
+</report>)",
+                                   {{QStringLiteral("R"), &rows}});
+    // The second row needs three lines; the third no longer fits on the page.
+    EXPECT_EQ(out, QStringLiteral("corta          1\n"
+                                  "una nota larga 2\n"
+                                  "que ocupa tres\n"
+                                  "lineas\n"
+                                  "\ffin            3\n"));
 }

@@ -88,6 +88,34 @@ TEST(ReportDrawingTest, ObjectsLandWhereTheDesignPutsThem) {
     EXPECT_TRUE(f.report.renderPage(2, 25.4).isNull());
 }
 
+TEST(ReportDrawingTest, AStretchingMemoMovesTheNextRowDown) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Nota"), FieldKind::Text);
+    rows.appendRow({QString(QStringLiteral("palabra ")).repeated(40)});
+    rows.appendRow({QStringLiteral("X")});
+    ReportDataSlot slot(nullptr, QStringLiteral("R"));
+    slot.setSource(&rows);
+    Report r;
+    r.addDataSet(&slot);
+    r.setDesignTemplate(ReportTemplate::fromXml(R"(<report width="100" height="100" margins="0,0,0,0" fontSize="10">
+  <band type="MasterData" height="6" dataset="R">
+    <memo x="0" y="0" w="60" h="6" stretch="1">[R.Nota]</memo>
+    <line x1="70" y1="0" x2="70" y2="6" width="1"/>
+  </band>
+</report>)"));
+    const QImage page = r.renderPage(1, 25.4 * 4);
+    ASSERT_FALSE(page.isNull());
+    auto mm = [](double x, double y, double w, double h) { return QRect(int(x * 4), int(y * 4), int(w * 4), int(h * 4)); };
+    // Forty words at 10 points take several lines: the second row's marker starts well below 6 mm.
+    EXPECT_LT(inkIn(page, mm(69.5, 7, 1, 10)), 0.05);
+    EXPECT_GT(inkIn(page, mm(0, 6, 60, 10)), 0.02) << "the text goes on below the designed height";
+    double secondRowTop = -1;
+    for (int y = 7 * 4; y < 100 * 4 && secondRowTop < 0; ++y)
+        if (qGray(page.pixel(70 * 4, y)) < 128)
+            secondRowTop = y / 4.0;
+    EXPECT_GT(secondRowTop, 12);
+}
+
 TEST(ReportDrawingTest, CodesThatCannotBeEncodedRaise) {
     QImage img(100, 100, QImage::Format_RGB32);
     QPainter p(&img);
