@@ -273,3 +273,46 @@ TEST(Editors, DataEditorOfFindsCompositeEditors)
     EXPECT_EQ(DataEditor::of(sp.findChild<QLineEdit*>()), &sp);
     EXPECT_EQ(DataEditor::of(&plain), nullptr);
 }
+
+TEST(Editors, CheckListImageBoxAndLinkLabel)
+{
+    CheckListBox cl(nullptr, "clSedes");
+    std::vector<int> clicked;
+    cl.OnClickCheck = [&](int i) { clicked.push_back(i); };
+    cl.addItem("Sede norte", "1");
+    cl.addItem("Sede sur", "2", true);
+    cl.addItem("Sede centro", "3");
+    cl.setCheckedCodes({"1", "3"});
+    EXPECT_EQ(cl.checkedCodes(), (QStringList{"1", "3"}));
+    EXPECT_TRUE(clicked.empty());  // set by code
+    cl.item(1)->setCheckState(Qt::Checked);  // as a user's tick does
+    EXPECT_EQ(clicked, std::vector<int>{1});
+
+    // A picture stored in a blob field and shown back.
+    TClientDataSet ds;
+    ds.FieldDefs().Add("Foto", ftBlob);
+    ds.CreateDataSet();
+    ds.Append();
+    TDataSource src;
+    src.SetDataSet(&ds);
+    ImageBox img(nullptr, "imFoto");
+    img.setDataBinding(&src, "Foto");
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    img.setPicture(red);
+    ds.Post();
+    const QByteArray stored = ds.FieldByName("Foto")->AsBytes();
+    ASSERT_FALSE(stored.isEmpty());
+    ImageBox again;
+    again.setDataBinding(&src, "Foto");
+    EXPECT_EQ(again.Picture().toImage().pixelColor(3, 3), QColor(Qt::red));
+
+    QWidget form;
+    auto* link = new LinkLabel("Ver historia", &form, "lbHistoria");
+    link->resize(120, 20);
+    int clicks = 0;
+    link->OnClick = [&] { ++clicks; };
+    formdriver::show(&form);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
