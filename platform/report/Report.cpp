@@ -262,6 +262,10 @@ QImage Report::renderPage(int pageNo, double dpi, int* totalPages) {
 
 void Report::exportPdf(QIODevice& out) {
     ensurePrepared();
+    if (!out.isOpen() && !out.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No se pudo abrir la salida del PDF: %1").arg(out.errorString()));
+    if (!out.isWritable())
+        throw FileError(QStringLiteral("La salida del PDF no admite escritura"));
     QPdfWriter w(&out);
     w.setResolution(300);
     w.setCreator(QStringLiteral("Quorla"));
@@ -290,6 +294,8 @@ void Report::exportTo(ReportPdfExport& filter) {
 
 void Report::exportText(QIODevice& out) {
     ensurePrepared();
+    if (!out.isOpen() && !out.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No se pudo abrir la salida del texto: %1").arg(out.errorString()));
     const ReportTemplate design = effectiveDesign();
     ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(out);
 }

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 
 #include <QBuffer>
@@ -65,20 +66,20 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent) : QDialog(parent
     QAction* actSave = bar->addAction(QStringLiteral("Guardar"));
     actSave->setObjectName(QStringLiteral("actGuardar"));
     actSave->setShortcut(QKeySequence::Save);
-    connect(actSave, &QAction::triggered, this, [this] { save(false); });
+    connect(actSave, &QAction::triggered, this, [this] { guarded([this] { save(false); }); });
     QAction* actSaveAs = bar->addAction(QStringLiteral("Guardar como..."));
     actSaveAs->setObjectName(QStringLiteral("actGuardarComo"));
-    connect(actSaveAs, &QAction::triggered, this, [this] { save(true); });
+    connect(actSaveAs, &QAction::triggered, this, [this] { guarded([this] { save(true); }); });
     QAction* actOpen = bar->addAction(QStringLiteral("Abrir..."));
     actOpen->setObjectName(QStringLiteral("actAbrir"));
-    connect(actOpen, &QAction::triggered, this, [this] { openFile(); });
+    connect(actOpen, &QAction::triggered, this, [this] { guarded([this] { openFile(); }); });
     bar->addSeparator();
 
     auto* bandMenu = new QMenu(this);
     for (const char* t : {"ReportTitle", "PageHeader", "GroupHeader", "MasterData", "DetailData", "GroupFooter",
                           "Summary", "PageFooter"}) {
         const QString type = QLatin1String(t);
-        bandMenu->addAction(type, this, [this, type] { insertBand(type); });
+        bandMenu->addAction(type, this, [this, type] { guarded([&] { insertBand(type); }); });
     }
     auto* bandButton = new QToolButton(this);
     bandButton->setText(QStringLiteral("Insertar banda"));
@@ -91,7 +92,7 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent) : QDialog(parent
         {"memo", "Texto"}, {"line", "Línea"}, {"picture", "Imagen"}, {"barcode", "Código de barras"}, {"qrcode", "Código QR"}};
     for (const auto& [kind, caption] : objects) {
         const QString k = QLatin1String(kind);
-        objMenu->addAction(QString::fromUtf8(caption), this, [this, k] { insertObject(k); });
+        objMenu->addAction(QString::fromUtf8(caption), this, [this, k] { guarded([&] { insertObject(k); }); });
     }
     auto* objButton = new QToolButton(this);
     objButton->setText(QStringLiteral("Insertar objeto"));
@@ -105,7 +106,7 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent) : QDialog(parent
     m_page->setObjectName(QStringLiteral("sePagina"));
     m_page->setRange(1, 1);
     bar->addWidget(m_page);
-    connect(m_page, &QSpinBox::valueChanged, this, [this] { refreshPreview(); });
+    connect(m_page, &QSpinBox::valueChanged, this, guardedSlot([this](int) { refreshPreview(); }));
 
     auto* split = new QSplitter(this);
     layout->addWidget(split, 1);
@@ -113,11 +114,11 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent) : QDialog(parent
     m_tree = new QTreeWidget(split);
     m_tree->setObjectName(QStringLiteral("tvDatos"));
     m_tree->setHeaderLabel(QStringLiteral("Datos"));
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, guardedSlot([this](QTreeWidgetItem* item, int) {
         const QString insert = item->data(0, Qt::UserRole).toString();
         if (!insert.isEmpty())
             insertAtCursor(insert);
-    });
+    }));
 
     m_editor = new QPlainTextEdit(split);
     m_editor->setObjectName(QStringLiteral("mmDiseno"));
@@ -142,8 +143,10 @@ ReportDesigner::ReportDesigner(Report& report, QWidget* parent) : QDialog(parent
     m_timer->setSingleShot(true);
     m_timer->setInterval(400);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (applyText())
-            refreshPreview();
+        guarded([this] {
+            if (applyText())
+                refreshPreview();
+        });
     });
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading)
