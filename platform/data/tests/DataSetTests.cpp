@@ -305,3 +305,34 @@ TEST(ClientDataSet, DisplayTextUsesTheDisplayFormat)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("Fecha"))->AsString(), QStringLiteral("01/03/2024 08:05"));
     EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->DisplayText(), QString()); // null shows empty
 }
+
+TEST(ClientDataSet, RewrittenTextsSurviveStorageCompaction)
+{
+    // Many longer rewrites and deletes leave garbage in the text storage until it is
+    // compacted; every value must read back the same afterwards.
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Texto"), ftWideString);
+    ds.CreateDataSet();
+    for (int i = 0; i < 300; ++i)
+        ds.AppendRecord({i, QStringLiteral("t%1").arg(i)});
+    for (int round = 0; round < 4; ++round) {
+        ds.First();
+        while (!ds.Eof()) {
+            ds.Edit();
+            const int id = ds.FieldByName(QStringLiteral("Id"))->AsInteger();
+            ds.FieldByName(QStringLiteral("Texto"))->SetAsString(QStringLiteral("r%1-%2-").arg(round).arg(id).repeated(round + 2));
+            ds.Post();
+            ds.Next();
+        }
+        ds.SetRecNo(round * 10 + 1);
+        ds.Delete();
+    }
+    ds.First();
+    while (!ds.Eof()) {
+        const int id = ds.FieldByName(QStringLiteral("Id"))->AsInteger();
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("Texto"))->AsString(), QStringLiteral("r3-%1-").arg(id).repeated(5)) << id;
+        ds.Next();
+    }
+    EXPECT_EQ(ds.RecordCount(), 296);
+}
