@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -214,40 +215,58 @@ int Report::renderTo(QPagedPaintDevice& device) {
     ensurePrepared();
     const ReportTemplate design = effectiveDesign();
     if (design.mode == ReportMode::Text) {
-        // A text report on a page printer: its lines in a fixed-pitch font.
+        // A text report (receipts, dot-matrix forms) on a page printer: its lines
+        // in a fixed-pitch font on paper cut to the text, so a roll printer prints
+        // a receipt of the right width and length.
         QByteArray text;
         QBuffer buf(&text);
         buf.open(QIODevice::WriteOnly);
         ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(buf);
-        device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)));
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSizeF(9);
+        const QFontMetricsF fm(f, &device);
+        const double dpmm = device.logicalDpiY() / 25.4;
+        const double lineMm = fm.lineSpacing() / dpmm;
+        const double margin = 2;
+        const double widthMm = design.pageWidth * fm.horizontalAdvance(QLatin1Char('M')) / dpmm + 2 * margin;
+        QStringList pages = QString::fromUtf8(text).split(QLatin1Char('\f'));
+        int maxLines = 1;
+        for (const QString& page : pages)
+            maxLines = std::max<int>(maxLines, int(page.split(QLatin1Char('\n')).size()));
+        // PDF and drivers refuse pages longer than about five metres.
+        const int linesPerPage = std::max(1, std::min(maxLines, int(5000 / lineMm)));
+        const double heightMm = (design.pageHeight > 0 ? design.pageHeight : linesPerPage) * lineMm + 2 * margin;
+        device.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QString(),
+                                                   QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         QPainter p;
         if (!p.begin(&device))
             throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
-        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPointSizeF(9);
         p.setFont(f);
-        const double lineH = p.fontMetrics().lineSpacing();
-        const double pageH = device.height();
-        double y = 0;
-        int pages = 1;
-        for (const QString& page : QString::fromUtf8(text).split(QLatin1Char('\f'))) {
-            if (y > 0) {
+        const double pageH = (heightMm - margin) * dpmm;
+        double y = margin * dpmm;
+        int count = 1;
+        bool first = true;
+        for (const QString& page : pages) {
+            if (!first) {
                 device.newPage();
-                ++pages;
-                y = 0;
+                ++count;
+                y = margin * dpmm;
             }
+            first = false;
             for (const QString& l : page.split(QLatin1Char('\n'))) {
-                if (y + lineH > pageH) {
+                if (y + fm.lineSpacing() > pageH + 0.5) {
                     device.newPage();
-                    ++pages;
-                    y = 0;
+                    ++count;
+                    y = margin * dpmm;
                 }
-                p.drawText(QPointF(0, y + p.fontMetrics().ascent()), l);
-                y += lineH;
+                p.drawText(QPointF(margin * dpmm, y + fm.ascent()), l);
+                y += fm.lineSpacing();
             }
         }
         p.end();
-        return pages;
+        return count;
     }
     ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
     ReportRenderer::setupDevice(design, device);

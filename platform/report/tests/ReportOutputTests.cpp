@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -261,4 +262,36 @@ TEST_F(DesignerTest, WithoutASaveEventTheDesignGoesToItsFile) {
     EXPECT_EQ(back.pagesCount(), 1);
     messages.answerFile(QString());  // "save as" cancelled: nothing written
     EXPECT_FALSE(dlg.save(true));
+}
+
+TEST(ReportComponentTest, ATextReportPrintsOnPaperCutToItsText) {
+    ReportTable items;
+    items.addField(QStringLiteral("Item"), FieldKind::Text);
+    for (int i = 1; i <= 30; ++i)
+        items.appendRow({QStringLiteral("Producto %1").arg(i)});
+    ReportDataSlot slot(nullptr, QStringLiteral("V"));
+    slot.setSource(&items);
+    Report r;
+    r.addDataSet(&slot);
+    r.setDesignTemplate(ReportTemplate::fromXml(R"(<report mode="text" width="32" printer="Caja">
+  <band type="ReportTitle" height="1"><memo x="0" y="0" w="32" h="1" align="center">TIQUETE</memo></band>
+  <band type="MasterData" height="1" dataset="V"><memo x="0" y="0" w="32" h="1">[V.Item]</memo></band>
+</report>)"));
+    EXPECT_EQ(r.printerName(), QStringLiteral("Caja"));
+    QByteArray pdf;
+    QBuffer buf(&pdf);
+    buf.open(QIODevice::WriteOnly);
+    r.exportPdf(buf);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    // One page, about 32 characters wide (well under A4) and 31 lines long.
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto m = box.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(m.hasMatch());
+    const double widthMm = m.captured(1).toDouble() / 72 * 25.4;
+    const double heightMm = m.captured(2).toDouble() / 72 * 25.4;
+    EXPECT_GT(widthMm, 50);
+    EXPECT_LT(widthMm, 100);
+    EXPECT_GT(heightMm, 31 * 3);
+    EXPECT_LT(heightMm, 31 * 6);
+    EXPECT_EQ(pdf.count("/MediaBox"), 1) << "one page for the whole receipt";
 }
