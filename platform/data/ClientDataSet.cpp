@@ -548,6 +548,12 @@ void TClientDataSet::Impl::placeInView(uint32_t row, int hintPos)
         return;
     }
     ensureNaturalPos();
+    // Rows that arrive already in index order (most server results) go to the end directly.
+    if (view.empty() || !keyLess(row, view.back())) {
+        pos = int(view.size());
+        view.push_back(row);
+        return;
+    }
     const auto it = std::lower_bound(view.begin(), view.end(), row, [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
     pos = int(it - view.begin());
     view.insert(it, row);

@@ -57,7 +57,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return ds->cellDisplayText(index.row(), index.column());
     case Qt::EditRole: return ds->cellValue(index.row(), index.column());
-    case Qt::TextAlignmentRole: return QVariant::fromValue(ds->Fields(index.column())->Alignment());
+    case Qt::TextAlignmentRole: return int(ds->Fields(index.column())->Alignment());
     default: return QVariant();
     }
 }

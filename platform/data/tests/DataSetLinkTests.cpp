@@ -157,6 +157,7 @@ TEST(DataSetModel, ShowsRowsAndFollowsTheCursorBothWays)
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Valor total"));
     EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("3,001.50"));
     EXPECT_DOUBLE_EQ(model.data(model.index(2, 1), Qt::EditRole).toDouble(), 3001.5);
+    EXPECT_EQ(model.data(model.index(2, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(model.currentRow(), ds.RecNo() - 1);
 
     ds.SetRecNo(3);

@@ -190,3 +190,22 @@ TEST_F(MenuFixture, RangeOnTheActiveIndex)
     ds.CancelRange();
     EXPECT_EQ(ds.RecordCount(), 5);
 }
+
+TEST(ClientDataSetOrder, RowsPostedUnderAnIndexLandInOrderWithTiesInArrivalOrder)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Grupo"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 5);
+    ds.SetIndexFieldNames(QStringLiteral("Grupo")); // set before the fields exist, as designed forms do
+    ds.CreateDataSet();
+    const struct { int g; const char* n; } rows[] = {{1, "a"}, {2, "b"}, {2, "c"}, {1, "d"}, {3, "e"}, {0, "f"}, {2, "g"}};
+    for (const auto& r : rows) {
+        ds.AppendRecord({r.g, QLatin1String(r.n)});
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("Nombre"))->AsString(), QLatin1String(r.n)); // cursor on the posted row
+    }
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"f", "a", "d", "b", "c", "g", "e"}));
+    // A full re-sort gives the same order.
+    ds.SetIndexFieldNames(QString());
+    ds.SetIndexFieldNames(QStringLiteral("Grupo"));
+    EXPECT_EQ(column(ds, "Nombre"), (QStringList{"f", "a", "d", "b", "c", "g", "e"}));
+}
