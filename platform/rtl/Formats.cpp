@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 // ---------------------------------------------------------------------------
@@ -34,11 +35,17 @@ FormatSettings FormatSettings::defaults()
 
 namespace {
 
+// Read on every formatted value, from any thread; replaced whole, rarely.
 std::mutex g_settingsMutex;
-FormatSettings& settingsStorage()
+std::shared_ptr<const FormatSettings>& settingsStorage()
 {
-    static FormatSettings s = FormatSettings::defaults();
+    static std::shared_ptr<const FormatSettings> s = std::make_shared<const FormatSettings>(FormatSettings::defaults());
     return s;
+}
+std::shared_ptr<const FormatSettings> currentSettings()
+{
+    std::lock_guard lock(g_settingsMutex);
+    return settingsStorage();
 }
 
 // A non-negative decimal number as text: integer digits (no leading zeros, empty for
@@ -383,16 +390,13 @@ std::optional<QByteArray> normaliseNumber(const QString& text, const FormatSetti
 
 } // namespace
 
-FormatSettings formatSettings()
-{
-    std::lock_guard lock(g_settingsMutex);
-    return settingsStorage();
-}
+FormatSettings formatSettings() { return *currentSettings(); }
 
 void setFormatSettings(const FormatSettings& settings)
 {
+    auto fresh = std::make_shared<const FormatSettings>(settings);
     std::lock_guard lock(g_settingsMutex);
-    settingsStorage() = settings;
+    settingsStorage() = std::move(fresh);
 }
 
 // ---------------------------------------------------------------------------
@@ -406,7 +410,7 @@ QString FormatFloat(const QString& format, double value)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (format.isEmpty())
         return FloatToStr(value);
-    return formatNumber(format, value < 0, std::fabs(value), formatSettings());
+    return formatNumber(format, value < 0, std::fabs(value), *currentSettings());
 }
 
 QString FormatCurr(const QString& format, Currency value)
@@ -414,7 +418,7 @@ QString FormatCurr(const QString& format, Currency value)
     if (format.isEmpty())
         return CurrToStr(value);
     const bool neg = value.raw() < 0;
-    return formatNumber(format, neg, neg ? -value : value, formatSettings());
+    return formatNumber(format, neg, neg ? -value : value, *currentSettings());
 }
 
 QString FloatToStr(double value)
@@ -425,7 +429,8 @@ QString FloatToStr(double value)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0.0)
         return QStringLiteral("0");
-    const FormatSettings fs = formatSettings();
+    const auto settings = currentSettings();
+    const FormatSettings& fs = *settings;
     const QString e = QString::number(std::fabs(value), 'e', 14);
     const int ePos = e.indexOf(QLatin1Char('e'));
     QString mant = e.left(ePos);
@@ -458,7 +463,7 @@ QString CurrToStrF(Currency value, int decimals, bool thousands)
 
 bool TryStrToFloat(const QString& text, double& value)
 {
-    const auto norm = normaliseNumber(text, formatSettings());
+    const auto norm = normaliseNumber(text, *currentSettings());
     if (!norm)
         return false;
     double v = 0;
@@ -479,7 +484,7 @@ double StrToFloat(const QString& text)
 
 bool TryStrToCurr(const QString& text, Currency& value)
 {
-    const auto norm = normaliseNumber(text, formatSettings());
+    const auto norm = normaliseNumber(text, *currentSettings());
     if (!norm)
         return false;
     // Exact decimal conversion: no detour through double.
@@ -945,20 +950,20 @@ bool parseTime(const QString& text, const FormatSettings& fs, QTime& out)
 
 QString FormatDateTime(const QString& format, const QDateTime& value)
 {
-    const FormatSettings fs = formatSettings();
+    const auto settings = currentSettings();
     QString out;
-    formatInto(out, format.isEmpty() ? QStringLiteral("c") : format, orZero(value), fs, 0);
+    formatInto(out, format.isEmpty() ? QStringLiteral("c") : format, orZero(value), *settings, 0);
     return out;
 }
 
-QString DateToStr(const QDateTime& value) { return FormatDateTime(formatSettings().shortDateFormat, value); }
-QString TimeToStr(const QDateTime& value) { return FormatDateTime(formatSettings().longTimeFormat, value); }
+QString DateToStr(const QDateTime& value) { return FormatDateTime(currentSettings()->shortDateFormat, value); }
+QString TimeToStr(const QDateTime& value) { return FormatDateTime(currentSettings()->longTimeFormat, value); }
 QString DateTimeToStr(const QDateTime& value) { return FormatDateTime(QStringLiteral("c"), value); }
 
 bool TryStrToDateFmt(const QString& text, const QString& shortDateFormat, QDateTime& value)
 {
     QDate d;
-    if (!parseDate(text, shortDateFormat, formatSettings(), d))
+    if (!parseDate(text, shortDateFormat, *currentSettings(), d))
         return false;
     value = naive::dateTime(d);
     return true;
@@ -966,7 +971,7 @@ bool TryStrToDateFmt(const QString& text, const QString& shortDateFormat, QDateT
 
 bool TryStrToDate(const QString& text, QDateTime& value)
 {
-    return TryStrToDateFmt(text, formatSettings().shortDateFormat, value);
+    return TryStrToDateFmt(text, currentSettings()->shortDateFormat, value);
 }
 
 QDateTime StrToDate(const QString& text)
@@ -980,14 +985,15 @@ QDateTime StrToDate(const QString& text)
 QDateTime StrToTime(const QString& text)
 {
     QTime t;
-    if (!parseTime(text, formatSettings(), t))
+    if (!parseTime(text, *currentSettings(), t))
         throw ConversionError(QStringLiteral("'%1' no es una hora válida").arg(text));
     return naive::timeOnly(t);
 }
 
 bool TryStrToDateTime(const QString& text, QDateTime& value)
 {
-    const FormatSettings fs = formatSettings();
+    const auto settings = currentSettings();
+    const FormatSettings& fs = *settings;
     const QString t = text.trimmed();
     const int blank = t.indexOf(QLatin1Char(' '));
     QDate d;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QThread>
 
 #include <atomic>
 #include <optional>
@@ -55,6 +56,21 @@ QString captionOf(TMsgDlgType type)
     return QCoreApplication::applicationName();
 }
 
+bool offMainThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+
+// Windows live on the main thread only: a worker's question waits there for the answer.
+template <class F>
+auto onMainThread(F fn) -> decltype(fn())
+{
+    decltype(fn()) result{};
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { result = fn(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
 } // namespace
 
 TModalResult modalResultOf(TMsgDlgBtn button)
@@ -91,6 +107,10 @@ void MessageService::setInstance(MessageService* service)
 
 void QtMessageService::showMessage(const QString& text)
 {
+    if (offMainThread()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, text] { showMessage(text); }, Qt::QueuedConnection);
+        return;
+    }
     if (headless()) {
         qWarning().noquote() << "Mensaje:" << text;
         return;
@@ -102,6 +122,8 @@ void QtMessageService::showMessage(const QString& text)
 
 TModalResult QtMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
+    if (offMainThread())
+        return onMainThread([&] { return messageDlg(text, type, buttons); });
     if (headless()) {
         qWarning().noquote() << "Diálogo sin respuesta:" << text;
         return cancelLike(buttons);
@@ -146,6 +168,8 @@ TModalResult QtMessageService::messageDlg(const QString& text, TMsgDlgType type,
 
 bool QtMessageService::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
+    if (offMainThread())
+        return onMainThread([&] { return inputQuery(caption, prompt, value); });
     if (headless()) {
         qWarning().noquote() << "Pregunta sin respuesta:" << prompt;
         return false;
@@ -179,6 +203,8 @@ QString QtMessageService::toQtFilter(const QString& filter)
 
 QString QtMessageService::getOpenFileName(const QString& caption, const QString& dir, const QString& filter)
 {
+    if (offMainThread())
+        return onMainThread([&] { return getOpenFileName(caption, dir, filter); });
     if (headless())
         return QString();
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, toQtFilter(filter));
@@ -186,6 +212,8 @@ QString QtMessageService::getOpenFileName(const QString& caption, const QString&
 
 QStringList QtMessageService::getOpenFileNames(const QString& caption, const QString& dir, const QString& filter)
 {
+    if (offMainThread())
+        return onMainThread([&] { return getOpenFileNames(caption, dir, filter); });
     if (headless())
         return {};
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, dir, toQtFilter(filter));
@@ -193,6 +221,8 @@ QStringList QtMessageService::getOpenFileNames(const QString& caption, const QSt
 
 QString QtMessageService::getSaveFileName(const QString& caption, const QString& fileName, const QString& filter)
 {
+    if (offMainThread())
+        return onMainThread([&] { return getSaveFileName(caption, fileName, filter); });
     if (headless())
         return QString();
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, fileName, toQtFilter(filter));
@@ -200,6 +230,8 @@ QString QtMessageService::getSaveFileName(const QString& caption, const QString&
 
 QString QtMessageService::getExistingDirectory(const QString& caption, const QString& dir)
 {
+    if (offMainThread())
+        return onMainThread([&] { return getExistingDirectory(caption, dir); });
     if (headless())
         return QString();
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, dir);
@@ -209,11 +241,13 @@ QString QtMessageService::getExistingDirectory(const QString& caption, const QSt
 
 void RecordingMessageService::showMessage(const QString& text)
 {
+    std::lock_guard lock(m_mutex);
     m_entries.push_back({Kind::Message, text, mtCustom, mbOK, true});
 }
 
 TModalResult RecordingMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
+    std::lock_guard lock(m_mutex);
     Entry e{Kind::Dialog, text, type, buttons, false};
     TModalResult r;
     if (!m_dialogAnswers.empty()) {
@@ -229,6 +263,7 @@ TModalResult RecordingMessageService::messageDlg(const QString& text, TMsgDlgTyp
 
 bool RecordingMessageService::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
+    std::lock_guard lock(m_mutex);
     Entry e{Kind::Input, prompt, mtCustom, 0, false};
     bool ok = false;
     if (!m_inputAnswers.empty()) {
@@ -246,6 +281,7 @@ bool RecordingMessageService::inputQuery(const QString& caption, const QString& 
 
 QString RecordingMessageService::takeFile(Kind kind, const QString& caption)
 {
+    std::lock_guard lock(m_mutex);
     Entry e{kind, caption, mtCustom, 0, false};
     QString r;
     if (!m_fileAnswers.empty()) {
@@ -280,6 +316,7 @@ QString RecordingMessageService::getExistingDirectory(const QString& caption, co
 
 QStringList RecordingMessageService::texts() const
 {
+    std::lock_guard lock(m_mutex);
     QStringList out;
     for (const Entry& e : m_entries)
         if (e.kind == Kind::Message || e.kind == Kind::Dialog || e.kind == Kind::Input)
@@ -289,6 +326,7 @@ QStringList RecordingMessageService::texts() const
 
 QStringList RecordingMessageService::messages() const
 {
+    std::lock_guard lock(m_mutex);
     QStringList out;
     for (const Entry& e : m_entries)
         if (e.kind == Kind::Message)
@@ -298,6 +336,7 @@ QStringList RecordingMessageService::messages() const
 
 int RecordingMessageService::unanswered() const
 {
+    std::lock_guard lock(m_mutex);
     int n = 0;
     for (const Entry& e : m_entries)
         if (!e.answered)
@@ -307,6 +346,7 @@ int RecordingMessageService::unanswered() const
 
 void RecordingMessageService::clear()
 {
+    std::lock_guard lock(m_mutex);
     m_entries.clear();
     m_dialogAnswers.clear();
     m_inputAnswers.clear();

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -91,12 +92,28 @@ public:
     QString getExistingDirectory(const QString& caption, const QString& dir) override;
 
     // The script, consumed in order by the kind of call.
-    void answerDialog(TModalResult result) { m_dialogAnswers.push_back(result); }
-    void answerInput(const QString& value) { m_inputAnswers.push_back(value); }
-    void cancelInput() { m_inputAnswers.push_back(std::nullopt); }
+    void answerDialog(TModalResult result)
+    {
+        std::lock_guard lock(m_mutex);
+        m_dialogAnswers.push_back(result);
+    }
+    void answerInput(const QString& value)
+    {
+        std::lock_guard lock(m_mutex);
+        m_inputAnswers.push_back(value);
+    }
+    void cancelInput()
+    {
+        std::lock_guard lock(m_mutex);
+        m_inputAnswers.push_back(std::nullopt);
+    }
     // Answers the next file or folder dialog (empty = cancelled). Several names are
     // separated by "\n" for getOpenFileNames.
-    void answerFile(const QString& path) { m_fileAnswers.push_back(path); }
+    void answerFile(const QString& path)
+    {
+        std::lock_guard lock(m_mutex);
+        m_fileAnswers.push_back(path);
+    }
     // Called when a dialog finds no scripted answer; the default answers cancel-like
     // (mrCancel, or mrNo when there is no Cancel button).
     std::function<TModalResult(const QString& text, TMsgDlgType, TMsgDlgButtons)> onUnscriptedDialog;
@@ -106,15 +123,22 @@ public:
     QStringList texts() const;
     // The texts of showMessage calls only.
     QStringList messages() const;
-    QString lastText() const { return m_entries.empty() ? QString() : m_entries.back().text; }
+    QString lastText() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_entries.empty() ? QString() : m_entries.back().text;
+    }
     int unanswered() const;
     bool scriptConsumed() const
     {
+        std::lock_guard lock(m_mutex);
         return m_dialogAnswers.empty() && m_inputAnswers.empty() && m_fileAnswers.empty();
     }
     void clear();
 
 private:
+    // Workers (lookups, transfers) may report while the test thread reads.
+    mutable std::recursive_mutex m_mutex;
     std::vector<Entry> m_entries;
     std::deque<TModalResult> m_dialogAnswers;
     std::deque<std::optional<QString>> m_inputAnswers;

@@ -29,7 +29,10 @@ QString ProgramFolder::path()
         if (!g_path.isEmpty())
             return g_path;
     }
-    return withSlash(QCoreApplication::applicationDirPath());
+    // Before the application object exists Qt knows no program path; the working
+    // folder is better than the file system's root.
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return withSlash(dir.isEmpty() ? QDir::currentPath() : dir);
 }
 
 void ProgramFolder::setPath(const QString& dir)
@@ -56,7 +59,7 @@ QString ProgramFolder::programName()
         if (!g_name.isEmpty())
             return g_name;
     }
-    const QString file = QCoreApplication::applicationFilePath();
+    const QString file = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
     return file.isEmpty() ? QStringLiteral("Quorla") : QFileInfo(file).completeBaseName();
 }
 
