@@ -3,6 +3,8 @@
 // time zone or daylight rule ever shifts it. On the wire they travel as Unix
 // seconds of that wall value; single values read from replies and TDateTime
 // arithmetic use day serials counted from 1899-12-30.
+#include "platform/rtl/Clock.h"
+
 #include <QDateTime>
 
 #include <cmath>
@@ -24,6 +26,10 @@ inline QDateTime fromWallClock(const QDateTime& dt)
     return dt.isValid() ? QDateTime(dt.date(), dt.time(), Qt::UTC) : QDateTime();
 }
 inline QDate epochOfSerials() { return QDate(1899, 12, 30); }
+
+// The process clock's wall-clock now, and today at midnight.
+inline QDateTime now() { return Clock::instance().now(); }
+inline QDateTime today() { return dateTime(Clock::instance().now().date()); }
 
 inline int64_t toUnixSeconds(const QDateTime& dt) { return fromWallClock(dt).toSecsSinceEpoch(); }
 inline QDateTime fromUnixSeconds(int64_t secs) { return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC); }

@@ -50,3 +50,6 @@ class AbortError : public AppError {
 public:
     AbortError() : AppError(QStringLiteral("Operation aborted")) {}
 };
+
+// Unwinds the current operation without a message (the platform's Abort).
+[[noreturn]] inline void Abort() { throw AbortError(); }

@@ -39,4 +39,6 @@ TEST(Clock, ManualClockMovesOnlyWhenTold)
     clock.advanceSecs(21);
     EXPECT_EQ(Clock::instance().monotonicMs() - t0, 21000);
     EXPECT_EQ(Clock::instance().now(), naive::dateTime(2024, 3, 1, 8, 0, 21));
+    EXPECT_EQ(naive::now(), naive::dateTime(2024, 3, 1, 8, 0, 21));
+    EXPECT_EQ(naive::today(), naive::dateTime(2024, 3, 1));
 }
