@@ -64,6 +64,9 @@ public:
     // Qt widgets' own).
     bool editorReadOnly() const { return m_readOnly; }
     void setEditorReadOnly(bool readOnly);
+    // The same through the editor interface (editors whose Qt widget has its own
+    // setReadOnly expose Qt's on the widget type; both end the same way).
+    void setReadOnly(bool readOnly) { setEditorReadOnly(readOnly); }
 
     // Finds the editor behind a widget (the widget itself, or the composite editor an
     // inner widget belongs to); nullptr for other widgets.

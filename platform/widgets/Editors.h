@@ -26,6 +26,7 @@ enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 class TextEdit : public QLineEdit, public DataEditor {
     Q_OBJECT
 public:
+    using QLineEdit::setReadOnly;
     explicit TextEdit(QWidget* parent = nullptr, const QString& name = {});
 
     void setCharCase(TEditCharCase c);
@@ -54,6 +55,7 @@ using MaskEdit = TextEdit;
 class Memo : public QPlainTextEdit, public DataEditor {
     Q_OBJECT
 public:
+    using QPlainTextEdit::setReadOnly;
     explicit Memo(QWidget* parent = nullptr, const QString& name = {});
     QString Text() const { return toPlainText(); }
     void setText(const QString& t) { setEditValue(t); }
@@ -132,6 +134,7 @@ private:
 class DateEdit : public QDateEdit, public DataEditor {
     Q_OBJECT
 public:
+    using QDateEdit::setReadOnly;
     explicit DateEdit(QWidget* parent = nullptr, const QString& name = {});
     // The date as a naive date-time at midnight; invalid when empty.
     QDateTime Date() const;
@@ -157,6 +160,7 @@ private:
 class CalcEdit : public QLineEdit, public DataEditor {
     Q_OBJECT
 public:
+    using QLineEdit::setReadOnly;
     explicit CalcEdit(QWidget* parent = nullptr, const QString& name = {});
     double Value() const;
     void setValue(double v) { setEditValue(v); }
@@ -186,6 +190,7 @@ private:
 class SpinEdit : public QSpinBox, public DataEditor {
     Q_OBJECT
 public:
+    using QSpinBox::setReadOnly;
     explicit SpinEdit(QWidget* parent = nullptr, const QString& name = {});
     int Value() const { return value(); }
     void setValueByCode(int v) { setEditValue(v); }
@@ -206,6 +211,7 @@ private:
 class LargeIntSpinEdit : public QAbstractSpinBox, public DataEditor {
     Q_OBJECT
 public:
+    using QAbstractSpinBox::setReadOnly;
     explicit LargeIntSpinEdit(QWidget* parent = nullptr, const QString& name = {});
     qint64 Value() const { return m_value; }
     void setValue(qint64 v) { setEditValue(v); }

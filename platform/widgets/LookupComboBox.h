@@ -46,6 +46,7 @@ struct LookupComboProperties {
 class LookupComboBox : public QLineEdit, public DataEditor {
     Q_OBJECT
 public:
+    using QLineEdit::setReadOnly;
     explicit LookupComboBox(QWidget* parent = nullptr, const QString& name = {});
     ~LookupComboBox() override;
 

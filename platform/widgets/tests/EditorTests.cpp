@@ -262,6 +262,20 @@ TEST(Editors, CheckGroupValueIsTheChosenCode)
     EXPECT_EQ(rg.value(), "1");  // without codes the value is the index
 }
 
+TEST(Editors, ReadOnlyThroughEitherInterface)
+{
+    TextEdit ed(nullptr, "edNombre");
+    CheckBox cb("Activo", nullptr, "cbActivo");
+    ed.setReadOnly(true);  // Qt's own
+    EXPECT_TRUE(ed.isReadOnly());
+    DataEditor* asEditor = &ed;
+    asEditor->setReadOnly(false);
+    EXPECT_FALSE(ed.isReadOnly());
+    static_cast<DataEditor&>(cb).setReadOnly(true);
+    EXPECT_TRUE(cb.editorReadOnly());
+    EXPECT_EQ(cb.focusPolicy(), Qt::NoFocus);
+}
+
 TEST(Editors, DataEditorOfFindsCompositeEditors)
 {
     DateEdit de(nullptr, "edFecha");
