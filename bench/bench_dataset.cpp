@@ -118,6 +118,20 @@ void BM_AppendPost100k(benchmark::State& state)
 }
 BENCHMARK(BM_AppendPost100k)->Unit(benchmark::kMillisecond);
 
+// Posting into a dataset indexed on a column whose values arrive unordered.
+void BM_AppendPost100kIndexed(benchmark::State& state)
+{
+    inputs();
+    for (auto _ : state) {
+        TClientDataSet ds;
+        define(ds);
+        ds.SetIndexFieldNames(QStringLiteral("Grupo;Id"));
+        fill(ds);
+        benchmark::DoNotOptimize(ds.RecNo());
+    }
+}
+BENCHMARK(BM_AppendPost100kIndexed)->Unit(benchmark::kMillisecond);
+
 // Reference on the same machine: the same values pushed into plain vectors, one per
 // column, with nothing else. Shows what memory growth alone costs here.
 void BM_PlainVectorsReference(benchmark::State& state)

@@ -510,6 +510,7 @@ void TClientDataSet::Impl::ensureNaturalPos()
 
 void TClientDataSet::Impl::rebuildView()
 {
+    orderPending = false;
     view.clear();
     const bool filtering = (q->m_filtered && filter) || (rangeActive && !keys.empty());
     if (!filtering) {
@@ -548,8 +549,11 @@ void TClientDataSet::Impl::placeInView(uint32_t row, int hintPos)
         return;
     }
     ensureNaturalPos();
-    // Rows that arrive already in index order (most server results) go to the end directly.
-    if (view.empty() || !keyLess(row, view.back())) {
+    // Rows that arrive already in index order (most server results) go to the end
+    // directly; during a batch (controls disabled) any row does, sorted once afterwards.
+    if (view.empty() || q->m_disableCount > 0 || orderPending || !keyLess(row, view.back())) {
+        if (!view.empty() && (orderPending || keyLess(row, view.back())))
+            orderPending = true;
         pos = int(view.size());
         view.push_back(row);
         return;
@@ -559,8 +563,32 @@ void TClientDataSet::Impl::placeInView(uint32_t row, int hintPos)
     view.insert(it, row);
 }
 
+void TClientDataSet::Impl::ensureOrder()
+{
+    if (!orderPending)
+        return;
+    orderPending = false;
+    const int64_t cur = (pos >= 0 && pos < int(view.size())) ? int64_t(view[size_t(pos)]) : -1;
+    const int64_t ins = (q->m_state == dsInsert && insPos < int(view.size())) ? int64_t(view[size_t(insPos)]) : -1;
+    ensureNaturalPos();
+    // The rows before the first one out of order are sorted already: sort the rest and merge.
+    const auto less = [this](uint32_t a, uint32_t b) { return keyLess(a, b); };
+    const auto tail = std::is_sorted_until(view.begin(), view.end(), less);
+    std::sort(tail, view.end(), less);
+    std::inplace_merge(view.begin(), tail, view.end(), less);
+    auto where = [this](int64_t row) {
+        const auto it = std::find(view.begin(), view.end(), uint32_t(row));
+        return int(it - view.begin());
+    };
+    if (cur >= 0)
+        pos = where(cur);
+    if (ins >= 0)
+        insPos = where(ins);
+}
+
 void TClientDataSet::Impl::resetData()
 {
+    orderPending = false;
     for (auto& c : cols) {
         const Kind k = c.kind;
         c = Column();
@@ -613,6 +641,8 @@ void TClientDataSet::Impl::assigned(TField& f)
 void TClientDataSet::Impl::beginInsert(bool append)
 {
     checkBrowseMode();
+    if (!append)
+        ensureOrder(); // an inserted record goes before the current one: its place must be known
     fire(q->BeforeInsert);
     fire(q->BeforeScroll);
     for (auto& c : buf)
@@ -758,6 +788,7 @@ int TClientDataSet::Impl::displayCount() const
 
 int64_t TClientDataSet::Impl::displayToPhysical(int r) const
 {
+    const_cast<Impl*>(this)->ensureOrder();
     if (r < 0 || r >= displayCount())
         return -2;
     if (q->m_state == dsInsert) {
@@ -972,6 +1003,7 @@ void TClientDataSet::Delete()
     }
     if (d.view.empty())
         throw ConversionError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    d.ensureOrder();
     d.fire(BeforeDelete);
     d.fire(BeforeScroll);
     if (m_state == dsEdit) {
@@ -1020,6 +1052,7 @@ void TClientDataSet::First()
 {
     auto& d = *m_impl;
     d.checkBrowseMode();
+    d.ensureOrder();
     m_bof = true;
     m_eof = d.view.empty();
     d.scrollTo(d.view.empty() ? -1 : 0);
@@ -1029,6 +1062,7 @@ void TClientDataSet::Last()
 {
     auto& d = *m_impl;
     d.checkBrowseMode();
+    d.ensureOrder();
     m_eof = true;
     m_bof = d.view.empty();
     d.scrollTo(int(d.view.size()) - 1);
@@ -1038,6 +1072,7 @@ int TClientDataSet::MoveBy(int distance)
 {
     auto& d = *m_impl;
     d.checkBrowseMode();
+    d.ensureOrder();
     if (d.view.empty()) {
         m_eof = m_bof = true;
         return 0;
@@ -1062,7 +1097,8 @@ void TClientDataSet::Prior() { MoveBy(-1); }
 
 int TClientDataSet::RecNo() const
 {
-    const auto& d = *m_impl;
+    auto& d = *m_impl;
+    d.ensureOrder();
     if (m_state == dsInactive)
         return 0;
     if (m_state == dsInsert)
@@ -1074,6 +1110,7 @@ void TClientDataSet::SetRecNo(int recNo)
 {
     auto& d = *m_impl;
     d.checkBrowseMode();
+    d.ensureOrder();
     if (d.view.empty())
         return;
     const int target = std::clamp(recNo, 1, int(d.view.size())) - 1;
@@ -1275,6 +1312,7 @@ bool TClientDataSet::Impl::matches(uint32_t row, const std::vector<int>& fields,
 
 int TClientDataSet::Impl::findRecord(const QString& keyFields, const QVariantList& values, TLocateOptions options)
 {
+    ensureOrder();
     const std::vector<int> fields = fieldList(keyFields);
     std::vector<Cell> keyCells(fields.size());
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -1356,6 +1394,8 @@ void TClientDataSet::EnableControls()
 {
     if (m_disableCount == 0)
         return;
+    if (m_disableCount == 1)
+        m_impl->ensureOrder();
     if (--m_disableCount == 0 && m_impl->pending) {
         m_impl->pending = false;
         m_impl->notifyReset();
@@ -1381,7 +1421,8 @@ int TClientDataSet::displayRowCount() const { return Active() ? m_impl->displayC
 
 int TClientDataSet::currentDisplayRow() const
 {
-    const auto& d = *m_impl;
+    auto& d = *m_impl;
+    d.ensureOrder();
     if (!Active())
         return -1;
     if (m_state == dsInsert)
@@ -1420,7 +1461,8 @@ bool TClientDataSet::cellIsNull(int displayRow, int field) const
 
 int TClientDataSet::recNoForDisplayRow(int displayRow) const
 {
-    const auto& d = *m_impl;
+    auto& d = *m_impl;
+    d.ensureOrder();
     if (displayRow < 0 || displayRow >= displayRowCount())
         return 0;
     if (m_state == dsInsert) {
@@ -1434,7 +1476,8 @@ int TClientDataSet::recNoForDisplayRow(int displayRow) const
 
 int TClientDataSet::displayRowForRecNo(int recNo) const
 {
-    const auto& d = *m_impl;
+    auto& d = *m_impl;
+    d.ensureOrder();
     if (recNo < 1 || recNo > RecordCount())
         return -1;
     const int r = recNo - 1;

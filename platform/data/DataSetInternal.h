@@ -131,6 +131,7 @@ struct TClientDataSet::Impl {
     std::vector<uint32_t> naturalPos; // physical row -> index in natural
     bool naturalPosDirty = false;
     std::vector<uint32_t> view; // visible rows in visiting order
+    bool orderPending = false; // rows posted during a batch wait at the end of the view
     int pos = -1;
 
     // Edit buffer of the record being edited or inserted.
@@ -178,6 +179,8 @@ struct TClientDataSet::Impl {
     int compareRangeKey(uint32_t row, const std::vector<qdata::Cell>& bound) const;
     void ensureNaturalPos();
     void placeInView(uint32_t row, int hintPos);
+    // Sorts rows a batch left at the end of the view, keeping the cursor on its record.
+    void ensureOrder();
     void resetData();
 
     // ---- editing

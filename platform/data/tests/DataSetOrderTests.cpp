@@ -209,3 +209,36 @@ TEST(ClientDataSetOrder, RowsPostedUnderAnIndexLandInOrderWithTiesInArrivalOrder
     ds.SetIndexFieldNames(QStringLiteral("Grupo"));
     EXPECT_EQ(column(ds, "Nombre"), (QStringList{"f", "a", "d", "b", "c", "g", "e"}));
 }
+
+TEST(ClientDataSetOrder, ABatchUnderAnIndexSortsOnceAndKeepsTheCursorRight)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.CreateDataSet();
+    ds.SetIndexFieldNames(QStringLiteral("Id"));
+    ds.AppendRecord({500});
+    ds.DisableControls();
+    for (int i = 1000; i >= 1; i -= 3) {
+        ds.AppendRecord({i});
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), i);
+    }
+    ds.AppendRecord({2});
+    EXPECT_EQ(ds.RecNo(), 2); // asked mid-batch: the true position
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 4);
+    ds.AppendRecord({3});
+    ds.EnableControls();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 3);
+    EXPECT_EQ(ds.RecNo(), 3);
+    int last = -1, n = 0;
+    ds.First();
+    while (!ds.Eof()) {
+        const int id = ds.FieldByName(QStringLiteral("Id"))->AsInteger();
+        EXPECT_LE(last, id);
+        last = id;
+        ++n;
+        ds.Next();
+    }
+    EXPECT_EQ(n, ds.RecordCount());
+    EXPECT_EQ(n, 337);
+}
