@@ -1,17 +1,16 @@
-// The program: starts the shell's main window.
+// The program: the main window and nothing else; everything it needs is found
+// beside it (ini file, Modules/, Images/).
+#include "shell/program/frmMainUnt.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Talvex"));
-    QApplication::setApplicationName(QStringLiteral("Quorla"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Quorla"));
-    w.setCentralWidget(new QLabel(QStringLiteral("Quorla")));
-    w.resize(1024, 700);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("quorla"));
+    QApplication::setApplicationDisplayName(QStringLiteral("quorla"));
+    TfrmMain main;
+    main.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,365 @@
+#include "shell/login/LoginDialogsUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "shell/login/LoginHelpers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+QUORLA_REGISTER_FORM(TfrmServ);
+QUORLA_REGISTER_FORM(TfrmUser);
+QUORLA_REGISTER_FORM(TfrmUsrs);
+QUORLA_REGISTER_FORM(TfrmCPas);
+
+using namespace LoginForms;
+
+namespace {
+
+void addButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel, const QString& okText)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    ok = new QPushButton(okText, form);
+    ok->setObjectName(QStringLiteral("btAceptar"));
+    ok->setDefault(true);
+    cancel = new QPushButton(QStringLiteral("Cancelar"), form);
+    cancel->setObjectName(QStringLiteral("btCancelar"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    v->addLayout(row);
+    QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
+}
+
+QString passwordMismatch()
+{
+    return QStringLiteral("La palabra clave y la palabra clave de confirmación son diferentes.\rPor favor especifique "
+                          "nuevamente la palabra clave y su confirmación.");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TfrmServ::TfrmServ(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmServ"));
+    setCaption(QStringLiteral("Servidor Quorla"));
+    tbTrabajo = new TClientDataSet(QStringLiteral("tbTrabajo"), this);
+    auto* v = new QVBoxLayout(this);
+    lbTexto = new Label(QStringLiteral("Especifique el nombre o la dirección IP del servidor de Quorla, sin prefijo de "
+                                       "protocolo (http:// u otro). Por ejemplo: servidor.clinica.local o "
+                                       "192.168.1.10"),
+                        this, QStringLiteral("lbTexto"));
+    lbTexto->setWordWrap(true);
+    v->addWidget(lbTexto);
+    auto* f = new QFormLayout;
+    edURLServer = new QComboBox(this);
+    edURLServer->setObjectName(QStringLiteral("edURLServer"));
+    edURLServer->setEditable(true);
+    edPuerto = new SpinEdit(this, QStringLiteral("edPuerto"));
+    edPuerto->setRange(1, 65535);
+    f->addRow(QStringLiteral("Servidor Quorla :"), edURLServer);
+    f->addRow(QStringLiteral("Puerto :"), edPuerto);
+    v->addLayout(f);
+    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("Aceptar"));
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edURLServer);
+}
+
+void TfrmServ::doCreateForm(StringList&)
+{
+    const QString ini = getProgramIniFile();
+    // The host the connection uses when the ini names none.
+    const QString def = dmData()->svrConn()->svrParams().values(QStringLiteral("Server"));
+    const QString server = getIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), ini, def);
+    StringList list;
+    list.setCommaText(getIniParam(QStringLiteral("SERVER"), QStringLiteral("ServerList"), ini, server));
+    edURLServer->clear();
+    edURLServer->addItems(list.toStringList());
+    edURLServer->setEditText(server);
+    bool ok = false;
+    const int port = getIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), ini, QStringLiteral("11221")).toInt(&ok);
+    edPuerto->setValueByCode(ok ? port : 11221);
+}
+
+void TfrmServ::btAceptarClick()
+{
+    const QString server = edURLServer->currentText().trimmed();
+    if (server.isEmpty()) {
+        edURLServer->setFocus();
+        throw AppError(QStringLiteral("No se ha especificado un nombre / dirección de servidor válido"));
+    }
+    const QString port = QString::number(edPuerto->Value());
+    const QString ini = getProgramIniFile();
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), server, ini);
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), port, ini);
+    if (edURLServer->findText(server) < 0)
+        edURLServer->addItem(server);
+    StringList list;
+    for (int i = 0; i < edURLServer->count(); ++i)
+        list.add(edURLServer->itemText(i));
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("ServerList"), list.commaText(), ini);
+
+    TdmBase& dm = *dmData();
+    TTCPClient* cn = dm.svrConn();
+    cn->CloseConexion();
+    cn->svrParams().setValue(QStringLiteral("Server"), server);
+    cn->svrParams().setValue(QStringLiteral("TCPPort"), port);
+    {
+        CloseOnExit close{cn};
+        cn->PrepareMethod(QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        cn->AddParam(QStringLiteral("NombreEmpr"), QStringLiteral("ping"));
+        cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+    }
+    dm.svrParams().setValue(QStringLiteral("VERSION"),
+                            tbTrabajo->Active() && !tbTrabajo->IsEmpty() ? QStringLiteral("4.0") : QStringLiteral("3.0"));
+    setProperty("Server", server);
+    setProperty("TCPPort", port);
+    setModalResult(mrOk);
+}
+
+// ---------------------------------------------------------------------------
+
+TfrmUser::TfrmUser(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmUser"));
+    setCaption(QStringLiteral("Validar Usuario (Conexiones Abiertas)"));
+    tbUsuario = new TClientDataSet(QStringLiteral("tbUsuario"), this);
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    edNombreEmpr = new TextEdit(this, QStringLiteral("edNombreEmpr"));
+    edNombreEmpr->setReadOnly(true);
+    edUserId = new TextEdit(this, QStringLiteral("edUserId"));
+    edPassWd = new TextEdit(this, QStringLiteral("edPassWd"));
+    edPassWd->setPasswordChar(true);
+    f->addRow(QStringLiteral("Empresa :"), edNombreEmpr);
+    f->addRow(QStringLiteral("Usuario :"), edUserId);
+    f->addRow(QStringLiteral("Palabra Clave :"), edPassWd);
+    v->addLayout(f);
+    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"));
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edUserId);
+}
+
+void TfrmUser::doCreateForm(StringList& AParams)
+{
+    svrCont = dmData()->svrConn();
+    FEmpresaId = AParams.values(QStringLiteral("EmpresaId")).toInt();
+    edNombreEmpr->setText(AParams.values(QStringLiteral("NombreEmpr")));
+}
+
+void TfrmUser::btAceptarClick()
+{
+    verifyEdits({edUserId, edPassWd});
+    {
+        CloseOnExit close{svrCont};
+        svrCont->PrepareMethod(QStringLiteral("VerificarUsuario"), QStringLiteral("TConsole"));
+        svrCont->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
+        svrCont->AddParam(QStringLiteral("userId"), edUserId->text());
+        svrCont->AddParam(QStringLiteral("passWd"), edPassWd->text());
+        svrCont->getDataSet(tbUsuario, nullptr, QString(), true, true);
+    }
+    setModalResult(mrOk);
+}
+
+// ---------------------------------------------------------------------------
+
+TfrmUsrs::TfrmUsrs(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmUsrs"));
+    setCaption(QStringLiteral("Sesiones Abiertas"));
+    resize(860, 420);
+    tbDatos = new TClientDataSet(QStringLiteral("tbDatos"), this);
+    auto* v = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("bmDatos"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    acFinalizar = new QAction(QStringLiteral("Finalizar Sesión"), this);
+    acFinalizar->setObjectName(QStringLiteral("acFinalizar"));
+    acRegresar = new QAction(QStringLiteral("Regresar"), this);
+    acRegresar->setObjectName(QStringLiteral("acRegresar"));
+    bar->addAction(acFinalizar);
+    bar->addSeparator();
+    bar->addAction(acRegresar);
+    v->addWidget(bar);
+    tvDatos = new QTableView(this);
+    tvDatos->setObjectName(QStringLiteral("tvDatos"));
+    tvDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvDatos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tvDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvDatos->verticalHeader()->setDefaultSectionSize(25);
+    tvDatosModel = new DataSetModel(tbDatos, this);
+    tvDatos->setModel(tvDatosModel);
+    v->addWidget(tvDatos, 1);
+    connect(acFinalizar, &QAction::triggered, this, [this] { guarded([this] { acFinalizarExecute(); }); });
+    connect(acRegresar, &QAction::triggered, this, [this] { Close(); });
+    setFocusCtl(tvDatos);
+}
+
+void TfrmUsrs::updateActions() { acFinalizar->setEnabled(tbDatos->Active() && !tbDatos->IsEmpty()); }
+
+void TfrmUsrs::doCreateForm(StringList& AParams)
+{
+    FEmpresaId = AParams.values(QStringLiteral("EmpresaId")).toInt();
+    FUsuarioId = AParams.values(QStringLiteral("UsuarioId")).toInt();
+    FTipoUsr = AParams.values(QStringLiteral("TipoUsr")).toInt();
+    svrCont = dmData()->svrConn();
+    {
+        CloseOnExit close{svrCont};
+        svrCont->PrepareMethod(QStringLiteral("getSessions"), QStringLiteral("TConsole"));
+        svrCont->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
+        svrCont->getDataSet(tbDatos, nullptr, QString(), true, true);
+    }
+    tbDatos->SetIndexFieldNames(QStringLiteral("FechaMod"));
+
+    struct Column {
+        const char* field;
+        const char* caption;
+    };
+    static const Column columns[] = {{"EmpresaDB", "Empresa"},         {"UsuarioId", "Usuario"},
+                                     {"NombreUsr", "Nombre de Usuario"}, {"NombreEmpr", "Nombre Empresa"},
+                                     {"FechaIng", "Fecha Ingreso"},      {"FechaMod", "Ultimo Acceso"},
+                                     {"NombrePC", "Nombre PC"},          {"Estado", ""}};
+    for (const Column& c : columns)
+        if (TField* f = tbDatos->FindField(QString::fromLatin1(c.field)))
+            f->SetDisplayLabel(QString::fromUtf8(c.caption));
+    // The session ids are the sessions' only credential: they stay off the screen.
+    if (TField* sid = tbDatos->FindField(QStringLiteral("SessionId"))) {
+        sid->SetVisible(false);
+        tvDatos->setColumnHidden(sid->Index(), true);
+    }
+    if (tbDatos->Active() && !tbDatos->IsEmpty()) {
+        tbDatos->First();
+        if (TField* f = tbDatos->FindField(QStringLiteral("NombreUsr")))
+            tvDatos->setCurrentIndex(tvDatosModel->index(0, f->Index()));
+    }
+    updateActions();
+}
+
+void TfrmUsrs::acFinalizarExecute()
+{
+    if (!tbDatos->Active() || tbDatos->IsEmpty())
+        return;
+    const QModelIndex current = tvDatos->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    tbDatos->SetRecNo(tvDatosModel->recNoForRow(row));
+    auto cell = [this](const char* name) { return tbDatos->FieldByName(QString::fromLatin1(name))->AsInteger(); };
+    const int rUsuario = cell("UsuarioId");
+    const int rEmpresa = cell("EmpresaDB");
+    auto allowed = [this](int usuario, int empresa) {
+        return (usuario == FUsuarioId || FTipoUsr > 7) && empresa == FEmpresaId;
+    };
+    if (!(FUsuarioId != 0 && allowed(rUsuario, rEmpresa))) {
+        StringList params;
+        params.add(QStringLiteral("EmpresaId=") + QString::number(rEmpresa));
+        params.add(QStringLiteral("NombreEmpr=") + tbDatos->FieldByName(QStringLiteral("NombreEmpr"))->AsString());
+        TfrmBase* dlg = CreateNewForm(QString(), QStringLiteral("TfrmUser"), &params, {}, this);
+        if (!dlg)
+            return;
+        std::unique_ptr<TfrmBase> free(dlg);
+        if (dlg->showModal() == mrOk) {
+            auto* tbUsuario = dlg->findChild<TClientDataSet*>(QStringLiteral("tbUsuario"));
+            FEmpresaId = fieldInt(tbUsuario, QStringLiteral("EmpresaId"));
+            FUsuarioId = fieldInt(tbUsuario, QStringLiteral("UsuarioId"));
+            FTipoUsr = fieldInt(tbUsuario, QStringLiteral("TipoUsr"));
+        }
+    }
+    if (!allowed(rUsuario, rEmpresa))
+        return;
+
+    // Every selected row of this company that the verified user may close.
+    QList<int> rows;
+    for (const QModelIndex& i : tvDatos->selectionModel()->selectedRows())
+        rows.append(i.row());
+    if (rows.isEmpty())
+        rows.append(row);
+    QStringList ids;
+    for (int r : rows) {
+        tbDatos->SetRecNo(tvDatosModel->recNoForRow(r));
+        if (allowed(cell("UsuarioId"), cell("EmpresaDB")))
+            ids.append(tbDatos->FieldByName(QStringLiteral("SessionId"))->AsString());
+    }
+    if (ids.isEmpty())
+        return;
+    {
+        CloseOnExit close{svrCont};
+        svrCont->PrepareMethod(QStringLiteral("Logout"), QStringLiteral("TConsole"));
+        svrCont->AddParam(QStringLiteral("SessionId"), ids.join(QLatin1Char(',')));
+        svrCont->ExecuteUpdate();
+    }
+    for (const QString& id : std::as_const(ids)) {
+        if (tbDatos->Locate(QStringLiteral("SessionId"), QVariant(id))) {
+            tbDatos->Edit();
+            tbDatos->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("CE"));
+            tbDatos->Post();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TfrmCPas::TfrmCPas(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmCPas"));
+    setCaption(QStringLiteral("Cambiar palabra Clave"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    lbUsuario = new Label(QString(), this, QStringLiteral("lbUsuario"));
+    edCurPass = new TextEdit(this, QStringLiteral("edCurPass"));
+    edNewPass = new TextEdit(this, QStringLiteral("edNewPass"));
+    edConPass = new TextEdit(this, QStringLiteral("edConPass"));
+    for (TextEdit* e : {edCurPass, edNewPass, edConPass})
+        e->setPasswordChar(true);
+    f->addRow(QStringLiteral("Usuario :"), lbUsuario);
+    f->addRow(QStringLiteral("Palabra clave Actual :"), edCurPass);
+    f->addRow(QStringLiteral("Nueva Palabra Clave :"), edNewPass);
+    f->addRow(QStringLiteral("Confirmar Palabra Clave :"), edConPass);
+    v->addLayout(f);
+    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"));
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edCurPass);
+}
+
+void TfrmCPas::doCreateForm(StringList& AParams)
+{
+    svrCont = dmData()->svrConn();
+    FUserId = AParams.values(QStringLiteral("UserId"));
+    lbUsuario->setText(FUserId);
+}
+
+void TfrmCPas::btAceptarClick()
+{
+    verifyEdits({edCurPass, edNewPass, edConPass});
+    if (edNewPass->text() != edConPass->text()) {
+        edNewPass->setFocus();
+        throw AppError(passwordMismatch());
+    }
+    {
+        CloseOnExit close{svrCont};
+        svrCont->PrepareMethod(QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
+        svrCont->AddParam(QStringLiteral("UserId"), FUserId);
+        svrCont->AddParam(QStringLiteral("CurPass"), edCurPass->text());
+        svrCont->AddParam(QStringLiteral("NewPass"), edNewPass->text());
+        svrCont->ExecuteUpdate();
+    }
+    setModalResult(mrOk);
+}

@@ -1,0 +1,80 @@
+#include "shell/program/FormHelpers.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/Editors.h"
+
+namespace ShellForms {
+
+CloseOnExit::~CloseOnExit()
+{
+    if (cn) {
+        try {
+            cn->CloseConexion();
+        } catch (...) {
+        }
+    }
+}
+
+void requireValue(DataEditor* editor, const QString& message)
+{
+    if (!editor->isEmptyValue())
+        return;
+    if (QWidget* w = editor->widget(); w && w->isVisible())
+        w->setFocus();
+    throw AppError(message);
+}
+
+void verifyEdits(std::initializer_list<DataEditor*> editors)
+{
+    for (DataEditor* e : editors) {
+        if (!e)
+            continue;
+        try {
+            e->postEditValue();
+        } catch (...) {
+            if (QWidget* w = e->widget())
+                w->setFocus();
+            throw;
+        }
+    }
+}
+
+void fillImageCombo(ImageComboBox* combo, TClientDataSet* ds, const QString& descField, const QString& valueField)
+{
+    combo->Items().Clear();
+    if (!ds->Active())
+        return;
+    ds->First();
+    while (!ds->Eof()) {
+        combo->Items().Add(ds->FieldByName(descField)->AsString(), ds->FieldByName(valueField)->AsString());
+        ds->Next();
+    }
+    ds->First();
+}
+
+bool selectValue(ImageComboBox* combo, const QVariant& value)
+{
+    const int i = combo->Items().indexOfValue(value);
+    combo->setItemIndex(i);
+    return i >= 0;
+}
+
+QString fieldText(TClientDataSet* ds, const QString& name)
+{
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return QString();
+    TField* f = ds->FindField(name);
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+int fieldInt(TClientDataSet* ds, const QString& name)
+{
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return 0;
+    TField* f = ds->FindField(name);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+} // namespace ShellForms

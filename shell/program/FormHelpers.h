@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the shell's dialogs share: a scope guard, required-value checks,
+// filling image combos from a dataset, reading the current row safely.
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+class DataEditor;
+class ImageComboBox;
+class QWidget;
+class TClientDataSet;
+class TTCPClient;
+
+namespace ShellForms {
+
+template <class F>
+struct ScopeExit {
+    F fn;
+    ScopeExit(F f) : fn(std::move(f)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ~ScopeExit() { fn(); }
+};
+
+// Closes a connection when the call's scope ends, whatever happens.
+struct CloseOnExit {
+    TTCPClient* cn;
+    ~CloseOnExit();
+};
+
+// Focuses the editor and raises message when it holds no value.
+void requireValue(DataEditor* editor, const QString& message);
+// Runs the pending validation of each modified editor (the values the user left).
+void verifyEdits(std::initializer_list<DataEditor*> editors);
+// Fills the combo from every row of ds: description field, value field.
+void fillImageCombo(ImageComboBox* combo, TClientDataSet* ds, const QString& descField, const QString& valueField);
+// Selects the item with that value; false when there is none.
+bool selectValue(ImageComboBox* combo, const QVariant& value);
+// Text of a field of the current row; empty when closed, empty or missing.
+QString fieldText(TClientDataSet* ds, const QString& name);
+int fieldInt(TClientDataSet* ds, const QString& name);
+
+} // namespace ShellForms

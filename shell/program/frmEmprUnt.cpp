@@ -1,0 +1,185 @@
+#include "shell/program/frmEmprUnt.h"
+
+#include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/program/FormHelpers.h"
+#include "shell/program/ShellUtilsUnt.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QUORLA_REGISTER_FORM(TfrmEmpr);
+
+using namespace ShellForms;
+
+void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId)
+{
+    dm.setSessionId(sessionId);
+    if (TTCPClient* c = dm.svrConn())
+        c->setSessionId(sessionId);
+    for (const char* name : {"client", "Find", "Update", "Print"})
+        dm.getConexion(QString::fromLatin1(name))->setSessionId(sessionId);
+}
+
+TfrmEmpr::TfrmEmpr(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmEmpr"));
+    setCaption(QStringLiteral("Cambiar de Empresa"));
+    tbTrabajo = new TClientDataSet(QStringLiteral("tbTrabajo"), this);
+
+    auto* v = new QVBoxLayout(this);
+    auto* pc = new PageControl(this, QStringLiteral("pcDatos"));
+    TabSheet* page = pc->addSheet(QStringLiteral("tsEmpresa"), QStringLiteral(" Empresa "));
+    auto* f = new QFormLayout(page);
+    auto* help = new QLabel(QStringLiteral("Seleccione la empresa sobre la cual desea trabajar y especifique un código de "
+                                           "usuario y palabra clave válidos en la empresa Seleccionada."),
+                            page);
+    help->setWordWrap(true);
+    f->addRow(help);
+    cbEmpresaId = new ImageComboBox(page, QStringLiteral("cbEmpresaId"));
+    edEmpresaId = new TextEdit(page, QStringLiteral("edEmpresaId"));
+    edEmpresaId->setCharCase(TEditCharCase::ecUpperCase);
+    edEmpresaId->hide();
+    lbEmpresa = new Label(QString(), page, QStringLiteral("lbEmpresa"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(cbEmpresaId, 1);
+    row->addWidget(edEmpresaId);
+    row->addWidget(lbEmpresa, 1);
+    f->addRow(QStringLiteral("Empresa :"), row);
+    edUserId = new TextEdit(page, QStringLiteral("edUserId"));
+    edPassWd = new TextEdit(page, QStringLiteral("edPassWd"));
+    edPassWd->setPasswordChar(true);
+    f->addRow(QStringLiteral("Usuario :"), edUserId);
+    f->addRow(QStringLiteral("Contraseña :"), edPassWd);
+    v->addWidget(pc);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btCancelar->setObjectName(QStringLiteral("btCancelar"));
+    buttons->addWidget(btAceptar);
+    buttons->addWidget(btCancelar);
+    v->addLayout(buttons);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    edEmpresaId->OnValidate = [this](QVariant& d, QString& t, bool& e) { edEmpresaIdPropertiesValidate(d, t, e); };
+}
+
+void TfrmEmpr::doCreateForm(StringList&)
+{
+    lbEmpresa->setText(QString());
+    svrFind = dmData()->getConexion(QStringLiteral("Find"));
+    TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));
+    {
+        CloseOnExit close{cn};
+        cn->PrepareMethod(QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+        FVersionId = cn->getValueStr(QStringLiteral("Version"), false);
+    }
+    tbTrabajo->SetIndexFieldNames(QStringLiteral("NombreEmpr"));
+    FEmprLogIn = ReadFromRegister(QStringLiteral("cbEmpresaId"), QStringLiteral("Text")).toInt();
+    edUserId->setText(ReadFromRegister(QStringLiteral("edUserId"), QStringLiteral("Text")));
+
+    if (!ShellUtils::isVersion4(FVersionId)) {
+        int tipoUsr = 0;
+        {
+            CloseOnExit close{cn};
+            cn->PrepareMethod(QStringLiteral("getEmpresasUsuario"), QStringLiteral("TConsole"));
+            cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+            tipoUsr = cn->getValueInt(QStringLiteral("TipoUsr"), false);
+        }
+        // The older server changes company for the signed-in user.
+        edUserId->setEnabled(false);
+        edPassWd->setEnabled(false);
+        if (tipoUsr != 9) {
+            tbTrabajo->SetIndexFieldNames(QStringLiteral("NombreEmpr"));
+            fillImageCombo(cbEmpresaId, tbTrabajo, QStringLiteral("NombreEmpr"), QStringLiteral("EmpresaId"));
+            cbEmpresaId->show();
+            edEmpresaId->hide();
+        } else {
+            cbEmpresaId->hide();
+            edEmpresaId->show();
+        }
+    } else {
+        fillImageCombo(cbEmpresaId, tbTrabajo, QStringLiteral("NombreEmpr"), QStringLiteral("EmpresaId"));
+    }
+    if (cbEmpresaId->Items().Count() > 0) {
+        if (FEmprLogIn == 0 || !selectValue(cbEmpresaId, FEmprLogIn))
+            cbEmpresaId->setItemIndex(0);
+    }
+    setFocusCtl(edPassWd->isEnabled() && !edUserId->text().isEmpty() ? static_cast<QWidget*>(edPassWd)
+                                                                       : static_cast<QWidget*>(cbEmpresaId));
+}
+
+void TfrmEmpr::edEmpresaIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
+{
+    const QString text = DisplayValue.toString().trimmed();
+    if (text.isEmpty())
+        return;
+    TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));
+    CloseOnExit close{cn};
+    cn->PrepareMethod(QStringLiteral("getEmpresa"), QStringLiteral("TConsole"));
+    cn->AddParam(QStringLiteral("EmpresaId"), text);
+    cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+    if (tbTrabajo->IsEmpty()) {
+        ErrorText = QStringLiteral("El número de Empresa especificado no corresponde a una Empresa válida");
+        Error = true;
+        return;
+    }
+    lbEmpresa->setText(fieldText(tbTrabajo, QStringLiteral("NombreEmpr")));
+}
+
+void TfrmEmpr::btAceptarClick()
+{
+    verifyEdits({edEmpresaId});
+    int empresa = 0;
+    if (cbEmpresaId->isVisible() || !edEmpresaId->isVisible()) {
+        requireValue(cbEmpresaId, QStringLiteral("No se ha seleccionado una Empresa"));
+        empresa = cbEmpresaId->editValue().toInt();
+    } else {
+        requireValue(edEmpresaId, QStringLiteral("No se ha seleccionado una Empresa"));
+        empresa = edEmpresaId->text().trimmed().toInt();
+    }
+
+    TdmBase& dm = *dmData();
+    TTCPClient* cn = dm.getConexion(QStringLiteral("client"));
+    QString version;
+    {
+        CloseOnExit close{cn};
+        cn->PrepareMethod(ShellUtils::isVersion4(FVersionId) ? QStringLiteral("CambiarDeEmpresa4")
+                                                             : QStringLiteral("CambiarDeEmpresa"),
+                          QStringLiteral("TConsole"));
+        cn->AddParam(QStringLiteral("EmpresaId"), empresa);
+        cn->AddParam(QStringLiteral("userId"), edUserId->text());
+        cn->AddParam(QStringLiteral("passWd"), edPassWd->text());
+        cn->getDataSet(dm.tbSession, nullptr, QString(), true, true);
+        cn->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
+        version = cn->getValueStr(QStringLiteral("Version"), false);
+    }
+    // A reply that names no generation keeps the one found at sign-in.
+    if (!version.isEmpty())
+        dm.svrParams().setValue(QStringLiteral("VERSION"), version);
+    dm.svrParams().setValue(QStringLiteral("EmpresaId"), fieldText(dm.tbSession, QStringLiteral("EmpresaId")));
+    dm.svrParams().setValue(QStringLiteral("UsuarioId"), fieldText(dm.tbSession, QStringLiteral("UsuarioId")));
+    dm.svrParams().setValue(QStringLiteral("NombreUsr"), fieldText(dm.tbSession, QStringLiteral("NombreUsr")));
+    const QString sid = fieldText(dm.tbSession, QStringLiteral("SessionId"));
+    if (!sid.isEmpty() && sid != dm.SessionId())
+        setSessionIdEverywhere(dm, sid);
+
+    SaveToRegister(QStringLiteral("edUserId"), QStringLiteral("Text"), edUserId->text());
+    SaveToRegister(QStringLiteral("cbEmpresaId"), QStringLiteral("Text"), QString::number(empresa));
+    setModalResult(mrOk);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The program's one window: ribbon built from the server's menu, a page control
+// whose tabs each hold a stack of forms, the title (company, user, period), and
+// the handlers by which every form opens, retitles and closes forms.
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "shell/program/MenuRibbonUnt.h"
+#include "shell/program/StringListHolder.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class PageControl;
+class RibbonBar;
+class StringList;
+class TClientDataSet;
+class TdmBase;
+class TdmMain;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The background update check started after sign-in and after every company
+    // change; runs without being waited for. Set by the update feature; none by default.
+    using UpdateTaskStarter = std::function<void(TfrmMain& main)>;
+    static void setUpdateTaskStarter(UpdateTaskStarter starter);
+
+    // --- Form protocol handlers given to every form ---
+    TfrmBase* AbrirFormulario(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
+                              StringList* ACreateParams, TProcFrmBase AProcClose);
+    TfrmBase* CrearFormulario(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
+                              TProcFrmBase AProcClose, QObject* AOwner);
+    void CambiarTituloTab(QObject* Sender, StringList& Params);
+    void CerrarFormularioFinish(QObject* Sender, StringList& Params);
+    static bool EsFormularioUnico(const QString& AClassName);
+    // Makes sure the class is registered, loading its module when needed.
+    void getClaseFormulario(const QString& ALibraryName, const QString& AClassName);
+
+    // --- Sign-in and session ---
+    void LogInFinish(QObject* Sender, StringList& Params);
+    void CambiarEmpresaFinish(QObject* Sender, StringList& Params);
+    void CambiarPeriodoFinish(QObject* Sender, StringList& Params);
+    void MostrarTituloVentana();
+    void VerificarCopiaSeguridad();
+
+    // --- Menu ---
+    void OrganizarIconos();
+    void CargarMenuRibbon();
+    void ItemMenuClick(int itemMenuId, Qt::KeyboardModifiers modifiers);
+    void EjecutarItemMenu(const MenuRow& row, bool shiftHeld);
+    void rbMainTabChanged(int index);
+    void CambiarEstadoMenu();
+
+    // --- Parts other code reads ---
+    TdmBase* dmData() const { return FdmData; }
+    TdmMain* dmLocal() const { return FdmLocal; }
+    RibbonBar* ribbon() const { return rbMain; }
+    PageControl* pages() const { return pcMain; }
+    StringList& modulos() { return FModulos->list; }
+    StringList& logActual() { return *FLogActual; }
+    bool signedIn() const { return FLogInUsr; }
+    int estadoMenu() const { return FEstadoMenu; }
+    // The form on top of the active tab's stack, nullptr when none.
+    TfrmBase* activeForm() const;
+    // The single instance kept for a class, nullptr when none.
+    TfrmBase* singleInstance(const QString& AClassName) const;
+
+    QAction* acAtras;
+    QAction* acActualizar;
+    QAction* acMinMenu;
+    QAction* acEmpresa;
+    QAction* acClave;
+    QAction* acPeriodo;
+    QAction* acSalir;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InicializarVentana();
+    void buildActions();
+    void updateActions();
+    void setEstadoMenu(int estado);
+    void openDialog(const QString& AClassName, StringList* AParams, TProcFrmBase AProcClose);
+    void addRibbonItems(QWidget* groupOrMenu, const std::vector<MenuItemSpec>& items, bool inMenu);
+    void logout();
+    void closeTab(int index);
+    std::vector<MenuRow> menuRows() const;
+    MenuRow currentMenuRow() const;
+    PageControl* innerOf(TfrmBase* form) const;
+
+    TdmBase* FdmData = nullptr;
+    TdmMain* FdmLocal = nullptr;
+    bool FLoading = false;
+    StringListHolder* FModulos; // the company's modules, also the object of svrParams "Modulos"
+    QMap<QString, QPointer<TfrmBase>> FForms; // upper-cased class name -> its single instance
+    bool FLogInUsr = false;
+    int FEstadoMenu = 0;
+    std::unique_ptr<StringList> FLogActual;
+    TClientDataSet* tbNovedad;
+    RibbonBar* rbMain;
+    PageControl* pcMain;
+    bool FClosed = false;
+};

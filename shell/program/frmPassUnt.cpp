@@ -1,0 +1,69 @@
+#include "shell/program/frmPassUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/program/FormHelpers.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QUORLA_REGISTER_FORM(TfrmPass);
+
+TfrmPass::TfrmPass(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPass"));
+    setCaption(QStringLiteral("Cambiar palabra Clave"));
+    auto* v = new QVBoxLayout(this);
+    auto* pc = new PageControl(this, QStringLiteral("pcDatos"));
+    TabSheet* page = pc->addSheet(QStringLiteral("tsCredenciales"), QStringLiteral(" Credenciales "));
+    auto* form = new QFormLayout(page);
+    edCurPass = new TextEdit(page, QStringLiteral("edCurPass"));
+    edNewPass = new TextEdit(page, QStringLiteral("edNewPass"));
+    edConPass = new TextEdit(page, QStringLiteral("edConPass"));
+    for (TextEdit* e : {edCurPass, edNewPass, edConPass})
+        e->setPasswordChar(true);
+    form->addRow(QStringLiteral("Palabra clave Actual :"), edCurPass);
+    form->addRow(QStringLiteral("Nueva Palabra Clave :"), edNewPass);
+    form->addRow(QStringLiteral("Confirmar Palabra Clave :"), edConPass);
+    v->addWidget(pc);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btCancelar->setObjectName(QStringLiteral("btCancelar"));
+    buttons->addWidget(btAceptar);
+    buttons->addWidget(btCancelar);
+    v->addLayout(buttons);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    setFocusCtl(edCurPass);
+}
+
+void TfrmPass::doCreateForm(StringList&) { svrCont = dmData()->getConexion(QStringLiteral("client")); }
+
+void TfrmPass::btAceptarClick()
+{
+    ShellForms::verifyEdits({edCurPass, edNewPass, edConPass});
+    if (edNewPass->text() != edConPass->text()) {
+        edNewPass->setFocus();
+        throw AppError(QStringLiteral("La palabra clave y la palabra clave de confirmación son diferentes.\rPor favor "
+                                      "especifique nuevamente la palabra clave y su confirmación."));
+    }
+    {
+        ShellForms::CloseOnExit close{svrCont};
+        svrCont->PrepareMethod(QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
+        svrCont->AddParam(QStringLiteral("CurPass"), edCurPass->text());
+        svrCont->AddParam(QStringLiteral("NewPass"), edNewPass->text());
+        svrCont->ExecuteUpdate();
+    }
+    setModalResult(mrOk);
+}

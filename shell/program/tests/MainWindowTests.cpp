@@ -1,0 +1,440 @@
+// The shell driven as a user drives it, against the stand-in server with the
+// fixture folder that scripts/run --standin serves.
+#include "shell/program/frmMainUnt.h"
+#include "shell/program/dmMainUnt.h"
+
+#include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace fd = formdriver;
+
+namespace {
+
+const char* const kSid = "6b1f0c2e-standin-session-0001";
+const char* const kRefused =
+    "No esta autorizado para utilizar esta opción / programa. Consulte con el administrador de la aplicación por la "
+    "autorización.";
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+// The per-user values the program remembers ("registry").
+QSettings userValues()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Talvex"), ProgramFolder::programName());
+}
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        userValues().clear();
+        ASSERT_TRUE(dir.isValid());
+        previousFolder = ProgramFolder::path();
+        ProgramFolder::setPath(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("Modules"));
+        const QString login =
+            QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules/Login.bpl"));
+        ASSERT_TRUE(QFile::copy(login, dir.filePath(QStringLiteral("Modules/Login.bpl")))) << s(login);
+
+        server.loadFixtures(fixtures());
+        server.start();
+        const QString ini = getProgramIniFile();
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
+        setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QStringLiteral("NO"), ini);
+    }
+    void TearDown() override
+    {
+        if (main) {
+            main->setAttribute(Qt::WA_DeleteOnClose, false);
+            messages.onUnscriptedDialog = [](const QString&, TMsgDlgType, TMsgDlgButtons) { return mrYes; };
+            main->close();
+            main.reset();
+        }
+        fd::processEvents();
+        server.stop();
+        userValues().clear();
+        ProgramFolder::setPath(previousFolder);
+    }
+
+    // Starts the program's window; the sign-in tab is open.
+    void start()
+    {
+        main = std::make_unique<TfrmMain>();
+        fd::show(main.get());
+    }
+    template <class T = QWidget>
+    T* find(const QString& name)
+    {
+        return fd::find<T>(main.get(), name);
+    }
+    void signIn(const QString& user = QStringLiteral("APEREZ"), const QString& password = QStringLiteral("Secreto#1"))
+    {
+        find<TextEdit>(QStringLiteral("edUserId"))->setText(user);
+        find<TextEdit>(QStringLiteral("edPassWd"))->setText(password);
+        fd::clickButton(main.get(), QStringLiteral("btIngresar"));
+        fd::processEvents();
+    }
+    QList<StandInRequest> calls(const QString& classMethod) const
+    {
+        QList<StandInRequest> out;
+        for (const StandInRequest& r : server.requests())
+            if (r.classMethod() == classMethod)
+                out.append(r);
+        return out;
+    }
+    QToolButton* ribbonItem(int itemMenuId) { return main->ribbon()->findItem(itemMenuId); }
+    static QString fixtures()
+    {
+        return QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures/shell"));
+    }
+    // The next call of classMethod gets reply; later calls the fixture's again.
+    void replyOnce(const QString& classMethod, const StandInReply& reply)
+    {
+        server.clearReplies();
+        server.on(classMethod, reply);
+        server.loadFixtures(fixtures());
+    }
+
+    QTemporaryDir dir;
+    QString previousFolder;
+    StandInServer server;
+    RecordingMessageService messages;
+    ScopedMessageService scoped{messages};
+    std::unique_ptr<TfrmMain> main;
+};
+
+TEST_F(Shell, StartsWithSignInOnlyAndSignsIn)
+{
+    start();
+    EXPECT_EQ(main->pages()->count(), 1);
+    EXPECT_FALSE(main->acPeriodo->isEnabled()); // nothing to configure before sign-in
+    EXPECT_FALSE(main->acEmpresa->isEnabled());
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getPlanEmpresas4")).size(), 1);
+    const StandInRequest plan = calls(QStringLiteral("TConsole.getPlanEmpresas4")).first();
+    EXPECT_EQ(s(plan.param(QStringLiteral("FiltroEmpr"))), "I");
+    EXPECT_TRUE(find<ImageComboBox>(QStringLiteral("cbEmpresaId"))->isVisibleTo(main.get()));
+
+    signIn();
+
+    ASSERT_EQ(calls(QStringLiteral("TConsole.logIn4")).size(), 1);
+    const StandInRequest login = calls(QStringLiteral("TConsole.logIn4")).first();
+    EXPECT_EQ(login.paramNames(),
+              QStringList({QStringLiteral("EmpresaId"), QStringLiteral("userId"), QStringLiteral("passWd"),
+                           QStringLiteral("PCName")}));
+    EXPECT_EQ(s(login.param(QStringLiteral("EmpresaId"))), "1");
+    EXPECT_EQ(s(login.param(QStringLiteral("userId"))), "APEREZ");
+    EXPECT_FALSE(login.param(QStringLiteral("PCName")).isEmpty());
+    EXPECT_TRUE(login.sid.isEmpty());
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuAplicacion")).size(), 1);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuAplicacion")).first().sid), kSid);
+
+    // Ribbon tabs by "OrdenMod"; the start page replaced the sign-in tab.
+    RibbonBar* rb = main->ribbon();
+    ASSERT_EQ(rb->tabCount(), 2);
+    EXPECT_EQ(s(rb->tabCaption(0)), "Inicio");
+    EXPECT_EQ(s(rb->tabCaption(1)), "Gestión Salud");
+    EXPECT_EQ(rb->tabTag(1), 4);
+    EXPECT_TRUE(rb->tabGroupsVisible());
+    EXPECT_EQ(main->pages()->count(), 1);
+    EXPECT_EQ(s(main->pages()->tabText(0)), "Inicio");
+    EXPECT_EQ(s(main->windowTitle()), "CLINICA SAN RAFAEL - ANA PEREZ  [MARZO DE 2024]");
+    EXPECT_TRUE(main->acPeriodo->isEnabled());
+
+    // Session stores and the module list other forms consult.
+    TdmBase* dm = main->dmData();
+    EXPECT_EQ(s(dm->SessionId()), kSid);
+    EXPECT_EQ(s(dm->svrParams().values(QStringLiteral("UsuarioId"))), "7");
+    EXPECT_EQ(s(main->modulos().values(QStringLiteral("4"))), "Gestión Salud");
+    EXPECT_GE(dm->svrParams().indexOf(QStringLiteral("Modulos")), 0);
+
+    // The user code is remembered, the password never.
+    EXPECT_EQ(s(ReadFromRegister(QStringLiteral("edUserId"), QStringLiteral("Text"))), "APEREZ");
+    QSettings settings = userValues();
+    ASSERT_FALSE(settings.allKeys().isEmpty());
+    for (const QString& key : settings.allKeys())
+        EXPECT_FALSE(settings.value(key).toString().contains(QStringLiteral("Secreto#1"))) << s(key);
+    EXPECT_TRUE(server.problems().isEmpty()) << s(server.problems().join(QLatin1Char('\n')));
+}
+
+TEST_F(Shell, SignInRefusals)
+{
+    struct Case {
+        const char* serverText;
+        const char* modalForm; // the dialog that opens, or nullptr
+    } cases[] = {
+        {"C0006 La palabra clave ha expirado", "frmCPas"},
+        {"C0005 El usuario tiene sesiones abiertas", "frmUsrs"},
+        {"Usuario o palabra clave no valido", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serverText);
+        replyOnce(QStringLiteral("TConsole.logIn4"), StandInReply::exception(QString::fromUtf8(c.serverText)));
+        start();
+        messages.clear();
+        QString seenForm;
+        QString seenUser;
+        bool sessionIdShown = true;
+        if (c.modalForm) {
+            fd::whenModal([&](QWidget* modal) {
+                if (!modal)
+                    return;
+                if (auto* f = modal->findChild<QWidget*>(QString::fromUtf8(c.modalForm)))
+                    seenForm = f->objectName();
+                if (auto* l = modal->findChild<Label*>(QStringLiteral("lbUsuario")))
+                    seenUser = l->text();
+                if (auto* tv = modal->findChild<QTableView*>(QStringLiteral("tvDatos"))) {
+                    sessionIdShown = false;
+                    for (int col = 0; col < tv->model()->columnCount(); ++col) {
+                        const QString header = tv->model()->headerData(col, Qt::Horizontal).toString();
+                        if (!tv->isColumnHidden(col) && (header == QLatin1String("SessionId") || header == QLatin1String("Sesión")))
+                            sessionIdShown = true;
+                        for (int row = 0; row < tv->model()->rowCount(); ++row)
+                            if (!tv->isColumnHidden(col)
+                                && tv->model()->index(row, col).data().toString().contains(QStringLiteral("standin-session")))
+                                sessionIdShown = true;
+                    }
+                }
+                QTest::keyClick(modal, Qt::Key_Escape);
+                if (modal->isVisible())
+                    modal->close();
+            });
+        }
+        signIn(QStringLiteral("JGOMEZ"));
+        const QString expected = QStringLiteral("Server Error: ") + QString::fromUtf8(c.serverText);
+        EXPECT_TRUE(messages.texts().contains(expected)) << s(messages.texts().join(QLatin1Char('|')));
+        EXPECT_FALSE(main->signedIn());
+        EXPECT_EQ(main->pages()->count(), 1);
+        if (c.modalForm) {
+            EXPECT_EQ(s(seenForm), c.modalForm);
+            if (QString::fromUtf8(c.modalForm) == QLatin1String("frmCPas"))
+                EXPECT_EQ(s(seenUser), "JGOMEZ");
+            else
+                EXPECT_FALSE(sessionIdShown);
+        }
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+}
+
+TEST_F(Shell, MenuItemsOpenTabsAndDialogs)
+{
+    start();
+    signIn();
+    ASSERT_TRUE(main->signedIn());
+    PageControl* pc = main->pages();
+
+    // 113 opens the start page class in a tab tagged with its item id.
+    main->ItemMenuClick(113, Qt::NoModifier);
+    ASSERT_EQ(pc->count(), 2);
+    EXPECT_EQ(pc->pageTag(1), 113);
+    pc->setCurrentIndex(0);
+    main->ItemMenuClick(113, Qt::NoModifier); // already open: activated
+    EXPECT_EQ(pc->count(), 2);
+    EXPECT_EQ(pc->currentIndex(), 1);
+    main->ItemMenuClick(113, Qt::ShiftModifier); // Shift: a second tab of the same item
+    ASSERT_EQ(pc->count(), 3);
+    EXPECT_EQ(pc->pageTag(2), 113);
+    const StandInRequest perm = calls(QStringLiteral("TConsole.getPermisosPrg")).first();
+    EXPECT_EQ(s(perm.param(QStringLiteral("CodigoProg"))), "QUORLA");
+
+    // A modal item (103: password change) is a dialog, freed once closed.
+    QPointer<QWidget> dialogForm;
+    fd::whenModal([&](QWidget* modal) {
+        dialogForm = modal ? modal->findChild<QWidget*>(QStringLiteral("frmPass")) : nullptr;
+        if (modal)
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    main->ItemMenuClick(103, Qt::NoModifier);
+    fd::processEvents();
+    EXPECT_TRUE(dialogForm.isNull());
+    EXPECT_EQ(pc->count(), 3);
+
+    // Without "RUN" nothing opens.
+    replyOnce(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=N,MOD=N")));
+    messages.clear();
+    QToolButton* b = ribbonItem(411);
+    ASSERT_NE(b, nullptr);
+    fd::click(b);
+    fd::processEvents();
+    // The permission of "BENEFICIARIES" was not cached yet: asked now and refused.
+    EXPECT_TRUE(messages.texts().contains(QString::fromUtf8(kRefused))) << s(messages.texts().join(QLatin1Char('|')));
+    EXPECT_EQ(pc->count(), 3);
+}
+
+TEST_F(Shell, ProgramCodeAsksRunAndClassDecides)
+{
+    start();
+    signIn();
+    // A menu row naming a long module's program code and a class the program has.
+    TClientDataSet* t = main->dmLocal()->tbMenuDet;
+    ASSERT_TRUE(t->Locate(QStringLiteral("ItemMenuId"), QVariant(401)));
+    MenuRow row;
+    row.ItemMenuId = 999;
+    row.HasLibraryName = true;
+    row.LibraryName = QStringLiteral("HEALTHSETTINGS.BPL");
+    row.CodigoProg = QStringLiteral("HEALTHSETTINGSSDE");
+    row.FormMenu = QStringLiteral("TfrmInicio");
+    main->EjecutarItemMenu(row, false);
+    EXPECT_EQ(main->pages()->count(), 2);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getPermisosPrg")).last().param(QStringLiteral("CodigoProg"))),
+              "HEALTHSETTINGSSDE");
+}
+
+TEST_F(Shell, PeriodDialogSendsMonthBounds)
+{
+    start();
+    signIn();
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* mes = modal->findChild<ImageComboBox*>(QStringLiteral("cbPerMes"));
+        auto* ano = modal->findChild<SpinEdit*>(QStringLiteral("edPerAno"));
+        mes->setItemIndex(mes->Items().indexOfValue(12));
+        ano->setValue(2024);
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+    fd::processEvents();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.ActualizarConfigParams")).size(), 1);
+    const StandInRequest r = calls(QStringLiteral("TConsole.ActualizarConfigParams")).first();
+    EXPECT_EQ(s(r.param(QStringLiteral("PeriodoId"))), "202412");
+    EXPECT_EQ(s(r.param(QStringLiteral("FechaIni"))), "1733011200"); // 2024-12-01
+    EXPECT_EQ(s(r.param(QStringLiteral("FechaFin"))), "1735603200"); // 2024-12-31
+    EXPECT_EQ(s(r.sid), kSid);
+    // The company has module 4: the health values go too.
+    EXPECT_EQ(s(r.param(QStringLiteral("TipoSerId"))), "E");
+}
+
+TEST_F(Shell, ClosingAsksWithTwoTabsAndLogsOut)
+{
+    start();
+    signIn();
+    main->ItemMenuClick(113, Qt::NoModifier);
+    ASSERT_EQ(main->pages()->count(), 2);
+
+    messages.answerDialog(mrNo);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(s(messages.lastText()),
+              "Hay más de una ventana de aplicación abierta. Confirma que desea  salir de la aplicación cerrando todas "
+              "las ventanas abiertas?");
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.logout")).isEmpty());
+
+    // Errors of the logout are not the user's concern.
+    replyOnce(QStringLiteral("TConsole.logout"), StandInReply::exception(QStringLiteral("sesion ya cerrada")));
+    messages.clear();
+    messages.answerDialog(mrYes);
+    EXPECT_TRUE(main->close());
+    ASSERT_EQ(calls(QStringLiteral("TConsole.logout")).size(), 1);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.logout")).first().param(QStringLiteral("SessionId"))), kSid);
+    EXPECT_EQ(messages.texts().size(), 1); // the question only
+    main.reset();
+}
+
+TEST_F(Shell, ClosingWithOneTabDoesNotAsk)
+{
+    start();
+    signIn();
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(Shell, OlderServerVersionSurvivesCompanyChange)
+{
+    replyOnce(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    start();
+    EXPECT_FALSE(find<ImageComboBox>(QStringLiteral("cbEmpresaId"))->isVisibleTo(main.get()));
+    signIn();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.logIn")).size(), 1);
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.logIn4")).isEmpty());
+    EXPECT_EQ(s(main->dmData()->svrParams().values(QStringLiteral("VERSION"))), "3.0");
+}
+
+TEST_F(Shell, NewerDottedVersionCountsAsVersion4)
+{
+    replyOnce(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"10.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[[5,"EMPRESA X"]]}})"));
+    start();
+    EXPECT_TRUE(find<ImageComboBox>(QStringLiteral("cbEmpresaId"))->isVisibleTo(main.get()));
+}
+
+TEST_F(Shell, CompanyChangeCarriesTheNewSession)
+{
+    start();
+    signIn();
+    replyOnce(QStringLiteral("TConsole.CambiarDeEmpresa4"),
+              StandInReply::object(R"({"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100],["UsuarioId",3,0],["NombreUsr",1,100],["SessionId",1,40]],)"
+                         R"("data":[[2,"IPS SALUD TOTAL",7,"ANA PEREZ","sid-empresa-2"]]},"params":{"table":[["PeriodoId",1,6],["FechaIni",11,0]],"data":[["202403",1709251200]]}})"));
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* combo = modal->findChild<ImageComboBox*>(QStringLiteral("cbEmpresaId"));
+        combo->setItemIndex(combo->Items().indexOfValue(2));
+        modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.CambiarDeEmpresa4")).size(), 1);
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuAplicacion")).size(), 2);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuAplicacion")).last().sid), "sid-empresa-2");
+    TdmBase* dm = main->dmData();
+    EXPECT_EQ(s(dm->SessionId()), "sid-empresa-2");
+    for (const char* name : {"client", "Find", "Update"})
+        EXPECT_EQ(s(dm->getConexion(QString::fromLatin1(name))->SessionId()), "sid-empresa-2") << name;
+    EXPECT_EQ(s(dm->svrParams().values(QStringLiteral("VERSION"))), "4.0");
+    EXPECT_EQ(s(main->windowTitle()), "IPS SALUD TOTAL - ANA PEREZ  [MARZO DE 2024]");
+}
+
+TEST_F(Shell, OlderCompanyDatabaseCanBeUpgradedBeforeSignIn)
+{
+    replyOnce(QStringLiteral("TConsole.getVersionEmpresa"), StandInReply::object(R"({"result":"3.9.1","VersionSvr":"4.0"})"));
+    start();
+    messages.answerDialog(mrYes);
+    signIn();
+    ASSERT_EQ(calls(QStringLiteral("TConsole.AplicarActualizacionEmpresa")).size(), 1);
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("La base de datos de la empresa CLINICA SAN RAFAEL requiere ser "
+                                                              "actualizada de  la versión 3.9.1 a la versión 4.0.")))
+        << s(messages.texts().join(QLatin1Char('|')));
+    EXPECT_TRUE(main->signedIn()) << s(messages.texts().join(QLatin1Char('|')));
+}
+
+TEST_F(Shell, SignedInWindowScreenshot)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        GTEST_SKIP() << "needs a display";
+    start();
+    signIn();
+    main->resize(1280, 800);
+    const QString path = fd::saveScreenshot(main.get(), QStringLiteral("shell-signed-in"));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
