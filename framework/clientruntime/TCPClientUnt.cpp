@@ -101,10 +101,6 @@ TTCPClient::TTCPClient(QObject* AOwner, const QString& name)
     FCloseTimer->setSingleShot(true);
     FCloseTimer->setInterval(kIdleCloseMs);
     connect(FCloseTimer, &QTimer::timeout, this, [this] { guarded([this] { onIdleTimer(); }); });
-    FCursorTimer = new QTimer(this);
-    FCursorTimer->setSingleShot(true);
-    FCursorTimer->setInterval(kCursorDelayMs);
-    connect(FCursorTimer, &QTimer::timeout, this, [this] { guarded([this] { onCursorTimer(); }); });
     loadSettings();
 }
 
@@ -206,8 +202,8 @@ void TTCPClient::PrepareMethod(const QString& AMethod, const QString& AClassSvr)
     if (FConnected && (idleExpired() || FConnection->isStale()))
         InternalClose();
     m_idleSinceMs = -1;
-    if (FCursor != Qt::ArrowCursor)
-        inOwnThread([this] { FCursorTimer->start(); });
+    m_callStarted.start();
+    m_cursorShown = false;
     FMethod = AMethod;
     FClassSvr = AClassSvr;
     FStreams.clear();
@@ -283,6 +279,7 @@ void TTCPClient::writeAcknowledge()
 
 void TTCPClient::InternalReceive()
 {
+    waitWithCursor();
     QByteArray bytes;
     QString mode;
     try {
@@ -438,6 +435,7 @@ void TTCPClient::getStream(QIODevice& AStream, const QString& AFileName, bool AE
     FFileName = AFileName;
     try {
         FConnection->writeAll(line);
+        waitWithCursor();
         ReceiveBuffer(*FConnection, AStream, [this](int64_t done, int64_t total) {
             FFileSize = total;
             if (FWorkProgress)
@@ -454,7 +452,7 @@ void TTCPClient::getStream(QIODevice& AStream, const QString& AFileName, bool AE
 void TTCPClient::CloseConexion(bool AInmediate)
 {
     writeAcknowledge();
-    inOwnThread([this] { FCursorTimer->stop(); });
+    m_cursorShown = false;
     onMain([] { TTCPClientHooks::instance().restoreCursor(); });
     if (AInmediate) {
         InternalClose();
@@ -482,10 +480,15 @@ void TTCPClient::onIdleTimer()
     InternalClose();
 }
 
-void TTCPClient::onCursorTimer()
+void TTCPClient::waitWithCursor()
 {
-    if (FCursor != Qt::ArrowCursor && m_owner.load() != std::thread::id())
-        onMain([shape = FCursor] { TTCPClientHooks::instance().showBusyCursor(shape); });
+    if (FCursor == Qt::ArrowCursor || m_cursorShown || !m_callStarted.isValid())
+        return;
+    const int64_t left = kCursorDelayMs - m_callStarted.elapsed();
+    if (left > 0 && FConnection->waitReadable(int(left)))
+        return;   // the answer is arriving: no cursor for a short call
+    m_cursorShown = true;
+    onMain([shape = FCursor] { TTCPClientHooks::instance().showBusyCursor(shape); });
 }
 
 void TTCPClient::Clone(TTCPClient& ASvrConn)

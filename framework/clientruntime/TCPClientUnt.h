@@ -8,6 +8,7 @@
 #include "platform/rtl/StringList.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -37,7 +38,9 @@ using TWorkProgress = std::function<void(QObject* ASender, const QString& AFileN
 class TTCPClientHooks {
 public:
     virtual ~TTCPClientHooks() = default;
+    // A call has waited 50 ms for the server.
     virtual void showBusyCursor(Qt::CursorShape shape) {}
+    // Called at every CloseConexion, whether the busy cursor was shown or not.
     virtual void restoreCursor() {}
     virtual void showWarning(const QString& text);
 
@@ -128,7 +131,8 @@ private:
     void writeAcknowledge();
     void runExecute(bool AExecute);
     void onIdleTimer();
-    void onCursorTimer();
+    // Shows the busy cursor once the call has waited 50 ms for the server.
+    void waitWithCursor();
     void inOwnThread(std::function<void()> fn);
     bool idleExpired() const;
     JsonValue resultMember(const QString& AParamId) const;
@@ -149,7 +153,10 @@ private:
     int64_t FFileSize = 0;
     int FExecTime = 0;
     TWorkProgress FWorkProgress;
-    QTimer* FCursorTimer = nullptr;
+    // The busy cursor's delay is measured while waiting on the socket: a
+    // blocking call on the main thread leaves no event loop for a timer.
+    QElapsedTimer m_callStarted;
+    bool m_cursorShown = false;
 
     int m_readTimeoutMs = 300000;
     int m_connectTimeoutMs = 15000;

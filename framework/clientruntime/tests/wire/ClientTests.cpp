@@ -482,3 +482,25 @@ TEST(WireSettings, ServerComesFromTheIniWithSafeDefaults)
     EXPECT_EQ(defaults.readTimeoutSecs(), 300);
     TTCPClient::setDefaultHosts("localhost", QString());
 }
+
+TEST_F(WireClient, BusyCursorAfterFiftyMillisecondsOfWaiting)
+{
+    struct RecordingHooks : TTCPClientHooks {
+        QStringList calls;
+        void showBusyCursor(Qt::CursorShape shape) override { calls << QString("busy %1").arg(int(shape)); }
+        void restoreCursor() override { calls << "restore"; }
+    } hooks;
+    TTCPClientHooks::setInstance(&hooks);
+    StandInReply slow = StandInReply::value("1");
+    slow.delayMs = 200;
+    server.on("TPruebas.lento", slow);
+    call(*cn, "lento");
+    EXPECT_EQ(hooks.calls, (QStringList{QString("busy %1").arg(int(Qt::WaitCursor)), "restore"}));
+
+    // A lookup's connection never shows it, and still restores the cursor.
+    hooks.calls.clear();
+    cn->setCursorDefault();
+    call(*cn, "lento");
+    EXPECT_EQ(hooks.calls, QStringList{"restore"});
+    TTCPClientHooks::setInstance(nullptr);
+}
