@@ -262,7 +262,9 @@ void ScriptUnit::addObject(const QString& name, const Value& object, const QStri
 
 void ScriptUnit::addObject(const QString& name, QObject* object)
 {
-    addObject(name, Value::qobject(object, classForQObject(object)));
+    // The class is found when the object is used, so classes registered
+    // after the object still apply to it.
+    addObject(name, Value::qobject(object), object ? QString::fromLatin1(object->metaObject()->className()) : QString());
 }
 
 void ScriptUnit::mapQtClass(const QString& qtClassName, const QString& scriptClassName)

@@ -246,6 +246,18 @@ TEST(ScriptHost, RegisteredClassesMethodsPropertiesAndAncestry)
     EXPECT_TRUE(p.run(QStringLiteral("begin FindCont.BuscarTercero(nil) end.")).contains(QStringLiteral("Número de parámetros incorrecto")));
 }
 
+TEST(ScriptHost, ObjectsTakeClassesRegisteredAfterThem)
+{
+    QObject report;
+    report.setObjectName(QStringLiteral("frxReport"));
+    PrintingEngine p;
+    p.engine->addObject(QStringLiteral("frxReport"), &report);
+    // A host class named after the Qt class, registered later, with a method.
+    p.engine->addClass(QStringLiteral("QObject"), QStringLiteral("TComponent"))
+        .addMethod(QStringLiteral("function Describe: String"), [](ScriptCall& c) { return Value(c.self.toQObject()->objectName() + QStringLiteral("!")); });
+    EXPECT_EQ(p.run(QStringLiteral("begin Print(frxReport.Describe); Print(frxReport is TComponent) end.")), QStringLiteral("frxReport!|True"));
+}
+
 TEST(ScriptHost, HostVariablesReadAndWrittenBothWays)
 {
     PrintingEngine p;
