@@ -1,6 +1,7 @@
 #include "platform/widgets/ImageList.h"
 
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ProgramFolder.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ QString ImageList::folder() const
 {
     if (!m_folder.isEmpty())
         return m_folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Images");
+    return ProgramFolder::path() + QStringLiteral("Images");
 }
 
 int ImageList::add(const QPixmap& pixmap)

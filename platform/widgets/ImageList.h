@@ -18,7 +18,7 @@ public:
     int imageSize() const { return m_size; }
     int count() const { return int(m_pixmaps.size()); }
 
-    // Folder of the named images; empty = "Images" beside the program.
+    // Folder of the named images; empty = "Images" in the program's folder.
     void setFolder(const QString& folder) { m_folder = folder; }
     QString folder() const;
 
