@@ -11,6 +11,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
@@ -435,6 +436,76 @@ TEST_F(Shell, SignedInWindowScreenshot)
     main->resize(1280, 800);
     const QString path = fd::saveScreenshot(main.get(), QStringLiteral("shell-signed-in"));
     EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, StackedFormsGoBackAndLeaveTheTab)
+{
+    start();
+    signIn();
+    PageControl* pc = main->pages();
+    TfrmBase* first = main->AbrirFormulario(QString(), QStringLiteral("TfrmInicio"), false, nullptr, {});
+    first->setCaption(QStringLiteral("Primero"));
+    ASSERT_EQ(pc->count(), 2);
+    EXPECT_EQ(s(pc->tabText(1)), "Primero");
+    EXPECT_FALSE(main->acAtras->isEnabled());
+    TfrmBase* second = main->AbrirFormulario(QString(), QStringLiteral("TfrmInicio"), true, nullptr, {});
+    second->setCaption(QStringLiteral("Segundo"));
+    EXPECT_EQ(pc->count(), 2);
+    EXPECT_EQ(s(pc->tabText(1)), "Segundo");
+    EXPECT_TRUE(main->acAtras->isEnabled());
+
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acAtras")));
+    fd::processEvents();
+    EXPECT_EQ(pc->count(), 2);
+    EXPECT_EQ(s(pc->tabText(1)), "Primero"); // the form under it shows and names the tab
+    EXPECT_EQ(main->activeForm(), first);
+
+    first->Close();
+    fd::processEvents();
+    EXPECT_EQ(pc->count(), 1); // the only form of a tab closes the tab
+}
+
+TEST_F(Shell, EnterMovesFocusOnlyWhenTheIniSaysSI)
+{
+    struct Case {
+        const char* value; // nullptr: no key
+        bool installed;
+    } cases[] = {{"SI", true}, {nullptr, true}, {"si", false}, {"NO", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(missing)");
+        EnterAsTabFilter::uninstall();
+        const QString ini = getProgramIniFile();
+        QFile::remove(ini);
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
+        if (c.value)
+            setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QString::fromUtf8(c.value), ini);
+        start();
+        EXPECT_EQ(EnterAsTabFilter::installed(), c.installed);
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        main.reset();
+    }
+    EnterAsTabFilter::uninstall();
+}
+
+TEST_F(Shell, MenuDisplayStatesCycle)
+{
+    start();
+    signIn();
+    struct State {
+        bool tabs;
+        bool groups;
+    } expected[] = {{false, true}, {false, false}, {true, true}};
+    for (const State& e : expected) {
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acMinMenu")));
+        EXPECT_EQ(main->pages()->tabsVisible(), e.tabs) << main->estadoMenu();
+        EXPECT_EQ(main->ribbon()->tabGroupsVisible(), e.groups) << main->estadoMenu();
+    }
+    EXPECT_EQ(main->estadoMenu(), 0);
 }
 
 } // namespace
