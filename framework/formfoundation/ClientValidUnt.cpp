@@ -1,0 +1,92 @@
+#include "framework/formfoundation/ClientValidUnt.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+#include <vector>
+
+namespace {
+
+bool isEmptyComponent(QObject* c)
+{
+    if (auto* lookup = qobject_cast<LookupComboBox*>(c))
+        return lookup->text().isEmpty();
+    if (auto* w = qobject_cast<QWidget*>(c)) {
+        // An editor of the widget layer (not the inner part of one) has its own rule.
+        if (DataEditor* editor = DataEditor::of(w); editor && editor->widget() == w)
+            return editor->isEmptyValue();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text().isEmpty();
+    }
+    return false;
+}
+
+} // namespace
+
+void VerificarRequerido(QObject* AComponent, const QString& AMensaje)
+{
+    if (!AComponent || !isEmptyComponent(AComponent))
+        return;
+    RaiseException(qobject_cast<QWidget*>(AComponent), AMensaje);
+}
+
+void VerificarRequerido(DataEditor* AEdit, const QString& AMensaje)
+{
+    if (AEdit)
+        VerificarRequerido(static_cast<QObject*>(AEdit->widget()), AMensaje);
+}
+
+void RaiseException(QWidget* AControl, const QString& AMensaje)
+{
+    if (AControl)
+        SetFocusControl(AControl);
+    throw AppError(AMensaje);
+}
+
+void SetFocusControl(QWidget* AControl)
+{
+    if (!AControl || !AControl->isEnabled())
+        return;
+    // The parents up to the form, outermost first.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = AControl; w; w = w->parentWidget()) {
+        chain.push_back(w);
+        if (qobject_cast<TfrmBase*>(w) || w->isWindow())
+            break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        QWidget* page = *it;
+        QWidget* holder = page->parentWidget();
+        if (!holder)
+            continue;
+        // A tab sheet lives in the tab widget's inner stack.
+        if (auto* stack = qobject_cast<QStackedWidget*>(holder)) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+            else
+                stack->setCurrentWidget(page);
+        }
+    }
+    if (AControl->focusPolicy() == Qt::NoFocus)
+        return;
+    if (QWidget* window = AControl->window(); window && window->isVisible())
+        window->activateWindow();
+    AControl->setFocus(Qt::OtherFocusReason);
+}
+
+void VerificarOnExits(QWidget* AControl)
+{
+    QWidget* control = AControl ? AControl : QApplication::focusWidget();
+    if (!control)
+        return;
+    DataEditor* editor = DataEditor::of(control);
+    if (editor && editor->Modified())
+        editor->postEditValue();
+}
