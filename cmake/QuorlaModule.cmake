@@ -26,11 +26,19 @@ set_target_properties(quorla_pch PROPERTIES AUTOMOC OFF)
 function(_quorla_version_source target out)
   set(src ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.cpp)
   string(MAKE_C_IDENTIFIER "${target}" ident)
-  file(CONFIGURE OUTPUT ${src} CONTENT
-"// Generated: file version marker read by GetAppVersion.
+  # file(WRITE), not file(CONFIGURE): the latter takes the marker's @...@ for
+  # variables and leaves only "@@". Rewritten only when it changes, so nothing rebuilds.
+  set(content "// Generated: file version marker read by GetAppVersion.
 extern \"C\" __attribute__((used, visibility(\"default\")))
 const char quorla_file_version_${ident}[] = \"@@QUORLA-FILE-VERSION@@${QUORLA_VERSION_TEXT}@@\";
 ")
+  set(old "")
+  if(EXISTS ${src})
+    file(READ ${src} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${src} "${content}")
+  endif()
   set(${out} ${src} PARENT_SCOPE)
 endfunction()
 
