@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
-#include "platform/rtl/ImageList.h"
+#include "platform/rtl/BitmapList.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/rtl/StringList.h"
@@ -80,7 +80,7 @@ bool VersionReciente(const QString& a, const QString& b)
     return StrToInt(va) > StrToInt(vb);
 }
 
-void loadImage(ImageList& list, const QString& name, StringList& loaded)
+void loadImage(BitmapList& list, const QString& name, StringList& loaded)
 {
     if (loaded.indexOf(name) >= 0)
         return;
@@ -90,6 +90,6 @@ void loadImage(ImageList& list, const QString& name, StringList& loaded)
     const QImage image(*file);
     if (image.isNull() || image.height() != list.height())
         return;
-    if (list.addMasked(image, ImageList::fuchsia(), name) >= 0)
+    if (list.addMasked(image, BitmapList::fuchsia(), name) >= 0)
         loaded.add(name);
 }

@@ -2,7 +2,7 @@
 // File versions for the self-update and the images loaded from "Images".
 #include <QString>
 
-class ImageList;
+class BitmapList;
 class StringList;
 
 // The version embedded in a file we built ("1.0.0.1"); "0.0.0.0" when it has none.
@@ -14,4 +14,4 @@ QString GetProgramVersion();
 bool VersionReciente(const QString& a, const QString& b);
 // Loads "Images/<name>.bmp" into the list once: nothing when the name is already in
 // loaded, the file is missing or unreadable, or its height is not the list's.
-void loadImage(ImageList& list, const QString& name, StringList& loaded);
+void loadImage(BitmapList& list, const QString& name, StringList& loaded);

@@ -2,7 +2,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/ImageList.h"
+#include "platform/rtl/BitmapList.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
@@ -160,7 +160,7 @@ TEST_F(ProgramDir, LoadImageAddsEachBitmapOnce)
     writeFile(dir + "Images/Roto.bmp", "no es un bmp");
     writeFile(tmp.path() + "/Fuera.bmp");
 
-    ImageList list(16, 16);
+    BitmapList list(16, 16);
     StringList loaded;
     loadImage(list, "HOME", loaded); // the file is home.bmp
     loadImage(list, "HOME", loaded);
@@ -175,7 +175,7 @@ TEST_F(ProgramDir, LoadImageAddsEachBitmapOnce)
     // A strip gives one image per width.
     QImage strip(48, 16, QImage::Format_RGB32);
     strip.fill(Qt::blue);
-    EXPECT_EQ(list.addMasked(strip, ImageList::fuchsia(), "tira"), 1);
+    EXPECT_EQ(list.addMasked(strip, BitmapList::fuchsia(), "tira"), 1);
     EXPECT_EQ(list.count(), 4);
     EXPECT_FALSE(list.pixmap(3).isNull());
 }

@@ -1,6 +1,6 @@
-#include "platform/rtl/ImageList.h"
+#include "platform/rtl/BitmapList.h"
 
-int ImageList::addMasked(const QImage& source, const QColor& transparent, const QString& name)
+int BitmapList::addMasked(const QImage& source, const QColor& transparent, const QString& name)
 {
     if (source.isNull() || source.height() != m_height)
         return -1;
@@ -27,24 +27,24 @@ int ImageList::addMasked(const QImage& source, const QColor& transparent, const 
     return first;
 }
 
-int ImageList::add(const QImage& image, const QString& name) { return addMasked(image, QColor(), name); }
+int BitmapList::add(const QImage& image, const QString& name) { return addMasked(image, QColor(), name); }
 
-void ImageList::clear()
+void BitmapList::clear()
 {
     m_images.clear();
     m_names.clear();
 }
 
-QImage ImageList::image(int index) const
+QImage BitmapList::image(int index) const
 {
     return index >= 0 && index < count() ? m_images[size_t(index)] : QImage();
 }
 
-QPixmap ImageList::pixmap(int index) const { return QPixmap::fromImage(image(index)); }
+QPixmap BitmapList::pixmap(int index) const { return QPixmap::fromImage(image(index)); }
 
-QIcon ImageList::icon(int index) const { return QIcon(pixmap(index)); }
+QIcon BitmapList::icon(int index) const { return QIcon(pixmap(index)); }
 
-int ImageList::indexOfName(const QString& name) const
+int BitmapList::indexOfName(const QString& name) const
 {
     if (name.isEmpty())
         return -1;

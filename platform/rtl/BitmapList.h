@@ -1,7 +1,8 @@
 #pragma once
-// A list of small images of one size, found by index or by name, for tool bars,
-// menus and grids. Bitmaps come with a "transparent colour" (fuchsia by custom) that
-// becomes see-through when they are added.
+// Small bitmaps of one height, found by index or by name, kept without a GUI (images,
+// not pixmaps) so that non-visual code can fill it; the widgets' image lists take
+// their pixmaps from here. Bitmaps come with a "transparent colour" (fuchsia by
+// custom) that becomes see-through when they are added.
 #include <QColor>
 #include <QIcon>
 #include <QImage>
@@ -10,9 +11,9 @@
 
 #include <vector>
 
-class ImageList {
+class BitmapList {
 public:
-    explicit ImageList(int width = 16, int height = 16) : m_width(width), m_height(height) {}
+    explicit BitmapList(int width = 16, int height = 16) : m_width(width), m_height(height) {}
 
     int width() const { return m_width; }
     int height() const { return m_height; }
