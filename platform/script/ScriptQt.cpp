@@ -368,6 +368,24 @@ bool qtSetProperty(QObject* o, const QString& name, const Value& v)
 {
     if (writeBound(o, boundName(name), v))
         return true;
+    // A control the script created is placed on the form by setting its Parent.
+    if (auto* w = qobject_cast<QWidget*>(o); w && lower(name) == QLatin1String("parent")) {
+        if (v.isNil()) {
+            w->hide();
+            w->setParent(nullptr);
+            return true;
+        }
+        auto* parent = qobject_cast<QWidget*>(v.toQObject());
+        if (!parent)
+            throw ScriptError(QStringLiteral("El padre de '%1' debe ser un control").arg(o->objectName()));
+        if (parent == w || w->isAncestorOf(parent))
+            throw ScriptError(QStringLiteral("Un control no puede ser padre de sí mismo ni de sus contenedores"));
+        const bool wasHidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        w->setParent(parent);
+        if (!wasHidden)
+            w->show();
+        return true;
+    }
     const int i = findProperty(o, name);
     if (i < 0)
         return false;
