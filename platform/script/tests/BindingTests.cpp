@@ -94,6 +94,34 @@ TEST(ScriptControls, MetaObjectPropertiesChildrenClassesAndMethods)
     EXPECT_EQ(out, QStringLiteral("5|5|True|True|True|True|True|False|TButton|frmForma|[]|Con with3"));
 }
 
+TEST(ScriptControls, ParentMovesAControlIntoAnotherContainer)
+{
+    FormFixture f;
+    auto* pnOtro = new QWidget(&f.form);
+    pnOtro->setObjectName(QStringLiteral("pnOtro"));
+    f.engine->addObject(QStringLiteral("pnOtro"), pnOtro);
+    f.chActivo->hide();
+    EXPECT_EQ(f.run(QStringLiteral("begin edNombre.Parent := pnOtro; chActivo.Parent := pnOtro; Print(edNombre.Parent.Name) end.")),
+              QStringLiteral("pnOtro"));
+    EXPECT_EQ(f.edNombre->parentWidget(), pnOtro);
+    EXPECT_FALSE(f.edNombre->isHidden());
+    EXPECT_TRUE(f.chActivo->isHidden());   // a control the script hid stays hidden
+
+    struct Case {
+        const char* program;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"begin frmForma.Parent := pnOtro end.", "no puede ser padre"},
+        {"begin pnOtro.Parent := pnOtro end.", "no puede ser padre"},
+        {"var L: TStringList; begin L := TStringList.Create; btGo.Parent := L end.", "debe ser un control"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(f.run(QString::fromUtf8(c.program)).contains(QString::fromUtf8(c.message))) << c.program;
+    EXPECT_EQ(f.btGo->parentWidget(), &f.form);
+    EXPECT_EQ(pnOtro->parentWidget(), &f.form);
+}
+
 TEST(ScriptControls, ErrorsOnControls)
 {
     FormFixture f;

@@ -27,6 +27,12 @@ const ProgramCase kPrograms[] = {
     {"typed variables start empty", "var i: Integer; d: Double; s: String; b: Boolean; v: Variant;"
                                     " begin Print(i); Print(d); Print('[' + s + ']'); Print(b); Print(VarIsEmpty(v)) end.",
      "0|0|[]|False|True"},
+    {"declared types of the language",
+     "var c: Cardinal; e: Extended; d: Double; t: TDateTime; i: Int64; ch: Char; v: Variant; a: array of Currency;\n"
+     "begin c := 7; e := 1 / 4; d := e * 2; t := EncodeDate(2024, 1, 31) + 1; i := 1 shl 40; ch := 'x'; v := ch + 'y';\n"
+     " SetLength(a, 1); a[0] := 2 / 3;\n"
+     " Print(c); Print(e); Print(d); Print(DateToStr(t)); Print(i); Print(ch); Print(v); Print(a[0]) end.",
+     "7|0.25|0.5|01/02/2024|1099511627776|x|xy|0.6667"},
     {"integer variable rounds a float", "var i: Integer; begin i := 2.5; Print(i); i := 3.5; Print(i) end.", "2|4"},
     {"string variable takes a number", "var s: String; begin s := 12; Print(s + '3') end.", "123"},
     // ---- routines
