@@ -128,6 +128,12 @@ TEST_F(ScriptEventsTest, ATableReplacedOrResetLeavesOldBindingsSilent)
     EXPECT_EQ(script->Eventos()->count(), 0);
     formdriver::click(btOtro);
     EXPECT_TRUE(marks->isEmpty());
+
+    // The engine going before the form leaves its controls clickable and silent.
+    script->AsignarEventos(form.get(), StringList({QStringLiteral("btOtro.OnClick=Otro")}));
+    script.reset();
+    formdriver::click(btOtro);
+    EXPECT_TRUE(marks->isEmpty());
     EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(QLatin1Char('\n')).toStdString();
 }
 
