@@ -64,6 +64,15 @@ TEST_F(ScriptEventsTest, LoadReportAsksTheServerForTheDesignOfTheProcess)
     }
     // The connection was released after every call.
     EXPECT_TRUE(server.waitFor([&] { return server.lastRequest().acknowledged; }));
+
+    // A script that declares InformeId itself reads the reply's id in it.
+    server.clearReplies();
+    server.on(QStringLiteral("TProceso.getDisenoInformeRun"), designReply(31, kDesign));
+    script->setText(QStringLiteral("var InformeId: Integer;\nbegin\n  LoadReport(frInforme, 'INF');\n  Marca(InformeId);\nend."));
+    ASSERT_TRUE(script->compile()) << script->errorMessage().toStdString();
+    marks->clear();
+    script->execute();
+    EXPECT_EQ(*marks, QStringList{QStringLiteral("31")});
 }
 
 TEST_F(ScriptEventsTest, AddDataSetHandsSlotsToTheReportUnderTheirNames)
