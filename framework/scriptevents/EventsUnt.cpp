@@ -292,7 +292,9 @@ void TQLScript::AgregarControlsScript(QWidget* AParent)
         return;
     for (QObject* child : AParent->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w)
+        // The inner parts Qt builds into its widgets (a date editor's line edit,
+        // a scroll area's viewport) are not the designer's controls.
+        if (!w || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (!w->objectName().isEmpty())
             addObject(w->objectName(), w);

@@ -262,4 +262,8 @@ TEST_F(ScriptEventsTest, ComponentsAndControlsAreReachableByName)
     script->execute();
     EXPECT_EQ(marks->join(QLatin1Char(',')), QStringLiteral("True,True,True,Empresa,True,True,pnDatos,25"));
     EXPECT_EQ(btDentro->text(), QStringLiteral("Buscar"));
+    // Only the designer's controls: not the parts Qt builds inside its editors.
+    ASSERT_NE(edFecha->findChild<QWidget*>(QStringLiteral("qt_spinbox_lineedit")), nullptr);
+    EXPECT_EQ(script->unit().findLocal(QStringLiteral("qt_spinbox_lineedit")), nullptr);
+    EXPECT_NE(script->unit().findLocal(QStringLiteral("edFecha")), nullptr);
 }
