@@ -14,11 +14,9 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QWidget>
 
-#include <functional>
 #include <queue>
 
 using script::ScriptCall;
