@@ -185,6 +185,8 @@ void TfrmBase::doUpdateForm(StringList&) {}
 
 QString TfrmBase::formClassName() const
 {
+    if (!FFormClassName.isEmpty())
+        return FFormClassName;
     // The C++ type, so that a form without its own meta-object still has its own name.
     int status = 0;
     char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);

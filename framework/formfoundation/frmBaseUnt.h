@@ -162,8 +162,10 @@ public:
     // A modified editor with a validation handler: false when the handler refuses its value.
     static bool VerificarTextEdit(QWidget* AEdit);
 
-    // The form's class name (the layout files are named after it).
+    // The form's class name (the layout files are named after it): the one set, else the C++ type's.
     QString formClassName() const;
+    // Forms built from a table share one C++ type and take the registered name here.
+    void setFormClassName(const QString& AName) { FFormClassName = AName; }
 
 protected:
     // The close protocol: finish callback (unless Cancel), after-close callback, free
@@ -183,6 +185,7 @@ private:
     void centreFormCtl();
     void focusFocusCtl();
 
+    QString FFormClassName;
     QPointer<QObject> FDmBase;  // the TdmBase; a guarded pointer so a form never outlives it unsafely
     QPointer<QToolBar> FMainMenu;
     QList<QPointer<QToolBar>> FMenus;

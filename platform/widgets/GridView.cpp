@@ -692,6 +692,10 @@ void FooterStrip::paintEvent(QPaintEvent*)
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
+    if (m_grid->GroupRowHeight() > 0 && m_grid->treeModel()->node(index).kind == TreeModel::Node::Group) {
+        s.setHeight(m_grid->GroupRowHeight());
+        return s;
+    }
     s.setHeight(std::max(s.height(), option.fontMetrics.height() + 2) + m_grid->CellHeightExtra);
     return s;
 }
@@ -1163,6 +1167,14 @@ bool GridView::isFocusedRowDataRow() const
 {
     const QModelIndex i = currentIndex();
     return i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data;
+}
+
+void GridView::setGroupRowHeight(int height)
+{
+    m_groupRowHeight = std::max(0, height);
+    // Rows of two heights cannot share one uniform height.
+    setUniformRowHeights(m_groupRowHeight == 0);
+    doItemsLayout();
 }
 
 bool GridView::isFocusedRowGroupRow() const

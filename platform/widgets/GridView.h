@@ -170,6 +170,9 @@ public:
     // ---- grouping
     // Group rows start expanded.
     bool isGrouped() const;
+    // Height of group rows in pixels (0: as data rows).
+    void setGroupRowHeight(int height);
+    int GroupRowHeight() const { return m_groupRowHeight; }
     std::vector<GridColumn*> groupColumns() const;
 
     // ---- filter row
@@ -273,6 +276,7 @@ private:
     mutable QHash<const GridColumn*, int> m_fieldColumns;
     QString m_layoutFile;
     int m_headerHeight = 25;
+    int m_groupRowHeight = 0;
     bool m_footerVisible = false;
     bool m_multiSelect = false;
     bool m_syncing = false;

@@ -1,0 +1,560 @@
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------- parameter lines
+
+ParamLine opLine(const QString& AName)
+{
+    return ParamLine{ParamLine::Op, AName, QString(), QString()};
+}
+
+ParamLine ctxLine(const QString& AName, const QString& AKey)
+{
+    return ParamLine{ParamLine::Ctx, AName, AKey, QString()};
+}
+
+ParamLine rowLine(const QString& AName, const QString& AField, const QString& AIfNoRow)
+{
+    return ParamLine{ParamLine::Row, AName, AField, AIfNoRow};
+}
+
+ParamLine constLine(const QString& AName, const QString& AValue)
+{
+    return ParamLine{ParamLine::Const, AName, QString(), AValue};
+}
+
+namespace {
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+CatalogListForm::CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
+{
+    setObjectName(FSpec.formClass);
+    setFormClassName(FSpec.formClass);
+    setCaption(FSpec.caption);
+    buildComponents();
+}
+
+CatalogListForm::~CatalogListForm()
+{
+    // The grid goes before the datasets it shows.
+    if (tvDatos)
+        tvDatos->setDataSource(nullptr);
+}
+
+Action* CatalogListForm::makeAction(const QString& AName, const QString& ACaption, const QString& AImage, int ATag)
+{
+    Action* a = acManager->addAction(AName, ACaption, this);
+    a->setTag(ATag);
+    a->setProperty("imageName", AImage);
+    return a;
+}
+
+void CatalogListForm::buildComponents()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+    tbMenu = new ToolBar(this, QStringLiteral("tbMenu"));
+    layout->addWidget(tbMenu);
+
+    pnHeader = new QWidget(this);
+    pnHeader->setObjectName(QStringLiteral("pnHeader"));
+    auto* header = new QGridLayout(pnHeader);
+    for (int i = 0; i < FSpec.header.size(); ++i) {
+        auto* caption = new QLabel(FSpec.header.at(i).first, pnHeader);
+        auto* value = new QLabel(pnHeader);
+        value->setObjectName(QStringLiteral("lbHeader%1").arg(i));
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        header->addWidget(caption, i, 0);
+        header->addWidget(value, i, 1);
+        FHeaderValues << value;
+    }
+    header->setColumnStretch(1, 1);
+    pnHeader->setVisible(!FSpec.header.isEmpty());
+    layout->addWidget(pnHeader);
+
+    tvDatos = new GridView(this, QStringLiteral("tvDatos"));
+    layout->addWidget(tvDatos, 1);
+    dsDatos = new TDataSource(this);
+    dsDatos->setObjectName(QStringLiteral("dsDatos"));
+
+    for (const ColumnSpec& c : FSpec.columns) {
+        const QString name = c.objectName.isEmpty() ? QStringLiteral("tvDatos") + c.field : c.objectName;
+        GridColumn* col = tvDatos->addColumn(name, c.field, c.caption, c.width > 0 ? c.width : 80);
+        col->DisplayFormat = c.format;
+        if (!c.valueMap.isEmpty() || !c.names.dataset.isEmpty()) {
+            col->Kind = GridCellKind::ImageCombo;
+            for (const auto& [stored, shown] : c.valueMap)
+                col->ImageItems.Add(shown, stored);
+        }
+        if (c.groupIndex >= 0)
+            col->setGroupIndex(c.groupIndex);
+        if (c.hidden)
+            col->setVisible(false);
+    }
+
+    // The standard actions, all sharing one execute method told apart by the tag.
+    if (!FSpec.editorClass.isEmpty()) {
+        acNuevo = makeAction(QStringLiteral("acNuevo"), QStringLiteral("Nuevo"), QStringLiteral("new"), 0);
+        acEditar = makeAction(QStringLiteral("acEditar"), QStringLiteral("Editar"), QStringLiteral("edit"), 1);
+        acEliminar = makeAction(QStringLiteral("acEliminar"), QStringLiteral("Eliminar"), QStringLiteral("delete"), 2);
+        const QList<Action*> std{acNuevo, acEditar, acEliminar};
+        for (int i = 0; i < std.size(); ++i) {
+            std[i]->setExecuteHandler([this](Action& a) { openEditor(a.Tag()); });
+            if (i < FSpec.hints.size())
+                std[i]->setHint(FSpec.hints.at(i));
+        }
+        acNuevo->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+        const auto rowRule = [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); };
+        acEditar->setUpdateHandler(rowRule);
+        acEliminar->setUpdateHandler(rowRule);
+        tbMenu->addActionButton(acNuevo)->setObjectName(QStringLiteral("btNuevo"));
+        tbMenu->addActionButton(acEditar)->setObjectName(QStringLiteral("btEditar"));
+        tbMenu->addSeparator();
+        tbMenu->addActionButton(acEliminar)->setObjectName(QStringLiteral("btEliminar"));
+    }
+
+    for (int i = 0; i < FSpec.details.size(); ++i) {
+        const DetailAction& d = FSpec.details.at(i);
+        Action* a = makeAction(d.name, d.caption, d.image, 0);
+        if (!d.hint.isEmpty())
+            a->setHint(d.hint);
+        a->setExecuteHandler([this, i](Action&) { runDetail(FSpec.details.at(i)); });
+        const bool needsRow = d.needsRow;
+        a->setUpdateHandler([this, needsRow](Action& act) {
+            act.setEnabled(act.hasExecuteHandler() && (!needsRow || GridHaveRecords(tvDatos)));
+        });
+        if (i == 0)
+            tbMenu->addSeparator();
+        tbMenu->addActionButton(a)->setObjectName(QStringLiteral("bt") + d.name.mid(2));
+        FDetails << a;
+    }
+
+    if (!FSpec.excelName.isEmpty()) {
+        acExcel = makeAction(QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), QStringLiteral("excel"), 0);
+        acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, FSpec.excelName); });
+        acExcel->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+        auto* tools = new QMenu(QStringLiteral("Herramientas"), this);
+        tools->setObjectName(QStringLiteral("mnHerramientas"));
+        tools->addAction(acExcel);
+        tbMenu->addSeparator();
+        QAction* toolsAction = tools->menuAction();
+        toolsAction->setObjectName(QStringLiteral("acHerramientas"));
+        toolsAction->setProperty("imageName", QStringLiteral("tools"));
+        if (auto* bt = tbMenu->addActionButton(toolsAction)) {
+            bt->setObjectName(QStringLiteral("btHerramientas"));
+            bt->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
+
+    // Pick-list actions: hidden until "RETURN=SI" asks for them.
+    acAceptar = makeAction(QStringLiteral("acAceptar"), QStringLiteral("Seleccionar"), QStringLiteral("close"), 0);
+    acAceptar->setExecuteHandler([this](Action&) { selectResult(); });
+    acAceptar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
+    acAceptar->setVisible(false);
+    FPickSeparator = tbMenu->addSeparator();
+    FPickSeparator->setObjectName(QStringLiteral("sepAceptar"));
+    FPickSeparator->setVisible(false);
+    tbMenu->addActionButton(acAceptar)->setObjectName(QStringLiteral("btAceptar"));
+    acCerrar = makeAction(QStringLiteral("acCerrar"), QStringLiteral("Cerrar"), QStringLiteral("close"), 0);
+    acCerrar->setExecuteHandler([this](Action&) { Close(mrCancel); });
+
+    tvDatos->OnDblClick = [this] {
+        if (FSpec.dblClick == CatalogListSpec::Dbl::None || !acEditar)
+            return;
+        acEditar->update();
+        if (!acEditar->isEnabled())
+            return;
+        if (FSpec.dblClick == CatalogListSpec::Dbl::Detail && !FDetails.isEmpty())
+            FDetails.first()->execute();
+        else
+            acEditar->execute();
+    };
+    if (FSpec.style)
+        tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) { return FSpec.style(*this, r, c); };
+    if (FSpec.groupRowHeight > 0)
+        tvDatos->setGroupRowHeight(FSpec.groupRowHeight);
+
+    createActions();
+}
+
+Action* CatalogListForm::detailAction(const QString& AName) const
+{
+    for (Action* a : FDetails)
+        if (sameName(a->objectName(), AName))
+            return a;
+    return acManager->find(AName);
+}
+
+// ---------------------------------------------------------------- creation and loading
+
+void CatalogListForm::setIniParams()
+{
+    setGridParams(tvDatos);
+    // Action images by name from the session's image list.
+    if (TdmBase* dm = dmData()) {
+        tbMenu->setImages(dm->ilImages);
+        const auto setImage = [dm](QAction* a) {
+            const QString image = a->property("imageName").toString();
+            if (image.isEmpty() || !dm->ilImages)
+                return;
+            const int index = dm->getImageIndex(image);
+            if (index >= 0)
+                a->setIcon(dm->ilImages->icon(index));
+        };
+        for (const auto& a : acManager->actions())
+            if (a)
+                setImage(a);
+        for (QAction* a : tbMenu->actions())
+            setImage(a);
+    }
+    if (acNuevo) {
+        acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
+        acEditar->setShortcut(FSpec.editKey);
+        acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));
+    }
+    for (int i = 0; i < FDetails.size(); ++i) {
+        const QKeySequence key = FSpec.details.at(i).shortcut;
+        if (!key.isEmpty() && (!acEditar || key != FSpec.editKey))
+            FDetails.at(i)->setShortcut(key);
+    }
+}
+
+void CatalogListForm::doCreateForm(StringList& AParams)
+{
+    setIniParams();
+    dmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
+    if (!dmLocal->parent())
+        dmLocal->setParent(this);
+
+    for (const QString& key : FSpec.contextKeys) {
+        bool ok = false;
+        const int v = AParams.values(key).trimmed().toInt(&ok);
+        FCtx.insert(key.toLower(), QString::number(ok ? v : 0));
+    }
+    for (const QString& key : FSpec.contextStrings)
+        FCtx.insert(key.toLower(), AParams.values(key));
+
+    if (FSpec.addMenu)
+        AddMenu(tbMenu);
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir \"%1\".").arg(FSpec.caption));
+    dmLocal->setConexion(*dm);
+    afterCreate(AParams);
+    VerificarPermisos();
+    FPickMode = FSpec.pick.supported &&
+                AParams.values(QStringLiteral("RETURN")).trimmed().compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+    setupPickMode();
+    doUpdateForm(AParams);
+}
+
+void CatalogListForm::VerificarPermisos()
+{
+    if (!FSpec.gates.isEmpty())
+        applyGates(*acManager, FSpec.gates, *dmData());
+}
+
+void CatalogListForm::setupPickMode()
+{
+    QAction* separator = FPickSeparator;
+    const bool select = FPickMode && FSpec.pick.selectAction;
+    acAceptar->setVisible(select);
+    if (separator)
+        separator->setVisible(select);
+    if (select)
+        acAceptar->setShortcut(QKeySequence(Qt::Key_Tab));
+    else
+        acAceptar->setExecuteHandler(nullptr);
+    if (FPickMode)
+        acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
+    if (!FPickMode)
+        return;
+    for (const QString& hide : FSpec.pick.hideColumns)
+        for (int i = 0; i < tvDatos->ColumnCount(); ++i) {
+            GridColumn* c = tvDatos->Columns(i);
+            if (sameName(c->objectName(), hide) || sameName(c->FieldName(), hide) || c->Caption() == hide)
+                c->setVisible(false);
+        }
+}
+
+void CatalogListForm::doUpdateForm(StringList& AParams)
+{
+    (void)AParams;
+    if (!dmLocal || !dmLocal->svrCont)
+        return;
+    TClientDataSet* target = dataset(FSpec.list.target);
+    // The grid lets go of the rows while they are rebuilt and takes them back in every case.
+    dsDatos->SetDataSet(nullptr);
+    struct Rebind {
+        CatalogListForm* form;
+        TClientDataSet* target;
+        ~Rebind()
+        {
+            form->dsDatos->SetDataSet(target);
+            form->tvDatos->setDataSource(form->dsDatos);
+        }
+    };
+    {
+        Rebind rebind{this, target};
+        target->SetIndexFieldNames(QString());
+        const QString cls = FSpec.list.serverClass.isEmpty() ? FSpec.serverClass : FSpec.list.serverClass;
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.list.method, cls);
+        for (const QString& p : FSpec.list.params) {
+            const int eq = p.indexOf(QLatin1Char('='));
+            if (eq >= 0)
+                call->AddParam(p.left(eq), p.mid(eq + 1));
+            else if (FSpec.contextKeys.contains(p, Qt::CaseInsensitive))
+                call->AddParam(p, ctx(p));
+            else
+                call->AddParam(p, ctxStr(p));
+        }
+        addListParams(call.client());
+        call->getDataSet(target);
+        for (const auto& [reply, name] : FSpec.list.sides)
+            call->getDataSet(dataset(name), nullptr, reply, false);
+        if (!FSpec.list.index.isEmpty() && target->Active())
+            target->SetIndexFieldNames(FSpec.list.index);
+        if (target->Active())
+            target->First();
+        bindColumns();
+    }
+    for (int i = 0; i < FHeaderValues.size(); ++i)
+        FHeaderValues.at(i)->setText(FSpec.header.at(i).second ? FSpec.header.at(i).second(*this) : QString());
+    afterLoad();
+    if (FSpec.afterLoad)
+        FSpec.afterLoad(*this);
+    updateActions();
+}
+
+void CatalogListForm::bindColumns()
+{
+    // Names shown from a dataset of the form follow its rows of this load.
+    for (const ColumnSpec& c : FSpec.columns) {
+        if (c.names.dataset.isEmpty())
+            continue;
+        GridColumn* col = tvDatos->columnByField(c.field);
+        if (!col)
+            continue;
+        col->ImageItems.Clear();
+        for (const auto& [stored, shown] : c.valueMap)
+            col->ImageItems.Add(shown, stored);
+        TClientDataSet* ds = dataset(c.names.dataset);
+        if (!ds->Active() || !ds->FindField(c.names.keyField) || !ds->FindField(c.names.nameField))
+            continue;
+        const int keep = ds->RecNo();
+        ds->First();
+        while (!ds->Eof()) {
+            col->ImageItems.Add(ds->FieldByName(c.names.nameField)->AsString(),
+                                ds->FieldByName(c.names.keyField)->AsString());
+            ds->Next();
+        }
+        if (keep > 0)
+            ds->SetRecNo(keep);
+    }
+    tvDatos->refresh();
+}
+
+// ---------------------------------------------------------------- values
+
+TClientDataSet* CatalogListForm::dataset(const QString& AName) const
+{
+    const QString name = AName.isEmpty() ? FSpec.list.target : AName;
+    if (!dmLocal)
+        return nullptr;
+    if (TClientDataSet* ds = dmLocal->dataset(name))
+        return ds;
+    return dmLocal->addDataSet(DataSetSpec{name, {}, {}, {}});
+}
+
+QString CatalogListForm::str(const QString& ADataSet, const QString& AField) const
+{
+    TClientDataSet* ds = dataset(ADataSet);
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return QString();
+    TField* f = ds->FindField(AField);
+    return f ? f->AsString() : QString();
+}
+
+int CatalogListForm::num(const QString& ADataSet, const QString& AField) const
+{
+    TClientDataSet* ds = dataset(ADataSet);
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return 0;
+    TField* f = ds->FindField(AField);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+int CatalogListForm::ctx(const QString& AKey) const
+{
+    return FCtx.value(AKey.toLower()).toInt();
+}
+
+QString CatalogListForm::ctxStr(const QString& AKey) const
+{
+    return FCtx.value(AKey.toLower());
+}
+
+void CatalogListForm::setCtx(const QString& AKey, const QString& AValue)
+{
+    FCtx.insert(AKey.toLower(), AValue);
+}
+
+QLabel* CatalogListForm::headerValue(int i) const
+{
+    return i >= 0 && i < FHeaderValues.size() ? FHeaderValues.at(i) : nullptr;
+}
+
+bool CatalogListForm::hasRow() const
+{
+    TClientDataSet* ds = tbDatos();
+    return ds && ds->Active() && !ds->IsEmpty() && tvDatos->isFocusedRowDataRow();
+}
+
+QString CatalogListForm::rowValue(const QString& AField) const
+{
+    if (!hasRow())
+        return QString();
+    TField* f = tbDatos()->FindField(AField);
+    return f ? f->AsString() : QString();
+}
+
+StringList CatalogListForm::buildParams(const QList<ParamLine>& ALines, int AOp) const
+{
+    StringList out;
+    for (const ParamLine& l : ALines) {
+        QString value;
+        switch (l.src) {
+        case ParamLine::Op:
+            if (AOp < 0)
+                continue;
+            value = QString::number(AOp);
+            break;
+        case ParamLine::Ctx:
+            value = ctxStr(l.field.isEmpty() ? l.name : l.field);
+            break;
+        case ParamLine::Row:
+            value = hasRow() ? rowValue(l.field.isEmpty() ? l.name : l.field) : l.value;
+            break;
+        case ParamLine::Const:
+            value = l.value;
+            break;
+        }
+        out.add(l.name + QLatin1Char('=') + value);
+    }
+    return out;
+}
+
+StringList CatalogListForm::editorParamList(int AOperation) const
+{
+    return buildParams(FSpec.editorParams, AOperation);
+}
+
+// ---------------------------------------------------------------- actions
+
+void CatalogListForm::openEditor(int AOperation)
+{
+    StringList params = editorParamList(AOperation);
+    QPointer<CatalogListForm> self(this);
+    TfrmBase* editor = CreateNewForm(FSpec.library, FSpec.editorClass, &params,
+                                     [self](QObject* s, StringList& r) {
+                                         if (self)
+                                             self->EditFinish(s, r);
+                                     });
+    if (editor)
+        editor->showModal();
+    if (self)
+        updateActions();
+}
+
+void CatalogListForm::EditFinish(QObject* ASender, StringList& AResults)
+{
+    (void)ASender;
+    if (AResults.count() == 0)
+        return;
+    TClientDataSet* target = tbDatos();
+    if (!target || !target->Active())
+        return;
+    const TRecOperation op = getRecOperation(AResults);
+    UpdateRecordEdit(target, AResults, FSpec.resultName, rcNone, FSpec.keyFields.join(QLatin1Char(';')));
+    afterEdit(op, AResults);
+    tvDatos->refresh();
+}
+
+void CatalogListForm::runDetail(const DetailAction& ADetail)
+{
+    StringList params = buildParams(ADetail.params);
+    QString library = ADetail.library.isEmpty() ? FSpec.library : ADetail.library;
+    if (ADetail.libraryFromRule && dmData())
+        library = ADetail.libraryFromRule->resolve(*dmData()).first;
+    TProcFrmBase finish;
+    if (ADetail.withFinish) {
+        QPointer<CatalogListForm> self(this);
+        finish = [self](QObject* s, StringList& r) {
+            if (self)
+                self->EditFinish(s, r);
+        };
+    }
+    if (ADetail.openNew) {
+        OpenNewForm(library, ADetail.formClass, &params, std::move(finish), ADetail.sameForm);
+        return;
+    }
+    if (TfrmBase* f = CreateNewForm(library, ADetail.formClass, &params, std::move(finish)))
+        f->showModal();
+}
+
+void CatalogListForm::selectResult()
+{
+    if (!hasRow())
+        return;
+    Results().clear();
+    AddResultParam(QStringLiteral("result"), rowValue(FSpec.pick.resultField));
+    Close(mrOk);
+}
+
+void CatalogListForm::updateActions()
+{
+    acManager->updateNow();
+}
+
+// ---------------------------------------------------------------- registration
+
+CatalogListRegistrar::CatalogListRegistrar(const CatalogListSpec& ASpec)
+{
+    const CatalogListSpec spec = ASpec;
+    FormRegistry::registerClass(ASpec.formClass,
+                                [spec](QObject* owner) -> TfrmBase* { return new CatalogListForm(spec, owner); });
+}

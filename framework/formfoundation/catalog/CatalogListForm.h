@@ -1,0 +1,232 @@
+#pragma once
+// The list side of a master-data catalogue, written once: a grid over the rows one
+// server call returns, new/edit/delete through the catalogue's editor opened modally
+// with "Operacion" and key lines, the editor's returned row applied to the list,
+// permission gates, detail actions, "Copiar a Excel" and the pick-list mode
+// ("RETURN=SI": select returns the focused row's code as "result").
+// A catalogue is a CatalogListSpec plus its registration line:
+//     const CatalogListSpec kSala{ ... };
+//     QUORLA_REGISTER_CATALOG_LIST(kSala);
+// Forms with behaviour of their own derive from CatalogListForm, override the hooks
+// and register with QUORLA_REGISTER_FORM.
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class Action;
+class ActionList;
+class CatalogListForm;
+class GridColumn;
+class GridRecord;
+class GridView;
+class ModuleData;
+class QAction;
+class QLabel;
+class QVBoxLayout;
+class TClientDataSet;
+class TDataSource;
+class TTCPClient;
+class ToolBar;
+struct CellStyle;
+
+// One line of the parameters a list hands to a form it opens, in the order given.
+struct ParamLine {
+    enum Src {
+        Op,      // "<name>=" + the action's operation (0 new, 1 edit, 2 delete)
+        Ctx,     // "<name>=" + the list's context value `field` ("" = name)
+        Row,     // "<name>=" + `field` ("" = name) of the focused row; `value` when there is none
+        Const,   // "<name>=" + `value`
+    };
+    Src src = Const;
+    QString name{};
+    QString field{};
+    QString value{};
+};
+ParamLine opLine(const QString& AName = QStringLiteral("Operacion"));
+ParamLine ctxLine(const QString& AName, const QString& AKey = QString());
+ParamLine rowLine(const QString& AName, const QString& AField = QString(), const QString& AIfNoRow = QString());
+ParamLine constLine(const QString& AName, const QString& AValue);
+
+// One server call loading datasets: the list's call, or an editor's load call.
+struct CatalogCall {
+    QString method{};                              // "getSalas"
+    QStringList params{};                          // context keys sent by name, in order; "Name=value" sends a constant
+    QString target = QStringLiteral("tbDatos");    // dataset receiving "result"
+    QList<std::pair<QString, QString>> sides{};    // {reply name, dataset}: side results, e.g. {"Sede","tbSede"}
+    QString index{};                               // index field names "A;B"; "" keeps the server's order
+    QString serverClass{};                         // "" = the form's server class ("THospital")
+};
+
+// A value shown in place of the stored one, taken from a dataset of the form.
+struct ColumnNames {
+    QString dataset{};   // e.g. "tbRegimenes" (filled by a side result)
+    QString keyField{};  // the stored value, e.g. "Regimen"
+    QString nameField{}; // the text shown, e.g. "NombreReg"
+};
+
+struct ColumnSpec {
+    QString objectName{};                             // "tvDatos<Field>"
+    QString field{};                                  // dataset field
+    QString caption{};                                // header text
+    QString format{};                                 // display format ("#,##0", "#,##0.00 %", "dd/mm/yyyy"); "" = field's own
+    QList<std::pair<QString, QString>> valueMap{};    // display only: stored → shown ("S" → "Si"; unmapped shows "")
+    ColumnNames names{};                              // display only: names from a dataset of the form
+    int width = 0;                                    // 0 = default width
+    bool hidden = false;                              // not shown (grouping columns)
+    int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
+};
+
+// A further action of the list opening another form for the focused row.
+struct DetailAction {
+    QString name{};                                   // action objectName, "acDetalle"
+    QString caption{};                                // "Detalle Campos"
+    QString formClass{};                              // the form opened
+    QList<ParamLine> params{};                        // its parameter lines, in order
+    QString library{};                                // "" = the list's library
+    bool openNew = true;                              // OpenNewForm (docked, "RUN" checked on the library); false: CreateNewForm + modal
+    bool sameForm = false;                            // OpenNewForm's ASameForm (stacked on the current tab)
+    bool withFinish = true;                           // hand the list's finish method to the opened form
+    bool needsRow = true;                             // enabled only while the grid has a focused row
+    std::optional<PermissionRule> libraryFromRule{};  // library = the program this rule resolves to (the RUN check follows it)
+    QKeySequence shortcut = QKeySequence(Qt::Key_Return);   // dropped when it equals the edit key
+    QString image = QStringLiteral("detail");
+    QString hint{};
+};
+
+struct CatalogListSpec {
+    QString formClass{};                              // registered class name, "TfrmHealthSettingsSala"
+    QString caption{};                                // window caption
+    QString library = QStringLiteral("HEALTHSETTINGS.BPL");   // library the editor is created from
+    QString editorClass{};                            // "" = no editor (no new/edit/delete actions)
+    QString serverClass = QStringLiteral("THospital");        // server class of the list call
+    QStringList contextKeys{};                        // integer keys read from the opening parameters (0 when absent/not numeric)
+    QStringList contextStrings{};                     // text keys read from the opening parameters ("Regimen", "NombreQx")
+    CatalogCall list{};                               // the one list call
+    QList<ColumnSpec> columns{};                      // grid columns, in order
+    QList<ParamLine> editorParams{};                  // editor parameter lines, in order
+    QStringList keyFields{};                          // row key, used to find the returned row for edit/delete
+    QString resultName{};                           // name of the editor's returned dataset: "Sala", "Param", "Registro"
+    QList<PermissionGate> gates{};                    // evaluated once when the form is created
+    enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
+    QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
+    bool addMenu = false;                             // merge the toolbar into the shell's bar
+    QString excelName{};                              // "" = no "Copiar a Excel"
+    struct Pick {
+        bool supported = false;                       // "RETURN=SI" turns the list into a pick list
+        QString resultField{};                        // field of the focused row returned as "result"
+        QStringList hideColumns{};                    // columns hidden in pick mode (objectName, field or caption)
+        bool selectAction = true;                     // false: only Esc closes, nothing is returned
+    } pick{};
+    QList<DetailAction> details{};                    // further actions opening forms for the focused row
+    std::function<void(CatalogListForm&)> afterLoad{}; // after every load, e.g. a caption from a side result
+    std::function<CellStyle*(CatalogListForm&, const GridRecord&, GridColumn*)> style{}; // content style of a cell
+    std::function<ModuleData*(QObject* owner)> dataModule{}; // the module's data module; "" = a plain one
+    QStringList hints{};                              // hints of new, edit, delete (empty = none)
+    int groupRowHeight = 0;                           // height of group rows in pixels when grouping (0 = default)
+    QList<std::pair<QString, std::function<QString(CatalogListForm&)>>> header{}; // labels above the grid: caption, value
+};
+
+class CatalogListForm : public TfrmBase {
+    Q_OBJECT
+public:
+    explicit CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner = nullptr);
+    ~CatalogListForm() override;
+
+    const CatalogListSpec& spec() const { return FSpec; }
+
+    // setIniParams; dmLocal; context keys; AddMenu; "client"; VerificarPermisos; pick
+    // mode; doUpdateForm.
+    void doCreateForm(StringList& AParams) override;
+    // Reloads the list whole with ONE call.
+    void doUpdateForm(StringList& AParams) override;
+
+    // --- Components ---
+    ModuleData* dmLocal = nullptr;
+    GridView* tvDatos = nullptr;           // the grid (its layout file is named after "tvDatos")
+    GridView* gvDatos() const { return tvDatos; }
+    TDataSource* dsDatos = nullptr;
+    ActionList* acManager = nullptr;
+    ToolBar* tbMenu = nullptr;
+    QWidget* pnHeader = nullptr;           // labels above the grid (hidden when there are none)
+    Action* acNuevo = nullptr;
+    Action* acEditar = nullptr;
+    Action* acEliminar = nullptr;
+    Action* acExcel = nullptr;             // null without excelName
+    Action* acAceptar = nullptr;           // "Seleccionar": shown in pick mode only
+    Action* acCerrar = nullptr;            // "Cerrar": Esc in pick mode
+    Action* detailAction(const QString& AName) const;
+
+    // --- Values the hooks and tables read ---
+    // The dataset of dmLocal with that name (made empty when missing); the list's target by default.
+    TClientDataSet* dataset(const QString& AName = QString()) const;
+    TClientDataSet* tbDatos() const { return dataset(); }
+    QString str(const QString& ADataSet, const QString& AField) const;   // "" when absent
+    int num(const QString& ADataSet, const QString& AField) const;       // 0 when absent
+    int ctx(const QString& AKey) const;                                  // an integer context key
+    QString ctxStr(const QString& AKey) const;                           // a context value as text
+    void setCtx(const QString& AKey, const QString& AValue);
+    bool pickMode() const { return FPickMode; }
+    // The parameter lines of a list of ParamLines for operation AOp (-1: no Op lines).
+    StringList buildParams(const QList<ParamLine>& ALines, int AOp = -1) const;
+    QLabel* headerValue(int i) const;
+
+    // --- Actions (public so tests and subclasses can run them) ---
+    // New (0), edit (1), delete (2): creates the editor with its lines and shows it modally.
+    void openEditor(int AOperation);
+    void runDetail(const DetailAction& ADetail);
+    // The finish method: applies the editor's returned row (edit/delete first find the row by key).
+    void EditFinish(QObject* ASender, StringList& AResults);
+    void selectResult();   // acAceptarExecute
+    // Re-evaluates every action's update handler.
+    void updateActions();
+
+protected:
+    // --- Hooks ---
+    // Extra actions, toolbar buttons and controls; called at the end of construction.
+    virtual void createActions() {}
+    // After the context keys were read, before permissions and the first load.
+    virtual void afterCreate(StringList& AParams) { (void)AParams; }
+    // Further parameters of the list call, added after the spec's.
+    virtual void addListParams(TTCPClient& ACall) { (void)ACall; }
+    // After each load (runs before spec.afterLoad).
+    virtual void afterLoad() {}
+    // After the editor's row was applied to the list.
+    virtual void afterEdit(TRecOperation AOp, StringList& AResults) { (void)AOp; (void)AResults; }
+    // The parameter lines handed to the editor.
+    virtual StringList editorParamList(int AOperation) const;
+
+    void setIniParams();
+    void VerificarPermisos();
+    void setupPickMode();
+    void bindColumns();
+    QString rowValue(const QString& AField) const;
+    bool hasRow() const;
+
+    CatalogListSpec FSpec;
+
+private:
+    void buildComponents();
+    Action* makeAction(const QString& AName, const QString& ACaption, const QString& AImage, int ATag);
+
+    QHash<QString, QString> FCtx;   // context values by key (lower-case key)
+    QList<Action*> FDetails;
+    QList<QLabel*> FHeaderValues;
+    QAction* FPickSeparator = nullptr;
+    bool FPickMode = false;
+};
+
+// Registers a catalogue list class under spec.formClass.
+struct CatalogListRegistrar {
+    explicit CatalogListRegistrar(const CatalogListSpec& ASpec);
+};
+
+#define QUORLA_REGISTER_CATALOG_LIST(Spec) static const CatalogListRegistrar quorlaCatalogListRegistrar_##Spec(Spec)

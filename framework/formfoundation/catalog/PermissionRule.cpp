@@ -1,0 +1,126 @@
+#include "framework/formfoundation/catalog/PermissionRule.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+
+#include <QStringView>
+
+namespace {
+
+// One dotted part as a number: its leading digits, 0 when there are none.
+qint64 partValue(QStringView part)
+{
+    part = part.trimmed();
+    qint64 v = 0;
+    for (QChar c : part) {
+        if (!c.isDigit())
+            break;
+        v = v * 10 + c.digitValue();
+        if (v > (qint64(1) << 40))
+            break;
+    }
+    return v;
+}
+
+QString moduleOrDefault(const QString& module)
+{
+    return module.isEmpty() ? QStringLiteral("HEALTHSETTINGS") : module;
+}
+
+}  // namespace
+
+bool versionBelow(const QString& AVersion, const QString& ALimit)
+{
+    const QStringList a = AVersion.split(QLatin1Char('.'));
+    const QStringList b = ALimit.split(QLatin1Char('.'));
+    const int n = int(std::max(a.size(), b.size()));
+    for (int i = 0; i < n; ++i) {
+        const qint64 x = i < a.size() ? partValue(a.at(i)) : 0;
+        const qint64 y = i < b.size() ? partValue(b.at(i)) : 0;
+        if (x != y)
+            return x < y;
+    }
+    return false;
+}
+
+QString PermissionRule::moduleName() const
+{
+    return moduleOrDefault(program);
+}
+
+std::pair<QString, QString> PermissionRule::resolve(const TdmBase& dm) const
+{
+    switch (kind) {
+    case Fixed:
+        return {program, option};
+    case ByOption: {
+        const QString version = dm.svrParams().values(QStringLiteral("VERSION"));
+        if (versionBelow(version, QStringLiteral("4.0")))
+            return {moduleName() + QStringLiteral(".BPL"), option};
+        return {moduleName() + option, QStringLiteral("MOD")};
+    }
+    case ModuleWide:
+        break;
+    }
+    return {moduleName() + QStringLiteral(".BPL"), QStringLiteral("MOD")};
+}
+
+bool PermissionRule::granted(TdmBase& dm) const
+{
+    const auto [prg, opt] = resolve(dm);
+    return dm.getPermiso(prg, opt);
+}
+
+PermissionRule byOption(const QString& AOption, const QString& AModule)
+{
+    return PermissionRule{PermissionRule::ByOption, AModule, AOption};
+}
+
+PermissionRule moduleWide(const QString& AModule)
+{
+    return PermissionRule{PermissionRule::ModuleWide, AModule, QString()};
+}
+
+PermissionRule fixedRule(const QString& AProgram, const QString& AOption)
+{
+    return PermissionRule{PermissionRule::Fixed, AProgram, AOption};
+}
+
+QStringList ActionSet::actionNames() const
+{
+    QStringList names;
+    if (flags & Act::New)
+        names << QStringLiteral("acNuevo");
+    if (flags & Act::Edit)
+        names << QStringLiteral("acEditar");
+    if (flags & Act::Delete)
+        names << QStringLiteral("acEliminar");
+    names << extra;
+    return names;
+}
+
+bool ActionSet::contains(const QString& actionName) const
+{
+    return actionNames().contains(actionName, Qt::CaseInsensitive);
+}
+
+void withholdActions(ActionList& AList, const ActionSet& AWithheld)
+{
+    for (const QString& name : AWithheld.actionNames())
+        if (Action* a = AList.find(name)) {
+            a->setExecuteHandler(nullptr);
+            a->setEnabled(false);
+        }
+}
+
+QList<PermissionGate> applyGates(ActionList& AList, const QList<PermissionGate>& AGates, TdmBase& dm)
+{
+    QList<PermissionGate> refused;
+    for (const PermissionGate& g : AGates)
+        if (!g.rule.granted(dm)) {
+            withholdActions(AList, g.withheld);
+            refused << g;
+        }
+    return refused;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Permission keys of catalogue forms. A rule names the (program, option) pair a form
+// asks TdmBase::getPermiso; which pair depends on the server generation for rules
+// given by option code. A gate withholds actions when its rule is refused: their
+// execute handlers are removed, so their update handlers keep them disabled and the
+// user sees no message.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+class ActionList;
+class TdmBase;
+
+// Numeric comparison of dotted versions: "10.0" is newer than "4.0". A missing or
+// non-numeric part counts as 0, so "" is below every version from "0.1" on.
+bool versionBelow(const QString& AVersion, const QString& ALimit);
+
+struct PermissionRule {
+    enum Kind { Fixed, ByOption, ModuleWide };
+    Kind kind = ModuleWide;
+    // Fixed: the program asked. ByOption / ModuleWide: the module's program name without
+    // ".BPL" ("" = "HEALTHSETTINGS").
+    QString program{};
+    // Fixed: the option asked. ByOption: the three-letter option code ("SDE"). ModuleWide: unused.
+    QString option{};
+
+    // The (program, option) asked for the session's "VERSION":
+    //   ByOption below "4.0": ("<module>.BPL", option); from "4.0": ("<module><option>", "MOD")
+    //   ModuleWide: ("<module>.BPL", "MOD");  Fixed: (program, option).
+    std::pair<QString, QString> resolve(const TdmBase& dm) const;
+    // Asks the session's permission cache for the resolved pair.
+    bool granted(TdmBase& dm) const;
+    QString moduleName() const;
+};
+
+// Rule builders, for spec tables.
+PermissionRule byOption(const QString& AOption, const QString& AModule = QString());
+PermissionRule moduleWide(const QString& AModule = QString());
+PermissionRule fixedRule(const QString& AProgram, const QString& AOption);
+
+// Standard catalogue actions a gate can withhold, by flag.
+namespace Act {
+enum : unsigned {
+    New = 1u,      // acNuevo
+    Edit = 2u,     // acEditar
+    Delete = 4u,   // acEliminar
+    All = 7u,      // the three
+};
+}
+
+// Actions withheld by a gate: standard flags plus further actions by objectName
+// ("acFormulario", "acDiseno", ...).
+struct ActionSet {
+    unsigned flags = 0;
+    QStringList extra;
+
+    ActionSet() = default;
+    ActionSet(unsigned f) : flags(f) {}   // NOLINT: implicit so tables write Act::New|Act::Delete
+    ActionSet(unsigned f, QStringList names) : flags(f), extra(std::move(names)) {}
+
+    // The objectNames of every withheld action, standard ones first.
+    QStringList actionNames() const;
+    bool contains(const QString& actionName) const;
+};
+
+struct PermissionGate {
+    PermissionRule rule{};
+    ActionSet withheld{};
+};
+
+// Removes the execute handler of each listed action found in the list (by objectName).
+void withholdActions(ActionList& AList, const ActionSet& AWithheld);
+// Evaluates every gate once and withholds the actions of the refused ones. Returns the
+// gates that were refused (in order), for forms that disable more than actions.
+QList<PermissionGate> applyGates(ActionList& AList, const QList<PermissionGate>& AGates, TdmBase& dm);

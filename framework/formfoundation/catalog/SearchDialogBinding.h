@@ -1,0 +1,37 @@
+#pragma once
+// A search-criteria dialog kept by a list and reused: created on first use with the
+// list as owner, shown modally each time so it keeps what the user typed. On OK its
+// result lines are loaded into the list's criteria dataset and the list reloads;
+// Cancel changes nothing.
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class TClientDataSet;
+class TfrmBase;
+
+class SearchDialogBinding {
+public:
+    SearchDialogBinding(QString ALibrary, QString AClass, QString AParamsDataSet = QStringLiteral("tbParams"))
+        : FLibrary(std::move(ALibrary)), FClass(std::move(AClass)), FParamsDataSet(std::move(AParamsDataSet))
+    {
+    }
+
+    const QString& library() const { return FLibrary; }
+    const QString& formClass() const { return FClass; }
+    const QString& paramsDataSet() const { return FParamsDataSet; }
+    // The dialog once created (it lives as long as the list that owns it).
+    TfrmBase* dialog() const { return FDialog.data(); }
+
+    // Shows the dialog (creating it through AList.CreateNewForm the first time). On OK
+    // loads its results into ATarget (names without regard to case, empty values
+    // skipped, texts converted to each field's type) and runs AReload. Returns whether
+    // the user accepted.
+    bool run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload);
+
+private:
+    QString FLibrary;
+    QString FClass;
+    QString FParamsDataSet;
+    QPointer<TfrmBase> FDialog;
+};

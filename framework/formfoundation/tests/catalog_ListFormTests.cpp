@@ -1,0 +1,559 @@
+// A catalogue list built from a table, against the stand-in server: the list call,
+// permission keys by server generation, new/edit/delete through a scripted editor,
+// the returned row applied by key, detail actions and the pick-list mode.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---------------------------------------------------------------- the catalogue under test
+
+const CatalogListSpec kTestSalas{
+    .formClass = "TfrmCatalogTestSala",
+    .caption = "Sala de Cirugía",
+    .library = "HEALTHSETTINGSSDE",
+    .editorClass = "TfrmCatalogTestSalE",
+    .contextKeys = {"SedeId"},
+    .list = {"getSalas", {"SedeId"}, "tbDatos", {{"Sede", "tbSede"}, {"Regimenes", "tbRegimenes"}}, "CodigoSala"},
+    .columns = {{"tvDatosCodigoSala", "CodigoSala", "Código"},
+                {"tvDatosNombreSala", "NombreSala", "Nombre Sala"},
+                {"tvDatosActiva", "Activa", "Activa", {}, {{"S", "Si"}}},
+                {"tvDatosRegimen", "Regimen", "Régimen", {}, {}, {"tbRegimenes", "Regimen", "NombreReg"}}},
+    .editorParams = {opLine(), ctxLine("SedeId"), rowLine("SalaId")},
+    .keyFields = {"SalaId"},
+    .resultName = "Sala",
+    .gates = {{byOption("SDE"), Act::New | Act::Delete}},
+    .addMenu = true,
+    .excelName = "Salas",
+    .pick = {true, "CodigoSala", {"Nombre Sala"}},
+    .details = {{.name = "acDetalle",
+                 .caption = "Detalle Sala",
+                 .formClass = "TfrmCatalogTestDet",
+                 .params = {rowLine("SalaId"), ctxLine("SedeId"), constLine("Modo", "X")},
+                 .sameForm = true,
+                 .libraryFromRule = byOption("SDE")}},
+    .afterLoad =
+        [](CatalogListForm& f) {
+            f.setWindowTitle("Salas de Cirugía Sede " + f.str("tbSede", "CodigoSede") + " - " +
+                             f.str("tbSede", "NombreSede"));
+        },
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestSalas);
+
+// A list without pick-list selection: Esc only.
+const CatalogListSpec kTestSecciones{
+    .formClass = "TfrmCatalogTestSecV",
+    .caption = "Secciones",
+    .editorClass = "TfrmCatalogTestSalE",
+    .list = {"getSeccionesLab", {}, "tbDatos", {}, "SeccionId"},
+    .columns = {{"tvDatosCodigoSec", "CodigoSec", "Sección"}},
+    .editorParams = {opLine(), rowLine("SeccionId")},
+    .keyFields = {"SeccionId"},
+    .resultName = "Seccion",
+    .dblClick = CatalogListSpec::Dbl::None,
+    .pick = {true, "CodigoSec", {}, false},
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestSecciones);
+
+// Beds: grouped by site and location, hidden grouping columns, taller group rows.
+const CatalogListSpec kTestCamas{
+    .formClass = "TfrmCatalogTestCama",
+    .caption = "Inventario Camas",
+    .editorClass = "TfrmCatalogTestSalE",
+    .list = {"getCamas", {"Ano=0"}, "tbDatos", {}, "SedeId;UbicacionId"},
+    .columns = {{"tvDatosNombreSede", "NombreSede", "Sede", {}, {}, {}, 0, true, 0},
+                {"tvDatosNombreUbc", "NombreUbc", "Nombre Ubicación", {}, {}, {}, 0, true, 1},
+                {"tvDatosCodigoCama", "CodigoCama", "Número"}},
+    .editorParams = {opLine(), rowLine("CamaId")},
+    .keyFields = {"CamaId"},
+    .resultName = "Cama",
+    .groupRowHeight = 25,
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestCamas);
+
+// ---------------------------------------------------------------- scripted forms opened by the list
+
+struct OpenedForm {
+    QString library, className, params;
+    bool docked = false, sameForm = false;
+};
+
+// The editor double: records its parameters and, once shown modally, runs the test's script.
+class TfrmCatalogTestSalE : public TfrmBase {
+public:
+    using TfrmBase::TfrmBase;
+    static inline std::function<void(TfrmCatalogTestSalE&)> script;
+    StringList params;
+    void doCreateForm(StringList& AParams) override { params = AParams; }
+
+    // Returns one row as an editor does: the dataset under the result name, then "Operacion".
+    void returnRow(const QString& resultName, int op, int salaId, const QString& codigo, const QString& nombre)
+    {
+        auto* ds = new TClientDataSet(QStringLiteral("tbTrabajo"), this);
+        ds->FieldDefs().Add(QStringLiteral("SalaId"), ftInteger);
+        ds->FieldDefs().Add(QStringLiteral("CodigoSala"), ftString, 10);
+        ds->FieldDefs().Add(QStringLiteral("NombreSala"), ftString, 60);
+        ds->CreateDataSet();
+        ds->AppendRecord({salaId, codigo, nombre});
+        AddResultParam(resultName, ds, true);
+        AddResultParam(QStringLiteral("Operacion"), op);
+        Close(mrOk);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        TfrmBase::showEvent(e);
+        QPointer<TfrmCatalogTestSalE> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && script)
+                script(*self);
+            else if (self)
+                self->Close(mrCancel);
+        });
+    }
+};
+QUORLA_REGISTER_FORM(TfrmCatalogTestSalE);
+
+class CatalogListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ProgramFolder::setPath(folder.path());
+        server.start();
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), getProgramIniFile());
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()),
+                    getProgramIniFile());
+        server.addSession(QStringLiteral("S-1"));
+        newSession(QStringLiteral("4.0"));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S,SDE=S")));
+        TfrmCatalogTestSalE::script = nullptr;
+    }
+    void TearDown() override
+    {
+        delete list;
+        TfrmCatalogTestSalE::script = nullptr;
+        dm.reset();
+        server.stop();
+        ProgramFolder::setPath(QString());
+    }
+
+    void newSession(const QString& version)
+    {
+        dm = std::make_unique<TdmBase>();
+        dm->setSessionId(QStringLiteral("S-1"));
+        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        dm->svrParams().setValue(QStringLiteral("VERSION"), version);
+    }
+
+    // A reply whose "result" (and further named members) are tables; a column named *Id is an integer.
+    static QByteArray tables(const QList<std::tuple<QString, QStringList, QList<QStringList>>>& members)
+    {
+        QByteArray json = "{";
+        for (int m = 0; m < members.size(); ++m) {
+            const auto& [name, fields, rows] = members[m];
+            json += (m ? "," : "") + QByteArray("\"") + name.toUtf8() + "\":{\"table\":[";
+            for (int i = 0; i < fields.size(); ++i) {
+                const bool isInt = fields[i].endsWith(QStringLiteral("Id"));
+                json += (i ? "," : "") + QByteArray("[\"") + fields[i].toUtf8() + (isInt ? "\",3,0]" : "\",1,60]");
+            }
+            json += "],\"data\":[";
+            for (int r = 0; r < rows.size(); ++r) {
+                json += r ? ",[" : "[";
+                for (int i = 0; i < rows[r].size(); ++i) {
+                    const bool isInt = fields[i].endsWith(QStringLiteral("Id"));
+                    json += (i ? "," : "") + (isInt ? rows[r][i].toUtf8() : "\"" + rows[r][i].toUtf8() + "\"");
+                }
+                json += "]";
+            }
+            json += "]}";
+        }
+        return json + "}";
+    }
+
+    // Replaces every scripted reply: the rights, then the rooms (a queued reply would
+    // otherwise answer first).
+    void scriptSalas(const QList<QStringList>& rows, const QString& rights = QStringLiteral("RUN=S,MOD=S,SDE=S"))
+    {
+        server.clearReplies();
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(rights));
+        server.on(QStringLiteral("THospital.getSalas"),
+                  tables({{"result", {"SalaId", "CodigoSala", "NombreSala", "Activa", "Regimen"}, rows},
+                          {"Sede", {"CodigoSede", "NombreSede"}, {{"S01", "NORTE"}}},
+                          {"Regimenes", {"Regimen", "NombreReg"}, {{"C", "Contributivo"}}}}));
+    }
+
+    // Creates a form as the shell does, recording what it is asked to create or open.
+    TfrmBase* create(const QString& lib, const QString& cls, StringList* p, TProcFrmBase cb, QObject* owner)
+    {
+        opened.append({lib, cls, p ? p->text() : QString(), false, false});
+        TfrmBase* f = FormRegistry::create(cls, owner);
+        if (!f)
+            throw AppError("no class " + cls);
+        wire(f);
+        f->doCloseForm = std::move(cb);
+        StringList none;
+        f->doCreateForm(p ? *p : none);
+        return f;
+    }
+    void wire(TfrmBase* f)
+    {
+        f->setDataModuleBase(dm.get());
+        f->doCreateFrmbase = [this](const QString& l, const QString& c, StringList* p, TProcFrmBase cb, QObject* o) {
+            return create(l, c, p, std::move(cb), o);
+        };
+        f->doOpenFrmBase = [this](const QString& l, const QString& c, bool same, StringList* p, TProcFrmBase) {
+            opened.append({l, c, p ? p->text() : QString(), true, same});
+            return nullptr;
+        };
+    }
+
+    CatalogListForm* openList(const QString& cls, const QStringList& lines, TProcFrmBase finish = {})
+    {
+        list = qobject_cast<CatalogListForm*>(FormRegistry::create(cls, nullptr));
+        EXPECT_NE(list, nullptr);
+        wire(list);
+        list->doCloseForm = std::move(finish);
+        StringList params(lines);
+        list->doCreateForm(params);
+        list->updateActions();
+        return list;
+    }
+
+    QStringList column(const QString& field) const
+    {
+        QStringList out;
+        TClientDataSet* ds = list->tbDatos();
+        for (int r = 0; r < ds->displayRowCount(); ++r)
+            out << ds->cellDisplayText(r, ds->FieldByName(field)->Index());
+        return out;
+    }
+    int callsOf(const QString& classMethod) const
+    {
+        int n = 0;
+        for (const StandInRequest& r : server.requests())
+            n += r.classMethod() == classMethod;
+        return n;
+    }
+    bool enabled(const char* action) const
+    {
+        Action* a = list->acManager->find(QString::fromUtf8(action));
+        a->update();
+        return a->isEnabled();
+    }
+
+    QTemporaryDir folder;
+    StandInServer server;
+    std::unique_ptr<TdmBase> dm;
+    QPointer<CatalogListForm> list;
+    QList<OpenedForm> opened;
+    formdriver::MessageRecorder recorder;
+};
+
+const QList<QStringList> kThreeRooms{
+    {"7", "Q2", "SALA DOS", "S", "C"}, {"5", "Q1", "SALA UNO", "N", "X"}, {"9", "Q3", "SALA TRES", "S", "C"}};
+
+// ---------------------------------------------------------------- permissions
+
+TEST_F(CatalogListTest, PermissionKeysFollowTheServerGeneration)
+{
+    struct Case { const char* version; const char* program; };
+    const Case cases[] = {{"3.0", "HEALTHSETTINGS.BPL"}, {"", "HEALTHSETTINGS.BPL"}, {"4.0", "HEALTHSETTINGSSDE"},
+                          {"4.1", "HEALTHSETTINGSSDE"}, {"10.0", "HEALTHSETTINGSSDE"}};
+    // Refused: the old key "SDE" and the new key "MOD" are both "N".
+    scriptSalas(kThreeRooms, QStringLiteral("RUN=S,SDE=N,MOD=N"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        newSession(QString::fromUtf8(c.version));
+        openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+        StandInRequest asked;
+        for (const StandInRequest& r : server.requests())
+            if (r.classMethod() == QStringLiteral("TConsole.getPermisosPrg"))
+                asked = r;
+        EXPECT_EQ(asked.param(QStringLiteral("CodigoProg")), QString::fromUtf8(c.program));
+        EXPECT_FALSE(enabled("acNuevo"));
+        EXPECT_TRUE(enabled("acEditar"));
+        EXPECT_FALSE(enabled("acEliminar"));
+        EXPECT_TRUE(enabled("acDetalle"));
+        delete list;
+    }
+    EXPECT_TRUE(recorder.service.messages().isEmpty());
+}
+
+TEST_F(CatalogListTest, GrantedRightsKeepEveryAction)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    EXPECT_TRUE(enabled("acNuevo"));
+    EXPECT_TRUE(enabled("acEditar"));
+    EXPECT_TRUE(enabled("acEliminar"));
+}
+
+// ---------------------------------------------------------------- loading
+
+TEST_F(CatalogListTest, LoadsWithOneCallSortedWithSideResults)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4"), QStringLiteral("Otro=1")});
+    ASSERT_EQ(callsOf(QStringLiteral("THospital.getSalas")), 1);
+    StandInRequest call;
+    for (const StandInRequest& r : server.requests())
+        if (r.classMethod() == QStringLiteral("THospital.getSalas"))
+            call = r;
+    EXPECT_EQ(call.paramNames(), QStringList{QStringLiteral("SedeId")});
+    EXPECT_EQ(call.param(QStringLiteral("SedeId")), QStringLiteral("4"));
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Salas de Cirugía Sede S01 - NORTE"));
+    EXPECT_EQ(list->formClassName(), QStringLiteral("TfrmCatalogTestSala"));
+    // The grid bound to the list, the shell's bar given the toolbar.
+    EXPECT_EQ(list->tvDatos->recordCount(), 3);
+    EXPECT_TRUE(list->Menus().contains(static_cast<QToolBar*>(list->tbMenu)));
+}
+
+TEST_F(CatalogListTest, ContextKeysAreIntegersZeroWhenAbsentOrNotNumeric)
+{
+    struct Case { QStringList lines; const char* sent; };
+    const Case cases[] = {{{"SedeId=12"}, "12"}, {{}, "0"}, {{"SedeId=abc"}, "0"}, {{"SedeId="}, "0"}};
+    scriptSalas({});
+    for (const Case& c : cases) {
+        openList(QStringLiteral("TfrmCatalogTestSala"), c.lines);
+        EXPECT_EQ(server.lastRequest().param(QStringLiteral("SedeId")), QString::fromUtf8(c.sent)) << c.lines.join(',').toStdString();
+        EXPECT_EQ(list->ctx(QStringLiteral("SedeId")), QString::fromUtf8(c.sent).toInt());
+        delete list;
+    }
+}
+
+TEST_F(CatalogListTest, ConstantCallParamsAndGroupedColumns)
+{
+    server.on(QStringLiteral("THospital.getCamas"),
+              tables({{"result",
+                       {"CamaId", "SedeId", "UbicacionId", "NombreSede", "NombreUbc", "CodigoCama"},
+                       {{"1", "2", "1", "SUR", "PISO 1", "101"},
+                        {"2", "1", "1", "NORTE", "PISO 1", "201"},
+                        {"3", "1", "2", "NORTE", "UCI", "202"}}}}));
+    openList(QStringLiteral("TfrmCatalogTestCama"), {});
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("Ano")), QStringLiteral("0"));
+    GridView* grid = list->tvDatos;
+    EXPECT_FALSE(grid->columnByName(QStringLiteral("tvDatosNombreSede"))->Visible());
+    EXPECT_FALSE(grid->columnByName(QStringLiteral("tvDatosNombreUbc"))->Visible());
+    EXPECT_TRUE(grid->isGrouped());
+    EXPECT_EQ(grid->groupColumns().size(), 2u);
+    EXPECT_EQ(grid->GroupRowHeight(), 25);
+    EXPECT_EQ(grid->recordCount(), 3);
+}
+
+TEST_F(CatalogListTest, ValueMapsChangeOnlyWhatIsShown)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    GridView* grid = list->tvDatos;
+    GridColumn* activa = grid->columnByName(QStringLiteral("tvDatosActiva"));
+    GridColumn* regimen = grid->columnByName(QStringLiteral("tvDatosRegimen"));
+    TClientDataSet* ds = list->tbDatos();
+    QStringList shown, names, stored;
+    for (int r = 0; r < ds->displayRowCount(); ++r) {
+        shown << grid->cellText(r, activa);
+        names << grid->cellText(r, regimen);
+        stored << ds->cellDisplayText(r, ds->FieldByName(QStringLiteral("Activa"))->Index());
+    }
+    EXPECT_EQ(shown, (QStringList{"", "Si", "Si"}));
+    EXPECT_EQ(names, (QStringList{"", "Contributivo", "Contributivo"}));
+    EXPECT_EQ(stored, (QStringList{"N", "S", "S"}));
+}
+
+// ---------------------------------------------------------------- editing round trip
+
+TEST_F(CatalogListTest, NewEditDeleteApplyTheEditorsRowByKey)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    TClientDataSet* ds = list->tbDatos();
+    ASSERT_TRUE(ds->Locate(QStringLiteral("SalaId"), 7));   // Q2 focused
+
+    // New: the lines in order, the focused key sent too; the row comes back and is sorted in.
+    StringList got;
+    TfrmCatalogTestSalE::script = [&](TfrmCatalogTestSalE& e) {
+        got = e.params;
+        e.returnRow(QStringLiteral("Sala"), 0, 11, QStringLiteral("Q0"), QStringLiteral("NUEVA"));
+    };
+    list->acNuevo->execute();
+    EXPECT_EQ(got.text(), QStringLiteral("Operacion=0\r\nSedeId=4\r\nSalaId=7\r\n"));
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened.last().library, QStringLiteral("HEALTHSETTINGSSDE"));
+    EXPECT_EQ(opened.last().className, QStringLiteral("TfrmCatalogTestSalE"));
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q1", "Q2", "Q3"}));
+
+    // Edit of Q2 while the list was moved to another row meanwhile: the row with the key changes.
+    ASSERT_TRUE(ds->Locate(QStringLiteral("SalaId"), 7));
+    TfrmCatalogTestSalE::script = [&](TfrmCatalogTestSalE& e) {
+        got = e.params;
+        ASSERT_TRUE(ds->Locate(QStringLiteral("SalaId"), 9));
+        e.returnRow(QStringLiteral("Sala"), 1, 7, QStringLiteral("Q2"), QStringLiteral("SALA DOS B"));
+    };
+    list->acEditar->execute();
+    EXPECT_EQ(got.values(QStringLiteral("Operacion")), QStringLiteral("1"));
+    EXPECT_EQ(got.values(QStringLiteral("SalaId")), QStringLiteral("7"));
+    EXPECT_EQ(column(QStringLiteral("NombreSala")), (QStringList{"NUEVA", "SALA UNO", "SALA DOS B", "SALA TRES"}));
+
+    // Delete of Q1 while the list sits on Q3: exactly the row whose key matches goes.
+    ASSERT_TRUE(ds->Locate(QStringLiteral("SalaId"), 5));
+    TfrmCatalogTestSalE::script = [&](TfrmCatalogTestSalE& e) {
+        got = e.params;
+        ASSERT_TRUE(ds->Locate(QStringLiteral("SalaId"), 9));
+        e.returnRow(QStringLiteral("Sala"), 2, 5, QStringLiteral("Q1"), QStringLiteral("SALA UNO"));
+    };
+    list->acEliminar->execute();
+    EXPECT_EQ(got.values(QStringLiteral("Operacion")), QStringLiteral("2"));
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q2", "Q3"}));
+
+    // Cancel: nothing comes back and the list stays as it is.
+    TfrmCatalogTestSalE::script = [](TfrmCatalogTestSalE& e) { e.Close(mrCancel); };
+    list->acEditar->execute();
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q2", "Q3"}));
+    EXPECT_EQ(callsOf(QStringLiteral("THospital.getSalas")), 1);
+}
+
+TEST_F(CatalogListTest, DoubleClickEditsOnlyWithRows)
+{
+    scriptSalas({});
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    EXPECT_FALSE(enabled("acEditar"));
+    EXPECT_FALSE(enabled("acEliminar"));
+    EXPECT_FALSE(enabled("acDetalle"));
+    EXPECT_TRUE(enabled("acNuevo"));
+    list->tvDatos->OnDblClick();
+    EXPECT_TRUE(opened.isEmpty());
+
+    delete list;
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    StringList got;
+    TfrmCatalogTestSalE::script = [&](TfrmCatalogTestSalE& e) {
+        got = e.params;
+        e.Close(mrCancel);
+    };
+    list->tvDatos->OnDblClick();
+    EXPECT_EQ(got.values(QStringLiteral("Operacion")), QStringLiteral("1"));
+}
+
+TEST_F(CatalogListTest, DetailOpensDockedUnderTheRulesProgramAfterTheRunCheck)
+{
+    struct Case { const char* version; const char* library; };
+    const Case cases[] = {{"3.0", "HEALTHSETTINGS.BPL"}, {"4.1", "HEALTHSETTINGSSDE"}};
+    scriptSalas(kThreeRooms);
+    for (const Case& c : cases) {
+        newSession(QString::fromUtf8(c.version));
+        opened.clear();
+        openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+        ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("SalaId"), 9));
+        list->detailAction(QStringLiteral("acDetalle"))->execute();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened[0].docked);
+        EXPECT_TRUE(opened[0].sameForm);
+        EXPECT_EQ(opened[0].library, QString::fromUtf8(c.library));
+        EXPECT_EQ(opened[0].params, QStringLiteral("SalaId=9\r\nSedeId=4\r\nModo=X\r\n"));
+        delete list;
+    }
+    // Without "RUN" on that program the base form's refusal stops it.
+    newSession(QStringLiteral("4.1"));
+    scriptSalas(kThreeRooms, QStringLiteral("MOD=S"));
+    opened.clear();
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    try {
+        list->detailAction(QStringLiteral("acDetalle"))->execute();
+        FAIL() << "refusal expected";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), TfrmBase::refusedRunMessage());
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// ---------------------------------------------------------------- pick-list mode
+
+TEST_F(CatalogListTest, PickListModeReturnsTheFocusedCode)
+{
+    scriptSalas(kThreeRooms);
+    struct Case { Qt::Key key; int modal; QString results; bool finished; };
+    const Case cases[] = {{Qt::Key_Tab, mrOk, QStringLiteral("result=Q2\r\n"), true},
+                          {Qt::Key_Escape, mrCancel, QString(), false}};
+    for (const Case& c : cases) {
+        bool finished = false;
+        QString results;
+        openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("RETURN=SI")},
+                 [&](QObject*, StringList& r) {
+                     finished = true;
+                     results = r.text();
+                 });
+        EXPECT_TRUE(list->pickMode());
+        EXPECT_TRUE(list->acAceptar->isVisible());
+        EXPECT_EQ(list->acAceptar->shortcut(), QKeySequence(Qt::Key_Tab));
+        EXPECT_FALSE(list->tvDatos->columnByName(QStringLiteral("tvDatosNombreSala"))->Visible());
+        ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("SalaId"), 7));
+        list->setFreeOnClose(false);
+        const Qt::Key key = c.key;
+        formdriver::whenModal([&, key](QWidget*) {
+            formdriver::focus(list->tvDatos);
+            formdriver::pressKey(list->tvDatos, key);
+        });
+        EXPECT_EQ(list->showModal(), c.modal);
+        EXPECT_EQ(finished, c.finished);
+        EXPECT_EQ(results, c.results);
+        delete list;
+    }
+}
+
+TEST_F(CatalogListTest, PickListWithoutReturnOrWithoutSelection)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    EXPECT_FALSE(list->pickMode());
+    EXPECT_FALSE(list->acAceptar->isVisible());
+    EXPECT_TRUE(list->tvDatos->columnByName(QStringLiteral("tvDatosNombreSala"))->Visible());
+    delete list;
+
+    // Sections: Esc closes with no result and there is no select action, not even on Tab.
+    server.clearReplies();
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S")));
+    server.on(QStringLiteral("THospital.getSeccionesLab"),
+              tables({{"result", {"SeccionId", "CodigoSec"}, {{"1", "HEM"}, {"2", "QUI"}}}}));
+    bool finished = false;
+    openList(QStringLiteral("TfrmCatalogTestSecV"), {QStringLiteral("RETURN=SI")},
+             [&](QObject*, StringList&) { finished = true; });
+    EXPECT_FALSE(list->acAceptar->isVisible());
+    EXPECT_FALSE(list->acAceptar->hasExecuteHandler());
+    list->setFreeOnClose(false);
+    formdriver::whenModal([&](QWidget*) {
+        formdriver::focus(list->tvDatos);
+        formdriver::pressKey(list->tvDatos, Qt::Key_Tab);
+        EXPECT_TRUE(list->Results().isEmpty());
+        formdriver::pressKey(list->tvDatos, Qt::Key_Escape);
+    });
+    EXPECT_EQ(list->showModal(), mrCancel);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(list->Results().isEmpty());
+}
+
+}  // namespace
