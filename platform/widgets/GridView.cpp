@@ -1134,6 +1134,7 @@ void GridView::setFilterText(GridColumn* column, const QString& text)
     }
     m_filter->setPattern(column, text);
     rebuild();
+    emit filterChanged();
 }
 
 QString GridView::filterText(const GridColumn* column) const
@@ -1148,8 +1149,18 @@ void GridView::clearFilter()
             const QSignalBlocker block(ed);
             ed->clear();
         }
+    const bool hadFilter = std::any_of(m_columns.begin(), m_columns.end(),
+                                       [this](GridColumn* c) { return !m_filter->pattern(c).isEmpty(); });
     m_filter->clearPatterns();
     rebuild();
+    if (hadFilter)
+        emit filterChanged();
+}
+
+void GridView::clearAndHideFilterRow()
+{
+    clearFilter();
+    hideFilterRow();
 }
 
 // ---- rows

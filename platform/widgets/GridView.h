@@ -185,6 +185,8 @@ public:
     void setFilterText(GridColumn* column, const QString& text);
     QString filterText(const GridColumn* column) const;
     void clearFilter();
+    // Empties every filter cell and closes the filter row (a list that filters on the server).
+    void clearAndHideFilterRow();
 
     // ---- rows
     // Rows shown (data rows, not group rows).
@@ -240,6 +242,8 @@ public:
 signals:
     void columnMoved();
     void focusedRecordChanged();
+    // A filter cell's text changed (typed, set or cleared).
+    void filterChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

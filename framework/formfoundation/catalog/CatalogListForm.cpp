@@ -207,8 +207,6 @@ void CatalogListForm::buildComponents()
         tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) { return FSpec.style(*this, r, c); };
     if (FSpec.groupRowHeight > 0)
         tvDatos->setGroupRowHeight(FSpec.groupRowHeight);
-
-    createActions();
 }
 
 Action* CatalogListForm::detailAction(const QString& AName) const
@@ -255,6 +253,11 @@ void CatalogListForm::setIniParams()
 
 void CatalogListForm::doCreateForm(StringList& AParams)
 {
+    // Here rather than in the constructor, where a subclass's override would not run yet.
+    if (!FActionsCreated) {
+        FActionsCreated = true;
+        createActions();
+    }
     setIniParams();
     dmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
     if (!dmLocal->parent())

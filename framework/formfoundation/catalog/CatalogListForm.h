@@ -103,6 +103,7 @@ struct DetailAction {
 };
 
 struct CatalogListSpec {
+    using Call = CatalogCall;
     QString formClass{};                              // registered class name, "TfrmHealthSettingsSala"
     QString caption{};                                // window caption
     QString library = QStringLiteral("HEALTHSETTINGS.BPL");   // library the editor is created from
@@ -191,7 +192,8 @@ public:
 
 protected:
     // --- Hooks ---
-    // Extra actions, toolbar buttons and controls; called at the end of construction.
+    // Extra actions, toolbar buttons and controls; called once, first thing in doCreateForm
+    // (before images, shortcuts, permissions and the first load).
     virtual void createActions() {}
     // After the context keys were read, before permissions and the first load.
     virtual void afterCreate(StringList& AParams) { (void)AParams; }
@@ -222,6 +224,7 @@ private:
     QList<QLabel*> FHeaderValues;
     QAction* FPickSeparator = nullptr;
     bool FPickMode = false;
+    bool FActionsCreated = false;
 };
 
 // Registers a catalogue list class under spec.formClass.

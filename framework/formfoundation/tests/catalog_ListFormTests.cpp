@@ -11,6 +11,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ToolBar.h"
@@ -18,7 +19,9 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,6 +95,26 @@ const CatalogListSpec kTestCamas{
     .groupRowHeight = 25,
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestCamas);
+
+// A list with behaviour of its own: an extra action from the hook, a hook after each load.
+class TfrmCatalogTestSalaPlus : public CatalogListForm {
+public:
+    explicit TfrmCatalogTestSalaPlus(QObject* owner = nullptr) : CatalogListForm(kTestSalas, owner)
+    {
+        setFormClassName(QStringLiteral("TfrmCatalogTestSalaPlus"));
+    }
+    int loads = 0;
+
+protected:
+    void createActions() override
+    {
+        Action* a = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), this);
+        a->setExecuteHandler([](Action&) {});
+        a->setUpdateHandler([this](Action& act) { act.setEnabled(tbDatos()->RecordCount() > 1); });
+    }
+    void afterLoad() override { ++loads; }
+};
+QUORLA_REGISTER_FORM(TfrmCatalogTestSalaPlus);
 
 // ---------------------------------------------------------------- scripted forms opened by the list
 
@@ -384,6 +407,48 @@ TEST_F(CatalogListTest, ValueMapsChangeOnlyWhatIsShown)
     EXPECT_EQ(stored, (QStringList{"N", "S", "S"}));
 }
 
+TEST_F(CatalogListTest, SubclassHooksRun)
+{
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSalaPlus"), {QStringLiteral("SedeId=4")});
+    auto* plus = dynamic_cast<TfrmCatalogTestSalaPlus*>(list.data());
+    ASSERT_NE(plus, nullptr);
+    EXPECT_TRUE(enabled("acImprimir"));
+    EXPECT_EQ(plus->loads, 1);
+    StringList again;
+    plus->doUpdateForm(again);
+    EXPECT_EQ(plus->loads, 2);
+    EXPECT_EQ(callsOf(QStringLiteral("THospital.getSalas")), 2);
+    // The rows are rebuilt whole, not added to.
+    EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2", "Q3"}));
+}
+
+TEST_F(CatalogListTest, CopyToExcelSitsUnderToolsAndOpensTheSheet)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    auto* tools = list->findChild<QMenu*>(QStringLiteral("mnHerramientas"));
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->title(), QStringLiteral("Herramientas"));
+    ASSERT_TRUE(tools->actions().contains(list->acExcel));
+    EXPECT_EQ(list->acExcel->text(), QStringLiteral("Copiar a Excel"));
+    list->acExcel->execute();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo sheet(desktop.opened.first());
+    EXPECT_TRUE(sheet.exists());
+    EXPECT_TRUE(sheet.fileName().startsWith(QStringLiteral("Salas"))) << sheet.fileName().toStdString();
+    EXPECT_EQ(sheet.suffix(), QStringLiteral("xlsx"));
+
+    // A list without an export name has no such action.
+    delete list;
+    server.on(QStringLiteral("THospital.getSeccionesLab"), tables({{"result", {"SeccionId", "CodigoSec"}, {}}}));
+    openList(QStringLiteral("TfrmCatalogTestSecV"), {});
+    EXPECT_EQ(list->acExcel, nullptr);
+    EXPECT_EQ(list->findChild<QMenu*>(QStringLiteral("mnHerramientas")), nullptr);
+}
+
 // ---------------------------------------------------------------- editing round trip
 
 TEST_F(CatalogListTest, NewEditDeleteApplyTheEditorsRowByKey)
@@ -434,6 +499,25 @@ TEST_F(CatalogListTest, NewEditDeleteApplyTheEditorsRowByKey)
     list->acEditar->execute();
     EXPECT_EQ(column(QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q2", "Q3"}));
     EXPECT_EQ(callsOf(QStringLiteral("THospital.getSalas")), 1);
+}
+
+TEST_F(CatalogListTest, KeysOfTheListRunTheirActions)
+{
+    struct Case { Qt::Key key; Qt::KeyboardModifiers mods; const char* op; };
+    const Case cases[] = {{Qt::Key_Insert, Qt::NoModifier, "0"}, {Qt::Key_Return, Qt::NoModifier, "1"},
+                          {Qt::Key_Delete, Qt::NoModifier, "2"}};
+    scriptSalas(kThreeRooms);
+    openList(QStringLiteral("TfrmCatalogTestSala"), {QStringLiteral("SedeId=4")});
+    formdriver::show(list);
+    for (const Case& c : cases) {
+        StringList got;
+        TfrmCatalogTestSalE::script = [&](TfrmCatalogTestSalE& e) {
+            got = e.params;
+            e.Close(mrCancel);
+        };
+        formdriver::pressKey(list->tvDatos, c.key, c.mods);
+        EXPECT_EQ(got.values(QStringLiteral("Operacion")), QString::fromUtf8(c.op)) << c.key;
+    }
 }
 
 TEST_F(CatalogListTest, DoubleClickEditsOnlyWithRows)

@@ -84,6 +84,29 @@ TEST(GridLayout, SavingCreatesTheFolder)
     EXPECT_TRUE(readAll(file).startsWith("colDocumento=0,90\ncolNombre=1,200\n"));
 }
 
+TEST(GridFilterRow, ChangesAreSignalledAndClearAndHideEndsTheFilter)
+{
+    SalesGrid g;
+    formdriver::show(g.tvDatos);
+    int changes = 0;
+    QObject::connect(g.tvDatos, &GridView::filterChanged, [&] { ++changes; });
+    g.tvDatos->setFocus();
+    g.tvDatos->setCurrentIndex(g.tvDatos->model()->index(0, 1));
+    QTest::keyClicks(g.tvDatos, "a");
+    ASSERT_TRUE(g.tvDatos->isFilterRowVisible());
+    EXPECT_EQ(changes, 1);
+    g.tvDatos->setFilterText(g.col("colNombre"), "a");   // the same text changes nothing
+    EXPECT_EQ(changes, 1);
+
+    g.tvDatos->clearAndHideFilterRow();
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(g.tvDatos->isFilterRowVisible());
+    EXPECT_EQ(g.tvDatos->recordCount(), 5);
+    EXPECT_EQ(g.tvDatos->filterText(g.col("colNombre")), "");
+    g.tvDatos->clearAndHideFilterRow();   // nothing left to clear
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(GridFilterRow, TypingOpensItAndFilters)
 {
     SalesGrid g;

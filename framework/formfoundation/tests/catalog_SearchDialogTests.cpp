@@ -1,0 +1,93 @@
+// A search dialog kept by its list: created once, shown again with what was typed,
+// its results loaded into the criteria dataset on OK, nothing changed on Cancel.
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchDialogBinding.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The criteria dialog double: counts its creations and shows, and answers by script.
+class TfrmCatalogTestFndI : public TfrmBase {
+public:
+    using TfrmBase::TfrmBase;
+    static inline int created = 0;
+    static inline std::function<void(TfrmCatalogTestFndI&)> script;
+    int shows = 0;
+    void doCreateForm(StringList&) override { ++created; }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        TfrmBase::showEvent(e);
+        ++shows;
+        QPointer<TfrmCatalogTestFndI> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && script)
+                script(*self);
+        });
+    }
+};
+QUORLA_REGISTER_FORM(TfrmCatalogTestFndI);
+
+TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
+{
+    TfrmCatalogTestFndI::created = 0;
+    TfrmBase list;
+    QStringList asked;
+    list.doCreateFrmbase = [&](const QString& lib, const QString& cls, StringList* p, TProcFrmBase cb, QObject* owner) {
+        asked << lib + "/" + cls;
+        TfrmBase* f = FormRegistry::create(cls, owner);
+        f->doCloseForm = std::move(cb);
+        f->doCreateForm(*p);
+        return f;
+    };
+    TClientDataSet tbParams(QStringLiteral("tbParams"));
+    tbParams.FieldDefs().Add(QStringLiteral("NumeroNit"), ftString, 15);
+    tbParams.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 60);
+    tbParams.FieldDefs().Add(QStringLiteral("FechaIni"), ftDateTime);
+    tbParams.FieldDefs().Add(QStringLiteral("Registros"), ftInteger);
+    tbParams.CreateDataSet();
+
+    SearchDialogBinding search(QStringLiteral("BENEFICIARIES.BPL"), QStringLiteral("TfrmCatalogTestFndI"));
+    int reloads = 0;
+
+    TfrmCatalogTestFndI::script = [](TfrmCatalogTestFndI& d) {
+        d.Results().clear();
+        d.AddResultParam(QStringLiteral("numeronit"), QStringLiteral("900123"));
+        d.AddResultParam(QStringLiteral("Nombre"), QString());
+        d.AddResultParam(QStringLiteral("FechaIni"), QStringLiteral("05/03/2024"));
+        d.AddResultParam(QStringLiteral("Registros"), QStringLiteral("50"));
+        d.Close(mrOk);
+    };
+    EXPECT_TRUE(search.run(list, &tbParams, [&] { ++reloads; }));
+    EXPECT_EQ(reloads, 1);
+    ASSERT_EQ(tbParams.RecordCount(), 1);
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("NumeroNit"))->AsString(), QStringLiteral("900123"));
+    EXPECT_TRUE(tbParams.FieldByName(QStringLiteral("Nombre"))->IsNull());
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("FechaIni"))->AsDateTime(), naive::dateTime(2024, 3, 5));
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("Registros"))->AsInteger(), 50);
+
+    // Cancel: the same dialog, nothing reloaded, the criteria unchanged.
+    TfrmCatalogTestFndI::script = [](TfrmCatalogTestFndI& d) { d.Close(mrCancel); };
+    EXPECT_FALSE(search.run(list, &tbParams, [&] { ++reloads; }));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("NumeroNit"))->AsString(), QStringLiteral("900123"));
+
+    EXPECT_EQ(TfrmCatalogTestFndI::created, 1);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("BENEFICIARIES.BPL/TfrmCatalogTestFndI")});
+    auto* dialog = dynamic_cast<TfrmCatalogTestFndI*>(search.dialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->shows, 2);
+    EXPECT_EQ(dialog->Owner(), &list);
+    TfrmCatalogTestFndI::script = nullptr;
+}
+
+}  // namespace
