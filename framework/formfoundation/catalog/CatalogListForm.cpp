@@ -238,6 +238,19 @@ void CatalogListForm::setIniParams()
                 setImage(a);
         for (QAction* a : tbMenu->actions())
             setImage(a);
+        // Icon columns: the session image of each mapped value, no text.
+        for (const ColumnSpec& c : FSpec.columns) {
+            if (c.imageMap.isEmpty())
+                continue;
+            GridColumn* col = tvDatos->columnByField(c.field);
+            if (!col)
+                continue;
+            col->Kind = GridCellKind::ImageCombo;
+            col->Images = dm->ilImages;
+            col->ImageItems.Clear();
+            for (const auto& [stored, image] : c.imageMap)
+                col->ImageItems.Add(QString(), stored, dm->getImageIndex(image));
+        }
     }
     if (acNuevo) {
         acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
@@ -259,6 +272,9 @@ void CatalogListForm::doCreateForm(StringList& AParams)
         createActions();
     }
     setIniParams();
+    // The grid has the focus when the form shows: Enter, Tab and the filter row work at once.
+    if (!FocusCtl())
+        setFocusCtl(tvDatos);
     dmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
     if (!dmLocal->parent())
         dmLocal->setParent(this);

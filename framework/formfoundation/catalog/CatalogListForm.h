@@ -83,6 +83,7 @@ struct ColumnSpec {
     int width = 0;                                    // 0 = default width
     bool hidden = false;                              // not shown (grouping columns)
     int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
+    QList<std::pair<QString, QString>> imageMap{};    // icon only: stored value → session image name ("1" → "attachs")
 };
 
 // A further action of the list opening another form for the focused row.

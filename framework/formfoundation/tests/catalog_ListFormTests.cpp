@@ -19,7 +19,10 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -71,7 +74,8 @@ const CatalogListSpec kTestSecciones{
     .caption = "Secciones",
     .editorClass = "TfrmCatalogTestSalE",
     .list = {"getSeccionesLab", {}, "tbDatos", {}, "SeccionId"},
-    .columns = {{"tvDatosCodigoSec", "CodigoSec", "Sección"}},
+    .columns = {{"tvDatosCodigoSec", "CodigoSec", "Sección"},
+                {.objectName = "tvDatosIndAnexo", .field = "IndAnexo", .caption = "", .imageMap = {{"1", "attachs"}}}},
     .editorParams = {opLine(), rowLine("SeccionId")},
     .keyFields = {"SeccionId"},
     .resultName = "Seccion",
@@ -449,6 +453,24 @@ TEST_F(CatalogListTest, CopyToExcelSitsUnderToolsAndOpensTheSheet)
     EXPECT_EQ(list->findChild<QMenu*>(QStringLiteral("mnHerramientas")), nullptr);
 }
 
+TEST_F(CatalogListTest, IconColumnsShowTheSessionImageOnly)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Images")));
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(folder.filePath(QStringLiteral("Images/attachs.bmp")), "BMP"));
+    server.on(QStringLiteral("THospital.getSeccionesLab"),
+              tables({{"result", {"SeccionId", "CodigoSec", "IndAnexo"}, {{"1", "HEM", "1"}, {"2", "QUI", "0"}}}}));
+    openList(QStringLiteral("TfrmCatalogTestSecV"), {});
+    GridView* grid = list->tvDatos;
+    GridColumn* mark = grid->columnByName(QStringLiteral("tvDatosIndAnexo"));
+    ASSERT_NE(mark, nullptr);
+    const int c = mark->logicalIndex();
+    EXPECT_EQ(grid->cellText(0, mark), QString());
+    EXPECT_FALSE(grid->model()->index(0, c).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(grid->model()->index(1, c).data(Qt::DecorationRole).value<QIcon>().isNull());
+}
+
 // ---------------------------------------------------------------- editing round trip
 
 TEST_F(CatalogListTest, NewEditDeleteApplyTheEditorsRowByKey)
@@ -592,6 +614,7 @@ TEST_F(CatalogListTest, PickListModeReturnsTheFocusedCode)
                      results = r.text();
                  });
         EXPECT_TRUE(list->pickMode());
+        EXPECT_EQ(list->FocusCtl(), list->tvDatos);
         EXPECT_TRUE(list->acAceptar->isVisible());
         EXPECT_EQ(list->acAceptar->shortcut(), QKeySequence(Qt::Key_Tab));
         EXPECT_FALSE(list->tvDatos->columnByName(QStringLiteral("tvDatosNombreSala"))->Visible());
