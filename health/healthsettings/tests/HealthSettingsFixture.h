@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,8 +60,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ProgramFolder::setPath(folder.path());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Modules")));
-        // Linked, not copied: the module is loaded once per test program anyway.
-        ASSERT_TRUE(QFile::link(builtModule(), folder.filePath(QStringLiteral("Modules/HealthSettings.bpl"))))
+        // Copied: the loader refuses links that leave the Modules folder.
+        ASSERT_TRUE(QFile::copy(builtModule(), folder.filePath(QStringLiteral("Modules/HealthSettings.bpl"))))
             << s(builtModule());
 
         server.start();
@@ -126,9 +127,17 @@ protected:
     // Every right granted by the comma list ("RUN=S,MOD=S"); answers every program asked.
     void permisos(const QString& commaText)
     {
-        server.on(QStringLiteral("TConsole.getPermisosPrg"), Reply().value(QStringLiteral("result"), commaText));
+        reply(QStringLiteral("TConsole.getPermisosPrg"), Reply().value(QStringLiteral("result"), commaText));
     }
-    void reply(const QString& classMethod, const QByteArray& json) { server.on(classMethod, json); }
+    // The reply of every later call of the method (replacing an earlier one). For a
+    // queue of different replies, use server.on directly.
+    void reply(const QString& classMethod, const QByteArray& json)
+    {
+        replies.insert(classMethod, json);
+        server.clearReplies();
+        for (auto it = replies.cbegin(); it != replies.cend(); ++it)
+            server.on(it.key(), it.value());
+    }
     QList<StandInRequest> calls(const QString& classMethod) const
     {
         QList<StandInRequest> out;
@@ -162,6 +171,7 @@ protected:
     ScopedMessageService scopedMessages{messages};
     std::unique_ptr<TdmBase> dm;
     std::unique_ptr<fd::TestShell> shell;
+    QMap<QString, QByteArray> replies;   // what reply() scripted, by method
 };
 
 } // namespace hs
