@@ -12,6 +12,13 @@ QString GetProgramVersion();
 // Whether version a is newer than b; both must have the same number of fields. An
 // empty a counts as "0.0.0.0"; a field that is not a number throws ConversionError.
 bool VersionReciente(const QString& a, const QString& b);
+// Dotted version numbers compared field by field as numbers, for the server's
+// VERSION and company versions: the first differing field decides, missing or
+// non-numeric fields count as 0 ("4" == "4.0", "10.0" > "4.0", "" < "3.0").
+// Returns -1, 0 or 1.
+int compareVersions(const QString& a, const QString& b);
+// A server that speaks the newer protocols (company list, logIn4, per-option rights): version 4 or more.
+bool isVersion4(const QString& version);
 // Loads "Images/<name>.bmp" into the list once: nothing when the name is already in
 // loaded, the file is missing or unreadable, or its height is not the list's.
 void loadImage(BitmapList& list, const QString& name, StringList& loaded);

@@ -11,7 +11,8 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
-#include "shell/login/LoginHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/clientruntime/ClientAppUnt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +31,7 @@ QUORLA_REGISTER_FORM(TfrmUser);
 QUORLA_REGISTER_FORM(TfrmUsrs);
 QUORLA_REGISTER_FORM(TfrmCPas);
 
-using namespace LoginForms;
+using namespace FormHelpers;
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "shell/login/LoginHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/clientruntime/ClientAppUnt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +27,7 @@
 
 QUORLA_REGISTER_FORM(TfrmLogIn);
 
-using namespace LoginForms;
+using namespace FormHelpers;
 
 namespace {
 
@@ -182,7 +183,7 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
     if (c == s)
         return true;
     const QString company = cbEmpresaId->currentText();
-    if (VersionReciente(c, s)) {
+    if (compareVersions(c, s) > 0) {
         return MessageDlg(QStringLiteral("La versión de la base de datos de la empresa ") + company
                               + QStringLiteral(" corresponde a una ")
                               + QStringLiteral("versión más reciente de Quorla. Ingresar a la empresa con la "

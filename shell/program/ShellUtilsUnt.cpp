@@ -7,24 +7,6 @@
 
 namespace ShellUtils {
 
-int compareVersions(const QString& a, const QString& b)
-{
-    const QStringList pa = a.trimmed().split(QLatin1Char('.'));
-    const QStringList pb = b.trimmed().split(QLatin1Char('.'));
-    const qsizetype n = std::max(pa.size(), pb.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const qlonglong x = i < pa.size() ? pa[i].trimmed().toLongLong() : 0;
-        const qlonglong y = i < pb.size() ? pb[i].trimmed().toLongLong() : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
-}
-
-bool VersionReciente(const QString& a, const QString& b) { return compareVersions(a, b) > 0; }
-
-bool isVersion4(const QString& version) { return compareVersions(version, QStringLiteral("4")) >= 0; }
-
 QString monthName(int month)
 {
     static const char* const names[] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",

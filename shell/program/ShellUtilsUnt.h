@@ -4,15 +4,13 @@
 #include <QDateTime>
 #include <QString>
 
+#include "framework/clientruntime/ClientAppUnt.h"
+
 namespace ShellUtils {
 
-// Dotted version numbers compared field by field; the first differing field
-// decides, missing fields count as 0 ("4" == "4.0", "10.0" > "4.0").
-int compareVersions(const QString& a, const QString& b);
-// a is newer than b.
-bool VersionReciente(const QString& a, const QString& b);
-// A server that speaks the newer sign-in (company list, logIn4...): version 4 or more.
-bool isVersion4(const QString& version);
+// Dotted versions and the newer sign-in rule are the run-time's (ClientAppUnt).
+using ::compareVersions;
+using ::isVersion4;
 
 // "<company> - <user>" and, when the period start is set, "  [MARZO DE 2024]".
 QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const QDateTime& fechaIni);

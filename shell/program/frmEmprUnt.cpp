@@ -11,7 +11,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "shell/program/FormHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "shell/program/ShellUtilsUnt.h"
 
 #include <QFormLayout>
@@ -22,7 +22,7 @@
 
 QUORLA_REGISTER_FORM(TfrmEmpr);
 
-using namespace ShellForms;
+using namespace FormHelpers;
 
 void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId)
 {

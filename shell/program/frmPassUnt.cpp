@@ -8,7 +8,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "shell/program/FormHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -52,14 +52,14 @@ void TfrmPass::doCreateForm(StringList&) { svrCont = dmData()->getConexion(QStri
 
 void TfrmPass::btAceptarClick()
 {
-    ShellForms::verifyEdits({edCurPass, edNewPass, edConPass});
+    FormHelpers::verifyEdits({edCurPass, edNewPass, edConPass});
     if (edNewPass->text() != edConPass->text()) {
         edNewPass->setFocus();
         throw AppError(QStringLiteral("La palabra clave y la palabra clave de confirmación son diferentes.\rPor favor "
                                       "especifique nuevamente la palabra clave y su confirmación."));
     }
     {
-        ShellForms::CloseOnExit close{svrCont};
+        FormHelpers::CloseOnExit close{svrCont};
         svrCont->PrepareMethod(QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
         svrCont->AddParam(QStringLiteral("CurPass"), edCurPass->text());
         svrCont->AddParam(QStringLiteral("NewPass"), edNewPass->text());

@@ -12,7 +12,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "shell/program/FormHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "shell/program/ShellUtilsUnt.h"
 #include "shell/program/StringListHolder.h"
 
@@ -24,7 +24,7 @@
 
 QUORLA_REGISTER_FORM(TfrmPerd);
 
-using namespace ShellForms;
+using namespace FormHelpers;
 
 TfrmPerd::TfrmPerd(QObject* AOwner) : TfrmBase(AOwner)
 {

@@ -1,11 +1,14 @@
-#include "shell/program/FormHelpers.h"
+#include "framework/formfoundation/FormHelpers.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "platform/widgets/DevUtilsUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
-namespace ShellForms {
+namespace FormHelpers {
 
 CloseOnExit::~CloseOnExit()
 {
@@ -19,11 +22,7 @@ CloseOnExit::~CloseOnExit()
 
 void requireValue(DataEditor* editor, const QString& message)
 {
-    if (!editor->isEmptyValue())
-        return;
-    if (QWidget* w = editor->widget(); w && w->isVisible())
-        w->setFocus();
-    throw AppError(message);
+    VerificarRequerido(editor, message);
 }
 
 void verifyEdits(std::initializer_list<DataEditor*> editors)
@@ -35,7 +34,7 @@ void verifyEdits(std::initializer_list<DataEditor*> editors)
             e->postEditValue();
         } catch (...) {
             if (QWidget* w = e->widget())
-                w->setFocus();
+                SetFocusControl(w);
             throw;
         }
     }
@@ -77,4 +76,4 @@ int fieldInt(TClientDataSet* ds, const QString& name)
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-} // namespace ShellForms
+} // namespace FormHelpers

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the shell's dialogs share: a scope guard, required-value checks,
+// Small pieces hand-written dialogs share: a scope guard, required-value checks,
 // filling image combos from a dataset, reading the current row safely.
 #include <QString>
 #include <QVariant>
@@ -12,7 +12,7 @@ class QWidget;
 class TClientDataSet;
 class TTCPClient;
 
-namespace ShellForms {
+namespace FormHelpers {
 
 template <class F>
 struct ScopeExit {
@@ -28,9 +28,11 @@ struct CloseOnExit {
     ~CloseOnExit();
 };
 
-// Focuses the editor and raises message when it holds no value.
+// Focuses the editor (bringing its page to the front) and raises message when it
+// holds no value (VerificarRequerido's rule).
 void requireValue(DataEditor* editor, const QString& message);
-// Runs the pending validation of each modified editor (the values the user left).
+// Posts the pending value of each modified editor, so its validation runs; a refused
+// value focuses its editor and raises.
 void verifyEdits(std::initializer_list<DataEditor*> editors);
 // Fills the combo from every row of ds: description field, value field.
 void fillImageCombo(ImageComboBox* combo, TClientDataSet* ds, const QString& descField, const QString& valueField);
@@ -40,4 +42,4 @@ bool selectValue(ImageComboBox* combo, const QVariant& value);
 QString fieldText(TClientDataSet* ds, const QString& name);
 int fieldInt(TClientDataSet* ds, const QString& name);
 
-} // namespace ShellForms
+} // namespace FormHelpers
