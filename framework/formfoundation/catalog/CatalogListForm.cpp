@@ -354,7 +354,9 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
         TTCPClientCall call(*dmLocal->svrCont, FSpec.list.method, cls);
         for (const QString& p : FSpec.list.params) {
             const int eq = p.indexOf(QLatin1Char('='));
-            if (eq >= 0)
+            if (eq >= 0 && p.mid(eq + 1).startsWith(QLatin1Char('@')))
+                call->AddParam(p.left(eq), dataset(p.mid(eq + 2)));
+            else if (eq >= 0)
                 call->AddParam(p.left(eq), p.mid(eq + 1));
             else if (FSpec.contextKeys.contains(p, Qt::CaseInsensitive))
                 call->AddParam(p, ctx(p));
@@ -362,7 +364,7 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
                 call->AddParam(p, ctxStr(p));
         }
         addListParams(call.client());
-        call->getDataSet(target);
+        call->getDataSet(target, FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate));
         for (const auto& [reply, name] : FSpec.list.sides)
             call->getDataSet(dataset(name), nullptr, reply, false);
         if (!FSpec.list.index.isEmpty() && target->Active())

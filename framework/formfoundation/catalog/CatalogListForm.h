@@ -59,11 +59,12 @@ ParamLine constLine(const QString& AName, const QString& AValue);
 // One server call loading datasets: the list's call, or an editor's load call.
 struct CatalogCall {
     QString method{};                              // "getSalas"
-    QStringList params{};                          // context keys sent by name, in order; "Name=value" sends a constant
+    QStringList params{};                          // context keys sent by name, in order; "Name=value" a constant; "Name=@tbX" a dataset
     QString target = QStringLiteral("tbDatos");    // dataset receiving "result"
     QList<std::pair<QString, QString>> sides{};    // {reply name, dataset}: side results, e.g. {"Sede","tbSede"}
     QString index{};                               // index field names "A;B"; "" keeps the server's order
     QString serverClass{};                         // "" = the form's server class ("THospital")
+    QString fieldsTemplate{};                      // dataset whose fields are appended to the target's ("tbDatosFld")
 };
 
 // A value shown in place of the stored one, taken from a dataset of the form.

@@ -89,13 +89,18 @@ const CatalogListSpec kTestCamas{
     .formClass = "TfrmCatalogTestCama",
     .caption = "Inventario Camas",
     .editorClass = "TfrmCatalogTestSalE",
-    .list = {"getCamas", {"Ano=0"}, "tbDatos", {}, "SedeId;UbicacionId"},
+    .list = {"getCamas", {"Ano=0", "Params=@tbParams"}, "tbDatos", {}, "SedeId;UbicacionId", "", "tbDatosFld"},
     .columns = {{"tvDatosNombreSede", "NombreSede", "Sede", {}, {}, {}, 0, true, 0},
                 {"tvDatosNombreUbc", "NombreUbc", "Nombre Ubicación", {}, {}, {}, 0, true, 1},
                 {"tvDatosCodigoCama", "CodigoCama", "Número"}},
     .editorParams = {opLine(), rowLine("CamaId")},
     .keyFields = {"CamaId"},
     .resultName = "Cama",
+    .dataModule =
+        [](QObject* owner) {
+            return new ModuleData(owner, {{"tbParams", {{"NumeroNit", ftString, 15}}},
+                                          {"tbDatosFld", {{"IndAnexo", ftInteger}}}});
+        },
     .groupRowHeight = 25,
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestCamas);
@@ -373,7 +378,7 @@ TEST_F(CatalogListTest, ContextKeysAreIntegersZeroWhenAbsentOrNotNumeric)
     }
 }
 
-TEST_F(CatalogListTest, ConstantCallParamsAndGroupedColumns)
+TEST_F(CatalogListTest, ConstantAndDatasetCallParamsTemplateAndGroupedColumns)
 {
     server.on(QStringLiteral("THospital.getCamas"),
               tables({{"result",
@@ -382,7 +387,15 @@ TEST_F(CatalogListTest, ConstantCallParamsAndGroupedColumns)
                         {"2", "1", "1", "NORTE", "PISO 1", "201"},
                         {"3", "1", "2", "NORTE", "UCI", "202"}}}}));
     openList(QStringLiteral("TfrmCatalogTestCama"), {});
-    EXPECT_EQ(server.lastRequest().param(QStringLiteral("Ano")), QStringLiteral("0"));
+    const StandInRequest call = server.lastRequest();
+    EXPECT_EQ(call.paramNames(), (QStringList{"Ano", "Params"}));
+    EXPECT_EQ(call.param(QStringLiteral("Ano")), QStringLiteral("0"));
+    // The criteria go as a table object, with no rows before any search.
+    EXPECT_TRUE(call.param(QStringLiteral("Params")).contains(QStringLiteral("\"NumeroNit\"")));
+    EXPECT_TRUE(call.param(QStringLiteral("Params")).contains(QStringLiteral("\"data\":[]")))
+        << call.param(QStringLiteral("Params")).toStdString();
+    // The template's fields are appended to the rows.
+    EXPECT_NE(list->tbDatos()->FindField(QStringLiteral("IndAnexo")), nullptr);
     GridView* grid = list->tvDatos;
     EXPECT_FALSE(grid->columnByName(QStringLiteral("tvDatosNombreSede"))->Visible());
     EXPECT_FALSE(grid->columnByName(QStringLiteral("tvDatosNombreUbc"))->Visible());

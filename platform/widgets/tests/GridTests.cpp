@@ -169,6 +169,22 @@ TEST(GridRows, FocusedRowAndCursorFollowEachOther)
     EXPECT_EQ(g.tbDatos->FieldByName("Documento")->AsInteger(), 1003);
 }
 
+TEST(GridRows, GroupRowsTakeTheirOwnHeight)
+{
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    g.tvDatos->setGroupRowHeight(40);
+    formdriver::show(g.tvDatos);
+    QAbstractItemModel* m = g.tvDatos->model();
+    const QModelIndex group = m->index(0, 0);
+    const QModelIndex row = m->index(0, 0, group);
+    EXPECT_EQ(g.tvDatos->visualRect(group).height(), 40);
+    EXPECT_NE(g.tvDatos->visualRect(row).height(), 40);
+    // Back to one height for every row.
+    g.tvDatos->setGroupRowHeight(0);
+    EXPECT_EQ(g.tvDatos->visualRect(m->index(0, 0)).height(), g.tvDatos->visualRect(m->index(0, 0, m->index(0, 0))).height());
+}
+
 TEST(GridRows, GroupsFootersAndSelection)
 {
     SalesGrid g;
