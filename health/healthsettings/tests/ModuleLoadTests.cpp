@@ -26,7 +26,12 @@ protected:
 TEST_F(ModuleLoad, LoadsByItsLibraryNameAndRegistersItsForms)
 {
     const QStringList classes = moduleClasses();
-    for (const char* c : {"TfrmHealthSettingsView"})
+    for (const char* c : {"TfrmHealthSettingsView",
+#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
+                          "TfrmHealthSettingsFrmV", "TfrmHealthSettingsFrmE", "TfrmHealthSettingsCmpV",
+                          "TfrmHealthSettingsCmpE"
+#endif
+         })
         EXPECT_TRUE(classes.contains(QString::fromLatin1(c))) << c;
     // The data module is not a form.
     EXPECT_FALSE(FormRegistry::isRegistered(QStringLiteral("TdmHealthSettings")));
