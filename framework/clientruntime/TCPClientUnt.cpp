@@ -421,9 +421,12 @@ QDateTime TTCPClient::getValueDate(const QString& AParamId, bool AExecute)
 void TTCPClient::getStream(QIODevice& AStream, const QString& AFileName, bool AExecute)
 {
     runExecute(AExecute);
-    // Outside a reply that announced files the server reads frames, not names:
-    // a name written now would put the connection out of step.
-    if (FArchivos == 0 || !FConnected)
+    // A reply that announced no files has nothing to fetch: the stream stays as it
+    // is and nothing goes on the wire (the server reads frames then, not names, and
+    // a name written now would put the connection out of step).
+    if (FArchivos == 0)
+        return;
+    if (!FConnected)
         throw AppError(QStringLiteral("El servidor no ofreció archivos para descargar (") + AFileName + QLatin1Char(')'));
     if (AFileName.contains(QLatin1Char('\r')) || AFileName.contains(QLatin1Char('\n')))
         throw AppError(QStringLiteral("Nombre de archivo no válido: ") + AFileName);

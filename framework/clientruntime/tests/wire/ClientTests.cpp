@@ -251,13 +251,20 @@ TEST_F(WireClient, DownloadsAnnouncedFilesAndAcknowledgesOnce)
     EXPECT_TRUE(server.waitFor([&] { return server.requestCount() == 4 && server.lastRequest().acknowledged; }));
     EXPECT_TRUE(server.requests()[2].acknowledged);
 
-    // Asking for a file no reply announced does not write into the frame stream.
+    // Asking for a file no reply announced gives nothing and writes nothing into the
+    // frame stream.
+    QByteArray none;
+    QBuffer bn(&none);
+    bn.open(QIODevice::WriteOnly);
     {
         TTCPClientCall call(*cn, "despues", "TPruebas");
         cn->ExecuteUpdate();
-        EXPECT_THROW(cn->getStream(ba, "Informe"), AppError);
+        cn->getStream(bn, "Informe");
     }
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(server.lastRequest().downloads.isEmpty());
     EXPECT_EQ(call(*cn, "despues"), "7");
+    EXPECT_TRUE(server.problems().isEmpty());
 }
 
 TEST_F(WireClient, IdleConnectionIsReusedForTwentySeconds)

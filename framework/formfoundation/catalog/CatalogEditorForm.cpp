@@ -1,0 +1,575 @@
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "framework/lookupcore/LookupTables.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+QString editorName(const FieldSpec& f)
+{
+    return f.objectName.isEmpty() ? QStringLiteral("db") + f.field : f.objectName;
+}
+
+bool isHealthBinding(const QString& name)
+{
+    for (const auto& b : lookup::healthBindings())
+        if (b.name == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CatalogEditorForm::CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner)
+    : TfrmBase(AOwner), m_spec(spec)
+{
+    setObjectName(m_spec.formClass);
+    // Every table-built editor shares this C++ type: the registered name is its class name.
+    if (!m_spec.formClass.isEmpty())
+        setFormClassName(m_spec.formClass);
+    setCaption(m_spec.caption);
+    buildForm();
+    buildFields();
+}
+
+CatalogEditorForm::~CatalogEditorForm() = default;
+
+// ---------------------------------------------------------------- building
+
+void CatalogEditorForm::buildForm()
+{
+    m_source = new TDataSource(QStringLiteral("dsRegistro"), this);
+    auto* outer = new QVBoxLayout(this);
+    m_pages = new PageControl(this, QStringLiteral("pcCaptura"));
+    m_sheet = m_pages->addSheet(QStringLiteral("tsCaptura"), m_spec.page);
+    m_grid = new QGridLayout(m_sheet);
+    m_grid->setColumnStretch(1, 1);
+    outer->addWidget(m_pages, 1);
+
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("pnBotones"));
+    auto* row = new QHBoxLayout(bottom);
+    row->addStretch(1);
+    m_accept = new QPushButton(m_spec.acceptCaption, bottom);
+    m_accept->setObjectName(QStringLiteral("btAceptar"));
+    m_accept->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancelar"), bottom);
+    m_cancel->setObjectName(QStringLiteral("btCerrar"));
+    row->addWidget(m_accept);
+    row->addWidget(m_cancel);
+    outer->addWidget(bottom);
+
+    connect(m_accept, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(m_cancel, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(mrCancel); }));
+}
+
+QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
+{
+    const QString name = editorName(f);
+    switch (f.kind) {
+    case EditorKind::Text:
+    case EditorKind::Upper:
+    case EditorKind::Lower: {
+        auto* e = new TextEdit(parent, name);
+        e->setCharCase(f.kind == EditorKind::Upper   ? TEditCharCase::ecUpperCase
+                       : f.kind == EditorKind::Lower ? TEditCharCase::ecLowerCase
+                                                     : TEditCharCase::ecNormal);
+        if (f.maxLength > 0)
+            e->setMaxLength(f.maxLength);
+        return e;
+    }
+    case EditorKind::Memo:
+        return new Memo(parent, name);
+    case EditorKind::Calc: {
+        auto* e = new CalcEdit(parent, name);
+        if (!f.format.isEmpty())
+            e->setDisplayFormat(f.format);
+        return e;
+    }
+    case EditorKind::Spin: {
+        auto* e = new SpinEdit(parent, name);
+        e->setRange(f.minValue, f.maxValue);
+        return e;
+    }
+    case EditorKind::Date:
+        return new DateEdit(parent, name);
+    case EditorKind::Check:
+    case EditorKind::CheckInverted: {
+        auto* e = new CheckBox(f.label, parent, name);
+        if (f.kind == EditorKind::CheckInverted) {
+            e->ValueChecked = QStringLiteral("N");
+            e->ValueUnchecked = QStringLiteral("S");
+        }
+        return e;
+    }
+    case EditorKind::ImageCombo: {
+        auto* e = new ImageComboBox(parent, name);
+        for (const ValueItem& it : f.items)
+            e->Items().Add(it.description, it.value);
+        return e;
+    }
+    case EditorKind::CheckGroup: {
+        auto* e = new TCheckGroup(f.label, parent, name);
+        for (const ValueItem& it : f.items)
+            e->addItem(it.description, it.value);
+        return e;
+    }
+    case EditorKind::Lookup:
+        return new LookupComboBox(parent, name);
+    case EditorKind::Display:
+        return new Label(QString(), parent, name);
+    }
+    return nullptr;
+}
+
+void CatalogEditorForm::buildFields()
+{
+    int row = 0;
+    for (const FieldSpec& f : m_spec.fields) {
+        QWidget* w = createEditor(f, m_sheet);
+        if (!w)
+            continue;
+        const bool captionInside = f.kind == EditorKind::Check || f.kind == EditorKind::CheckInverted ||
+                                   f.kind == EditorKind::CheckGroup;
+        if (!captionInside && !f.label.isEmpty()) {
+            auto* lb = new QLabel(f.label, m_sheet);
+            lb->setObjectName(QStringLiteral("lb") + f.field);
+            lb->setBuddy(w);
+            m_grid->addWidget(lb, row, 0);
+        }
+        if (captionInside)
+            m_grid->addWidget(w, row, 0, 1, 3);
+        else
+            m_grid->addWidget(w, row, 1);
+        if (DataEditor* ed = DataEditor::of(w); ed && !f.field.isEmpty())
+            ed->setDataBinding(m_source, f.field);
+        m_controls.insert(w->objectName().toLower(), w);
+        if (!f.field.isEmpty() && !m_controls.contains(f.field.toLower()))
+            m_controls.insert(f.field.toLower(), w);
+        if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty()) {
+            auto* shown = new Label(QString(), m_sheet, QStringLiteral("db") + f.nameField);
+            shown->setDataBinding(m_source, f.nameField);
+            m_grid->addWidget(shown, row, 2);
+            m_controls.insert(shown->objectName().toLower(), shown);
+        }
+        ++row;
+    }
+    m_grid->setRowStretch(row, 1);
+}
+
+QWidget* CatalogEditorForm::control(const QString& objectNameOrField) const
+{
+    if (QWidget* w = m_controls.value(objectNameOrField.toLower()))
+        return w;
+    return findChild<QWidget*>(objectNameOrField);
+}
+
+QWidget* CatalogEditorForm::requireControl(const QString& objectNameOrField) const
+{
+    // A name in the table that matches no control is a mistake of the table: say so
+    // rather than skip a check or a lock.
+    if (QWidget* w = control(objectNameOrField))
+        return w;
+    throw AppError(QStringLiteral("No existe el control %1 del formulario %2.").arg(objectNameOrField, m_spec.formClass));
+}
+
+DataEditor* CatalogEditorForm::editor(const QString& objectNameOrField) const
+{
+    QWidget* w = control(objectNameOrField);
+    return w ? DataEditor::of(w) : nullptr;
+}
+
+TFindHosp2& CatalogEditorForm::findHosp()
+{
+    if (!m_hosp) {
+        m_hosp = new TFindHosp2(this, m_dmLocal ? m_dmLocal->svrFind : nullptr);
+        // Freed before the combos it serves (the base form's destructor sees to it).
+        m_hosp->setProperty("deleteBeforeControls", true);
+    }
+    return *m_hosp;
+}
+
+TFindCont5& CatalogEditorForm::findCont()
+{
+    if (!m_cont) {
+        m_cont = new TFindCont5(this, m_dmLocal ? m_dmLocal->svrFind : nullptr);
+        m_cont->setProperty("deleteBeforeControls", true);
+    }
+    return *m_cont;
+}
+
+TClientDataSet* CatalogEditorForm::dataset(const QString& name)
+{
+    if (m_dmLocal)
+        if (TClientDataSet* ds = m_dmLocal->dataset(name))
+            return ds;
+    for (TClientDataSet* ds : std::as_const(m_sideSets))
+        if (ds->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return ds;
+    auto* ds = new TClientDataSet(name, this);
+    m_sideSets.append(ds);
+    return ds;
+}
+
+TTCPClient& CatalogEditorForm::svrCont() const
+{
+    if (!m_dmLocal || !m_dmLocal->svrCont)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    return *m_dmLocal->svrCont;
+}
+
+CodeCheckEnv CatalogEditorForm::codeCheckEnv()
+{
+    CodeCheckEnv env;
+    env.conn = m_dmLocal ? m_dmLocal->svrCont : nullptr;
+    QPointer<CatalogEditorForm> self(this);
+    env.dataset = [self](const QString& name) -> TClientDataSet* { return self ? self->dataset(name) : nullptr; };
+    env.record = tbRegistro();
+    env.form = this;
+    return env;
+}
+
+void CatalogEditorForm::bindLookups()
+{
+    for (const FieldSpec& f : m_spec.fields) {
+        if (f.kind != EditorKind::Lookup || f.lookup.isEmpty())
+            continue;
+        auto* combo = qobject_cast<LookupComboBox*>(control(editorName(f)));
+        if (!combo)
+            continue;
+        auto params = std::make_unique<StringList>();
+        for (const QString& line : f.lookupParams) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0 && line.mid(eq + 1).startsWith(QLatin1Char('@')))
+                params->addObject(line.left(eq), control(line.mid(eq + 2)));
+            else
+                params->add(line);
+        }
+        if (params->isEmpty())
+            params.reset();
+        if (isHealthBinding(f.lookup))
+            findHosp().bindByName(combo, f.lookup, std::move(params));
+        else
+            findCont().bindByName(combo, f.lookup, std::move(params));
+    }
+}
+
+void CatalogEditorForm::bindChecks()
+{
+    for (const CodeCheck& c : m_spec.checks) {
+        DataEditor* ed = DataEditor::of(requireControl(c.objectName));
+        if (!ed)
+            throw AppError(QStringLiteral("El control %1 del formulario %2 no es un editor.").arg(c.objectName,
+                                                                                                   m_spec.formClass));
+        bindCodeCheck(*ed, c, codeCheckEnv());
+    }
+}
+
+void CatalogEditorForm::setBinderActive(bool on)
+{
+    if (m_hosp)
+        m_hosp->setActive(on);
+    if (m_cont)
+        m_cont->setActive(on);
+}
+
+// ---------------------------------------------------------------- creation
+
+void CatalogEditorForm::doCreateForm(StringList& AParams)
+{
+    bool hasLookups = false;
+    for (const FieldSpec& f : m_spec.fields)
+        hasLookups = hasLookups || (f.kind == EditorKind::Lookup && !f.lookup.isEmpty());
+
+    m_dmLocal = m_spec.dataModule ? m_spec.dataModule(this) : new ModuleData(this);
+    if (TdmBase* dm = dmData())
+        m_dmLocal->setConexion(*dm, hasLookups);
+
+    m_operacion = getRecOperation(AParams);
+    for (const EditorKey& k : m_spec.keys) {
+        const QString text = AParams.values(k.name);
+        if (k.type == EditorKey::Str) {
+            m_keys.insert(k.name.toLower(), text);
+        } else {
+            bool ok = false;
+            const int v = text.trimmed().toInt(&ok);
+            m_keys.insert(k.name.toLower(), ok ? v : k.defaultValue);
+        }
+    }
+
+    bindLookups();
+    bindChecks();
+    bindPicks();
+    afterBuild();
+
+    // The binders start answering only once the record is in place, whatever happens.
+    auto activate = qScopeGuard([this] { setBinderActive(true); });
+    loadRecord();
+    switch (m_operacion) {
+    case rcAdd:
+        CrearRegistroNuevo();
+        break;
+    case rcMod:
+        ModificarRegistro();
+        break;
+    case rcDel:
+        EliminarRegistro();
+        break;
+    default:
+        break;
+    }
+    for (const FieldSpec& f : m_spec.fields)
+        if (!f.source.dataset.isEmpty())
+            if (DataEditor* ed = editor(editorName(f)))
+                if (TClientDataSet* rows = dataset(f.source.dataset))
+                    fillFromDataSet(ed, *rows, f.source);
+    afterLoad();
+    m_source->SetDataSet(tbRegistro());
+    applyGate();
+}
+
+void CatalogEditorForm::loadRecord()
+{
+    TTCPClientCall call(svrCont(), m_spec.load.method, m_spec.load.cls);
+    for (const QString& p : m_spec.load.params) {
+        const int eq = p.indexOf(QLatin1Char('='));
+        if (eq > 0) {
+            call->AddParam(p.left(eq), p.mid(eq + 1));
+            continue;
+        }
+        const QVariant v = key(p);
+        if (v.typeId() == QMetaType::Int)
+            call->AddParam(p, v.toInt());
+        else
+            call->AddParam(p, v.toString());
+    }
+    call->getDataSet(tbRegistro(), nullptr, QStringLiteral("result"), true);
+    for (const auto& [member, target] : m_spec.load.sides)
+        call->getDataSet(dataset(target), nullptr, member, false);
+}
+
+void CatalogEditorForm::CrearRegistroNuevo()
+{
+    TClientDataSet* rec = tbRegistro();
+    if (!rec->Active())
+        rec->CreateDataSet();
+    rec->EmptyDataSet();
+    if (m_spec.insertNew)
+        rec->Insert();
+    else
+        rec->Append();
+    for (const NewDefault& d : m_spec.newDefaults) {
+        TField* field = rec->FindField(d.field);
+        if (!field)
+            continue;
+        switch (d.src) {
+        case NewDefault::Value:
+            field->SetValue(d.value);
+            break;
+        case NewDefault::Key:
+            field->SetValue(key(d.value.toString().isEmpty() ? d.field : d.value.toString()));
+            break;
+        case NewDefault::CurrentYear:
+            field->SetAsInteger(Clock::instance().now().date().year());
+            break;
+        }
+    }
+    onNewRecord(*rec);
+    rec->Post();
+}
+
+void CatalogEditorForm::ModificarRegistro()
+{
+    for (const QString& name : m_spec.lockedOnModify)
+        requireControl(name)->setEnabled(false);
+}
+
+void CatalogEditorForm::EliminarRegistro()
+{
+    setCaption(QStringLiteral("Eliminar ") + m_spec.caption + QStringLiteral("?"));
+    switch (m_spec.del) {
+    case CatalogEditorSpec::Delete::PageDisabled:
+        m_sheet->setEnabled(false);
+        break;
+    case CatalogEditorSpec::Delete::ControlsDisabled:
+        setControlEnabled(m_sheet, false);
+        break;
+    case CatalogEditorSpec::Delete::Shown:
+        break;
+    }
+}
+
+void CatalogEditorForm::applyGate()
+{
+    if (!m_spec.gate)
+        return;
+    TdmBase* dm = dmData();
+    m_refused = !dm || !m_spec.gate->granted(*dm);
+    if (!m_refused)
+        return;
+    setControlReadOnly(m_sheet, true);
+    if (m_spec.gateDisablesPage)
+        m_sheet->setEnabled(false);
+    m_accept->setEnabled(false);
+}
+
+void CatalogEditorForm::fillFromDataSet(DataEditor* combo, TClientDataSet& rows, const ItemSource& src)
+{
+    auto* box = dynamic_cast<ImageComboBox*>(combo);
+    if (!box)
+        return;
+    // The choice shown is the record's value: keep it across the refill.
+    box->Items().Clear();
+    if (!rows.Active())
+        return;
+    if (!src.order.isEmpty())
+        rows.SetIndexFieldNames(src.order);
+    auto text = [&rows](const QString& name) -> QString {
+        TField* f = rows.FindField(name);
+        if (!f)
+            return QString();
+        if (f->DataType() == ftDate || f->DataType() == ftDateTime || f->DataType() == ftTimeStamp)
+            return f->IsNull() ? QString() : f->AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        return f->AsString();
+    };
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QString desc;
+        if (src.descFormat.isEmpty()) {
+            QStringList parts;
+            for (const QString& f : src.descFields)
+                parts << text(f);
+            desc = parts.join(QStringLiteral(" - "));
+        } else {
+            desc = src.descFormat;
+            // Highest first, so "%1" never eats the start of "%10".
+            for (int i = int(src.descFields.size()); i >= 1; --i)
+                desc.replace(QLatin1Char('%') + QString::number(i), text(src.descFields[i - 1]));
+        }
+        box->Items().Add(desc, text(src.valueField));
+    }
+    rows.First();
+}
+
+void CatalogEditorForm::afterLoad()
+{
+    if (m_spec.afterLoad)
+        m_spec.afterLoad(*this);
+}
+
+void CatalogEditorForm::onNewRecord(TClientDataSet& rec)
+{
+    if (m_spec.onNewRecord)
+        m_spec.onNewRecord(*this, rec);
+}
+
+void CatalogEditorForm::extraChecks()
+{
+    if (m_spec.extraChecks)
+        m_spec.extraChecks(*this);
+}
+
+// ---------------------------------------------------------------- accept
+
+void CatalogEditorForm::btAceptarClick()
+{
+    if (!m_accept->isEnabled())
+        return;
+    // A value typed into the focused editor is posted (and validated) before anything
+    // is checked or sent: otherwise it would be lost, or an old id saved.
+    QWidget* focused = focusWidget();
+    if (focused && isAncestorOf(focused))
+        VerificarOnExits(focused);
+    for (const Required& r : m_spec.required) {
+        QWidget* w = requireControl(r.objectName);
+        if (!r.zeroIsEmpty) {
+            DataEditor* ed = DataEditor::of(w);
+            if (ed && ed->Field() && ed->Field()->IsNull())
+                RaiseException(w, r.message);
+            continue;
+        }
+        VerificarRequerido(w, r.message);
+    }
+    extraChecks();
+    saveRecord();
+    AddResultParam(m_spec.resultName, tbTrabajo(), true);
+    AddResultParam(QStringLiteral("Operacion"), int(m_operacion));
+    Close(mrOk);
+}
+
+void CatalogEditorForm::saveRecord()
+{
+    TClientDataSet* rec = tbRegistro();
+    if (rec->State() == dsEdit || rec->State() == dsInsert)
+        rec->Post();
+    beforeSave();
+    QList<SaveParam> params = m_spec.saveParams;
+    if (params.isEmpty())
+        params = {SaveParam{SaveParam::Registro, {}, {}}, SaveParam{SaveParam::Op, {}, {}}};
+    TTCPClientCall call(svrCont(), m_spec.saveMethod, m_spec.saveClass);
+    for (const SaveParam& p : params) {
+        switch (p.src) {
+        case SaveParam::Registro:
+            call->AddParam(p.name.isEmpty() ? QStringLiteral("Registro") : p.name, rec);
+            break;
+        case SaveParam::Dataset: {
+            TClientDataSet* ds = dataset(p.dataset.isEmpty() ? p.name : p.dataset);
+            if (p.onlyIfLoaded && !ds->Active())
+                break;
+            if (ds->State() == dsEdit || ds->State() == dsInsert)
+                ds->Post();
+            call->AddParam(p.name, ds);
+            break;
+        }
+        case SaveParam::Key: {
+            const QVariant v = key(p.name);
+            if (v.typeId() == QMetaType::Int)
+                call->AddParam(p.name, v.toInt());
+            else
+                call->AddParam(p.name, v.toString());
+            break;
+        }
+        case SaveParam::Op:
+            call->AddParam(p.name.isEmpty() ? QStringLiteral("Operacion") : p.name, int(m_operacion));
+            break;
+        }
+    }
+    call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+}
+
+// ---------------------------------------------------------------- pick lists
+
+void CatalogEditorForm::bindPicks()
+{
+    if (!m_spec.picks.isEmpty() && !m_picks)
+        m_picks = new PickListOpener(*this, m_spec.picks);
+}
+
+// ---------------------------------------------------------------- registration
+
+CatalogEditorRegistrar::CatalogEditorRegistrar(const CatalogEditorSpec& spec)
+{
+    const CatalogEditorSpec* p = &spec;
+    FormRegistry::registerClass(spec.formClass,
+                                [p](QObject* owner) -> TfrmBase* { return new CatalogEditorForm(*p, owner); });
+}

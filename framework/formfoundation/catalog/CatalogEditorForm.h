@@ -1,0 +1,300 @@
+#pragma once
+// The editor of a catalogue row, written once and driven by a table: it loads the
+// record named by its parameters, creates, modifies or presents it for deletion by
+// the "Operacion" line, checks the required values, saves it through one server call
+// and hands the saved row and the operation back to the list that opened it.
+//
+// A pure-table editor is a spec and its registration line:
+//
+//   const CatalogEditorSpec kSalE{
+//       .formClass = "TfrmHealthSettingsSalE", .caption = "Sala de Cirugía", .page = " Sala de Cirugía ",
+//       .dataModule = [](QObject* o) { return new TdmHealthSettings(o); },
+//       .keys = {"SedeId", "SalaId"},
+//       .load = {"getSala", {"SedeId", "SalaId"}},
+//       .fields = {{"dbCodigoSala", "CodigoSala", "Código :", EditorKind::Upper},
+//                  {"dbNombreSala", "NombreSala", "Nombre :", EditorKind::Upper}},
+//       .newDefaults = {{"SedeId", NewDefault::Key}},
+//       .required = {{"dbCodigoSala", "No se ha especificado un Código para la Sala de Cirugía"}, ...},
+//       .saveMethod = "ActualizarSala", .resultName = "Sala", .gate = byOption("SDE")};
+//   QUORLA_REGISTER_CATALOG_EDITOR(kSalE);
+//
+// Editors with behaviour beyond the table derive from CatalogEditorForm, override the
+// hooks and register with QUORLA_REGISTER_FORM.
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/catalog/PickListOpener.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class DataEditor;
+class LookupBinder;
+class LookupComboBox;
+class ModuleData;
+class PageControl;
+class QPushButton;
+class QGridLayout;
+class TabSheet;
+class TClientDataSet;
+class TDataSource;
+class TFindCont5;
+class TFindHosp2;
+class TTCPClient;
+
+// The kind of editor a field gets.
+enum class EditorKind {
+    Text,           // TextEdit
+    Upper,          // TextEdit, upper case
+    Lower,          // TextEdit, lower case
+    Memo,           // Memo
+    Calc,           // CalcEdit (format: display format); 0 is empty for required checks
+    Spin,           // SpinEdit (minValue..maxValue)
+    Date,           // DateEdit (may be empty)
+    Check,          // CheckBox storing "S" checked / "N" unchecked; label is its caption
+    CheckInverted,  // CheckBox storing "N" checked / "S" unchecked
+    ImageCombo,     // ImageComboBox: fixed items, or rows of a named dataset (source)
+    CheckGroup,     // TCheckGroup: single choice whose value is the item's code (items)
+    Lookup,         // LookupComboBox bound to a type-ahead binder (lookup)
+    Display,        // Label showing the field (read only)
+};
+
+// One fixed item of a combo or check group.
+struct ValueItem {
+    QString value{};
+    QString description{};
+};
+using ValueList = QList<ValueItem>;
+
+// Items of an image combo taken from a named dataset (a side result of the load).
+struct ItemSource {
+    QString dataset{};           // "tbPrecio", "Regimenes" (a dataset of the module or a side dataset)
+    QStringList descFields{};    // fields shown, joined by " - " unless descFormat is given
+    QString descFormat{};        // "%1 - %2  (VIGENCIA : %3)": %n is descFields[n-1]; dates as dd/mm/yyyy
+    QString valueField{};        // item value
+    QString order{};             // index fields the rows are ordered by first ("" = as loaded)
+};
+
+// One editor of the page, in page order.
+struct FieldSpec {
+    QString objectName{};        // "" = "db" + field
+    QString field{};             // the record's field
+    QString label{};             // caption in front ("Código :"); the caption of a check box
+    EditorKind kind = EditorKind::Text;
+    ValueList items{};           // ImageCombo / CheckGroup fixed items
+    QString lookup{};            // Lookup: binding name ("BuscarProcedimiento"), health then general family
+    QStringList lookupParams{};  // Lookup: parameter lines ("ProgPyPId=0"); "Name=@dbCtl" rides on control dbCtl
+    QString format{};            // Calc: display format (",0.00;-,0.00")
+    int minValue = 0;          // Spin: range
+    int maxValue = 999999;
+    ItemSource source{};         // ImageCombo: items from a dataset (when source.dataset is set)
+    QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
+    int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
+};
+
+// One required value, checked in table order before the save.
+struct Required {
+    QString objectName{};        // the editor ("" is not allowed)
+    QString message{};           // raised when empty; the editor is focused and its page activated
+    bool zeroIsEmpty = true;   // Calc/Spin: 0 counts as empty (false: only a null value is)
+};
+
+// A field written into a new record.
+struct NewDefault {
+    enum Src { Value, Key, CurrentYear };
+    QString field{};
+    QVariant value{};
+    Src src = Value;
+    NewDefault(QString f, QVariant v) : field(std::move(f)), value(std::move(v)) {}
+    // Key: the editor's key of the same name (or `key`); CurrentYear: the clock's year.
+    NewDefault(QString f, Src s, QString key = {}) : field(std::move(f)), value(std::move(key)), src(s) {}
+    NewDefault(const char* f, Src s) : field(QString::fromUtf8(f)), src(s) {}
+    NewDefault(const char* f, const char* v) : field(QString::fromUtf8(f)), value(QString::fromUtf8(v)) {}
+    NewDefault(const char* f, int v) : field(QString::fromUtf8(f)), value(v) {}
+};
+
+// A key read from the opening parameters.
+struct EditorKey {
+    enum Type { Int, Str };
+    QString name{};              // "SedeId"
+    Type type = Int;
+    int defaultValue = 0;      // Int: value when absent or not a number (-1 for PerAno, VariableId)
+    EditorKey(const char* n) : name(QString::fromUtf8(n)) {}                        // NOLINT
+    EditorKey(QString n, Type t = Int, int d = 0) : name(std::move(n)), type(t), defaultValue(d) {}
+    EditorKey(const char* n, int d) : name(QString::fromUtf8(n)), defaultValue(d) {}
+    EditorKey(const char* n, Type t) : name(QString::fromUtf8(n)), type(t) {}
+};
+
+// The load call: keys (or "Name=Value" constants) as parameters, "result" into target,
+// named side results into datasets.
+struct EditorCall {
+    QString method{};                                   // "getSala"
+    QStringList params{};                               // key names in call order; "Ano=0" sends a constant
+    QString target = QStringLiteral("tbRegistro");
+    QList<std::pair<QString, QString>> sides{};         // {"Precios","tbPrecio"}: reply member -> dataset
+    QString cls = QStringLiteral("THospital");
+};
+
+// One parameter of the save call, in call order.
+struct SaveParam {
+    enum Src {
+        Registro,   // the record as a table object (name "" = "Registro")
+        Dataset,    // a named dataset as a table object
+        Key,        // an editor key (integer or text as read)
+        Op,         // the operation as an integer (name "" = "Operacion")
+    };
+    Src src = Registro;
+    QString name{};
+    QString dataset{};
+    bool onlyIfLoaded = false;   // Dataset: sent only when the dataset is open
+};
+
+class CatalogEditorForm;
+
+struct CatalogEditorSpec {
+    QString formClass{};            // registered class name, "TfrmHealthSettingsSalE"
+    QString caption{};              // window caption; delete shows "Eliminar " + caption + "?"
+    QString page{};                 // caption of the page tsCaptura
+    std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module (dmLocal)
+    QList<EditorKey> keys{};        // read from the parameters, in order
+    EditorCall load{};              // the load call
+    QList<FieldSpec> fields{};      // the page's editors, in order
+    QList<NewDefault> newDefaults{};           // written into a new record
+    bool insertNew = false;                  // a new blank row is inserted, not appended
+    QStringList lockedOnModify{};              // editors disabled for Operacion 1
+    enum class Delete { PageDisabled, ControlsDisabled, Shown } del = Delete::PageDisabled;
+    QList<Required> required{};                // in check order
+    QList<CodeCheck> checks{};                 // look-up code checks of combos
+    QList<PickBinding> picks{};                // pick lists opened from combos (Ctrl+B, leading space)
+    QString saveMethod{};                      // "ActualizarSala"
+    QList<SaveParam> saveParams{};             // empty = Registro, Operacion
+    QString saveClass = QStringLiteral("THospital");
+    QString resultName{};                      // "Sala": the result line carrying the saved row
+    std::optional<PermissionRule> gate{};      // refused: read only, btAceptar disabled
+    bool gateDisablesPage = false;           // refused: the page is disabled too
+    QString acceptCaption = QStringLiteral("&Aceptar");
+    // Table-level hooks, for editors that need one small step and no class of their own
+    // (run by the default hooks of CatalogEditorForm):
+    std::function<void(CatalogEditorForm&)> afterLoad{};                     // e.g. complete the levels, then fill
+    std::function<void(CatalogEditorForm&, TClientDataSet&)> onNewRecord{};  // further defaults of a new row
+    std::function<void(CatalogEditorForm&)> extraChecks{};                   // raise to stop the save
+};
+
+class CatalogEditorForm : public TfrmBase {
+    Q_OBJECT
+public:
+    CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner = nullptr);
+    ~CatalogEditorForm() override;
+
+    void doCreateForm(StringList& AParams) override;
+
+    const CatalogEditorSpec& spec() const { return m_spec; }
+    ModuleData* dmLocal() const { return m_dmLocal; }
+    TRecOperation FOperacion() const { return m_operacion; }
+    // A key as read (ints as their number, strings as given).
+    QVariant key(const QString& name) const { return m_keys.value(name.toLower()); }
+    int keyInt(const QString& name) const { return key(name).toInt(); }
+    QString keyStr(const QString& name) const { return key(name).toString(); }
+
+    // The dataset of that name: the data module's, else one the form created for a side result.
+    TClientDataSet* dataset(const QString& name);
+    TClientDataSet* tbRegistro() { return dataset(m_spec.load.target); }
+    TClientDataSet* tbTrabajo() { return dataset(QStringLiteral("tbTrabajo")); }
+    TDataSource* dsRegistro() const { return m_source; }
+
+    // The editor built for a field (by objectName, or by field name).
+    QWidget* control(const QString& objectNameOrField) const;
+    DataEditor* editor(const QString& objectNameOrField) const;
+    // As control(), raising an error naming the control when there is none.
+    QWidget* requireControl(const QString& objectNameOrField) const;
+    PageControl* pcCaptura() const { return m_pages; }
+    TabSheet* tsCaptura() const { return m_sheet; }
+    QPushButton* btAceptar() const { return m_accept; }
+    QPushButton* btCerrar() const { return m_cancel; }
+    // The binders (created on first use, on the "Find" connection).
+    TFindHosp2& findHosp();
+    TFindCont5& findCont();
+    // The pick lists of the combos (nullptr when the editor has none).
+    PickListOpener* pickLists() const { return m_picks; }
+    // Whether the gate refused (the editor is read only).
+    bool refused() const { return m_refused; }
+
+    // Fills an image combo from a dataset: clears, adds one item per row (no image).
+    static void fillFromDataSet(DataEditor* combo, TClientDataSet& rows, const ItemSource& src);
+
+    // The environment code checks run in (the form's connection, datasets and record).
+    CodeCheckEnv codeCheckEnv();
+
+    // The Accept button: checks, save, results, close. Public so scripts and tests run it.
+    void btAceptarClick();
+
+protected:
+    // --- hooks for editors with behaviour of their own
+    // The controls exist (fields built, checks bound): attach handlers.
+    virtual void afterBuild() {}
+    // After the load call and the operation step, before binding: fill combos.
+    virtual void afterLoad();
+    // A new record, defaults written, before it is posted.
+    virtual void onNewRecord(TClientDataSet& rec);
+    // Checks after the required ones (raise to stop the save).
+    virtual void extraChecks();
+    // Just before the save call (the record is posted).
+    virtual void beforeSave() {}
+    // Creates the editor of a field; the default follows its kind.
+    virtual QWidget* createEditor(const FieldSpec& f, QWidget* parent);
+
+    // The steps of the creation, in order (overridable as a whole).
+    virtual void CrearRegistroNuevo();
+    virtual void ModificarRegistro();
+    virtual void EliminarRegistro();
+
+    // The connection "client".
+    TTCPClient& svrCont() const;
+private:
+    void buildForm();
+    void buildFields();
+    void bindLookups();
+    void bindChecks();
+    void bindPicks();
+    void applyGate();
+    void loadRecord();
+    void setBinderActive(bool on);
+    void saveRecord();
+
+    CatalogEditorSpec m_spec;
+    QPointer<ModuleData> m_dmLocal;
+    QHash<QString, QVariant> m_keys;   // lower-case name -> value
+    TRecOperation m_operacion = rcAdd;
+    TDataSource* m_source = nullptr;
+    PageControl* m_pages = nullptr;
+    TabSheet* m_sheet = nullptr;
+    QGridLayout* m_grid = nullptr;
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QHash<QString, QWidget*> m_controls;   // objectName and field (lower case) -> editor
+    QList<TClientDataSet*> m_sideSets;     // side datasets the module lacks (owned by the form)
+    TFindHosp2* m_hosp = nullptr;
+    TFindCont5* m_cont = nullptr;
+    PickListOpener* m_picks = nullptr;
+    bool m_refused = false;
+};
+
+// Registers a pure-table editor under spec.formClass (the spec must outlive the program,
+// as a global of the form's unit).
+struct CatalogEditorRegistrar {
+    explicit CatalogEditorRegistrar(const CatalogEditorSpec& spec);
+};
+
+#define QUORLA_CATALOG_CONCAT2(a, b) a##b
+#define QUORLA_CATALOG_CONCAT(a, b) QUORLA_CATALOG_CONCAT2(a, b)
+#define QUORLA_REGISTER_CATALOG_EDITOR(spec) \
+    static const CatalogEditorRegistrar QUORLA_CATALOG_CONCAT(quorlaCatalogEditor_, __LINE__)(spec)

@@ -1,0 +1,138 @@
+#include "framework/formfoundation/catalog/CodeCheck.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+void ensureEditing(TClientDataSet& rec)
+{
+    if (rec.State() == dsBrowse)
+        rec.Edit();
+}
+
+bool isIntegerField(const TField& f)
+{
+    return f.kind() == TField::Kind::Int32 || f.kind() == TField::Kind::Int64;
+}
+
+bool refuses(const CodeRefusal& r, TClientDataSet& reply)
+{
+    switch (r.kind) {
+    case CodeRefusal::NoRow:
+        return !reply.Active() || reply.IsEmpty();
+    case CodeRefusal::FieldNotIn:
+    case CodeRefusal::FieldIn: {
+        if (!reply.Active() || reply.IsEmpty())
+            return r.kind == CodeRefusal::FieldNotIn;
+        TField* f = reply.FindField(r.field);
+        const QString value = f ? f->AsString().trimmed() : QString();
+        const bool in = !value.isEmpty() && r.values.contains(value);
+        return r.kind == CodeRefusal::FieldNotIn ? !in : in;
+    }
+    }
+    return false;
+}
+
+QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text)
+{
+    TClientDataSet* rec = env.record;
+    if (!check.preClear.isEmpty() && rec && rec->Active()) {
+        ensureEditing(*rec);
+        for (const QString& name : check.preClear)
+            if (TField* f = rec->FindField(name))
+                f->Clear();
+    }
+    if (!check.preClear.isEmpty())
+        editor.setTag(0);
+    if (!check.mustContain.isEmpty() && !text.contains(check.mustContain))
+        return check.mustContainMessage;
+
+    if (!env.conn)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    TClientDataSet* reply = env.dataset ? env.dataset(check.target) : nullptr;
+    if (!reply)
+        throw AppError(QStringLiteral("No existe el conjunto de datos %1.").arg(check.target));
+    {
+        TTCPClientCall call(*env.conn, check.method, check.cls);
+        for (const CodeCheckParam& p : check.params) {
+            switch (p.src) {
+            case CodeCheckParam::Text:
+                call->AddParam(p.name, text);
+                break;
+            case CodeCheckParam::IntText: {
+                bool ok = false;
+                const int64_t v = text.trimmed().toLongLong(&ok);
+                call->AddParam(p.name, ok ? v : int64_t(0));
+                break;
+            }
+            case CodeCheckParam::RecordField: {
+                TField* f = rec && rec->Active() ? rec->FindField(p.field) : nullptr;
+                if (f && isIntegerField(*f))
+                    call->AddParam(p.name, int64_t(f->AsLargeInt()));
+                else
+                    call->AddParam(p.name, f ? f->AsString() : QString());
+                break;
+            }
+            case CodeCheckParam::Const:
+                call->AddParam(p.name, p.value);
+                break;
+            }
+        }
+        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+    }
+
+    for (const CodeRefusal& r : check.refusals)
+        if (refuses(r, *reply))
+            return r.message;
+    // Nothing to copy from an empty reply the table accepts.
+    if (!reply->Active() || reply->IsEmpty())
+        return QString();
+
+    if (!check.assign.isEmpty() && rec && rec->Active()) {
+        ensureEditing(*rec);
+        for (const auto& [recordField, replyField] : check.assign)
+            rec->FieldByName(recordField)->SetValue(reply->FieldByName(replyField)->Value());
+    }
+    if (!check.tagField.isEmpty())
+        editor.setTag(reply->FieldByName(check.tagField)->AsLargeInt());
+    if (!check.labelObject.isEmpty() && env.form)
+        if (auto* label = env.form->findChild<QLabel*>(check.labelObject))
+            label->setText(reply->FieldByName(check.labelField)->AsString());
+    if (check.after)
+        check.after(*reply, editor);
+    return QString();
+}
+
+} // namespace
+
+QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text)
+{
+    if (text.isEmpty() && !check.runWhenEmpty)
+        return QString();
+    try {
+        return runChecked(check, env, editor, text);
+    } catch (const AppError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env)
+{
+    DataEditor* ed = &editor;
+    editor.OnValidate = [check = std::move(check), env = std::move(env), ed](QVariant& displayValue,
+                                                                          QString& errorText, bool& error) {
+        const QString msg = runCodeCheck(check, env, *ed, displayValue.toString());
+        if (!msg.isEmpty()) {
+            error = true;
+            errorText = msg;
+        }
+    };
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Look-up code checks of editor combos, written as tables: when the user leaves a
+// combo holding a code, one server call looks the code up; ordered refusals turn the
+// reply into the validation error of the combo (the focus stays), otherwise values of
+// the reply are copied into the record, the combo's Tag and a label. Bound to the
+// editor's OnValidate, so VerificarOnExits runs it too before a form saves.
+//
+//   CodeCheck{ .objectName="dbCodigoProd", .method="getProductoXCodigo",
+//              .params={{CodeCheckParam::Text, "CodigoProd"}},
+//              .refusals={{CodeRefusal::NoRow, {}, {}, "El código ... no fue encontrado"},
+//                         {CodeRefusal::FieldNotIn, "Estado", {"AC"}, "... bloqueado"}},
+//              .assign={{"ProductoId","ProductoId"},{"NombreProd","NombreProd"}} }
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+class DataEditor;
+class QWidget;
+class TClientDataSet;
+class TTCPClient;
+
+// One parameter of the look-up call, in call order.
+struct CodeCheckParam {
+    enum Src {
+        Text,         // the combo's text, as a string
+        IntText,      // the combo's text as an integer (0 when not a number)
+        RecordField,  // a field of the edited record (its text; integers travel as integers)
+        Const,        // the literal `value`
+    };
+    Src src = Text;
+    QString name{};    // parameter name sent
+    QString field{};   // RecordField: the record's field
+    QString value{};   // Const: the text sent
+};
+
+// One refusal, tried in table order; the first that matches refuses with its message.
+struct CodeRefusal {
+    enum Kind {
+        NoRow,        // the reply holds no row
+        FieldNotIn,   // the reply's `field` holds none of `values` (an empty value counts as not in)
+        FieldIn,      // the reply's `field` holds one of `values`
+    };
+    Kind kind = NoRow;
+    QString field{};
+    QStringList values{};
+    QString message{};   // the exact text shown
+};
+
+struct CodeCheck {
+    QString objectName{};                  // the combo (objectName in the form)
+    QString cls = QStringLiteral("THospital");
+    QString method{};                      // "getProductoXCodigo"
+    QList<CodeCheckParam> params{};        // in call order
+    QString target = QStringLiteral("tbTrabajo");   // dataset receiving "result"
+    bool runWhenEmpty = false;           // run (and refuse) also on an empty text
+    QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
+    QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
+    QString mustContainMessage{};          //   with this text
+    QList<CodeRefusal> refusals{};         // in order
+    QList<std::pair<QString, QString>> assign{};   // record field <- reply field
+    QString tagField{};                    // the combo's Tag <- this reply field (an id)
+    QString labelObject{}, labelField{};     // the label (objectName) shows this reply field
+    // Runs after the assignments (re-fill tariffs, load neighbourhoods...). May throw:
+    // its message becomes the validation error.
+    std::function<void(TClientDataSet& reply, DataEditor& editor)> after{};
+};
+
+// What a check works with: the form's connection, its named datasets, the record
+// and the form (for labels).
+struct CodeCheckEnv {
+    TTCPClient* conn = nullptr;                                  // "client"
+    std::function<TClientDataSet*(const QString&)> dataset{};    // named datasets (target)
+    TClientDataSet* record = nullptr;                            // the edited record (tbRegistro)
+    QPointer<QWidget> form{};                                      // where the label is found
+};
+
+// Runs the check on `text` for the editor: returns the error text ("" = accepted).
+// Any exception raised inside (server error, hook) is returned as the error text. The
+// connection is released in every case.
+QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text);
+
+// Installs the check as the editor's OnValidate (replacing a handler it had).
+void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env);

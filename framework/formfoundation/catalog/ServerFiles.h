@@ -1,0 +1,43 @@
+#pragma once
+// Files exchanged with the server: a stream the reply offers is saved in the Temp
+// folder beside the program under the name the server reported (reduced to a plain
+// file name) and opened with its program when it is a known document kind, otherwise
+// shown in the file manager; a file the user chose is read whole and sent as a stream
+// with its name.
+#include <QBuffer>
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class TTCPClient;
+
+namespace ServerFiles {
+
+// The largest file attachFile sends.
+constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
+
+// Saves the stream `streamName` of the prepared call (executing it first when
+// AExecute) into Temp/<reportedName reduced to a file name>, replacing a file of that
+// name, then opens it (allow-listed kinds) or reveals it. Returns the file written.
+// A name that reduces to nothing is refused before anything is written.
+QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
+                       bool AExecute = false, bool AOpen = true);
+
+// A file read whole for upload; keep it until the call has run.
+class AttachedFile {
+public:
+    explicit AttachedFile(QByteArray bytes);
+    QBuffer& stream() { return m_buffer; }
+    qint64 size() const { return m_bytes.size(); }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+};
+
+// Reads the file (refused when missing, unreadable or larger than maxBytes) and adds
+// to the prepared call the stream "Archivo" and then "NombreArch" = its name without
+// folder. The returned object holds the bytes the call sends.
+std::unique_ptr<AttachedFile> attachFile(TTCPClient& cn, const QString& path, qint64 maxBytes = kMaxAttachBytes);
+
+} // namespace ServerFiles

@@ -1,0 +1,87 @@
+#include "framework/formfoundation/catalog/ServerImport.h"
+
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/script/AnsiText.h"
+#include "platform/system/ClipboardService.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace ServerImport {
+
+ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
+                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+{
+    QByteArray bytes = payload;
+    QBuffer archivo(&bytes);
+    archivo.open(QIODevice::ReadOnly);
+    {
+        TTCPClientCall call(cn, spec.method, spec.cls);
+        for (const auto& [name, value] : lead) {
+            if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+                call->AddParam(name, int64_t(value.toLongLong()));
+            else
+                call->AddParam(name, value.toString());
+        }
+        call->AddParam(QStringLiteral("Archivo"), &archivo);
+        call->getDataSet(&stored, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(&refused, nullptr, QStringLiteral("Errados"), false);
+    }
+    ImportResult r;
+    r.stored = stored.Active() ? stored.RecordCount() : 0;
+    r.refused = refused.Active() ? refused.RecordCount() : 0;
+    if (r.refused == 0)
+        return r;
+    const QString first = r.stored > 0 ? QString(spec.storedOk).replace(QStringLiteral("%1"), QString::number(r.stored))
+                                       : spec.storedNone;
+    const QString text = first + QString(spec.refusedPart).replace(QStringLiteral("%1"), QString::number(r.refused));
+    r.asked = true;
+    if (MessageService::instance().messageDlg(text, mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes)
+        return r;
+    r.errorFile = writeRefusedRows(refused, spec.errorBase, spec.line);
+    verArchivo(r.errorFile);
+    return r;
+}
+
+QByteArray clipboardPayload(const ClipboardService& clipboard)
+{
+    QString text = clipboard.text();
+    if (text.isEmpty())
+        return QByteArray();
+    // A final line end adds no empty line.
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return script::linesToAnsiText(lines);
+}
+
+ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
+                   const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+{
+    const QByteArray payload = clipboardPayload(clipboard);
+    ImportResult r = run(cn, spec, payload, lead, stored, refused);
+    clipboard.setText(QString());
+    return r;
+}
+
+QString writeRefusedRows(TClientDataSet& rows, const QString& base,
+                         const std::function<QString(const TClientDataSet&)>& line)
+{
+    QStringList lines;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        lines << (line ? line(rows) : QString());
+    rows.First();
+    const QString fileName = VerNombreArchivo(GetTempDirectory(), base, QStringLiteral("txt"));
+    QFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script::linesToAnsiText(lines)) < 0)
+        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + fileName);
+    return fileName;
+}
+
+} // namespace ServerImport

@@ -1,0 +1,63 @@
+#pragma once
+// Bulk loads through the server: the client sends the data as one stream (a file's
+// bytes, or the clipboard's text as CR LF lines in Windows-1252), receives the rows
+// stored and the rows refused with their reasons, tells the user the counts when some
+// were refused and, on request, writes the refused rows to a text file in Temp and
+// opens it.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+class ClipboardService;
+class TClientDataSet;
+class TTCPClient;
+
+struct ImportSpec {
+    QString cls = QStringLiteral("THospital");
+    QString method{};              // "cargarListaContratos", "cargarMetasContrato"
+    // The message pieces; "%1" is replaced by the count:
+    QString storedOk{};            // "Se cargaron %1 contratos correctamente y "
+    QString storedNone{};          // "No se cargo ningún Contrato y "
+    QString refusedPart{};         // "se intento cargar %1 contrato(s) que presenta(n) error(es) ..."
+    QString errorBase{};           // base name of the refused-row file: "Cargue_Contratos"
+    // One line of the refused-row file for the current row of the refused rows.
+    std::function<QString(const TClientDataSet&)> line{};
+};
+
+struct ImportResult {
+    int stored = 0;              // rows in the stored dataset
+    int refused = 0;             // rows in the refused dataset
+    bool asked = false;          // the counts were shown
+    QString errorFile{};           // the refused-row file written ("" = none)
+};
+
+namespace ServerImport {
+
+// Runs the load: the lead parameters in order (integers as integers), then the payload
+// as the stream "Archivo"; "result" into `stored`, "Errados" into `refused`. With
+// refused rows, asks Yes/No with the counts and on Yes writes and opens the refused-row
+// file. A server error propagates (no message, no rows). The connection is released
+// before anything is shown, in every case.
+ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
+                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
+                 TClientDataSet& refused);
+
+// The clipboard's text as the server expects it: its lines ending in CR LF, in
+// Windows-1252, without byte-order mark. The clipboard is left as it is.
+QByteArray clipboardPayload(const ClipboardService& clipboard);
+
+// run() with the clipboard's payload; the clipboard is emptied only once the load
+// succeeded, so a failed load loses nothing the user copied.
+ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
+                   const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
+                   TClientDataSet& refused);
+
+// Writes one line per row of `rows` (from the first) to a fresh "<base>_<n>.txt" in
+// Temp (Windows-1252, CR LF) and returns its name.
+QString writeRefusedRows(TClientDataSet& rows, const QString& base,
+                         const std::function<QString(const TClientDataSet&)>& line);
+
+} // namespace ServerImport

@@ -1,0 +1,211 @@
+// Bulk loads with refused rows and files exchanged with the server, against the
+// stand-in: what is sent, what is asked, the refused-row file and the downloads.
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/system/DesktopService.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCargue = QStringLiteral("THospital.cargarMetasContrato");
+
+class ServerFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ProgramFolder::setPath(folder.path());
+        MessageService::setInstance(&messages);
+        DesktopService::setInstance(&desktop);
+        server.start();
+        server.addSession(QStringLiteral("S-IMP"));
+        cn = std::make_unique<TTCPClient>(nullptr, QStringLiteral("client"));
+        cn->svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
+        cn->svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
+        cn->setSessionId(QStringLiteral("S-IMP"));
+    }
+    void TearDown() override
+    {
+        cn.reset();
+        server.stop();
+        DesktopService::setInstance(nullptr);
+        MessageService::setInstance(nullptr);
+        ProgramFolder::setPath(QString());
+    }
+
+    static ImportSpec goals()
+    {
+        ImportSpec s;
+        s.method = QStringLiteral("cargarMetasContrato");
+        s.storedOk = QStringLiteral("Se cargaron %1 Metas correctamente y ");
+        s.storedNone = QStringLiteral("No se cargo ninguna Meta y ");
+        s.refusedPart = QStringLiteral("se intento cargar %1 Meta(s) que presenta(n) error(es) al cargue. Desea ver el "
+                                       "detalle de las Metas que no fueron cargadas?");
+        s.errorBase = QStringLiteral("Cargue_Metas");
+        s.line = [](const TClientDataSet& ds) {
+            return ds.FieldByName(QStringLiteral("CodigoProg"))->AsString() + QStringLiteral(" - ") +
+                   ds.FieldByName(QStringLiteral("CodigoProd"))->AsString() + QStringLiteral("  => ") +
+                   ds.FieldByName(QStringLiteral("msgError"))->AsString();
+        };
+        return s;
+    }
+
+    // A load reply: `stored` rows stored, the refused rows given.
+    static StandInReply loadReply(int stored, const QList<QStringList>& refused)
+    {
+        QByteArray json = R"({"result":{"table":[["MetaId",3,0]],"data":[)";
+        for (int i = 0; i < stored; ++i)
+            json += (i ? "," : "") + QByteArray("[") + QByteArray::number(i + 1) + "]";
+        json += R"(]},"Errados":{"table":[["CodigoProg",1,10],["CodigoProd",1,20],["msgError",1,80]],"data":[)";
+        for (int i = 0; i < refused.size(); ++i)
+            json += (i ? "," : "") + QByteArray("[\"") + refused[i][0].toUtf8() + "\",\"" + refused[i][1].toUtf8() +
+                    "\",\"" + refused[i][2].toUtf8() + "\"]";
+        json += "]}}";
+        StandInReply r = StandInReply::object(json);
+        r.askUploads = QStringList{QStringLiteral("Archivo")};
+        return r;
+    }
+
+    QTemporaryDir folder;
+    RecordingMessageService messages;
+    RecordingDesktopService desktop;
+    StandInServer server;
+    std::unique_ptr<TTCPClient> cn;
+    TClientDataSet stored{QStringLiteral("tbCargue"), nullptr};
+    TClientDataSet refused{QStringLiteral("tbTrabajo"), nullptr};
+};
+
+TEST_F(ServerFilesTest, ImportsReportRefusedRowsAndWriteThemOnYes)
+{
+    struct Case {
+        const char* name;
+        int stored;
+        QList<QStringList> refused;
+        TModalResult answer;
+        QString asked;          // "" = nothing shown
+        bool fileWritten;
+    };
+    const QString tail = QStringLiteral("se intento cargar 3 Meta(s) que presenta(n) error(es) al cargue. Desea ver el "
+                                        "detalle de las Metas que no fueron cargadas?");
+    const QList<QStringList> three = {{"P1", "890201", "No existe"}, {"P1", "890202", "Duplicado"},
+                                      {"P2", "Ñ01", "Año errado"}};
+    const Case cases[] = {
+        {"all refused, yes", 0, three, mrYes, QStringLiteral("No se cargo ninguna Meta y ") + tail, true},
+        {"some stored, no", 2, three, mrNo, QStringLiteral("Se cargaron 2 Metas correctamente y ") + tail, false},
+        {"none refused", 4, {}, mrYes, QString(), false},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        desktop.opened.clear();
+        server.clearReplies();
+        server.on(kCargue, loadReply(c.stored, c.refused));
+        if (!c.asked.isEmpty())
+            messages.answerDialog(c.answer);
+        const ImportResult r = ServerImport::run(*cn, goals(), QByteArray("a;b\r\n"),
+                                                 {{QStringLiteral("ContratoId"), 12}}, stored, refused);
+        EXPECT_EQ(r.stored, c.stored) << c.name;
+        EXPECT_EQ(r.refused, c.refused.size()) << c.name;
+        EXPECT_EQ(messages.texts(), c.asked.isEmpty() ? QStringList() : QStringList{c.asked}) << c.name;
+        EXPECT_EQ(!r.errorFile.isEmpty(), c.fileWritten) << c.name;
+        EXPECT_EQ(desktop.opened.size(), c.fileWritten ? 1 : 0) << c.name;
+
+        const StandInRequest sent = server.lastRequest();
+        EXPECT_EQ(sent.paramNames().value(0), QStringLiteral("ContratoId")) << c.name;
+        EXPECT_EQ(sent.param(QStringLiteral("ContratoId")), QStringLiteral("12")) << c.name;
+        ASSERT_EQ(sent.uploads.size(), 1) << c.name;
+        EXPECT_EQ(sent.uploads.first().second, QByteArray("a;b\r\n")) << c.name;
+        if (c.fileWritten) {
+            EXPECT_EQ(QFileInfo(r.errorFile).fileName(), QStringLiteral("Cargue_Metas_1.txt"));
+            QFile f(r.errorFile);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("P1 - 890201  => No existe\r\nP1 - 890202  => Duplicado\r\n"
+                                              "P2 - \xD1" "01  => A\xF1o errado\r\n"));
+        }
+    }
+}
+
+TEST_F(ServerFilesTest, PastedTextTravelsAsAnsiLinesAndIsClearedOnlyAfterALoad)
+{
+    MemoryClipboardService clipboard;
+    clipboard.setText(QStringLiteral("P1\t890201\nP2\tAño\r\n"));
+    EXPECT_EQ(ServerImport::clipboardPayload(clipboard), QByteArray("P1\t890201\r\nP2\tA\xF1o\r\n"));
+
+    server.on(kCargue, StandInReply::exception(QStringLiteral("Contrato cerrado")));
+    EXPECT_THROW(ServerImport::paste(*cn, goals(), clipboard, {}, stored, refused), ServerError);
+    EXPECT_FALSE(clipboard.text().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    server.clearReplies();
+    server.on(kCargue, loadReply(2, {}));
+    ServerImport::paste(*cn, goals(), clipboard, {}, stored, refused);
+    EXPECT_EQ(server.lastRequest().uploads.value(0).second, QByteArray("P1\t890201\r\nP2\tA\xF1o\r\n"));
+    EXPECT_TRUE(clipboard.text().isEmpty());
+}
+
+TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
+{
+    StandInReply r = StandInReply::object(R"({"files":1,"result":"ok"})");
+    r.files[QStringLiteral("Archivo")] = "%PDF-1.4";
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), r);
+    struct Case {
+        QString reported, expectedName;
+    };
+    const Case cases[] = {
+        {QStringLiteral("informe.pdf"), QStringLiteral("informe.pdf")},
+        {QStringLiteral("..\\..\\Windows\\informe.pdf"), QStringLiteral("informe.pdf")},   // replaced
+        {QStringLiteral("C:/datos/historia 1.pdf"), QStringLiteral("historia 1.pdf")},
+    };
+    for (const Case& c : cases) {
+        TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+        const QString written = ServerFiles::downloadToTemp(*cn, c.reported, QStringLiteral("Archivo"), true);
+        EXPECT_EQ(written, GetTempDirectory() + c.expectedName);
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4"));
+    }
+    EXPECT_EQ(desktop.opened.size(), 3);
+    EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);
+
+    TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+    EXPECT_THROW(ServerFiles::downloadToTemp(*cn, QStringLiteral("..\\"), QStringLiteral("Archivo"), true), FileError);
+}
+
+TEST_F(ServerFilesTest, AttachedFilesAreSentWholeWithTheirNameAndCapped)
+{
+    const QString path = folder.filePath(QStringLiteral("escaneo.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(3000, 'x'));
+    f.close();
+    StandInReply r = StandInReply::value(QStringLiteral("ok"));
+    r.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.GuardarArchivoHistoria"), r);
+    {
+        TTCPClientCall call(*cn, QStringLiteral("GuardarArchivoHistoria"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("ArchivoId"), 5);
+        auto attached = ServerFiles::attachFile(*cn, path);
+        EXPECT_EQ(call->getValueStr(), QStringLiteral("ok"));
+    }
+    const StandInRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.param(QStringLiteral("NombreArch")), QStringLiteral("escaneo.pdf"));
+    EXPECT_EQ(sent.uploads.value(0).second, QByteArray(3000, 'x'));
+
+    TTCPClientCall call(*cn, QStringLiteral("GuardarArchivoHistoria"), QStringLiteral("THospital"));
+    EXPECT_THROW(ServerFiles::attachFile(*cn, path, 1000), FileError);
+    EXPECT_THROW(ServerFiles::attachFile(*cn, folder.filePath(QStringLiteral("no.pdf"))), FileError);
+}
+
+} // namespace

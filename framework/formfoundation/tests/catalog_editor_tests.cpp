@@ -1,0 +1,524 @@
+// The table-driven catalogue editor against the stand-in server: loading by the
+// operation, defaults of a new row, locks, the delete presentation, required checks,
+// the save call's parameter order, a failed save, a refused permission, the pending
+// value of the focused editor, and the look-up code checks of combos.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/picklists/PickListDoubles.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a user's typing followed by leaving the editor does: the value is validated and
+// written into the record.
+void enter(TextEdit* e, const QString& value)
+{
+    e->setText(value);
+    e->setEditModified(true);
+    e->postEditValue();
+}
+
+const QString kSave = QStringLiteral("THospital.ActualizarSala");
+const QString kLoad = QStringLiteral("THospital.getSala");
+
+CatalogEditorSpec roomSpec()
+{
+    return CatalogEditorSpec{
+        .formClass = QStringLiteral("TfrmTestSalaE"),
+        .caption = QStringLiteral("Sala de Cirugía"),
+        .page = QStringLiteral(" Sala de Cirugía "),
+        .keys = {"SedeId", "SalaId", {"PerAno", -1}},
+        .load = {QStringLiteral("getSala"), {QStringLiteral("SedeId"), QStringLiteral("SalaId")}},
+        .fields = {{"dbCodigoSala", "CodigoSala", "Código :", EditorKind::Upper},
+                   {"dbNombreSala", "NombreSala", "Nombre :", EditorKind::Upper},
+                   {"", "Cantidad", "Cantidad :", EditorKind::Calc},
+                   {"", "IndCoPago", "No cobra copago", EditorKind::CheckInverted}},
+        .newDefaults = {{"SedeId", NewDefault::Key}, {"Cantidad", 1}, {"PerAno", NewDefault::CurrentYear}},
+        .lockedOnModify = {QStringLiteral("dbCodigoSala")},
+        .required = {{QStringLiteral("dbCodigoSala"), QStringLiteral("No se ha especificado un Código para la Sala de Cirugía")},
+                     {QStringLiteral("dbNombreSala"), QStringLiteral("No se ha especificado un Nombre para la Sala de Cirugía")}},
+        .saveMethod = QStringLiteral("ActualizarSala"),
+        .resultName = QStringLiteral("Sala"),
+    };
+}
+
+// A one-row room reply (or the field definitions only).
+QByteArray roomReply(bool withRow, const QString& codigo = QStringLiteral("S01"))
+{
+    QByteArray json = R"({"result":{"table":[["SedeId",3,0],["SalaId",3,0],["CodigoSala",1,10],)"
+                      R"(["NombreSala",1,40],["Cantidad",6,0],["PerAno",3,0],["IndCoPago",1,1]],"data":[)";
+    if (withRow)
+        json += R"([4,7,")" + codigo.toUtf8() + R"(","NORTE",2,2020,"S"])";
+    return json + "]}}";
+}
+
+class CatalogEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ProgramFolder::setPath(folder.path());
+        server.start();
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), getProgramIniFile());
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()),
+                    getProgramIniFile());
+        server.addSession(QStringLiteral("S-ED"));
+        dm = std::make_unique<TdmBase>();
+        dm->setSessionId(QStringLiteral("S-ED"));
+        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.1"));
+        server.on(kLoad, roomReply(true));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        server.stop();
+        ProgramFolder::setPath(QString());
+    }
+
+    CatalogEditorForm& open(const CatalogEditorSpec& spec, const QStringList& lines)
+    {
+        form = std::make_unique<CatalogEditorForm>(spec);
+        form->setFreeOnClose(false);
+        form->setDataModuleBase(dm.get());
+        StringList params(lines);
+        form->doCreateForm(params);
+        return *form;
+    }
+
+    QList<StandInRequest> requestsFor(const QString& classMethod) const
+    {
+        QList<StandInRequest> out;
+        for (const auto& r : server.requests())
+            if (r.classMethod() == classMethod)
+                out.append(r);
+        return out;
+    }
+
+    // The first data row of a table object sent as a parameter, by field name.
+    static QVariantMap sentRow(const StandInRequest& r, const QString& param)
+    {
+        const QJsonObject table = QJsonDocument::fromJson(r.param(param).toUtf8()).object();
+        const QJsonArray defs = table.value(QStringLiteral("table")).toArray();
+        const QJsonArray rows = table.value(QStringLiteral("data")).toArray();
+        QVariantMap out;
+        if (rows.isEmpty())
+            return out;
+        const QJsonArray row = rows.first().toArray();
+        for (int i = 0; i < defs.size(); ++i)
+            out.insert(defs[i].toArray().first().toString(), row.at(i).toVariant());
+        return out;
+    }
+
+    QTemporaryDir folder;
+    StandInServer server;
+    std::unique_ptr<TdmBase> dm;
+    std::unique_ptr<CatalogEditorForm> form;
+};
+
+TEST_F(CatalogEditorTest, NewRecordIsBlankWithContextKeysAndDefaults)
+{
+    ManualClock clock(QDateTime(QDate(2031, 6, 2), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=0", "SedeId=4", "SalaId=7"});
+
+    const StandInRequest load = server.lastRequest();
+    EXPECT_EQ(load.classMethod(), kLoad);
+    EXPECT_EQ(load.paramNames(), (QStringList{"SedeId", "SalaId"}));
+    EXPECT_EQ(load.param(QStringLiteral("SedeId")), QStringLiteral("4"));
+    EXPECT_EQ(load.param(QStringLiteral("SalaId")), QStringLiteral("7"));
+
+    TClientDataSet* rec = f.tbRegistro();
+    ASSERT_EQ(rec->RecordCount(), 1);
+    EXPECT_EQ(rec->State(), dsBrowse);
+    EXPECT_EQ(rec->FieldByName(QStringLiteral("SedeId"))->AsInteger(), 4);
+    EXPECT_TRUE(rec->FieldByName(QStringLiteral("SalaId"))->IsNull());   // the focused row's key is not used
+    EXPECT_TRUE(rec->FieldByName(QStringLiteral("CodigoSala"))->IsNull());
+    EXPECT_EQ(rec->FieldByName(QStringLiteral("Cantidad"))->AsInteger(), 1);
+    EXPECT_EQ(rec->FieldByName(QStringLiteral("PerAno"))->AsInteger(), 2031);
+    EXPECT_EQ(f.Caption(), QStringLiteral("Sala de Cirugía"));
+    EXPECT_EQ(f.tsCaptura()->Caption(), QStringLiteral(" Sala de Cirugía "));
+    EXPECT_TRUE(f.control(QStringLiteral("dbCodigoSala"))->isEnabled());
+    EXPECT_EQ(f.btAceptar()->text(), QStringLiteral("&Aceptar"));
+    EXPECT_EQ(f.btCerrar()->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(formdriver::find<QLabel>(&f, QStringLiteral("lbCodigoSala"))->text(), QStringLiteral("Código :"));
+}
+
+TEST_F(CatalogEditorTest, KeysFallBackToTheirDefaultsAndModifyLocksTheKeyEditors)
+{
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=x"});
+    EXPECT_EQ(f.FOperacion(), rcMod);
+    EXPECT_EQ(f.keyInt(QStringLiteral("SedeId")), 0);
+    EXPECT_EQ(f.keyInt(QStringLiteral("SalaId")), 0);
+    EXPECT_EQ(f.keyInt(QStringLiteral("PerAno")), -1);
+
+    EXPECT_FALSE(f.control(QStringLiteral("dbCodigoSala"))->isEnabled());
+    EXPECT_TRUE(f.control(QStringLiteral("dbNombreSala"))->isEnabled());
+    EXPECT_EQ(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"))->text(), QStringLiteral("S01"));
+    // The inverted check stores "N" when ticked: "S" shows unticked.
+    auto* check = formdriver::find<CheckBox>(&f, QStringLiteral("dbIndCoPago"));
+    EXPECT_FALSE(check->isChecked());
+}
+
+TEST_F(CatalogEditorTest, DeletePresentationsAndTheDeleteSent)
+{
+    struct Case {
+        CatalogEditorSpec::Delete del;
+        bool pageEnabled;
+        bool controlsEnabled;
+    };
+    const Case cases[] = {
+        {CatalogEditorSpec::Delete::PageDisabled, false, true},
+        {CatalogEditorSpec::Delete::ControlsDisabled, true, false},
+        {CatalogEditorSpec::Delete::Shown, true, true},
+    };
+    for (const Case& c : cases) {
+        CatalogEditorSpec spec = roomSpec();
+        spec.del = c.del;
+        CatalogEditorForm& f = open(spec, {"Operacion=2", "SedeId=4", "SalaId=7"});
+        EXPECT_EQ(f.Caption(), QStringLiteral("Eliminar Sala de Cirugía?"));
+        EXPECT_EQ(f.tsCaptura()->isEnabled(), c.pageEnabled);
+        EXPECT_EQ(f.control(QStringLiteral("dbNombreSala"))->isEnabledTo(f.tsCaptura()), c.controlsEnabled);
+    }
+    server.on(kSave, roomReply(true));
+    form->btAceptarClick();
+    const StandInRequest save = server.lastRequest();
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("2"));
+    EXPECT_EQ(sentRow(save, QStringLiteral("Registro")).value(QStringLiteral("SalaId")).toInt(), 7);
+}
+
+TEST_F(CatalogEditorTest, RequiredValuesAreCheckedInOrderAndNothingIsSent)
+{
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=0", "SedeId=4"});
+    formdriver::show(&f);
+    struct Case {
+        QString codigo, nombre, message, focused;
+    };
+    const Case cases[] = {
+        {"", "", "No se ha especificado un Código para la Sala de Cirugía", "dbCodigoSala"},
+        {"", "NORTE", "No se ha especificado un Código para la Sala de Cirugía", "dbCodigoSala"},
+        {"S9", "", "No se ha especificado un Nombre para la Sala de Cirugía", "dbNombreSala"},
+    };
+    for (const Case& c : cases) {
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala")), c.codigo);
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala")), c.nombre);
+        try {
+            f.btAceptarClick();
+            ADD_FAILURE() << "a required value was expected to stop the save";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        formdriver::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.control(c.focused)) << c.focused.toStdString();
+    }
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+    EXPECT_TRUE(f.Results().isEmpty());
+
+    // The further checks of an editor run after the required ones and stop the save too.
+    CatalogEditorSpec spec = roomSpec();
+    spec.extraChecks = [](CatalogEditorForm& e) {
+        if (e.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString().startsWith(QLatin1Char('X')))
+            throw AppError(QStringLiteral("El código no puede empezar por X"));
+    };
+    CatalogEditorForm& g = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    enter(formdriver::find<TextEdit>(&g, QStringLiteral("dbCodigoSala")), QStringLiteral("X1"));
+    EXPECT_THROW(g.btAceptarClick(), AppError);
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+}
+
+TEST_F(CatalogEditorTest, SaveSendsItsParametersInTheTableOrderAndReturnsTheRow)
+{
+    struct Case {
+        QList<SaveParam> params;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{}, {"Registro", "Operacion"}},
+        {{{SaveParam::Registro}, {SaveParam::Key, QStringLiteral("SedeId")}, {SaveParam::Op}},
+         {"Registro", "SedeId", "Operacion"}},
+        {{{SaveParam::Key, QStringLiteral("SedeId")}, {SaveParam::Key, QStringLiteral("SalaId")},
+          {SaveParam::Registro}, {SaveParam::Op}},
+         {"SedeId", "SalaId", "Registro", "Operacion"}},
+        {{{SaveParam::Registro}, {SaveParam::Op},
+          {SaveParam::Dataset, QStringLiteral("Contable"), QStringLiteral("tbContable"), true}},
+         {"Registro", "Operacion"}},
+    };
+    server.on(kSave, roomReply(true, QStringLiteral("S02")));
+    for (const Case& c : cases) {
+        CatalogEditorSpec spec = roomSpec();
+        spec.saveParams = c.params;
+        CatalogEditorForm& f = open(spec, {"Operacion=0", "SedeId=4", "SalaId=9"});
+        int finished = 0;
+        f.doCloseForm = [&finished](QObject*, StringList&) { ++finished; };
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala")), QStringLiteral("S02"));
+        enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala")), QStringLiteral("SUR"));
+        f.btAceptarClick();
+
+        const StandInRequest save = server.lastRequest();
+        ASSERT_EQ(save.classMethod(), kSave);
+        EXPECT_EQ(save.paramNames(), c.expected);
+        EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+        const QVariantMap row = sentRow(save, QStringLiteral("Registro"));
+        EXPECT_EQ(row.value(QStringLiteral("SedeId")).toInt(), 4);
+        EXPECT_EQ(row.value(QStringLiteral("CodigoSala")).toString(), QStringLiteral("S02"));
+
+        EXPECT_EQ(finished, 1);   // closed with OK: the list's finish callback ran
+        TClientDataSet* saved = TfrmBase::getClientDataSet(f.Results(), QStringLiteral("Sala"));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->FieldByName(QStringLiteral("CodigoSala"))->AsString(), QStringLiteral("S02"));
+        EXPECT_EQ(f.Results().count(), 2);
+        EXPECT_EQ(f.Results()[1], QStringLiteral("Operacion=0"));
+    }
+}
+
+TEST_F(CatalogEditorTest, AServerErrorKeepsTheEditorOpenWithWhatWasTyped)
+{
+    server.on(kSave, StandInReply::exception(QStringLiteral("Código duplicado")));
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=0", "SedeId=4"});
+    formdriver::show(&f);
+    enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala")), QStringLiteral("S01"));
+    enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala")), QStringLiteral("NORTE"));
+    EXPECT_THROW(f.btAceptarClick(), ServerError);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    EXPECT_TRUE(f.Results().isEmpty());
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString(), QStringLiteral("S01"));
+    EXPECT_EQ(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala"))->text(), QStringLiteral("NORTE"));
+}
+
+TEST_F(CatalogEditorTest, ARefusedGateLeavesTheEditorReadOnly)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=N")));
+    CatalogEditorSpec spec = roomSpec();
+    spec.gate = byOption(QStringLiteral("SDE"));
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+
+    const StandInRequest asked = requestsFor(QStringLiteral("TConsole.getPermisosPrg")).value(0);
+    EXPECT_EQ(asked.param(QStringLiteral("CodigoProg")), QStringLiteral("HEALTHSETTINGSSDE"));
+    EXPECT_TRUE(f.refused());
+    EXPECT_FALSE(f.btAceptar()->isEnabled());
+    EXPECT_TRUE(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala"))->isReadOnly());
+    EXPECT_TRUE(f.tsCaptura()->isEnabled());
+    f.btAceptarClick();
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+
+    // Where the editor says so, the page goes too; a granted right leaves all as it was.
+    spec.gateDisablesPage = true;
+    EXPECT_FALSE(open(spec, {"Operacion=1"}).tsCaptura()->isEnabled());
+    server.clearReplies();
+    server.on(kLoad, roomReply(true));
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("3.0"));
+    spec.gate = byOption(QStringLiteral("SEL"));
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,SEL=S")));
+    CatalogEditorForm& granted = open(spec, {"Operacion=1"});
+    EXPECT_FALSE(granted.refused());
+    EXPECT_TRUE(granted.btAceptar()->isEnabled());
+    EXPECT_TRUE(granted.tsCaptura()->isEnabled());
+}
+
+TEST_F(CatalogEditorTest, AcceptPostsTheValueTypedInTheFocusedEditorFirst)
+{
+    server.on(kSave, roomReply(true));
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=4", "SalaId=7"});
+    formdriver::show(&f);
+    auto* nombre = formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala"));
+    formdriver::focus(nombre);
+    nombre->selectAll();
+    formdriver::typeText(nombre, QStringLiteral("centro"));
+    ASSERT_EQ(QApplication::focusWidget(), nombre);
+    f.btAceptarClick();
+    EXPECT_EQ(sentRow(server.lastRequest(), QStringLiteral("Registro")).value(QStringLiteral("NombreSala")).toString(),
+              QStringLiteral("CENTRO"));
+}
+
+// ---------------------------------------------------------------- code checks
+
+const QString kProducto = QStringLiteral("THospital.getProductoXCodigo");
+
+QByteArray productReply(const QList<QStringList>& rows)
+{
+    QByteArray json = R"({"result":{"table":[["ProductoId",3,0],["CodigoProd",1,20],["NombreProd",1,60],)"
+                      R"(["Estado",1,2]],"data":[)";
+    for (int i = 0; i < rows.size(); ++i)
+        json += (i ? "," : "") + QByteArray("[") + rows[i][0].toUtf8() + ",\"" + rows[i][1].toUtf8() + "\",\"" +
+                rows[i][2].toUtf8() + "\",\"" + rows[i][3].toUtf8() + "\"]";
+    return json + "]}}";
+}
+
+TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{CodeCheckParam::Text, QStringLiteral("CodigoProd")},
+                    {CodeCheckParam::RecordField, QStringLiteral("SedeId"), QStringLiteral("SedeId")},
+                    {CodeCheckParam::Const, QStringLiteral("Alcance"), {}, QStringLiteral("CC")}};
+    check.preClear = {QStringLiteral("NombreSala")};
+    check.mustContain = QStringLiteral("-");
+    check.mustContainMessage = QStringLiteral("El código debe llevar guión");
+    check.refusals = {{CodeRefusal::NoRow, {}, {}, QStringLiteral("No encontrado")},
+                      {CodeRefusal::FieldNotIn, QStringLiteral("Estado"), {QStringLiteral("AC")}, QStringLiteral("Bloqueado")}};
+    check.assign = {{QStringLiteral("NombreSala"), QStringLiteral("NombreProd")}};
+    check.tagField = QStringLiteral("ProductoId");
+    check.labelObject = QStringLiteral("lbNombreSala");
+    check.labelField = QStringLiteral("CodigoProd");
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* combo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+
+    struct Case {
+        const char* name;
+        QString text;
+        StandInReply reply;
+        QString error;          // "" = accepted
+        bool called;
+        QString nombre;         // the record's NombreSala afterwards ("" = cleared)
+        qint64 tag;
+    };
+    const Case cases[] = {
+        {"no row", "P-1", StandInReply::object(productReply({})), "No encontrado", true, "", 0},
+        {"suspended", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", "SU"}})), "Bloqueado", true, "", 0},
+        {"no state", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", ""}})), "Bloqueado", true, "", 0},
+        {"active", "P-1", StandInReply::object(productReply({{"5", "P-1", "GASA", "AC"}})), "", true, "GASA", 5},
+        {"no dash", "P1", StandInReply::object(productReply({})), "El código debe llevar guión", false, "", 0},
+        {"server error", "P-1", StandInReply::exception(QStringLiteral("Caído")), "Server Error: Caído", true, "", 0},
+    };
+    for (const Case& c : cases) {
+        server.on(kProducto, c.reply);
+        const int before = requestsFor(kProducto).size();
+        combo->setTag(99);
+        const QString error = runCodeCheck(check, f.codeCheckEnv(), *combo, c.text);
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(requestsFor(kProducto).size() > before, c.called) << c.name;
+        EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"))->AsString(), c.nombre) << c.name;
+        EXPECT_EQ(combo->Tag(), c.tag) << c.name;
+        server.clearReplies();
+        server.on(kLoad, roomReply(true));
+    }
+    const StandInRequest last = requestsFor(kProducto).constLast();
+    EXPECT_EQ(last.paramNames(), (QStringList{"CodigoProd", "SedeId", "Alcance"}));
+    EXPECT_EQ(last.param(QStringLiteral("SedeId")), QStringLiteral("4"));
+    EXPECT_EQ(formdriver::find<QLabel>(&f, QStringLiteral("lbNombreSala"))->text(), QStringLiteral("P-1"));
+
+    // Empty text: nothing asked unless the check runs when empty.
+    const int before = requestsFor(kProducto).size();
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QString()), QString());
+    EXPECT_EQ(requestsFor(kProducto).size(), before);
+}
+
+TEST_F(CatalogEditorTest, ARefusedCodeStopsAcceptWithItsMessage)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{CodeCheckParam::Text, QStringLiteral("CodigoProd")}};
+    check.refusals = {{CodeRefusal::NoRow, {}, {}, QStringLiteral("No encontrado")}};
+    server.on(kProducto, productReply({}));
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    CatalogEditorForm& f = open(spec, {"Operacion=0", "SedeId=4"});
+    formdriver::show(&f);
+    enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala")), QStringLiteral("NORTE"));
+    auto* codigo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    formdriver::focus(codigo);
+    formdriver::typeText(codigo, QStringLiteral("zz"));
+    try {
+        f.btAceptarClick();
+        ADD_FAILURE() << "the code check was expected to refuse";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("No encontrado"));
+    }
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+    EXPECT_EQ(codigo->text(), QStringLiteral("ZZ"));
+}
+
+// ---------------------------------------------------------------- pick lists
+
+TEST_F(CatalogEditorTest, PickListsFillTheirComboAndLeaveItToItsCheck)
+{
+    picklists::install();
+    picklists::reset();
+    CatalogEditorSpec spec = roomSpec();
+    spec.picks = {{QStringLiteral("dbCodigoSala"), QStringLiteral("PRODUCTCATALOG.BPL"),
+                   QStringLiteral("TfrmProductCatalogView"), {QStringLiteral("MODULO=SALUD")}}};
+    form = std::make_unique<CatalogEditorForm>(spec);
+    form->setFreeOnClose(false);
+    form->setDataModuleBase(dm.get());
+    form->doCreateFrmbase = [](const QString&, const QString& cls, StringList* p, TProcFrmBase cb, QObject* owner) {
+        TfrmBase* f = FormRegistry::create(cls, owner);
+        f->doCloseForm = std::move(cb);
+        StringList none;
+        f->doCreateForm(p ? *p : none);
+        return f;
+    };
+    StringList params{QStringLiteral("Operacion=1"), QStringLiteral("SedeId=4"), QStringLiteral("SalaId=7")};
+    form->doCreateForm(params);
+    formdriver::show(form.get());
+    auto* codigo = formdriver::find<TextEdit>(form.get(), QStringLiteral("dbCodigoSala"));
+    codigo->setEnabled(true);   // unlocked for the test: modify locks the code
+    auto* nombre = formdriver::find<TextEdit>(form.get(), QStringLiteral("dbNombreSala"));
+    const QString product = QStringLiteral("TfrmProductCatalogView");
+
+    // A control outside the table opens nothing; a cancelled pick changes nothing.
+    EXPECT_FALSE(form->pickLists()->open(nombre));
+    picklists::script(product, {});
+    EXPECT_TRUE(form->pickLists()->open(codigo));
+    EXPECT_EQ(codigo->text(), QStringLiteral("S01"));
+    EXPECT_FALSE(codigo->Modified());
+
+    struct Case {
+        const char* how;
+        std::function<void()> run;
+        QString result;
+    };
+    const Case cases[] = {
+        {"open", [&] { form->pickLists()->open(codigo); }, QStringLiteral("P-1")},
+        {"Ctrl+B", [&] { formdriver::pressKey(codigo, Qt::Key_B, Qt::ControlModifier); }, QStringLiteral("P-2")},
+        {"leading space", [&] { codigo->setCursorPosition(0); formdriver::pressKey(codigo, Qt::Key_Space); },
+         QStringLiteral("P-3")},
+    };
+    // The combo's check sees the picked code by the time the focus has left the combo.
+    QStringList validated;
+    codigo->OnValidate = [&validated](QVariant& value, QString&, bool&) { validated << value.toString(); };
+    for (const Case& c : cases) {
+        picklists::script(product, {QStringLiteral("result=") + c.result});
+        formdriver::focus(codigo);
+        c.run();
+        formdriver::processEvents();
+        EXPECT_EQ(form->tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString(), c.result) << c.how;
+        EXPECT_EQ(codigo->text(), c.result) << c.how;
+        formdriver::focus(nombre);
+        formdriver::processEvents();
+        EXPECT_EQ(validated.value(validated.size() - 1), c.result) << c.how;
+    }
+    const QList<QStringList> opened = picklists::openings(product);
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened.last(), (QStringList{"RETURN=SI", "MODULO=SALUD"}));
+}
+
+} // namespace
