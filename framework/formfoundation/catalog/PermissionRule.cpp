@@ -1,27 +1,11 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 
+#include "framework/clientruntime/ClientAppUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 
-#include <QStringView>
-
 namespace {
-
-// One dotted part as a number: its leading digits, 0 when there are none.
-qint64 partValue(QStringView part)
-{
-    part = part.trimmed();
-    qint64 v = 0;
-    for (QChar c : part) {
-        if (!c.isDigit())
-            break;
-        v = v * 10 + c.digitValue();
-        if (v > (qint64(1) << 40))
-            break;
-    }
-    return v;
-}
 
 QString moduleOrDefault(const QString& module)
 {
@@ -32,16 +16,7 @@ QString moduleOrDefault(const QString& module)
 
 bool versionBelow(const QString& AVersion, const QString& ALimit)
 {
-    const QStringList a = AVersion.split(QLatin1Char('.'));
-    const QStringList b = ALimit.split(QLatin1Char('.'));
-    const int n = int(std::max(a.size(), b.size()));
-    for (int i = 0; i < n; ++i) {
-        const qint64 x = i < a.size() ? partValue(a.at(i)) : 0;
-        const qint64 y = i < b.size() ? partValue(b.at(i)) : 0;
-        if (x != y)
-            return x < y;
-    }
-    return false;
+    return compareVersions(AVersion, ALimit) < 0;
 }
 
 QString PermissionRule::moduleName() const

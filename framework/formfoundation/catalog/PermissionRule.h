@@ -12,8 +12,9 @@
 class ActionList;
 class TdmBase;
 
-// Numeric comparison of dotted versions: "10.0" is newer than "4.0". A missing or
-// non-numeric part counts as 0, so "" is below every version from "0.1" on.
+// Whether AVersion is below ALimit, compared as dotted numbers (compareVersions):
+// "10.0" is newer than "4.0"; a missing or non-numeric part counts as 0, so "" is
+// below every version from "0.1" on.
 bool versionBelow(const QString& AVersion, const QString& ALimit);
 
 struct PermissionRule {
