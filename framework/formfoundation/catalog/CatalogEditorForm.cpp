@@ -135,8 +135,12 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
             e->addItem(it.description, it.value);
         return e;
     }
-    case EditorKind::Lookup:
-        return new LookupComboBox(parent, name);
+    case EditorKind::Lookup: {
+        auto* e = new LookupComboBox(parent, name);
+        if (f.upperCase)
+            e->Properties().CharCase = TEditCharCase::ecUpperCase;
+        return e;
+    }
     case EditorKind::Display:
         return new Label(QString(), parent, name);
     }

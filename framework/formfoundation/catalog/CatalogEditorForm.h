@@ -99,6 +99,7 @@ struct FieldSpec {
     ItemSource source{};         // ImageCombo: items from a dataset (when source.dataset is set)
     QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
     int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
+    bool upperCase = false;    // Lookup: typed text in upper case
 };
 
 // One required value, checked in table order before the save.

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
@@ -519,6 +520,57 @@ TEST_F(CatalogEditorTest, PickListsFillTheirComboAndLeaveItToItsCheck)
     const QList<QStringList> opened = picklists::openings(product);
     ASSERT_EQ(opened.size(), 4);
     EXPECT_EQ(opened.last(), (QStringList{"RETURN=SI", "MODULO=SALUD"}));
+}
+
+// ---------------------------------------------------------------- field builder
+
+TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
+{
+    const QString kLoadAct = QStringLiteral("THospital.getGrupoQXTipo");
+    server.on(kLoadAct,
+              QByteArray(R"({"result":{"table":[["GrupoQxId",3,0],["ItemId",3,0],["CodigoProd",1,20],["NombreProd",1,60],)"
+                         R"(["PrecioId",3,0],["CodigoTar",1,20]],"data":[[3,1,"890201","CONSULTA",2,"T1"]]},)"
+                         R"("Precios":{"table":[["PrecioId",3,0],["CodigoLst",1,10],["NombreLst",1,40],["Vigencia",11,0]],)"
+                         R"("data":[[2,"L02","OTRA",1714521600],[1,"L01","LISTA",1709251200]]}})"));
+    const CatalogEditorSpec spec{
+        .formClass = QStringLiteral("TfrmTestActoE"),
+        .caption = QStringLiteral("Acto Quirúrgico"),
+        .keys = {"GrupoQxId", "ItemId"},
+        .load = {QStringLiteral("getGrupoQXTipo"), {QStringLiteral("GrupoQxId"), QStringLiteral("ItemId")},
+                 QStringLiteral("tbRegistro"), {{QStringLiteral("Precios"), QStringLiteral("tbPrecio")}}},
+        .fields = {FieldSpec{.objectName = QStringLiteral("dbCodigoProc"), .field = QStringLiteral("CodigoProd"),
+                             .label = QStringLiteral("Servicio :"), .kind = EditorKind::Lookup,
+                             .lookup = QStringLiteral("BuscarProcedimiento"), .lookupParams = {QStringLiteral("ProgPyPId=0")},
+                             .nameField = QStringLiteral("NombreProd"), .upperCase = true},
+                   FieldSpec{.field = QStringLiteral("PrecioId"), .label = QStringLiteral("Lista Precios :"),
+                             .kind = EditorKind::ImageCombo,
+                             .source = {QStringLiteral("tbPrecio"),
+                                        {QStringLiteral("CodigoLst"), QStringLiteral("NombreLst"), QStringLiteral("Vigencia")},
+                                        QStringLiteral("%1 - %2  (VIGENCIA : %3)"), QStringLiteral("PrecioId"),
+                                        QStringLiteral("CodigoLst")}},
+                   FieldSpec{.field = QStringLiteral("CodigoTar"), .label = QStringLiteral("Código Tarifa :"),
+                             .kind = EditorKind::ImageCombo,
+                             .items = {{QStringLiteral("T1"), QStringLiteral("T1 - Tarifa uno")}}}},
+        .saveMethod = QStringLiteral("ActualizarActoQXTipo"),
+        .resultName = QStringLiteral("Param"),
+    };
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "GrupoQxId=3", "ItemId=1"});
+
+    auto* combo = formdriver::find<LookupComboBox>(&f, QStringLiteral("dbCodigoProc"));
+    EXPECT_NE(f.findHosp().listDataSet(combo), nullptr);
+    EXPECT_EQ(f.findHosp().params(combo)->values(QStringLiteral("ProgPyPId")), QStringLiteral("0"));
+    EXPECT_TRUE(f.findHosp().Active());
+    EXPECT_EQ(combo->Properties().CharCase, TEditCharCase::ecUpperCase);
+    EXPECT_EQ(combo->text(), QStringLiteral("890201"));
+    EXPECT_EQ(formdriver::find<QLabel>(&f, QStringLiteral("dbNombreProd"))->text(), QStringLiteral("CONSULTA"));
+
+    auto* precios = formdriver::find<ImageComboBox>(&f, QStringLiteral("dbPrecioId"));
+    ASSERT_EQ(precios->Items().Count(), 2);
+    EXPECT_EQ(precios->Items()[0].Description, QStringLiteral("L01 - LISTA  (VIGENCIA : 01/03/2024)"));
+    EXPECT_EQ(precios->Items()[0].Value, QStringLiteral("1"));
+    EXPECT_EQ(precios->currentText(), QStringLiteral("L02 - OTRA  (VIGENCIA : 01/05/2024)"));
+    EXPECT_EQ(formdriver::find<ImageComboBox>(&f, QStringLiteral("dbCodigoTar"))->currentText(),
+              QStringLiteral("T1 - Tarifa uno"));
 }
 
 } // namespace
