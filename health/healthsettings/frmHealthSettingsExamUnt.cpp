@@ -1,0 +1,68 @@
+// The services of one exam list (opened from the exam lists with "TipoExamen=",
+// "NombreTipoEx=", "OrdenId=") and the editor of one service line.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/common/HealthChecks.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+const CatalogListSpec kExam{
+    .formClass = "TfrmHealthSettingsExam",
+    .caption = "Servicios por Lista de Exámenes",
+    .editorClass = "TfrmHealthSettingsExaE",
+    .contextKeys = {"TipoExamen"},
+    .contextStrings = {"NombreTipoEx", "OrdenId"},
+    .list = {"getExamenesXTipo", {"TipoExamen"}, "tbDatos", {}, ""},
+    .columns = {{"tvDatosCodigoProd", "CodigoProd", "Servicio"},
+                {"tvDatosNombreProd", "NombreProd", "Nombre"},
+                {"tvDatosCantidad", "Cantidad", "Cantidad", "0"},
+                {"tvDatosOrdenId", "OrdenId", "Orden"}},
+    .editorParams = {opLine(), ctxLine("TipoExamen"), rowLine("ExamenId", "", "0")},
+    .keyFields = {"TipoExamen", "ExamenId"},
+    .resultName = "Param",
+    .gates = {{byOption("EXA"), ActionSet(Act::All)}},
+    .dblClick = CatalogListSpec::Dbl::None,
+    .excelName = "Servicios Lista Examenes",
+    .dataModule = makeDm,
+    .header = {{"Nombre de la Lista :", [](CatalogListForm& f) { return f.ctxStr("NombreTipoEx"); }},
+               {"Orden :", [](CatalogListForm& f) { return f.ctxStr("OrdenId"); }}},
+};
+
+const CatalogEditorSpec kExaE{
+    .formClass = "TfrmHealthSettingsExaE",
+    .caption = "Servicio",
+    .page = " Servicio ",
+    .dataModule = makeDm,
+    .keys = {"TipoExamen", "ExamenId"},
+    .load = {"getExamenXTipo", {"TipoExamen", "ExamenId"}},
+    .fields = {{.objectName = "dbCodigoProd",
+                .field = "CodigoProd",
+                .label = "Servicio :",
+                .kind = EditorKind::Lookup,
+                .lookup = "BuscarProcedimiento",
+                .lookupParams = {"ProgPyPId=0"},
+                .nameField = "NombreProd"},
+               {.objectName = "dbCantidad",
+                .field = "Cantidad",
+                .label = "Cantidad :",
+                .kind = EditorKind::Calc,
+                .format = ",0.00;-,0.00"},
+               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Spin}},
+    .newDefaults = {{"TipoExamen", NewDefault::Key}, {"Cantidad", 1}},
+    .required = {{"dbCodigoProd", "No se ha especificado el Exámen"}},
+    .checks = {productCheck("dbCodigoProd", {"El código de Servicio especificado no fue encontrado",
+                                             "El servicio / producto especificado se encuentra bloqueado"})},
+    .saveMethod = "ActualizarExamenXTipo",
+    .resultName = "Param",
+};
+
+} // namespace
+
+QUORLA_REGISTER_CATALOG_LIST(kExam);
+QUORLA_REGISTER_CATALOG_EDITOR(kExaE);
