@@ -1,33 +1,11 @@
 #include "health/healthsettings/dmHealthSettingsUnt.h"
 
+#include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QStringList>
 
-#if __has_include("health/common/HealthChecks.h")
-#include "health/common/HealthChecks.h"
-#define HEALTHSETTINGS_SHARED_LEVELS 1
-#endif
-
 namespace {
-
-#ifndef HEALTHSETTINGS_SHARED_LEVELS
-// Until the shared health checks are in the tree.
-void VerificarNivelesVinculacion(TClientDataSet& ANiveles)
-{
-    if (!ANiveles.Active())
-        return;
-    for (int n = 0; n <= 6; ++n) {
-        const QString level = QString::number(n);
-        if (ANiveles.Locate(QStringLiteral("NivelVinc"), level))
-            continue;
-        ANiveles.Append();
-        ANiveles.FieldByName(QStringLiteral("NivelVinc"))->SetAsString(level);
-        ANiveles.FieldByName(QStringLiteral("NombreNiv"))->SetAsString(level);
-        ANiveles.Post();
-    }
-}
-#endif
 
 QList<DataSetSpec> tables()
 {

@@ -1,7 +1,5 @@
 // The required fields of one clinical form: the list, under the form's id and name,
 // and the editor of one field with the message shown when it is missing.
-// Built once the catalogue editor is in the tree.
-#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
@@ -68,4 +66,3 @@ const CatalogEditorSpec kCmpE{
 
 QUORLA_REGISTER_CATALOG_LIST(kCmpV);
 QUORLA_REGISTER_CATALOG_EDITOR(kCmpE);
-#endif

@@ -1,7 +1,5 @@
 // The catalogue of clinical forms: the list of entries (id, name, kind of clinical
 // event, module and class that open the form) and the editor of one entry.
-// Built once the catalogue editor is in the tree.
-#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
@@ -152,4 +150,3 @@ protected:
 
 QUORLA_REGISTER_FORM(TfrmHealthSettingsFrmV);
 QUORLA_REGISTER_FORM(TfrmHealthSettingsFrmE);
-#endif

@@ -1,8 +1,6 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the shell's and the module's demo fixtures, the module opened from the
 // ribbon and one of its options chosen.
-// Built once the catalogue editor is in the tree.
-#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/clientruntime/iniFilesUnt.h"
@@ -100,4 +98,3 @@ TEST(DemoFixtures, TheModuleOpensFromTheRibbonAndListsItsOptions)
 }
 
 } // namespace
-#endif

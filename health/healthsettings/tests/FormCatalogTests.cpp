@@ -1,7 +1,5 @@
 // The catalogue of clinical forms and their required fields: lists, editors, the
 // forms opened from an entry, permissions and the checks of the library name.
-// Built once the catalogue editor is in the tree.
-#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
 
 #include "framework/formfoundation/catalog/ModuleData.h"
@@ -488,4 +486,3 @@ TEST_F(FormCatalog, AsAPickListTheCatalogueReturnsTheEntryId)
 
 } // namespace
 } // namespace hs
-#endif

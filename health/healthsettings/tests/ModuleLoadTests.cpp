@@ -26,12 +26,8 @@ protected:
 TEST_F(ModuleLoad, LoadsByItsLibraryNameAndRegistersItsForms)
 {
     const QStringList classes = moduleClasses();
-    for (const char* c : {"TfrmHealthSettingsView",
-#if __has_include("framework/formfoundation/catalog/CatalogEditorForm.h")
-                          "TfrmHealthSettingsFrmV", "TfrmHealthSettingsFrmE", "TfrmHealthSettingsCmpV",
-                          "TfrmHealthSettingsCmpE"
-#endif
-         })
+    for (const char* c : {"TfrmHealthSettingsView", "TfrmHealthSettingsFrmV", "TfrmHealthSettingsFrmE",
+                          "TfrmHealthSettingsCmpV", "TfrmHealthSettingsCmpE"})
         EXPECT_TRUE(classes.contains(QString::fromLatin1(c))) << c;
     // The data module is not a form.
     EXPECT_FALSE(FormRegistry::isRegistered(QStringLiteral("TdmHealthSettings")));
