@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,15 +74,23 @@ void CatalogEditorForm::buildForm()
     row->addStretch(1);
     m_accept = new QPushButton(m_spec.acceptCaption, bottom);
     m_accept->setObjectName(QStringLiteral("btAceptar"));
-    m_accept->setDefault(true);
+    // Enter in an editor must not save by surprise: neither button is the dialog's default.
+    m_accept->setAutoDefault(false);
     m_cancel = new QPushButton(QStringLiteral("Cancelar"), bottom);
     m_cancel->setObjectName(QStringLiteral("btCerrar"));
+    m_cancel->setAutoDefault(false);
     row->addWidget(m_accept);
     row->addWidget(m_cancel);
     outer->addWidget(bottom);
 
     connect(m_accept, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
     connect(m_cancel, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(mrCancel); }));
+    // btCerrar is the Cancel button: Esc anywhere in the editor presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, guardedSlot([this] {
+                if (m_cancel->isEnabled())
+                    m_cancel->click();
+            }));
 }
 
 QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)

@@ -296,6 +296,23 @@ TEST_F(CatalogEditorTest, SaveSendsItsParametersInTheTableOrderAndReturnsTheRow)
     }
 }
 
+TEST_F(CatalogEditorTest, EscCancelsWithoutSavingOrReturning)
+{
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=4", "SalaId=7"});
+    int finished = 0;
+    f.doCloseForm = [&finished](QObject*, StringList&) { ++finished; };
+    formdriver::show(&f);
+    auto* nombre = formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala"));
+    formdriver::focus(nombre);
+    formdriver::pressKey(nombre, Qt::Key_Return);   // Enter saves nothing by surprise
+    EXPECT_TRUE(f.isVisible());
+    formdriver::pressKey(nombre, Qt::Key_Escape);
+    formdriver::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+}
+
 TEST_F(CatalogEditorTest, AServerErrorKeepsTheEditorOpenWithWhatWasTyped)
 {
     server.on(kSave, StandInReply::exception(QStringLiteral("Código duplicado")));
