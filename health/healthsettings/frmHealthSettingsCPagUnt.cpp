@@ -1,0 +1,83 @@
+// Co-payments and moderating fees per year, regime and affiliation level.
+#include "health/healthsettings/frmHealthSettingsCPagUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+const CatalogListSpec kCPag{
+    .formClass = "TfrmHealthSettingsCPag",
+    .caption = "Copagos",
+    .editorClass = "TfrmHealthSettingsCpgE",
+    .list = {"getCopagos", {}, "tbDatos", {{"Regimenes", "Regimenes"}}, "PerAno;Regimen;NivelVinc"},
+    .columns = {{"tvDatosPerAno", "PerAno", "Año"},
+                {.objectName = "tvDatosRegimen", .field = "Regimen", .caption = "Régimen",
+                 .names = {"Regimenes", "Regimen", "NombreReg"}},
+                {"tvDatosNivelVinc", "NivelVinc", "Nivel Vinculación"},
+                {"tvDatosCopago", "Copago", "% Copago", "#,##0.00 %"},
+                {"tvDatosMaxCoPago", "MaxCoPago", "Máximo Copago", "#,##0"},
+                {"tvDatosCuotaMod", "CuotaMod", "Cuota Moderadora", "#,##0"}},
+    .editorParams = {opLine(), rowLine("PerAno"), rowLine("Regimen"), rowLine("NivelVinc")},
+    .keyFields = {"PerAno", "Regimen", "NivelVinc"},
+    .resultName = "Copago",
+    .gates = {{byOption("CPO"), ActionSet(Act::All)}},
+    .dataModule = makeDm,
+};
+
+const ItemSource kNiveles{.dataset = "NivelVinc", .descFields = {"NombreNiv"}, .valueField = "NivelVinc", .order = "NivelVinc"};
+
+const CatalogEditorSpec kCpgE{
+    .formClass = "TfrmHealthSettingsCpgE",
+    .caption = "Copago",
+    .page = "Copago",
+    .dataModule = makeDm,
+    .keys = {"PerAno", EditorKey("Regimen", EditorKey::Str), EditorKey("NivelVinc", EditorKey::Str)},
+    .load = {"getCopago", {"PerAno", "Regimen", "NivelVinc"}, "tbRegistro",
+             {{"Regimenes", "Regimenes"}, {"NivelVinc", "NivelVinc"}}},
+    .fields = {{.objectName = "dbPerAno", .field = "PerAno", .label = "Año :", .kind = EditorKind::Calc, .format = "0"},
+               {.objectName = "dbRegimen", .field = "Regimen", .label = "Régimen :", .kind = EditorKind::ImageCombo,
+                .source = {.dataset = "Regimenes", .descFields = {"NombreReg"}, .valueField = "Regimen"}},
+               {.objectName = "dbNivelVinc", .field = "NivelVinc", .label = "Nivel Vinculación :",
+                .kind = EditorKind::ImageCombo, .source = kNiveles},
+               {.objectName = "dbCopago", .field = "Copago", .label = "% Copago :", .kind = EditorKind::Calc,
+                .format = "#,##0.00 %"},
+               {.objectName = "dbMaxCoPago", .field = "MaxCoPago", .label = "Máximo Copago :", .kind = EditorKind::Calc,
+                .format = "#,##0"},
+               {.objectName = "dbCuotaMod", .field = "CuotaMod", .label = "Cuota Moderadora :", .kind = EditorKind::Calc,
+                .format = "#,##0"}},
+    .newDefaults = {{"PerAno", NewDefault::CurrentYear}},
+    .lockedOnModify = {"dbPerAno", "dbRegimen", "dbNivelVinc"},
+    // Level "0" is a level, not an empty value.
+    .required = {{"dbPerAno", "No se ha especificado el Año"},
+                 {"dbRegimen", "No se ha especificado el Regimen"},
+                 {"dbNivelVinc", "No se ha especificado el nivel de Vinculación", false}},
+    .saveMethod = "ActualizarCopago",
+    .resultName = "Copago",
+};
+
+} // namespace
+
+TfrmHealthSettingsCpgE::TfrmHealthSettingsCpgE(QObject* AOwner)
+    : CatalogEditorForm(kCpgE, AOwner)
+{
+}
+
+void TfrmHealthSettingsCpgE::afterLoad()
+{
+    // The server lists only the levels it has names for; every level 0 to 6 is offered.
+    TClientDataSet* niveles = dataset("NivelVinc");
+    if (!niveles)
+        return;
+    static_cast<TdmHealthSettings*>(dmLocal())->VerificarNivelesVinculacion(niveles);
+    fillFromDataSet(editor("dbNivelVinc"), *niveles, kNiveles);
+}
+
+QUORLA_REGISTER_CATALOG_LIST(kCPag);
+QUORLA_REGISTER_FORM(TfrmHealthSettingsCpgE);

@@ -1,0 +1,52 @@
+// Groups of the intensive-care flow sheet ("Sabana U.C.I."): the variables of the
+// sheet are shown under them, in the groups' order.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+const CatalogListSpec kSGrpView{
+    .formClass = "TfrmHealthSettingsSGrpView",
+    .caption = "Grupos Sabana U.C.I.",
+    .editorClass = "TfrmHealthSettingsSGrpEdit",
+    .list = {"getGruposSabana", {}, "tbDatos", {}, "GrupoVarId"},
+    .columns = {{"tvDatosGrupoVarId", "GrupoVarId", "Grupo"},
+                {"tvDatosNombreGrp", "NombreGrp", "Nombre Grupo"},
+                {"tvDatosDescripcion", "Descripcion", "Descripción"}},
+    .editorParams = {opLine(), rowLine("GrupoVarId")},
+    .keyFields = {"GrupoVarId"},
+    .resultName = "Param",
+    .gates = {{byOption("GRS"), ActionSet(Act::All)}},
+    .dataModule = makeDm,
+};
+
+const CatalogEditorSpec kSGrpEdit{
+    .formClass = "TfrmHealthSettingsSGrpEdit",
+    .caption = "Grupo Variables Sabana",
+    .page = "Grupo Variables",
+    .dataModule = makeDm,
+    .keys = {"GrupoVarId"},
+    // The list's method, asked for one group.
+    .load = {"getGruposSabana", {"GrupoVarId"}},
+    // The group number is typed by the user and fixed once the group exists.
+    .fields = {{.objectName = "dbGrupoVarId", .field = "GrupoVarId", .label = "Grupo :", .kind = EditorKind::Calc, .format = "0"},
+               {.objectName = "dbNombreGrp", .field = "NombreGrp", .label = "Nombre :", .kind = EditorKind::Text},
+               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"},
+               {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo}},
+    .lockedOnModify = {"dbGrupoVarId"},
+    .required = {{"dbNombreGrp", "No se ha especificado el Nombre de la variable"},
+                 {"dbGrupoVarId", "No se ha especificado el Grupo"}},
+    .saveMethod = "ActualizarGrupoSabana",
+    .resultName = "Param",
+};
+
+} // namespace
+
+QUORLA_REGISTER_CATALOG_LIST(kSGrpView);
+QUORLA_REGISTER_CATALOG_EDITOR(kSGrpEdit);

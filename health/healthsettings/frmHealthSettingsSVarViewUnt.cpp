@@ -1,0 +1,54 @@
+// Variables of the intensive-care flow sheet ("Sabana U.C.I."), listed in the order
+// the sheet shows them: by their group's order, then their own.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+const CatalogListSpec kSVarView{
+    .formClass = "TfrmHealthSettingsSVarView",
+    .caption = "Variables Sabana U.C.I.",
+    .editorClass = "TfrmHealthSettingsSVarEdit",
+    .list = {"getVariablesSabana", {}, "tbDatos", {}, "OrdenGrp;OrdenId"},
+    .columns = {{"tvDatosNombreVar", "NombreVar", "Nombre"},
+                {"tvDatosNombreGrp", "NombreGrp", "Grupo"},
+                {"tvDatosOrdenId", "OrdenId", "Orden"},
+                {.objectName = "tvDatosDefecto", .field = "Defecto", .caption = "Por Defecto", .valueMap = {{"S", "Si"}}}},
+    .editorParams = {opLine(), rowLine("VariableId")},
+    .keyFields = {"VariableId"},
+    .resultName = "Param",
+    .gates = {{byOption("SAB"), ActionSet(Act::All)}},
+    .dataModule = makeDm,
+};
+
+const CatalogEditorSpec kSVarEdit{
+    .formClass = "TfrmHealthSettingsSVarEdit",
+    .caption = "Variable Sabana",
+    .page = "Variable",
+    .dataModule = makeDm,
+    // Without a variable the server is asked for id -1: the record's fields and the groups.
+    .keys = {EditorKey("VariableId", -1)},
+    .load = {"getVarSabana", {"VariableId"}, "tbRegistro", {{"GrupVariables", "GrupVariables"}}},
+    .fields = {{.objectName = "dbNombreVar", .field = "NombreVar", .label = "Nombre :", .kind = EditorKind::Text},
+               {.objectName = "dbGrupoVarId", .field = "GrupoVarId", .label = "Grupo :", .kind = EditorKind::ImageCombo,
+                .source = {.dataset = "GrupVariables", .descFields = {"NombreGrp"}, .valueField = "GrupoVarId"}},
+               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"},
+               {.objectName = "dbDefecto", .field = "Defecto", .label = "Agregar automáticamente a nuevos pacientes",
+                .kind = EditorKind::Check}},
+    .newDefaults = {{"Defecto", "N"}},
+    .required = {{"dbNombreVar", "No se ha especificado el Nombre de la variable"},
+                 {"dbGrupoVarId", "No se ha especificado el Grupo"}},
+    .saveMethod = "ActualizarVarSabana",
+    .resultName = "Param",
+};
+
+} // namespace
+
+QUORLA_REGISTER_CATALOG_LIST(kSVarView);
+QUORLA_REGISTER_CATALOG_EDITOR(kSVarEdit);

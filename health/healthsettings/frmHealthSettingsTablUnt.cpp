@@ -1,0 +1,92 @@
+// Health regimes with the regulatory codes that the billing and reporting files use:
+// user type, insurance type and debtor concept.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+// User type of the service records.
+const ValueList kTipoUsr{{"01", "Contributivo"},
+                         {"04", "Subsidiado"},
+                         {"05", "Sin Régimen"},
+                         {"06", "Especiales o de Excepción"},
+                         {"08", "Particular"},
+                         {"09", "Amparado ARL"},
+                         {"10", "Amparado SOAT"},
+                         {"11", "Plan Voluntario de Salud"}};
+
+// Insurance type.
+const ValueList kTipoUsr014{{"01", "Contributivo"},
+                            {"02", "Subsidiado"},
+                            {"03", "Aseguramiento Voluntario"},
+                            {"04", "Exceptuado y Especial"},
+                            {"05", "Entidad territorial por PPNA"},
+                            {"06", "Entidad territorial por PIC"},
+                            {"07", "Pólizas de salud"},
+                            {"08", "ARL"},
+                            {"09", "SOAT"}};
+
+// Debtor concept.
+const ValueList kTipoUsr016{{"1", "Plan obligatorio de Salud"},
+                            {"2", "Planes adicionales de Salud"},
+                            {"3", "Recobros No POS"},
+                            {"4", "Reembolsos por incapacidades diferentes a enfermedad general"},
+                            {"5", "SOAT y ARL"},
+                            {"6", "Reclamaciones (ECAT)"},
+                            {"7", "Otros"}};
+
+QList<std::pair<QString, QString>> namesOf(const ValueList& items)
+{
+    QList<std::pair<QString, QString>> out;
+    for (const ValueItem& i : items)
+        out.append({i.value, i.description});
+    return out;
+}
+
+const CatalogListSpec kTabl{
+    .formClass = "TfrmHealthSettingsTabl",
+    .caption = "Tabla Regimenes",
+    .editorClass = "TfrmHealthSettingsTblE",
+    .list = {"getRegimenes", {}, "tbDatos", {}, "Regimen"},
+    .columns = {{"tvDatosRegimen", "Regimen", "Código"},
+                {"tvDatosNombreReg", "NombreReg", "Nombre Régimen"},
+                {.objectName = "tvDatosTipoUsrId", .field = "TipoUsrId", .caption = "Tipo Usuario",
+                 .valueMap = namesOf(kTipoUsr)}},
+    .editorParams = {opLine(), rowLine("Regimen")},
+    .keyFields = {"Regimen"},
+    .resultName = "Regimen",
+    // The regimes belong to the general parameters: one fixed right on every server.
+    .gates = {{fixedRule("GENERALSETTINGSREG", "MOD"), ActionSet(Act::All)}},
+    .dataModule = makeDm,
+};
+
+const CatalogEditorSpec kTblE{
+    .formClass = "TfrmHealthSettingsTblE",
+    .caption = "Tabla Regimenes",
+    .page = "Régimen",
+    .dataModule = makeDm,
+    .keys = {EditorKey("Regimen", EditorKey::Str)},
+    .load = {"getRegimen", {"Regimen"}},
+    .fields = {{"dbRegimen", "Regimen", "Código :", EditorKind::Upper},
+               {"dbNombreReg", "NombreReg", "Nombre :", EditorKind::Text},
+               {"dbTipoUsrId", "TipoUsrId", "Tipo Usuario :", EditorKind::ImageCombo, kTipoUsr},
+               {"dbTipoUsr014", "TipoUsr014", "Tipo Aseguramiento :", EditorKind::ImageCombo, kTipoUsr014},
+               {"dbTipoUsr016", "TipoUsr016", "Concepto Deudores :", EditorKind::ImageCombo, kTipoUsr016}},
+    .insertNew = true,
+    .lockedOnModify = {"dbRegimen"},
+    .required = {{"dbRegimen", "No se ha especificado un Código para Régimen"},
+                 {"dbNombreReg", "No se ha especificado un Nombre para el Régimen"}},
+    .saveMethod = "ActualizarRegimen",
+    .resultName = "Regimen",
+};
+
+} // namespace
+
+QUORLA_REGISTER_CATALOG_LIST(kTabl);
+QUORLA_REGISTER_CATALOG_EDITOR(kTblE);

@@ -1,0 +1,66 @@
+// The vaccination plan: each vaccine with the billable service that applies it, the
+// age at which it is given and its dose, in the order of the plan.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "health/common/HealthChecks.h"
+#include "health/healthsettings/dmHealthSettingsUnt.h"
+
+namespace {
+
+ModuleData* makeDm(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}
+
+const CatalogListSpec kVacn{
+    .formClass = "TfrmHealthSettingsVacn",
+    .caption = "Plan de Vacunación",
+    .editorClass = "TfrmHealthSettingsVacE",
+    .list = {"getPlanVacunacion", {}, "tbDatos", {}, "OrdenId"},
+    .columns = {{"tvDatosOrdenId", "OrdenId", "Orden"},
+                {"tvDatosCodigoProd", "CodigoProd", "Código"},
+                {"tvDatosNombreProd", "NombreProd", "Servicio / Procedimiento"},
+                {"tvDatosNombreVacuna", "NombreVacuna", "Protege de"},
+                {"tvDatosGrupoVacuna", "GrupoVacuna", "Grupo"},
+                {"tvDatosEdadVacuna", "EdadVacuna", "Edad"},
+                {"tvDatosResolucion", "Resolucion", "Dosis"},
+                {"tvDatosDosisVacuna", "DosisVacuna", "Descripción Dosis"}},
+    .editorParams = {opLine(), rowLine("VacunaId")},
+    .keyFields = {"VacunaId"},
+    .resultName = "Vacuna",
+    // Without the right vaccines can still be looked at (the editor opens read only).
+    .gates = {{byOption("VAC"), ActionSet(Act::New | Act::Delete)}},
+    .dblClick = CatalogListSpec::Dbl::None,
+    .dataModule = makeDm,
+};
+
+const CatalogEditorSpec kVacE{
+    .formClass = "TfrmHealthSettingsVacE",
+    .caption = "Vacuna",
+    .page = "Vacuna",
+    .dataModule = makeDm,
+    .keys = {"VacunaId"},
+    .load = {"getVacuna", {"VacunaId"}},
+    .fields = {{.objectName = "dbCodigoProd", .field = "CodigoProd", .label = "Servicio :", .kind = EditorKind::Lookup,
+                .lookup = "BuscarProcedimiento", .lookupParams = {"ProgPyPId=0"}, .nameField = "NombreProd"},
+               {.objectName = "dbNombreVacuna", .field = "NombreVacuna", .label = "Protege de :"},
+               {.objectName = "dbGrupoVacuna", .field = "GrupoVacuna", .label = "Grupo :"},
+               {.objectName = "dbEdadVacuna", .field = "EdadVacuna", .label = "Edad :"},
+               {.objectName = "dbResolucion", .field = "Resolucion", .label = "Dosis :"},
+               {.objectName = "dbDosisVacuna", .field = "DosisVacuna", .label = "Descripción Dosis :"},
+               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"}},
+    .required = {{"dbCodigoProd", "No se ha especificado el código del servicio / procedimiento para la Vacuna"},
+                 {"dbNombreVacuna", "No se ha especificado un Nombre para la Vacuna"},
+                 {"dbEdadVacuna", "No se ha especificado la edad en la cual aplica la Vacuna"}},
+    .checks = {productCheck("dbCodigoProd", {.notFound = "El código de Servicio especificado no fue encontrado",
+                                             .blocked = "El servicio / producto especificado se encuentra bloqueado"})},
+    .saveMethod = "ActualizarVacuna",
+    .resultName = "Vacuna",
+    // The list lets a refused user open a vaccine; the editor then saves nothing.
+    .gate = byOption("VAC"),
+};
+
+} // namespace
+
+QUORLA_REGISTER_CATALOG_LIST(kVacn);
+QUORLA_REGISTER_CATALOG_EDITOR(kVacE);

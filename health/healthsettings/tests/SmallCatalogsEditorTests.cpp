@@ -1,0 +1,271 @@
+// The editors of the small health catalogues: what differs from the common editor.
+#include "health/healthsettings/tests/SmallCatalogsFixture.h"
+
+#include "platform/rtl/Clock.h"
+#include "platform/widgets/PageControl.h"
+
+namespace hs {
+namespace {
+
+const QStringList kUbicCols{"UbicacionId:I", "CodigoUbc:S10", "NombreUbc"};
+const QStringList kVarCols{"VariableId:I", "NombreVar", "GrupoVarId:I", "NombreGrp", "OrdenGrp:I", "OrdenId:I", "Defecto:S1"};
+
+class SmallEditors : public SmallCatalogs {
+protected:
+    QByteArray copago(const QList<QVariantList>& rows, const QList<QVariantList>& niveles)
+    {
+        return Reply()
+            .table("result", kCopagoCols, rows)
+            .table("Regimenes", {"Regimen:S2", "NombreReg"}, {{"C", "CONTRIBUTIVO"}, {"S", "SUBSIDIADO"}})
+            .table("NivelVinc", {"NivelVinc:S2", "NombreNiv"}, niveles);
+    }
+};
+
+TEST_F(SmallEditors, CoPaymentLevelsAlwaysOfferTheSevenLevelsInOrder)
+{
+    reply("THospital.getCopago", copago({{2024, "C", "1", 10.0, 250000.0, 3500.0}},
+                                        {{"2", "NIVEL II"}, {"1", "NIVEL I"}}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCpgE", {"Operacion=1", "PerAno=2024", "Regimen=C", "NivelVinc=1"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(lastParams("THospital.getCopago"), (QStringList{"PerAno=2024", "Regimen=C", "NivelVinc=1"}));
+    EXPECT_EQ(items(*f, "dbNivelVinc"), (QStringList{"0=0", "1=NIVEL I", "2=NIVEL II", "3=3", "4=4", "5=5", "6=6"}));
+    EXPECT_EQ(items(*f, "dbRegimen"), (QStringList{"C=CONTRIBUTIVO", "S=SUBSIDIADO"}));
+    EXPECT_EQ(qobject_cast<ImageComboBox*>(f->control("dbNivelVinc"))->currentText(), QStringLiteral("NIVEL I"));
+    // A stored co-payment keeps its year, regime and level.
+    for (const char* key : {"dbPerAno", "dbRegimen", "dbNivelVinc"})
+        EXPECT_FALSE(f->control(key)->isEnabled()) << key;
+    EXPECT_TRUE(f->control("dbCopago")->isEnabled());
+}
+
+TEST_F(SmallEditors, ANewCoPaymentStartsInTheCurrentYearAndLevelZeroIsALevel)
+{
+    ManualClock clock(QDateTime(QDate(2031, 3, 9), QTime(10, 0)));
+    ScopedClock scoped(clock);
+    reply("THospital.getCopago", copago({}, {}));
+    reply("THospital.ActualizarCopago", Reply().table("result", kCopagoCols, {{2031, "S", "0", 5.0, 0.0, 2000.0}}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCpgE", {"Operacion=0", "PerAno=", "Regimen=", "NivelVinc="});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->tbRegistro()->FieldByName("PerAno")->AsInteger(), 2031);
+    EXPECT_TRUE(f->control("dbPerAno")->isEnabled());
+
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Regimen"));
+    choose(*f, "dbRegimen", "S");
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el nivel de Vinculación"));
+    choose(*f, "dbNivelVinc", "0");
+    type(*f, "dbCopago", 5.0);
+    EXPECT_EQ(accept(*f), QString());
+
+    const QVariantMap sent = savedRecord("THospital.ActualizarCopago");
+    EXPECT_EQ(sent.value("PerAno").toInt(), 2031);
+    EXPECT_EQ(sent.value("Regimen").toString(), QStringLiteral("S"));
+    EXPECT_EQ(sent.value("NivelVinc").toString(), QStringLiteral("0"));
+    EXPECT_EQ(calls("THospital.ActualizarCopago").last().param("Operacion"), QStringLiteral("0"));
+}
+
+TEST_F(SmallEditors, AnnualParametersWithoutAYearAskForYearMinusOneAndStartBlank)
+{
+    reply("THospital.getParamsAnual",
+          Reply().table("result", {"PerAno:I", "SalarioMin:F", "SubsidioTrans:F", "ValorUVT:F"}, {}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsPrmE", {"Operacion=0"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(lastParams("THospital.getParamsAnual"), QStringList{"PerAno=-1"});
+    ASSERT_EQ(f->tbRegistro()->RecordCount(), 1);
+    EXPECT_TRUE(f->tbRegistro()->FieldByName("PerAno")->IsNull());
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
+    type(*f, "dbPerAno", 2025);
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    EXPECT_TRUE(calls("THospital.ActualizarParamAnual").isEmpty());
+}
+
+class BedEditor : public SmallEditors {
+protected:
+    void SetUp() override
+    {
+        SmallEditors::SetUp();
+        reply("THospital.getCamaParam",
+              Reply()
+                  .table("result", kCamaCols, {{7, "101", "CAMA 101", "H1", 1, "NORTE", 10, "URG", "URGENCIAS"}})
+                  .table("Sedes", {"SedeId:I", "CodigoSede", "NombreSede"}, {{1, "S01", "NORTE"}, {2, "S02", "SUR"}}));
+        reply("THospital.getUbicacionesXSede",
+              Reply().table("result", kUbicCols, {{10, "URG", "URGENCIAS"}, {11, "HOS", "HOSPITALIZACION"}}));
+    }
+    void southLocations() { reply("THospital.getUbicacionesXSede", Reply().table("result", kUbicCols, {{20, "URG", "URGENCIAS SUR"}})); }
+};
+
+TEST_F(BedEditor, LocationsFollowTheChosenSite)
+{
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCamE", {"Operacion=1", "CamaId=7"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(lastParams("THospital.getCamaParam"), QStringList{"CamaId=7"});
+    EXPECT_EQ(items(*f, "dbSedeId"), (QStringList{"1=NORTE", "2=SUR"}));
+    // The bed's own site's locations, so its location shows.
+    EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=1"});
+    EXPECT_EQ(items(*f, "dbUbicacionId"), (QStringList{"10=URGENCIAS", "11=HOSPITALIZACION"}));
+    EXPECT_EQ(qobject_cast<ImageComboBox*>(f->control("dbUbicacionId"))->currentText(), QStringLiteral("URGENCIAS"));
+
+    southLocations();
+    choose(*f, "dbSedeId", "2");
+    EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=2"});
+    EXPECT_EQ(items(*f, "dbUbicacionId"), QStringList{"20=URGENCIAS SUR"});
+    // The location of the other site is not kept for this one.
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado una Ubicación para la Cama"));
+    EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
+}
+
+TEST_F(BedEditor, ANewBedWithoutSiteAsksForNoLocations)
+{
+    reply("THospital.getCamaParam",
+          Reply()
+              .table("result", kCamaCols, {})
+              .table("Sedes", {"SedeId:I", "CodigoSede", "NombreSede"}, {{1, "S01", "NORTE"}, {2, "S02", "SUR"}}));
+    reply("THospital.ActualizarCama",
+          Reply().table("result", kCamaCols, {{9, "301", "CAMA 301", "", 2, "SUR", 20, "URG", "URGENCIAS SUR"}}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCamE", {"Operacion=0", "CamaId=7"});
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(calls("THospital.getUbicacionesXSede").isEmpty());
+    EXPECT_TRUE(items(*f, "dbUbicacionId").isEmpty());
+
+    type(*f, "dbCodigoCama", "301");
+    type(*f, "dbNombreCama", "CAMA 301");
+    choose(*f, "dbSedeId", "1");
+    southLocations();
+    choose(*f, "dbSedeId", "2");
+    ASSERT_EQ(calls("THospital.getUbicacionesXSede").size(), 2);
+    choose(*f, "dbUbicacionId", "20");
+    EXPECT_EQ(accept(*f), QString());
+    const QVariantMap sent = savedRecord("THospital.ActualizarCama");
+    EXPECT_EQ(sent.value("SedeId").toInt(), 2);
+    EXPECT_EQ(sent.value("UbicacionId").toInt(), 20);
+    EXPECT_EQ(sent.value("CodigoCama").toString(), QStringLiteral("301"));
+}
+
+// Where a refused right withholds only "Nuevo" and "Eliminar", "Editar" still opens
+// the editor, which then shows the row and saves nothing.
+TEST_F(SmallEditors, RefusedBedsAndVaccinesOpenReadOnly)
+{
+    permisos("RUN=S,MOD=N");
+    reply("THospital.getUbicacionesXSede", Reply().table("result", kUbicCols, {{10, "URG", "URGENCIAS"}}));
+    const QByteArray camas =
+        Reply()
+            .table("result", kCamaCols, {{7, "101", "CAMA 101", "H1", 1, "NORTE", 10, "URG", "URGENCIAS"}})
+            .table("Sedes", {"SedeId:I", "CodigoSede", "NombreSede"}, {{1, "S01", "NORTE"}});
+    const QByteArray vacunas = Reply().table(
+        "result", kVacunaCols, {{2, 40, "993503", "VACUNA TRIPLE VIRAL", "SARAMPION", "SRP", "12 MESES", "1", "PRIMERA", 4}});
+    reply("THospital.getCamas", camas);
+    reply("THospital.getCamaParam", camas);
+    reply("THospital.getPlanVacunacion", vacunas);
+    reply("THospital.getVacuna", vacunas);
+    struct Case {
+        const char* list;
+        const char* editor;
+        const char* field;   // an editor that must not take input
+    };
+    for (const Case& c : {Case{"TfrmHealthSettingsCama", "TfrmHealthSettingsCamE", "dbNombreCama"},
+                          Case{"TfrmHealthSettingsVacn", "TfrmHealthSettingsVacE", "dbNombreVacuna"}}) {
+        SCOPED_TRACE(c.list);
+        CatalogListForm* list = openList(c.list);
+        ASSERT_TRUE(list);
+        EXPECT_FALSE(enabled(*list, "acNuevo"));
+        EXPECT_FALSE(enabled(*list, "acEliminar"));
+        EXPECT_TRUE(enabled(*list, "acEditar"));
+        bool seen = false;
+        onModal(c.editor, [&](TfrmBase& form) {
+            seen = true;
+            auto& f = dynamic_cast<CatalogEditorForm&>(form);
+            EXPECT_TRUE(f.refused());
+            EXPECT_EQ(f.btAceptar()->text(), QStringLiteral("&Aceptar"));
+            EXPECT_FALSE(f.btAceptar()->isEnabled());
+            EXPECT_TRUE(DataEditor::of(f.control(c.field))->editorReadOnly());
+            EXPECT_EQ(accept(f), QString());
+        });
+        ASSERT_TRUE(fd::trigger(list, "acEditar"));
+        fd::processEvents();
+        EXPECT_TRUE(seen);
+        closeForm(list);
+    }
+    EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
+    EXPECT_TRUE(calls("THospital.ActualizarVacuna").isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(SmallEditors, VaccineServiceCodeIsCheckedOnTheServer)
+{
+    reply("THospital.getVacuna", Reply().table("result", kVacunaCols, {}));
+    const QStringList prodCols{"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2"};
+    struct Case {
+        QList<QVariantList> product;
+        const char* error;
+        int productoId;
+    };
+    const Case cases[] = {
+        {{}, "El código de Servicio especificado no fue encontrado", 0},
+        {{{40, "993503", "TRIPLE VIRAL", "SU"}}, "El servicio / producto especificado se encuentra bloqueado", 0},
+        {{{40, "993503", "TRIPLE VIRAL", ""}}, "El servicio / producto especificado se encuentra bloqueado", 0},
+        {{{40, "993503", "TRIPLE VIRAL", "AC"}}, "", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        reply("THospital.getProductoXCodigo", Reply().table("result", prodCols, c.product));
+        CatalogEditorForm* f = openEditor("TfrmHealthSettingsVacE", {"Operacion=0", "VacunaId=0"});
+        ASSERT_TRUE(f);
+        DataEditor* combo = f->editor("dbCodigoProd");
+        ASSERT_NE(combo, nullptr);
+        combo->setEditValue("993503");
+        combo->setEditModified(true);
+        QString error;
+        combo->validateEdit(&error);
+        EXPECT_EQ(error, QString::fromUtf8(c.error));
+        EXPECT_EQ(lastParams("THospital.getProductoXCodigo"), QStringList{"CodigoProd=993503"});
+        if (c.productoId) {
+            EXPECT_EQ(f->tbRegistro()->FieldByName("ProductoId")->AsInteger(), c.productoId);
+        }
+        closeForm(f);
+    }
+}
+
+TEST_F(SmallEditors, AVariableStartsNotAddedToNewPatientsInAGroupOfTheList)
+{
+    reply("THospital.getVarSabana",
+          Reply()
+              .table("result", kVarCols, {})
+              .table("GrupVariables", {"GrupoVarId:I", "NombreGrp"}, {{3, "SIGNOS VITALES"}, {4, "LIQUIDOS"}}));
+    reply("THospital.ActualizarVarSabana",
+          Reply().table("result", kVarCols, {{12, "PESO", 4, "LIQUIDOS", 2, 5, "N"}}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsSVarEdit", {"Operacion=0"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(lastParams("THospital.getVarSabana"), QStringList{"VariableId=-1"});
+    EXPECT_EQ(items(*f, "dbGrupoVarId"), (QStringList{"3=SIGNOS VITALES", "4=LIQUIDOS"}));
+    auto* defecto = qobject_cast<CheckBox*>(f->control("dbDefecto"));
+    ASSERT_NE(defecto, nullptr);
+    EXPECT_EQ(defecto->text(), QStringLiteral("Agregar automáticamente a nuevos pacientes"));
+    EXPECT_FALSE(defecto->isChecked());
+
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Nombre de la variable"));
+    type(*f, "dbNombreVar", "PESO");
+    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Grupo"));
+    choose(*f, "dbGrupoVarId", "4");
+    EXPECT_EQ(accept(*f), QString());
+    const QVariantMap sent = savedRecord("THospital.ActualizarVarSabana");
+    EXPECT_EQ(sent.value("Defecto").toString(), QStringLiteral("N"));
+    EXPECT_EQ(sent.value("GrupoVarId").toInt(), 4);
+}
+
+TEST_F(SmallEditors, DeletingAnObjectionTypeDisablesEveryControlButNotThePage)
+{
+    reply("THospital.getTipoGlosa", Reply().table("result", {"TipoGlsId:I", "CodigoGls:S10", "NombreTGls", "Descripcion:M"},
+                                                  {{5, "FA01", "FACTURACION", "Cobro de más"}}));
+    reply("THospital.ActualizarTipoGlosa",
+          Reply().table("result", {"TipoGlsId:I", "CodigoGls:S10", "NombreTGls", "Descripcion:M"},
+                        {{5, "FA01", "FACTURACION", "Cobro de más"}}));
+    CatalogEditorForm* f = openEditor("TfrmHealthSettingsTGlE", {"Operacion=2", "TipoGlsId=5"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Eliminar Tipos de Glosas?"));
+    EXPECT_TRUE(f->tsCaptura()->isEnabled());
+    for (const char* name : {"dbCodigoGls", "dbNombreTGls", "dbDescripcion"})
+        EXPECT_FALSE(f->control(name)->isEnabled()) << name;
+    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(calls("THospital.ActualizarTipoGlosa").last().param("Operacion"), QStringLiteral("2"));
+}
+
+} // namespace
+} // namespace hs
