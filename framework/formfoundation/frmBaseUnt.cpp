@@ -368,9 +368,11 @@ int TfrmBase::showModal()
 
     FModalResult = mrNone;
     FModalHost = &host;
-    host.exec();
+    const int hostResult = host.exec();
+    // A form freed by its own close (caFree) is gone now: the dialog kept the result
+    // it closed with, so an OK close still reads as OK.
     if (!self)
-        return mrCancel;
+        return hostResult == QDialog::Rejected ? int(mrCancel) : hostResult;
     FModalHost = nullptr;
     // Out of the dialog before it goes, so the dialog never frees the form.
     layout->removeWidget(this);

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QFrame>
 #include <QToolBar>
 #include <QWidget>
 #include <functional>

@@ -22,6 +22,7 @@
 // hooks and register with QUORLA_REGISTER_FORM.
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/frmBaseUnt.h"

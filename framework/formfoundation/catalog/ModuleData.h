@@ -2,6 +2,7 @@
 // The base of a module's data module: a QObject owning the module's named client
 // datasets, made from a table, plus the references to the session's connections the
 // module's forms call through. Every form creates its own instance with itself as owner.
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QList>

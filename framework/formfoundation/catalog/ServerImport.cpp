@@ -15,9 +15,16 @@
 
 namespace ServerImport {
 
-ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
-                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+namespace {
+
+// The call itself: the datasets hold exactly what this reply returned (a member the
+// reply lacks leaves its dataset empty, never the rows of an earlier load or check).
+ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
+                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
 {
+    for (TClientDataSet* ds : {&stored, &refused})
+        if (ds->Active())
+            ds->EmptyDataSet();
     QByteArray bytes = payload;
     QBuffer archivo(&bytes);
     archivo.open(QIODevice::ReadOnly);
@@ -36,16 +43,37 @@ ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& paylo
     ImportResult r;
     r.stored = stored.Active() ? stored.RecordCount() : 0;
     r.refused = refused.Active() ? refused.RecordCount() : 0;
+    return r;
+}
+
+// The counts and, on Yes, the refused-row file. The rows are stored by now: a file
+// that cannot be written or opened is reported and the result still goes back, so
+// the caller adds the stored rows to its list.
+void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
+{
     if (r.refused == 0)
-        return r;
+        return;
     const QString first = r.stored > 0 ? QString(spec.storedOk).replace(QStringLiteral("%1"), QString::number(r.stored))
                                        : spec.storedNone;
     const QString text = first + QString(spec.refusedPart).replace(QStringLiteral("%1"), QString::number(r.refused));
     r.asked = true;
     if (MessageService::instance().messageDlg(text, mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes)
-        return r;
-    r.errorFile = writeRefusedRows(refused, spec.errorBase, spec.line);
-    verArchivo(r.errorFile);
+        return;
+    try {
+        r.errorFile = writeRefusedRows(refused, spec.errorBase, spec.line);
+        verArchivo(r.errorFile);
+    } catch (const AppError& e) {
+        MessageService::instance().showMessage(e.message());
+    }
+}
+
+} // namespace
+
+ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
+                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+{
+    ImportResult r = load(cn, spec, payload, lead, stored, refused);
+    report(spec, refused, r);
     return r;
 }
 
@@ -65,8 +93,11 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
 {
     const QByteArray payload = clipboardPayload(clipboard);
-    ImportResult r = run(cn, spec, payload, lead, stored, refused);
+    ImportResult r = load(cn, spec, payload, lead, stored, refused);
+    // Stored now: the clipboard is emptied before anything else can fail, so pasting
+    // again never loads the same rows twice.
     clipboard.setText(QString());
+    report(spec, refused, r);
     return r;
 }
 

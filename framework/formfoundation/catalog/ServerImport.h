@@ -39,8 +39,9 @@ namespace ServerImport {
 // Runs the load: the lead parameters in order (integers as integers), then the payload
 // as the stream "Archivo"; "result" into `stored`, "Errados" into `refused`. With
 // refused rows, asks Yes/No with the counts and on Yes writes and opens the refused-row
-// file. A server error propagates (no message, no rows). The connection is released
-// before anything is shown, in every case.
+// file (a file that cannot be written is reported; the result still comes back, since
+// the rows are stored). Both datasets are emptied first. A server error propagates
+// (no message, no rows). The connection is released before anything is shown.
 ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
                  TClientDataSet& refused);
@@ -49,8 +50,9 @@ ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& paylo
 // Windows-1252, without byte-order mark. The clipboard is left as it is.
 QByteArray clipboardPayload(const ClipboardService& clipboard);
 
-// run() with the clipboard's payload; the clipboard is emptied only once the load
-// succeeded, so a failed load loses nothing the user copied.
+// run() with the clipboard's payload; the clipboard is emptied as soon as the server
+// stored the load (before the question), so a failed load loses nothing the user
+// copied and a stored one is never pasted twice.
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
                    TClientDataSet& refused);

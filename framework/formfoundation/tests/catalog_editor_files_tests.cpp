@@ -155,6 +155,41 @@ TEST_F(ServerFilesTest, PastedTextTravelsAsAnsiLinesAndIsClearedOnlyAfterALoad)
     EXPECT_TRUE(clipboard.text().isEmpty());
 }
 
+TEST_F(ServerFilesTest, ALoadShowsOnlyItsOwnRefusedRows)
+{
+    // The scratch dataset still holds the rows of an earlier load or check.
+    server.on(kCargue, loadReply(1, {{"P1", "890201", "No existe"}}));
+    ServerImport::run(*cn, goals(), QByteArray("a\r\n"), {}, stored, refused);
+    ASSERT_EQ(refused.RecordCount(), 1);
+
+    server.clearReplies();
+    StandInReply onlyStored = StandInReply::object(R"({"result":{"table":[["MetaId",3,0]],"data":[[7]]}})");
+    onlyStored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(kCargue, onlyStored);
+    messages.clear();
+    const ImportResult r = ServerImport::run(*cn, goals(), QByteArray("b\r\n"), {}, stored, refused);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(ServerFilesTest, APasteStoredByTheServerIsNotLostWhenTheRefusedFileFails)
+{
+    MemoryClipboardService clipboard;
+    clipboard.setText(QStringLiteral("P1\t890201\n"));
+    ImportSpec spec = goals();
+    spec.line = [](const TClientDataSet&) -> QString { throw FileError(QStringLiteral("Disco lleno")); };
+    server.on(kCargue, loadReply(2, {{"P1", "890201", "No existe"}}));
+    messages.answerDialog(mrYes);
+
+    const ImportResult r = ServerImport::paste(*cn, spec, clipboard, {}, stored, refused);
+    EXPECT_EQ(r.stored, 2);
+    EXPECT_TRUE(r.errorFile.isEmpty());
+    EXPECT_TRUE(clipboard.text().isEmpty());
+    EXPECT_EQ(messages.texts().value(1), QStringLiteral("Disco lleno"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
 {
     StandInReply r = StandInReply::object(R"({"files":1,"result":"ok"})");
