@@ -374,6 +374,7 @@ int TfrmBase::showModal()
     if (!self)
         return hostResult == QDialog::Rejected ? int(mrCancel) : hostResult;
     FModalHost = nullptr;
+    FModalEnding = false;
     // Out of the dialog before it goes, so the dialog never frees the form.
     layout->removeWidget(this);
     hide();
@@ -387,6 +388,8 @@ int TfrmBase::showModal()
 
 void TfrmBase::setModalResult(int AResult)
 {
+    if (FModalEnding)
+        return;
     FModalResult = AResult;
     if (AResult != mrNone && FModalHost && !FClosing)
         Close();
@@ -394,13 +397,17 @@ void TfrmBase::setModalResult(int AResult)
 
 bool TfrmBase::Close(int AModalResult)
 {
+    // Once a modal close went through, a second close before the dialog returns
+    // (a late Esc, a caller tidying up) must not turn an OK into a Cancel.
+    if (FModalEnding)
+        return false;
     FModalResult = AModalResult;
     return Close();
 }
 
 bool TfrmBase::Close()
 {
-    if (FClosing)
+    if (FClosing || FModalEnding)
         return false;
     if (FModalHost) {
         // Closing a modal form without a result is a Cancel.
@@ -416,13 +423,16 @@ bool TfrmBase::Close()
 
 bool TfrmBase::modalDone(int result)
 {
-    if (FClosing)
+    if (FClosing || FModalEnding)
         return false;
     FModalResult = result;
+    QPointer<TfrmBase> self(this);
     if (!runCloseProtocol()) {
         FModalResult = mrNone;
         return false;
     }
+    if (self)
+        FModalEnding = true;
     return true;
 }
 
@@ -435,12 +445,16 @@ bool TfrmBase::runCloseProtocol()
         return false;
 
     FClosing = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{FClosing};
-
     QPointer<TfrmBase> self(this);
+    struct Reset {
+        QPointer<TfrmBase>& form;
+        ~Reset()
+        {
+            if (form)
+                form->FClosing = false;
+        }
+    } reset{self};
+
     TCloseAction action = caHide;
     DoClose(action);
     if (!self)

@@ -204,6 +204,7 @@ private:
     QDialog* FModalHost = nullptr;
     int FModalResult = 0;
     bool FClosing = false;
+    bool FModalEnding = false;   // a modal close went through: its result stands until the dialog returns
     bool FReleaseAfterModal = false;
     bool FDestroyHookRan = false;
     bool FControlsResized = false;

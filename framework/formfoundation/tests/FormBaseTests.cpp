@@ -265,6 +265,20 @@ TEST(FormBase, ModalFormReturnsItsResultAndIsFreedAfterwards)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+TEST(FormBase, ALateCloseDoesNotTurnAModalOkIntoCancel)
+{
+    CloseFixture f;
+    f.form->setFreeOnClose(false);
+    formdriver::whenModal([&](QWidget*) {
+        EXPECT_TRUE(f.form->Close(mrOk));
+        // Before the dialog returns: an Esc or a caller tidying up.
+        EXPECT_FALSE(f.form->Close(mrCancel));
+    });
+    EXPECT_EQ(f.form->showModal(), mrOk);
+    EXPECT_EQ(f.log.count(QStringLiteral("doCloseForm")), 1);
+    EXPECT_EQ(f.received.values(QStringLiteral("result")), QStringLiteral("42"));
+}
+
 TEST(FormBase, ClosingAModalFormWithoutResultIsCancel)
 {
     CloseFixture f;

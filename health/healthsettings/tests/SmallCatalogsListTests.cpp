@@ -280,7 +280,7 @@ TEST_F(ObjectionPickList, TabReturnsTheFocusedCodeAndEscReturnsNothing)
 {
     bool finished = false;
     QStringList results;
-    pick(
+    const int ok = pick(
         [](CatalogListForm& list) {
             ASSERT_TRUE(list.tbDatos()->Locate("CodigoGls", "TA02"));
             list.tvDatos->focusRecNo(list.tbDatos()->RecNo());
@@ -289,6 +289,7 @@ TEST_F(ObjectionPickList, TabReturnsTheFocusedCodeAndEscReturnsNothing)
         },
         finished, results);
     // The finish callback runs only when the form closes with OK.
+    EXPECT_EQ(ok, mrOk);
     EXPECT_TRUE(finished);
     EXPECT_EQ(results, QStringList{"result=TA02"});
 
