@@ -1,6 +1,7 @@
 // The catalogue of clinical forms and their required fields: lists, editors, the
 // forms opened from an entry, permissions and the checks of the library name.
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
+#include "health/healthsettings/tests/CatalogTestHelpers.h"
 
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -26,30 +27,6 @@ const QStringList kCmpCols{"FormId:I", "NombreVar:S60", "Descripcion:M", "Obliga
 QVariantList frm(int id, const char* nombre, int tipo, const char* aten, const char* bpl, const char* cls)
 {
     return {id, nombre, tipo, aten, bpl, cls};
-}
-
-// The rows of a table object sent as a parameter, as field -> value maps.
-QList<QVariantMap> rowsOf(const QString& tableJson)
-{
-    const QJsonObject t = QJsonDocument::fromJson(tableJson.toUtf8()).object();
-    const QJsonArray cols = t.value(QStringLiteral("table")).toArray();
-    QList<QVariantMap> out;
-    for (const QJsonValue& r : t.value(QStringLiteral("data")).toArray()) {
-        QVariantMap m;
-        const QJsonArray a = r.toArray();
-        for (int i = 0; i < cols.size() && i < a.size(); ++i)
-            m.insert(cols[i].toArray().at(0).toString(), a[i].toVariant());
-        out << m;
-    }
-    return out;
-}
-
-QStringList paramNames(const StandInRequest& r)
-{
-    QStringList out;
-    for (const auto& p : r.params)
-        out << p.first;
-    return out;
 }
 
 class FormCatalog : public HealthSettingsFixture {
@@ -168,7 +145,7 @@ TEST_F(FormCatalog, ANewEntryIsSentWithFormIdZeroAndJoinsTheList)
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getFormulariosDet")), QStringList{"FormId=3"});
     const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarFormulario"));
     ASSERT_EQ(saves.size(), 1);
-    EXPECT_EQ(paramNames(saves.first()), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(saves.first().paramNames(), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(saves.first().param(QStringLiteral("Operacion")), QStringLiteral("0"));
     const QList<QVariantMap> sent = rowsOf(saves.first().param(QStringLiteral("Registro")));
     ASSERT_EQ(sent.size(), 1);
@@ -348,7 +325,7 @@ TEST_F(FormCatalog, RequiredFieldEditorBindsTheCheckWhateverTheCaseOfItsField)
               (QStringList{"FormId=3", "NombreVar=ANTECEDENTES"}));
     const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarCampoForm"));
     ASSERT_EQ(saves.size(), 1);
-    EXPECT_EQ(paramNames(saves.first()), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(saves.first().paramNames(), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(rowsOf(saves.first().param(QStringLiteral("Registro"))).first().value(QStringLiteral("Obligatorio")),
               QVariant(QStringLiteral("N")));
     // The edited row is updated in place.

@@ -112,7 +112,7 @@ TEST_F(Services, NewRowsJoinTheirLists)
         fd::processEvents();
         EXPECT_EQ(error, QString());
         ASSERT_EQ(calls(QStringLiteral("THospital.") + QString::fromLatin1(c.save)).size(), 1);
-        EXPECT_EQ(paramNames(calls(QStringLiteral("THospital.") + QString::fromLatin1(c.save)).first()),
+        EXPECT_EQ(calls(QStringLiteral("THospital.") + QString::fromLatin1(c.save)).first().paramNames(),
                   (QStringList{"Registro", "Operacion"}));
         EXPECT_EQ(list->tbDatos()->RecordCount(), before + 1);
         EXPECT_TRUE(list->tbDatos()->Locate(QString::fromLatin1(c.key), c.id));

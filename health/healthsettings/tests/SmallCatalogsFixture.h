@@ -3,6 +3,7 @@
 // objection types, flow-sheet groups and variables, vaccination plan): replies of
 // the stand-in for their calls and the ways a user drives their lists and editors.
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
+#include "health/healthsettings/tests/CatalogTestHelpers.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -76,37 +77,6 @@ protected:
             return {QStringLiteral("<no combo>")};
         for (int i = 0; i < combo->Items().Count(); ++i)
             out << combo->Items()[i].Value + QLatin1Char('=') + combo->Items()[i].Description;
-        return out;
-    }
-    // Accept; the message raised, "" when it saved.
-    static QString accept(CatalogEditorForm& f)
-    {
-        try {
-            f.btAceptarClick();
-        } catch (const AppError& e) {
-            return e.message();
-        }
-        return {};
-    }
-    static bool enabled(CatalogListForm& f, const QString& action)
-    {
-        f.updateActions();
-        Action* a = f.acManager->find(action);
-        return a && a->isEnabled();
-    }
-    // The rows of a table object sent as a parameter, as field -> value maps.
-    static QList<QVariantMap> rowsOf(const QString& tableJson)
-    {
-        const QJsonObject t = QJsonDocument::fromJson(tableJson.toUtf8()).object();
-        const QJsonArray cols = t.value(QStringLiteral("table")).toArray();
-        QList<QVariantMap> out;
-        for (const QJsonValue& r : t.value(QStringLiteral("data")).toArray()) {
-            QVariantMap m;
-            const QJsonArray a = r.toArray();
-            for (int i = 0; i < cols.size() && i < a.size(); ++i)
-                m.insert(cols[i].toArray().at(0).toString(), a[i].toVariant());
-            out << m;
-        }
         return out;
     }
     // The one record of the latest save call of that method.

@@ -156,7 +156,7 @@ TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
     EXPECT_EQ(params(QStringLiteral("TfrmHealthSettingsSalE")), (QStringList{"Operacion=0", "SedeId=4", "SalaId=5"}));
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarSala")).size(), 1);
     const StandInRequest save = calls(QStringLiteral("THospital.ActualizarSala")).first();
-    EXPECT_EQ(paramNames(save), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
     const QList<QVariantMap> sent = rowsOf(save.param(QStringLiteral("Registro")));
     ASSERT_EQ(sent.size(), 1);
@@ -355,7 +355,7 @@ TEST_F(Surgery, NewServiceOfAGroupFillsPriceListsAndTariffsAndSavesWithTheGroup)
     EXPECT_EQ(accept(*f), QString());
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarActoQXTipo")).size(), 1);
     const StandInRequest save = calls(QStringLiteral("THospital.ActualizarActoQXTipo")).first();
-    EXPECT_EQ(paramNames(save), (QStringList{"Registro", "GrupoQxId", "Operacion"}));
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "GrupoQxId", "Operacion"}));
     EXPECT_EQ(save.param(QStringLiteral("GrupoQxId")), QStringLiteral("3"));
     EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
     const QVariantMap sent = rowsOf(save.param(QStringLiteral("Registro"))).value(0);
