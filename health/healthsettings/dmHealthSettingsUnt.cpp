@@ -44,3 +44,8 @@ void TdmHealthSettings::VerificarNivelesVinculacion(TClientDataSet* ANiveles)
     if (ANiveles)
         ::VerificarNivelesVinculacion(*ANiveles);
 }
+
+ModuleData* makeHealthSettingsData(QObject* owner)
+{
+    return new TdmHealthSettings(owner);
+}

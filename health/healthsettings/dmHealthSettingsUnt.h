@@ -31,3 +31,7 @@ public:
     TClientDataSet* tbPrecio;
     TClientDataSet* tbTarifa;
 };
+
+// The data module factory the module's catalogue tables name: each form creates its
+// own instance, owned by the form.
+ModuleData* makeHealthSettingsData(QObject* owner);

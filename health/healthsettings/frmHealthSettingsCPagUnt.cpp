@@ -7,11 +7,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kCPag{
     .formClass = "TfrmHealthSettingsCPag",
     .caption = "Copagos",
@@ -28,7 +23,7 @@ const CatalogListSpec kCPag{
     .keyFields = {"PerAno", "Regimen", "NivelVinc"},
     .resultName = "Copago",
     .gates = {{byOption("CPO"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const ItemSource kNiveles{.dataset = "NivelVinc", .descFields = {"NombreNiv"}, .valueField = "NivelVinc", .order = "NivelVinc"};
@@ -37,7 +32,7 @@ const CatalogEditorSpec kCpgE{
     .formClass = "TfrmHealthSettingsCpgE",
     .caption = "Copago",
     .page = "Copago",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"PerAno", EditorKey("Regimen", EditorKey::Str), EditorKey("NivelVinc", EditorKey::Str)},
     .load = {"getCopago", {"PerAno", "Regimen", "NivelVinc"}, "tbRegistro",
              {{"Regimenes", "Regimenes"}, {"NivelVinc", "NivelVinc"}}},

@@ -10,11 +10,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kCama{
     .formClass = "TfrmHealthSettingsCama",
     .caption = "Inventario Camas",
@@ -32,7 +27,7 @@ const CatalogListSpec kCama{
     .resultName = "Cama",
     // Without the right beds can still be looked at (the editor opens read only).
     .gates = {{byOption("CMA"), ActionSet(Act::New | Act::Delete)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .groupRowHeight = 25,
 };
 
@@ -40,7 +35,7 @@ const CatalogEditorSpec kCamE{
     .formClass = "TfrmHealthSettingsCamE",
     .caption = "Cama",
     .page = "Cama",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"CamaId"},
     .load = {"getCamaParam", {"CamaId"}, "tbRegistro", {{"Sedes", "tbSede"}}},
     .fields = {{.objectName = "dbCodigoCama", .field = "CodigoCama", .label = "Número :", .kind = EditorKind::Upper},

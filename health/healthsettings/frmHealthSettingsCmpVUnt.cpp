@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kCmpV{
     .formClass = QStringLiteral("TfrmHealthSettingsCmpV"),
     .caption = QStringLiteral("Campos Formulario"),
@@ -31,7 +26,7 @@ const CatalogListSpec kCmpV{
     .resultName = QStringLiteral("Registro"),
     .gates = {{moduleWide(), ActionSet(Act::All)}},
     .excelName = QStringLiteral("Campos_obligatorios"),
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .header = {{QStringLiteral("Formulario :"),
                 [](CatalogListForm& f) {
                     return f.str(QStringLiteral("Formulario"), QStringLiteral("FormId")) + QStringLiteral(" - ")
@@ -43,7 +38,7 @@ const CatalogEditorSpec kCmpE{
     .formClass = QStringLiteral("TfrmHealthSettingsCmpE"),
     .caption = QStringLiteral("Campos Obligatorios"),
     .page = QStringLiteral("Campos Obligatorios"),
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"FormId", EditorKey("NombreVar", EditorKey::Str)},
     .load = {QStringLiteral("getCampoFormulario"), {QStringLiteral("FormId"), QStringLiteral("NombreVar")}},
     .fields = {{QStringLiteral("dbNombreVar"), QStringLiteral("NombreVar"), QStringLiteral("Campo :"), EditorKind::Upper},

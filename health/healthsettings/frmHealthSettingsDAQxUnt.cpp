@@ -17,11 +17,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kDAQx{
     .formClass = "TfrmHealthSettingsDAQx",
     .caption = "Grupo Quirúrgico",
@@ -42,7 +37,7 @@ const CatalogListSpec kDAQx{
     .dblClick = CatalogListSpec::Dbl::None,
     .excelName = "Servicios Grupo Quirurgico",
     .afterLoad = [](CatalogListForm& f) { f.tbMenu->setWindowTitle("Servicio"); },
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .header = {{"Nombre Grupo :", [](CatalogListForm& f) { return f.ctxStr("NombreQx"); }},
                {"Código Qx :", [](CatalogListForm& f) { return f.ctxStr("CodigoQx"); }}},
 };
@@ -51,7 +46,7 @@ const CatalogEditorSpec kDQxE{
     .formClass = "TfrmHealthSettingsDQxE",
     .caption = "Acto Quirúrgico",
     .page = " Acto Quirúrgico",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"GrupoQxId", "ItemId"},
     .load = {"getGrupoQXTipo", {"GrupoQxId", "ItemId"}, "tbRegistro", {{"Precios", "tbPrecio"}, {"Tarifas", "tbTarifa"}}},
     .fields = {{.objectName = "dbCodigoProc",

@@ -7,11 +7,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kExam{
     .formClass = "TfrmHealthSettingsExam",
     .caption = "Servicios por Lista de Exámenes",
@@ -29,7 +24,7 @@ const CatalogListSpec kExam{
     .gates = {{byOption("EXA"), ActionSet(Act::All)}},
     .dblClick = CatalogListSpec::Dbl::None,
     .excelName = "Servicios Lista Examenes",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .header = {{"Nombre de la Lista :", [](CatalogListForm& f) { return f.ctxStr("NombreTipoEx"); }},
                {"Orden :", [](CatalogListForm& f) { return f.ctxStr("OrdenId"); }}},
 };
@@ -38,7 +33,7 @@ const CatalogEditorSpec kExaE{
     .formClass = "TfrmHealthSettingsExaE",
     .caption = "Servicio",
     .page = " Servicio ",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"TipoExamen", "ExamenId"},
     .load = {"getExamenXTipo", {"TipoExamen", "ExamenId"}},
     .fields = {{.objectName = "dbCodigoProd",

@@ -10,11 +10,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const QString kLibrary = QStringLiteral("HEALTHSETTINGS.BPL");
 
 const CatalogListSpec kFrmV{
@@ -51,7 +46,7 @@ const CatalogListSpec kFrmV{
                  .library = kLibrary,
                  .withFinish = false,
                  .shortcut = QKeySequence()}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .hints = {QStringLiteral("Nueva Transacción"), QStringLiteral("Modificar Transacción"),
               QStringLiteral("Eliminar Transacción")},
 };
@@ -101,7 +96,7 @@ const CatalogEditorSpec kFrmE{
     .formClass = QStringLiteral("TfrmHealthSettingsFrmE"),
     .caption = QStringLiteral(" Formulario de Atención "),
     .page = QStringLiteral(" Formulario de Atención  "),
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"FormId"},
     .load = {QStringLiteral("getFormulariosDet"), {QStringLiteral("FormId")}, QStringLiteral("tbRegistro"),
              {{QStringLiteral("Novedad"), QStringLiteral("Novedad")}}},

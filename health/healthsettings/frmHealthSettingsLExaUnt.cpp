@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kLExa{
     .formClass = "TfrmHealthSettingsLExa",
     .caption = "Listas de Exámenes",
@@ -30,14 +25,14 @@ const CatalogListSpec kLExa{
                  .params = {rowLine("TipoExamen"), rowLine("NombreTipoEx"), rowLine("OrdenId")},
                  .sameForm = true,
                  .libraryFromRule = byOption("EXA")}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kTExE{
     .formClass = "TfrmHealthSettingsTExE",
     .caption = "Lista de Exámenes",
     .page = " Lista de Exámenes ",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"TipoExamen"},
     .load = {"getTipoExamen", {"TipoExamen"}},
     .fields = {{"dbNombreTipoEx", "NombreTipoEx", "Nombre :", EditorKind::Text},

@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kLiQx{
     .formClass = "TfrmHealthSettingsLiQx",
     .caption = "Grupos Quirúrgicos",
@@ -30,14 +25,14 @@ const CatalogListSpec kLiQx{
                  .formClass = "TfrmHealthSettingsDAQx",
                  .params = {rowLine("GrupoQxId"), rowLine("NombreQx"), rowLine("CodigoQx")},
                  .library = "HEALTHSETTINGS.BPL"}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kAtQx{
     .formClass = "TfrmHealthSettingsAtQx",
     .caption = "Grupo Quirúrgico",
     .page = "Grupo Quirúrgico",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"GrupoQxId"},
     .load = {"getTipoAQx", {"GrupoQxId"}},
     .fields = {{"dbCodigoQx", "CodigoQx", "&Código :", EditorKind::Upper},

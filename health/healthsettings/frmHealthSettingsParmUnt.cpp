@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kParm{
     .formClass = "TfrmHealthSettingsParm",
     .caption = "Parámetros Anuales",
@@ -25,14 +20,14 @@ const CatalogListSpec kParm{
     .keyFields = {"PerAno"},
     .resultName = "Param",
     .gates = {{byOption("PRM"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kPrmE{
     .formClass = "TfrmHealthSettingsPrmE",
     .caption = "Parámetros Año",
     .page = "Parámetros Año",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     // Without a year (a new row on an empty list) the server is asked for year -1,
     // which only gives the record's fields.
     .keys = {EditorKey("PerAno", -1)},

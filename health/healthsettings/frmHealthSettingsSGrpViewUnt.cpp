@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kSGrpView{
     .formClass = "TfrmHealthSettingsSGrpView",
     .caption = "Grupos Sabana U.C.I.",
@@ -23,14 +18,14 @@ const CatalogListSpec kSGrpView{
     .keyFields = {"GrupoVarId"},
     .resultName = "Param",
     .gates = {{byOption("GRS"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kSGrpEdit{
     .formClass = "TfrmHealthSettingsSGrpEdit",
     .caption = "Grupo Variables Sabana",
     .page = "Grupo Variables",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"GrupoVarId"},
     // The list's method, asked for one group.
     .load = {"getGruposSabana", {"GrupoVarId"}},

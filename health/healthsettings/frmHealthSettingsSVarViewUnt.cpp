@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kSVarView{
     .formClass = "TfrmHealthSettingsSVarView",
     .caption = "Variables Sabana U.C.I.",
@@ -24,14 +19,14 @@ const CatalogListSpec kSVarView{
     .keyFields = {"VariableId"},
     .resultName = "Param",
     .gates = {{byOption("SAB"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kSVarEdit{
     .formClass = "TfrmHealthSettingsSVarEdit",
     .caption = "Variable Sabana",
     .page = "Variable",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     // Without a variable the server is asked for id -1: the record's fields and the groups.
     .keys = {EditorKey("VariableId", -1)},
     .load = {"getVarSabana", {"VariableId"}, "tbRegistro", {{"GrupVariables", "GrupVariables"}}},

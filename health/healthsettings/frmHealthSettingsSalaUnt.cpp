@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kSala{
     .formClass = "TfrmHealthSettingsSala",
     .caption = "Sala de Cirugía",
@@ -30,14 +25,14 @@ const CatalogListSpec kSala{
             f.setCaption("Salas de Cirugía Sede " + f.str("tbSede", "CodigoSede") + " - "
                          + f.str("tbSede", "NombreSede"));
         },
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kSalE{
     .formClass = "TfrmHealthSettingsSalE",
     .caption = "Sala de Cirugía",
     .page = " Sala de Cirugía ",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"SedeId", "SalaId"},
     .load = {"getSala", {"SedeId", "SalaId"}},
     .fields = {{"dbCodigoSala", "CodigoSala", "Código :", EditorKind::Upper},

@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kSecV{
     .formClass = "TfrmHealthSettingsSecV",
     .caption = "Secciones de Laboratorio ",
@@ -26,14 +21,14 @@ const CatalogListSpec kSecV{
     .excelName = "Secciones Laboratorio",
     // With "RETURN=SI" only Esc closes it, with no result.
     .pick = {.supported = true, .resultField = "SeccionId", .selectAction = false},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kSecE{
     .formClass = "TfrmHealthSettingsSecE",
     .caption = "Sección Laboratorio",
     .page = " Sección Laboratorio ",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"SeccionId"},
     .load = {"getSeccionLab", {"SeccionId"}},
     .fields = {{"dbCodigoSec", "CodigoSec", "Código :", EditorKind::Text},

@@ -5,11 +5,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kSvrV{
     .formClass = "TfrmHealthSettingsSvrV",
     .caption = "Servicios de Salud",
@@ -20,14 +15,14 @@ const CatalogListSpec kSvrV{
     .keyFields = {"ServicioId"},
     .resultName = "Param",
     .gates = {{byOption("SVR"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kSvrE{
     .formClass = "TfrmHealthSettingsSvrE",
     .caption = "Servicio",
     .page = " Servicio ",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"ServicioId"},
     .load = {"getServiciosSalud", {"ServicioId"}},
     .fields = {{"dbCodigoSvr", "CodigoSvr", "Código :", EditorKind::Text},

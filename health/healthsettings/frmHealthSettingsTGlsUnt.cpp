@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kTGls{
     .formClass = "TfrmHealthSettingsTGls",
     .caption = "Tipos de Glosa",
@@ -24,14 +19,14 @@ const CatalogListSpec kTGls{
     .resultName = "Glosa",
     .gates = {{byOption("GLS"), ActionSet(Act::All)}},
     .pick = {.supported = true, .resultField = "CodigoGls", .hideColumns = {"tvDatosNombreTGls"}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kTGlE{
     .formClass = "TfrmHealthSettingsTGlE",
     .caption = "Tipos de Glosas",
     .page = "Tipo de Glosa",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"TipoGlsId"},
     .load = {"getTipoGlosa", {"TipoGlsId"}},
     .fields = {{"dbCodigoGls", "CodigoGls", "Código :", EditorKind::Upper},

@@ -6,11 +6,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 // User type of the service records.
 const ValueList kTipoUsr{{"01", "Contributivo"},
                          {"04", "Subsidiado"},
@@ -63,14 +58,14 @@ const CatalogListSpec kTabl{
     .resultName = "Regimen",
     // The regimes belong to the general parameters: one fixed right on every server.
     .gates = {{fixedRule("GENERALSETTINGSREG", "MOD"), ActionSet(Act::All)}},
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kTblE{
     .formClass = "TfrmHealthSettingsTblE",
     .caption = "Tabla Regimenes",
     .page = "Régimen",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {EditorKey("Regimen", EditorKey::Str)},
     .load = {"getRegimen", {"Regimen"}},
     .fields = {{"dbRegimen", "Regimen", "Código :", EditorKind::Upper},

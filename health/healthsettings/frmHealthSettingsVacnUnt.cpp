@@ -7,11 +7,6 @@
 
 namespace {
 
-ModuleData* makeDm(QObject* owner)
-{
-    return new TdmHealthSettings(owner);
-}
-
 const CatalogListSpec kVacn{
     .formClass = "TfrmHealthSettingsVacn",
     .caption = "Plan de Vacunación",
@@ -31,14 +26,14 @@ const CatalogListSpec kVacn{
     // Without the right vaccines can still be looked at (the editor opens read only).
     .gates = {{byOption("VAC"), ActionSet(Act::New | Act::Delete)}},
     .dblClick = CatalogListSpec::Dbl::None,
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
 };
 
 const CatalogEditorSpec kVacE{
     .formClass = "TfrmHealthSettingsVacE",
     .caption = "Vacuna",
     .page = "Vacuna",
-    .dataModule = makeDm,
+    .dataModule = makeHealthSettingsData,
     .keys = {"VacunaId"},
     .load = {"getVacuna", {"VacunaId"}},
     .fields = {{.objectName = "dbCodigoProd", .field = "CodigoProd", .label = "Servicio :", .kind = EditorKind::Lookup,
