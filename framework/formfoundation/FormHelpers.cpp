@@ -1,6 +1,8 @@
 #include "framework/formfoundation/FormHelpers.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/widgets/DevUtilsUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -8,7 +10,27 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace FormHelpers {
+
+void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel, const QString& okText,
+                      bool okIsDefault)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    ok = new QPushButton(okText, form);
+    ok->setObjectName(QStringLiteral("btAceptar"));
+    ok->setDefault(okIsDefault);
+    cancel = new QPushButton(QStringLiteral("Cancelar"), form);
+    cancel->setObjectName(QStringLiteral("btCancelar"));
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    v->addLayout(row);
+    QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
+}
 
 CloseOnExit::~CloseOnExit()
 {

@@ -7,6 +7,9 @@
 #include <utility>
 
 class DataEditor;
+class QPushButton;
+class QVBoxLayout;
+class TfrmBase;
 class ImageComboBox;
 class QWidget;
 class TClientDataSet;
@@ -41,5 +44,10 @@ bool selectValue(ImageComboBox* combo, const QVariant& value);
 // Text of a field of the current row; empty when closed, empty or missing.
 QString fieldText(TClientDataSet* ds, const QString& name);
 int fieldInt(TClientDataSet* ds, const QString& name);
+
+// The dialog's bottom row: "btAceptar" with okText and "btCancelar" ("Cancelar",
+// which closes the form with Cancel), right-aligned, added to v.
+void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel,
+                      const QString& okText = QStringLiteral("&Aceptar"), bool okIsDefault = false);
 
 } // namespace FormHelpers

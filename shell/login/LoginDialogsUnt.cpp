@@ -35,21 +35,6 @@ using namespace FormHelpers;
 
 namespace {
 
-void addButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel, const QString& okText)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    ok = new QPushButton(okText, form);
-    ok->setObjectName(QStringLiteral("btAceptar"));
-    ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("Cancelar"), form);
-    cancel->setObjectName(QStringLiteral("btCancelar"));
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    v->addLayout(row);
-    QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
-}
-
 QString passwordMismatch()
 {
     return QStringLiteral("La palabra clave y la palabra clave de confirmación son diferentes.\rPor favor especifique "
@@ -81,7 +66,7 @@ TfrmServ::TfrmServ(QObject* AOwner) : TfrmBase(AOwner)
     f->addRow(QStringLiteral("Servidor Quorla :"), edURLServer);
     f->addRow(QStringLiteral("Puerto :"), edPuerto);
     v->addLayout(f);
-    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("Aceptar"));
+    addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edURLServer);
 }
@@ -156,7 +141,7 @@ TfrmUser::TfrmUser(QObject* AOwner) : TfrmBase(AOwner)
     f->addRow(QStringLiteral("Usuario :"), edUserId);
     f->addRow(QStringLiteral("Palabra Clave :"), edPassWd);
     v->addLayout(f);
-    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"));
+    addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edUserId);
 }
@@ -335,7 +320,7 @@ TfrmCPas::TfrmCPas(QObject* AOwner) : TfrmBase(AOwner)
     f->addRow(QStringLiteral("Nueva Palabra Clave :"), edNewPass);
     f->addRow(QStringLiteral("Confirmar Palabra Clave :"), edConPass);
     v->addLayout(f);
-    addButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"));
+    addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(edCurPass);
 }

@@ -64,17 +64,8 @@ TfrmEmpr::TfrmEmpr(QObject* AOwner) : TfrmBase(AOwner)
     f->addRow(QStringLiteral("Usuario :"), edUserId);
     f->addRow(QStringLiteral("Contraseña :"), edPassWd);
     v->addWidget(pc);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btCancelar->setObjectName(QStringLiteral("btCancelar"));
-    buttons->addWidget(btAceptar);
-    buttons->addWidget(btCancelar);
-    v->addLayout(buttons);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-    connect(btCancelar, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     edEmpresaId->OnValidate = [this](QVariant& d, QString& t, bool& e) { edEmpresaIdPropertiesValidate(d, t, e); };
 }
 

@@ -34,17 +34,8 @@ TfrmPass::TfrmPass(QObject* AOwner) : TfrmBase(AOwner)
     form->addRow(QStringLiteral("Nueva Palabra Clave :"), edNewPass);
     form->addRow(QStringLiteral("Confirmar Palabra Clave :"), edConPass);
     v->addWidget(pc);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btCancelar->setObjectName(QStringLiteral("btCancelar"));
-    buttons->addWidget(btAceptar);
-    buttons->addWidget(btCancelar);
-    v->addLayout(buttons);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-    connect(btCancelar, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     setFocusCtl(edCurPass);
 }
 

@@ -81,18 +81,9 @@ TfrmPerd::TfrmPerd(QObject* AOwner) : TfrmBase(AOwner)
     fs->addRow(QStringLiteral("Vista de Datos :"), dbPerfilSld);
     v->addWidget(pcDatos);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    btAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    btCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btCancelar->setObjectName(QStringLiteral("btCancelar"));
-    buttons->addWidget(btAceptar);
-    buttons->addWidget(btCancelar);
-    v->addLayout(buttons);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
 
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-    connect(btCancelar, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     dbTipoSerId->OnChange = [this] { dbTipoSerIdPropertiesChange(); };
     dbSedeId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbSedeIdPropertiesValidate(d, t, e); };
     dbUbicacionId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbUbicacionIdPropertiesValidate(d, t, e); };
