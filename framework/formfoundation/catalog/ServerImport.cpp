@@ -3,9 +3,9 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
-#include "platform/script/AnsiText.h"
 #include "platform/system/ClipboardService.h"
 
 #include <QBuffer>
@@ -86,7 +86,7 @@ QByteArray clipboardPayload(const ClipboardService& clipboard)
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return script::linesToAnsiText(lines);
+    return AnsiText::linesToAnsiText(lines);
 }
 
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
@@ -110,7 +110,7 @@ QString writeRefusedRows(TClientDataSet& rows, const QString& base,
     rows.First();
     const QString fileName = VerNombreArchivo(GetTempDirectory(), base, QStringLiteral("txt"));
     QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(script::linesToAnsiText(lines)) < 0)
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(AnsiText::linesToAnsiText(lines)) < 0)
         throw FileError(QStringLiteral("No fue posible escribir el archivo ") + fileName);
     return fileName;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Texts that scripts exchange with the server travel in the workstation's ANSI
-// code page (Windows-1252 here) with CR LF line ends and no byte-order mark.
+// Texts the client exchanges with the server as files (scripts, loads pasted from the
+// clipboard, refused-row lists) travel in the workstation's ANSI code page
+// (Windows-1252 here) with CR LF line ends and no byte-order mark.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-namespace script {
+namespace AnsiText {
 
 // Characters Windows-1252 lacks become '?'.
 QByteArray encodeWindows1252(const QString& text);
@@ -19,4 +20,4 @@ QByteArray linesToAnsiText(const QStringList& lines);
 QString decodeStoredText(const QByteArray& bytes);
 QStringList linesFromStoredText(const QByteArray& bytes);
 
-} // namespace script
+} // namespace AnsiText

@@ -1,9 +1,9 @@
-#include "platform/script/AnsiText.h"
+#include "platform/rtl/AnsiText.h"
 
 #include <QHash>
 #include <QStringDecoder>
 
-namespace script {
+namespace AnsiText {
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes.
@@ -100,4 +100,4 @@ QStringList linesFromStoredText(const QByteArray& bytes)
     return lines;
 }
 
-} // namespace script
+} // namespace AnsiText
