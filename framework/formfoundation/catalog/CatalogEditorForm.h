@@ -4,7 +4,7 @@
 // the "Operacion" line, checks the required values, saves it through one server call
 // and hands the saved row and the operation back to the list that opened it.
 //
-// A pure-table editor is a spec and its registration line:
+// A pure-table editor is a table and its registration line:
 //
 //   const CatalogEditorSpec kSalE{
 //       .formClass = "TfrmHealthSettingsSalE", .caption = "Sala de Cirugía", .page = " Sala de Cirugía ",
@@ -290,7 +290,7 @@ private:
     bool m_refused = false;
 };
 
-// Registers a pure-table editor under spec.formClass (the spec must outlive the program,
+// Registers a pure-table editor under its table's formClass (the table must outlive the program,
 // as a global of the form's unit).
 struct CatalogEditorRegistrar {
     explicit CatalogEditorRegistrar(const CatalogEditorSpec& spec);
@@ -298,5 +298,5 @@ struct CatalogEditorRegistrar {
 
 #define QUORLA_CATALOG_CONCAT2(a, b) a##b
 #define QUORLA_CATALOG_CONCAT(a, b) QUORLA_CATALOG_CONCAT2(a, b)
-#define QUORLA_REGISTER_CATALOG_EDITOR(spec) \
-    static const CatalogEditorRegistrar QUORLA_CATALOG_CONCAT(quorlaCatalogEditor_, __LINE__)(spec)
+#define QUORLA_REGISTER_CATALOG_EDITOR(table) \
+    static const CatalogEditorRegistrar QUORLA_CATALOG_CONCAT(quorlaCatalogEditor_, __LINE__)(table)

@@ -199,9 +199,9 @@ protected:
     virtual void createActions() {}
     // After the context keys were read, before permissions and the first load.
     virtual void afterCreate(StringList& AParams) { (void)AParams; }
-    // Further parameters of the list call, added after the spec's.
+    // Further parameters of the list call, added after the table's.
     virtual void addListParams(TTCPClient& ACall) { (void)ACall; }
-    // After each load (runs before spec.afterLoad).
+    // After each load (runs before the table's afterLoad).
     virtual void afterLoad() {}
     // After the editor's row was applied to the list.
     virtual void afterEdit(TRecOperation AOp, StringList& AResults) { (void)AOp; (void)AResults; }
@@ -229,9 +229,9 @@ private:
     bool FActionsCreated = false;
 };
 
-// Registers a catalogue list class under spec.formClass.
+// Registers a catalogue list class under its table's formClass.
 struct CatalogListRegistrar {
     explicit CatalogListRegistrar(const CatalogListSpec& ASpec);
 };
 
-#define QUORLA_REGISTER_CATALOG_LIST(Spec) static const CatalogListRegistrar quorlaCatalogListRegistrar_##Spec(Spec)
+#define QUORLA_REGISTER_CATALOG_LIST(table) static const CatalogListRegistrar quorlaCatalogListRegistrar_##table(table)

@@ -35,7 +35,7 @@ struct PermissionRule {
     QString moduleName() const;
 };
 
-// Rule builders, for spec tables.
+// Rule builders, for catalogue tables.
 PermissionRule byOption(const QString& AOption, const QString& AModule = QString());
 PermissionRule moduleWide(const QString& AModule = QString());
 PermissionRule fixedRule(const QString& AProgram, const QString& AOption);

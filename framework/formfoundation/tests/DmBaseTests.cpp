@@ -1,6 +1,7 @@
 // The session data module against the stand-in server: connections by name, the
 // permission cache, session values, styles, images and background transfers.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/tests/StandInSession.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -32,15 +33,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ProgramFolder::setPath(folder.path());
-        server.start();
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), getProgramIniFile());
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()),
-                    getProgramIniFile());
+        pointIniAtStandIn(folder.path(), server);
         server.addSession(QStringLiteral("S-1"));
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(QStringLiteral("S-1"));
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        dm = openStandInSession(QStringLiteral("S-1"));
     }
     void TearDown() override
     {

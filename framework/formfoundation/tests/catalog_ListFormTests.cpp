@@ -2,6 +2,7 @@
 // permission keys by server generation, new/edit/delete through a scripted editor,
 // the returned row applied by key, detail actions and the pick-list mode.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/tests/StandInSession.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -174,11 +175,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ProgramFolder::setPath(folder.path());
-        server.start();
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), getProgramIniFile());
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()),
-                    getProgramIniFile());
+        pointIniAtStandIn(folder.path(), server);
         server.addSession(QStringLiteral("S-1"));
         newSession(QStringLiteral("4.0"));
         server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S,SDE=S")));
@@ -195,9 +192,7 @@ protected:
 
     void newSession(const QString& version)
     {
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(QStringLiteral("S-1"));
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        dm = openStandInSession(QStringLiteral("S-1"));
         dm->svrParams().setValue(QStringLiteral("VERSION"), version);
     }
 

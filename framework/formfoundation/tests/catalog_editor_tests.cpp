@@ -3,6 +3,7 @@
 // the save call's parameter order, a failed save, a refused permission, the pending
 // value of the focused editor, and the look-up code checks of combos.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/tests/StandInSession.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
@@ -81,15 +82,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ProgramFolder::setPath(folder.path());
-        server.start();
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), getProgramIniFile());
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()),
-                    getProgramIniFile());
+        pointIniAtStandIn(folder.path(), server);
         server.addSession(QStringLiteral("S-ED"));
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(QStringLiteral("S-ED"));
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        dm = openStandInSession(QStringLiteral("S-ED"));
         dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.1"));
         server.on(kLoad, roomReply(true));
     }
