@@ -6,6 +6,7 @@
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ClockTimer.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
@@ -19,7 +20,6 @@
 #include <QIODevice>
 #include <QMetaObject>
 #include <QThread>
-#include <QTimer>
 
 #ifndef QUORLA_DEFAULT_SERVER_HOST
 #define QUORLA_DEFAULT_SERVER_HOST "localhost"
@@ -97,10 +97,8 @@ TTCPClient::TTCPClient(QObject* AOwner, const QString& name)
     : QObject(AOwner), FConnection(std::make_unique<BlockingSocket>()), FCommand(std::make_unique<JsonDocument>())
 {
     setObjectName(name);
-    FCloseTimer = new QTimer(this);
-    FCloseTimer->setSingleShot(true);
-    FCloseTimer->setInterval(kIdleCloseMs);
-    connect(FCloseTimer, &QTimer::timeout, this, [this] { guarded([this] { onIdleTimer(); }); });
+    FCloseTimer = Clock::createTimer(this, kIdleCloseMs, true);
+    connect(FCloseTimer, &ClockTimer::timeout, this, [this] { guarded([this] { onIdleTimer(); }); });
     loadSettings();
 }
 

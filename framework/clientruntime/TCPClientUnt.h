@@ -25,7 +25,7 @@ class BlockingSocket;
 class JsonDocument;
 class JsonValue;
 class QIODevice;
-class QTimer;
+class ClockTimer;
 class TClientDataSet;
 
 // Progress of a file transfer: total bytes and bytes moved so far.
@@ -147,7 +147,7 @@ private:
     std::unique_ptr<JsonDocument> FResults;
     Qt::CursorShape FCursor = Qt::WaitCursor;
     bool FIsClone = false;
-    QTimer* FCloseTimer = nullptr;
+    ClockTimer* FCloseTimer = nullptr;
     int FArchivos = 0;
     QString FFileName;
     int64_t FFileSize = 0;

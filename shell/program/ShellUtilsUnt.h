@@ -1,6 +1,6 @@
 #pragma once
 // Small rules of the shell that need no window: versions, the title, the period,
-// the backup reminder.
+// the backup reminder, the single-instance forms.
 #include <QDateTime>
 #include <QString>
 
@@ -28,5 +28,9 @@ Period periodFor(int month, int year);
 // The backup reminder text when the last backup is more than 2 and less than 30
 // days old at now; empty otherwise.
 QString backupReminder(const QDateTime& now, const QDateTime& fechaMod);
+
+// The pick lists the shell keeps one instance of, reused for every later request
+// made without an owner (class names compare without regard to case).
+bool isSingleInstanceForm(const QString& className);
 
 } // namespace ShellUtils

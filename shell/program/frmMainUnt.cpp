@@ -258,9 +258,7 @@ void TfrmMain::updateActions()
 
 bool TfrmMain::EsFormularioUnico(const QString& AClassName)
 {
-    const QString up = AClassName.toUpper();
-    return up == QLatin1String("TFRMPRODUCTCATALOGVIEW") || up == QLatin1String("TFRMTHIRDPARTYREGISTRYVIEW")
-           || up == QLatin1String("TFRMCHARTOFACCOUNTSVIEW");
+    return ShellUtils::isSingleInstanceForm(AClassName);
 }
 
 void TfrmMain::getClaseFormulario(const QString& ALibraryName, const QString& AClassName)

@@ -6,6 +6,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/PageControl.h"
+#include "shell/program/ShellUtilsUnt.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -130,20 +131,34 @@ TfrmBase* TestShell::createForm(const QString& ALibraryName, const QString& ACla
     const int index = record(Request::Created, ALibraryName, AClassName, ACreateParams, false, bool(AProcClose));
     if (m_loader)
         m_loader(ALibraryName, AClassName);
-    TfrmBase* form = FormRegistry::create(AClassName, AOwner ? AOwner : m_owner.get());
+    const bool single = !AOwner && ShellUtils::isSingleInstanceForm(AClassName);
+    const QString key = AClassName.toUpper();
+    TfrmBase* form = single ? m_single.value(key).data() : nullptr;
+    const bool reused = form != nullptr;
+    if (!form)
+        form = FormRegistry::create(AClassName, AOwner ? AOwner : m_owner.get());
     if (!form)
         throw AppError(notFound(AClassName));
-    if (AOwner)
+    if (AOwner || single)
         form->setFreeOnClose(false);
+    if (single)
+        m_single.insert(key, form);
     m_requests[index].form = form;
+    m_requests[index].reused = reused;
     try {
         giveHandlers(form);
+        // A kept instance only gets the new finish callback: its parameters are not passed.
         form->doCloseForm = recording(index, std::move(AProcClose));
         armModal(form);
-        StringList none;
-        form->doCreateForm(ACreateParams ? *ACreateParams : none);
+        if (!reused) {
+            StringList none;
+            form->doCreateForm(ACreateParams ? *ACreateParams : none);
+        }
     } catch (...) {
-        delete form;
+        if (!reused) {
+            m_single.remove(key);
+            delete form;
+        }
         throw;
     }
     return form;

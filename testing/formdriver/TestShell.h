@@ -5,7 +5,10 @@
 // It keeps a record of every form asked for (library, class, parameter lines, the
 // results handed to the finish callback), answers modal forms by class with a
 // script, and docks opened forms as pages of one window, stacking them when asked.
+// Like the shell, it keeps one instance of each single-instance pick list and hands
+// it out again, unopened, to every later request made without an owner.
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +38,7 @@ public:
         QStringList params;          // the opening lines as given ("Name=Value")
         bool sameForm = false;       // Opened: stacked on the current page
         bool hasFinish = false;      // the requester gave a finish callback
+        bool reused = false;         // Created: the kept single instance, not opened again
         QPointer<TfrmBase> form;     // null once freed
         bool finished = false;       // the finish callback ran (closed other than by Cancel)
         QStringList results;         // the result lines handed to it
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     PageControl* m_pages = nullptr;
     QList<Request> m_requests;
+    QMap<QString, QPointer<TfrmBase>> m_single;   // upper-case class -> its kept instance
     QList<std::pair<QString, std::function<void(TfrmBase&)>>> m_modal;
     QStringList m_scriptErrors;
 };

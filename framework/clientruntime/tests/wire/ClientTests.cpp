@@ -276,7 +276,12 @@ TEST_F(WireClient, IdleConnectionIsReusedForTwentySeconds)
     clock.advanceSecs(5);
     call(*cn, "m");
     EXPECT_EQ(server.connectionCount(), 1);
-    clock.advanceSecs(21);
+    // The idle timer closes the socket once 20 s pass without a call.
+    clock.advanceSecs(19);
+    EXPECT_TRUE(cn->Connected());
+    clock.advanceSecs(1);
+    EXPECT_FALSE(cn->Connected());
+    ASSERT_TRUE(server.waitFor([&] { return server.openConnections() == 0; }));
     call(*cn, "m");
     EXPECT_EQ(server.connectionCount(), 2);
 
