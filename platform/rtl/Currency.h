@@ -1,6 +1,7 @@
 #pragma once
 // Money: a fixed-point number with four decimals, held as a 64-bit integer of
-// ten-thousandths. Conversions from double round half away from zero.
+// ten-thousandths. Conversions from double round half away from zero; the product
+// and quotient of two amounts are worked out on the integers, never through double.
 #include <QString>
 #include <cmath>
 #include <compare>
@@ -39,6 +40,19 @@ public:
         }
         return neg ? QLatin1Char('-') + s : s;
     }
+
+    // Product and quotient of two amounts, exact before the result is rounded half
+    // away from zero to four decimals. Raise ConversionError on overflow and on a
+    // division by zero.
+    Currency operator*(Currency o) const;
+    Currency operator/(Currency o) const;
+
+    enum class Rounding { HalfEven, HalfAwayFromZero };
+    // Rounded to 0..4 decimals (0 = whole units).
+    Currency roundTo(int decimals, Rounding mode) const;
+    // Rounded to a multiple of step, in whole units (50, 100, 1000); a step of 0 or
+    // less leaves the amount unchanged.
+    Currency roundToStep(int64_t step, Rounding mode) const;
 
     constexpr Currency operator-() const { return fromRaw(-m_raw); }
     constexpr Currency operator+(Currency o) const { return fromRaw(m_raw + o.m_raw); }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 #include <atomic>
@@ -92,6 +93,16 @@ TModalResult modalResultOf(TMsgDlgBtn button)
     return mrNone;
 }
 
+TMsgDlgBtn defaultButtonOf(TMsgDlgButtons buttons, TMsgDlgBtn asked)
+{
+    if (asked && (buttons & asked))
+        return asked;
+    for (unsigned bit = 1; bit <= unsigned(mbClose); bit <<= 1)
+        if (buttons & bit)
+            return TMsgDlgBtn(bit);
+    return mbOK; // a dialog without buttons shows OK
+}
+
 MessageService& MessageService::instance()
 {
     MessageService* s = g_service.load(std::memory_order_acquire);
@@ -120,10 +131,11 @@ void QtMessageService::showMessage(const QString& text)
     box.exec();
 }
 
-TModalResult QtMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult QtMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                          TMsgDlgBtn defaultButton)
 {
     if (offMainThread())
-        return onMainThread([&] { return messageDlg(text, type, buttons); });
+        return onMainThread([&] { return messageDlg(text, type, buttons, defaultButton); });
     if (headless()) {
         qWarning().noquote() << "Diálogo sin respuesta:" << text;
         return cancelLike(buttons);
@@ -159,6 +171,10 @@ TModalResult QtMessageService::messageDlg(const QString& text, TMsgDlgType type,
         pb->setText(QStringLiteral("Aceptar"));
         made.emplace_back(pb, mbOK);
     }
+    const TMsgDlgBtn initial = defaultButtonOf(buttons, defaultButton);
+    for (const auto& [pb, btn] : made)
+        if (btn == initial)
+            box.setDefaultButton(qobject_cast<QPushButton*>(pb));
     box.exec();
     for (const auto& [pb, btn] : made)
         if (box.clickedButton() == pb)
@@ -245,10 +261,11 @@ void RecordingMessageService::showMessage(const QString& text)
     m_entries.push_back({Kind::Message, text, mtCustom, mbOK, true});
 }
 
-TModalResult RecordingMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult RecordingMessageService::messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                                TMsgDlgBtn defaultButton)
 {
     std::lock_guard lock(m_mutex);
-    Entry e{Kind::Dialog, text, type, buttons, false};
+    Entry e{Kind::Dialog, text, type, buttons, false, defaultButtonOf(buttons, defaultButton)};
     TModalResult r;
     if (!m_dialogAnswers.empty()) {
         r = m_dialogAnswers.front();
@@ -360,6 +377,11 @@ void ShowMessage(const QString& text) { MessageService::instance().showMessage(t
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     return MessageService::instance().messageDlg(text, type, buttons);
+}
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton)
+{
+    return MessageService::instance().messageDlg(text, type, buttons, defaultButton);
 }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value)

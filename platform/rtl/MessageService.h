@@ -34,13 +34,23 @@ enum : int {
 
 // The modal result a button gives.
 TModalResult modalResultOf(TMsgDlgBtn button);
+// The button a dialog starts on (Enter presses it): the one asked for when it is among
+// the buttons, else the first button shown (Yes, No, OK, Cancel, Abort, Retry, ...).
+TMsgDlgBtn defaultButtonOf(TMsgDlgButtons buttons, TMsgDlgBtn asked = TMsgDlgBtn(0));
 
 class MessageService {
 public:
     virtual ~MessageService() = default;
 
     virtual void showMessage(const QString& text) = 0;
-    virtual TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // A question; defaultButton is the button Enter presses (0: the first one), so that
+    // confirmations of irreversible steps can start on "No".
+    virtual TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                    TMsgDlgBtn defaultButton) = 0;
+    TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+    {
+        return messageDlg(text, type, buttons, TMsgDlgBtn(0));
+    }
     // Asks for one text; false when the user cancels (value is then unchanged).
     virtual bool inputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
     // File dialogs take filters in either form, "Excel (*.xlsx);;Todos (*)" or
@@ -59,8 +69,10 @@ public:
 // minimal) nothing is shown: the text goes to the log and dialogs answer "cancel".
 class QtMessageService : public MessageService {
 public:
+    using MessageService::messageDlg;
     void showMessage(const QString& text) override;
-    TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                            TMsgDlgBtn defaultButton) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QStringList getOpenFileNames(const QString& caption, const QString& dir, const QString& filter) override;
@@ -81,10 +93,13 @@ public:
         TMsgDlgType type = mtCustom;
         TMsgDlgButtons buttons = 0;
         bool answered = false; // false when the script had nothing for it
+        TMsgDlgBtn defaultButton = TMsgDlgBtn(0); // dialogs: the button Enter would press
     };
 
+    using MessageService::messageDlg;
     void showMessage(const QString& text) override;
-    TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    TModalResult messageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                            TMsgDlgBtn defaultButton) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
     QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QStringList getOpenFileNames(const QString& caption, const QString& dir, const QString& filter) override;
@@ -163,6 +178,7 @@ private:
 
 void ShowMessage(const QString& text);
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn defaultButton);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value);
 // The entered text, or the default when cancelled.
 QString InputBox(const QString& caption, const QString& prompt, const QString& def);

@@ -51,3 +51,11 @@ bool SystemDesktopService::openUrl(const QString& url)
         return false;
     return QDesktopServices::openUrl(u);
 }
+
+bool SystemDesktopService::openFolder(const QString& folder)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(folder));
+    if (!info.isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}

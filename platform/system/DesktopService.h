@@ -14,6 +14,8 @@ public:
     virtual bool revealInFileManager(const QString& fileName) = 0;
     // Opens a web address in the browser.
     virtual bool openUrl(const QString& url) = 0;
+    // Opens a folder in the file manager; false when it is not an existing folder.
+    virtual bool openFolder(const QString& folder) = 0;
 
     static DesktopService& instance();
     // Installs a service (nullptr restores the system one). Not owned.
@@ -25,6 +27,7 @@ public:
     bool openDocument(const QString& fileName) override;
     bool revealInFileManager(const QString& fileName) override;
     bool openUrl(const QString& url) override;
+    bool openFolder(const QString& folder) override;
 };
 
 // For tests: keeps every request and answers as told.
@@ -45,10 +48,16 @@ public:
         urls << url;
         return true;
     }
+    bool openFolder(const QString& folder) override
+    {
+        folders << folder;
+        return true;
+    }
     bool openSucceeds = true;
     QStringList opened;
     QStringList revealed;
     QStringList urls;
+    QStringList folders;
 };
 
 class ScopedDesktopService {

@@ -1,6 +1,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,71 @@ TEST(Currency, RoundsToFourDecimalsHalfAwayFromZero)
         const Currency v = Currency::fromDouble(c.in);
         EXPECT_EQ(v.raw(), c.raw) << c.in;
         EXPECT_EQ(v.toString(), QString::fromLatin1(c.text)) << c.in;
+    }
+}
+
+namespace {
+Currency money(int64_t raw) { return Currency::fromRaw(raw); }
+} // namespace
+
+TEST(Currency, RoundsHalfEvenOrAwayFromZeroToDecimalsAndSteps)
+{
+    using R = Currency::Rounding;
+    struct Case { int64_t raw; int decimals; int64_t step; R mode; int64_t expected; };
+    const Case cases[] = {
+        // 10.005 and 10.015 sit exactly on the half: to even, or away from zero.
+        {100050, 2, 0, R::HalfEven, 100000}, {100150, 2, 0, R::HalfEven, 100200},
+        {100050, 2, 0, R::HalfAwayFromZero, 100100}, {-100050, 2, 0, R::HalfEven, -100000},
+        {-100050, 2, 0, R::HalfAwayFromZero, -100100}, {100051, 2, 0, R::HalfEven, 100100},
+        // Four decimals change nothing; whole units.
+        {12345, 4, 0, R::HalfEven, 12345}, {25000, 0, 0, R::HalfEven, 20000}, {35000, 0, 0, R::HalfEven, 40000},
+        {25000, 0, 0, R::HalfAwayFromZero, 30000}, {-25000, 0, 0, R::HalfAwayFromZero, -30000},
+        {24999, 0, 0, R::HalfAwayFromZero, 20000},
+        // Steps of 100 and 50 whole units.
+        {12345000, 0, 100, R::HalfEven, 12000000}, {12500000, 0, 100, R::HalfEven, 12000000},
+        {13500000, 0, 100, R::HalfEven, 14000000}, {12500000, 0, 100, R::HalfAwayFromZero, 13000000},
+        {12250000, 0, 50, R::HalfEven, 12000000}, {12250000, 0, 50, R::HalfAwayFromZero, 12500000},
+        {-12250000, 0, 50, R::HalfAwayFromZero, -12500000}, {12250001, 0, 50, R::HalfEven, 12500000},
+    };
+    for (const Case& c : cases) {
+        const Currency v = money(c.raw);
+        const Currency r = c.step ? v.roundToStep(c.step, c.mode) : v.roundTo(c.decimals, c.mode);
+        EXPECT_EQ(r.raw(), c.expected) << c.raw << " decimals " << c.decimals << " step " << c.step << " mode " << int(c.mode);
+    }
+}
+
+TEST(Currency, ProductAndQuotientAreExact)
+{
+    struct Case { int64_t a, b, product, quotient; };
+    const Case cases[] = {
+        {1000, 30000, 3000, 333},            // 0.1 x 3 = 0.3 exactly; 0.1 / 3 = 0.0333
+        {100000, 30000, 300000, 33333},      // 10 / 3 keeps four decimals
+        {20000, 30000, 60000, 6667},         // 2 / 3 = 0.6667 (half away from zero)
+        {-20000, 30000, -60000, -6667},
+        {12345, 5000, 6173, 24690},          // 1.2345 x 0.5 = 0.61725 -> 0.6173
+        {-12345, 5000, -6173, -24690},
+        // Large amounts that a trip through double would round off.
+        {922337203685477LL, 10000, 922337203685477LL, 922337203685477LL},
+        {900719925474099300LL, 10000, 900719925474099300LL, 900719925474099300LL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((money(c.a) * money(c.b)).raw(), c.product) << c.a << " x " << c.b;
+        EXPECT_EQ((money(c.a) / money(c.b)).raw(), c.quotient) << c.a << " / " << c.b;
+    }
+    // 0.1 + 0.2 and 0.1 x 3 are the same amount.
+    EXPECT_EQ(money(1000) + money(2000), money(1000) * Currency::fromInt(3));
+}
+
+TEST(Currency, OverflowAndDivisionByZeroAreErrors)
+{
+    const Currency big = Currency::fromInt(900000000000000LL);
+    EXPECT_THROW(big * Currency::fromInt(100), ConversionError);
+    EXPECT_THROW(Currency::fromInt(1) / Currency(), ConversionError);
+    EXPECT_THROW(big.roundToStep(1000000000000000LL, Currency::Rounding::HalfAwayFromZero), ConversionError);
+    try {
+        (void)(Currency::fromInt(1) / Currency());
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("División por cero"));
     }
 }
 

@@ -84,6 +84,27 @@ TEST(MessageService, RecorderAnswersFromItsScriptAndKeepsTexts)
     EXPECT_TRUE(rec.scriptConsumed());
 }
 
+TEST(MessageService, RecordsTheButtonEachQuestionStartsOn)
+{
+    RecordingMessageService rec;
+    ScopedMessageService scoped(rec);
+    struct Case { TMsgDlgButtons buttons; TMsgDlgBtn asked; TMsgDlgBtn expected; };
+    const Case cases[] = {
+        {mbYesNo, mbNo, mbNo},                  // irreversible steps start on "No"
+        {mbYesNo, TMsgDlgBtn(0), mbYes},        // otherwise the first button
+        {mbOKCancel, TMsgDlgBtn(0), mbOK},
+        {mbYesNoCancel, mbCancel, mbCancel},
+        {mbYesNo, mbCancel, mbYes},             // a button the dialog lacks is not the default
+        {0, TMsgDlgBtn(0), mbOK},
+    };
+    for (const Case& c : cases) {
+        rec.answerDialog(mrYes);
+        EXPECT_EQ(c.asked ? MessageDlg("¿Seguro?", mtWarning, c.buttons, c.asked) : MessageDlg("¿Seguro?", mtWarning, c.buttons),
+                  mrYes);
+        EXPECT_EQ(rec.entries().back().defaultButton, c.expected) << c.buttons << " " << c.asked;
+    }
+}
+
 TEST(MessageService, QtServiceNeverBlocksHeadless)
 {
     QtMessageService qt;

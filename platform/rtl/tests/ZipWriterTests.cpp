@@ -1,0 +1,127 @@
+// Archives written by ZipWriter read back with QuaZip: names as given, bytes equal,
+// every entry deflated.
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+struct Entry {
+    QByteArray data;
+    int method = -1;
+};
+
+std::map<QString, Entry> readBack(const QString& zipName)
+{
+    std::map<QString, Entry> out;
+    QuaZip zip(zipName);
+    if (!zip.open(QuaZip::mdUnzip))
+        return out;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        zip.getCurrentFileInfo(&info);
+        QuaZipFile f(&zip);
+        f.open(QIODevice::ReadOnly);
+        out[info.name] = Entry{f.readAll(), int(info.method)};
+        f.close();
+    }
+    zip.close();
+    return out;
+}
+
+TEST(ZipWriter, TwoFilesAndAFolderReadBackEqual)
+{
+    QTemporaryDir tmp;
+    const QByteArray pdf = QByteArray("%PDF-1.4 ") + QByteArray(20000, 'x');
+    const QByteArray xml = "<?xml version=\"1.0\"?><Factura>Ñandú</Factura>";
+    writeFile(tmp.filePath("in/factura.pdf"), pdf);
+    writeFile(tmp.filePath("in/AD.xml"), xml);
+    writeFile(tmp.filePath("fuentes/Unidad.pas"), "unit Unidad;");
+    writeFile(tmp.filePath("fuentes/sub/Form.dfm"), "object Form");
+    QDir().mkpath(tmp.filePath("fuentes/vacia"));
+
+    const QString zipName = tmp.filePath("docs_1.zip");
+    writeFile(zipName, "an older archive of the same name");
+    ZipWriter zip(zipName);
+    zip.addFile(tmp.filePath("in/factura.pdf"), "FV1001/FV1001-35000.pdf");
+    zip.addFile(tmp.filePath("in/AD.xml"));
+    EXPECT_EQ(zip.addFolder(tmp.filePath("fuentes"), "Módulo/"), 2);
+    zip.addData("Informe.txt", "FV1002 => Server Error: sin XML\r\n");
+    EXPECT_EQ(zip.count(), 6);
+    zip.close();
+
+    const auto entries = readBack(zipName);
+    std::map<QString, QByteArray> expected = {
+        {"FV1001/FV1001-35000.pdf", pdf},
+        {"AD.xml", xml},
+        {"Módulo/Unidad.pas", "unit Unidad;"},
+        {"Módulo/sub/Form.dfm", "object Form"},
+        {"Módulo/vacia/", ""},
+        {"Informe.txt", "FV1002 => Server Error: sin XML\r\n"},
+    };
+    ASSERT_EQ(entries.size(), expected.size());
+    for (const auto& [name, data] : expected) {
+        const auto it = entries.find(name);
+        ASSERT_NE(it, entries.end()) << name.toStdString();
+        EXPECT_EQ(it->second.data, data) << name.toStdString();
+        EXPECT_EQ(it->second.method, Z_DEFLATED) << name.toStdString();
+    }
+}
+
+TEST(ZipWriter, FolderFilesOnlyAtTheTopWhenNotRecursive)
+{
+    QTemporaryDir tmp;
+    writeFile(tmp.filePath("PROGRAMADMIN/a.pas"), "a");
+    writeFile(tmp.filePath("PROGRAMADMIN/b.dfm"), "b");
+    writeFile(tmp.filePath("PROGRAMADMIN/sub/c.pas"), "c");
+    ZipWriter zip(tmp.filePath("PROGRAMADMIN.zip"));
+    EXPECT_EQ(zip.addFolder(tmp.filePath("PROGRAMADMIN"), QString(), false), 2);
+    zip.close();
+    const auto entries = readBack(tmp.filePath("PROGRAMADMIN.zip"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.begin()->first, "a.pas");
+    EXPECT_EQ(entries.rbegin()->first, "b.dfm");
+}
+
+TEST(ZipWriter, ErrorsNameTheFileAndDiscardLeavesNothing)
+{
+    QTemporaryDir tmp;
+    const QString zipName = tmp.filePath("vacio.zip");
+    {
+        ZipWriter zip(zipName);
+        try {
+            zip.addFile(tmp.filePath("no-existe.pdf"));
+            ADD_FAILURE() << "a missing file was added";
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains("no-existe.pdf")) << e.message().toStdString();
+        }
+        EXPECT_THROW(zip.addFolder(tmp.filePath("no-existe")), FileError);
+        EXPECT_THROW(zip.addData(QString(), "x"), FileError);
+        zip.discard();
+        EXPECT_THROW(zip.addData("a.txt", "x"), FileError);
+    }
+    EXPECT_FALSE(QFile::exists(zipName));
+
+    EXPECT_THROW(ZipWriter(tmp.filePath("no/existe/la/carpeta.zip")), FileError);
+}
+
+} // namespace
