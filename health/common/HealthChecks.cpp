@@ -1,6 +1,10 @@
 #include "health/common/HealthChecks.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QWidget>
 
 void VerificarNivelesVinculacion(TClientDataSet& ANiveles)
 {
@@ -27,5 +31,64 @@ CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATex
                   {CodeRefusal::FieldNotIn, QStringLiteral("Estado"), {QStringLiteral("AC")}, ATexts.blocked}};
     c.assign = {{QStringLiteral("ProductoId"), QStringLiteral("ProductoId")},
                 {QStringLiteral("NombreProd"), QStringLiteral("NombreProd")}};
+    return c;
+}
+
+bool isFixedContract(const QString& AContratoNro)
+{
+    const QString n = AContratoNro.trimmed();
+    return n.compare(kContratoEvento, Qt::CaseInsensitive) == 0 || n.compare(kContratoParticular, Qt::CaseInsensitive) == 0;
+}
+
+CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATexts)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getEntidadXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoFdo")}};
+    QList<CodeRefusal> refusals;
+    if (ATexts.refuseParticular)
+        refusals.append({.kind = CodeRefusal::TextIn, .values = {kEntidadParticular}, .message = ATexts.particular});
+    refusals.append({.kind = CodeRefusal::NoRow, .message = ATexts.notFound});
+    if (!ATexts.inactive.isEmpty())
+        refusals.append({.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Estado"), .values = {QStringLiteral("AC")},
+                         .message = ATexts.inactive});
+    c.refusals = refusals;
+    c.tagField = QStringLiteral("FondoId");
+    return c;
+}
+
+CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject, const QString& ANotFound,
+                        const QString& AOtherInsurer)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getContratoXNumero");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("ContratoNro")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.tagField = QStringLiteral("ContratoId");
+    if (!AInsurerObject.isEmpty()) {
+        c.after = [AInsurerObject, AOtherInsurer](TClientDataSet& AReply, DataEditor& AEditor) {
+            TField* number = AReply.FindField(QStringLiteral("ContratoNro"));
+            if (isFixedContract(number ? number->AsString() : AEditor.displayValue().toString()))
+                return;
+            qint64 insurer = 0;
+            if (QWidget* w = AEditor.widget())
+                if (auto* other = dynamic_cast<DataEditor*>(w->window()->findChild<QWidget*>(AInsurerObject)))
+                    insurer = other->Tag();
+            if (AReply.FieldByName(QStringLiteral("EntidadId"))->AsLargeInt() != insurer)
+                throw AppError(AOtherInsurer);
+        };
+    }
+    return c;
+}
+
+CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getDiagnostico");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("Diagnostico")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
     return c;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Checks and data fixes shared by the health modules.
+// Checks and data fixes shared by the health modules: the look-up code checks of
+// products, insurers, contracts and diagnoses with the texts most forms show (each
+// form passes its own where they differ), and the contracts fixed by number.
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
 #include <QString>
@@ -24,3 +26,51 @@ struct ProductCheckTexts {
 // combo when bound) take the product's values.
 CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATexts,
                        const QString& AMethod = QStringLiteral("getProductoXCodigo"));
+
+// Two contracts are fixed by their numbers: care by event (without contract) and
+// private patients. "PAR000" is also the insurer of private patients, which may not
+// be typed where an insurer is asked for.
+inline const QString kContratoEvento = QStringLiteral("CON000");
+inline const QString kContratoParticular = QStringLiteral("PAR000");
+inline const QString kEntidadParticular = QStringLiteral("PAR000");
+// True for "CON000" and "PAR000", which go with any insurer.
+bool isFixedContract(const QString& AContratoNro);
+
+namespace HealthTexts {
+inline const QString AseguradoraNoEncontrada = QStringLiteral("El código de Aseguradora especificado no fue encontrado");
+inline const QString AseguradoraInactiva = QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa");
+inline const QString EntidadParticularNoPermitida =
+    QStringLiteral("No está permitido el uso de la Entidad PAR000 - PARTICULARES");
+inline const QString ContratoNoEncontrado = QStringLiteral("El contrato especificado no fue encontrado");
+inline const QString ContratoDeOtraEntidad = QStringLiteral("El Contrato no pertenece a la Entidad Seleccionada");
+inline const QString SinContratoEvento =
+    QStringLiteral("No se encontró definición del contrato para atención por Evento (CON000)");
+inline const QString SinContratoParticular =
+    QStringLiteral("No se encontró definición del contrato para atención a Particulares (PAR000)");
+inline const QString DiagnosticoNoEncontrado = QStringLiteral("El código de Diagnóstico especificado no fue encontrado");
+} // namespace HealthTexts
+
+struct InsurerCheckTexts {
+    QString notFound = HealthTexts::AseguradoraNoEncontrada;
+    QString inactive = HealthTexts::AseguradoraInactiva;   // empty: the state is not checked
+    bool refuseParticular = false;                         // "PAR000" refused before the call
+    QString particular = HealthTexts::EntidadParticularNoPermitida;
+};
+
+// The insurer combo: "PAR000" refused first when asked; THospital.getEntidadXCodigo with
+// "CodigoFdo" = the text; no row, then an Estado other than "AC", refused. The combo's
+// Tag takes FondoId; the caller adds what the record takes (EntidadId <- FondoId,
+// NombreFdo, TerceroId, Regimen ...) and the label.
+CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATexts = {});
+
+// The contract combo: THospital.getContratoXNumero with "ContratoNro" = the text; no row
+// refused; the combo's Tag takes ContratoId. With AInsurerObject, the contract must then
+// belong to the insurer chosen in that combo (its Tag), unless it is "CON000" or
+// "PAR000"; the contract's id stays taken when it is refused for that.
+CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject = QString(),
+                        const QString& ANotFound = HealthTexts::ContratoNoEncontrado,
+                        const QString& AOtherInsurer = HealthTexts::ContratoDeOtraEntidad);
+
+// A diagnosis combo: THospital.getDiagnostico with "Diagnostico" = the text; no row
+// refused. The caller says where NombreDiag goes (a label or a record field).
+CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::DiagnosticoNoEncontrado);

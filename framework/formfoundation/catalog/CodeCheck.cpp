@@ -35,6 +35,8 @@ bool refuses(const CodeRefusal& r, TClientDataSet& reply)
         const bool in = !value.isEmpty() && r.values.contains(value);
         return r.kind == CodeRefusal::FieldNotIn ? !in : in;
     }
+    case CodeRefusal::TextIn:
+        return false; // tried before the call
     }
     return false;
 }
@@ -52,6 +54,9 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
         editor.setTag(0);
     if (!check.mustContain.isEmpty() && !text.contains(check.mustContain))
         return check.mustContainMessage;
+    for (const CodeRefusal& r : check.refusals)
+        if (r.kind == CodeRefusal::TextIn && r.values.contains(text.trimmed(), Qt::CaseInsensitive))
+            return r.message;
 
     if (!env.conn)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));

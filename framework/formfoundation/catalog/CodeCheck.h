@@ -42,6 +42,7 @@ struct CodeRefusal {
         NoRow,        // the reply holds no row
         FieldNotIn,   // the reply's `field` holds none of `values` (an empty value counts as not in)
         FieldIn,      // the reply's `field` holds one of `values`
+        TextIn,       // the typed text is one of `values` (case ignored): refused before any call
     };
     Kind kind = NoRow;
     QString field{};

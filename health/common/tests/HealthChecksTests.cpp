@@ -1,12 +1,8 @@
-// The affiliation levels fix and the product code check shared by the health modules.
-#include "framework/clientruntime/TCPClientUnt.h"
+// The affiliation levels fix and the look-up code checks shared by the health modules.
 #include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/widgets/Editors.h"
-#include "testing/standin/StandInServer.h"
+#include "testing/formdriver/CodeCheckBench.h"
 
-#include <QLabel>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,61 +30,125 @@ TEST(NivelesVinculacion, AppendsEachMissingLevelNamedByItsDigitAndKeepsTheRest)
     EXPECT_EQ(niveles.RecordCount(), 7);
 }
 
-TEST(ProductCheck, RefusesUnknownAndBlockedProductsAndTakesActiveOnes)
+using formdriver::CodeCheckBench;
+using formdriver::Reply;
+
+TEST(HealthCodeChecks, ProductsRefusedWhenUnknownOrBlocked)
 {
-    StandInServer server;
-    server.start();
-    server.addSession(QStringLiteral("S-HC"));
-    TTCPClient cn(nullptr, QStringLiteral("client"));
-    cn.svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
-    cn.svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
-    cn.setSessionId(QStringLiteral("S-HC"));
-
-    TClientDataSet record(QStringLiteral("tbRegistro"), nullptr);
-    record.FieldDefs().Add(QStringLiteral("ProductoId"), ftInteger);
-    record.FieldDefs().Add(QStringLiteral("CodigoProd"), ftString, 20);
-    record.FieldDefs().Add(QStringLiteral("NombreProd"), ftString, 60);
-    record.CreateDataSet();
-    record.AppendRecord({0, QString(), QString()});
-    TClientDataSet reply(QStringLiteral("tbTrabajo"), nullptr);
-    QWidget form;
-    TextEdit combo(&form, QStringLiteral("dbCodigoProd"));
-
+    CodeCheckBench b({"ProductoId:I", "NombreProd"});
     const ProductCheckTexts texts{QStringLiteral("El código de Servicio especificado no fue encontrado"),
                                   QStringLiteral("El servicio / producto especificado se encuentra bloqueado")};
-    const CodeCheck check = productCheck(QStringLiteral("dbCodigoProd"), texts);
-    CodeCheckEnv env;
-    env.conn = &cn;
-    env.dataset = [&reply](const QString&) { return &reply; };
-    env.record = &record;
-    env.form = &form;
-
-    auto product = [](const QByteArray& estado) {
-        return QByteArray(R"({"result":{"table":[["ProductoId",3,0],["NombreProd",1,60],["Estado",1,2]],)"
-                          R"("data":[[31,"HEMOGRAMA",")") + estado + "\"]]}}";
-    };
-    struct Case {
-        QByteArray reply;
-        QString error;
-        int productoId;
-    };
+    const CodeCheck check = productCheck(QStringLiteral("dbCodigo"), texts);
+    struct Case { QList<QVariantList> rows; QString error; int productoId; };
     const Case cases[] = {
-        {R"({"result":{"table":[["ProductoId",3,0],["NombreProd",1,60],["Estado",1,2]],"data":[]}})", texts.notFound, 0},
-        {product("SU"), texts.blocked, 0},
-        {product(""), texts.blocked, 0},
-        {product("AC"), QString(), 31},
+        {{}, texts.notFound, 0},
+        {{{31, "HEMOGRAMA", "SU"}}, texts.blocked, 0},
+        {{{31, "HEMOGRAMA", ""}}, texts.blocked, 0},
+        {{{31, "HEMOGRAMA", "AC"}}, QString(), 31},
     };
     for (const Case& c : cases) {
-        server.on(QStringLiteral("THospital.getProductoXCodigo"), c.reply);
-        EXPECT_EQ(runCodeCheck(check, env, combo, QStringLiteral("X1")), c.error) << c.reply.constData();
-        EXPECT_EQ(record.FieldByName(QStringLiteral("ProductoId"))->AsInteger(), c.productoId);
-        const StandInRequest r = server.lastRequest();
+        const QByteArray reply = Reply().table("result", {"ProductoId:I", "NombreProd", "Estado:S2"}, c.rows);
+        EXPECT_EQ(b.run(check, "THospital.getProductoXCodigo", reply, "X1"), c.error) << reply.constData();
+        EXPECT_EQ(b.record.FieldByName(QStringLiteral("ProductoId"))->AsInteger(), c.productoId);
+        const StandInRequest r = b.server.lastRequest();
         EXPECT_EQ(r.paramNames(), QStringList{QStringLiteral("CodigoProd")});
         EXPECT_EQ(r.param(QStringLiteral("CodigoProd")), QStringLiteral("X1"));
-        server.clearReplies();
     }
-    EXPECT_EQ(record.FieldByName(QStringLiteral("NombreProd"))->AsString(), QStringLiteral("HEMOGRAMA"));
-    server.stop();
+    EXPECT_EQ(b.record.FieldByName(QStringLiteral("NombreProd"))->AsString(), QStringLiteral("HEMOGRAMA"));
+}
+
+TEST(HealthCodeChecks, InsurersPrivatePatientsAndInactiveOnesRefused)
+{
+    CodeCheckBench b;
+    const CodeCheck strict = insurerCheck(QStringLiteral("dbCodigo"), {.refuseParticular = true});
+    const CodeCheck plain = insurerCheck(QStringLiteral("dbCodigo"));
+    const CodeCheck anyState = insurerCheck(QStringLiteral("dbCodigo"), {.inactive = QString()});
+    struct Case {
+        const char* name;
+        const CodeCheck* check;
+        QString text;
+        QVariantList row;
+        QString error;
+        bool asked;
+        qint64 tag;
+    };
+    const Case cases[] = {
+        {"private patients", &strict, "PAR000", {1, "PARTICULARES", "AC"},
+         QString::fromUtf8("No está permitido el uso de la Entidad PAR000 - PARTICULARES"), false, 0},
+        {"private, lower case", &strict, "par000", {1, "PARTICULARES", "AC"}, HealthTexts::EntidadParticularNoPermitida,
+         false, 0},
+        {"unknown", &strict, "EPS99", {}, "El código de Aseguradora especificado no fue encontrado", true, 0},
+        {"suspended", &strict, "EPS01", {7, "NUEVA EPS", "SU"},
+         "La entidad Aseguradora especificada no se encuentra Activa", true, 0},
+        {"active", &strict, "EPS01", {7, "NUEVA EPS", "AC"}, QString(), true, 7},
+        {"private where allowed", &plain, "PAR000", {1, "PARTICULARES", "AC"}, QString(), true, 1},
+        {"state not asked", &anyState, "EPS01", {7, "NUEVA EPS", "SU"}, QString(), true, 7},
+    };
+    for (const Case& c : cases) {
+        bool asked = false;
+        const QList<QVariantList> rows = c.row.isEmpty() ? QList<QVariantList>() : QList<QVariantList>{c.row};
+        const QByteArray reply = Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, rows);
+        EXPECT_EQ(b.run(*c.check, "THospital.getEntidadXCodigo", reply, c.text, &asked), c.error) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_EQ(b.combo.Tag(), c.tag) << c.name;
+        if (asked) {
+            EXPECT_EQ(b.server.lastRequest().param(QStringLiteral("CodigoFdo")), c.text) << c.name;
+        }
+    }
+}
+
+TEST(HealthCodeChecks, ContractsBelongToTheChosenInsurerUnlessFixedByNumber)
+{
+    CodeCheckBench b;
+    const CodeCheck check = contractCheck(QStringLiteral("dbCodigo"), QStringLiteral("dbEntidadId"));
+    const QStringList columns{"ContratoId:I", "ContratoNro:S20", "EntidadId:I", "Objeto"};
+    auto reply = [&columns](const QVariantList& row) {
+        return Reply().table("result", columns, row.isEmpty() ? QList<QVariantList>() : QList<QVariantList>{row}).json();
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        QVariantList row;
+        qint64 insurerTag;
+        QString error;
+        qint64 tag;
+    };
+    const Case cases[] = {
+        {"unknown", "C-9", {}, 7, "El contrato especificado no fue encontrado", 0},
+        {"same insurer", "C-1", {11, "C-1", 7, "CAPITA"}, 7, QString(), 11},
+        // Refused, but the contract's id stays taken.
+        {"other insurer", "C-2", {12, "C-2", 8, "EVENTO"}, 7, "El Contrato no pertenece a la Entidad Seleccionada", 12},
+        {"no insurer chosen", "C-2", {12, "C-2", 8, "EVENTO"}, 0, HealthTexts::ContratoDeOtraEntidad, 12},
+        {"event contract", "CON000", {2, "CON000", 8, "EVENTO"}, 7, QString(), 2},
+        {"private contract", "PAR000", {3, "PAR000", 1, "PARTICULAR"}, 0, QString(), 3},
+    };
+    for (const Case& c : cases) {
+        b.insurer.setTag(c.insurerTag);
+        EXPECT_EQ(b.run(check, "THospital.getContratoXNumero", reply(c.row), c.text), c.error) << c.name;
+        EXPECT_EQ(b.combo.Tag(), c.tag) << c.name;
+        EXPECT_EQ(b.server.lastRequest().param(QStringLiteral("ContratoNro")), c.text) << c.name;
+    }
+    // Without an insurer combo any contract found is accepted.
+    EXPECT_EQ(b.run(contractCheck(QStringLiteral("dbCodigo")), "THospital.getContratoXNumero",
+                    reply({12, "C-2", 8, "EVENTO"}), "C-2"),
+              QString());
+    EXPECT_TRUE(isFixedContract(kContratoEvento) && isFixedContract(" par000 ") && !isFixedContract("PAR0001"));
+}
+
+TEST(HealthCodeChecks, DiagnosesUnknownRefusedKnownNamed)
+{
+    CodeCheckBench b;
+    CodeCheck check = diagnosisCheck(QStringLiteral("dbCodigo"));
+    check.labelObject = QStringLiteral("lbNombre");
+    check.labelField = QStringLiteral("NombreDiag");
+    const QStringList columns{"Diagnostico:S10", "NombreDiag:S200"};
+    EXPECT_EQ(b.run(check, "THospital.getDiagnostico", Reply().table("result", columns, {}), "Z999"),
+              QString::fromUtf8("El código de Diagnóstico especificado no fue encontrado"));
+    EXPECT_EQ(b.run(check, "THospital.getDiagnostico",
+                    Reply().table("result", columns, {{"J00X", "RINOFARINGITIS AGUDA"}}), "J00X"),
+              QString());
+    EXPECT_EQ(b.label.text(), QStringLiteral("RINOFARINGITIS AGUDA"));
+    EXPECT_EQ(b.server.lastRequest().paramNames(), QStringList{QStringLiteral("Diagnostico")});
 }
 
 } // namespace
