@@ -92,11 +92,20 @@ void GridColumn::setFieldName(const QString& f)
 
 int GridColumn::Width() const
 {
+    // The last column's own width, not the room it fills.
+    if (m_view->m_stretched == this)
+        return m_view->m_stretchOwnWidth;
     return m_view->header()->sectionSize(m_logical);
 }
 
 void GridColumn::setWidth(int w)
 {
+    m_autoWidth = false;
+    if (m_view->m_stretched == this) {
+        m_view->m_stretchOwnWidth = w;
+        m_view->fillLastColumn();
+        return;
+    }
     m_view->header()->resizeSection(m_logical, w);
 }
 
@@ -114,6 +123,35 @@ void GridColumn::setIndex(int i)
         h->moveSection(from, i);
 }
 
+void GridView::fillLastColumn()
+{
+    if (m_fitting || m_updating > 0 || m_pendingColumns > 0)
+        return;
+    QHeaderView* h = header();
+    m_fitting = true;
+    // The column that filled the room before takes its own width back.
+    if (m_stretched && std::find(m_columns.begin(), m_columns.end(), m_stretched) != m_columns.end())
+        h->resizeSection(m_stretched->logicalIndex(), m_stretchOwnWidth);
+    m_stretched = nullptr;
+    GridColumn* last = nullptr;
+    int others = 0;
+    for (GridColumn* c : visibleColumns()) {
+        if (last)
+            others += h->sectionSize(last->logicalIndex());
+        last = c;
+    }
+    if (last) {
+        const int own = h->sectionSize(last->logicalIndex());
+        const int room = viewport()->width() - others;
+        if (room > own) {
+            m_stretched = last;
+            m_stretchOwnWidth = own;
+            h->resizeSection(last->logicalIndex(), room);
+        }
+    }
+    m_fitting = false;
+}
+
 bool GridColumn::Visible() const
 {
     return !m_view->header()->isSectionHidden(m_logical);
@@ -121,7 +159,18 @@ bool GridColumn::Visible() const
 
 void GridColumn::setVisible(bool v)
 {
-    m_view->header()->setSectionHidden(m_logical, !v);
+    QHeaderView* h = m_view->header();
+    if (v == !h->isSectionHidden(m_logical))
+        return;
+    // The header sizes a section it hides or shows: that is no width of the column's.
+    m_view->m_fitting = true;
+    if (m_view->m_stretched == this) {
+        h->resizeSection(m_logical, m_view->m_stretchOwnWidth);
+        m_view->m_stretched = nullptr;
+    }
+    h->setSectionHidden(m_logical, !v);
+    m_view->m_fitting = false;
+    m_view->fillLastColumn();
     if (auto* gh = qobject_cast<GridHeader*>(m_view->header()))
         gh->layoutEditors();
 }
@@ -234,7 +283,7 @@ void TreeModel::rebuild()
     m_roots.clear();
     m_dataRows.clear();
     m_nodeOfSourceRow.clear();
-    m_columns = m_view->ColumnCount();
+    m_columns = m_view->modelColumnCount();
     m_hasGroupSummary = false;
     for (int i = 0; i < m_view->ColumnCount(); ++i)
         if (m_view->Columns(i)->GroupSummary.Kind != SummaryKind::None)
@@ -305,6 +354,13 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
         g.groupColumn = gc;
         g.level = int(level);
         g.text = gc->Caption() + QStringLiteral(" : ") + m_view->cellText(rows[i], gc);
+        if (m_view->OnGetGroupText) {
+            QString& text = g.text;
+            const int first = rows[i];
+            widgets_detail::runGuarded([&] { m_view->OnGetGroupText(gc, GridRecord(m_view, first), text); });
+        }
+        if (m_view->GroupRowShowsCount)
+            g.text += QStringLiteral(" (%1)").arg(qsizetype(j - i));
         g.leafRows = part;
         const int gid = addNode(std::move(g));
         attach(gid);
@@ -387,7 +443,42 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
     const Node& n = node(index);
     if (n.kind == Node::GroupFooter)
         return Qt::ItemIsEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (n.kind != Node::Data)
+        return fl;
+    if (!m_view->DragKeyFields().isEmpty())
+        fl |= Qt::ItemIsDragEnabled;
+    GridColumn* col = m_view->columnAt(index.column());
+    if (col && col->Options.Editing && m_view->sourceModel()) {
+        DataSetModel* m = m_view->sourceModel();
+        const int fc = m->columnForField(col->FieldName());
+        if (fc >= 0 && (m->flags(m->index(n.sourceRow, fc)) & Qt::ItemIsEditable))
+            fl |= Qt::ItemIsEditable;
+    }
+    return fl;
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || node(index).kind != Node::Data)
+        return false;
+    return m_view->postCellValue(node(index).sourceRow, m_view->columnAt(index.column()), value);
+}
+
+void TreeModel::appendColumns(int count)
+{
+    if (count <= 0)
+        return;
+    beginInsertColumns(QModelIndex(), m_columns, m_columns + count - 1);
+    m_columns += count;
+    endInsertColumns();
+}
+
+void TreeModel::removeColumn(int logical)
+{
+    beginRemoveColumns(QModelIndex(), logical, logical);
+    --m_columns;
+    endRemoveColumns();
 }
 
 QVariant TreeModel::data(const QModelIndex& index, int role) const
@@ -398,7 +489,8 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     GridColumn* col = m_view->Columns(index.column());
     switch (n.kind) {
     case Node::Group:
-        if (role == Qt::DisplayRole && index.column() == 0)
+        // A group row spans the row from its first shown column, whichever that is.
+        if (role == Qt::DisplayRole)
             return n.text;
         if (role == Qt::FontRole) {
             QFont f = m_view->font();
@@ -407,9 +499,15 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case Node::GroupFooter:
-        if (role == Qt::DisplayRole && col->GroupSummary.Kind != SummaryKind::None)
-            return m_view->formatSummary(col, col->GroupSummary.Kind, col->GroupSummary.Format,
-                                         m_view->summarize(col, col->GroupSummary.Kind, n.leafRows));
+        if (role == Qt::DisplayRole && (col->GroupSummary.Kind != SummaryKind::None || m_view->OnGetGroupFooterText)) {
+            QString text = col->GroupSummary.Kind == SummaryKind::None
+                               ? QString()
+                               : m_view->formatSummary(col, col->GroupSummary.Kind, col->GroupSummary.Format,
+                                                       m_view->summarize(col, col->GroupSummary.Kind, n.leafRows));
+            if (m_view->OnGetGroupFooterText && !n.leafRows.empty())
+                widgets_detail::runGuarded([&] { m_view->OnGetGroupFooterText(col, GridRecord(m_view, n.leafRows.front()), text); });
+            return text;
+        }
         if (role == Qt::EditRole && col->GroupSummary.Kind != SummaryKind::None)
             return m_view->summarize(col, col->GroupSummary.Kind, n.leafRows);
         if (role == Qt::TextAlignmentRole)
@@ -498,7 +596,7 @@ GridHeader::GridHeader(GridView* view) : QHeaderView(Qt::Horizontal, view), m_gr
 
 int GridHeader::bandHeight() const
 {
-    return m_grid->Bands().empty() ? 0 : kBandHeight;
+    return m_grid->bandLevels() * kBandHeight;
 }
 
 int GridHeader::filterHeight() const
@@ -560,6 +658,8 @@ QLineEdit* GridHeader::editor(int logical)
 
 void GridHeader::layoutEditors()
 {
+    if (m_grid->m_fitting || (!m_filterVisible && m_editors.empty()))
+        return;
     const int y = bandHeight() + m_sectionHeight;
     for (int logical = 0; logical < count(); ++logical) {
         QLineEdit* ed = nullptr;
@@ -599,22 +699,37 @@ void GridHeader::paintEvent(QPaintEvent* e)
     }
     if (bandHeight() == 0)
         return;
-    // A band spans its visible columns (they stand side by side).
+    // A band spans its visible columns and those of its sub-bands (they stand side by
+    // side); a sub-band's caption sits one level below its parent's.
     const auto& bands = m_grid->Bands();
+    const int levels = m_grid->bandLevels();
+    auto within = [&](int band, int b) {
+        for (int x = band; x >= 0; x = bands[size_t(x)].ParentBand)
+            if (x == b)
+                return true;
+        return false;
+    };
     for (int b = 0; b < int(bands.size()); ++b) {
+        if (!bands[size_t(b)].Visible)
+            continue;
         int left = INT_MAX, right = INT_MIN;
+        bool hasChildBand = false;
         for (int i = 0; i < m_grid->ColumnCount(); ++i) {
             GridColumn* c = m_grid->Columns(i);
-            if (c->Band != b || isSectionHidden(i))
+            if (c->Band < 0 || c->Band >= int(bands.size()) || !within(c->Band, b) || isSectionHidden(i))
                 continue;
+            hasChildBand = hasChildBand || c->Band != b;
             left = std::min(left, sectionViewportPosition(i));
             right = std::max(right, sectionViewportPosition(i) + sectionSize(i));
         }
         if (left >= right)
             continue;
+        const int level = m_grid->bandLevel(b);
+        // A band without sub-bands reaches down to the column captions.
+        const int rows = hasChildBand ? 1 : levels - level;
         QStyleOptionHeader opt;
         initStyleOption(&opt);
-        opt.rect = QRect(left, 0, right - left, kBandHeight);
+        opt.rect = QRect(left, level * kBandHeight, right - left, rows * kBandHeight);
         opt.text = bands[size_t(b)].Caption;
         opt.textAlignment = Qt::AlignCenter;
         opt.section = 0;
@@ -630,6 +745,8 @@ bool GridHeader::inBandOrFilter(const QPoint& p) const
 
 void GridHeader::mousePressEvent(QMouseEvent* e)
 {
+    // Shift+click adds a sort field: the modifiers of this click, not the keyboard's now.
+    m_grid->m_clickModifiers = e->modifiers();
     if (!inBandOrFilter(e->position().toPoint()))
         QHeaderView::mousePressEvent(e);
 }
@@ -689,6 +806,26 @@ void FooterStrip::paintEvent(QPaintEvent*)
 }
 
 // ===================================================================== CellDelegate
+bool CellDelegate::mergedWithAbove(const QModelIndex& index, GridColumn* col) const
+{
+    auto* tree = m_grid->treeModel();
+    const auto& n = tree->node(index);
+    if (!col->MergeCells || n.row == 0 || n.kind != TreeModel::Node::Data)
+        return false;
+    const QModelIndex above = index.sibling(index.row() - 1, index.column());
+    if (!above.isValid() || tree->node(above).kind != TreeModel::Node::Data)
+        return false;
+    const int a = tree->node(above).sourceRow;
+    if (col->OnCompareRowValuesForCellMerging) {
+        bool equal = false;
+        widgets_detail::runGuarded([&] {
+            equal = col->OnCompareRowValuesForCellMerging(GridRecord(m_grid, a), GridRecord(m_grid, n.sourceRow), col);
+        });
+        return equal;
+    }
+    return m_grid->cellText(a, col) == m_grid->cellText(n.sourceRow, col);
+}
+
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -712,13 +849,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     // Merged cells: a value equal to the row above shows once.
-    if (col->MergeCells && n.row > 0) {
-        const QModelIndex above = index.sibling(index.row() - 1, index.column());
-        if (above.isValid() && tree->node(above).kind == TreeModel::Node::Data
-            && m_grid->cellText(tree->node(above).sourceRow, col) == m_grid->cellText(n.sourceRow, col)) {
-            opt.text.clear();
-            opt.icon = QIcon();
-        }
+    if (mergedWithAbove(index, col)) {
+        opt.text.clear();
+        opt.icon = QIcon();
     }
     if (col->Kind == GridCellKind::Check) {
         opt.text.clear();
@@ -763,6 +896,11 @@ GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
     setIndentation(14);
     setSortingEnabled(false);
     h->setSortIndicatorShown(false);
+    // setHeader and setSortingEnabled(false) both leave the sections unclickable; the
+    // grid sorts on a click itself.
+    h->setSectionsClickable(true);
+    setMouseTracking(true);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(h, &QHeaderView::sectionMoved, this, [this](int logical, int from, int to) {
         // A column designed not to move goes back to its place.
         if (!m_loadingLayout && logical >= 0 && logical < ColumnCount() && !Columns(logical)->Options.Moving) {
@@ -777,26 +915,41 @@ GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
         m_footer->update();
         header()->viewport()->update();
     });
-    connect(h, &QHeaderView::sectionClicked, this, [this](int logical) {
-        widgets_detail::runGuarded([&] {
-            if (logical < 0 || logical >= ColumnCount())
-                return;
-            GridColumn* c = Columns(logical);
-            if (!c->Options.Sorting)
-                return;
-            const GridSortOrder next = c->SortOrder() == GridSortOrder::Ascending ? GridSortOrder::Descending
-                                                                                  : GridSortOrder::Ascending;
-            if (!(QApplication::keyboardModifiers() & Qt::ShiftModifier))
-                for (GridColumn* o : m_columns)
-                    if (o != c && o->GroupIndex() < 0)
-                        o->m_sortOrder = GridSortOrder::None;
-            c->m_sortOrder = next;
-            header()->setSortIndicatorShown(true);
-            header()->setSortIndicator(logical, next == GridSortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-            rebuild();
-        });
+    connect(h, &QHeaderView::sectionClicked, this, [this](int logical) { widgets_detail::runGuarded([&] { headerClicked(logical); }); });
+    connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+        if (m_fitting)
+            return;
+        // A width the user or the code gives is kept from then on.
+        if (GridColumn* c = columnAt(logical)) {
+            c->m_autoWidth = false;
+            if (c == m_stretched)
+                m_stretchOwnWidth = newSize;
+        }
+        // Not from inside the header's own resizing: once it is done.
+        if (!m_fillQueued) {
+            m_fillQueued = true;
+            QMetaObject::invokeMethod(this, [this] { m_fillQueued = false; fillLastColumn(); }, Qt::QueuedConnection);
+        }
     });
+    connect(h, &QHeaderView::sectionMoved, this, [this] { fillLastColumn(); });
     applyStandardOptions();
+}
+
+void GridView::headerClicked(int logical)
+{
+    GridColumn* c = columnAt(logical);
+    if (!c || !c->Options.Sorting)
+        return;
+    const GridSortOrder next = c->SortOrder() == GridSortOrder::Ascending ? GridSortOrder::Descending : GridSortOrder::Ascending;
+    if (!(m_clickModifiers & Qt::ShiftModifier))
+        for (GridColumn* o : m_columns)
+            if (o != c && o->GroupIndex() < 0)
+                o->m_sortOrder = GridSortOrder::None;
+    m_clickModifiers = {};
+    c->m_sortOrder = next;
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(logical, next == GridSortOrder::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    rebuild();
 }
 
 GridView::~GridView() = default;
@@ -807,7 +960,6 @@ void GridView::applyStandardOptions()
     CellHeightExtra = 4;
     NoDataText = QStringLiteral("<No hay datos para mostrar>");
     setWordWrap(false);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void GridView::setHeaderHeight(int h)
@@ -846,6 +998,7 @@ void GridView::setDataSource(TDataSource* source)
             }
         });
         connect(m_model, &DataSetModel::currentRowChanged, this, [this](int) { syncFromCursor(); });
+        connect(m_model, &DataSetModel::editError, this, [this](const QString& message) { reportEditError(message); });
     }
     rebuild();
 }
@@ -859,10 +1012,124 @@ GridColumn* GridView::addColumn(const QString& name, const QString& fieldName, c
 {
     auto* c = new GridColumn(this, name, fieldName, caption, width);
     m_columns.push_back(c);
-    m_tree->columnsChanged();
-    header()->resizeSection(c->logicalIndex(), width);
-    rebuild();
+    c->m_autoWidth = width <= 0;
+    c->m_pendingWidth = width > 0 ? width : 0;
+    ++m_pendingColumns;
+    if (m_updating == 0)
+        flushPendingColumns();
     return c;
+}
+
+void GridView::flushPendingColumns()
+{
+    if (m_pendingColumns == 0)
+        return;
+    const int first = ColumnCount() - m_pendingColumns;
+    m_pendingColumns = 0;
+    // The rows stay as they are: a new column only reads their values. Sizing many
+    // sections with updates on would re-place every section after each one.
+    QHeaderView* h = header();
+    const bool updates = h->updatesEnabled();
+    h->setUpdatesEnabled(false);
+    m_fitting = true;
+    m_tree->appendColumns(ColumnCount() - first);
+    for (int i = first; i < ColumnCount(); ++i)
+        h->resizeSection(i, m_columns[size_t(i)]->m_pendingWidth > 0 ? m_columns[size_t(i)]->m_pendingWidth : h->defaultSectionSize());
+    m_fitting = false;
+    h->setUpdatesEnabled(updates);
+    // Group rows span the new columns too.
+    if (isGrouped())
+        afterRebuild();
+    fitColumns();
+    columnsChanged();
+    if (auto* gh = qobject_cast<GridHeader*>(h))
+        gh->layoutEditors();
+}
+
+void GridView::BeginUpdate()
+{
+    ++m_updating;
+}
+
+void GridView::EndUpdate()
+{
+    if (m_updating > 0 && --m_updating == 0)
+        flushPendingColumns();
+}
+
+int GridView::removeColumnsByTag(qint64 tag)
+{
+    flushPendingColumns();
+    int removed = 0;
+    for (int i = ColumnCount() - 1; i >= 0; --i) {
+        GridColumn* c = m_columns[size_t(i)];
+        if (c->Tag != tag)
+            continue;
+        // The header keeps the others' widths, places and hidden state as it drops the section.
+        m_tree->removeColumn(i);
+        m_columns.erase(m_columns.begin() + i);
+        for (int j = i; j < ColumnCount(); ++j)
+            m_columns[size_t(j)]->m_logical = j;
+        if (m_dblClickedColumn == c)
+            m_dblClickedColumn = nullptr;
+        if (m_stretched == c)
+            m_stretched = nullptr;
+        m_fieldColumns.clear();
+        m_filter->setPattern(c, QString());
+        delete c;
+        ++removed;
+    }
+    for (int b = int(m_bands.size()) - 1; b >= 0; --b) {
+        if (m_bands[size_t(b)].Tag != tag || tag == 0)
+            continue;
+        m_bands.erase(m_bands.begin() + b);
+        for (GridColumn* c : m_columns)
+            if (c->Band == b)
+                c->Band = -1;
+            else if (c->Band > b)
+                --c->Band;
+        for (GridBand& other : m_bands)
+            if (other.ParentBand == b)
+                other.ParentBand = -1;
+            else if (other.ParentBand > b)
+                --other.ParentBand;
+    }
+    if (removed > 0) {
+        if (isGrouped() || std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->SortOrder() != GridSortOrder::None; }))
+            rebuild();
+        relayoutBands();
+    }
+    relayoutBands();
+    return removed;
+}
+
+void GridView::fitColumns()
+{
+    if (m_updating > 0)
+        return;
+    QHeaderView* h = header();
+    const QFontMetrics hf(h->font());
+    const QFontMetrics cf(font());
+    const auto& rows = m_tree->dataRows();
+    // A sample of the rows shown is enough to size a column.
+    const size_t sample = std::min<size_t>(rows.size(), 200);
+    m_fitting = true;
+    for (GridColumn* c : m_columns) {
+        if (!c->m_autoWidth)
+            continue;
+        int w = hf.horizontalAdvance(c->Caption()) + 24;  // padding and the sort arrow
+        if (c->Kind == GridCellKind::Check)
+            w = std::max(w, 30);
+        else
+            for (size_t i = 0; i < sample; ++i)
+                w = std::max(w, cf.horizontalAdvance(cellText(rows[i], c)) + 12);
+        if (c == m_stretched)
+            m_stretchOwnWidth = std::clamp(w, 40, 400);
+        else
+            h->resizeSection(c->logicalIndex(), std::clamp(w, 40, 400));
+    }
+    m_fitting = false;
+    fillLastColumn();
 }
 
 GridColumn* GridView::columnByName(const QString& name) const
@@ -906,12 +1173,79 @@ void GridView::createColumnsFromFields()
     }
 }
 
-int GridView::addBand(const QString& caption)
+int GridView::addBand(const QString& caption, int parentBand, qint64 tag)
 {
-    m_bands.push_back(GridBand{caption});
+    return insertBand(int(m_bands.size()), caption, parentBand, tag);
+}
+
+int GridView::insertBand(int position, const QString& caption, int parentBand, qint64 tag)
+{
+    position = std::clamp(position, 0, int(m_bands.size()));
+    for (GridColumn* c : m_columns)
+        if (c->Band >= position)
+            ++c->Band;
+    for (GridBand& b : m_bands)
+        if (b.ParentBand >= position)
+            ++b.ParentBand;
+    if (parentBand >= position)
+        ++parentBand;
+    m_bands.insert(m_bands.begin() + position, GridBand{caption, parentBand, tag, true});
+    relayoutBands();
+    return position;
+}
+
+void GridView::setBandVisible(int band, bool visible)
+{
+    if (band < 0 || band >= int(m_bands.size()))
+        return;
+    m_bands[size_t(band)].Visible = visible;
+    // A hidden band hides its columns (and those of its sub-bands).
+    for (GridColumn* c : m_columns)
+        for (int x = c->Band; x >= 0 && x < int(m_bands.size()); x = m_bands[size_t(x)].ParentBand)
+            if (x == band) {
+                c->setVisible(visible);
+                break;
+            }
+    relayoutBands();
+}
+
+void GridView::setBandHeadersVisible(bool v)
+{
+    m_bandHeaders = v;
+    relayoutBands();
+}
+
+int GridView::bandLevel(int band) const
+{
+    int level = 0;
+    for (int x = band; x >= 0 && x < int(m_bands.size()) && m_bands[size_t(x)].ParentBand >= 0 && level < int(m_bands.size());
+         x = m_bands[size_t(x)].ParentBand)
+        ++level;
+    return level;
+}
+
+int GridView::bandLevels() const
+{
+    if (!m_bandHeaders || m_bands.empty())
+        return 0;
+    int levels = 0;
+    for (int b = 0; b < int(m_bands.size()); ++b)
+        levels = std::max(levels, bandLevel(b) + 1);
+    return levels;
+}
+
+void GridView::relayoutBands()
+{
     header()->updateGeometry();
     updateGeometries();
-    return int(m_bands.size()) - 1;
+    header()->viewport()->update();
+    m_footer->update();
+}
+
+bool GridView::isCellMergedWithAbove(const QModelIndex& index) const
+{
+    GridColumn* col = index.isValid() ? columnAt(index.column()) : nullptr;
+    return col && m_delegate->mergedWithAbove(index, col);
 }
 
 void GridView::columnsChanged()
@@ -940,10 +1274,12 @@ void GridView::rebuild()
     if (!m_tree)
         return;
     m_fieldColumns.clear();  // the dataset's fields may have changed
+    m_selectionOrder.clear();
     m_syncing = true;
     m_tree->rebuild();
     m_syncing = false;
     afterRebuild();
+    fitColumns();
 }
 
 void GridView::afterRebuild()
@@ -1215,8 +1551,11 @@ void GridView::syncFromCursor()
     if (!m_model || m_syncing)
         return;
     const int row = m_model->currentRow();
-    const QModelIndex idx = row >= 0 ? m_tree->indexOfSourceRow(row) : QModelIndex();
-    if (!idx.isValid() || idx == currentIndex())
+    // The focused cell keeps its column as the row follows the cursor.
+    const QModelIndex cur = currentIndex();
+    const int column = cur.isValid() ? cur.column() : 0;
+    const QModelIndex idx = row >= 0 ? m_tree->indexOfSourceRow(row, column) : QModelIndex();
+    if (!idx.isValid() || (cur.isValid() && idx.row() == cur.row() && idx.parent() == cur.parent()))
         return;
     m_syncing = true;
     if (m_multiSelect)
@@ -1327,6 +1666,21 @@ void GridView::keyPressEvent(QKeyEvent* e)
             return;
         e->accept();
     }
+    // An editable cell: Space toggles a check, typing starts its editor.
+    const QModelIndex cur0 = currentIndex();
+    if (cur0.isValid() && state() != QAbstractItemView::EditingState && canEdit(cur0)) {
+        GridColumn* col = columnAt(cur0.column());
+        const int row = m_tree->node(cur0).sourceRow;
+        if (col->editorKindFor(row) == GridEditorKind::Check) {
+            if (e->key() == Qt::Key_Space) {
+                widgets_detail::runGuarded([&] { toggleCheck(row, col); });
+                return;
+            }
+        } else if (!e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QTreeView::keyPressEvent(e);
+            return;
+        }
+    }
     // Typing a digit, an ASCII letter or "%" opens the filter row on the focused column.
     const QString t = e->text();
     if (t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -1360,10 +1714,16 @@ void GridView::keyPressEvent(QKeyEvent* e)
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QTreeView::mouseDoubleClickEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
-    if (OnDblClick && i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data)
+    if (i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data)
+        m_dblClickedColumn = columnAt(i.column());
+    QTreeView::mouseDoubleClickEvent(e);
+    if (!i.isValid() || m_tree->node(i).kind != TreeModel::Node::Data)
+        return;
+    if (OnDblClick)
         widgets_detail::runGuarded([&] { OnDblClick(); });
+    if (OnCellDblClick && m_dblClickedColumn)
+        widgets_detail::runGuarded([&] { OnCellDblClick(m_dblClickedColumn); });
 }
 
 void GridView::paintEvent(QPaintEvent* e)
@@ -1379,12 +1739,31 @@ void GridView::paintEvent(QPaintEvent* e)
 void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (index.isValid() && m_tree->node(index).kind == TreeModel::Node::Group) {
-        const int indent = indentation() * (m_tree->node(index).level + 1);
-        painter->fillRect(option.rect, QColor(0xE4, 0xEC, 0xF7));
+        // Painted here across the row: the tree's own spanning draws logical column 0,
+        // which is often the hidden grouping column.
+        const auto& n = m_tree->node(index);
+        const QRect row(0, option.rect.top(), viewport()->width(), option.rect.height());
+        painter->save();
+        painter->fillRect(row, selectionModel()->isSelected(index) ? QColor(0xC9, 0xDA, 0xF2) : QColor(0xE4, 0xEC, 0xF7));
         painter->setPen(QColor(0xB6, 0xCB, 0xE6));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        QTreeView::drawRow(painter, option, index);
-        Q_UNUSED(indent)
+        painter->drawLine(row.bottomLeft(), row.bottomRight());
+        const int x0 = -horizontalOffset() + indentation() * n.level;
+        QStyleOption branch;
+        branch.initFrom(this);
+        branch.rect = QRect(x0, row.top(), indentation(), row.height());
+        branch.state = QStyle::State_Children | QStyle::State_Item | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, this);
+        QFont f = font();
+        f.setBold(true);
+        painter->setFont(f);
+        painter->setPen(palette().color(QPalette::Text));
+        const QRect text(x0 + indentation() + 2, row.top(), row.width(), row.height());
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, n.text);
+        if (currentIndex().isValid() && currentIndex().row() == index.row() && currentIndex().parent() == index.parent() && hasFocus()) {
+            painter->setPen(QPen(QColor(0x5B, 0x8B, 0xD0), 1, Qt::DotLine));
+            painter->drawRect(row.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
         return;
     }
     QTreeView::drawRow(painter, option, index);
@@ -1417,6 +1796,7 @@ void GridView::updateGeometries()
     }
     if (auto* gh = qobject_cast<GridHeader*>(header()))
         gh->layoutEditors();
+    fillLastColumn();
     m_inGeometry = false;
 }
 

@@ -23,6 +23,7 @@ class TField;
 class GridView;
 
 namespace grid_detail {
+class GridHeader;
 class FilterProxy;
 class TreeModel;
 class FilterRow;
@@ -32,6 +33,8 @@ class CellDelegate;
 } // namespace grid_detail
 
 enum class GridCellKind { Text, MultiLineText, Check, ImageCombo, Date, Currency, Memo };
+// The in-cell editor of a column or of one cell (Default: by the column's kind).
+enum class GridEditorKind { Default, Text, Number, Date, Time, List, Memo, Check };
 enum class SummaryKind { None, Sum, Count, Min, Max, Average };
 enum class GridSortOrder { None, Ascending, Descending };
 
@@ -41,6 +44,27 @@ struct GridSummary {
     QString Format;
 };
 
+// An in-cell editor: a column's own (Properties), or one kept by the form and handed
+// out per row by the column's OnGetProperties.
+struct GridCellEditor {
+    GridEditorKind Kind = GridEditorKind::Default;
+    // The editor's name, for a form that keeps several ("Editor" + a variable id).
+    QString Name;
+    // List editors: the values offered and their descriptions.
+    ImageComboItems Items;
+    ImageList* Images = nullptr;
+    // Text and number editors: the text's alignment (0: left for text, right for numbers).
+    Qt::Alignment Alignment = {};
+    // Memo editors open as a pop-up this wide (0: the column's width) and this high.
+    int PopupWidth = 0;
+    int PopupHeight = 160;
+    // Text editors: at most this many characters (0: the field's size).
+    int MaxLength = 0;
+    // Runs when the user leaves a changed editor, before the value is posted; setting
+    // error refuses it with errorText (the editor stays open with what was typed).
+    DataEditor::ValidateHandler OnValidate;
+};
+
 struct GridColumnOptions {
     bool Filtering = true;
     bool Sorting = true;
@@ -48,6 +72,8 @@ struct GridColumnOptions {
     bool Editing = false;
     bool Focusing = true;
 };
+
+class GridRecord;
 
 class GridColumn : public QObject {
     Q_OBJECT
@@ -81,12 +107,30 @@ public:
     // Image-combo cells: the value's description and image.
     ImageComboItems ImageItems;
     ImageList* Images = nullptr;
-    // Check cells: the value that shows checked.
+    // Check cells: the value that shows checked, and the one written when cleared. Two
+    // check columns on one field make a pair ("SI"/"NO"): each writes the other's value
+    // when cleared, and an empty field shows both cleared.
     QString ValueChecked = QStringLiteral("S");
+    QString ValueUnchecked = QStringLiteral("N");
     // Equal neighbouring values show once.
     bool MergeCells = false;
+    // Merged cells: whether two rows' values count as equal (default: equal texts).
+    std::function<bool(const GridRecord& a, const GridRecord& b, GridColumn* column)> OnCompareRowValuesForCellMerging;
     // Band of a banded view (-1: none).
     int Band = -1;
+    // Marks columns added at run time, so they can be removed together.
+    qint64 Tag = 0;
+
+    // ---- in-cell editing (Options.Editing must be on)
+    // The column's editor.
+    GridCellEditor Properties;
+    // The editor of one row's cell: one the form keeps, or nullptr for the column's.
+    std::function<const GridCellEditor*(const GridRecord& record, GridColumn* column)> OnGetProperties;
+    // A value the user edited was posted (check cells post at once).
+    std::function<void(GridColumn* column)> OnEditValueChanged;
+    // The editor a cell of this row takes.
+    const GridCellEditor& editorFor(int sourceRow) const;
+    GridEditorKind editorKindFor(int sourceRow) const;
 
     int GroupIndex() const { return m_groupIndex; }
     // -1 ungroups; groups are ordered by their index.
@@ -102,10 +146,16 @@ private:
     QString m_fieldName;
     int m_groupIndex = -1;
     GridSortOrder m_sortOrder = GridSortOrder::None;
+    bool m_autoWidth = false;
+    int m_pendingWidth = 0;
 };
 
 struct GridBand {
     QString Caption;
+    // A band under another one (-1: a top band).
+    int ParentBand = -1;
+    qint64 Tag = 0;
+    bool Visible = true;
 };
 
 // A row as a style callback sees it.
@@ -135,8 +185,19 @@ public:
     TClientDataSet* DataSet() const;
 
     // ---- columns
-    GridColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = 80);
+    // A width of 0 or less fits the column to its caption and values (until a width is
+    // set or a saved layout gives one).
+    GridColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = 0);
+    // Removes the columns (and bands) carrying this tag; returns how many columns went.
+    int removeColumnsByTag(qint64 tag);
+    // Many columns added at once: the view takes them in one step at EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    // Fits the columns without a width of their own to their caption and values.
+    void fitColumns();
     int ColumnCount() const { return int(m_columns.size()); }
+    // Columns the view shows (those added inside BeginUpdate come at EndUpdate).
+    int modelColumnCount() const { return ColumnCount() - m_pendingColumns; }
     GridColumn* Columns(int i) const { return m_columns.at(size_t(i)); }
     // Case-insensitive component name; nullptr when missing.
     GridColumn* columnByName(const QString& name) const;
@@ -147,8 +208,16 @@ public:
     void createColumnsFromFields();
 
     // ---- bands (banded views)
-    int addBand(const QString& caption);
+    int addBand(const QString& caption, int parentBand = -1, qint64 tag = 0);
+    // Inserts a band at a position; the bands after it and their columns move up one.
+    int insertBand(int position, const QString& caption, int parentBand = -1, qint64 tag = 0);
     const std::vector<GridBand>& Bands() const { return m_bands; }
+    void setBandVisible(int band, bool visible);
+    void setBandHeadersVisible(bool v);
+    bool BandHeadersVisible() const { return m_bandHeaders; }
+    // Levels of band captions shown above the column captions (0 without bands).
+    int bandLevels() const;
+    int bandLevel(int band) const;
 
     // ---- standard options (as the base form sets every view up)
     void applyStandardOptions();
@@ -174,6 +243,13 @@ public:
     void setGroupRowHeight(int height);
     int GroupRowHeight() const { return m_groupRowHeight; }
     std::vector<GridColumn*> groupColumns() const;
+    // The text of a group row: "Caption : value" unless the handler changes it. The
+    // record is the group's first row.
+    std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupText;
+    // Group rows end with the number of rows under them, " (n)".
+    bool GroupRowShowsCount = false;
+    // The text of a group footer cell (the summary's text unless the handler changes it).
+    std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupFooterText;
 
     // ---- filter row
     void showFilterRow(GridColumn* focusColumn = nullptr);
@@ -204,6 +280,10 @@ public:
     bool MultiSelect() const { return m_multiSelect; }
     int selectedRecordCount() const;
     std::vector<int> selectedRecNos() const;
+    // The same records in the order the user selected them.
+    std::vector<int> selectedRecNosInSelectionOrder() const;
+    // Records that pass the filter row, in the order shown.
+    std::vector<int> filteredRecNos() const;
     // Rebuilds `target` with the dataset's fields and one record per selected row, in
     // the order shown.
     void copySelectedTo(TClientDataSet* target) const;
@@ -214,7 +294,27 @@ public:
     // Runs before the grid's own key handling; setting accepted (key->accept()) stops it.
     std::function<void(QKeyEvent* key)> OnKeyPress;
     std::function<void()> OnDblClick;
+    // A data cell was double-clicked (after OnDblClick).
+    std::function<void(GridColumn* column)> OnCellDblClick;
+    // The column of the last double click on a data cell (nullptr before any).
+    GridColumn* DblClickedColumn() const { return m_dblClickedColumn; }
     std::function<void()> OnFocusedRecordChanged;
+    // The mouse cursor over a data cell (Qt::ArrowCursor when not set).
+    std::function<Qt::CursorShape(const GridRecord& record, GridColumn* column)> OnGetCellCursor;
+    // Whether a cell of the focused row may be edited (the dataset is on that row).
+    std::function<void(GridColumn* column, bool& allow)> OnEditing;
+    // A cell takes its editor: Options.Editing on, a writable field, a data row and
+    // OnEditing allowing it.
+    bool canEdit(const QModelIndex& index) const;
+    // Opens the focused cell's editor (false when the cell cannot be edited).
+    bool editFocusedCell();
+    // The editor open in the grid, or nullptr.
+    QWidget* activeEditor() const;
+    // Toggles a check cell and posts it; false when refused.
+    bool toggleCheck(int sourceRow, GridColumn* column);
+    // Writes a cell's value through the dataset and posts it (the dataset's rules apply);
+    // on a refusal the message is shown and false returned.
+    bool postCellValue(int sourceRow, GridColumn* column, const QVariant& value);
 
     // ---- column layout file ("colName=index,width" lines)
     // Applies the file when it exists, then saves it whenever the user moves a column.
@@ -230,7 +330,18 @@ public:
     // groups expanded, typed cells, footer summaries. Throws FileError on failure.
     void exportToXlsx(const QString& fileName) const;
 
+    // A merged cell that shows empty because it equals the one above.
+    bool isCellMergedWithAbove(const QModelIndex& index) const;
+
+    // ---- drag and drop
+    // Rows dragged out carry these key fields of the dataset (empty: no dragging).
+    void setDragKeyFields(const QString& fieldNames);
+    QString DragKeyFields() const { return m_dragKeys; }
+
     // ---- internals shared with the helper classes
+    GridColumn* columnAt(int logical) const { return logical >= 0 && logical < ColumnCount() ? m_columns[size_t(logical)] : nullptr; }
+    // Index of a source row and column (invalid when not shown).
+    QModelIndex indexOf(int sourceRow, const GridColumn* column) const;
     DataSetModel* sourceModel() const { return m_model; }
     grid_detail::TreeModel* treeModel() const { return m_tree; }
     QVariant cellValue(int sourceRow, const GridColumn* column) const;
@@ -246,6 +357,13 @@ signals:
     void filterChanged();
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -257,7 +375,14 @@ protected:
 
 private:
     friend class GridColumn;
+    friend class grid_detail::GridHeader;
+    friend class grid_detail::CellDelegate;
     void columnsChanged();
+    void headerClicked(int logical);
+    void reportEditError(const QString& message);
+    void flushPendingColumns();
+    void fillLastColumn();
+    void relayoutBands();
     void rebuild();
     void afterRebuild();
     void syncFromCursor();
@@ -286,4 +411,19 @@ private:
     bool m_syncing = false;
     bool m_loadingLayout = false;
     bool m_inGeometry = false;
+    bool m_bandHeaders = true;
+    bool m_editRefused = false;
+    bool m_inCommit = false;
+    bool m_fitting = false;
+    bool m_fillQueued = false;
+    // The last shown column, widened to fill the grid, and its own width.
+    GridColumn* m_stretched = nullptr;
+    int m_stretchOwnWidth = 0;
+    int m_updating = 0;
+    int m_pendingColumns = 0;
+    Qt::KeyboardModifiers m_clickModifiers;
+    GridColumn* m_dblClickedColumn = nullptr;
+    std::vector<int> m_selectionOrder;
+    QString m_dragKeys;
+    QString m_lastEditError;
 };

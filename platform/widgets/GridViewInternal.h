@@ -72,7 +72,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     void columnsChanged();
+    // Columns appended after the rows were built: no row is rebuilt.
+    void appendColumns(int count);
+    void removeColumn(int logical);
 
 private:
     void buildLevel(const std::vector<int>& rows, int parent, size_t level, const std::vector<GridColumn*>& groups);
@@ -139,6 +143,13 @@ public:
     explicit CellDelegate(GridView* view) : QStyledItemDelegate(view), m_grid(view) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Equal to the row above for a merged column (the cell shows empty).
+    bool mergedWithAbove(const QModelIndex& index, GridColumn* col) const;
 
 private:
     GridView* m_grid;

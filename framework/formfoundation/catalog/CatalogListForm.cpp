@@ -113,7 +113,7 @@ void CatalogListForm::buildComponents()
 
     for (const ColumnSpec& c : FSpec.columns) {
         const QString name = c.objectName.isEmpty() ? QStringLiteral("tvDatos") + c.field : c.objectName;
-        GridColumn* col = tvDatos->addColumn(name, c.field, c.caption, c.width > 0 ? c.width : 80);
+        GridColumn* col = tvDatos->addColumn(name, c.field, c.caption, c.width);
         col->DisplayFormat = c.format;
         if (!c.valueMap.isEmpty() || !c.names.dataset.isEmpty()) {
             col->Kind = GridCellKind::ImageCombo;

@@ -3,6 +3,7 @@
 #include "health/healthsettings/tests/SmallCatalogsFixture.h"
 
 #include <QAbstractItemModel>
+#include <QImage>
 
 namespace hs {
 namespace {
@@ -177,6 +178,17 @@ TEST_F(SmallLists, BedsAreGroupedBySiteThenLocationSoSameNamedLocationsStayApart
               (QStringList{"Sede : NORTE", "  Nombre Ubicación : HOSPITALIZACION", "    102",
                            "  Nombre Ubicación : URGENCIAS", "    101", "    103", "Sede : SUR",
                            "  Nombre Ubicación : URGENCIAS", "    201"}));
+    // The grouping columns are hidden, yet each group row paints its caption and value.
+    formdriver::show(list);
+    const QImage shot = grid->viewport()->grab().toImage();
+    for (const QModelIndex& group : {grid->model()->index(0, 0), grid->model()->index(0, 0, grid->model()->index(0, 0))}) {
+        const QRect r = grid->visualRect(group.sibling(group.row(), grid->visibleColumns().front()->logicalIndex()));
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = 0; x < std::min(shot.width(), 300); ++x)
+                ink += qGray(shot.pixel(x, y)) < 90;
+        EXPECT_GT(ink, 40) << group.data().toString().toStdString();
+    }
     EXPECT_FALSE(grid->columnByField("NombreSede")->Visible());
     EXPECT_FALSE(grid->columnByField("NombreUbc")->Visible());
     EXPECT_EQ(grid->GroupRowHeight(), 25);

@@ -1,0 +1,365 @@
+// In-cell editing, check pairs, edit permission, selection order, merging by a
+// compare handler, header sorting, group captions, run-time bands and column widths.
+#include "GridFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/GridDrag.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers of an assessment: a yes/no pair on one field, a list column, a memo.
+struct AnswersGrid {
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    TClientDataSet* tbValoracion = new TClientDataSet("tbValoracion", form.get());
+    TDataSource* dsValoracion = new TDataSource("dsValoracion", form.get());
+    GridView* tv = new GridView(form.get(), "tvValoracion");
+    GridColumn* si = nullptr;
+    GridColumn* no = nullptr;
+    GridColumn* nivel = nullptr;
+    GridColumn* nota = nullptr;
+
+    AnswersGrid()
+    {
+        tbValoracion->FieldDefs().Add("Codigo", ftInteger);
+        tbValoracion->FieldDefs().Add("Resultado", ftString, 40);
+        tbValoracion->FieldDefs().Add("Indicador", ftString, 4);
+        tbValoracion->FieldDefs().Add("Nivel", ftString, 2);
+        tbValoracion->FieldDefs().Add("Valor", ftFloat);
+        tbValoracion->FieldDefs().Add("IngresoId", ftInteger);
+        tbValoracion->CreateDataSet();
+        tbValoracion->AppendRecord({1, "OYE", QVariant(), "B", 1.5, QVariant()});
+        tbValoracion->AppendRecord({2, "HABLA", "SI", "A", 2.0, 7});
+        tbValoracion->AppendRecord({3, "MIRA", "NO", QVariant(), QVariant(), 9});
+        tbValoracion->First();
+        dsValoracion->SetDataSet(tbValoracion);
+        tv->setDataSource(dsValoracion);
+        tv->addColumn("tvValoracionResultado", "Resultado", "Item", 150);
+        si = tv->addColumn("tvValoracionRespuestaSI", "Indicador", "SI", 40);
+        no = tv->addColumn("tvValoracionRespuestaNO", "Indicador", "NO", 40);
+        nivel = tv->addColumn("tvValoracionNivel", "Nivel", "Nivel", 80);
+        nota = tv->addColumn("tvValoracionValor", "Valor", "Valor", 80);
+        for (GridColumn* c : {si, no}) {
+            c->Kind = GridCellKind::Check;
+            c->Options.Editing = true;
+        }
+        si->ValueChecked = "SI";
+        si->ValueUnchecked = "NO";
+        no->ValueChecked = "NO";
+        no->ValueUnchecked = "SI";
+        nivel->Kind = GridCellKind::ImageCombo;
+        nivel->ImageItems.Add("Alto", "A");
+        nivel->ImageItems.Add("Bajo", "B");
+        nivel->Options.Editing = true;
+        nota->Options.Editing = true;
+        form->resize(600, 300);
+        tv->setGeometry(0, 0, 600, 300);
+        formdriver::show(form.get());
+    }
+
+    QModelIndex cell(int sourceRow, GridColumn* c) const { return tv->indexOf(sourceRow, c); }
+    QString indicador(int recNo) const
+    {
+        tbValoracion->SetRecNo(recNo);
+        return tbValoracion->FieldByName("Indicador")->AsString();
+    }
+    void clickCell(int sourceRow, GridColumn* c) const
+    {
+        const QRect r = tv->visualRect(cell(sourceRow, c));
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+} // namespace
+
+TEST(GridEditing, CheckPairOnOneFieldPostsAtOnce)
+{
+    AnswersGrid g;
+    int changes = 0;
+    g.si->OnEditValueChanged = g.no->OnEditValueChanged = [&](GridColumn*) { ++changes; };
+    // Each click posts: the dataset is never left in edit.
+    const struct { int row; GridColumn* col; const char* after; } steps[] = {
+        {0, g.si, "SI"},  // empty: both cleared; SI checks
+        {0, g.no, "NO"},  // NO checked clears SI
+        {0, g.no, "SI"},  // NO cleared writes the other answer
+        {2, g.si, "SI"},  // a row answered NO
+    };
+    for (const auto& s : steps) {
+        g.clickCell(s.row, s.col);
+        EXPECT_EQ(g.tbValoracion->State(), dsBrowse);
+        EXPECT_EQ(g.indicador(s.row + 1), s.after) << "row " << s.row;
+    }
+    EXPECT_EQ(changes, 4);
+    // Space on a focused check cell toggles it as a click does.
+    g.tv->setCurrentIndex(g.cell(1, g.si));
+    QTest::keyClick(g.tv, Qt::Key_Space);
+    EXPECT_EQ(g.indicador(2), "NO");
+}
+
+TEST(GridEditing, ListAndNumberEditorsPostAndRefusalsKeepTheText)
+{
+    RecordingMessageService messages;
+    ScopedMessageService scope(messages);
+    AnswersGrid g;
+    // List: the column's items, the chosen value posted.
+    g.tv->setCurrentIndex(g.cell(0, g.nivel));
+    ASSERT_TRUE(g.tv->editFocusedCell());
+    auto* combo = qobject_cast<QComboBox*>(g.tv->activeEditor());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->currentText(), "Bajo");
+    combo->setCurrentIndex(combo->findText("Alto"));
+    g.tv->setCurrentIndex(g.cell(1, g.nivel));  // leaving the cell commits
+    formdriver::processEvents();
+    EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Nivel")->AsString()), "A");
+
+    // A number the dataset refuses: the message is shown, the editor keeps what was typed.
+    g.tbValoracion->BeforePost = [](TClientDataSet& ds) {
+        if (ds.FieldByName("Valor")->AsFloat() > 100)
+            throw AppError("El valor no puede pasar de 100");
+    };
+    const struct { const char* typed; const char* message; } refused[] = {
+        {"250", "El valor no puede pasar de 100"},
+        {"dos", "\"dos\" no es un número válido"},
+    };
+    for (const auto& r : refused) {
+        messages.clear();
+        g.tv->setCurrentIndex(g.cell(0, g.nota));
+        ASSERT_TRUE(g.tv->editFocusedCell());
+        auto* ed = qobject_cast<QLineEdit*>(g.tv->activeEditor());
+        ASSERT_TRUE(ed);
+        ed->setText(r.typed);
+        QTest::keyClick(ed, Qt::Key_Return);
+        formdriver::processEvents();  // Enter commits once the editor has seen the key
+        EXPECT_EQ(messages.messages(), QStringList{r.message});
+        ASSERT_EQ(g.tv->activeEditor(), ed) << r.typed;
+        EXPECT_EQ(ed->text(), r.typed);
+        EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Valor")->AsFloat()), 1.5);
+        QTest::keyClick(ed, Qt::Key_Escape);
+        formdriver::processEvents();
+    }
+    // A decimal comma is taken.
+    g.tv->setCurrentIndex(g.cell(0, g.nota));
+    ASSERT_TRUE(g.tv->editFocusedCell());
+    auto* ed = qobject_cast<QLineEdit*>(g.tv->activeEditor());
+    ed->setText("42,5");
+    QTest::keyClick(ed, Qt::Key_Return);
+    formdriver::processEvents();
+    EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Valor")->AsFloat()), 42.5);
+}
+
+TEST(GridEditing, PerRowEditorAndEditPermission)
+{
+    AnswersGrid g;
+    // Rows of another admission are read-only (the dataset is on the row asked about).
+    const int admission = 7;
+    g.tv->OnEditing = [&](GridColumn*, bool& allow) {
+        TField* f = g.tbValoracion->FieldByName("IngresoId");
+        allow = f->IsNull() || f->AsInteger() == admission;
+    };
+    EXPECT_TRUE(g.tv->canEdit(g.cell(0, g.nota)));
+    EXPECT_TRUE(g.tv->canEdit(g.cell(1, g.nota)));
+    EXPECT_FALSE(g.tv->canEdit(g.cell(2, g.nota)));
+    g.tv->setCurrentIndex(g.cell(2, g.nota));
+    EXPECT_FALSE(g.tv->editFocusedCell());
+    EXPECT_EQ(g.tv->activeEditor(), nullptr);
+    g.clickCell(2, g.si);  // a refused check stays as it was
+    EXPECT_EQ(g.indicador(3), "NO");
+    // Group rows and columns without editing never edit.
+    EXPECT_FALSE(g.tv->canEdit(g.tv->indexOf(0, g.tv->columnByName("tvValoracionResultado"))));
+
+    // The editor of one cell chosen per row: a date for row 1, the column's for the others.
+    GridCellEditor dateEditor{.Kind = GridEditorKind::Date, .Name = "edDateEdit"};
+    g.nota->OnGetProperties = [&](const GridRecord& r, GridColumn*) -> const GridCellEditor* {
+        return r.Values("Codigo").toInt() == 1 ? &dateEditor : nullptr;
+    };
+    EXPECT_EQ(g.nota->editorKindFor(0), GridEditorKind::Date);
+    EXPECT_EQ(g.nota->editorKindFor(1), GridEditorKind::Number);
+    g.tv->setCurrentIndex(g.cell(0, g.nota));
+    ASSERT_TRUE(g.tv->editFocusedCell());
+    EXPECT_TRUE(qobject_cast<DateEdit*>(g.tv->activeEditor()));
+}
+
+TEST(GridEditing, SelectionOrderMergingFilterAndDoubleClickedColumn)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    QAbstractItemModel* m = tv->model();
+    tv->setMultiSelect(true);
+    for (int r : {2, 0, 4})  // rows 3, 1 and 5
+        tv->selectionModel()->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(tv->selectedRecNosInSelectionOrder(), (std::vector<int>{3, 1, 5}));
+    EXPECT_EQ(tv->selectedRecNos(), (std::vector<int>{1, 3, 5}));
+    tv->selectionModel()->select(m->index(0, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_EQ(tv->selectedRecNosInSelectionOrder(), (std::vector<int>{3, 5}));
+
+    // Merging by the handler: "Estado" cells merge only within one month's first week.
+    GridColumn* estado = g.col("colEstado");
+    estado->MergeCells = true;
+    estado->OnCompareRowValuesForCellMerging = [](const GridRecord& a, const GridRecord& b, GridColumn*) {
+        return a.Values("Estado") == b.Values("Estado") && b.Values("Fecha").toDateTime().date().day() < 6;
+    };
+    tv->setMultiSelect(false);
+    estado->setSortOrder(GridSortOrder::Ascending);  // AC, AC, AC, AN, CE
+    std::vector<bool> merged;
+    for (int r = 0; r < m->rowCount(); ++r)
+        merged.push_back(tv->isCellMergedWithAbove(m->index(r, estado->logicalIndex())));
+    // Rows AC(2), AC(5), AC(9): the third is past the 5th, so it shows again.
+    EXPECT_EQ(merged, (std::vector<bool>{false, true, false, false, false}));
+
+    // The filter row keeps only passing records.
+    estado->setSortOrder(GridSortOrder::None);
+    tv->setFilterText(g.col("colNombre"), "ANA");
+    EXPECT_EQ(tv->filteredRecNos(), (std::vector<int>{1}));
+    tv->setFilterText(g.col("colNombre"), "%ND%");
+    EXPECT_EQ(tv->filteredRecNos(), (std::vector<int>{4}));
+    tv->clearFilter();
+
+    // The double-clicked column, and the cursor a cell asks for.
+    formdriver::show(g.form.get());
+    GridColumn* clicked = nullptr;
+    tv->OnCellDblClick = [&](GridColumn* c) { clicked = c; };
+    const QRect r = tv->visualRect(m->index(1, g.col("colValor")->logicalIndex()));
+    QTest::mouseDClick(tv->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(clicked, g.col("colValor"));
+    EXPECT_EQ(tv->DblClickedColumn(), g.col("colValor"));
+    tv->OnGetCellCursor = [](const GridRecord&, GridColumn* c) {
+        return c->FieldName() == "Valor" ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    };
+    QTest::mouseMove(tv->viewport(), r.center());
+    EXPECT_EQ(tv->viewport()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(GridHeaderSort, ClickSortsAndShiftClickAddsAField)
+{
+    SalesGrid g;
+    formdriver::show(g.form.get());
+    GridView* tv = g.tvDatos;
+    QHeaderView* h = tv->header();
+    EXPECT_TRUE(h->sectionsClickable());
+    auto clickHeader = [&](const char* col, Qt::KeyboardModifiers mods = {}) {
+        const int logical = g.col(col)->logicalIndex();
+        const QPoint p(h->sectionViewportPosition(logical) + 5, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, mods, p);
+    };
+    auto docs = [&] {
+        std::vector<int> out;
+        for (int r = 0; r < tv->model()->rowCount(); ++r)
+            out.push_back(tv->model()->index(r, 0).data(Qt::EditRole).toInt());
+        return out;
+    };
+    clickHeader("colEstado");
+    EXPECT_EQ(g.col("colEstado")->SortOrder(), GridSortOrder::Ascending);
+    clickHeader("colValor", Qt::ShiftModifier);  // AC rows by value
+    EXPECT_EQ(docs(), (std::vector<int>{1001, 1005, 1003, 1002, 1004}));
+    clickHeader("colNombre");  // a plain click sorts by that field alone
+    EXPECT_EQ(g.col("colEstado")->SortOrder(), GridSortOrder::None);
+    EXPECT_EQ(docs(), (std::vector<int>{1001, 1004, 1005, 1002, 1003}));
+    clickHeader("colNombre");
+    EXPECT_EQ(docs(), (std::vector<int>{1003, 1002, 1005, 1004, 1001}));
+}
+
+TEST(GridGroups, CaptionShowsOnTheFirstShownColumnWithTextHandlerAndCount)
+{
+    SalesGrid g;
+    formdriver::show(g.form.get());
+    GridView* tv = g.tvDatos;
+    // Grouped by a hidden column, as lists group.
+    g.col("colEstado")->setVisible(false);
+    g.col("colDocumento")->setVisible(false);
+    tv->GroupRowShowsCount = true;
+    tv->OnGetGroupText = [](GridColumn*, const GridRecord& r, QString& text) {
+        if (r.Values("Estado") == "AN")
+            text = "Anuladas";
+    };
+    g.col("colEstado")->setGroupIndex(0);
+    QAbstractItemModel* m = tv->model();
+    const int firstShown = tv->visibleColumns().front()->logicalIndex();
+    EXPECT_EQ(m->index(0, firstShown).data().toString(), "Estado : AC (3)");
+    EXPECT_EQ(m->index(1, firstShown).data().toString(), "Anuladas (1)");
+    EXPECT_TRUE(tv->isFirstColumnSpanned(0, {}));
+    // The painted caption: the row's first shown section is wide and has the text.
+    EXPECT_GT(tv->visualRect(m->index(0, firstShown)).width(), 0);
+}
+
+TEST(GridBands, InsertedAndRemovedAtRunTimeWithFooterSums)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    const int datos = tv->addBand("Datos");
+    g.col("colNombre")->Band = datos;
+    const int valores = tv->addBand("Valores");
+    g.col("colValor")->Band = valores;
+    // A band inserted before both moves them and their columns up one.
+    const int extra = tv->insertBand(0, "Meses", -1, 77);
+    EXPECT_EQ(extra, 0);
+    EXPECT_EQ(g.col("colNombre")->Band, 1);
+    EXPECT_EQ(g.col("colValor")->Band, 2);
+    const int sub = tv->addBand("Marzo", extra, 77);
+    GridColumn* added = tv->addColumn("colDoble", "Valor", "Doble", 90);
+    added->Tag = 77;
+    added->Band = sub;
+    added->FooterSummary = {SummaryKind::Sum, "#,##0.00"};
+    EXPECT_EQ(tv->footerText(added), "1,775,000.75");
+    EXPECT_EQ(tv->bandLevels(), 2);
+    tv->setBandHeadersVisible(false);
+    EXPECT_EQ(tv->bandLevels(), 0);
+    tv->setBandHeadersVisible(true);
+
+    EXPECT_EQ(tv->removeColumnsByTag(77), 1);
+    EXPECT_EQ(tv->columnByName("colDoble"), nullptr);
+    EXPECT_EQ(tv->Bands().size(), 2u);
+    EXPECT_EQ(g.col("colNombre")->Band, 0);
+    EXPECT_EQ(g.col("colValor")->Band, 1);
+    EXPECT_EQ(tv->model()->columnCount(), 5);
+    EXPECT_EQ(g.col("colValor")->logicalIndex(), 4);
+    EXPECT_EQ(tv->model()->index(0, 4).data().toString(), "150,000.50");
+}
+
+TEST(GridColumnWidths, FitTheirTextUnlessGivenAndTheLastFillsTheRest)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    g.form->resize(1000, 320);
+    tv->setGeometry(0, 0, 1000, 320);
+    formdriver::show(g.form.get());
+    GridColumn* fitted = tv->addColumn("colNombreLargo", "Nombre", "Nombre del paciente");
+    GridColumn* last = tv->addColumn("colEstado2", "Estado", "E");
+    formdriver::processEvents();
+    const QFontMetrics fm(tv->font());
+    EXPECT_GE(fitted->Width(), fm.horizontalAdvance("Bernardo Ríos"));
+    EXPECT_GE(fitted->Width(), QFontMetrics(tv->header()->font()).horizontalAdvance("Nombre del paciente"));
+    EXPECT_EQ(g.col("colNombre")->Width(), 200);  // a given width stays
+    // The last column keeps its own width and fills what is left on screen.
+    int shown = 0;
+    for (GridColumn* c : tv->visibleColumns())
+        shown += tv->header()->sectionSize(c->logicalIndex());
+    EXPECT_EQ(shown, tv->viewport()->width());
+    EXPECT_LT(last->Width(), tv->header()->sectionSize(last->logicalIndex()));
+}
+
+TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
+{
+    GridDragData d;
+    d.fields = QStringList{"Documento", "Estado"};
+    d.rows = {{1001, "AC"}, {1003, "AC"}};
+    std::unique_ptr<QMimeData> mime(d.toMime());
+    GridDragData back;
+    ASSERT_TRUE(GridDragData::fromMime(mime.get(), back));
+    EXPECT_EQ(back.fields, d.fields);
+    EXPECT_EQ(back.rows, d.rows);
+
+    QMimeData text;
+    text.setText("1001");
+    EXPECT_FALSE(GridDragData::fromMime(&text, back));
+    QMimeData damaged;
+    damaged.setData(GridDragData::mimeType(), QByteArray("\x00\x00\x00\x01garbage", 11));
+    EXPECT_FALSE(GridDragData::fromMime(&damaged, back));
+}
