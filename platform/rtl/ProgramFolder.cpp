@@ -44,9 +44,10 @@ void ProgramFolder::setPath(const QString& dir)
 QString ProgramFolder::subFolder(const QString& name)
 {
     const QString root = path();
-    const std::optional<QString> p = SafePath::resolve(root, name);
+    QString why;
+    const std::optional<QString> p = SafePath::resolve(root, name, &why);
     if (!p)
-        throw FileError(QStringLiteral("Carpeta no válida: \"%1\"").arg(name));
+        throw FileError(QStringLiteral("Carpeta no válida: %1").arg(why));
     if (!QFileInfo(*p).isDir() && !QDir().mkpath(*p))
         throw FileError(QStringLiteral("No se puede crear la carpeta \"%1\"").arg(*p));
     return withSlash(*p);

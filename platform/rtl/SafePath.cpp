@@ -1,22 +1,148 @@
 #include "platform/rtl/SafePath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#ifndef Q_OS_WIN
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace SafePath {
 
-std::optional<QString> resolve(const QString& rootFolder, const QString& nameFromData)
+namespace {
+
+constexpr int kMaxLinks = 40;
+
+struct Limits {
+    long nameBytes = 255;
+    long pathBytes = 4096;
+};
+
+// What the file system under `dir` (or its nearest existing parent) accepts.
+Limits limitsAt(QString dir)
 {
+    Limits l;
+#ifdef Q_OS_WIN
+    Q_UNUSED(dir);
+    l.pathBytes = 32767;
+#else
+    while (!dir.isEmpty() && !QFileInfo(dir).isDir()) {
+        const QString up = QFileInfo(dir).path();
+        if (up == dir)
+            break;
+        dir = up;
+    }
+    const QByteArray d = QFile::encodeName(dir.isEmpty() ? QStringLiteral("/") : dir);
+    if (const long n = pathconf(d.constData(), _PC_NAME_MAX); n > 0)
+        l.nameBytes = n;
+    if (const long p = pathconf(d.constData(), _PC_PATH_MAX); p > 0)
+        l.pathBytes = p;
+#endif
+    return l;
+}
+
+// Length as the file system counts it (bytes of the local encoding; UTF-16 units on Windows).
+qsizetype fsLength(const QString& s)
+{
+#ifdef Q_OS_WIN
+    return s.size();
+#else
+    return QFile::encodeName(s).size();
+#endif
+}
+
+QString joined(const QString& dir, const QString& name)
+{
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+
+// The raw target of a symbolic link (relative targets stay relative); nullopt when the
+// path is not a link.
+std::optional<QString> linkTarget(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo fi(path);
+    if (!fi.isSymLink())
+        return std::nullopt;
+    return fi.symLinkTarget();
+#else
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (lstat(p.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    QByteArray buf(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = readlink(p.constData(), buf.data(), size_t(buf.size()));
+    if (n < 0)
+        return QString();
+    buf.truncate(qsizetype(n));
+    return QFile::decodeName(buf);
+#endif
+}
+
+bool inside(const QString& path, const QString& root)
+{
+    if (path == root)
+        return true;
+    return path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString physicalPath(const QString& path)
+{
+    const QString abs = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    // The path's top ("/" or "C:/") and the components still to walk, front first.
+    QString current = abs.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : abs.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+    QStringList todo = abs.mid(current.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QString c = todo.takeFirst();
+        if (c == QLatin1String("."))
+            continue;
+        if (c == QLatin1String("..")) {
+            const QString up = QFileInfo(current).path();
+            current = up.isEmpty() ? current : up;
+            continue;
+        }
+        const QString next = joined(current, c);
+        const std::optional<QString> target = linkTarget(next);
+        if (!target) {
+            current = next;
+            continue;
+        }
+        if (++links > kMaxLinks || target->isEmpty())
+            return QString();
+        QString t = QDir::fromNativeSeparators(*target);
+        if (QDir::isAbsolutePath(t)) {
+            current = t.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : t.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+            t = t.mid(current.size());
+        }
+        todo = t.split(QLatin1Char('/'), Qt::SkipEmptyParts) + todo;
+    }
+    return QDir::cleanPath(current);
+}
+
+std::optional<QString> resolve(const QString& rootFolder, const QString& nameFromData, QString* whyRefused)
+{
+    auto refuse = [&](const QString& why) -> std::optional<QString> {
+        if (whyRefused)
+            *whyRefused = why;
+        return std::nullopt;
+    };
     QString name = nameFromData;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.trimmed().isEmpty() || rootFolder.isEmpty())
-        return std::nullopt;
+        return refuse(QStringLiteral("No se indicó el nombre del archivo"));
     // Absolute names: "/etc", "//server/share", "C:", "C:/x".
     if (name.startsWith(QLatin1Char('/')) || (name.size() >= 2 && name.at(1) == QLatin1Char(':')))
-        return std::nullopt;
+        return refuse(QStringLiteral("El nombre \"%1\" no puede ser una ruta completa").arg(nameFromData));
     if (name.contains(QChar(0)))
-        return std::nullopt;
+        return refuse(QStringLiteral("El nombre \"%1\" contiene caracteres no válidos").arg(nameFromData));
+    const QString outside = QStringLiteral("El nombre \"%1\" lleva fuera de la carpeta permitida").arg(nameFromData);
 
     QStringList parts;
     for (const QString& c : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -24,14 +150,14 @@ std::optional<QString> resolve(const QString& rootFolder, const QString& nameFro
             continue;
         if (c == QLatin1String("..")) {
             if (parts.isEmpty())
-                return std::nullopt;
+                return refuse(outside);
             parts.removeLast();
             continue;
         }
         parts << c;
     }
     if (parts.isEmpty())
-        return std::nullopt;
+        return refuse(QStringLiteral("No se indicó el nombre del archivo"));
 
     QString root = QDir::cleanPath(QDir::fromNativeSeparators(rootFolder));
     QString current = root;
@@ -55,17 +181,23 @@ std::optional<QString> resolve(const QString& rootFolder, const QString& nameFro
         current += QLatin1Char('/') + chosen;
     }
 
-    // A link inside the root must not lead out of it either.
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
-    if (!realRoot.isEmpty()) {
-        QString probe = current;
-        while (!QFileInfo::exists(probe) && probe.size() > root.size())
-            probe = QFileInfo(probe).path();
-        const QString realProbe = QFileInfo(probe).canonicalFilePath();
-        if (!realProbe.isEmpty() && realProbe != realRoot
-            && !realProbe.startsWith(realRoot.endsWith(QLatin1Char('/')) ? realRoot : realRoot + QLatin1Char('/')))
-            return std::nullopt;
-    }
+    const Limits limits = limitsAt(root);
+    for (const QString& c : parts)
+        if (fsLength(c) > limits.nameBytes)
+            return refuse(QStringLiteral("El nombre \"%1\" es demasiado largo: cada parte admite hasta %2 caracteres")
+                              .arg(c)
+                              .arg(limits.nameBytes));
+    if (fsLength(current) >= limits.pathBytes)
+        return refuse(QStringLiteral("La ruta \"%1\" es demasiado larga: admite hasta %2 caracteres")
+                          .arg(current)
+                          .arg(limits.pathBytes - 1));
+
+    // A link inside the root must not lead out of it, whether its target exists or not:
+    // a file written through a dangling link would be created outside.
+    const QString realRoot = physicalPath(root);
+    const QString realPath = physicalPath(current);
+    if (realRoot.isEmpty() || realPath.isEmpty() || !inside(realPath, realRoot))
+        return refuse(outside);
     return current;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptLibrary.h"
+#include "platform/script/ScriptMemory.h"
 #include "platform/script/ScriptSyntax.h"
 
 #include <QObject>
 #include <QSet>
 
 #include <exception>
+#include <unordered_set>
 
 namespace script {
 
@@ -67,7 +69,7 @@ struct Scope {
 
 } // namespace
 
-struct ScriptEngine::Impl {
+struct ScriptEngine::Impl : MemoryMeter {
     ScriptEngine* q = nullptr;
     ScriptUnit unit{&ScriptUnit::global()};
     QString text;
@@ -83,6 +85,13 @@ struct ScriptEngine::Impl {
     int recursionLimit = 200;
     int callDepth = 0;
     int runDepth = 0;
+
+    // What the script holds is measured every kMeasureEvery bytes of new texts and
+    // before any growth of that size.
+    static constexpr qint64 kMeasureEvery = 4ll * 1024 * 1024;
+    qint64 memoryLimit = 256ll * 1024 * 1024;
+    std::vector<const Frame*> frames;   // the routines running, innermost last
+    int stepLine = 0, stepCol = 0;
 
     struct ActiveException {
         std::exception_ptr ptr;
@@ -649,9 +658,79 @@ struct ScriptEngine::Impl {
             throw ScriptStopped(QStringLiteral("El script fue detenido: anidamiento demasiado profundo"), at.line, at.col);
     }
 
+    // ---- memory --------------------------------------------------------------
+
+    [[noreturn]] void memoryExceeded() const
+    {
+        throw ScriptStopped(QStringLiteral("El script fue detenido: superó el límite de %1 MB de memoria")
+                                .arg(memoryLimit / (1024 * 1024)),
+                            stepLine, stepCol);
+    }
+
+    static qint64 valueBytes(const Value& v, std::unordered_set<const void*>& seen)
+    {
+        qint64 n = qint64(sizeof(Value));
+        switch (v.kind()) {
+        case ValueKind::String:
+            n += textBytes(v.toString().size());
+            break;
+        case ValueKind::Array:
+            if (const auto& a = v.arrayData(); a && seen.insert(a.get()).second)
+                for (const Value& item : a->items)
+                    n += valueBytes(item, seen);
+            break;
+        case ValueKind::Object:
+            if (const auto& o = v.object(); o && o->owned && o->ownedBytes && seen.insert(o->owned.get()).second)
+                n += o->ownedBytes(o->owned.get());
+            break;
+        default:
+            break;
+        }
+        return n;
+    }
+
+    // What the script's variables hold: its globals and the routines running.
+    qint64 heldBytes() const
+    {
+        std::unordered_set<const void*> seen;
+        qint64 n = 0;
+        auto frame = [&](const Frame& f) {
+            for (const Value& v : f.cells)
+                n += valueBytes(v, seen);
+            for (const Value& v : f.withs)
+                n += valueBytes(v, seen);
+        };
+        if (globals)
+            frame(*globals);
+        for (const Frame* f : frames)
+            frame(*f);
+        return n;
+    }
+
+    void reserve(qint64 bytes) override
+    {
+        if (bytes > memoryLimit)
+            memoryExceeded();
+        if (bytes < kMeasureEvery && MemoryMeter::newBytes() < kMeasureEvery)
+            return;
+        MemoryMeter::takeNewBytes();
+        if (heldBytes() + bytes > memoryLimit)
+            memoryExceeded();
+    }
+
+    struct FrameGuard {
+        Impl& d;
+        FrameGuard(Impl& impl, const Frame& f) : d(impl) { d.frames.push_back(&f); }
+        ~FrameGuard() { d.frames.pop_back(); }
+    };
+
     void step(const Node& at)
     {
         checkStack(at);
+        stepLine = at.line;
+        stepCol = at.col;
+        if (MemoryMeter::newBytes() >= kMeasureEvery)
+            reserve(0);
         if (++steps > stepLimit)
             throw ScriptStopped(QStringLiteral("El script fue detenido: superó el límite de %1 pasos de ejecución "
                                                "(posible ciclo sin fin)").arg(stepLimit),
@@ -834,6 +913,7 @@ struct ScriptEngine::Impl {
         DepthGuard guard(*this, at);
         prepareArgs(r->decl, args, at);
         Frame nf;
+        FrameGuard frameGuard(*this, nf);
         nf.routine = r;
         nf.outer = outer;
         nf.cells.reserve(size_t(r->frameSize));
@@ -1474,9 +1554,19 @@ struct ScriptEngine::Impl {
                 d.callDepth = 0;
                 d.errorText.clear();
                 d.errorLine = d.errorCol = 0;
+                d.stepLine = d.stepCol = 0;
+                outerMeter = MemoryMeter::install(&d);
+                installed = true;
             }
         }
-        ~RunGuard() { --d.runDepth; }
+        ~RunGuard()
+        {
+            --d.runDepth;
+            if (installed)
+                MemoryMeter::install(outerMeter);
+        }
+        MemoryMeter* outerMeter = nullptr;   // the meter of a script that ran this one
+        bool installed = false;
     };
 
     template <typename Fn>
@@ -1652,6 +1742,7 @@ Value ScriptEngine::evaluate(const QString& expression)
     }
     Frame frame;
     frame.routine = &holder;
+    Impl::FrameGuard frameGuard(*d, frame);
     return d->run([&] {
         try {
             return d->eval(*expr, frame);
@@ -1706,6 +1797,8 @@ void ScriptEngine::setVariable(const QString& name, const Value& value)
 void ScriptEngine::setStepLimit(qint64 steps) { d->stepLimit = steps > 0 ? steps : 1; }
 qint64 ScriptEngine::stepLimit() const { return d->stepLimit; }
 void ScriptEngine::setRecursionLimit(int depth) { d->recursionLimit = depth > 0 ? depth : 1; }
+void ScriptEngine::setMemoryLimit(qint64 bytes) { d->memoryLimit = bytes > 0 ? bytes : 1; }
+qint64 ScriptEngine::memoryLimit() const { return d->memoryLimit; }
 
 QString ScriptEngine::currentExceptionMessage() const
 {

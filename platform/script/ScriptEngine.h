@@ -2,7 +2,7 @@
 // The script engine: compiles a Pascal-style script against what the host
 // registered, runs its main block, calls its routines by name and evaluates
 // single expressions. Scripts reach only what is registered; a step budget
-// and a call-depth limit stop runaway scripts with a clear message.
+// a call-depth limit and a memory limit stop runaway scripts with a clear message.
 #include "platform/script/ScriptUnit.h"
 #include "platform/script/ScriptValue.h"
 
@@ -69,10 +69,13 @@ public:
     Value variable(const QString& name) const;
     void setVariable(const QString& name, const Value& value);
 
-    // Sandbox limits: statements run per call from the host, nested calls.
+    // Sandbox limits: statements run per call from the host, nested calls, and the
+    // memory the script's variables may hold (256 MB unless set).
     void setStepLimit(qint64 steps);
     qint64 stepLimit() const;
     void setRecursionLimit(int depth);
+    void setMemoryLimit(qint64 bytes);
+    qint64 memoryLimit() const;
 
     // The exception being handled by an except block (ExceptionMessage).
     QString currentExceptionMessage() const;

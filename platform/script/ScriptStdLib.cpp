@@ -8,6 +8,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptMemory.h"
 #include "platform/script/ScriptLibrary.h"
 #include "platform/script/ScriptUnit.h"
 
@@ -176,8 +177,10 @@ QString formatText(const QString& fmt, const std::vector<Value>& args)
         if (next >= args.size())
             throw ConversionError(QStringLiteral("Faltan argumentos para el formato '%1'").arg(fmt));
         QString piece = formatOne(fmt[i], args[next++], precision);
-        if (width > piece.size())
+        if (width > piece.size()) {
+            reserveScriptMemory(textBytes(out.size() + width));
             piece = left ? piece.leftJustified(width) : piece.rightJustified(width);
+        }
         out += piece;
     }
     return out;
@@ -205,12 +208,22 @@ ExceptionData* exceptionOf(const Value& self)
     return static_cast<ExceptionData*>(self.object()->owned.get());
 }
 
-Value ownedObject(std::shared_ptr<void> data, const ScriptClass* cls)
+Value ownedObject(std::shared_ptr<void> data, const ScriptClass* cls, qint64 (*ownedBytes)(const void*) = nullptr)
 {
     auto h = std::make_shared<ObjectHandle>();
     h->owned = std::move(data);
     h->cls = cls;
+    h->ownedBytes = ownedBytes;
     return Value::object(std::move(h));
+}
+
+qint64 stringListBytes(const void* owned)
+{
+    const auto* l = static_cast<const StringList*>(owned);
+    qint64 n = 0;
+    for (int i = 0; i < l->count(); ++i)
+        n += textBytes(l->strings(i).size());
+    return n;
 }
 
 int listIndex(StringList* l, const Value& v)
@@ -293,8 +306,10 @@ void registerStrings(ScriptUnit& u)
     });
     u.addFunction(QStringLiteral("procedure Insert(Source: String; var S: String; Index: Integer)"), [](ScriptCall& c) {
         QString s = c.arg(1).toString();
+        const QString source = c.arg(0).toString();
         const int64_t index = std::clamp<int64_t>(c.arg(2).toInt(), 1, s.size() + 1);
-        s.insert(int(index - 1), c.arg(0).toString());
+        reserveScriptMemory(textBytes(s.size() + source.size()));
+        s.insert(int(index - 1), source);
         c.args[1] = Value(s);
         return Value();
     });
@@ -335,8 +350,11 @@ void registerStrings(ScriptUnit& u)
                       if (from.isEmpty())
                           return Value(s);
                       const Qt::CaseSensitivity cs = (flags & 2) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-                      if (flags & 1)
+                      if (flags & 1) {
+                          if (to.size() > from.size())
+                              reserveScriptMemory(textBytes(s.size() + s.count(from, cs) * (to.size() - from.size())));
                           return Value(s.replace(from, to, cs));
+                      }
                       const int at = s.indexOf(from, 0, cs);
                       if (at >= 0)
                           s.replace(at, from.size(), to);
@@ -345,6 +363,7 @@ void registerStrings(ScriptUnit& u)
     u.addFunction(QStringLiteral("function StringOfChar(Ch: Char; Count: Integer): String"), [](ScriptCall& c) {
         const QString ch = c.arg(0).toString();
         const int64_t n = std::clamp<int64_t>(c.arg(1).toInt(), 0, 10'000'000);
+        reserveScriptMemory(textBytes(n));
         return Value(ch.isEmpty() ? QString() : QString(int(n), ch[0]));
     });
     u.addFunction(QStringLiteral("function Chr(X: Integer): Char"), [](ScriptCall& c) {
@@ -473,8 +492,10 @@ void registerMath(ScriptUnit& u)
             auto& d = *v.arrayData();
             if (d.fixed)
                 throw ScriptError(QStringLiteral("No se puede cambiar la longitud de un arreglo de tamaño fijo"));
+            reserveScriptMemory(n * qint64(sizeof(Value)));
             d.items.resize(size_t(n), defaultForType(d.elementType));
         } else {
+            reserveScriptMemory(textBytes(n));
             QString s = v.toString();
             s.resize(int(n), QLatin1Char(' '));
             v = Value(s);
@@ -640,7 +661,7 @@ void registerStringList(ScriptUnit& u)
     u.addClass(QStringLiteral("TStrings"), QStringLiteral("TPersistent"));
     ScriptClass& sl = u.addClass(QStringLiteral("TStringList"), QStringLiteral("TStrings"));
     sl.addConstructor(QStringLiteral("constructor Create"), [](ScriptCall& c) {
-        return ownedObject(std::make_shared<StringList>(), c.self.classValue());
+        return ownedObject(std::make_shared<StringList>(), c.self.classValue(), stringListBytes);
     });
     sl.addMethod(QStringLiteral("function Add(S: String): Integer"),
                  [](ScriptCall& c) { return Value(int64_t(listOf(c.self)->add(c.arg(0).toString()))); });

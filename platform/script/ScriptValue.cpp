@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptMemory.h"
 #include "platform/script/ScriptUnit.h"
 
 #include <QObject>
@@ -122,6 +123,8 @@ int compareValues(const Value& a, const Value& b)
 ScriptError divisionByZero() { return ScriptError(QStringLiteral("División por cero")); }
 
 } // namespace
+
+Value::Value(const QString& v) : m_kind(ValueKind::String), m_str(v) { countScriptText(v.size()); }
 
 Value Value::dateTime(const QDateTime& dt) { return dateTime(naive::toSerial(dt)); }
 
@@ -476,8 +479,11 @@ Value binaryOp(BinaryOp op, const Value& a, const Value& b)
         const bool x = a.toBool(), y = b.toBool();
         return Value(op == BinaryOp::And ? (x && y) : op == BinaryOp::Or ? (x || y) : (x != y));
     }
-    if (op == BinaryOp::Add && isTextLike(a) && isTextLike(b))
-        return Value(a.toString() + b.toString());
+    if (op == BinaryOp::Add && isTextLike(a) && isTextLike(b)) {
+        const QString x = a.toString(), y = b.toString();
+        reserveScriptMemory(textBytes(x.size() + y.size()));
+        return Value(x + y);
+    }
 
     const Value x = numericOperand(a);
     const Value y = numericOperand(b);

@@ -31,6 +31,7 @@ struct ObjectHandle {
     QString key;                   // sub-object key (a field name ...)
     std::shared_ptr<void> owned;   // objects created and owned by scripts
     const ScriptClass* cls = nullptr;
+    qint64 (*ownedBytes)(const void* owned) = nullptr;   // memory the owned object holds
 
     void* rawPointer() const { return owned ? owned.get() : static_cast<void*>(qobject.data()); }
 };
@@ -53,8 +54,8 @@ public:
     Value(double v) : m_kind(ValueKind::Float), m_float(v) {}
     Value(Currency v) : m_kind(ValueKind::Currency), m_int(v.raw()) {}
     Value(bool v) : m_kind(ValueKind::Boolean), m_int(v ? 1 : 0) {}
-    Value(const QString& v) : m_kind(ValueKind::String), m_str(v) {}
-    Value(const char* v) : m_kind(ValueKind::String), m_str(QString::fromUtf8(v)) {}
+    Value(const QString& v);
+    Value(const char* v) : Value(QString::fromUtf8(v)) {}
     Value(QChar c) : m_kind(ValueKind::String), m_str(QString(c)) {}
 
     static Value null() { Value v; v.m_kind = ValueKind::Null; return v; }

@@ -1,5 +1,6 @@
 #include "platform/system/IniFile.h"
 
+#include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QFile>
@@ -27,8 +28,10 @@ struct Document {
     bool bom = false;
     bool endsWithLineEnd = true;
 
-    QString decode(const QByteArray& b) const { return utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b); }
-    QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : s.toLatin1(); }
+    // Files without UTF-8 are in the workstation's ANSI code page.
+    QString decode(const QByteArray& b) const { return utf8 ? QString::fromUtf8(b) : AnsiText::decodeWindows1252(b); }
+    QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : AnsiText::encodeWindows1252(s); }
+    bool canEncode(const QString& s) const { return utf8 || AnsiText::decodeWindows1252(encode(s)) == s; }
 
     static std::optional<QString> sectionName(const QString& text)
     {
@@ -55,12 +58,14 @@ struct Document {
         return !name.isEmpty();
     }
 
-    // [begin, end) of the section's body (the lines after its header), or -1.
+    // [begin, end) of the section's body (the lines after its header), or -1. Names are
+    // compared as the reader sees them: blanks around them do not count.
     int findSection(const QString& section, int& end) const
     {
+        const QString wanted = section.trimmed();
         for (int i = 0; i < int(lines.size()); ++i) {
             const auto name = sectionName(lines[size_t(i)].text);
-            if (name && QString::compare(*name, section, Qt::CaseInsensitive) == 0) {
+            if (name && QString::compare(*name, wanted, Qt::CaseInsensitive) == 0) {
                 end = i + 1;
                 while (end < int(lines.size()) && !sectionName(lines[size_t(end)].text))
                     ++end;
@@ -72,9 +77,10 @@ struct Document {
 
     int findKey(int begin, int end, const QString& key) const
     {
+        const QString wanted = key.trimmed();
         QString name, value;
         for (int i = begin; i < end; ++i)
-            if (keyLine(lines[size_t(i)].text, name, value) && QString::compare(name, key, Qt::CaseInsensitive) == 0)
+            if (keyLine(lines[size_t(i)].text, name, value) && QString::compare(name, wanted, Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
     }
@@ -134,14 +140,43 @@ void save(const QString& fileName, const Document& doc)
         throw FileError(QStringLiteral("No se puede escribir en el archivo \"%1\": %2").arg(fileName, f.errorString()));
 }
 
-// A value or name with a line break would split into lines of its own and damage the
-// file; blanks take their place.
+// A value with a line break would split into lines of its own and damage the file;
+// blanks take their place.
 QString oneLine(QString s)
 {
     s.replace(QLatin1String("\r\n"), QLatin1String(" "));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return s;
+}
+
+bool hasLineBreak(const QString& s) { return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')); }
+
+// Names the file could not give back as written are refused: a "]" ends a section's
+// name early, a key with "=" is split at it, a key read as a comment (";") or as a
+// section header ("[") is lost, and characters outside the file's code page change.
+void checkWritable(const Document& doc, const QString& fileName, const QString& section, const QString& key,
+                   const QString& value)
+{
+    auto refuse = [&](const QString& why) {
+        throw AppError(QStringLiteral("No se puede guardar en \"%1\": %2").arg(fileName, why));
+    };
+    const QString sec = section.trimmed(), k = key.trimmed();
+    if (sec.contains(QLatin1Char(']')) || hasLineBreak(sec))
+        refuse(QStringLiteral("el nombre de la sección \"%1\" no puede contener \"]\" ni saltos de línea").arg(section));
+    if (k.isEmpty())
+        refuse(QStringLiteral("falta el nombre del valor en la sección \"%1\"").arg(section));
+    if (k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('[')) || hasLineBreak(k))
+        refuse(QStringLiteral("el nombre \"%1\" no puede contener \"=\" ni saltos de línea, ni empezar por \";\" o \"[\"")
+                   .arg(key));
+    for (const auto& [what, text] : {std::pair{QStringLiteral("la sección"), sec}, std::pair{QStringLiteral("el nombre"), k},
+                                     std::pair{QStringLiteral("el valor de"), value}}) {
+        if (!doc.canEncode(text)) {
+            const QString shown = what == QLatin1String("el valor de") ? k : text;
+            refuse(QStringLiteral("%1 \"%2\" tiene caracteres que la codificación del archivo (Windows-1252) no admite")
+                       .arg(what, shown));
+        }
+    }
 }
 
 } // namespace
@@ -188,7 +223,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     std::lock_guard lock(g_writeMutex);
     Document doc = load(m_fileName);
-    const QString sec = oneLine(section), k = oneLine(key), v = oneLine(value);
+    checkWritable(doc, m_fileName, section, key, value);
+    const QString sec = section.trimmed(), k = key.trimmed(), v = oneLine(value);
     int end = 0;
     const int begin = doc.findSection(sec, end);
     if (begin < 0) {

@@ -20,7 +20,11 @@ public:
     // "0" is false, any other number true; a value that is not a number gives def.
     bool readBool(const QString& section, const QString& key, bool def) const;
 
-    // Throw FileError when the file cannot be written.
+    // Throw FileError when the file cannot be written, and AppError, writing nothing,
+    // for what the file could not give back as written: a section name with "]", a key
+    // with "=" or starting with ";" or "[", a name with a line break, or characters
+    // outside the file's code page (files without UTF-8 are Windows-1252). Blanks around
+    // names do not count, on reading as on writing.
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);

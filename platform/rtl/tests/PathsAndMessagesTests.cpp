@@ -43,6 +43,70 @@ TEST(SafePath, StaysInsideTheRootAndIgnoresCase)
     EXPECT_EQ(SafePath::fileNameOnly("a/b\\c:d*e?.txt"), "abcde.txt");
 }
 
+TEST(SafePath, LinksLeadingOutAreRefusedWhetherTheirTargetExistsOrNot)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/Recursos";
+    QDir().mkpath(root + "/sub");
+    QDir().mkpath(tmp.path() + "/afuera");
+    // Dangling links: writing through them would create files outside the root.
+    ASSERT_TRUE(QFile::link(tmp.path() + "/afuera/nuevo.txt", root + "/colgado.txt"));
+    ASSERT_TRUE(QFile::link("../../afuera/nada", root + "/sub/relativo"));
+    ASSERT_TRUE(QFile::link(tmp.path() + "/no-existe/dir", root + "/carpeta"));
+    // A chain: a link inside pointing to another link inside that leads out.
+    ASSERT_TRUE(QFile::link(root + "/colgado.txt", root + "/cadena.txt"));
+    // Links that stay inside, existing or not.
+    ASSERT_TRUE(QFile::link(root + "/sub", root + "/atajo"));
+    ASSERT_TRUE(QFile::link("sub/futuro.txt", root + "/pendiente.txt"));
+    // A loop.
+    ASSERT_TRUE(QFile::link(root + "/b", root + "/a"));
+    ASSERT_TRUE(QFile::link(root + "/a", root + "/b"));
+
+    struct Case { const char* name; bool accepted; };
+    const Case cases[] = {
+        {"colgado.txt", false}, {"sub/relativo", false}, {"carpeta/x.txt", false}, {"cadena.txt", false},
+        {"a", false}, {"atajo/x.txt", true}, {"pendiente.txt", true}, {"sub/nuevo.txt", true},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(SafePath::resolve(root, c.name, &why).has_value(), c.accepted) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(why, QString("El nombre \"%1\" lleva fuera de la carpeta permitida").arg(c.name)) << c.name;
+        }
+    }
+    EXPECT_EQ(SafePath::physicalPath(root + "/colgado.txt"), QDir::cleanPath(QFileInfo(tmp.path()).canonicalFilePath() + "/afuera/nuevo.txt"));
+}
+
+TEST(SafePath, NamesLongerThanTheFileSystemTakesAreRefusedWithTheReason)
+{
+    QTemporaryDir tmp;
+    QString why;
+    const QString longName = QString(256, QLatin1Char('a')) + ".txt";
+    EXPECT_FALSE(SafePath::resolve(tmp.path(), longName, &why).has_value());
+    EXPECT_TRUE(why.contains("demasiado largo")) << why.toStdString();
+    // Characters of two bytes count twice on file systems that count bytes.
+    EXPECT_FALSE(SafePath::resolve(tmp.path(), QString(128, QChar(0xF1)), &why).has_value());
+    EXPECT_TRUE(SafePath::resolve(tmp.path(), QString(250, QLatin1Char('a')), &why).has_value());
+
+    QString deep;
+    for (int i = 0; i < 40; ++i)
+        deep += QString(120, QLatin1Char('d')) + "/";
+    EXPECT_FALSE(SafePath::resolve(tmp.path(), deep + "x.txt", &why).has_value());
+    EXPECT_TRUE(why.contains("demasiado larga")) << why.toStdString();
+
+    EXPECT_FALSE(SafePath::resolve(tmp.path(), "/etc/passwd", &why).has_value());
+    EXPECT_EQ(why, QString::fromUtf8("El nombre \"/etc/passwd\" no puede ser una ruta completa"));
+
+    ProgramFolder::setPath(tmp.path());
+    try {
+        ProgramFolder::subFolder(longName);
+        ADD_FAILURE() << "a folder with a name too long";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Carpeta no válida: El nombre"))) << e.message().toStdString();
+    }
+    ProgramFolder::setPath(QString());
+}
+
 TEST(ProgramFolder, SubFoldersAreCreatedOrFoundWhateverTheirCase)
 {
     QTemporaryDir tmp;

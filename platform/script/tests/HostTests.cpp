@@ -50,6 +50,48 @@ TEST(ScriptSandbox, RunawayRecursionStopsAtTheCallLimit)
               QStringLiteral("40"));
 }
 
+TEST(ScriptSandbox, GrowingMemoryStopsAtTheLimitWhateverHoldsIt)
+{
+    PrintingEngine p;
+    p.engine->setMemoryLimit(16 * 1024 * 1024);
+    const char* programs[] = {
+        // A text doubled in a loop (left alone it reaches gigabytes).
+        "var s: String; begin s := 'x'; while true do s := s + s end.",
+        // try/except cannot keep it going.
+        "var s: String; begin s := 'x'; while true do try s := s + s except end end.",
+        // Many medium texts kept in an array, a string list, or a routine's locals.
+        "var a: array of String; i: Integer; begin SetLength(a, 100000); for i := 0 to 99999 do a[i] := StringOfChar('x', 1000) end.",
+        "var l: TStringList; begin l := TStringList.Create; while true do l.Add(StringOfChar('y', 5000)) end.",
+        "procedure P; var a: array of String; i: Integer; begin SetLength(a, 100000); for i := 0 to 99999 do a[i] := Format('%5000s', [IntToStr(i)]) end; begin P end.",
+        // One step asking too much at once.
+        "var s: String; begin s := Format('%100000000s', ['x']) end.",
+        "var a: array of Integer; begin SetLength(a, 5000000) end.",
+        "var s: String; begin s := StringOfChar('a', 4000); s := StringReplace(StringOfChar('a', 4000), 'a', s, rfReplaceAll) end.",
+    };
+    for (const char* program : programs) {
+        p.engine->setText(QString::fromUtf8(program));
+        ASSERT_TRUE(p.engine->compile()) << program << p.engine->errorMessage().toStdString();
+        try {
+            p.engine->execute();
+            ADD_FAILURE() << "not stopped: " << program;
+        } catch (const ScriptStopped& e) {
+            EXPECT_EQ(e.text(), QString::fromUtf8("El script fue detenido: superó el límite de 16 MB de memoria")) << program;
+            EXPECT_FALSE(e.position().isEmpty()) << program;
+        }
+    }
+    // The limit is on what is held, not on what was ever made: building and dropping
+    // texts of a megabyte a thousand times runs to its end.
+    EXPECT_EQ(p.run(QStringLiteral("var s: String; i: Integer; begin for i := 1 to 1000 do s := StringOfChar('z', 500000); "
+                                   "Print(Length(s)) end.")),
+              QStringLiteral("500000"));
+
+    // The default limit stops the doubling loop too, long before it exhausts the machine.
+    PrintingEngine q;
+    EXPECT_EQ(q.engine->memoryLimit(), 256 * 1024 * 1024);
+    EXPECT_TRUE(q.run(QStringLiteral("var s: String; begin s := 'x'; while true do s := s + s end."))
+                    .contains(QString::fromUtf8("superó el límite de 256 MB de memoria")));
+}
+
 TEST(ScriptSandbox, DeepNestingIsRefusedInsteadOfExhaustingTheStack)
 {
     PrintingEngine p;

@@ -214,8 +214,9 @@ TEST_P(CompileErrors, ReportFirstErrorWithPosition)
     e.setText(program);
     ASSERT_FALSE(e.compile());
     EXPECT_TRUE(e.errorMessage().contains(QString::fromUtf8(c.message))) << e.errorMessage().toStdString();
-    if (c.position)
+    if (c.position) {
         EXPECT_EQ(e.errorPosition().toStdString(), std::string(c.position)) << e.errorMessage().toStdString();
+    }
     EXPECT_FALSE(e.isCompiled());
 }
 

@@ -89,3 +89,55 @@ TEST(IniFile, KeepsEncodingAndLineEnds)
 
     EXPECT_THROW(IniFile(tmp.filePath("falta/x.ini")).writeString("S", "K", "V"), FileError);
 }
+
+TEST(IniFile, WritesOnlyWhatReadsBackTheSame)
+{
+    QTemporaryDir tmp;
+    const QString latin = tmp.filePath("latin.ini");
+    writeAll(latin, "[A]\r\nNombre=Cami\xF3n\r\n");
+    const QByteArray before = readAll(latin);
+    IniFile ini(latin);
+
+    struct Refused { const char* section; const char* key; const char* value; };
+    const Refused refused[] = {
+        {"A", "=x", "1"}, {"A", "a=b", "1"}, {"A", ";clave", "1"}, {"A", "[clave", "1"}, {"A", " ;clave", "1"},
+        {"A", "", "1"}, {"A", "  ", "1"}, {"Sec]cion", "k", "1"}, {"A", "linea\nnueva", "1"}, {"A\rB", "k", "1"},
+        {"A", "k", "\xe4\xb8\xad"}, {"\xe4\xb8\xad", "k", "1"}, {"A", "\xe2\x82\xb9", "1"},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_THROW(ini.writeString(QString::fromUtf8(r.section), QString::fromUtf8(r.key), QString::fromUtf8(r.value)),
+                     AppError)
+            << r.section << " / " << r.key;
+    }
+    EXPECT_EQ(readAll(latin), before) << "a refused write leaves the file as it was";
+    try {
+        ini.writeString("A", "Clave", QString::fromUtf8("\xe4\xb8\xad"));
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QString("No se puede guardar en \"%1\": el valor de \"Clave\" tiene caracteres que la "
+                                       "codificación del archivo (Windows-1252) no admite").arg(latin));
+    }
+
+    // What the file can hold reads back as written.
+    struct Kept { const char* section; const char* key; const char* value; };
+    const Kept kept[] = {
+        {"A", "Formula", "a=b;c"}, {"A", "Ruta", "C:\\Datos\\[x]"}, {"Con espacio", "Clave con espacio", "v"},
+        {"A", "Moneda", "\xe2\x82\xac 1.000"}, {"A", "Nombre", "Cami\xc3\xb3n \xc3\x91"}, {"[A", "k", "1"},
+    };
+    for (const Kept& k : kept) {
+        ini.writeString(QString::fromUtf8(k.section), QString::fromUtf8(k.key), QString::fromUtf8(k.value));
+        EXPECT_EQ(ini.readString(QString::fromUtf8(k.section), QString::fromUtf8(k.key), "?"), QString::fromUtf8(k.value))
+            << k.section << " / " << k.key;
+    }
+    // The euro sign is a Windows-1252 byte; blanks around names do not count.
+    EXPECT_TRUE(readAll(latin).contains("Moneda=\x80 1.000\r\n"));
+    ini.writeString(" A ", " Formula ", "x");
+    EXPECT_EQ(ini.readString("A", "Formula", "?"), "x");
+    EXPECT_EQ(ini.readSection("A").count("Formula"), 1);
+
+    // A UTF-8 file takes any character.
+    const QString utf = tmp.filePath("utf.ini");
+    writeAll(utf, "\xEF\xBB\xBF[A]\r\n");
+    IniFile u(utf);
+    u.writeString("A", "Nombre", QString::fromUtf8("\xe4\xb8\xad"));
+    EXPECT_EQ(u.readString("A", "Nombre", ""), QString::fromUtf8("\xe4\xb8\xad"));
+}
