@@ -42,26 +42,41 @@ int ImageList::indexOf(const QString& name) const
     return m_index.value(name.toLower(), -1);
 }
 
-QString ImageList::findFile(const QString& name) const
+namespace {
+// A file of the folder by name, without regard to case (the image names were written on
+// a case-insensitive file system).
+QString findIn(const QDir& dir, const QString& wanted)
 {
-    // Names come from server rows: one plain file name inside the folder, nothing else.
-    QString n = name;
-    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n == QLatin1String(".") || n == QLatin1String("..")
-        || n.contains(QChar(0)))
-        return {};
-    const QString wanted = n + QStringLiteral(".bmp");
-    QDir dir(folder());
     if (!dir.exists())
         return {};
     if (QFileInfo::exists(dir.filePath(wanted)))
         return dir.filePath(wanted);
-    // The image names were written on a case-insensitive file system.
     const QStringList entries = dir.entryList(QDir::Files);
     for (const QString& e : entries)
         if (e.compare(wanted, Qt::CaseInsensitive) == 0)
             return dir.filePath(e);
     return {};
+}
+} // namespace
+
+bool ImageList::plainName(const QString& name)
+{
+    // Names come from server rows: one plain file name inside the folder, nothing else.
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QChar(0));
+}
+
+QString ImageList::findFile(const QString& name) const
+{
+    return plainName(name) ? findIn(QDir(folder()), name + QStringLiteral(".bmp")) : QString();
+}
+
+QString ImageList::findShipped(const QString& name) const
+{
+    if (!plainName(name))
+        return {};
+    const QString size = QStringLiteral("%1x%1").arg(m_size);
+    return findIn(QDir(folder() + QLatin1Char('/') + size), name + QStringLiteral(".png"));
 }
 
 QPixmap ImageList::loadTransparentBitmap(const QString& fileName)
@@ -87,6 +102,11 @@ int ImageList::getImageIndex(const QString& name)
     QPixmap pix;
     if (!file.isEmpty())
         pix = loadTransparentBitmap(file);
+    // The site's own bitmap first; otherwise the shipped picture of this size.
+    if (pix.isNull() || pix.height() != m_size) {
+        const QString shipped = findShipped(name);
+        pix = shipped.isEmpty() ? QPixmap() : QPixmap(shipped);
+    }
     if (pix.isNull() || pix.height() != m_size) {
         m_failedAt.insert(key, now);
         return -1;

@@ -29,8 +29,9 @@ public:
     // Index of a name already loaded (case-insensitive), -1 when absent. Loads nothing.
     int indexOf(const QString& name) const;
 
-    // Index of the named image, loading "<name>.bmp" from the folder on first use. A bitmap
-    // whose height is not the list's size, or that cannot be read, gives -1; such a name is
+    // Index of the named image, loading "<name>.bmp" from the folder on first use, or else
+    // the shipped picture "<size>x<size>/<name>.png" of the same folder. A picture whose
+    // height is not the list's size, or that cannot be read, gives -1; such a name is
     // looked up again on a later request (at most once a second).
     int getImageIndex(const QString& name);
 
@@ -46,7 +47,9 @@ signals:
     void changed();
 
 private:
+    static bool plainName(const QString& name);
     QString findFile(const QString& name) const;
+    QString findShipped(const QString& name) const;
 
     int m_size;
     QString m_folder;
