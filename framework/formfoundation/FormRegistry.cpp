@@ -1,19 +1,33 @@
 #include "framework/formfoundation/FormRegistry.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <mutex>
+
+#include <dlfcn.h>
 
 namespace {
 
 struct Entry {
     QString name;
     FormFactory factory;
+    QString origin;
 };
 
 struct Registry {
     std::mutex mutex;
     QHash<QString, Entry> byUpperName;
+    QList<FormRegistry::Conflict> conflicts;
 };
+
+// The file name of the program or module holding an address ("HealthSettings.bpl").
+QString moduleOf(const void* address)
+{
+    Dl_info info{};
+    if (dladdr(address, &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
+    return QString();
+}
 
 // Function-local so registrations from static initialisers of any library find it built.
 Registry& registry()
@@ -24,17 +38,26 @@ Registry& registry()
 
 } // namespace
 
-bool FormRegistry::registerClass(const QString& className, FormFactory factory)
+bool FormRegistry::registerClass(const QString& className, FormFactory factory, const QString& origin)
 {
     if (className.isEmpty() || !factory)
         return false;
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     const QString key = className.toUpper();
-    if (r.byUpperName.contains(key))
+    if (const auto it = r.byUpperName.constFind(key); it != r.byUpperName.constEnd()) {
+        r.conflicts.append({className, it->origin, origin});
         return false;
-    r.byUpperName.insert(key, Entry{className, std::move(factory)});
+    }
+    r.byUpperName.insert(key, Entry{className, std::move(factory), origin});
     return true;
+}
+
+QList<FormRegistry::Conflict> FormRegistry::takeConflicts()
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return std::exchange(r.conflicts, {});
 }
 
 bool FormRegistry::isRegistered(const QString& className)
@@ -71,5 +94,6 @@ QStringList FormRegistry::classNames()
 
 FormRegistrar::FormRegistrar(const char* className, FormFactory factory)
 {
-    FormRegistry::registerClass(QString::fromLatin1(className), std::move(factory));
+    // The registrar lives in the module that registers, so its address names it.
+    FormRegistry::registerClass(QString::fromLatin1(className), std::move(factory), moduleOf(this));
 }

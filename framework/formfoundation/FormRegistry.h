@@ -3,6 +3,9 @@
 // name when its module loads; the shell (and tests) create forms by class name.
 // Names compare without regard to case and the first registration of a name
 // wins: a module loaded later cannot replace a class the program already has.
+// A refused registration is kept as a conflict naming both modules, for the
+// module loader to report.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,8 +18,18 @@ using FormFactory = std::function<TfrmBase*(QObject* owner)>;
 
 class FormRegistry {
 public:
-    // Registers a class; false (and nothing changes) when the name is taken.
-    static bool registerClass(const QString& className, FormFactory factory);
+    // A class registered twice: the module file that has it and the one refused.
+    struct Conflict {
+        QString className;
+        QString registeredBy;
+        QString refused;
+    };
+
+    // Registers a class; false (and nothing changes but the conflicts) when the
+    // name is taken. origin names the module file registering it.
+    static bool registerClass(const QString& className, FormFactory factory, const QString& origin = QString());
+    // The conflicts since the last call, oldest first.
+    static QList<Conflict> takeConflicts();
     static bool isRegistered(const QString& className);
     // The factory of a class, or an empty function when it is not registered.
     static FormFactory findClass(const QString& className);

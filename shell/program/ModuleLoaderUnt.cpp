@@ -1,6 +1,8 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/SafePath.h"
 
 #include <QDir>
@@ -40,41 +42,47 @@ QString loadError(const QString& className, const QString& detail)
     return QStringLiteral("No es posible cargar el formulario ") + className + QStringLiteral(". ") + detail;
 }
 
-} // namespace
-
-const QStringList& knownModules()
+// Two modules with one class name: the first keeps it, and the user learns which
+// module lost it, so the wrong form is not opened without a word.
+void reportConflicts(const QList<FormRegistry::Conflict>& conflicts)
 {
-    // Deliverables whose names are longer than the six-character module codes:
-    // program codes made of one of these names and option letters load it.
-    static const QStringList names = [] {
-        QStringList l{QStringLiteral("Login"),
-                      QStringLiteral("Home"),
-                      QStringLiteral("HealthSettings"),
-                      QStringLiteral("Beneficiaries"),
-                      QStringLiteral("BeneficiaryImport"),
-                      QStringLiteral("HealthContracts"),
-                      QStringLiteral("PreventionPrograms"),
-                      QStringLiteral("DiagnosisCatalog"),
-                      QStringLiteral("InsurerAuthorizations"),
-                      QStringLiteral("ProductCatalog"),
-                      QStringLiteral("ThirdPartyRegistry"),
-                      QStringLiteral("ChartOfAccounts")};
-        std::stable_sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        return l;
-    }();
-    return names;
+    const auto name = [](const QString& module) { return module.isEmpty() ? QStringLiteral("(desconocido)") : module; };
+    QStringList lines;
+    for (const FormRegistry::Conflict& c : conflicts)
+        lines << QStringLiteral("La clase %1 del módulo %2 ya la registró el módulo %3; se usa la del módulo %3.")
+                     .arg(c.className, name(c.refused), name(c.registeredBy));
+    if (!lines.isEmpty())
+        MessageService::instance().messageDlg(lines.join(QLatin1Char('\n')), mtWarning, mbOK);
 }
 
-QString moduleFileName(const QString& libraryName)
+} // namespace
+
+QStringList moduleFiles(const QString& modulesDir)
 {
-    if (!hasExtension(libraryName)) {
-        for (const QString& m : knownModules()) {
-            // Our module names are not six characters wide, so the classic rule
-            // alone would cut them at the wrong place.
-            if (libraryName.startsWith(m, Qt::CaseInsensitive))
-                return m + QStringLiteral(".bpl");
+    QStringList out;
+    const QFileInfoList entries = QDir(modulesDir).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& fi : entries)
+        if (fi.suffix().compare(QLatin1String("bpl"), Qt::CaseInsensitive) == 0)
+            out << fi.fileName();
+    return out;
+}
+
+QString moduleFileName(const QString& libraryName, const QStringList& presentFiles)
+{
+    // A present module's own name, however long, wins over the six-character
+    // rule, which would cut it at the wrong place.
+    QString best;
+    int bestLength = 0;
+    for (const QString& file : presentFiles) {
+        const QString base = QFileInfo(file).completeBaseName();
+        if (base.size() > bestLength && libraryName.startsWith(base, Qt::CaseInsensitive)) {
+            best = file;
+            bestLength = int(base.size());
         }
     }
+    if (!best.isEmpty())
+        return best;
+
     QString f = libraryName;
     if (!hasExtension(libraryName))
         f = libraryName.left(6) + QStringLiteral(".BPL");
@@ -91,14 +99,19 @@ std::optional<QString> resolveInside(const QString& modulesDir, const QString& r
     return path;
 }
 
+std::optional<QString> findModule(const QString& modulesDir, const QString& libraryName)
+{
+    return resolveInside(modulesDir, moduleFileName(libraryName, moduleFiles(modulesDir)));
+}
+
 void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,
                  const ClassLookup& lookup)
 {
     if (lookup(className))
         return;
 
-    const QString fileName = moduleFileName(libraryName);
     const QString modulesDir = QDir(programFolder).filePath(QStringLiteral("Modules"));
+    const QString fileName = moduleFileName(libraryName, moduleFiles(modulesDir));
     const QString shownPath = modulesDir + QLatin1Char('/') + fileName;
     const std::optional<QString> path = resolveInside(modulesDir, fileName);
     if (!path)
@@ -118,6 +131,7 @@ void ensureClass(const QString& libraryName, const QString& className, const QSt
             throw AppError(loadError(className, lib->errorString()));
         loaded.push_back(std::move(lib));
     }
+    reportConflicts(FormRegistry::takeConflicts());
 
     if (!lookup(className))
         throw AppError(QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de "

@@ -3,26 +3,32 @@
 // A form is asked for by library name and class name; the class decides, and the
 // library name only tells which file to load when the class is not registered yet.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 namespace ModuleLoader {
 
+// The module files present in modulesDir (names ending in ".bpl", any case).
+QStringList moduleFiles(const QString& modulesDir);
+
 // The file name, relative to "Modules/", that a library name stands for:
-// - a program code (no extension) that starts with the name of one of our
-//   modules maps to that module's file (longest name wins);
+// - a library name or program code that starts with the base name of one of the
+//   present module files (longest base name first, without regard to case) is that
+//   file: "PATIENTADMISSION.BPL" and "PATIENTADMISSIONSAL" both load
+//   "PatientAdmission.bpl";
 // - otherwise the classic rule: without extension, the first six characters
 //   plus ".BPL"; a name of 10 or 11 characters gives its first six characters
 //   plus ".BPL"; any other name is used as given.
-QString moduleFileName(const QString& libraryName);
-
-// The deliverable names the loader knows, longest first (our mapping table).
-const QStringList& knownModules();
+QString moduleFileName(const QString& libraryName, const QStringList& presentFiles);
 
 // The existing file under modulesDir that relativeName names, components matched
 // without regard to case. Refuses absolute names and anything leaving modulesDir.
 std::optional<QString> resolveInside(const QString& modulesDir, const QString& relativeName);
+
+// The module file of modulesDir that a library name loads, nullopt when absent.
+std::optional<QString> findModule(const QString& modulesDir, const QString& libraryName);
 
 using ClassLookup = std::function<bool(const QString& className)>;
 
@@ -30,6 +36,8 @@ using ClassLookup = std::function<bool(const QString& className)>;
 // loaded; otherwise the library's module file is loaded from
 // <programFolder>/Modules and the class looked up again. Throws AppError with
 // the loader's messages. Loaded modules stay loaded for the rest of the run.
+// A class the module registers that another module registered first keeps the
+// first one; the user is warned with both modules' names.
 void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,
                  const ClassLookup& lookup);
 

@@ -1,6 +1,8 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,29 +13,33 @@
 
 namespace {
 
-struct NameCase {
-    const char* library;
-    const char* file;
-};
-
 TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
 {
-    const NameCase cases[] = {
-        {"login.bpl", "login.bpl"},                       // 9 characters: as given
-        {"HOME.BPL", "HOME.BPL"},                         // 8 characters: as given
-        {"ABCDEF.BPL", "ABCDEF.BPL"},                     // 10 with extension: the same name
-        {"ABCDEFG.BPL", "ABCDEF.BPL"},                    // 11 with extension: first six
-        {"AB12CD34EF", "AB12CD.BPL"},                     // 10 without extension: first six
-        {"XYZPRGABC", "XYZPRG.BPL"},                      // program code: module code
-        {"HEALTHSETTINGS.BPL", "HEALTHSETTINGS.BPL"},     // long deliverable name: as given
-        {"HEALTHSETTINGSSDE", "HealthSettings.bpl"},      // program code of a long module
-        {"INSURERAUTHORIZATIONSAPR", "InsurerAuthorizations.bpl"},
+    // The module files a program folder holds.
+    const QStringList present{"Login.bpl", "HealthSettings.bpl", "Beneficiaries.bpl", "BeneficiaryImport.bpl",
+                              "PatientAdmission.bpl", "XYZPRG.BPL"};
+    struct Case {
+        const char* library;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"HOME.BPL", "HOME.BPL"},                         // absent, 8 characters: as given
+        {"ABCDEF.BPL", "ABCDEF.BPL"},                     // absent, 10 with extension: the same name
+        {"ABCDEFG.BPL", "ABCDEF.BPL"},                    // absent, 11 with extension: first six
+        {"AB12CD34EF", "AB12CD.BPL"},                     // absent, 10 without extension: first six
+        {"XYZPRGABC", "XYZPRG.BPL"},                      // program code of a six-character module
+        {"login.bpl", "Login.bpl"},                       // present: its own spelling
+        {"LOGIN", "Login.bpl"},
+        {"HEALTHSETTINGS.BPL", "HealthSettings.bpl"},     // long module names, library or program code
+        {"HEALTHSETTINGSSDE", "HealthSettings.bpl"},
+        {"PATIENTADMISSION.BPL", "PatientAdmission.bpl"},
+        {"PATIENTADMISSIONSAL", "PatientAdmission.bpl"},
         {"BENEFICIARYIMPORTCRG", "BeneficiaryImport.bpl"}, // longest module name wins
         {"BENEFICIARIESVIEW", "Beneficiaries.bpl"},
-        {"LOGIN", "Login.bpl"},
     };
-    for (const NameCase& c : cases)
-        EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library)), QString::fromUtf8(c.file)) << c.library;
+    for (const Case& c : cases)
+        EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library), present), QString::fromUtf8(c.file))
+            << c.library;
 }
 
 class LoaderFolder : public ::testing::Test {
@@ -66,6 +72,42 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// Modules of the tests' own build (tests/modules), each registering form classes.
+QString testModule(const QString& name)
+{
+    return QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("tests/modules/") + name);
+}
+
+TEST_F(LoaderFolder, AModulePlacedInTheFolderLoadsByItsNameAndAClashNamesBothModules)
+{
+    ASSERT_TRUE(QFile::copy(testModule("ModuloUno.bpl"), QDir(modules()).filePath("PatientAdmission.bpl")));
+    writeFile("PatientAdmission.txt", "no es un módulo");
+    EXPECT_EQ(ModuleLoader::moduleFiles(modules()), QStringList{"PatientAdmission.bpl"});
+    const QString path = QDir(modules()).filePath("PatientAdmission.bpl");
+    for (const char* library : {"PATIENTADMISSION.BPL", "PATIENTADMISSIONSAL", "patientadmission"})
+        EXPECT_EQ(ModuleLoader::findModule(modules(), QString::fromLatin1(library)).value_or("<none>"), path) << library;
+
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    const auto registered = [](const QString& c) { return FormRegistry::isRegistered(c); };
+    ModuleLoader::ensureClass("PATIENTADMISSIONSAL", "TfrmPruebaModulo", dir.path(), registered);
+    EXPECT_TRUE(FormRegistry::isRegistered("TfrmPruebaModulo"));
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    // A module not in the folder: the loader's message, with the six-character rule's file.
+    EXPECT_EQ(messageOf("PATIENTDISCHARGESAL", "TfrmPruebaAlta"),
+              "No es posible cargar el formulario TfrmPruebaAlta. No se encontró la libreria asociada al formulario. ("
+                  + modules() + "/PATIEN.BPL)");
+
+    // A second module registering the same class: the first keeps it and the user is told.
+    ASSERT_TRUE(QFile::copy(testModule("ModuloDos.bpl"), QDir(modules()).filePath("Otro.bpl")));
+    ModuleLoader::ensureClass("OTRO.BPL", "TfrmPruebaOtro", dir.path(), registered);
+    EXPECT_TRUE(FormRegistry::isRegistered("TfrmPruebaOtro"));
+    EXPECT_EQ(messages.texts().join('|').toStdString(),
+              QStringList{"La clase TfrmPruebaModulo del módulo Otro.bpl ya la registró el módulo PatientAdmission.bpl; "
+                          "se usa la del módulo PatientAdmission.bpl."}.join('|').toStdString());
+}
 
 TEST_F(LoaderFolder, RegisteredClassWinsOverMissingFile)
 {

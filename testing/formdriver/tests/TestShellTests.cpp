@@ -69,10 +69,12 @@ TEST(TestShell, KeepsOneInstanceOfASingleInstancePickList)
         second->Close(mrOk);
         formdriver::processEvents();
         EXPECT_EQ(finished, QStringList{"result=1105"});
-        if (c.sameAsFirst)
+        if (c.sameAsFirst) {
             EXPECT_FALSE(second->isVisible());   // hidden, kept for the next request
-        if (!c.withOwner && !c.sameAsFirst)
+        }
+        if (!c.withOwner && !c.sameAsFirst) {
             EXPECT_TRUE(shell.last(QString::fromLatin1(c.cls))->form.isNull());   // freed on close
+        }
     }
 }
 
