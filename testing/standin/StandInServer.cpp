@@ -1,12 +1,16 @@
 #include "testing/standin/StandInServer.h"
+#include "testing/standin/StandInReplies.h"
 
 #include "framework/clientruntime/BlockingSocket.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Json.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,6 +49,14 @@ QStringList StandInRequest::paramNames() const
     return n;
 }
 
+QStringList StandInRequest::paramLines() const
+{
+    QStringList lines;
+    for (const auto& p : params)
+        lines << p.first + QLatin1Char('=') + p.second;
+    return lines;
+}
+
 StandInReply StandInReply::value(const QString& result)
 {
     JsonDocument d;
@@ -68,7 +80,7 @@ StandInReply StandInReply::exception(const QString& text)
 
 // ---------------------------------------------------------------- server
 
-StandInServer::StandInServer()
+StandInServer::StandInServer() : m_replies(std::make_unique<StandInReplyBook>())
 {
     m_preLogin = QStringList{
         "TConsole.getPlanEmpresas4", "TConsole.getVersionEmpresa", "TConsole.AplicarActualizacionEmpresa",
@@ -134,41 +146,63 @@ void StandInServer::acceptLoop()
     }
 }
 
-void StandInServer::on(const QString& classMethod, const StandInReply& reply)
+void StandInServer::on(const QString& classMethod, const StandInMatches& match, const StandInReply& reply)
 {
     std::lock_guard<std::mutex> g(m_lock);
-    m_replies[classMethod].append(reply);
+    m_replies->set(classMethod, match, reply);
+}
+
+void StandInServer::queue(const QString& classMethod, const StandInMatches& match, const StandInReply& reply)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_replies->queue(classMethod, match, reply);
 }
 
 void StandInServer::clearReplies()
 {
     std::lock_guard<std::mutex> g(m_lock);
-    m_replies.clear();
+    m_replies->clear();
 }
 
 void StandInServer::loadFixtures(const QString& folder)
 {
-    const QDir dir(folder);
-    const QFileInfoList replies = dir.entryInfoList(QStringList{"*.json"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& fi : replies) {
-        QFile f(fi.filePath());
-        if (!f.open(QIODevice::ReadOnly))
-            throw FileError(QStringLiteral("No se pudo leer ") + fi.filePath());
-        // Stored pretty-printed; sent compact. A broken fixture is reported now.
-        JsonDocument d;
-        QString err;
-        if (!d.parse(f.readAll(), &err))
-            throw ConversionError(fi.fileName() + QStringLiteral(": ") + err);
-        on(fi.completeBaseName(), StandInReply::object(d.toJson()));
-    }
-    const QDir files(dir.filePath(QStringLiteral("files")));
-    for (const QFileInfo& fi : files.entryInfoList(QDir::Files)) {
-        QFile f(fi.filePath());
-        if (f.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(folder).isDir())
+        throw FileError(QStringLiteral("No existe la carpeta de respuestas ") + folder);
+    // Every folder below, in a fixed order; "files" folders hold downloads.
+    QStringList replies;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        const QString relative = QDir(folder).relativeFilePath(fi.filePath());
+        if (QFileInfo(relative).path().split(QLatin1Char('/')).contains(QStringLiteral("files"))) {
+            QFile f(fi.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                throw FileError(QStringLiteral("No se pudo leer ") + fi.filePath());
             std::lock_guard<std::mutex> g(m_lock);
             m_fixtureFiles.insert(fi.fileName(), f.readAll());
+        } else if (fi.suffix() == QLatin1String("json")) {
+            replies << fi.filePath();
         }
     }
+    replies.sort();
+    for (const QString& path : replies)
+        loadFixtureFile(path);
+}
+
+void StandInServer::loadFixtureFile(const QString& path)
+{
+    const QFileInfo fi(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("No se pudo leer ") + path);
+    // Stored pretty-printed; sent compact. A broken fixture is reported now.
+    JsonDocument d;
+    QString err;
+    if (!d.parse(f.readAll(), &err))
+        throw ConversionError(fi.fileName() + QStringLiteral(": ") + err);
+    StandInMatches match;
+    const QString classMethod = StandInReplyBook::parseFixtureName(fi.completeBaseName(), match);
+    on(classMethod, match, StandInReply::object(d.toJson()));
 }
 
 void StandInServer::addSession(const QString& sid)
@@ -193,6 +227,30 @@ QList<StandInRequest> StandInServer::requests() const
 {
     std::lock_guard<std::mutex> g(m_lock);
     return m_requests;
+}
+
+QList<StandInRequest> StandInServer::requests(const QString& classMethod) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    QList<StandInRequest> out;
+    for (const StandInRequest& r : m_requests)
+        if (r.classMethod() == classMethod)
+            out.append(r);
+    return out;
+}
+
+void StandInServer::signIn(TTCPClient& client, const QString& sessionId)
+{
+    client.svrParams().setValue(QStringLiteral("Server"), host());
+    client.svrParams().setValue(QStringLiteral("TCPPort"), QString::number(m_port));
+    client.setSessionId(sessionId);
+    addSession(sessionId);
+}
+
+void StandInServer::writeIni(const QString& iniFile) const
+{
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), host(), iniFile);
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(m_port), iniFile);
 }
 
 StandInRequest StandInServer::lastRequest() const
@@ -248,15 +306,13 @@ bool StandInServer::sleepUnlessStopped(int ms)
     return !m_stopping;
 }
 
-StandInReply StandInServer::takeReply(const QString& classMethod)
+StandInReply StandInServer::takeReply(const StandInRequest& request)
 {
     std::lock_guard<std::mutex> g(m_lock);
-    auto it = m_replies.find(classMethod);
-    if (it == m_replies.end() || it->isEmpty())
-        return StandInReply::exception(QStringLiteral("Método no disponible en el servidor de pruebas: ") + classMethod);
-    if (it->size() > 1)
-        return it->takeFirst();
-    return it->first();
+    QString missing;
+    if (std::optional<StandInReply> r = m_replies->take(request, missing))
+        return *r;
+    return StandInReply::exception(missing);
 }
 
 void StandInServer::learnSessions(const QByteArray& json)
@@ -363,7 +419,7 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
                 continue;
             }
 
-            const StandInReply reply = takeReply(req.classMethod());
+            const StandInReply reply = takeReply(req);
             if (reply.delayMs > 0 && !sleepUnlessStopped(reply.delayMs))
                 break;
             if (reply.fault == StandInReply::Fault::CloseBeforeReply)

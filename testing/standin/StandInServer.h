@@ -22,6 +22,7 @@
 
 class BlockingListener;
 class BlockingSocket;
+class TTCPClient;
 
 struct StandInRequest {
     int connectionId = 0;        // 1 for the first accepted connection, and so on
@@ -39,6 +40,7 @@ struct StandInRequest {
     QString param(const QString& name) const;   // first of that name; "" when absent
     bool hasParam(const QString& name) const;
     QStringList paramNames() const;
+    QStringList paramLines() const;              // "Name=Value", in the order sent
 };
 
 struct StandInReply {
@@ -64,6 +66,22 @@ struct StandInReply {
     static StandInReply exception(const QString& text);
 };
 
+// A condition on one parameter of a request: its value as recorded (strings as their
+// text, anything else as compact JSON) equal to `value`, or, for a pattern, matched
+// whole by the regular expression `value`.
+struct StandInMatch {
+    QString name;
+    QString value;
+    bool regex = false;
+
+    static StandInMatch pattern(const QString& name, const QString& expression) { return {name, expression, true}; }
+    bool matches(const StandInRequest& request) const;
+    bool operator==(const StandInMatch& o) const = default;
+};
+using StandInMatches = QList<StandInMatch>;
+
+struct StandInReplyBook;
+
 class StandInServer {
 public:
     StandInServer();
@@ -76,14 +94,30 @@ public:
     quint16 port() const { return m_port; }
     static QString host() { return QStringLiteral("127.0.0.1"); }
 
-    // Scripting. Each call of "Class.method" takes the next queued reply; the
-    // last one is kept for every later call. Unscripted methods answer with an
-    // exception naming the method.
-    void on(const QString& classMethod, const StandInReply& reply);
+    // Scripting. on() sets the reply of "Class.method" (for requests matching the
+    // parameter conditions, when given), replacing what was scripted for that method
+    // and match; queue() adds one behind it. Each call takes the next queued reply;
+    // the last one is kept for every later call. The most specific matching reply
+    // answers (see StandInReplyBook); unscripted methods answer with an exception
+    // naming the method.
+    //   server.on("THospital.getSala", {{"SedeId", "7"}}, siete);
+    //   server.on("THospital.getSala", otras);
+    //   server.on("THospital.getPacientes", {StandInMatch::pattern("Nombre", "ANA.*")}, anas);
+    void on(const QString& classMethod, const StandInReply& reply) { on(classMethod, StandInMatches(), reply); }
     void on(const QString& classMethod, const QByteArray& json) { on(classMethod, StandInReply::object(json)); }
+    void on(const QString& classMethod, const StandInMatches& match, const StandInReply& reply);
+    void on(const QString& classMethod, const StandInMatches& match, const QByteArray& json)
+    {
+        on(classMethod, match, StandInReply::object(json));
+    }
+    void queue(const QString& classMethod, const StandInReply& reply) { queue(classMethod, StandInMatches(), reply); }
+    void queue(const QString& classMethod, const QByteArray& json) { queue(classMethod, StandInReply::object(json)); }
+    void queue(const QString& classMethod, const StandInMatches& match, const StandInReply& reply);
     void clearReplies();
-    // Replies from a folder of "<Class.method>.json" files; files under its
-    // "files" subfolder are downloadable after any reply announcing files.
+    // Replies from a folder of "<Class.method>.json" files, and of every folder below
+    // it; "<Class.method>@Name=Value.json" (several "@" parts allowed) answers only
+    // requests with those parameter values. Files under a "files" folder are
+    // downloadable after any reply announcing files.
     void loadFixtures(const QString& folder);
 
     void setPlainReplies(bool on) { m_plainReplies = on; }
@@ -96,8 +130,14 @@ public:
     // Refuse parameters not in the list for that method.
     void setKnownParams(const QString& classMethod, const QStringList& names);
 
+    // Points a client at this server and gives it a session the server knows.
+    void signIn(TTCPClient& client, const QString& sessionId);
+    // Writes this server's address into the SERVER section of a program ini file.
+    void writeIni(const QString& iniFile) const;
+
     // What happened.
     QList<StandInRequest> requests() const;
+    QList<StandInRequest> requests(const QString& classMethod) const;
     StandInRequest lastRequest() const;
     int requestCount() const;
     int connectionCount() const { return m_connections.load(); }
@@ -111,7 +151,8 @@ private:
     struct Connection;
     void acceptLoop();
     void serve(std::shared_ptr<Connection> c);
-    StandInReply takeReply(const QString& classMethod);
+    StandInReply takeReply(const StandInRequest& request);
+    void loadFixtureFile(const QString& path);
     void learnSessions(const QByteArray& json);
     bool sessionOk(const StandInRequest& r) const;
     QString unknownParam(const StandInRequest& r) const;
@@ -125,7 +166,7 @@ private:
     quint16 m_port = 0;
 
     mutable std::mutex m_lock;
-    QMap<QString, QList<StandInReply>> m_replies;
+    std::unique_ptr<StandInReplyBook> m_replies;
     QMap<QString, QByteArray> m_fixtureFiles;
     std::set<QString> m_sessions;
     QStringList m_preLogin;

@@ -123,7 +123,7 @@ TEST_F(DmBaseTest, APermissionErrorPropagatesAndCachesNothing)
 {
     const QString permisos = QStringLiteral("TConsole.getPermisosPrg");
     server.on(permisos, StandInReply::exception(QStringLiteral("Programa desconocido")));
-    server.on(permisos, StandInReply::value(QStringLiteral("RUN=S")));
+    server.queue(permisos, StandInReply::value(QStringLiteral("RUN=S")));
     try {
         dm->getPermiso(QStringLiteral("HOME.BPL"), QStringLiteral("RUN"));
         FAIL() << "the server's error was expected";

@@ -23,7 +23,7 @@ TEST_F(LookupFixture, BurstOfKeystrokesCostsTheRunningQueryAndOneForTheNewestTex
     StandInReply slow = StandInReply::object(table(kCuentaFields, {{"1", "ACTIVO"}}));
     slow.delayMs = 300;
     server.on(QStringLiteral("TContable.getCuentaFind"), slow);
-    server.on(QStringLiteral("TContable.getCuentaFind"), table(kCuentaFields, {{"123", "CAJA"}, {"1234", "BANCOS"}}));
+    server.queue(QStringLiteral("TContable.getCuentaFind"), table(kCuentaFields, {{"123", "CAJA"}, {"1234", "BANCOS"}}));
 
     auto* combo = addCombo(QStringLiteral("dbCuenta"));
     TFindCont find(window.get(), cn.get());
@@ -130,8 +130,8 @@ TEST_F(LookupFixture, SelectedTailIsWaitingAndNotPartOfTheSearch)
 TEST_F(LookupFixture, FailedSearchShowsNothingKeepsTheListAndTheNextKeystrokeSearchesAgain)
 {
     server.on(QStringLiteral("TContable.getCuentaFind"), table(kCuentaFields, {{"11", "CAJA"}}));
-    server.on(QStringLiteral("TContable.getCuentaFind"), StandInReply::exception(QStringLiteral("base caída")));
-    server.on(QStringLiteral("TContable.getCuentaFind"), table(kCuentaFields, {{"1105", "CAJA GENERAL"}}));
+    server.queue(QStringLiteral("TContable.getCuentaFind"), StandInReply::exception(QStringLiteral("base caída")));
+    server.queue(QStringLiteral("TContable.getCuentaFind"), table(kCuentaFields, {{"1105", "CAJA GENERAL"}}));
     auto* combo = addCombo(QStringLiteral("dbCuenta"));
     TFindCont find(window.get(), cn.get());
     find.BuscarCuenta(combo);

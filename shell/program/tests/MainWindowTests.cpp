@@ -116,11 +116,15 @@ protected:
         return QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures/shell"));
     }
     // The next call of classMethod gets reply; later calls the fixture's again.
+    // The reply of the next call of the method; later calls get the fixture's.
     void replyOnce(const QString& classMethod, const StandInReply& reply)
     {
         server.clearReplies();
-        server.on(classMethod, reply);
         server.loadFixtures(fixtures());
+        server.on(classMethod, reply);
+        QFile fixture(QDir(fixtures()).filePath(classMethod + QStringLiteral(".json")));
+        if (fixture.open(QIODevice::ReadOnly))
+            server.queue(classMethod, StandInReply::object(fixture.readAll()));
     }
 
     QTemporaryDir dir;

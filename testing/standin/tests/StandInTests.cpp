@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,5 +140,139 @@ TEST(StandIn, ServesAFixtureFolder)
         FAIL() << "a broken fixture loaded";
     } catch (const ConversionError& e) {
         EXPECT_TRUE(e.message().startsWith("TConsole.roto.json")) << e.message().toStdString();
+    }
+}
+
+namespace {
+
+// One call of THospital.getSala with those parameters (integers sent as numbers);
+// the reply's "result", or the server's error.
+QString getSala(TTCPClient& cn, const QList<QPair<QString, QVariant>>& params, const QString& method = "getSala")
+{
+    try {
+        TTCPClientCall call(cn, method, "THospital");
+        for (const auto& p : params) {
+            if (p.second.typeId() == QMetaType::Int)
+                cn.AddParam(p.first, int64_t(p.second.toInt()));
+            else
+                cn.AddParam(p.first, p.second.toString());
+        }
+        return cn.getValueStr();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+}
+
+} // namespace
+
+TEST(StandIn, AnswersByParameterValues)
+{
+    StandInServer server;
+    server.on("THospital.getSala", {{"SedeId", "7"}}, StandInReply::value("siete"));
+    server.on("THospital.getSala", StandInReply::value("otra"));
+    server.on("THospital.getSala", {{"Tipo", "Q"}, {"SedeId", "7"}}, StandInReply::value("siete-q"));
+    server.on("THospital.getSala", {StandInMatch::pattern("Nombre", "ANA.*")}, StandInReply::value("anas"));
+    server.on("THospital.getSala", {StandInMatch::pattern("Nombre", "ANA.*"), {"SedeId", "7"}},
+              StandInReply::value("anas-siete"));
+    server.on("THospital.getSala", {StandInMatch::pattern("SedeId", "[0-7]")}, StandInReply::value("hasta-siete"));
+    server.start();
+    TTCPClient cn;
+    server.signIn(cn, "S1");
+
+    struct Case {
+        QList<QPair<QString, QVariant>> params;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {{{"SedeId", 7}}, "siete"},                                // a number matches its text; exact beats a pattern
+        {{{"SedeId", "7"}}, "siete"},
+        {{{"SedeId", 5}}, "hasta-siete"},
+        {{{"SedeId", 9}}, "otra"},                                 // no match: the plain reply
+        {{}, "otra"},
+        {{{"SedeId", 17}}, "otra"},                                // exact is exact
+        {{{"Tipo", "Q"}, {"SedeId", 7}}, "siete-q"},               // more conditions win
+        {{{"SedeId", 7}, {"Tipo", "X"}}, "siete"},
+        {{{"Nombre", "ANA MARIA"}}, "anas"},
+        {{{"Nombre", "MARIANA"}}, "otra"},                         // a pattern matches the whole value
+        {{{"Nombre", "ANA"}, {"SedeId", 7}}, "anas-siete"},
+        {{{"Nombre", "LUIS"}, {"SedeId", 7}}, "siete"},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        for (const auto& p : c.params)
+            shown << p.first + "=" + p.second.toString();
+        EXPECT_EQ(getSala(cn, c.params), QString::fromUtf8(c.reply)) << shown.join(",").toStdString();
+    }
+
+    // Scripted again, a reply replaces what was queued for its method and match;
+    // queue() adds one behind it.
+    server.on("THospital.getSala", {{"SedeId", "7"}}, StandInReply::value("nuevo"));
+    server.queue("THospital.getSala", {{"SedeId", "7"}}, StandInReply::value("despues"));
+    EXPECT_EQ(getSala(cn, {{"SedeId", 7}}), "nuevo");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 7}}), "despues");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 7}}), "despues");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 9}}), "otra");
+
+    // Only matched replies and none matching: the error names the request's values.
+    server.on("THospital.getCama", {{"CamaId", "1"}}, StandInReply::value("uno"));
+    EXPECT_EQ(getSala(cn, {{"CamaId", 2}}, "getCama"),
+              QString::fromUtf8("Server Error: Ninguna respuesta del servidor de pruebas para THospital.getCama con "
+                                "CamaId=2"));
+    EXPECT_THROW(server.on("THospital.getCama", {StandInMatch::pattern("CamaId", "(")}, StandInReply::value("x")),
+                 ConversionError);
+}
+
+TEST(StandIn, FixtureFoldersNestAndFileNamesCarryParameterValues)
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("health/patientadmission/THospital.getSala@SedeId=7.json", R"({"result": "siete"})");
+    write("health/patientadmission/THospital.getSala@SedeId=7@Tipo=Q.json", R"({"result": "siete-q"})");
+    write("health/THospital.getSala.json", R"({"result": "otra"})");
+    write("health/patientadmission/THospital.getInforme.json", R"({"files": 1})");
+    write("health/patientadmission/files/Informe.pdf", "PDF");
+
+    // As scripts/run starts it: the program over the folder, on a free port.
+    QProcess program;
+    program.start(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath("bin/quorla-standin"),
+                  {"--port", "0", "--any-session", dir.path()});
+    ASSERT_TRUE(program.waitForStarted());
+    QByteArray banner;
+    while (!banner.contains('\n') && program.waitForReadyRead(5000))
+        banner += program.readAllStandardOutput();
+    const QRegularExpressionMatch m = QRegularExpression(":(\\d+)\\s*$").match(QString::fromUtf8(banner.trimmed()));
+    ASSERT_TRUE(m.hasMatch()) << banner.toStdString();
+
+    TTCPClient cn;
+    cn.svrParams().setValue("Server", StandInServer::host());
+    cn.svrParams().setValue("TCPPort", m.captured(1));
+    cn.setSessionId("cualquiera");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 7}}), "siete");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 9}}), "otra");
+    EXPECT_EQ(getSala(cn, {{"SedeId", 7}, {"Tipo", "Q"}}), "siete-q");
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    {
+        TTCPClientCall call(cn, "getInforme", "THospital");
+        cn.getStream(buf, "Informe.pdf", true);
+    }
+    EXPECT_EQ(data, "PDF");
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(5000));
+
+    // A name part that is not Name=Value is refused, naming the file.
+    write("THospital.getSala@SedeId.json", "{}");
+    StandInServer server;
+    try {
+        server.loadFixtures(dir.path());
+        FAIL() << "a malformed fixture name loaded";
+    } catch (const ConversionError& e) {
+        EXPECT_TRUE(e.message().startsWith("THospital.getSala@SedeId")) << e.message().toStdString();
     }
 }
