@@ -12,11 +12,13 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace formdriver {
 
@@ -80,6 +82,22 @@ inline QByteArray tableJson(const QStringList& columns, const QList<QVariantList
         out += "]";
     }
     return out + "]}";
+}
+
+// The rows of a table object the client sent (a request parameter), as field -> value.
+inline QList<QVariantMap> tableRows(const QString& tableJson)
+{
+    const QJsonObject t = QJsonDocument::fromJson(tableJson.toUtf8()).object();
+    const QJsonArray cols = t.value(QStringLiteral("table")).toArray();
+    QList<QVariantMap> out;
+    for (const QJsonValue& r : t.value(QStringLiteral("data")).toArray()) {
+        QVariantMap m;
+        const QJsonArray a = r.toArray();
+        for (int i = 0; i < cols.size() && i < a.size(); ++i)
+            m.insert(cols[i].toArray().at(0).toString(), a[i].toVariant());
+        out << m;
+    }
+    return out;
 }
 
 // A reply object built member by member, in order.

@@ -1,7 +1,6 @@
 // The catalogue of clinical forms and their required fields: lists, editors, the
 // forms opened from an entry, permissions and the checks of the library name.
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
-#include "health/healthsettings/tests/CatalogTestHelpers.h"
 
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -56,59 +55,22 @@ protected:
                    {{1, "CONSULTA EXTERNA"}, {2, "URGENCIAS"}, {3, "HOSPITALIZACION"}});
     }
 
-    CatalogListForm* openList(const QString& cls, const QStringList& lines = {})
-    {
-        auto* f = dynamic_cast<CatalogListForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    CatalogEditorForm* openEditor(const QString& cls, const QStringList& lines)
-    {
-        auto* f = dynamic_cast<CatalogEditorForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    // As a user does: the value typed into the editor, then the editor left.
-    static void type(CatalogEditorForm& f, const QString& control, const QVariant& value)
-    {
-        DataEditor* e = f.editor(control);
-        ASSERT_NE(e, nullptr) << s(control);
-        e->setEditValue(value);
-        e->setEditModified(true);
-        e->postEditValue();
-    }
-    // Accept; the message raised, "" when it saved.
-    static QString accept(CatalogEditorForm& f)
-    {
-        try {
-            f.btAceptarClick();
-        } catch (const AppError& e) {
-            return e.message();
-        }
-        return {};
-    }
     void fillEntry(CatalogEditorForm& f, const QString& bpl = QStringLiteral("CLINICAL.BPL"))
     {
-        type(f, QStringLiteral("dbNombreFrm"), QStringLiteral("NUEVO"));
+        catalog->type(f, QStringLiteral("dbNombreFrm"), QStringLiteral("NUEVO"));
         auto* combo = qobject_cast<ImageComboBox*>(f.control(QStringLiteral("dbTipoNovId")));
         ASSERT_NE(combo, nullptr);
         combo->setItemIndex(combo->Items().indexOfValue(2));
         combo->setEditModified(true);
         combo->postEditValue();
-        type(f, QStringLiteral("dbbplFile"), bpl);
-        type(f, QStringLiteral("dbClassForm"), QStringLiteral("TfrmNuevo"));
-    }
-    static bool enabled(CatalogListForm& f, const QString& action)
-    {
-        f.updateActions();
-        Action* a = f.acManager->find(action);
-        return a && a->isEnabled();
+        catalog->type(f, QStringLiteral("dbbplFile"), bpl);
+        catalog->type(f, QStringLiteral("dbClassForm"), QStringLiteral("TfrmNuevo"));
     }
 };
 
 TEST_F(FormCatalog, ListsEntriesByNameWithTheirColumns)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsFrmV"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsFrmV"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Formularios Salud"));
     ASSERT_EQ(calls(QStringLiteral("THospital.getFormularios")).size(), 1);
@@ -125,7 +87,7 @@ TEST_F(FormCatalog, ListsEntriesByNameWithTheirColumns)
 
 TEST_F(FormCatalog, ANewEntryIsSentWithFormIdZeroAndJoinsTheList)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsFrmV"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsFrmV"));
     ASSERT_TRUE(list);
     reply(QStringLiteral("THospital.ActualizarFormulario"),
           Reply().table(QStringLiteral("result"), kFrmCols, {frm(9, "NUEVO", 2, "URGENCIAS", "CLINICAL.BPL", "TfrmNuevo")}));
@@ -134,7 +96,7 @@ TEST_F(FormCatalog, ANewEntryIsSentWithFormIdZeroAndJoinsTheList)
         auto& f = dynamic_cast<CatalogEditorForm&>(form);
         EXPECT_EQ(f.Caption(), QStringLiteral(" Formulario de Atención "));
         fillEntry(f);
-        error = accept(f);
+        error = catalog->accept(f);
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
     fd::processEvents();
@@ -147,7 +109,7 @@ TEST_F(FormCatalog, ANewEntryIsSentWithFormIdZeroAndJoinsTheList)
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves.first().paramNames(), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(saves.first().param(QStringLiteral("Operacion")), QStringLiteral("0"));
-    const QList<QVariantMap> sent = rowsOf(saves.first().param(QStringLiteral("Registro")));
+    const QList<QVariantMap> sent = fd::tableRows(saves.first().param(QStringLiteral("Registro")));
     ASSERT_EQ(sent.size(), 1);
     // The id is not checked here: the server decides what 0 means.
     EXPECT_EQ(sent.first().value(QStringLiteral("FormId")).toInt(), 0);
@@ -175,13 +137,13 @@ TEST_F(FormCatalog, EntryEditorAsksForItsRequiredValuesInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cleared);
-        CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=0", "FormId=0"});
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=0", "FormId=0"});
         ASSERT_TRUE(f);
         if (*c.cleared) {
             fillEntry(*f);
-            type(*f, QString::fromLatin1(c.cleared), QVariant());
+            catalog->type(*f, QString::fromLatin1(c.cleared), QVariant());
         }
-        EXPECT_EQ(accept(*f), QString::fromUtf8(c.message));
+        EXPECT_EQ(catalog->accept(*f), QString::fromUtf8(c.message));
         f->Close(mrCancel);
         fd::processEvents();
     }
@@ -205,10 +167,10 @@ TEST_F(FormCatalog, EntryEditorRefusesLibraryNamesThatArePaths)
     int sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bpl);
-        CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=0", "FormId=0"});
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=0", "FormId=0"});
         ASSERT_TRUE(f);
         fillEntry(*f, QString::fromLatin1(c.bpl));
-        const QString error = accept(*f);
+        const QString error = catalog->accept(*f);
         if (c.accepted) {
             EXPECT_EQ(error, QString());
             ++sent;
@@ -219,7 +181,7 @@ TEST_F(FormCatalog, EntryEditorRefusesLibraryNamesThatArePaths)
         fd::processEvents();
         EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFormulario")).size(), sent);
     }
-    EXPECT_EQ(rowsOf(calls(QStringLiteral("THospital.ActualizarFormulario")).last().param(QStringLiteral("Registro")))
+    EXPECT_EQ(fd::tableRows(calls(QStringLiteral("THospital.ActualizarFormulario")).last().param(QStringLiteral("Registro")))
                   .first()
                   .value(QStringLiteral("bplFile"))
                   .toString(),
@@ -227,9 +189,9 @@ TEST_F(FormCatalog, EntryEditorRefusesLibraryNamesThatArePaths)
 
     // A stored entry with a bad name can still be deleted.
     reply(QStringLiteral("THospital.getFormulariosDet"), detalle({frm(5, "MALO", 1, "CONSULTA", "..\\X", "TfrmMalo")}));
-    CatalogEditorForm* del = openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=2", "FormId=5"});
+    CatalogEditorForm* del = catalog->openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=2", "FormId=5"});
     ASSERT_TRUE(del);
-    EXPECT_EQ(accept(*del), QString());
+    EXPECT_EQ(catalog->accept(*del), QString());
     EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFormulario")).last().param(QStringLiteral("Operacion")),
               QStringLiteral("2"));
 }
@@ -253,7 +215,7 @@ TEST_F(FormCatalog, ModifyLocksTheKeysOfEntriesAndFields)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        CatalogEditorForm* f = openEditor(QString::fromLatin1(c.cls), c.lines);
+        CatalogEditorForm* f = catalog->openEditor(QString::fromLatin1(c.cls), c.lines);
         ASSERT_TRUE(f);
         for (const QString& name : c.locked) {
             QWidget* w = f->control(name);
@@ -272,7 +234,7 @@ TEST_F(FormCatalog, ModifyLocksTheKeysOfEntriesAndFields)
 
 TEST_F(FormCatalog, RequiredFieldsListShowsTheFormAndRequiredAsSi)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Campos Formulario"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getCamposFormulario")), QStringList{"FormId=3"});
@@ -297,7 +259,7 @@ TEST_F(FormCatalog, RequiredFieldsListShowsTheFormAndRequiredAsSi)
 
 TEST_F(FormCatalog, RequiredFieldEditorBindsTheCheckWhateverTheCaseOfItsField)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
     ASSERT_TRUE(list);
     reply(QStringLiteral("THospital.getCampoFormulario"),
           Reply().table(QStringLiteral("result"), kCmpCols, {{3, "ANTECEDENTES", "Antecedentes", "S", "Faltan"}}));
@@ -313,7 +275,7 @@ TEST_F(FormCatalog, RequiredFieldEditorBindsTheCheckWhateverTheCaseOfItsField)
         check->setChecked(false);
         check->setEditModified(true);
         check->postEditValue();
-        EXPECT_EQ(accept(f), QString());
+        EXPECT_EQ(catalog->accept(f), QString());
     });
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("NombreVar"), QStringLiteral("ANTECEDENTES")));
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
@@ -326,7 +288,7 @@ TEST_F(FormCatalog, RequiredFieldEditorBindsTheCheckWhateverTheCaseOfItsField)
     const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarCampoForm"));
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves.first().paramNames(), (QStringList{"Registro", "Operacion"}));
-    EXPECT_EQ(rowsOf(saves.first().param(QStringLiteral("Registro"))).first().value(QStringLiteral("Obligatorio")),
+    EXPECT_EQ(fd::tableRows(saves.first().param(QStringLiteral("Registro"))).first().value(QStringLiteral("Obligatorio")),
               QVariant(QStringLiteral("N")));
     // The edited row is updated in place.
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("NombreVar"), QStringLiteral("ANTECEDENTES")));
@@ -336,25 +298,25 @@ TEST_F(FormCatalog, RequiredFieldEditorBindsTheCheckWhateverTheCaseOfItsField)
 
 TEST_F(FormCatalog, ANewRequiredFieldBelongsToTheListsForm)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
     ASSERT_TRUE(list);
     reply(QStringLiteral("THospital.ActualizarCampoForm"),
           Reply().table(QStringLiteral("result"), kCmpCols, {{3, "ALERGIAS", "Alergias", "S", "Faltan"}}));
     onModal(QStringLiteral("TfrmHealthSettingsCmpE"), [&](TfrmBase& form) {
         auto& f = dynamic_cast<CatalogEditorForm&>(form);
-        EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado el nombre del Campo"));
-        type(f, QStringLiteral("dbNombreVar"), QStringLiteral("alergias"));
-        EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la descripción del Campo"));
-        type(f, QStringLiteral("dbDescripcion"), QStringLiteral("Alergias"));
-        EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado el mensaje de error que se mostrará"));
-        type(f, QStringLiteral("dbmsjError"), QStringLiteral("Faltan"));
-        EXPECT_EQ(accept(f), QString());
+        EXPECT_EQ(catalog->accept(f), QStringLiteral("No se ha especificado el nombre del Campo"));
+        catalog->type(f, QStringLiteral("dbNombreVar"), QStringLiteral("alergias"));
+        EXPECT_EQ(catalog->accept(f), QStringLiteral("No se ha especificado la descripción del Campo"));
+        catalog->type(f, QStringLiteral("dbDescripcion"), QStringLiteral("Alergias"));
+        EXPECT_EQ(catalog->accept(f), QStringLiteral("No se ha especificado el mensaje de error que se mostrará"));
+        catalog->type(f, QStringLiteral("dbmsjError"), QStringLiteral("Faltan"));
+        EXPECT_EQ(catalog->accept(f), QString());
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
     fd::processEvents();
     const QList<StandInRequest> saves = calls(QStringLiteral("THospital.ActualizarCampoForm"));
     ASSERT_EQ(saves.size(), 1);
-    const QVariantMap row = rowsOf(saves.first().param(QStringLiteral("Registro"))).first();
+    const QVariantMap row = fd::tableRows(saves.first().param(QStringLiteral("Registro"))).first();
     EXPECT_EQ(row.value(QStringLiteral("FormId")).toInt(), 3);
     EXPECT_EQ(row.value(QStringLiteral("NombreVar")).toString(), QStringLiteral("ALERGIAS"));
     EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
@@ -362,7 +324,7 @@ TEST_F(FormCatalog, ANewRequiredFieldBelongsToTheListsForm)
 
 TEST_F(FormCatalog, DetailAndLayoutOpenDockedForTheFocusedEntry)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsFrmV"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsFrmV"));
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("FormId"), 7));
     list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
@@ -410,7 +372,7 @@ TEST_F(FormCatalog, DetailAndLayoutOpenDockedForTheFocusedEntry)
 TEST_F(FormCatalog, WithoutRunOnTheModuleTheDetailFormsAreRefused)
 {
     permisos(QStringLiteral("RUN=N,MOD=S"));
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsFrmV"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsFrmV"));
     ASSERT_TRUE(list);
     for (const char* action : {"acDetalle", "acFormulario"}) {
         SCOPED_TRACE(action);
@@ -428,13 +390,13 @@ TEST_F(FormCatalog, ModuleRightWithholdsChangesButNotTheDetail)
     permisos(QStringLiteral("RUN=S,MOD=N"));
     for (const char* cls : {"TfrmHealthSettingsFrmV", "TfrmHealthSettingsCmpV"}) {
         SCOPED_TRACE(cls);
-        CatalogListForm* list = openList(QString::fromLatin1(cls), {"FormId=3"});
+        CatalogListForm* list = catalog->openList(QString::fromLatin1(cls), {"FormId=3"});
         ASSERT_TRUE(list);
         for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
-            EXPECT_FALSE(enabled(*list, QString::fromLatin1(a))) << a;
+            EXPECT_FALSE(catalog->enabled(*list, QString::fromLatin1(a))) << a;
         if (QLatin1String(cls) == QLatin1String("TfrmHealthSettingsFrmV")) {
-            EXPECT_FALSE(enabled(*list, QStringLiteral("acFormulario")));
-            EXPECT_TRUE(enabled(*list, QStringLiteral("acDetalle")));
+            EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acFormulario")));
+            EXPECT_TRUE(catalog->enabled(*list, QStringLiteral("acDetalle")));
         }
     }
     // Without the edit right a double click opens nothing.
@@ -450,7 +412,7 @@ TEST_F(FormCatalog, ModuleRightWithholdsChangesButNotTheDetail)
 
 TEST_F(FormCatalog, AsAPickListTheCatalogueReturnsTheEntryId)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsFrmV"), {"RETURN=SI"});
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsFrmV"), {"RETURN=SI"});
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->acAceptar->isVisible());
     EXPECT_EQ(list->acAceptar->text(), QStringLiteral("Seleccionar"));

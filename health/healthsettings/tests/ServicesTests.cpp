@@ -1,7 +1,7 @@
 // Health services, exam lists with their services, and laboratory sections: lists and
 // editors, rights, the product checks of an exam line, the services detail opened on
 // the program of the right, and the section list as a pick list.
-#include "health/healthsettings/tests/SurgeryHelpers.h"
+#include "health/healthsettings/tests/HealthSettingsFixture.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -20,7 +20,6 @@
 namespace hs {
 namespace {
 
-using namespace hs::catalog;
 
 const QStringList kSvrCols{"ServicioId:I", "CodigoSvr:S10", "NombreSvr:S80"};
 const QStringList kTipoCols{"TipoExamen:I", "NombreTipoEx:S80", "OrdenId:I"};
@@ -54,24 +53,6 @@ protected:
         reply(QStringLiteral("THospital.getSeccionLab"), Reply().table(QStringLiteral("result"), kSecCols, {}));
     }
 
-    CatalogListForm* openList(const QString& cls, const QStringList& lines = {})
-    {
-        auto* f = dynamic_cast<CatalogListForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    CatalogEditorForm* openEditor(const QString& cls, const QStringList& lines)
-    {
-        auto* f = dynamic_cast<CatalogEditorForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    static void closeForm(TfrmBase* f)
-    {
-        if (f)
-            f->Close(mrCancel);
-        fd::processEvents();
-    }
 };
 
 // Each editor's saved row comes back under the name its list applies.
@@ -98,15 +79,15 @@ TEST_F(Services, NewRowsJoinTheirLists)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         reply(QStringLiteral("THospital.") + QString::fromLatin1(c.save), Reply().table(QStringLiteral("result"), c.cols, {c.saved}));
-        CatalogListForm* list = openList(QString::fromLatin1(c.list));
+        CatalogListForm* list = catalog->openList(QString::fromLatin1(c.list));
         ASSERT_TRUE(list);
         const int before = list->tbDatos()->RecordCount();
         QString error = QStringLiteral("sin abrir");
         onModal(QString::fromLatin1(c.editor), [&](TfrmBase& form) {
             auto& f = dynamic_cast<CatalogEditorForm&>(form);
             for (const auto& [control, value] : c.typed)
-                type(f, QString::fromLatin1(control), QString::fromUtf8(value));
-            error = accept(f);
+                catalog->type(f, QString::fromLatin1(control), QString::fromUtf8(value));
+            error = catalog->accept(f);
         });
         ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
         fd::processEvents();
@@ -116,7 +97,7 @@ TEST_F(Services, NewRowsJoinTheirLists)
                   (QStringList{"Registro", "Operacion"}));
         EXPECT_EQ(list->tbDatos()->RecordCount(), before + 1);
         EXPECT_TRUE(list->tbDatos()->Locate(QString::fromLatin1(c.key), c.id));
-        closeForm(list);
+        catalog->close(list);
     }
 }
 
@@ -142,32 +123,32 @@ TEST_F(Services, ServiceEditorAsksTheServicesRightNotTheCoPaymentsOne)
         dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
         rights(QString::fromLatin1(c.rightsText));
         const int asked = int(programsAsked().size());
-        CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=1", "ServicioId=2"});
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=1", "ServicioId=2"});
         ASSERT_TRUE(f);
         EXPECT_EQ(programsAsked().mid(asked), QStringList{QString::fromLatin1(c.program)});
         EXPECT_EQ(f->btAceptar()->isEnabled(), c.granted);
         EXPECT_EQ(f->tsCaptura()->isEnabled(), c.granted);
-        closeForm(f);
+        catalog->close(f);
     }
 }
 
 TEST_F(Services, ServiceEditorLocksTheCodeOnModifyAndEveryControlOnDelete)
 {
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=1", "ServicioId=2"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=1", "ServicioId=2"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getServiciosSalud")), QStringList{"ServicioId=2"});
     EXPECT_FALSE(f->control(QStringLiteral("dbCodigoSvr"))->isEnabled());
     EXPECT_TRUE(f->control(QStringLiteral("dbNombreSvr"))->isEnabled());
-    closeForm(f);
+    catalog->close(f);
 
-    f = openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=2", "ServicioId=2"});
+    f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsSvrE"), {"Operacion=2", "ServicioId=2"});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Eliminar Servicio?"));
     EXPECT_TRUE(f->tsCaptura()->isEnabled());
     EXPECT_FALSE(f->control(QStringLiteral("dbCodigoSvr"))->isEnabled());
     EXPECT_FALSE(f->control(QStringLiteral("dbNombreSvr"))->isEnabled());
     EXPECT_TRUE(f->btAceptar()->isEnabled());
-    closeForm(f);
+    catalog->close(f);
 }
 
 TEST_F(Services, ExamListOpensItsServicesOnTheProgramOfItsRight)
@@ -188,9 +169,9 @@ TEST_F(Services, ExamListOpensItsServicesOnTheProgramOfItsRight)
         clock.advanceSecs(61);
         dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
         rights(QString::fromLatin1(c.rightsText));
-        CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsLExa"));
+        CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsLExa"));
         ASSERT_TRUE(list);
-        EXPECT_TRUE(enabled(*list, QStringLiteral("acNuevo")));
+        EXPECT_TRUE(catalog->enabled(*list, QStringLiteral("acNuevo")));
         ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("TipoExamen"), 5));
         Action* detalle = list->detailAction(QStringLiteral("acDetalle"));
         ASSERT_TRUE(detalle);
@@ -204,13 +185,13 @@ TEST_F(Services, ExamListOpensItsServicesOnTheProgramOfItsRight)
         EXPECT_TRUE(opened->sameForm);
         EXPECT_EQ(opened->params, (QStringList{"TipoExamen=5", "NombreTipoEx=PERFIL LIPIDICO", "OrdenId=2"}));
         EXPECT_EQ(lastParams(QStringLiteral("THospital.getExamenesXTipo")), QStringList{"TipoExamen=5"});
-        closeForm(list);
+        catalog->close(list);
     }
 
     // Without "RUN" on that program the services do not open.
     clock.advanceSecs(61);
     rights(QStringLiteral("RUN=N,MOD=S,EXA=S"));
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsLExa"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsLExa"));
     ASSERT_TRUE(list);
     const int opened = int(shell->requests().size());
     QString refused;
@@ -226,12 +207,12 @@ TEST_F(Services, ExamListOpensItsServicesOnTheProgramOfItsRight)
 TEST_F(Services, ExamListWithoutItsRightStillEditsButNeitherAddsNorDeletes)
 {
     rights(QStringLiteral("RUN=S"));
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsLExa"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsLExa"));
     ASSERT_TRUE(list);
     EXPECT_EQ(programsAsked(), QStringList{"HEALTHSETTINGSEXA"});
-    EXPECT_FALSE(enabled(*list, QStringLiteral("acNuevo")));
-    EXPECT_FALSE(enabled(*list, QStringLiteral("acEliminar")));
-    EXPECT_TRUE(enabled(*list, QStringLiteral("acEditar")));
+    EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acNuevo")));
+    EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acEliminar")));
+    EXPECT_TRUE(catalog->enabled(*list, QStringLiteral("acEditar")));
     bool acceptEnabled = true;
     onModal(QStringLiteral("TfrmHealthSettingsTExE"), [&](TfrmBase& form) {
         acceptEnabled = dynamic_cast<CatalogEditorForm&>(form).btAceptar()->isEnabled();
@@ -244,13 +225,13 @@ TEST_F(Services, ExamListWithoutItsRightStillEditsButNeitherAddsNorDeletes)
 TEST_F(Services, ServicesOfAnExamListShowTheListAndHandItsKeysToTheEditor)
 {
     CatalogListForm* list =
-        openList(QStringLiteral("TfrmHealthSettingsExam"), {"TipoExamen=5", "NombreTipoEx=PERFIL LIPIDICO", "OrdenId=2"});
+        catalog->openList(QStringLiteral("TfrmHealthSettingsExam"), {"TipoExamen=5", "NombreTipoEx=PERFIL LIPIDICO", "OrdenId=2"});
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Servicios por Lista de Exámenes"));
     EXPECT_EQ(list->headerValue(0)->text(), QStringLiteral("PERFIL LIPIDICO"));
     EXPECT_EQ(list->headerValue(1)->text(), QStringLiteral("2"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getExamenesXTipo")), QStringList{"TipoExamen=5"});
-    EXPECT_FALSE(enabled(*list, QStringLiteral("acEditar")));
+    EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acEditar")));
 
     // An empty list: the new line's editor gets ExamenId 0.
     onModal(QStringLiteral("TfrmHealthSettingsExaE"), [](TfrmBase& form) { form.Close(mrCancel); });
@@ -258,13 +239,13 @@ TEST_F(Services, ServicesOfAnExamListShowTheListAndHandItsKeysToTheEditor)
     fd::processEvents();
     EXPECT_EQ(params(QStringLiteral("TfrmHealthSettingsExaE")), (QStringList{"Operacion=0", "TipoExamen=5", "ExamenId=0"}));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getExamenXTipo")), (QStringList{"TipoExamen=5", "ExamenId=0"}));
-    closeForm(list);
+    catalog->close(list);
 
     rights(QStringLiteral("RUN=S"));
     dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("3.0"));   // another program: not cached
-    list = openList(QStringLiteral("TfrmHealthSettingsExam"), {"TipoExamen=5", "NombreTipoEx=X", "OrdenId=1"});
+    list = catalog->openList(QStringLiteral("TfrmHealthSettingsExam"), {"TipoExamen=5", "NombreTipoEx=X", "OrdenId=1"});
     ASSERT_TRUE(list);
-    EXPECT_FALSE(enabled(*list, QStringLiteral("acNuevo")));
+    EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acNuevo")));
 }
 
 // Leaving the service combo of an exam line checks the product by its code.
@@ -286,7 +267,7 @@ TEST_F(Services, ExamLineChecksTheProductCode)
         messages.clear();
         rights(QStringLiteral("RUN=S,MOD=S"));
         reply(QStringLiteral("THospital.getProductoXCodigo"), Reply().table(QStringLiteral("result"), kProductoCols, c.rows));
-        CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsExaE"), {"Operacion=0", "TipoExamen=5", "ExamenId=0"});
+        CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsExaE"), {"Operacion=0", "TipoExamen=5", "ExamenId=0"});
         ASSERT_TRUE(f);
         auto* combo = qobject_cast<LookupComboBox*>(f->control(QStringLiteral("dbCodigoProd")));
         ASSERT_TRUE(combo);
@@ -305,7 +286,7 @@ TEST_F(Services, ExamLineChecksTheProductCode)
             EXPECT_EQ(QApplication::focusWidget(), combo);
             EXPECT_NE(f->tbRegistro()->FieldByName(QStringLiteral("ProductoId"))->AsInteger(), 601);
         }
-        closeForm(f);
+        catalog->close(f);
     }
 }
 
@@ -316,13 +297,13 @@ TEST_F(Services, NewExamLineCarriesTheListAndQuantityOne)
           Reply().table(QStringLiteral("result"), kProductoCols, {{601, "X1", "COLESTEROL", "AC"}}));
     reply(QStringLiteral("THospital.ActualizarExamenXTipo"),
           Reply().table(QStringLiteral("result"), kExaCols, {{5, 4, 601, "X1", "COLESTEROL", 1.0, 0}}));
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsExaE"), {"Operacion=0", "TipoExamen=5", "ExamenId=0"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsExaE"), {"Operacion=0", "TipoExamen=5", "ExamenId=0"});
     ASSERT_TRUE(f);
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Exámen"));
-    type(*f, QStringLiteral("dbCodigoProd"), QStringLiteral("X1"));
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Exámen"));
+    catalog->type(*f, QStringLiteral("dbCodigoProd"), QStringLiteral("X1"));
+    EXPECT_EQ(catalog->accept(*f), QString());
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarExamenXTipo")).size(), 1);
-    const QVariantMap sent = rowsOf(calls(QStringLiteral("THospital.ActualizarExamenXTipo")).first().param(QStringLiteral("Registro"))).value(0);
+    const QVariantMap sent = fd::tableRows(calls(QStringLiteral("THospital.ActualizarExamenXTipo")).first().param(QStringLiteral("Registro"))).value(0);
     EXPECT_EQ(sent.value(QStringLiteral("TipoExamen")).toInt(), 5);
     EXPECT_EQ(sent.value(QStringLiteral("Cantidad")).toDouble(), 1.0);
     EXPECT_EQ(sent.value(QStringLiteral("ProductoId")).toInt(), 601);
@@ -338,13 +319,13 @@ TEST_F(Services, SectionListAsksItsFixedRightOnEveryServer)
         dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(version));
         rights(QStringLiteral("RUN=S,SEL=S"));
         const int asked = int(programsAsked().size());
-        CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsSecV"));
+        CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsSecV"));
         ASSERT_TRUE(list);
         EXPECT_EQ(programsAsked().mid(asked), QStringList{"HEALTHSETTINGSSEL"});
-        EXPECT_FALSE(enabled(*list, QStringLiteral("acNuevo")));
-        EXPECT_FALSE(enabled(*list, QStringLiteral("acEliminar")));
-        EXPECT_TRUE(enabled(*list, QStringLiteral("acEditar")));
-        closeForm(list);
+        EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acNuevo")));
+        EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acEliminar")));
+        EXPECT_TRUE(catalog->enabled(*list, QStringLiteral("acEditar")));
+        catalog->close(list);
     }
 }
 
@@ -367,7 +348,7 @@ TEST_F(Services, SectionPickListClosesOnlyWithEscape)
         EXPECT_EQ(!form || !form->isVisible(), pick);
         EXPECT_FALSE(finished);
         EXPECT_TRUE(results(QStringLiteral("TfrmHealthSettingsSecV")).isEmpty());
-        closeForm(form);
+        catalog->close(form);
     }
 }
 
@@ -376,21 +357,21 @@ TEST_F(Services, SectionEditorPostsTheFocusedEditorBeforeItsChecks)
 {
     reply(QStringLiteral("THospital.ActualizarSeccionLab"),
           Reply().table(QStringLiteral("result"), kSecCols, {{9, "INM", "INMUNOLOGIA", "LAB"}}));
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsSecE"), {"Operacion=0", "SeccionId=0"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsSecE"), {"Operacion=0", "SeccionId=0"});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->btAceptar()->text(), QStringLiteral("Aceptar"));
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Codigo para la Sección"));
-    type(*f, QStringLiteral("dbCodigoSec"), QStringLiteral("INM"));
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Nombre para la Sección"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Codigo para la Sección"));
+    catalog->type(*f, QStringLiteral("dbCodigoSec"), QStringLiteral("INM"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Nombre para la Sección"));
 
     auto* nombre = f->control(QStringLiteral("dbNombreSec"));
     fd::focus(nombre);
     fd::typeText(nombre, QStringLiteral("INMUNOLOGIA"));
     ASSERT_TRUE(f->editor(QStringLiteral("dbNombreSec"))->Modified());
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QString());
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarSeccionLab")).size(), 1);
     const QVariantMap sent =
-        rowsOf(calls(QStringLiteral("THospital.ActualizarSeccionLab")).first().param(QStringLiteral("Registro"))).value(0);
+        fd::tableRows(calls(QStringLiteral("THospital.ActualizarSeccionLab")).first().param(QStringLiteral("Registro"))).value(0);
     EXPECT_EQ(sent.value(QStringLiteral("NombreSec")).toString(), QStringLiteral("INMUNOLOGIA"));
     EXPECT_EQ(results(QStringLiteral("TfrmHealthSettingsSecE")).first().section('=', 0, 0), QStringLiteral("Seccion"));
 }
@@ -398,7 +379,7 @@ TEST_F(Services, SectionEditorPostsTheFocusedEditorBeforeItsChecks)
 TEST_F(Services, SectionEditorIsReadOnlyWithoutTheSectionRight)
 {
     rights(QStringLiteral("RUN=S"));
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsSecE"), {"Operacion=1", "SeccionId=1"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsSecE"), {"Operacion=1", "SeccionId=1"});
     ASSERT_TRUE(f);
     EXPECT_EQ(programsAsked(), QStringList{"HEALTHSETTINGSSEL"});
     EXPECT_FALSE(f->btAceptar()->isEnabled());

@@ -25,11 +25,11 @@ TEST_F(SmallEditors, CoPaymentLevelsAlwaysOfferTheSevenLevelsInOrder)
 {
     reply("THospital.getCopago", copago({{2024, "C", "1", 10.0, 250000.0, 3500.0}},
                                         {{"2", "NIVEL II"}, {"1", "NIVEL I"}}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCpgE", {"Operacion=1", "PerAno=2024", "Regimen=C", "NivelVinc=1"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsCpgE", {"Operacion=1", "PerAno=2024", "Regimen=C", "NivelVinc=1"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams("THospital.getCopago"), (QStringList{"PerAno=2024", "Regimen=C", "NivelVinc=1"}));
-    EXPECT_EQ(items(*f, "dbNivelVinc"), (QStringList{"0=0", "1=NIVEL I", "2=NIVEL II", "3=3", "4=4", "5=5", "6=6"}));
-    EXPECT_EQ(items(*f, "dbRegimen"), (QStringList{"C=CONTRIBUTIVO", "S=SUBSIDIADO"}));
+    EXPECT_EQ(catalog->items(*f, "dbNivelVinc"), (QStringList{"0=0", "1=NIVEL I", "2=NIVEL II", "3=3", "4=4", "5=5", "6=6"}));
+    EXPECT_EQ(catalog->items(*f, "dbRegimen"), (QStringList{"C=CONTRIBUTIVO", "S=SUBSIDIADO"}));
     EXPECT_EQ(qobject_cast<ImageComboBox*>(f->control("dbNivelVinc"))->currentText(), QStringLiteral("NIVEL I"));
     // A stored co-payment keeps its year, regime and level.
     for (const char* key : {"dbPerAno", "dbRegimen", "dbNivelVinc"})
@@ -43,17 +43,17 @@ TEST_F(SmallEditors, ANewCoPaymentStartsInTheCurrentYearAndLevelZeroIsALevel)
     ScopedClock scoped(clock);
     reply("THospital.getCopago", copago({}, {}));
     reply("THospital.ActualizarCopago", Reply().table("result", kCopagoCols, {{2031, "S", "0", 5.0, 0.0, 2000.0}}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCpgE", {"Operacion=0", "PerAno=", "Regimen=", "NivelVinc="});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsCpgE", {"Operacion=0", "PerAno=", "Regimen=", "NivelVinc="});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->tbRegistro()->FieldByName("PerAno")->AsInteger(), 2031);
     EXPECT_TRUE(f->control("dbPerAno")->isEnabled());
 
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Regimen"));
-    choose(*f, "dbRegimen", "S");
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el nivel de Vinculación"));
-    choose(*f, "dbNivelVinc", "0");
-    type(*f, "dbCopago", 5.0);
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Regimen"));
+    catalog->choose(*f, "dbRegimen", "S");
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el nivel de Vinculación"));
+    catalog->choose(*f, "dbNivelVinc", "0");
+    catalog->type(*f, "dbCopago", 5.0);
+    EXPECT_EQ(catalog->accept(*f), QString());
 
     const QVariantMap sent = savedRecord("THospital.ActualizarCopago");
     EXPECT_EQ(sent.value("PerAno").toInt(), 2031);
@@ -66,14 +66,14 @@ TEST_F(SmallEditors, AnnualParametersWithoutAYearAskForYearMinusOneAndStartBlank
 {
     reply("THospital.getParamsAnual",
           Reply().table("result", {"PerAno:I", "SalarioMin:F", "SubsidioTrans:F", "ValorUVT:F"}, {}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsPrmE", {"Operacion=0"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsPrmE", {"Operacion=0"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams("THospital.getParamsAnual"), QStringList{"PerAno=-1"});
     ASSERT_EQ(f->tbRegistro()->RecordCount(), 1);
     EXPECT_TRUE(f->tbRegistro()->FieldByName("PerAno")->IsNull());
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
-    type(*f, "dbPerAno", 2025);
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Año para el cual se capturan los parámetros"));
+    catalog->type(*f, "dbPerAno", 2025);
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el valor del Salario Mínimo"));
     EXPECT_TRUE(calls("THospital.ActualizarParamAnual").isEmpty());
 }
 
@@ -94,21 +94,21 @@ protected:
 
 TEST_F(BedEditor, LocationsFollowTheChosenSite)
 {
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCamE", {"Operacion=1", "CamaId=7"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsCamE", {"Operacion=1", "CamaId=7"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams("THospital.getCamaParam"), QStringList{"CamaId=7"});
-    EXPECT_EQ(items(*f, "dbSedeId"), (QStringList{"1=NORTE", "2=SUR"}));
+    EXPECT_EQ(catalog->items(*f, "dbSedeId"), (QStringList{"1=NORTE", "2=SUR"}));
     // The bed's own site's locations, so its location shows.
     EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=1"});
-    EXPECT_EQ(items(*f, "dbUbicacionId"), (QStringList{"10=URGENCIAS", "11=HOSPITALIZACION"}));
+    EXPECT_EQ(catalog->items(*f, "dbUbicacionId"), (QStringList{"10=URGENCIAS", "11=HOSPITALIZACION"}));
     EXPECT_EQ(qobject_cast<ImageComboBox*>(f->control("dbUbicacionId"))->currentText(), QStringLiteral("URGENCIAS"));
 
     southLocations();
-    choose(*f, "dbSedeId", "2");
+    catalog->choose(*f, "dbSedeId", "2");
     EXPECT_EQ(lastParams("THospital.getUbicacionesXSede"), QStringList{"SedeId=2"});
-    EXPECT_EQ(items(*f, "dbUbicacionId"), QStringList{"20=URGENCIAS SUR"});
+    EXPECT_EQ(catalog->items(*f, "dbUbicacionId"), QStringList{"20=URGENCIAS SUR"});
     // The location of the other site is not kept for this one.
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado una Ubicación para la Cama"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado una Ubicación para la Cama"));
     EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
 }
 
@@ -120,19 +120,19 @@ TEST_F(BedEditor, ANewBedWithoutSiteAsksForNoLocations)
               .table("Sedes", {"SedeId:I", "CodigoSede", "NombreSede"}, {{1, "S01", "NORTE"}, {2, "S02", "SUR"}}));
     reply("THospital.ActualizarCama",
           Reply().table("result", kCamaCols, {{9, "301", "CAMA 301", "", 2, "SUR", 20, "URG", "URGENCIAS SUR"}}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsCamE", {"Operacion=0", "CamaId=7"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsCamE", {"Operacion=0", "CamaId=7"});
     ASSERT_TRUE(f);
     EXPECT_TRUE(calls("THospital.getUbicacionesXSede").isEmpty());
-    EXPECT_TRUE(items(*f, "dbUbicacionId").isEmpty());
+    EXPECT_TRUE(catalog->items(*f, "dbUbicacionId").isEmpty());
 
-    type(*f, "dbCodigoCama", "301");
-    type(*f, "dbNombreCama", "CAMA 301");
-    choose(*f, "dbSedeId", "1");
+    catalog->type(*f, "dbCodigoCama", "301");
+    catalog->type(*f, "dbNombreCama", "CAMA 301");
+    catalog->choose(*f, "dbSedeId", "1");
     southLocations();
-    choose(*f, "dbSedeId", "2");
+    catalog->choose(*f, "dbSedeId", "2");
     ASSERT_EQ(calls("THospital.getUbicacionesXSede").size(), 2);
-    choose(*f, "dbUbicacionId", "20");
-    EXPECT_EQ(accept(*f), QString());
+    catalog->choose(*f, "dbUbicacionId", "20");
+    EXPECT_EQ(catalog->accept(*f), QString());
     const QVariantMap sent = savedRecord("THospital.ActualizarCama");
     EXPECT_EQ(sent.value("SedeId").toInt(), 2);
     EXPECT_EQ(sent.value("UbicacionId").toInt(), 20);
@@ -163,11 +163,11 @@ TEST_F(SmallEditors, RefusedBedsAndVaccinesOpenReadOnly)
     for (const Case& c : {Case{"TfrmHealthSettingsCama", "TfrmHealthSettingsCamE", "dbNombreCama"},
                           Case{"TfrmHealthSettingsVacn", "TfrmHealthSettingsVacE", "dbNombreVacuna"}}) {
         SCOPED_TRACE(c.list);
-        CatalogListForm* list = openList(c.list);
+        CatalogListForm* list = catalog->openList(c.list);
         ASSERT_TRUE(list);
-        EXPECT_FALSE(enabled(*list, "acNuevo"));
-        EXPECT_FALSE(enabled(*list, "acEliminar"));
-        EXPECT_TRUE(enabled(*list, "acEditar"));
+        EXPECT_FALSE(catalog->enabled(*list, "acNuevo"));
+        EXPECT_FALSE(catalog->enabled(*list, "acEliminar"));
+        EXPECT_TRUE(catalog->enabled(*list, "acEditar"));
         bool seen = false;
         onModal(c.editor, [&](TfrmBase& form) {
             seen = true;
@@ -176,12 +176,12 @@ TEST_F(SmallEditors, RefusedBedsAndVaccinesOpenReadOnly)
             EXPECT_EQ(f.btAceptar()->text(), QStringLiteral("&Aceptar"));
             EXPECT_FALSE(f.btAceptar()->isEnabled());
             EXPECT_TRUE(DataEditor::of(f.control(c.field))->editorReadOnly());
-            EXPECT_EQ(accept(f), QString());
+            EXPECT_EQ(catalog->accept(f), QString());
         });
         ASSERT_TRUE(fd::trigger(list, "acEditar"));
         fd::processEvents();
         EXPECT_TRUE(seen);
-        closeForm(list);
+        catalog->close(list);
     }
     EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
     EXPECT_TRUE(calls("THospital.ActualizarVacuna").isEmpty());
@@ -206,7 +206,7 @@ TEST_F(SmallEditors, VaccineServiceCodeIsCheckedOnTheServer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         reply("THospital.getProductoXCodigo", Reply().table("result", prodCols, c.product));
-        CatalogEditorForm* f = openEditor("TfrmHealthSettingsVacE", {"Operacion=0", "VacunaId=0"});
+        CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsVacE", {"Operacion=0", "VacunaId=0"});
         ASSERT_TRUE(f);
         DataEditor* combo = f->editor("dbCodigoProd");
         ASSERT_NE(combo, nullptr);
@@ -219,7 +219,7 @@ TEST_F(SmallEditors, VaccineServiceCodeIsCheckedOnTheServer)
         if (c.productoId) {
             EXPECT_EQ(f->tbRegistro()->FieldByName("ProductoId")->AsInteger(), c.productoId);
         }
-        closeForm(f);
+        catalog->close(f);
     }
 }
 
@@ -231,20 +231,20 @@ TEST_F(SmallEditors, AVariableStartsNotAddedToNewPatientsInAGroupOfTheList)
               .table("GrupVariables", {"GrupoVarId:I", "NombreGrp"}, {{3, "SIGNOS VITALES"}, {4, "LIQUIDOS"}}));
     reply("THospital.ActualizarVarSabana",
           Reply().table("result", kVarCols, {{12, "PESO", 4, "LIQUIDOS", 2, 5, "N"}}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsSVarEdit", {"Operacion=0"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsSVarEdit", {"Operacion=0"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams("THospital.getVarSabana"), QStringList{"VariableId=-1"});
-    EXPECT_EQ(items(*f, "dbGrupoVarId"), (QStringList{"3=SIGNOS VITALES", "4=LIQUIDOS"}));
+    EXPECT_EQ(catalog->items(*f, "dbGrupoVarId"), (QStringList{"3=SIGNOS VITALES", "4=LIQUIDOS"}));
     auto* defecto = qobject_cast<CheckBox*>(f->control("dbDefecto"));
     ASSERT_NE(defecto, nullptr);
     EXPECT_EQ(defecto->text(), QStringLiteral("Agregar automáticamente a nuevos pacientes"));
     EXPECT_FALSE(defecto->isChecked());
 
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Nombre de la variable"));
-    type(*f, "dbNombreVar", "PESO");
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Grupo"));
-    choose(*f, "dbGrupoVarId", "4");
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Nombre de la variable"));
+    catalog->type(*f, "dbNombreVar", "PESO");
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Grupo"));
+    catalog->choose(*f, "dbGrupoVarId", "4");
+    EXPECT_EQ(catalog->accept(*f), QString());
     const QVariantMap sent = savedRecord("THospital.ActualizarVarSabana");
     EXPECT_EQ(sent.value("Defecto").toString(), QStringLiteral("N"));
     EXPECT_EQ(sent.value("GrupoVarId").toInt(), 4);
@@ -257,13 +257,13 @@ TEST_F(SmallEditors, DeletingAnObjectionTypeDisablesEveryControlButNotThePage)
     reply("THospital.ActualizarTipoGlosa",
           Reply().table("result", {"TipoGlsId:I", "CodigoGls:S10", "NombreTGls", "Descripcion:M"},
                         {{5, "FA01", "FACTURACION", "Cobro de más"}}));
-    CatalogEditorForm* f = openEditor("TfrmHealthSettingsTGlE", {"Operacion=2", "TipoGlsId=5"});
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsTGlE", {"Operacion=2", "TipoGlsId=5"});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Eliminar Tipos de Glosas?"));
     EXPECT_TRUE(f->tsCaptura()->isEnabled());
     for (const char* name : {"dbCodigoGls", "dbNombreTGls", "dbDescripcion"})
         EXPECT_FALSE(f->control(name)->isEnabled()) << name;
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QString());
     EXPECT_EQ(calls("THospital.ActualizarTipoGlosa").last().param("Operacion"), QStringLiteral("2"));
 }
 

@@ -88,7 +88,7 @@ TEST_F(SmallLists, EachListLoadsItsRowsAndHandsTheFocusedKeyToItsEditor)
 {
     for (const ListCase& c : listCases()) {
         SCOPED_TRACE(c.list);
-        CatalogListForm* list = openList(c.list);
+        CatalogListForm* list = catalog->openList(c.list);
         ASSERT_TRUE(list);
         EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(lastParams(QStringLiteral("THospital.") + c.method), c.params);
@@ -103,7 +103,7 @@ TEST_F(SmallLists, EachListLoadsItsRowsAndHandsTheFocusedKeyToItsEditor)
         EXPECT_EQ(lastParams(QStringLiteral("THospital.") + c.load), c.loadParams);
         // A cancelled editor leaves the list as it was.
         EXPECT_EQ(list->tbDatos()->RecordCount(), 1);
-        closeForm(list);
+        catalog->close(list);
     }
 }
 
@@ -113,12 +113,12 @@ TEST_F(SmallLists, EachListAsksItsOwnRightAndWithholdsItsActionsSilently)
     for (const ListCase& c : listCases()) {
         SCOPED_TRACE(c.list);
         const int asked = programsAsked().size();
-        CatalogListForm* list = openList(c.list);
+        CatalogListForm* list = catalog->openList(c.list);
         ASSERT_TRUE(list);
         EXPECT_EQ(programsAsked().mid(asked), QStringList{c.program});
         for (const char* action : {"acNuevo", "acEditar", "acEliminar"})
-            EXPECT_EQ(enabled(*list, action), !c.withheld.contains(action)) << action;
-        closeForm(list);
+            EXPECT_EQ(catalog->enabled(*list, action), !c.withheld.contains(action)) << action;
+        catalog->close(list);
     }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -136,7 +136,7 @@ TEST_F(SmallLists, OlderServersAreAskedTheOptionOnTheLibrary)
                           Case{"TfrmHealthSettingsTabl", "GENERALSETTINGSREG"}}) {
         SCOPED_TRACE(c.list);
         const int asked = programsAsked().size();
-        closeForm(openList(c.list));
+        catalog->close(catalog->openList(c.list));
         EXPECT_EQ(programsAsked().mid(asked), QStringList{c.program});
     }
 }
@@ -171,7 +171,7 @@ TEST_F(SmallLists, BedsAreGroupedBySiteThenLocationSoSameNamedLocationsStayApart
                          {2, "101", "CAMA 101", "H1", 1, "NORTE", 10, "URG", "URGENCIAS"},
                          {3, "102", "CAMA 102", "H1", 1, "NORTE", 11, "HOS", "HOSPITALIZACION"},
                          {4, "103", "CAMA 103", "H1", 1, "NORTE", 10, "URG", "URGENCIAS"}}));
-    CatalogListForm* list = openList("TfrmHealthSettingsCama");
+    CatalogListForm* list = catalog->openList("TfrmHealthSettingsCama");
     ASSERT_TRUE(list);
     GridView* grid = list->tvDatos;
     EXPECT_EQ(groupTree(grid, "CodigoCama"),
@@ -227,7 +227,7 @@ TEST_F(SmallLists, ListsShowNamesInPlaceOfCodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        CatalogListForm* list = openList(c.list);
+        CatalogListForm* list = catalog->openList(c.list);
         ASSERT_TRUE(list);
         GridView* grid = list->tvDatos;
         GridColumn* col = grid->columnByField(c.field);
@@ -239,9 +239,9 @@ TEST_F(SmallLists, ListsShowNamesInPlaceOfCodes)
         if (c.display) {
             EXPECT_EQ(grid->cellText(0, grid->columnByField("Copago")), QString::fromUtf8(c.display));
         }
-        closeForm(list);
+        catalog->close(list);
     }
-    CatalogListForm* vars = openList("TfrmHealthSettingsSVarView");
+    CatalogListForm* vars = catalog->openList("TfrmHealthSettingsSVarView");
     ASSERT_TRUE(vars);
     QStringList names;
     for (int r = 0; r < vars->tvDatos->recordCount(); ++r)
@@ -319,7 +319,7 @@ TEST_F(ObjectionPickList, TabReturnsTheFocusedCodeAndEscReturnsNothing)
 
 TEST_F(ObjectionPickList, WithoutReturnTheListNeverOffersSeleccionar)
 {
-    CatalogListForm* list = openList("TfrmHealthSettingsTGls");
+    CatalogListForm* list = catalog->openList("TfrmHealthSettingsTGls");
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->pickMode());
     EXPECT_FALSE(list->acAceptar->isVisible());
@@ -343,7 +343,7 @@ TEST_F(SmallCatalogs, DemoRepliesFillEveryListAndItsEditor)
     server.loadFixtures(QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath("testing/fixtures/health"));
     for (const ListCase& c : listCases()) {
         SCOPED_TRACE(c.list);
-        CatalogListForm* list = openList(c.list);
+        CatalogListForm* list = catalog->openList(c.list);
         ASSERT_TRUE(list);
         EXPECT_GT(list->tbDatos()->RecordCount(), 1);
         int rows = 0;
@@ -353,7 +353,7 @@ TEST_F(SmallCatalogs, DemoRepliesFillEveryListAndItsEditor)
         ASSERT_TRUE(fd::trigger(list, "acEditar"));
         fd::processEvents();
         EXPECT_GE(rows, 1);
-        closeForm(list);
+        catalog->close(list);
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }

@@ -1,7 +1,7 @@
 // Operating rooms, surgical groups and the services a group bills: lists, editors,
 // permission keys by server generation, the read-only editors without the right, and
 // the tariff choices of the service editor.
-#include "health/healthsettings/tests/SurgeryHelpers.h"
+#include "health/healthsettings/tests/HealthSettingsFixture.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -18,7 +18,6 @@
 namespace hs {
 namespace {
 
-using namespace hs::catalog;
 
 const QStringList kSalaCols{"SedeId:I", "SalaId:I", "CodigoSala:S10", "NombreSala:S60"};
 const QStringList kGrupoCols{"GrupoQxId:I", "CodigoQx:S10", "NombreQx:S80"};
@@ -66,25 +65,6 @@ protected:
               Reply().table(QStringLiteral("result"), kTarifaCols, {{"T1", "CIRUJANO GRUPO 1"}, {"T2", "AYUDANTE"}}));
     }
 
-    CatalogListForm* openList(const QString& cls, const QStringList& lines = {})
-    {
-        auto* f = dynamic_cast<CatalogListForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    CatalogEditorForm* openEditor(const QString& cls, const QStringList& lines)
-    {
-        auto* f = dynamic_cast<CatalogEditorForm*>(open(cls, lines));
-        EXPECT_NE(f, nullptr) << s(cls);
-        return f;
-    }
-    static QStringList codes(TClientDataSet* rows, const QString& field)
-    {
-        QStringList out;
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out << rows->FieldByName(field)->AsString();
-        return out;
-    }
 };
 
 // The program and option asked follow the server generation; the refused option
@@ -111,14 +91,14 @@ TEST_F(Surgery, RoomListAsksItsRightByServerVersion)
             clock.advanceSecs(61);   // past the permission cache
             rights(QStringLiteral("RUN=S,") + QString::fromLatin1(granted ? c.option : c.other) + QStringLiteral("=S"));
             const int asked = int(calls(QStringLiteral("TConsole.getPermisosPrg")).size());
-            CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsSala"), {"SedeId=4"});
+            CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsSala"), {"SedeId=4"});
             ASSERT_TRUE(list);
             const QList<StandInRequest> permisosCalls = calls(QStringLiteral("TConsole.getPermisosPrg"));
             ASSERT_EQ(permisosCalls.size(), asked + 1);
             EXPECT_EQ(permisosCalls.last().param(QStringLiteral("CodigoProg")), QString::fromLatin1(c.program));
-            EXPECT_EQ(enabled(*list, QStringLiteral("acNuevo")), granted);
-            EXPECT_EQ(enabled(*list, QStringLiteral("acEliminar")), granted);
-            EXPECT_TRUE(enabled(*list, QStringLiteral("acEditar")));
+            EXPECT_EQ(catalog->enabled(*list, QStringLiteral("acNuevo")), granted);
+            EXPECT_EQ(catalog->enabled(*list, QStringLiteral("acEliminar")), granted);
+            EXPECT_TRUE(catalog->enabled(*list, QStringLiteral("acEditar")));
             list->Close();
             fd::processEvents();
         }
@@ -128,11 +108,11 @@ TEST_F(Surgery, RoomListAsksItsRightByServerVersion)
 
 TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsSala"), {"SedeId=4"});
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsSala"), {"SedeId=4"});
     ASSERT_TRUE(list);
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getSalas")), QStringList{"SedeId=4"});
     EXPECT_EQ(list->Caption(), QStringLiteral("Salas de Cirugía Sede S01 - NORTE"));
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q1", "Q2"}));
     list->tbDatos()->First();   // SalaId 5
 
     // New: an empty code is refused before anything is sent; then the filled room is saved.
@@ -145,9 +125,9 @@ TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
         fd::click(find<QPushButton>(&f, QStringLiteral("btAceptar")));
         shown = messages.messages();
         savesBeforeFill = int(calls(QStringLiteral("THospital.ActualizarSala")).size());
-        type(f, QStringLiteral("dbCodigoSala"), QStringLiteral("Q0"));
-        type(f, QStringLiteral("dbNombreSala"), QStringLiteral("SALA CERO"));
-        EXPECT_EQ(accept(f), QString());
+        catalog->type(f, QStringLiteral("dbCodigoSala"), QStringLiteral("Q0"));
+        catalog->type(f, QStringLiteral("dbNombreSala"), QStringLiteral("SALA CERO"));
+        EXPECT_EQ(catalog->accept(f), QString());
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
     fd::processEvents();
@@ -158,11 +138,11 @@ TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
     const StandInRequest save = calls(QStringLiteral("THospital.ActualizarSala")).first();
     EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
     EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
-    const QList<QVariantMap> sent = rowsOf(save.param(QStringLiteral("Registro")));
+    const QList<QVariantMap> sent = fd::tableRows(save.param(QStringLiteral("Registro")));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().value(QStringLiteral("SedeId")).toInt(), 4);
     EXPECT_EQ(sent.first().value(QStringLiteral("CodigoSala")).toString(), QStringLiteral("Q0"));
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q1", "Q2"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q1", "Q2"}));
 
     // Delete the room SalaId 7, even when the list moved meanwhile.
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("SalaId"), 7));
@@ -174,7 +154,7 @@ TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
         auto& f = dynamic_cast<CatalogEditorForm&>(form);
         caption = f.Caption();
         list->tbDatos()->First();
-        EXPECT_EQ(accept(f), QString());
+        EXPECT_EQ(catalog->accept(f), QString());
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEliminar")));
     fd::processEvents();
@@ -182,18 +162,18 @@ TEST_F(Surgery, RoomsRoundTripOnTheSiteTheListWasOpenedFor)
     EXPECT_EQ(params(QStringLiteral("TfrmHealthSettingsSalE")), (QStringList{"Operacion=2", "SedeId=4", "SalaId=7"}));
     EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarSala")).last().param(QStringLiteral("Operacion")),
               QStringLiteral("2"));
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q1"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoSala")), (QStringList{"Q0", "Q1"}));
 
     // Cancel sends nothing and changes nothing.
     onModal(QStringLiteral("TfrmHealthSettingsSalE"), [&](TfrmBase& form) {
         auto& f = dynamic_cast<CatalogEditorForm&>(form);
-        type(f, QStringLiteral("dbNombreSala"), QStringLiteral("OTRO NOMBRE"));
+        catalog->type(f, QStringLiteral("dbNombreSala"), QStringLiteral("OTRO NOMBRE"));
         fd::click(find<QPushButton>(&f, QStringLiteral("btCerrar")));
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
     fd::processEvents();
     EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarSala")).size(), 2);
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("NombreSala")), (QStringList{"SALA CERO", "SALA UNO"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("NombreSala")), (QStringList{"SALA CERO", "SALA UNO"}));
     EXPECT_TRUE(results(QStringLiteral("TfrmHealthSettingsSalE")).isEmpty());
 }
 
@@ -213,10 +193,10 @@ TEST_F(Surgery, EditorsOpenReadOnlyWithoutTheListsRight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        CatalogListForm* list = openList(QString::fromLatin1(c.list), c.lines);
+        CatalogListForm* list = catalog->openList(QString::fromLatin1(c.list), c.lines);
         ASSERT_TRUE(list);
-        EXPECT_FALSE(enabled(*list, QStringLiteral("acNuevo")));
-        ASSERT_TRUE(enabled(*list, QStringLiteral("acEditar")));
+        EXPECT_FALSE(catalog->enabled(*list, QStringLiteral("acNuevo")));
+        ASSERT_TRUE(catalog->enabled(*list, QStringLiteral("acEditar")));
         bool acceptEnabled = true;
         bool readOnly = false;
         onModal(QString::fromLatin1(c.editor), [&](TfrmBase& form) {
@@ -239,10 +219,10 @@ TEST_F(Surgery, EditorsOpenReadOnlyWithoutTheListsRight)
 
 TEST_F(Surgery, GroupListHandsTheGroupToItsEditorAndItsServices)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsLiQx"));
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsLiQx"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Grupos Quirúrgicos"));
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("CodigoQx")), (QStringList{"GQ01", "GQ02"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoQx")), (QStringList{"GQ01", "GQ02"}));
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("GrupoQxId"), 2));
 
     // The editor takes the group before the operation.
@@ -272,19 +252,19 @@ TEST_F(Surgery, AGroupIsSavedWithoutACodeButNotWithoutAName)
 {
     reply(QStringLiteral("THospital.ActualizarTipoGrupoQx"),
           Reply().table(QStringLiteral("result"), kGrupoCols, {{3, "", "PLASTICA"}}));
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsAtQx"), {"GrupoQxId=0", "Operacion=0"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsAtQx"), {"GrupoQxId=0", "Operacion=0"});
     ASSERT_TRUE(f);
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Nombre del Grupo Qx"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Nombre del Grupo Qx"));
     EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarTipoGrupoQx")).isEmpty());
-    type(*f, QStringLiteral("dbNombreQx"), QStringLiteral("PLASTICA"));
-    EXPECT_EQ(accept(*f), QString());
+    catalog->type(*f, QStringLiteral("dbNombreQx"), QStringLiteral("PLASTICA"));
+    EXPECT_EQ(catalog->accept(*f), QString());
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarTipoGrupoQx")).size(), 1);
     EXPECT_EQ(results(QStringLiteral("TfrmHealthSettingsAtQx")).last(), QStringLiteral("Operacion=0"));
 }
 
 TEST_F(Surgery, ServicesOfAGroupShowTheGroupAndFollowTheServerOrder)
 {
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsDAQx"),
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsDAQx"),
                                      {"GrupoQxId=1", "NombreQx=CIRUGIA GENERAL", "CodigoQx=GQ01"});
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Caption(), QStringLiteral("Grupo Quirúrgico"));
@@ -296,7 +276,7 @@ TEST_F(Surgery, ServicesOfAGroupShowTheGroupAndFollowTheServerOrder)
     EXPECT_TRUE(headerTexts.contains(QStringLiteral("Nombre Grupo :")));
     EXPECT_TRUE(headerTexts.contains(QStringLiteral("Código Qx :")));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getDetGruposQx")), QStringList{"GrupoQxId=1"});
-    EXPECT_EQ(codes(list->tbDatos(), QStringLiteral("CodigoProd")), (QStringList{"SV02", "SV01"}));
+    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoProd")), (QStringList{"SV02", "SV01"}));
 
     list->tbDatos()->Last();
     onModal(QStringLiteral("TfrmHealthSettingsDQxE"), [](TfrmBase& form) { form.Close(mrCancel); });
@@ -309,17 +289,17 @@ TEST_F(Surgery, ServicesOfAGroupShowTheGroupAndFollowTheServerOrder)
 TEST_F(Surgery, ServicesOfAGroupAreReadOnlyWithoutTheExamRight)
 {
     rights(QStringLiteral("RUN=S"));
-    CatalogListForm* list = openList(QStringLiteral("TfrmHealthSettingsDAQx"),
+    CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsDAQx"),
                                      {"GrupoQxId=1", "NombreQx=CIRUGIA GENERAL", "CodigoQx=GQ01"});
     ASSERT_TRUE(list);
     EXPECT_EQ(programsAsked(), QStringList{"HEALTHSETTINGSEXA"});
     for (const char* action : {"acNuevo", "acEditar", "acEliminar"})
-        EXPECT_FALSE(enabled(*list, QString::fromLatin1(action))) << action;
+        EXPECT_FALSE(catalog->enabled(*list, QString::fromLatin1(action))) << action;
 }
 
 TEST_F(Surgery, NewServiceOfAGroupFillsPriceListsAndTariffsAndSavesWithTheGroup)
 {
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=0", "GrupoQxId=3", "ItemId=2"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=0", "GrupoQxId=3", "ItemId=2"});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Acto Quirúrgico"));
     ASSERT_EQ(calls(QStringLiteral("THospital.getTarifasProducto")).size(), 1);
@@ -336,29 +316,29 @@ TEST_F(Surgery, NewServiceOfAGroupFillsPriceListsAndTariffsAndSavesWithTheGroup)
     EXPECT_EQ(tarifas->Items()[0].Description, QStringLiteral("T1 - CIRUJANO GRUPO 1"));
     EXPECT_EQ(tarifas->Items()[0].Value, QStringLiteral("T1"));
 
-    EXPECT_EQ(accept(*f), QStringLiteral("No se ha especificado el Servicio"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Servicio"));
 
     reply(QStringLiteral("THospital.getProductoPrecioXCod"),
           Reply().table(QStringLiteral("result"), kProductoCols, {{501, "SV01", "CIRUJANO", "AC"}}));
-    type(*f, QStringLiteral("dbCodigoProc"), QStringLiteral("SV01"));
+    catalog->type(*f, QStringLiteral("dbCodigoProc"), QStringLiteral("SV01"));
     EXPECT_EQ(f->tbRegistro()->FieldByName(QStringLiteral("ProductoId"))->AsInteger(), 501);
     EXPECT_EQ(find<QLabel>(f, QStringLiteral("dbNombreProd"))->text(), QStringLiteral("CIRUJANO"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getProductoPrecioXCod")), QStringList{"CodigoProd=SV01"});
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasProducto")), (QStringList{"PrecioId=0", "ProductoId=501"}));
 
-    type(*f, QStringLiteral("dbPrecioId"), QStringLiteral("2"));
+    catalog->type(*f, QStringLiteral("dbPrecioId"), QStringLiteral("2"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasProducto")), (QStringList{"PrecioId=2", "ProductoId=501"}));
-    type(*f, QStringLiteral("dbCodigoTar"), QStringLiteral("T2"));
+    catalog->type(*f, QStringLiteral("dbCodigoTar"), QStringLiteral("T2"));
 
     reply(QStringLiteral("THospital.ActualizarActoQXTipo"),
           Reply().table(QStringLiteral("result"), kDetCols, {{3, 4, 501, "SV01", "CIRUJANO", 2, "OTRA", "T2"}}));
-    EXPECT_EQ(accept(*f), QString());
+    EXPECT_EQ(catalog->accept(*f), QString());
     ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarActoQXTipo")).size(), 1);
     const StandInRequest save = calls(QStringLiteral("THospital.ActualizarActoQXTipo")).first();
     EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "GrupoQxId", "Operacion"}));
     EXPECT_EQ(save.param(QStringLiteral("GrupoQxId")), QStringLiteral("3"));
     EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
-    const QVariantMap sent = rowsOf(save.param(QStringLiteral("Registro"))).value(0);
+    const QVariantMap sent = fd::tableRows(save.param(QStringLiteral("Registro"))).value(0);
     EXPECT_EQ(sent.value(QStringLiteral("ProductoId")).toInt(), 501);
     EXPECT_EQ(sent.value(QStringLiteral("PrecioId")).toInt(), 2);
     EXPECT_EQ(sent.value(QStringLiteral("CodigoTar")).toString(), QStringLiteral("T2"));
@@ -374,7 +354,7 @@ TEST_F(Surgery, ServiceEditorKeepsItsChoicesWhenACodeIsNotFoundOrATariffIsMissin
                      {{1, "L01", "LISTA", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
                       {2, "L02", "OTRA", QDateTime(QDate(2023, 12, 31), QTime(0, 0))}})
               .table(QStringLiteral("Tarifas"), kTarifaCols, {}));
-    CatalogEditorForm* f = openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=1", "GrupoQxId=3", "ItemId=2"});
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsDQxE"), {"Operacion=1", "GrupoQxId=3", "ItemId=2"});
     ASSERT_TRUE(f);
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasProducto")), (QStringList{"PrecioId=1", "ProductoId=501"}));
     auto* tarifas = qobject_cast<ImageComboBox*>(f->control(QStringLiteral("dbCodigoTar")));
@@ -386,7 +366,7 @@ TEST_F(Surgery, ServiceEditorKeepsItsChoicesWhenACodeIsNotFoundOrATariffIsMissin
     reply(QStringLiteral("THospital.getProductoPrecioXCod"), Reply().table(QStringLiteral("result"), kProductoCols, {}));
     QString refused;
     try {
-        type(*f, QStringLiteral("dbCodigoProc"), QStringLiteral("ZZ9"));
+        catalog->type(*f, QStringLiteral("dbCodigoProc"), QStringLiteral("ZZ9"));
     } catch (const AppError& e) {
         refused = e.message();
     }
@@ -398,7 +378,7 @@ TEST_F(Surgery, ServiceEditorKeepsItsChoicesWhenACodeIsNotFoundOrATariffIsMissin
     // Another price list without the tariff chosen: the record keeps it.
     reply(QStringLiteral("THospital.getTarifasProducto"),
           Reply().table(QStringLiteral("result"), kTarifaCols, {{"T9", "OTRA TARIFA"}}));
-    type(*f, QStringLiteral("dbPrecioId"), QStringLiteral("2"));
+    catalog->type(*f, QStringLiteral("dbPrecioId"), QStringLiteral("2"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasProducto")), (QStringList{"PrecioId=2", "ProductoId=501"}));
     ASSERT_EQ(tarifas->Items().Count(), 1);
     EXPECT_EQ(tarifas->Items()[0].Description, QStringLiteral("T9 - OTRA TARIFA"));

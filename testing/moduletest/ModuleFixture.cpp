@@ -1,0 +1,137 @@
+#include "testing/moduletest/ModuleFixture.h"
+
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "shell/program/ModuleLoaderUnt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace moduletest {
+
+void pointProgramAt(StandInServer& server, const QString& programFolder)
+{
+    ProgramFolder::setPath(programFolder);
+    if (server.port() == 0)
+        server.start();
+    server.writeIni(getProgramIniFile());
+}
+
+std::unique_ptr<TdmBase> openSession(StandInServer& server, const QString& sessionId)
+{
+    server.addSession(sessionId);
+    auto dm = std::make_unique<TdmBase>();
+    dm->setSessionId(sessionId);
+    dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+    return dm;
+}
+
+QString builtModule(const QString& libraryName)
+{
+    const QString modules = QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules"));
+    return ModuleLoader::findModule(modules, libraryName).value_or(QString());
+}
+
+namespace {
+
+QString sessionFor(const QString& library)
+{
+    const QString base = QFileInfo(library).completeBaseName().toUpper();
+    return QStringLiteral("SID-") + (base.isEmpty() ? QStringLiteral("MODULE") : base);
+}
+
+} // namespace
+
+ModuleFixture::ModuleFixture(QString libraryName) : library(std::move(libraryName)), sessionId(sessionFor(library)) {}
+
+ModuleFixture::~ModuleFixture() = default;
+
+void ModuleFixture::SetUp()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Modules")));
+    if (!library.isEmpty()) {
+        // Copied: the loader refuses links that leave the Modules folder.
+        const QString built = builtModule(library);
+        ASSERT_FALSE(built.isEmpty()) << "no module built for " << library.toStdString();
+        ASSERT_TRUE(QFile::copy(built, QDir(folder.filePath(QStringLiteral("Modules"))).filePath(QFileInfo(built).fileName())))
+            << built.toStdString();
+    }
+    pointProgramAt(server, folder.path());
+    dm = openSession(server, sessionId);
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.0"));
+    permisos(QStringLiteral("RUN=S,MOD=S,DEL=S,DSG=S,CON=S"));
+
+    shell = std::make_unique<fd::TestShell>(dm.get(), [](const QString& lib, const QString& className) {
+        ModuleLoader::ensureClass(lib, className, ProgramFolder::path(),
+                                  [](const QString& c) { return FormRegistry::isRegistered(c); });
+    });
+    catalog = std::make_unique<fd::CatalogDriver>(*shell, library);
+}
+
+void ModuleFixture::TearDown()
+{
+    if (shell) {
+        EXPECT_TRUE(shell->scriptErrors().isEmpty()) << shell->scriptErrors().join('\n').toStdString();
+    }
+    catalog.reset();
+    shell.reset();
+    fd::processEvents();
+    dm.reset();
+    server.stop();
+    ProgramFolder::setPath(QString());
+}
+
+TfrmBase* ModuleFixture::open(const QString& className, const QStringList& lines, const QString& lib)
+{
+    return shell->open(className, lines, lib.isNull() ? library : lib);
+}
+
+void ModuleFixture::onModal(const QString& className, std::function<void(TfrmBase&)> fn)
+{
+    shell->onModal(className, std::move(fn));
+}
+
+const fd::TestShell::Request* ModuleFixture::request(const QString& className) const { return shell->last(className); }
+
+QStringList ModuleFixture::params(const QString& className) const
+{
+    const auto* r = shell->last(className);
+    return r ? r->params : QStringList();
+}
+
+QStringList ModuleFixture::results(const QString& className) const
+{
+    const auto* r = shell->last(className);
+    return r ? r->results : QStringList();
+}
+
+void ModuleFixture::permisos(const QString& commaText)
+{
+    reply(QStringLiteral("TConsole.getPermisosPrg"), Reply().value(QStringLiteral("result"), commaText));
+}
+
+void ModuleFixture::reply(const QString& classMethod, const QByteArray& json) { server.on(classMethod, json); }
+
+QList<StandInRequest> ModuleFixture::calls(const QString& classMethod) const { return server.requests(classMethod); }
+
+QStringList ModuleFixture::lastParams(const QString& classMethod) const
+{
+    const QList<StandInRequest> all = calls(classMethod);
+    return all.isEmpty() ? QStringList() : all.last().paramLines();
+}
+
+QStringList ModuleFixture::programsAsked() const
+{
+    QStringList out;
+    for (const StandInRequest& r : calls(QStringLiteral("TConsole.getPermisosPrg")))
+        out << r.param(QStringLiteral("CodigoProg"));
+    return out;
+}
+
+} // namespace moduletest

@@ -1,0 +1,95 @@
+#pragma once
+// What every test of a module starts from: a stand-in server, a program folder of
+// the test's own whose ini points at it, the module copied into its Modules/ folder
+// and loaded by the shell's loader when a form asks for it, a signed-in session data
+// module, a test shell that creates forms as the main window does, a catalogue
+// driver over it, and a recorder answering every message box.
+//
+//   class AdmissionTest : public moduletest::ModuleFixture {
+//   protected:
+//       AdmissionTest() : ModuleFixture("PATIENTADMISSION.BPL") {}
+//   };
+//   TEST_F(AdmissionTest, ...) {
+//       reply("THospital.getSala", Reply().table("result", {"SalaId:I", "NombreSala"}, {{7, "UNO"}}));
+//       TfrmBase* list = open("TfrmPatientAdmissionView", {"SedeId=4"});
+//       ... calls("THospital.getSala") ... lastParams(...) ... messages.texts() ...
+//   }
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/MessageService.h"
+#include "testing/formdriver/CatalogDriver.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/formdriver/ReplyTables.h"
+#include "testing/formdriver/TestShell.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace moduletest {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+// Makes programFolder the program's folder, starts the server unless it runs and
+// points the folder's ini at it.
+void pointProgramAt(StandInServer& server, const QString& programFolder);
+// A session data module signed in on the server with that id, its "client"
+// connection as the session's connection.
+std::unique_ptr<TdmBase> openSession(StandInServer& server, const QString& sessionId);
+// The module file the build wrote for a library name; "" when there is none.
+QString builtModule(const QString& libraryName);
+
+class ModuleFixture : public ::testing::Test {
+protected:
+    // The module's library name as the menu gives it ("HEALTHSETTINGS.BPL"); empty
+    // for tests of forms linked into the test itself (nothing is copied or loaded).
+    explicit ModuleFixture(QString libraryName = {});
+    ~ModuleFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // --- Forms ---
+    // Creates a form as the shell does (from the module's library unless given),
+    // with those parameter lines, and shows it.
+    TfrmBase* open(const QString& className, const QStringList& lines = {}, const QString& library = QString());
+    // The next modal form of the class runs fn; left open, it is cancelled.
+    void onModal(const QString& className, std::function<void(TfrmBase&)> fn);
+    // The latest request for a class: its parameter lines and the results it handed back.
+    const fd::TestShell::Request* request(const QString& className) const;
+    QStringList params(const QString& className) const;
+    QStringList results(const QString& className) const;
+    template <class T = QWidget>
+    static T* find(QObject* root, const QString& name)
+    {
+        return fd::find<T>(root, name);
+    }
+
+    // --- Server ---
+    // Every right granted by the comma list ("RUN=S,MOD=S") on every program asked.
+    void permisos(const QString& commaText);
+    // The reply of every later call of the method, replacing an earlier one.
+    void reply(const QString& classMethod, const QByteArray& json);
+    // The calls of a method, oldest first; the parameters of the latest as "Name=Value" lines.
+    QList<StandInRequest> calls(const QString& classMethod) const;
+    QStringList lastParams(const QString& classMethod) const;
+    // The programs asked for rights, in order.
+    QStringList programsAsked() const;
+
+    const QString library;
+    const QString sessionId;
+    QTemporaryDir folder;
+    StandInServer server;
+    RecordingMessageService messages;
+    ScopedMessageService scopedMessages{messages};
+    std::unique_ptr<TdmBase> dm;
+    std::unique_ptr<fd::TestShell> shell;
+    std::unique_ptr<fd::CatalogDriver> catalog;
+};
+
+} // namespace moduletest
