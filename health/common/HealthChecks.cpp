@@ -26,9 +26,12 @@ CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATex
     CodeCheck c;
     c.objectName = AObjectName;
     c.method = AMethod;
-    c.params = {{CodeCheckParam::Text, QStringLiteral("CodigoProd")}};
-    c.refusals = {{CodeRefusal::NoRow, {}, {}, ATexts.notFound},
-                  {CodeRefusal::FieldNotIn, QStringLiteral("Estado"), {QStringLiteral("AC")}, ATexts.blocked}};
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ATexts.notFound},
+                  {.kind = CodeRefusal::FieldNotIn,
+                   .field = QStringLiteral("Estado"),
+                   .values = {QStringLiteral("AC")},
+                   .message = ATexts.blocked}};
     c.assign = {{QStringLiteral("ProductoId"), QStringLiteral("ProductoId")},
                 {QStringLiteral("NombreProd"), QStringLiteral("NombreProd")}};
     return c;

@@ -10,14 +10,14 @@ const CatalogListSpec kSGrpView{
     .formClass = "TfrmHealthSettingsSGrpView",
     .caption = "Grupos Sabana U.C.I.",
     .editorClass = "TfrmHealthSettingsSGrpEdit",
-    .list = {"getGruposSabana", {}, "tbDatos", {}, "GrupoVarId"},
-    .columns = {{"tvDatosGrupoVarId", "GrupoVarId", "Grupo"},
-                {"tvDatosNombreGrp", "NombreGrp", "Nombre Grupo"},
-                {"tvDatosDescripcion", "Descripcion", "Descripción"}},
+    .list = {.method = "getGruposSabana", .index = "GrupoVarId"},
+    .columns = {{.objectName = "tvDatosGrupoVarId", .field = "GrupoVarId", .caption = "Grupo"},
+                {.objectName = "tvDatosNombreGrp", .field = "NombreGrp", .caption = "Nombre Grupo"},
+                {.objectName = "tvDatosDescripcion", .field = "Descripcion", .caption = "Descripción"}},
     .editorParams = {opLine(), rowLine("GrupoVarId")},
     .keyFields = {"GrupoVarId"},
     .resultName = "Param",
-    .gates = {{byOption("GRS"), ActionSet(Act::All)}},
+    .gates = {{.rule = byOption("GRS"), .withheld = ActionSet(Act::All)}},
     .dataModule = makeHealthSettingsData,
 };
 
@@ -28,15 +28,15 @@ const CatalogEditorSpec kSGrpEdit{
     .dataModule = makeHealthSettingsData,
     .keys = {"GrupoVarId"},
     // The list's method, asked for one group.
-    .load = {"getGruposSabana", {"GrupoVarId"}},
+    .load = {.method = "getGruposSabana", .params = {ctx("GrupoVarId")}},
     // The group number is typed by the user and fixed once the group exists.
     .fields = {{.objectName = "dbGrupoVarId", .field = "GrupoVarId", .label = "Grupo :", .kind = EditorKind::Calc, .format = "0"},
                {.objectName = "dbNombreGrp", .field = "NombreGrp", .label = "Nombre :", .kind = EditorKind::Text},
                {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Descripción :", .kind = EditorKind::Memo}},
     .lockedOnModify = {"dbGrupoVarId"},
-    .required = {{"dbNombreGrp", "No se ha especificado el Nombre de la variable"},
-                 {"dbGrupoVarId", "No se ha especificado el Grupo"}},
+    .required = {{.objectName = "dbNombreGrp", .message = "No se ha especificado el Nombre de la variable"},
+                 {.objectName = "dbGrupoVarId", .message = "No se ha especificado el Grupo"}},
     .saveMethod = "ActualizarGrupoSabana",
     .resultName = "Param",
 };

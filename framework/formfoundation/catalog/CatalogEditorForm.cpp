@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -42,9 +43,27 @@ bool isHealthBinding(const QString& name)
 
 } // namespace
 
+template class SpecList<ValueItem>;
+template class SpecList<FieldSpec>;
+template class SpecList<Required>;
+template class SpecList<NewDefault>;
+template class SpecList<EditorKey>;
+template class SpecList<SaveParam>;
+
+ItemSource::~ItemSource() = default;
+FieldSpec::~FieldSpec() = default;
+Required::~Required() = default;
+EditorCall::~EditorCall() = default;
+SaveParam::~SaveParam() = default;
+CatalogEditorSpec::~CatalogEditorSpec() = default;
+
 CatalogEditorForm::CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner)
     : TfrmBase(AOwner), m_spec(spec)
 {
+    if (const SpecProblems problems = validateSpec(m_spec); !problems.isEmpty()) {
+        reportSpecProblems(m_spec.formClass, problems);
+        throw AppError(specProblemsMessage(m_spec.formClass, problems));
+    }
     setObjectName(m_spec.formClass);
     // Every table-built editor shares this C++ type: the registered name is its class name.
     if (!m_spec.formClass.isEmpty())
@@ -272,12 +291,18 @@ void CatalogEditorForm::bindLookups()
         if (!combo)
             continue;
         auto params = std::make_unique<StringList>();
-        for (const QString& line : f.lookupParams) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            if (eq > 0 && line.mid(eq + 1).startsWith(QLatin1Char('@')))
-                params->addObject(line.left(eq), control(line.mid(eq + 2)));
-            else
-                params->add(line);
+        for (const CallParam& p : f.lookupParams) {
+            switch (p.from.kind) {
+            case ParamSource::Control:
+                params->addObject(p.name, control(p.sourceName()));
+                break;
+            case ParamSource::Context:
+                params->add(p.name + QLatin1Char('=') + key(p.sourceName()).toString());
+                break;
+            default:
+                params->add(p.name + QLatin1Char('=') + p.from.value.toString());
+                break;
+            }
         }
         if (params->isEmpty())
             params.reset();
@@ -365,17 +390,12 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
 void CatalogEditorForm::loadRecord()
 {
     TTCPClientCall call(svrCont(), m_spec.load.method, m_spec.load.cls);
-    for (const QString& p : m_spec.load.params) {
-        const int eq = p.indexOf(QLatin1Char('='));
-        if (eq > 0) {
-            call->AddParam(p.left(eq), p.mid(eq + 1));
-            continue;
-        }
-        const QVariant v = key(p);
-        if (v.typeId() == QMetaType::Int)
-            call->AddParam(p, v.toInt());
+    for (const CallParam& p : m_spec.load.params) {
+        const QVariant v = p.from.kind == ParamSource::Context ? key(p.sourceName()) : p.from.value;
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            call->AddParam(p.name, int64_t(v.toLongLong()));
         else
-            call->AddParam(p, v.toString());
+            call->AddParam(p.name, v.toString());
     }
     call->getDataSet(tbRegistro(), nullptr, QStringLiteral("result"), true);
     for (const auto& [member, target] : m_spec.load.sides)
@@ -536,9 +556,9 @@ void CatalogEditorForm::saveRecord()
     if (rec->State() == dsEdit || rec->State() == dsInsert)
         rec->Post();
     beforeSave();
-    QList<SaveParam> params = m_spec.saveParams;
+    SpecList<SaveParam> params = m_spec.saveParams;
     if (params.isEmpty())
-        params = {SaveParam{SaveParam::Registro, {}, {}}, SaveParam{SaveParam::Op, {}, {}}};
+        params = {SaveParam{.src = SaveParam::Registro}, SaveParam{.src = SaveParam::Op}};
     TTCPClientCall call(svrCont(), m_spec.saveMethod, m_spec.saveClass);
     for (const SaveParam& p : params) {
         switch (p.src) {
@@ -575,14 +595,87 @@ void CatalogEditorForm::saveRecord()
 void CatalogEditorForm::bindPicks()
 {
     if (!m_spec.picks.isEmpty() && !m_picks)
-        m_picks = new PickListOpener(*this, m_spec.picks);
+        m_picks = new PickListOpener(*this, m_spec.picks.list());
+}
+
+// ---------------------------------------------------------------- table check
+
+SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
+{
+    SpecProblems problems;
+    if (ASpec.formClass.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da la clase del formulario.");
+    if (ASpec.load.method.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da el método que carga el registro.");
+    if (ASpec.saveMethod.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da el método que guarda el registro.");
+    if (ASpec.resultName.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da el nombre del resultado.");
+
+    QStringList keys;
+    for (const EditorKey& k : ASpec.keys)
+        checkUniqueName(problems, keys, k.name, QStringLiteral("clave"));
+    checkParams(problems, ASpec.load.params, {ParamSource::Context, ParamSource::Constant}, keys,
+                QStringLiteral("la llamada %1").arg(ASpec.load.method));
+
+    QStringList controls;
+    for (const FieldSpec& f : ASpec.fields) {
+        const QString name = editorName(f);
+        checkUniqueName(problems, controls, name, QStringLiteral("control"));
+        if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty())
+            checkUniqueName(problems, controls, QStringLiteral("db") + f.nameField, QStringLiteral("control"));
+        if (f.kind == EditorKind::Lookup && f.lookup.trimmed().isEmpty() && !f.lookupParams.isEmpty())
+            problems << QStringLiteral("el control %1 da parámetros de búsqueda sin búsqueda.").arg(name);
+        checkParams(problems, f.lookupParams, {ParamSource::Constant, ParamSource::Control, ParamSource::Context},
+                    keys, QStringLiteral("la búsqueda de %1").arg(name));
+        if (!f.source.dataset.isEmpty() && f.source.valueField.isEmpty())
+            problems << QStringLiteral("el control %1 toma sus opciones de %2 sin campo de valor.")
+                            .arg(name, f.source.dataset);
+    }
+    for (const Required& r : ASpec.required) {
+        if (r.objectName.trimmed().isEmpty())
+            problems << QStringLiteral("un valor requerido no nombra su control.");
+        if (r.message.trimmed().isEmpty())
+            problems << QStringLiteral("el valor requerido %1 no tiene mensaje.").arg(r.objectName);
+    }
+    for (const QString& name : ASpec.lockedOnModify)
+        if (name.trimmed().isEmpty())
+            problems << QStringLiteral("un control bloqueado al modificar sin nombre.");
+    for (const CodeCheck& c : ASpec.checks)
+        if (c.objectName.trimmed().isEmpty() || c.method.trimmed().isEmpty())
+            problems << QStringLiteral("una verificación de código sin control o sin método.");
+    for (const PickBinding& p : ASpec.picks)
+        if (p.objectName.trimmed().isEmpty() || p.cls.trimmed().isEmpty())
+            problems << QStringLiteral("una lista de selección sin control o sin clase.");
+    for (const NewDefault& d : ASpec.newDefaults) {
+        if (d.field.trimmed().isEmpty())
+            problems << QStringLiteral("un valor inicial sin campo.");
+        if (d.src == NewDefault::Key) {
+            const QString k = d.value.toString().isEmpty() ? d.field : d.value.toString();
+            if (!keys.contains(k, Qt::CaseInsensitive))
+                problems << QStringLiteral("el valor inicial de %1 lee la clave %2, que la tabla no declara.")
+                                .arg(d.field, k);
+        }
+    }
+    for (const SaveParam& p : ASpec.saveParams) {
+        if (p.src == SaveParam::Key && !keys.contains(p.name, Qt::CaseInsensitive))
+            problems << QStringLiteral("el guardado envía la clave %1, que la tabla no declara.").arg(p.name);
+        if (p.src == SaveParam::Dataset && p.name.trimmed().isEmpty())
+            problems << QStringLiteral("el guardado envía un dataset sin nombre.");
+    }
+    if (ASpec.gate)
+        if (const QString p = ruleProblem(*ASpec.gate); !p.isEmpty())
+            problems << p;
+    return problems;
 }
 
 // ---------------------------------------------------------------- registration
 
 CatalogEditorRegistrar::CatalogEditorRegistrar(const CatalogEditorSpec& spec)
 {
+    reportSpecProblems(spec.formClass, validateSpec(spec));
     const CatalogEditorSpec* p = &spec;
+    // An unsound table still registers: opening it says what is wrong, the rest of the module works.
     FormRegistry::registerClass(spec.formClass,
                                 [p](QObject* owner) -> TfrmBase* { return new CatalogEditorForm(*p, owner); });
 }

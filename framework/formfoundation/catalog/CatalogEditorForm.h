@@ -10,17 +10,18 @@
 //       .formClass = "TfrmHealthSettingsSalE", .caption = "Sala de Cirugía", .page = " Sala de Cirugía ",
 //       .dataModule = [](QObject* o) { return new TdmHealthSettings(o); },
 //       .keys = {"SedeId", "SalaId"},
-//       .load = {"getSala", {"SedeId", "SalaId"}},
-//       .fields = {{"dbCodigoSala", "CodigoSala", "Código :", EditorKind::Upper},
-//                  {"dbNombreSala", "NombreSala", "Nombre :", EditorKind::Upper}},
+//       .load = {.method = "getSala", .params = {ctx("SedeId"), ctx("SalaId")}},
+//       .fields = {{.objectName = "dbCodigoSala", .field = "CodigoSala", .label = "Código :", .kind = EditorKind::Upper},
+//                  {.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .kind = EditorKind::Upper}},
 //       .newDefaults = {{"SedeId", NewDefault::Key}},
-//       .required = {{"dbCodigoSala", "No se ha especificado un Código para la Sala de Cirugía"}, ...},
+//       .required = {{.objectName = "dbCodigoSala", .message = "No se ha especificado un Código para la Sala de Cirugía"}, ...},
 //       .saveMethod = "ActualizarSala", .resultName = "Sala", .gate = byOption("SDE")};
 //   QUORLA_REGISTER_CATALOG_EDITOR(kSalE);
 //
 // Editors with behaviour beyond the table derive from CatalogEditorForm, override the
 // hooks and register with QUORLA_REGISTER_FORM.
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
@@ -69,31 +70,34 @@ enum class EditorKind {
     Display,        // Label showing the field (read only)
 };
 
-// One fixed item of a combo or check group.
+// One fixed item of a combo or check group: {value, text shown}.
 struct ValueItem {
     QString value{};
     QString description{};
 };
-using ValueList = QList<ValueItem>;
+using ValueList = SpecList<ValueItem>;
 
 // Items of an image combo taken from a named dataset (a side result of the load).
 struct ItemSource {
+    [[no_unique_address]] NamedOnly named{};
     QString dataset{};           // "tbPrecio", "Regimenes" (a dataset of the module or a side dataset)
     QStringList descFields{};    // fields shown, joined by " - " unless descFormat is given
     QString descFormat{};        // "%1 - %2  (VIGENCIA : %3)": %n is descFields[n-1]; dates as dd/mm/yyyy
     QString valueField{};        // item value
     QString order{};             // index fields the rows are ordered by first ("" = as loaded)
+    ~ItemSource();
 };
 
 // One editor of the page, in page order.
 struct FieldSpec {
+    [[no_unique_address]] NamedOnly named{};
     QString objectName{};        // "" = "db" + field
     QString field{};             // the record's field
     QString label{};             // caption in front ("Código :"); the caption of a check box
     EditorKind kind = EditorKind::Text;
     ValueList items{};           // ImageCombo / CheckGroup fixed items
     QString lookup{};            // Lookup: binding name ("BuscarProcedimiento"), health then general family
-    QStringList lookupParams{};  // Lookup: parameter lines ("ProgPyPId=0"); "Name=@dbCtl" rides on control dbCtl
+    CallParams lookupParams{};   // Lookup: parameter lines: {"ProgPyPId", constant("0")}, {"SedeId", control("dbSedeId")}
     QString format{};            // Calc: display format (",0.00;-,0.00")
     int minValue = 0;          // Spin: range
     int maxValue = 999999;
@@ -101,13 +105,16 @@ struct FieldSpec {
     QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
     int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
     bool upperCase = false;    // Lookup: typed text in upper case
+    ~FieldSpec();
 };
 
 // One required value, checked in table order before the save.
 struct Required {
+    [[no_unique_address]] NamedOnly named{};
     QString objectName{};        // the editor ("" is not allowed)
     QString message{};           // raised when empty; the editor is focused and its page activated
     bool zeroIsEmpty = true;   // Calc/Spin: 0 counts as empty (false: only a null value is)
+    ~Required();
 };
 
 // A field written into a new record.
@@ -136,18 +143,21 @@ struct EditorKey {
     EditorKey(const char* n, Type t) : name(QString::fromUtf8(n)), type(t) {}
 };
 
-// The load call: keys (or "Name=Value" constants) as parameters, "result" into target,
-// named side results into datasets.
+// The load call: keys (or constants) as parameters, "result" into target, named side
+// results into datasets.
 struct EditorCall {
+    [[no_unique_address]] NamedOnly named{};
     QString method{};                                   // "getSala"
-    QStringList params{};                               // key names in call order; "Ano=0" sends a constant
+    CallParams params{};                                // in call order: ctx("SedeId"), {"Ano", constant(0)}
     QString target = QStringLiteral("tbRegistro");
-    QList<std::pair<QString, QString>> sides{};         // {"Precios","tbPrecio"}: reply member -> dataset
+    StringPairs sides{};                                // {"Precios","tbPrecio"}: reply member -> dataset
     QString cls = QStringLiteral("THospital");
+    ~EditorCall();
 };
 
 // One parameter of the save call, in call order.
 struct SaveParam {
+    [[no_unique_address]] NamedOnly named{};
     enum Src {
         Registro,   // the record as a table object (name "" = "Registro")
         Dataset,    // a named dataset as a table object
@@ -158,27 +168,29 @@ struct SaveParam {
     QString name{};
     QString dataset{};
     bool onlyIfLoaded = false;   // Dataset: sent only when the dataset is open
+    ~SaveParam();
 };
 
 class CatalogEditorForm;
 
 struct CatalogEditorSpec {
+    [[no_unique_address]] NamedOnly named{};
     QString formClass{};            // registered class name, "TfrmHealthSettingsSalE"
     QString caption{};              // window caption; delete shows "Eliminar " + caption + "?"
     QString page{};                 // caption of the page tsCaptura
     std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module (dmLocal)
-    QList<EditorKey> keys{};        // read from the parameters, in order
+    SpecList<EditorKey> keys{};     // read from the parameters, in order
     EditorCall load{};              // the load call
-    QList<FieldSpec> fields{};      // the page's editors, in order
-    QList<NewDefault> newDefaults{};           // written into a new record
+    SpecList<FieldSpec> fields{};   // the page's editors, in order
+    SpecList<NewDefault> newDefaults{};        // written into a new record
     bool insertNew = false;                  // a new blank row is inserted, not appended
     QStringList lockedOnModify{};              // editors disabled for Operacion 1
     enum class Delete { PageDisabled, ControlsDisabled, Shown } del = Delete::PageDisabled;
-    QList<Required> required{};                // in check order
-    QList<CodeCheck> checks{};                 // look-up code checks of combos
-    QList<PickBinding> picks{};                // pick lists opened from combos (Ctrl+B, leading space)
+    SpecList<Required> required{};             // in check order
+    SpecList<CodeCheck> checks{};              // look-up code checks of combos
+    SpecList<PickBinding> picks{};             // pick lists opened from combos (Ctrl+B, leading space)
     QString saveMethod{};                      // "ActualizarSala"
-    QList<SaveParam> saveParams{};             // empty = Registro, Operacion
+    SpecList<SaveParam> saveParams{};          // empty = Registro, Operacion
     QString saveClass = QStringLiteral("THospital");
     QString resultName{};                      // "Sala": the result line carrying the saved row
     std::optional<PermissionRule> gate{};      // refused: read only, btAceptar disabled
@@ -189,7 +201,19 @@ struct CatalogEditorSpec {
     std::function<void(CatalogEditorForm&)> afterLoad{};                     // e.g. complete the levels, then fill
     std::function<void(CatalogEditorForm&, TClientDataSet&)> onNewRecord{};  // further defaults of a new row
     std::function<void(CatalogEditorForm&)> extraChecks{};                   // raise to stop the save
+    ~CatalogEditorSpec();
 };
+
+extern template class SpecList<ValueItem>;
+extern template class SpecList<FieldSpec>;
+extern template class SpecList<Required>;
+extern template class SpecList<NewDefault>;
+extern template class SpecList<EditorKey>;
+extern template class SpecList<SaveParam>;
+
+// What is wrong with an editor table, as far as the table alone tells (names, parameter
+// sources, keys, controls the checks name); empty when it is sound.
+SpecProblems validateSpec(const CatalogEditorSpec& ASpec);
 
 class CatalogEditorForm : public TfrmBase {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,27 +22,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// ---------------------------------------------------------------- parameter lines
+// ---------------------------------------------------------------- tables
 
-ParamLine opLine(const QString& AName)
-{
-    return ParamLine{ParamLine::Op, AName, QString(), QString()};
-}
+template class SpecList<ColumnSpec>;
+template class SpecList<DetailAction>;
+template class SpecList<HeaderLabel>;
 
-ParamLine ctxLine(const QString& AName, const QString& AKey)
-{
-    return ParamLine{ParamLine::Ctx, AName, AKey, QString()};
-}
-
-ParamLine rowLine(const QString& AName, const QString& AField, const QString& AIfNoRow)
-{
-    return ParamLine{ParamLine::Row, AName, AField, AIfNoRow};
-}
-
-ParamLine constLine(const QString& AName, const QString& AValue)
-{
-    return ParamLine{ParamLine::Const, AName, QString(), AValue};
-}
+CatalogCall::~CatalogCall() = default;
+ColumnNames::~ColumnNames() = default;
+ColumnSpec::~ColumnSpec() = default;
+DetailAction::~DetailAction() = default;
+HeaderLabel::~HeaderLabel() = default;
+CatalogListSpec::~CatalogListSpec() = default;
 
 namespace {
 
@@ -56,6 +48,10 @@ bool sameName(const QString& a, const QString& b)
 
 CatalogListForm::CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
 {
+    if (const SpecProblems problems = validateSpec(FSpec); !problems.isEmpty()) {
+        reportSpecProblems(FSpec.formClass, problems);
+        throw AppError(specProblemsMessage(FSpec.formClass, problems));
+    }
     setObjectName(FSpec.formClass);
     setFormClassName(FSpec.formClass);
     setCaption(FSpec.caption);
@@ -92,7 +88,7 @@ void CatalogListForm::buildComponents()
     pnHeader->setObjectName(QStringLiteral("pnHeader"));
     auto* header = new QGridLayout(pnHeader);
     for (int i = 0; i < FSpec.header.size(); ++i) {
-        auto* caption = new QLabel(FSpec.header.at(i).first, pnHeader);
+        auto* caption = new QLabel(FSpec.header.at(i).caption, pnHeader);
         auto* value = new QLabel(pnHeader);
         value->setObjectName(QStringLiteral("lbHeader%1").arg(i));
         QFont bold = value->font();
@@ -352,17 +348,8 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
         target->SetIndexFieldNames(QString());
         const QString cls = FSpec.list.serverClass.isEmpty() ? FSpec.serverClass : FSpec.list.serverClass;
         TTCPClientCall call(*dmLocal->svrCont, FSpec.list.method, cls);
-        for (const QString& p : FSpec.list.params) {
-            const int eq = p.indexOf(QLatin1Char('='));
-            if (eq >= 0 && p.mid(eq + 1).startsWith(QLatin1Char('@')))
-                call->AddParam(p.left(eq), dataset(p.mid(eq + 2)));
-            else if (eq >= 0)
-                call->AddParam(p.left(eq), p.mid(eq + 1));
-            else if (FSpec.contextKeys.contains(p, Qt::CaseInsensitive))
-                call->AddParam(p, ctx(p));
-            else
-                call->AddParam(p, ctxStr(p));
-        }
+        for (const CallParam& p : FSpec.list.params)
+            addParam(call.client(), p);
         addListParams(call.client());
         call->getDataSet(target, FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate));
         for (const auto& [reply, name] : FSpec.list.sides)
@@ -374,7 +361,7 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
         bindColumns();
     }
     for (int i = 0; i < FHeaderValues.size(); ++i)
-        FHeaderValues.at(i)->setText(FSpec.header.at(i).second ? FSpec.header.at(i).second(*this) : QString());
+        FHeaderValues.at(i)->setText(FSpec.header.at(i).value ? FSpec.header.at(i).value(*this) : QString());
     afterLoad();
     if (FSpec.afterLoad)
         FSpec.afterLoad(*this);
@@ -473,26 +460,59 @@ QString CatalogListForm::rowValue(const QString& AField) const
     return f ? f->AsString() : QString();
 }
 
-StringList CatalogListForm::buildParams(const QList<ParamLine>& ALines, int AOp) const
+void CatalogListForm::addParam(TTCPClient& ACall, const CallParam& AParam) const
+{
+    const QString source = AParam.sourceName();
+    switch (AParam.from.kind) {
+    case ParamSource::Context:
+        if (FSpec.contextKeys.contains(source, Qt::CaseInsensitive))
+            ACall.AddParam(AParam.name, ctx(source));
+        else
+            ACall.AddParam(AParam.name, ctxStr(source));
+        break;
+    case ParamSource::DataSet:
+        ACall.AddParam(AParam.name, dataset(source));
+        break;
+    case ParamSource::Constant:
+        if (AParam.from.value.typeId() == QMetaType::Int || AParam.from.value.typeId() == QMetaType::LongLong)
+            ACall.AddParam(AParam.name, int64_t(AParam.from.value.toLongLong()));
+        else
+            ACall.AddParam(AParam.name, AParam.from.value.toString());
+        break;
+    case ParamSource::RowField:
+        ACall.AddParam(AParam.name, hasRow() ? rowValue(source) : AParam.from.value.toString());
+        break;
+    case ParamSource::Control:
+    case ParamSource::Operation:
+        // Refused by the table check.
+        break;
+    }
+}
+
+StringList CatalogListForm::buildParams(const CallParams& ALines, int AOp) const
 {
     StringList out;
-    for (const ParamLine& l : ALines) {
+    for (const CallParam& l : ALines) {
         QString value;
-        switch (l.src) {
-        case ParamLine::Op:
+        switch (l.from.kind) {
+        case ParamSource::Operation:
             if (AOp < 0)
                 continue;
             value = QString::number(AOp);
             break;
-        case ParamLine::Ctx:
-            value = ctxStr(l.field.isEmpty() ? l.name : l.field);
+        case ParamSource::Context:
+            value = ctxStr(l.sourceName());
             break;
-        case ParamLine::Row:
-            value = hasRow() ? rowValue(l.field.isEmpty() ? l.name : l.field) : l.value;
+        case ParamSource::RowField:
+            value = hasRow() ? rowValue(l.sourceName()) : l.from.value.toString();
             break;
-        case ParamLine::Const:
-            value = l.value;
+        case ParamSource::Constant:
+            value = l.from.value.toString();
             break;
+        case ParamSource::DataSet:
+        case ParamSource::Control:
+            // Refused by the table check.
+            continue;
         }
         out.add(l.name + QLatin1Char('=') + value);
     }
@@ -571,11 +591,75 @@ void CatalogListForm::updateActions()
     acManager->updateNow();
 }
 
+// ---------------------------------------------------------------- table check
+
+SpecProblems validateSpec(const CatalogListSpec& ASpec)
+{
+    SpecProblems problems;
+    if (ASpec.formClass.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da la clase del formulario.");
+    if (ASpec.list.method.trimmed().isEmpty())
+        problems << QStringLiteral("la tabla no da el método de la lista.");
+    if (ASpec.list.target.trimmed().isEmpty())
+        problems << QStringLiteral("la lista no da el dataset que recibe \"result\".");
+    const QStringList keys = ASpec.contextKeys + ASpec.contextStrings;
+    const QString listCall = QStringLiteral("la llamada %1").arg(ASpec.list.method);
+    checkParams(problems, ASpec.list.params,
+                {ParamSource::Context, ParamSource::DataSet, ParamSource::Constant}, keys, listCall);
+    for (const auto& [reply, target] : ASpec.list.sides)
+        if (reply.trimmed().isEmpty() || target.trimmed().isEmpty())
+            problems << QStringLiteral("%1 tiene un resultado adicional sin nombre o sin dataset.").arg(listCall);
+
+    QStringList columns;
+    for (const ColumnSpec& c : ASpec.columns) {
+        if (c.field.trimmed().isEmpty())
+            problems << QStringLiteral("la columna %1 no da su campo.").arg(c.objectName);
+        checkUniqueName(problems, columns, c.objectName.isEmpty() ? QStringLiteral("tvDatos") + c.field : c.objectName,
+                        QStringLiteral("columna"));
+        if (!c.names.dataset.isEmpty() && (c.names.keyField.isEmpty() || c.names.nameField.isEmpty()))
+            problems << QStringLiteral("la columna %1 toma nombres de %2 sin campo de clave o de nombre.")
+                            .arg(c.field, c.names.dataset);
+    }
+
+    const QList<ParamSource::Kind> lineSources{ParamSource::Operation, ParamSource::Context, ParamSource::RowField,
+                                               ParamSource::Constant};
+    if (!ASpec.editorClass.isEmpty()) {
+        checkParams(problems, ASpec.editorParams, lineSources, keys, QStringLiteral("las líneas del editor"));
+        if (ASpec.keyFields.isEmpty())
+            problems << QStringLiteral("la lista abre el editor %1 sin campos de clave.").arg(ASpec.editorClass);
+        if (ASpec.resultName.trimmed().isEmpty())
+            problems << QStringLiteral("la lista abre el editor %1 sin nombre de resultado.").arg(ASpec.editorClass);
+    }
+    if (ASpec.pick.supported && ASpec.pick.selectAction && ASpec.pick.resultField.trimmed().isEmpty())
+        problems << QStringLiteral("la lista de selección no da el campo que devuelve.");
+    for (const PermissionGate& g : ASpec.gates)
+        if (const QString p = ruleProblem(g.rule); !p.isEmpty())
+            problems << p;
+
+    QStringList actions{QStringLiteral("acNuevo"), QStringLiteral("acEditar"), QStringLiteral("acEliminar"),
+                        QStringLiteral("acExcel"), QStringLiteral("acAceptar"), QStringLiteral("acCerrar")};
+    for (const DetailAction& d : ASpec.details) {
+        checkUniqueName(problems, actions, d.name, QStringLiteral("acción"));
+        if (!d.name.startsWith(QStringLiteral("ac")))
+            problems << QStringLiteral("la acción %1 no empieza por \"ac\".").arg(d.name);
+        if (d.formClass.trimmed().isEmpty())
+            problems << QStringLiteral("la acción %1 no da el formulario que abre.").arg(d.name);
+        checkParams(problems, d.params, lineSources, keys, QStringLiteral("las líneas de %1").arg(d.name));
+        if (d.libraryFromRule)
+            if (const QString p = ruleProblem(*d.libraryFromRule); !p.isEmpty())
+                problems << p;
+    }
+    return problems;
+}
+
 // ---------------------------------------------------------------- registration
 
 CatalogListRegistrar::CatalogListRegistrar(const CatalogListSpec& ASpec)
 {
+    const SpecProblems problems = validateSpec(ASpec);
+    reportSpecProblems(ASpec.formClass, problems);
     const CatalogListSpec spec = ASpec;
+    // An unsound table still registers: opening it says what is wrong, the rest of the module works.
     FormRegistry::registerClass(ASpec.formClass,
                                 [spec](QObject* owner) -> TfrmBase* { return new CatalogListForm(spec, owner); });
 }

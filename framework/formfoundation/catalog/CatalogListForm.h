@@ -5,11 +5,12 @@
 // permission gates, detail actions, "Copiar a Excel" and the pick-list mode
 // ("RETURN=SI": select returns the focused row's code as "result").
 // A catalogue is a CatalogListSpec plus its registration line:
-//     const CatalogListSpec kSala{ ... };
+//     const CatalogListSpec kSala{.formClass = "TfrmHealthSettingsSala", ...};
 //     QUORLA_REGISTER_CATALOG_LIST(kSala);
 // Forms with behaviour of their own derive from CatalogListForm, override the hooks
 // and register with QUORLA_REGISTER_FORM.
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
@@ -38,61 +39,50 @@ class TTCPClient;
 class ToolBar;
 struct CellStyle;
 
-// One line of the parameters a list hands to a form it opens, in the order given.
-struct ParamLine {
-    enum Src {
-        Op,      // "<name>=" + the action's operation (0 new, 1 edit, 2 delete)
-        Ctx,     // "<name>=" + the list's context value `field` ("" = name)
-        Row,     // "<name>=" + `field` ("" = name) of the focused row; `value` when there is none
-        Const,   // "<name>=" + `value`
-    };
-    Src src = Const;
-    QString name{};
-    QString field{};
-    QString value{};
-};
-ParamLine opLine(const QString& AName = QStringLiteral("Operacion"));
-ParamLine ctxLine(const QString& AName, const QString& AKey = QString());
-ParamLine rowLine(const QString& AName, const QString& AField = QString(), const QString& AIfNoRow = QString());
-ParamLine constLine(const QString& AName, const QString& AValue);
-
 // One server call loading datasets: the list's call, or an editor's load call.
 struct CatalogCall {
+    [[no_unique_address]] NamedOnly named{};
     QString method{};                              // "getSalas"
-    QStringList params{};                          // context keys sent by name, in order; "Name=value" a constant; "Name=@tbX" a dataset
+    CallParams params{};                           // in call order: ctx("SedeId"), {"Params", dataset("tbParams")}, {"Ano", constant(0)}
     QString target = QStringLiteral("tbDatos");    // dataset receiving "result"
-    QList<std::pair<QString, QString>> sides{};    // {reply name, dataset}: side results, e.g. {"Sede","tbSede"}
+    StringPairs sides{};                           // {reply name, dataset}: side results, e.g. {"Sede","tbSede"}
     QString index{};                               // index field names "A;B"; "" keeps the server's order
     QString serverClass{};                         // "" = the form's server class ("THospital")
     QString fieldsTemplate{};                      // dataset whose fields are appended to the target's ("tbDatosFld")
+    ~CatalogCall();
 };
 
 // A value shown in place of the stored one, taken from a dataset of the form.
 struct ColumnNames {
+    [[no_unique_address]] NamedOnly named{};
     QString dataset{};   // e.g. "tbRegimenes" (filled by a side result)
     QString keyField{};  // the stored value, e.g. "Regimen"
     QString nameField{}; // the text shown, e.g. "NombreReg"
+    ~ColumnNames();
 };
 
 struct ColumnSpec {
+    [[no_unique_address]] NamedOnly named{};
     QString objectName{};                             // "tvDatos<Field>"
     QString field{};                                  // dataset field
     QString caption{};                                // header text
     QString format{};                                 // display format ("#,##0", "#,##0.00 %", "dd/mm/yyyy"); "" = field's own
-    QList<std::pair<QString, QString>> valueMap{};    // display only: stored → shown ("S" → "Si"; unmapped shows "")
+    StringPairs valueMap{};                           // display only: stored → shown ("S" → "Si"; unmapped shows "")
     ColumnNames names{};                              // display only: names from a dataset of the form
     int width = 0;                                    // 0 = default width
     bool hidden = false;                              // not shown (grouping columns)
     int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
-    QList<std::pair<QString, QString>> imageMap{};    // icon only: stored value → session image name ("1" → "attachs")
+    StringPairs imageMap{};                           // icon only: stored value → session image name ("1" → "attachs")
+    ~ColumnSpec();
 };
 
 // A further action of the list opening another form for the focused row.
 struct DetailAction {
+    [[no_unique_address]] NamedOnly named{};
     QString name{};                                   // action objectName, "acDetalle"
     QString caption{};                                // "Detalle Campos"
     QString formClass{};                              // the form opened
-    QList<ParamLine> params{};                        // its parameter lines, in order
+    CallParams params{};                              // its parameter lines, in order
     QString library{};                                // "" = the list's library
     bool openNew = true;                              // OpenNewForm (docked, "RUN" checked on the library); false: CreateNewForm + modal
     bool sameForm = false;                            // OpenNewForm's ASameForm (stacked on the current tab)
@@ -102,9 +92,19 @@ struct DetailAction {
     QKeySequence shortcut = QKeySequence(Qt::Key_Return);   // dropped when it equals the edit key
     QString image = QStringLiteral("detail");
     QString hint{};
+    ~DetailAction();
+};
+
+// A label above the grid: its caption and the value shown after every load.
+struct HeaderLabel {
+    [[no_unique_address]] NamedOnly named{};
+    QString caption{};
+    std::function<QString(CatalogListForm&)> value{};
+    ~HeaderLabel();
 };
 
 struct CatalogListSpec {
+    [[no_unique_address]] NamedOnly named{};
     using Call = CatalogCall;
     QString formClass{};                              // registered class name, "TfrmHealthSettingsSala"
     QString caption{};                                // window caption
@@ -114,29 +114,39 @@ struct CatalogListSpec {
     QStringList contextKeys{};                        // integer keys read from the opening parameters (0 when absent/not numeric)
     QStringList contextStrings{};                     // text keys read from the opening parameters ("Regimen", "NombreQx")
     CatalogCall list{};                               // the one list call
-    QList<ColumnSpec> columns{};                      // grid columns, in order
-    QList<ParamLine> editorParams{};                  // editor parameter lines, in order
+    SpecList<ColumnSpec> columns{};                   // grid columns, in order
+    CallParams editorParams{};                        // editor parameter lines, in order
     QStringList keyFields{};                          // row key, used to find the returned row for edit/delete
-    QString resultName{};                           // name of the editor's returned dataset: "Sala", "Param", "Registro"
-    QList<PermissionGate> gates{};                    // evaluated once when the form is created
+    QString resultName{};                             // name of the editor's returned dataset: "Sala", "Param", "Registro"
+    SpecList<PermissionGate> gates{};                 // evaluated once when the form is created
     enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
     bool addMenu = false;                             // merge the toolbar into the shell's bar
     QString excelName{};                              // "" = no "Copiar a Excel"
     struct Pick {
+        [[no_unique_address]] NamedOnly named{};
         bool supported = false;                       // "RETURN=SI" turns the list into a pick list
         QString resultField{};                        // field of the focused row returned as "result"
         QStringList hideColumns{};                    // columns hidden in pick mode (objectName, field or caption)
         bool selectAction = true;                     // false: only Esc closes, nothing is returned
     } pick{};
-    QList<DetailAction> details{};                    // further actions opening forms for the focused row
+    SpecList<DetailAction> details{};                 // further actions opening forms for the focused row
     std::function<void(CatalogListForm&)> afterLoad{}; // after every load, e.g. a caption from a side result
     std::function<CellStyle*(CatalogListForm&, const GridRecord&, GridColumn*)> style{}; // content style of a cell
     std::function<ModuleData*(QObject* owner)> dataModule{}; // the module's data module; "" = a plain one
     QStringList hints{};                              // hints of new, edit, delete (empty = none)
     int groupRowHeight = 0;                           // height of group rows in pixels when grouping (0 = default)
-    QList<std::pair<QString, std::function<QString(CatalogListForm&)>>> header{}; // labels above the grid: caption, value
+    SpecList<HeaderLabel> header{};                   // labels above the grid
+    ~CatalogListSpec();
 };
+
+extern template class SpecList<ColumnSpec>;
+extern template class SpecList<DetailAction>;
+extern template class SpecList<HeaderLabel>;
+
+// What is wrong with a list table, as far as the table alone tells (names, parameter
+// sources, keys); empty when it is sound.
+SpecProblems validateSpec(const CatalogListSpec& ASpec);
 
 class CatalogListForm : public TfrmBase {
     Q_OBJECT
@@ -178,8 +188,8 @@ public:
     QString ctxStr(const QString& AKey) const;                           // a context value as text
     void setCtx(const QString& AKey, const QString& AValue);
     bool pickMode() const { return FPickMode; }
-    // The parameter lines of a list of ParamLines for operation AOp (-1: no Op lines).
-    StringList buildParams(const QList<ParamLine>& ALines, int AOp = -1) const;
+    // The parameter lines for operation AOp (-1: no operation lines).
+    StringList buildParams(const CallParams& ALines, int AOp = -1) const;
     QLabel* headerValue(int i) const;
 
     // --- Actions (public so tests and subclasses can run them) ---
@@ -214,6 +224,8 @@ protected:
     void bindColumns();
     QString rowValue(const QString& AField) const;
     bool hasRow() const;
+    // Adds one parameter of the list call, read from its source.
+    void addParam(TTCPClient& ACall, const CallParam& AParam) const;
 
     CatalogListSpec FSpec;
 

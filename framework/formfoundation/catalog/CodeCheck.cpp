@@ -1,12 +1,21 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
 
 #include <QLabel>
 #include <QWidget>
+
+template class SpecList<CodeCheckParam>;
+template class SpecList<CodeRefusal>;
+template class SpecList<CodeCheck>;
+
+CodeCheckParam::~CodeCheckParam() = default;
+CodeRefusal::~CodeRefusal() = default;
+CodeCheck::~CodeCheck() = default;
 
 namespace {
 

@@ -6,10 +6,12 @@
 // editor's OnValidate, so VerificarOnExits runs it too before a form saves.
 //
 //   CodeCheck{ .objectName="dbCodigoProd", .method="getProductoXCodigo",
-//              .params={{CodeCheckParam::Text, "CodigoProd"}},
-//              .refusals={{CodeRefusal::NoRow, {}, {}, "El código ... no fue encontrado"},
-//                         {CodeRefusal::FieldNotIn, "Estado", {"AC"}, "... bloqueado"}},
+//              .params={{.src = CodeCheckParam::Text, .name = "CodigoProd"}},
+//              .refusals={{.kind = CodeRefusal::NoRow, .message = "El código ... no fue encontrado"},
+//                         {.kind = CodeRefusal::FieldNotIn, .field = "Estado", .values = {"AC"}, .message = "... bloqueado"}},
 //              .assign={{"ProductoId","ProductoId"},{"NombreProd","NombreProd"}} }
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -24,6 +26,7 @@ class TTCPClient;
 
 // One parameter of the look-up call, in call order.
 struct CodeCheckParam {
+    [[no_unique_address]] NamedOnly named{};
     enum Src {
         Text,         // the combo's text, as a string
         IntText,      // the combo's text as an integer (0 when not a number)
@@ -34,10 +37,12 @@ struct CodeCheckParam {
     QString name{};    // parameter name sent
     QString field{};   // RecordField: the record's field
     QString value{};   // Const: the text sent
+    ~CodeCheckParam();
 };
 
 // One refusal, tried in table order; the first that matches refuses with its message.
 struct CodeRefusal {
+    [[no_unique_address]] NamedOnly named{};
     enum Kind {
         NoRow,        // the reply holds no row
         FieldNotIn,   // the reply's `field` holds none of `values` (an empty value counts as not in)
@@ -48,26 +53,33 @@ struct CodeRefusal {
     QString field{};
     QStringList values{};
     QString message{};   // the exact text shown
+    ~CodeRefusal();
 };
 
 struct CodeCheck {
+    [[no_unique_address]] NamedOnly named{};
     QString objectName{};                  // the combo (objectName in the form)
     QString cls = QStringLiteral("THospital");
     QString method{};                      // "getProductoXCodigo"
-    QList<CodeCheckParam> params{};        // in call order
+    SpecList<CodeCheckParam> params{};     // in call order
     QString target = QStringLiteral("tbTrabajo");   // dataset receiving "result"
     bool runWhenEmpty = false;           // run (and refuse) also on an empty text
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
     QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
     QString mustContainMessage{};          //   with this text
-    QList<CodeRefusal> refusals{};         // in order
-    QList<std::pair<QString, QString>> assign{};   // record field <- reply field
+    SpecList<CodeRefusal> refusals{};      // in order
+    StringPairs assign{};                  // record field <- reply field
     QString tagField{};                    // the combo's Tag <- this reply field (an id)
     QString labelObject{}, labelField{};     // the label (objectName) shows this reply field
     // Runs after the assignments (re-fill tariffs, load neighbourhoods...). May throw:
     // its message becomes the validation error.
     std::function<void(TClientDataSet& reply, DataEditor& editor)> after{};
+    ~CodeCheck();
 };
+
+extern template class SpecList<CodeCheckParam>;
+extern template class SpecList<CodeRefusal>;
+extern template class SpecList<CodeCheck>;
 
 // What a check works with: the form's connection, its named datasets, the record
 // and the form (for labels).

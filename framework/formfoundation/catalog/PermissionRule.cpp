@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 
 #include "framework/clientruntime/ClientAppUnt.h"
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -13,6 +14,10 @@ QString moduleOrDefault(const QString& module)
 }
 
 }  // namespace
+
+template class SpecList<PermissionGate>;
+
+PermissionGate::~PermissionGate() = default;
 
 bool versionBelow(const QString& AVersion, const QString& ALimit)
 {
@@ -35,6 +40,12 @@ std::pair<QString, QString> PermissionRule::resolve(const TdmBase& dm) const
             return {moduleName() + QStringLiteral(".BPL"), option};
         return {moduleName() + option, QStringLiteral("MOD")};
     }
+    case Versioned: {
+        const QString version = dm.svrParams().values(QStringLiteral("VERSION"));
+        if (versionBelow(version, QStringLiteral("4.0")))
+            return {moduleName() + QStringLiteral(".BPL"), option};
+        return {moduleName() + suffix, option};
+    }
     case ModuleWide:
         break;
     }
@@ -47,19 +58,52 @@ bool PermissionRule::granted(TdmBase& dm) const
     return dm.getPermiso(prg, opt);
 }
 
+PermissionRule PermissionRule::withOption(const QString& AOption) const
+{
+    PermissionRule r = *this;
+    r.option = AOption;
+    return r;
+}
+
 PermissionRule byOption(const QString& AOption, const QString& AModule)
 {
-    return PermissionRule{PermissionRule::ByOption, AModule, AOption};
+    return PermissionRule{PermissionRule::ByOption, AModule, AOption, QString()};
 }
 
 PermissionRule moduleWide(const QString& AModule)
 {
-    return PermissionRule{PermissionRule::ModuleWide, AModule, QString()};
+    return PermissionRule{PermissionRule::ModuleWide, AModule, QString(), QString()};
 }
 
 PermissionRule fixedRule(const QString& AProgram, const QString& AOption)
 {
-    return PermissionRule{PermissionRule::Fixed, AProgram, AOption};
+    return PermissionRule{PermissionRule::Fixed, AProgram, AOption, QString()};
+}
+
+PermissionRule versioned(const QString& AModule, const QString& ASuffix, const QString& AOption)
+{
+    return PermissionRule{PermissionRule::Versioned, AModule, AOption, ASuffix};
+}
+
+QString ruleProblem(const PermissionRule& ARule)
+{
+    switch (ARule.kind) {
+    case PermissionRule::Fixed:
+        if (ARule.program.trimmed().isEmpty() || ARule.option.trimmed().isEmpty())
+            return QStringLiteral("una regla de permiso fija sin programa u opción.");
+        break;
+    case PermissionRule::ByOption:
+        if (ARule.option.trimmed().isEmpty())
+            return QStringLiteral("una regla de permiso por opción sin código de opción.");
+        break;
+    case PermissionRule::Versioned:
+        if (ARule.program.trimmed().isEmpty() || ARule.suffix.trimmed().isEmpty() || ARule.option.trimmed().isEmpty())
+            return QStringLiteral("una regla de permiso por versión sin módulo, sufijo u opción.");
+        break;
+    case PermissionRule::ModuleWide:
+        break;
+    }
+    return QString();
 }
 
 QStringList ActionSet::actionNames() const
@@ -89,7 +133,7 @@ void withholdActions(ActionList& AList, const ActionSet& AWithheld)
         }
 }
 
-QList<PermissionGate> applyGates(ActionList& AList, const QList<PermissionGate>& AGates, TdmBase& dm)
+QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm)
 {
     QList<PermissionGate> refused;
     for (const PermissionGate& g : AGates)

@@ -4,6 +4,8 @@
 // given by option code. A gate withholds actions when its rule is refused: their
 // execute handlers are removed, so their update handlers keep them disabled and the
 // user sees no message.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,27 +20,37 @@ class TdmBase;
 bool versionBelow(const QString& AVersion, const QString& ALimit);
 
 struct PermissionRule {
-    enum Kind { Fixed, ByOption, ModuleWide };
+    enum Kind { Fixed, ByOption, ModuleWide, Versioned };
     Kind kind = ModuleWide;
-    // Fixed: the program asked. ByOption / ModuleWide: the module's program name without
-    // ".BPL" ("" = "HEALTHSETTINGS").
+    // Fixed: the program asked. The others: the module's program name without ".BPL"
+    // ("" = "HEALTHSETTINGS").
     QString program{};
-    // Fixed: the option asked. ByOption: the three-letter option code ("SDE"). ModuleWide: unused.
+    // Fixed / Versioned: the option asked. ByOption: the three-letter option code ("SDE").
+    // ModuleWide: unused.
     QString option{};
+    // Versioned: what follows the module's name in the program code from "4.0" ("CTA").
+    QString suffix{};
 
     // The (program, option) asked for the session's "VERSION":
     //   ByOption below "4.0": ("<module>.BPL", option); from "4.0": ("<module><option>", "MOD")
+    //   Versioned below "4.0": ("<module>.BPL", option); from "4.0": ("<module><suffix>", option)
     //   ModuleWide: ("<module>.BPL", "MOD");  Fixed: (program, option).
     std::pair<QString, QString> resolve(const TdmBase& dm) const;
+    // The program code asked (also the library name forms of that program open under).
+    QString programCode(const TdmBase& dm) const { return resolve(dm).first; }
     // Asks the session's permission cache for the resolved pair.
     bool granted(TdmBase& dm) const;
     QString moduleName() const;
+    // The same rule asking another option (Fixed and Versioned rules).
+    PermissionRule withOption(const QString& AOption) const;
 };
 
 // Rule builders, for catalogue tables.
 PermissionRule byOption(const QString& AOption, const QString& AModule = QString());
 PermissionRule moduleWide(const QString& AModule = QString());
 PermissionRule fixedRule(const QString& AProgram, const QString& AOption);
+// The option on "<AModule>.BPL" below server "4.0", on "<AModule><ASuffix>" from "4.0".
+PermissionRule versioned(const QString& AModule, const QString& ASuffix, const QString& AOption = QStringLiteral("MOD"));
 
 // Standard catalogue actions a gate can withhold, by flag.
 namespace Act {
@@ -66,12 +78,19 @@ struct ActionSet {
 };
 
 struct PermissionGate {
+    [[no_unique_address]] NamedOnly named{};
     PermissionRule rule{};
     ActionSet withheld{};
+    ~PermissionGate();
 };
+
+extern template class SpecList<PermissionGate>;
+
+// What is wrong with a rule as the table gives it ("" = nothing).
+QString ruleProblem(const PermissionRule& ARule);
 
 // Removes the execute handler of each listed action found in the list (by objectName).
 void withholdActions(ActionList& AList, const ActionSet& AWithheld);
 // Evaluates every gate once and withholds the actions of the refused ones. Returns the
 // gates that were refused (in order), for forms that disable more than actions.
-QList<PermissionGate> applyGates(ActionList& AList, const QList<PermissionGate>& AGates, TdmBase& dm);
+QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm);

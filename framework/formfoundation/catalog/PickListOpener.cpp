@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/PickListOpener.h"
 
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
@@ -11,6 +12,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+template class SpecList<PickBinding>;
+
+PickBinding::~PickBinding() = default;
 
 PickListOpener::PickListOpener(TfrmBase& form, QList<PickBinding> table)
     : QObject(&form), m_form(form), m_table(std::move(table))

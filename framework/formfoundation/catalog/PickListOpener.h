@@ -4,6 +4,8 @@
 // "RETURN=SI" (and the row's extra lines) and shows it modally; its "result" is written
 // into the combo's field and the combo is left modified, so its code check runs when
 // the focus leaves it. A control without a row opens nothing.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,11 +20,15 @@ class TfrmBase;
 
 // One combo's pick list.
 struct PickBinding {
+    [[no_unique_address]] NamedOnly named{};
     QString objectName{};       // the combo
     QString library{};          // "CHARTOFACCOUNTS.BPL"
     QString cls{};              // "TfrmChartOfAccountsView"
     QStringList extra{};        // lines after "RETURN=SI"
+    ~PickBinding();
 };
+
+extern template class SpecList<PickBinding>;
 
 class PickListOpener : public QObject {
     Q_OBJECT

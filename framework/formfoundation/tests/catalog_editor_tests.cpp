@@ -53,15 +53,15 @@ CatalogEditorSpec roomSpec()
         .caption = QStringLiteral("Sala de Cirugía"),
         .page = QStringLiteral(" Sala de Cirugía "),
         .keys = {"SedeId", "SalaId", {"PerAno", -1}},
-        .load = {QStringLiteral("getSala"), {QStringLiteral("SedeId"), QStringLiteral("SalaId")}},
-        .fields = {{"dbCodigoSala", "CodigoSala", "Código :", EditorKind::Upper},
-                   {"dbNombreSala", "NombreSala", "Nombre :", EditorKind::Upper},
-                   {"", "Cantidad", "Cantidad :", EditorKind::Calc},
-                   {"", "IndCoPago", "No cobra copago", EditorKind::CheckInverted}},
+        .load = {.method = QStringLiteral("getSala"), .params = {ctx("SedeId"), ctx("SalaId")}},
+        .fields = {{.objectName = "dbCodigoSala", .field = "CodigoSala", .label = "Código :", .kind = EditorKind::Upper},
+                   {.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .kind = EditorKind::Upper},
+                   {.objectName = "", .field = "Cantidad", .label = "Cantidad :", .kind = EditorKind::Calc},
+                   {.objectName = "", .field = "IndCoPago", .label = "No cobra copago", .kind = EditorKind::CheckInverted}},
         .newDefaults = {{"SedeId", NewDefault::Key}, {"Cantidad", 1}, {"PerAno", NewDefault::CurrentYear}},
         .lockedOnModify = {QStringLiteral("dbCodigoSala")},
-        .required = {{QStringLiteral("dbCodigoSala"), QStringLiteral("No se ha especificado un Código para la Sala de Cirugía")},
-                     {QStringLiteral("dbNombreSala"), QStringLiteral("No se ha especificado un Nombre para la Sala de Cirugía")}},
+        .required = {{.objectName = QStringLiteral("dbCodigoSala"), .message = QStringLiteral("No se ha especificado un Código para la Sala de Cirugía")},
+                     {.objectName = QStringLiteral("dbNombreSala"), .message = QStringLiteral("No se ha especificado un Nombre para la Sala de Cirugía")}},
         .saveMethod = QStringLiteral("ActualizarSala"),
         .resultName = QStringLiteral("Sala"),
     };
@@ -249,18 +249,18 @@ TEST_F(CatalogEditorTest, RequiredValuesAreCheckedInOrderAndNothingIsSent)
 TEST_F(CatalogEditorTest, SaveSendsItsParametersInTheTableOrderAndReturnsTheRow)
 {
     struct Case {
-        QList<SaveParam> params;
+        SpecList<SaveParam> params;
         QStringList expected;
     };
     const Case cases[] = {
         {{}, {"Registro", "Operacion"}},
-        {{{SaveParam::Registro}, {SaveParam::Key, QStringLiteral("SedeId")}, {SaveParam::Op}},
+        {{{.src = SaveParam::Registro}, {.src = SaveParam::Key, .name = "SedeId"}, {.src = SaveParam::Op}},
          {"Registro", "SedeId", "Operacion"}},
-        {{{SaveParam::Key, QStringLiteral("SedeId")}, {SaveParam::Key, QStringLiteral("SalaId")},
-          {SaveParam::Registro}, {SaveParam::Op}},
+        {{{.src = SaveParam::Key, .name = "SedeId"}, {.src = SaveParam::Key, .name = "SalaId"},
+          {.src = SaveParam::Registro}, {.src = SaveParam::Op}},
          {"SedeId", "SalaId", "Registro", "Operacion"}},
-        {{{SaveParam::Registro}, {SaveParam::Op},
-          {SaveParam::Dataset, QStringLiteral("Contable"), QStringLiteral("tbContable"), true}},
+        {{{.src = SaveParam::Registro}, {.src = SaveParam::Op},
+          {.src = SaveParam::Dataset, .name = "Contable", .dataset = "tbContable", .onlyIfLoaded = true}},
          {"Registro", "Operacion"}},
     };
     server.on(kSave, roomReply(true, QStringLiteral("S02")));
@@ -387,14 +387,14 @@ TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
     CodeCheck check;
     check.objectName = QStringLiteral("dbCodigoSala");
     check.method = QStringLiteral("getProductoXCodigo");
-    check.params = {{CodeCheckParam::Text, QStringLiteral("CodigoProd")},
-                    {CodeCheckParam::RecordField, QStringLiteral("SedeId"), QStringLiteral("SedeId")},
-                    {CodeCheckParam::Const, QStringLiteral("Alcance"), {}, QStringLiteral("CC")}};
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}, 
+                    {.src = CodeCheckParam::RecordField, .name = QStringLiteral("SedeId"), .field = QStringLiteral("SedeId")}, 
+                    {.src = CodeCheckParam::Const, .name = QStringLiteral("Alcance"), .value = QStringLiteral("CC")}};
     check.preClear = {QStringLiteral("NombreSala")};
     check.mustContain = QStringLiteral("-");
     check.mustContainMessage = QStringLiteral("El código debe llevar guión");
-    check.refusals = {{CodeRefusal::NoRow, {}, {}, QStringLiteral("No encontrado")},
-                      {CodeRefusal::FieldNotIn, QStringLiteral("Estado"), {QStringLiteral("AC")}, QStringLiteral("Bloqueado")}};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("No encontrado")},
+                      {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Estado"), .values = {QStringLiteral("AC")}, .message = QStringLiteral("Bloqueado")}};
     check.assign = {{QStringLiteral("NombreSala"), QStringLiteral("NombreProd")}};
     check.tagField = QStringLiteral("ProductoId");
     check.labelObject = QStringLiteral("lbNombreSala");
@@ -449,8 +449,8 @@ TEST_F(CatalogEditorTest, ARefusedCodeStopsAcceptWithItsMessage)
     CodeCheck check;
     check.objectName = QStringLiteral("dbCodigoSala");
     check.method = QStringLiteral("getProductoXCodigo");
-    check.params = {{CodeCheckParam::Text, QStringLiteral("CodigoProd")}};
-    check.refusals = {{CodeRefusal::NoRow, {}, {}, QStringLiteral("No encontrado")}};
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("No encontrado")}};
     server.on(kProducto, productReply({}));
     CatalogEditorSpec spec = roomSpec();
     spec.checks = {check};
@@ -477,8 +477,10 @@ TEST_F(CatalogEditorTest, PickListsFillTheirComboAndLeaveItToItsCheck)
     picklists::install();
     picklists::reset();
     CatalogEditorSpec spec = roomSpec();
-    spec.picks = {{QStringLiteral("dbCodigoSala"), QStringLiteral("PRODUCTCATALOG.BPL"),
-                   QStringLiteral("TfrmProductCatalogView"), {QStringLiteral("MODULO=SALUD")}}};
+    spec.picks = {{.objectName = "dbCodigoSala",
+                   .library = "PRODUCTCATALOG.BPL",
+                   .cls = "TfrmProductCatalogView",
+                   .extra = {"MODULO=SALUD"}}};
     form = std::make_unique<CatalogEditorForm>(spec);
     form->setFreeOnClose(false);
     form->setDataModuleBase(dm.get());
@@ -548,18 +550,18 @@ TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
         .formClass = QStringLiteral("TfrmTestActoE"),
         .caption = QStringLiteral("Acto Quirúrgico"),
         .keys = {"GrupoQxId", "ItemId"},
-        .load = {QStringLiteral("getGrupoQXTipo"), {QStringLiteral("GrupoQxId"), QStringLiteral("ItemId")},
-                 QStringLiteral("tbRegistro"), {{QStringLiteral("Precios"), QStringLiteral("tbPrecio")}}},
+        .load = {.method = QStringLiteral("getGrupoQXTipo"), .params = {ctx("GrupoQxId"), ctx("ItemId")}, .sides = {{QStringLiteral("Precios"), QStringLiteral("tbPrecio")}}},
         .fields = {FieldSpec{.objectName = QStringLiteral("dbCodigoProc"), .field = QStringLiteral("CodigoProd"),
                              .label = QStringLiteral("Servicio :"), .kind = EditorKind::Lookup,
-                             .lookup = QStringLiteral("BuscarProcedimiento"), .lookupParams = {QStringLiteral("ProgPyPId=0")},
+                             .lookup = QStringLiteral("BuscarProcedimiento"), .lookupParams = {{"ProgPyPId", constant("0")}},
                              .nameField = QStringLiteral("NombreProd"), .upperCase = true},
                    FieldSpec{.field = QStringLiteral("PrecioId"), .label = QStringLiteral("Lista Precios :"),
                              .kind = EditorKind::ImageCombo,
-                             .source = {QStringLiteral("tbPrecio"),
-                                        {QStringLiteral("CodigoLst"), QStringLiteral("NombreLst"), QStringLiteral("Vigencia")},
-                                        QStringLiteral("%1 - %2  (VIGENCIA : %3)"), QStringLiteral("PrecioId"),
-                                        QStringLiteral("CodigoLst")}},
+                             .source = {.dataset = "tbPrecio",
+                                        .descFields = {"CodigoLst", "NombreLst", "Vigencia"},
+                                        .descFormat = "%1 - %2  (VIGENCIA : %3)",
+                                        .valueField = "PrecioId",
+                                        .order = "CodigoLst"}},
                    FieldSpec{.field = QStringLiteral("CodigoTar"), .label = QStringLiteral("Código Tarifa :"),
                              .kind = EditorKind::ImageCombo,
                              .items = {{QStringLiteral("T1"), QStringLiteral("T1 - Tarifa uno")}}}},
