@@ -71,6 +71,8 @@ function(quorla_add_module)
   set_target_properties(${A_NAME} PROPERTIES
     PREFIX "" SUFFIX ".bpl" OUTPUT_NAME ${A_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${QUORLA_MODULES_DIR})
+  # Tests over every module (the catalogue tables check) build after each of them.
+  set_property(GLOBAL APPEND PROPERTY QUORLA_MODULE_TARGETS ${A_NAME})
 endfunction()
 
 # One GoogleTest executable per library or module, registered with CTest and run

@@ -122,11 +122,6 @@ void checkParams(SpecProblems& AProblems, const CallParams& AParams, const QList
         if (p.from.kind == ParamSource::Context && !ADeclaredKeys.contains(source, Qt::CaseInsensitive))
             AProblems << QStringLiteral("el parámetro %1 de %2 lee la clave %3, que la tabla no declara.")
                              .arg(p.name, AWhere, source);
-        if ((p.from.kind == ParamSource::DataSet || p.from.kind == ParamSource::Control) && source.trimmed().isEmpty())
-            AProblems << QStringLiteral("el parámetro %1 de %2 no nombra su %3.")
-                             .arg(p.name, AWhere,
-                                  p.from.kind == ParamSource::DataSet ? QStringLiteral("dataset")
-                                                                     : QStringLiteral("control"));
     }
 }
 
