@@ -1,20 +1,25 @@
 #include "testing/picklists/PickListDoubles.h"
 
+#include "framework/clientruntime/JSONTools.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Json.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "testing/formdriver/ReplyTables.h"
 
-#include <QFrame>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace picklists {
 namespace {
 
 struct State {
-    QHash<QString, QStringList> scripts;           // upper-case class -> result lines
+    QHash<QString, QList<ResultLine>> scripts;     // upper-case class -> result lines
     QHash<QString, QList<QStringList>> openings;   // upper-case class -> parameter lines
 };
 
@@ -49,14 +54,18 @@ protected:
         QTimer::singleShot(0, this, [self] {
             if (!self)
                 return;
-            const QStringList lines = state().scripts.value(self->m_cls.toUpper());
+            const QList<ResultLine> lines = state().scripts.value(self->m_cls.toUpper());
             if (lines.isEmpty()) {
                 self->Close(mrCancel);
                 return;
             }
             self->Results().clear();
-            for (const QString& line : lines)
-                self->Results().add(line);
+            for (const ResultLine& line : lines) {
+                if (line.object)
+                    self->Results().addObject(line.text, line.object.get());
+                else
+                    self->Results().add(line.text);
+            }
             self->Close(mrOk);
         });
     }
@@ -75,11 +84,25 @@ const QStringList kClasses = {
 
 } // namespace
 
+ResultLine ResultLine::value(const QString& nameValue) { return {nameValue, nullptr}; }
+
+ResultLine ResultLine::table(const QString& name, const QStringList& columns, const QList<QVariantList>& rows)
+{
+    JsonDocument doc;
+    QString error;
+    if (!doc.parse(formdriver::tableJson(columns, rows), &error))
+        throw std::invalid_argument("bad table for " + name.toStdString() + ": " + error.toStdString());
+    auto records = std::make_shared<TClientDataSet>();
+    records->setObjectName(QStringLiteral("tb") + name);
+    TJSONTools::JSONToDataset(doc.root(), records.get(), nullptr, true);
+    return {name, records};
+}
+
 void install()
 {
     static const bool done = [] {
         for (const QString& cls : kClasses)
-            FormRegistry::registerClass(cls, [cls](QObject* owner) -> TfrmBase* { return new PickListDouble(cls, owner); });
+            installDouble(cls);
         return true;
     }();
     (void)done;
@@ -90,7 +113,22 @@ QStringList classNames()
     return kClasses;
 }
 
+bool installDouble(const QString& className)
+{
+    return FormRegistry::registerClass(className, [className](QObject* owner) -> TfrmBase* {
+        return new PickListDouble(className, owner);
+    });
+}
+
 void script(const QString& cls, const QStringList& resultLines)
+{
+    QList<ResultLine> lines;
+    for (const QString& l : resultLines)
+        lines << ResultLine::value(l);
+    scriptResults(cls, lines);
+}
+
+void scriptResults(const QString& cls, const QList<ResultLine>& resultLines)
 {
     state().scripts.insert(cls.toUpper(), resultLines);
 }

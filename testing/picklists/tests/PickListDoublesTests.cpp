@@ -2,11 +2,13 @@
 // were opened with and answer with OK and the scripted lines, or cancel.
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/formdriver/TestShell.h"
 #include "testing/picklists/PickListDoubles.h"
 
-#include <QFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,58 @@ TEST(PickListDoubles, AnswerWithTheScriptedLinesOrCancel)
     const QList<QStringList> opened = picklists::openings(QStringLiteral("tfrmchartofaccountsview"));
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened.first(), (QStringList{"RETURN=SI", "TIPO=A"}));
+}
+
+// A form of a module under test that looks a product up in another module's list.
+class TfrmPruebaPedido : public TfrmBase {
+public:
+    using TfrmBase::TfrmBase;
+    void buscarProducto()
+    {
+        StringList params{QStringLiteral("RETURN=SI"), QStringLiteral("BodegaId=3")};
+        TfrmBase* pick = CreateNewForm(QStringLiteral("PRODUCTOS.BPL"), QStringLiteral("TfrmPruebaProductos"), &params,
+                                       [this](QObject*, StringList& results) { BusquedaFinish(results); }, this);
+        pick->showModal();
+        delete pick;
+    }
+    void BusquedaFinish(StringList& results)
+    {
+        const int i = results.indexOf(QStringLiteral("Producto"));
+        auto* row = i >= 0 ? dynamic_cast<TClientDataSet*>(results.objects(i)) : nullptr;
+        if (!row)
+            return;
+        for (row->First(); !row->Eof(); row->Next())
+            chosen << row->FieldByName(QStringLiteral("ProductoId"))->AsString() + QLatin1Char(' ')
+                          + row->FieldByName(QStringLiteral("NombreProd"))->AsString();
+    }
+    QStringList chosen;
+};
+
+TEST(PickListDoubles, TheGenericDoubleHandsAnObjectLineToTheFinishCallback)
+{
+    FormRegistry::registerClass(QStringLiteral("TfrmPruebaPedido"),
+                                [](QObject* o) -> TfrmBase* { return new TfrmPruebaPedido(o); });
+    ASSERT_TRUE(picklists::installDouble(QStringLiteral("TfrmPruebaProductos")));
+    EXPECT_FALSE(picklists::installDouble(QStringLiteral("TfrmPruebaPedido")));   // a real form keeps its name
+    picklists::reset();
+    picklists::scriptResults(QStringLiteral("TfrmPruebaProductos"),
+                      {picklists::ResultLine::table(QStringLiteral("Producto"),
+                                                    {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {{42, "P42", "GASA"}}),
+                       picklists::ResultLine::value(QStringLiteral("Cantidad=2"))});
+
+    formdriver::MessageRecorder messages;
+    formdriver::TestShell shell(nullptr);
+    auto* pedido = dynamic_cast<TfrmPruebaPedido*>(shell.open(QStringLiteral("TfrmPruebaPedido"), {}));
+    ASSERT_TRUE(pedido);
+    pedido->buscarProducto();
+    EXPECT_EQ(pedido->chosen, QStringList{"42 GASA"});
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPruebaProductos")),
+              QList<QStringList>{(QStringList{"RETURN=SI", "BodegaId=3"})});
+    const auto* asked = shell.last(QStringLiteral("TfrmPruebaProductos"));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->library, QStringLiteral("PRODUCTOS.BPL"));
+    EXPECT_EQ(asked->results, (QStringList{"Producto", "Cantidad=2"}));
+    EXPECT_EQ(asked->resultObjects, QStringList{"Producto"});
 }
 
 } // namespace
