@@ -34,10 +34,7 @@ struct CodeCheckBench {
     explicit CodeCheckBench(const QStringList& recordFields = {})
     {
         server.start();
-        server.addSession(QStringLiteral("S-CHECK"));
-        cn.svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
-        cn.svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
-        cn.setSessionId(QStringLiteral("S-CHECK"));
+        server.signIn(cn, QStringLiteral("S-CHECK"));
         for (const QString& f : recordFields) {
             if (f.endsWith(QLatin1String(":I")))
                 record.FieldDefs().Add(f.chopped(2), ftInteger);

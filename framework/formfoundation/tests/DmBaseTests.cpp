@@ -1,7 +1,7 @@
 // The session data module against the stand-in server: connections by name, the
 // permission cache, session values, styles, images and background transfers.
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/tests/StandInSession.h"
+#include "testing/moduletest/ModuleFixture.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -33,9 +33,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        pointIniAtStandIn(folder.path(), server);
-        server.addSession(QStringLiteral("S-1"));
-        dm = openStandInSession(QStringLiteral("S-1"));
+        moduletest::pointProgramAt(server, folder.path());
+        dm = moduletest::openSession(server, QStringLiteral("S-1"));
     }
     void TearDown() override
     {
@@ -58,13 +57,7 @@ protected:
         return true;
     }
 
-    int callsOf(const QString& classMethod) const
-    {
-        int n = 0;
-        for (const StandInRequest& r : server.requests())
-            n += r.classMethod() == classMethod;
-        return n;
-    }
+    int callsOf(const QString& classMethod) const { return int(server.requests(classMethod).size()); }
 
     QTemporaryDir folder;
     StandInServer server;

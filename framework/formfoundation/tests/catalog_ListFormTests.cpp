@@ -2,7 +2,7 @@
 // permission keys by server generation, new/edit/delete through a scripted editor,
 // the returned row applied by key, detail actions and the pick-list mode.
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/tests/StandInSession.h"
+#include "testing/moduletest/ModuleFixture.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -175,8 +175,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        pointIniAtStandIn(folder.path(), server);
-        server.addSession(QStringLiteral("S-1"));
+        moduletest::pointProgramAt(server, folder.path());
         newSession(QStringLiteral("4.0"));
         server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S,SDE=S")));
         TfrmCatalogTestSalE::script = nullptr;
@@ -192,7 +191,7 @@ protected:
 
     void newSession(const QString& version)
     {
-        dm = openStandInSession(QStringLiteral("S-1"));
+        dm = moduletest::openSession(server, QStringLiteral("S-1"));
         dm->svrParams().setValue(QStringLiteral("VERSION"), version);
     }
 
@@ -278,13 +277,7 @@ protected:
             out << ds->cellDisplayText(r, ds->FieldByName(field)->Index());
         return out;
     }
-    int callsOf(const QString& classMethod) const
-    {
-        int n = 0;
-        for (const StandInRequest& r : server.requests())
-            n += r.classMethod() == classMethod;
-        return n;
-    }
+    int callsOf(const QString& classMethod) const { return int(server.requests(classMethod).size()); }
     bool enabled(const char* action) const
     {
         Action* a = list->acManager->find(QString::fromUtf8(action));

@@ -31,11 +31,8 @@ protected:
         MessageService::setInstance(&messages);
         DesktopService::setInstance(&desktop);
         server.start();
-        server.addSession(QStringLiteral("S-IMP"));
         cn = std::make_unique<TTCPClient>(nullptr, QStringLiteral("client"));
-        cn->svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
-        cn->svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
-        cn->setSessionId(QStringLiteral("S-IMP"));
+        server.signIn(*cn, QStringLiteral("S-IMP"));
     }
     void TearDown() override
     {

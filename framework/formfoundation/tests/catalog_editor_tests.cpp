@@ -3,7 +3,7 @@
 // the save call's parameter order, a failed save, a refused permission, the pending
 // value of the focused editor, and the look-up code checks of combos.
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/tests/StandInSession.h"
+#include "testing/moduletest/ModuleFixture.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
@@ -82,9 +82,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        pointIniAtStandIn(folder.path(), server);
-        server.addSession(QStringLiteral("S-ED"));
-        dm = openStandInSession(QStringLiteral("S-ED"));
+        moduletest::pointProgramAt(server, folder.path());
+        dm = moduletest::openSession(server, QStringLiteral("S-ED"));
         dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.1"));
         server.on(kLoad, roomReply(true));
     }
@@ -106,14 +105,7 @@ protected:
         return *form;
     }
 
-    QList<StandInRequest> requestsFor(const QString& classMethod) const
-    {
-        QList<StandInRequest> out;
-        for (const auto& r : server.requests())
-            if (r.classMethod() == classMethod)
-                out.append(r);
-        return out;
-    }
+    QList<StandInRequest> requestsFor(const QString& classMethod) const { return server.requests(classMethod); }
 
     // The first data row of a table object sent as a parameter, by field name.
     static QVariantMap sentRow(const StandInRequest& r, const QString& param)

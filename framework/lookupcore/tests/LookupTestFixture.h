@@ -16,11 +16,8 @@ protected:
     {
         MessageService::setInstance(&messages);
         server.start();
-        server.addSession(QStringLiteral("SID-LOOKUP"));
         cn = std::make_unique<TTCPClient>(nullptr, QStringLiteral("Find"));
-        cn->svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
-        cn->svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
-        cn->setSessionId(QStringLiteral("SID-LOOKUP"));
+        server.signIn(*cn, QStringLiteral("SID-LOOKUP"));
         window = std::make_unique<QWidget>();
         window->setLayout(new QVBoxLayout);
         window->resize(500, 300);
@@ -57,14 +54,7 @@ protected:
         return json + "]}}";
     }
 
-    QList<StandInRequest> requestsFor(const QString& classMethod) const
-    {
-        QList<StandInRequest> out;
-        for (const auto& r : server.requests())
-            if (r.classMethod() == classMethod)
-                out.append(r);
-        return out;
-    }
+    QList<StandInRequest> requestsFor(const QString& classMethod) const { return server.requests(classMethod); }
 
     RecordingMessageService messages;
     StandInServer server;

@@ -81,9 +81,7 @@ protected:
     std::unique_ptr<TTCPClient> connection(const QString& name)
     {
         auto c = std::make_unique<TTCPClient>(nullptr, name);
-        c->svrParams().setValue(QStringLiteral("Server"), StandInServer::host());
-        c->svrParams().setValue(QStringLiteral("TCPPort"), QString::number(server.port()));
-        c->setSessionId(QStringLiteral("SID-SCRIPT"));
+        server.signIn(*c, QStringLiteral("SID-SCRIPT"));
         return c;
     }
 

@@ -51,8 +51,7 @@ TEST(DemoFixtures, TheModuleOpensFromTheRibbonAndListsItsOptions)
     server.loadFixtures(fixtures("health"));
     server.start();
     const QString ini = getProgramIniFile();
-    setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
-    setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
+    server.writeIni(ini);
     setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QStringLiteral("NO"), ini);
 
     RecordingMessageService messages;

@@ -66,8 +66,7 @@ protected:
         server.loadFixtures(fixtures());
         server.start();
         const QString ini = getProgramIniFile();
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
+        server.writeIni(ini);
         setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QStringLiteral("NO"), ini);
     }
     void TearDown() override
@@ -484,8 +483,7 @@ TEST_F(Shell, EnterMovesFocusOnlyWhenTheIniSaysSI)
         EnterAsTabFilter::uninstall();
         const QString ini = getProgramIniFile();
         QFile::remove(ini);
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
+        server.writeIni(ini);
         if (c.value)
             setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QString::fromUtf8(c.value), ini);
         start();

@@ -47,9 +47,7 @@ protected:
     std::unique_ptr<TTCPClient> makeClient(const QString& name = QString())
     {
         auto c = std::make_unique<TTCPClient>(nullptr, name);
-        c->svrParams().setValue("Server", StandInServer::host());
-        c->svrParams().setValue("TCPPort", QString::number(server.port()));
-        c->setSessionId("S1");
+        server.signIn(*c, "S1");
         return c;
     }
     // One whole call of a method that answers with its scripted reply.
