@@ -488,47 +488,6 @@ std::vector<int> GridView::filteredRecNos() const
 }
 
 // ===================================================================== dragging rows out
-QString GridDragData::mimeType()
-{
-    return QStringLiteral("application/x-quorla-grid-rows");
-}
-
-QMimeData* GridDragData::toMime() const
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << quint32(1) << fields << quint32(rows.size());
-    for (const QVariantList& r : rows)
-        out << r;
-    auto* mime = new QMimeData;
-    mime->setData(mimeType(), bytes);
-    return mime;
-}
-
-bool GridDragData::fromMime(const QMimeData* mime, GridDragData& out)
-{
-    if (!mime || !mime->hasFormat(mimeType()))
-        return false;
-    const QByteArray bytes = mime->data(mimeType());
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 version = 0, count = 0;
-    GridDragData d;
-    in >> version >> d.fields >> count;
-    if (in.status() != QDataStream::Ok || version != 1 || count > quint32(bytes.size()))
-        return false;
-    for (quint32 i = 0; i < count; ++i) {
-        QVariantList row;
-        in >> row;
-        if (in.status() != QDataStream::Ok || row.size() != d.fields.size())
-            return false;
-        d.rows.push_back(row);
-    }
-    out = std::move(d);
-    return true;
-}
-
 void GridView::setDragKeyFields(const QString& fieldNames)
 {
     m_dragKeys = fieldNames;
@@ -536,21 +495,23 @@ void GridView::setDragKeyFields(const QString& fieldNames)
     setDragDropMode(fieldNames.isEmpty() ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
 }
 
-void GridView::startDrag(Qt::DropActions supportedActions)
+QMimeData* GridView::dragMimeData() const
 {
     TClientDataSet* ds = DataSet();
     if (m_dragKeys.isEmpty() || !ds || !m_model)
-        return;
+        return nullptr;
     GridDragData data;
     data.fields = m_dragKeys.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     std::vector<int> fieldCols;
-    for (const QString& f : data.fields) {
-        const int c = m_model->columnForField(f.trimmed());
+    for (QString& f : data.fields) {
+        f = f.trimmed();
+        const int c = m_model->columnForField(f);
         if (c < 0)
-            return;
+            return nullptr;
         fieldCols.push_back(c);
     }
-    std::vector<int> recNos = selectedRecNos();
+    // The selected rows in the order chosen, or the focused one.
+    std::vector<int> recNos = selectedRecNosInSelectionOrder();
     if (recNos.empty() && focusedSourceRow() >= 0)
         recNos.push_back(m_model->recNoForRow(focusedSourceRow()));
     for (int recNo : recNos) {
@@ -560,9 +521,15 @@ void GridView::startDrag(Qt::DropActions supportedActions)
             keys << m_model->index(row, c).data(Qt::EditRole);
         data.rows.push_back(keys);
     }
-    if (data.rows.empty())
+    return data.rows.empty() ? nullptr : data.toMime();
+}
+
+void GridView::startDrag(Qt::DropActions supportedActions)
+{
+    QMimeData* mime = dragMimeData();
+    if (!mime)
         return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(data.toMime());
+    drag->setMimeData(mime);
     drag->exec(supportedActions & (Qt::CopyAction | Qt::LinkAction | Qt::MoveAction), Qt::CopyAction);
 }

@@ -17,6 +17,7 @@
 class DataSetModel;
 class ImageList;
 class QLineEdit;
+class QMimeData;
 class TClientDataSet;
 class TDataSource;
 class TField;
@@ -337,6 +338,8 @@ public:
     // Rows dragged out carry these key fields of the dataset (empty: no dragging).
     void setDragKeyFields(const QString& fieldNames);
     QString DragKeyFields() const { return m_dragKeys; }
+    // What a drag of the selected rows (or the focused one) carries; nullptr when none.
+    QMimeData* dragMimeData() const;
 
     // ---- internals shared with the helper classes
     GridColumn* columnAt(int logical) const { return logical >= 0 && logical < ColumnCount() ? m_columns[size_t(logical)] : nullptr; }

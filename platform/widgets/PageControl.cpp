@@ -1,5 +1,11 @@
 #include "platform/widgets/PageControl.h"
 
+#include "platform/widgets/GridDrag.h"
+#include "platform/widgets/WidgetGuard.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBox>
@@ -44,6 +50,39 @@ PageControl::PageControl(QWidget* parent, const QString& name) : QTabWidget(pare
 {
     setObjectName(name);
     setDocumentMode(false);
+    // Grid rows dragged over a tab bring its page forward, so they can be dropped there.
+    tabBar()->setAcceptDrops(true);
+    tabBar()->installEventFilter(this);
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != tabBar())
+        return QTabWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!e->mimeData()->hasFormat(GridDragData::mimeType()))
+            return false;
+        const int tab = tabBar()->tabAt(e->position().toPoint());
+        if (tab < 0 || !isTabEnabled(tab) || !isTabVisible(tab)) {
+            e->ignore();
+            return true;
+        }
+        setCurrentIndex(tab);
+        e->acceptProposedAction();
+        if (event->type() == QEvent::Drop && OnDropRowsOnTab) {
+            GridDragData rows;
+            if (GridDragData::fromMime(e->mimeData(), rows))
+                widgets_detail::runGuarded([&] { OnDropRowsOnTab(tab, rows); });
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 TabSheet* PageControl::addSheet(const QString& name, const QString& caption)

@@ -4,8 +4,10 @@
 // control's parent chain, so that the control can be focused.
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 
 class QTabBar;
+struct GridDragData;
 
 class TabSheet : public QWidget {
     Q_OBJECT
@@ -53,6 +55,12 @@ public:
     // Shows or hides the row of tabs (the pages stay).
     void setTabsVisible(bool visible);
     bool tabsVisible() const;
+
+    // Grid rows dropped on a tab (its page is brought forward first).
+    std::function<void(int tab, const GridDragData& rows)> OnDropRowsOnTab;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Makes every page on the parent chain of `control` the current page of its page

@@ -1,0 +1,91 @@
+#pragma once
+// A tree of nodes in columns: captions and hidden columns, a picture by name, a kind
+// and data of the form's own per node, hints, caption-less spacer rows the keyboard
+// skips, Enter acting as a click, and grid rows dropped on a node.
+#include <QTreeWidget>
+#include <functional>
+
+class ImageList;
+class TClientDataSet;
+struct GridDragData;
+
+class TreeListNode : public QTreeWidgetItem {
+public:
+    explicit TreeListNode(const QStringList& texts = {});
+
+    QString Caption() const { return text(0); }
+    void setCaption(const QString& c) { setText(0, c); }
+    QString Texts(int column) const { return text(column); }
+    void setTexts(int column, const QString& t) { setText(column, t); }
+    // What the node stands for, as the form sees it.
+    int Kind = 0;
+    QVariant Data;
+    // The name of its picture in the tree's image list (empty: none).
+    QString ImageName() const { return m_image; }
+    QString SelectedImageName;
+    QString Hint() const { return toolTip(0); }
+    void setHint(const QString& h);
+    // A caption-less row: shown as a gap, never focused or selected.
+    bool isSpacer() const;
+    TreeListNode* parentNode() const { return static_cast<TreeListNode*>(parent()); }
+    TreeListNode* childNode(int i) const { return static_cast<TreeListNode*>(child(i)); }
+
+private:
+    friend class TreeList;
+    QString m_image;
+};
+
+class TreeList : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TreeList(QWidget* parent = nullptr, const QString& name = {});
+
+    // ---- columns
+    int addColumn(const QString& caption, int width = 120, bool visible = true);
+    void setColumnVisible(int column, bool visible) { setColumnHidden(column, !visible); }
+    bool ColumnVisible(int column) const { return !isColumnHidden(column); }
+
+    // ---- nodes
+    void setImages(ImageList* images) { m_images = images; }
+    ImageList* Images() const { return m_images; }
+    // Adds a node under parent (nullptr: at the top). An empty caption makes a spacer.
+    TreeListNode* addNode(TreeListNode* parent, const QString& caption, const QString& imageName = {}, int kind = 0,
+                          const QVariant& data = {});
+    void setNodeImage(TreeListNode* node, const QString& imageName);
+    int topNodeCount() const { return topLevelItemCount(); }
+    TreeListNode* topNode(int i) const { return static_cast<TreeListNode*>(topLevelItem(i)); }
+    TreeListNode* focusedNode() const { return static_cast<TreeListNode*>(currentItem()); }
+    void setFocusedNode(TreeListNode* node) { setCurrentItem(node); }
+    // The first node, depth first, whose Data equals the value.
+    TreeListNode* findByData(const QVariant& data) const;
+    // Every node depth first.
+    std::vector<TreeListNode*> allNodes() const;
+
+    // Builds the nodes from rows: each row's key, the key of its parent (empty, 0 or a
+    // key not in the rows: a top node), its caption and the values of the other columns.
+    // Rows may come in any order; a row that would be its own ancestor goes to the top.
+    // Each node's Data is its key.
+    void loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
+                         const QStringList& columnFields, const QString& imageField = {});
+
+    // ---- events
+    // A click on a node, or Enter on the focused one.
+    std::function<void(TreeListNode* node)> OnClick;
+    std::function<void(TreeListNode* node)> OnDblClick;
+    // Grid rows dropped on a node (drops are taken only when set).
+    std::function<void(TreeListNode* node, const GridDragData& rows)> OnDropRows;
+
+signals:
+    void nodeClicked(TreeListNode* node);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void fireClick(TreeListNode* node);
+    ImageList* m_images = nullptr;
+};
