@@ -18,6 +18,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/formdriver/TestShell.h"
+#include "testing/moduletest/ModuleFixture.h"
 #include "testing/standin/StandInServer.h"
 
 #include <QDir>
@@ -86,20 +87,9 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(folder.isValid());
-        ProgramFolder::setPath(folder.path());
-        QDirIterator dirs(sourcePath(QStringLiteral("testing/fixtures")), QDir::Dirs | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-        server.loadFixtures(sourcePath(QStringLiteral("testing/fixtures")));
-        while (dirs.hasNext())
-            server.loadFixtures(dirs.next());
-        server.start();
-        server.addSession(kSid);
-        const QString ini = getProgramIniFile();
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("Server"), StandInServer::host(), ini);
-        setIniParam(QStringLiteral("SERVER"), QStringLiteral("TCPPort"), QString::number(server.port()), ini);
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(kSid);
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        server.loadFixtures(sourcePath(QStringLiteral("testing/fixtures")));   // with every folder below
+        moduletest::pointProgramAt(server, folder.path());
+        dm = moduletest::openSession(server, kSid);
         dm->svrParams().setValue(QStringLiteral("VERSION"), QStringLiteral("4.0"));
         shell = std::make_unique<fd::TestShell>(dm.get());
         messages.onUnscriptedDialog = [](const QString&, TMsgDlgType, TMsgDlgButtons) { return mrCancel; };
