@@ -31,6 +31,17 @@ QPair<QByteArray, QString> exchange(quint16 port, QByteArray request, const QStr
     return {reply, replyMode};
 }
 
+// The file a call of cls.mth offers under that name.
+QByteArray download(TTCPClient& cn, const QString& cls, const QString& mth, const QString& name)
+{
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    TTCPClientCall call(cn, mth, cls);
+    cn.getStream(buf, name, true);
+    return data;
+}
+
 const QByteArray kRequest = R"({"cmd":"exec","cls":"TConsole","mth":"getPlanEmpresas4","sid":""})";
 
 } // namespace
@@ -122,14 +133,7 @@ TEST(StandIn, ServesAFixtureFolder)
         cn.getDataSet(&session);
     }
     cn.setSessionId(session.FieldByName("SessionId")->AsString());
-    QByteArray data;
-    QBuffer buf(&data);
-    buf.open(QIODevice::WriteOnly);
-    {
-        TTCPClientCall call(cn, "getProgramFile", "TConsole");
-        cn.getStream(buf, "Quorla.exe", true);
-    }
-    EXPECT_EQ(data, "BINARIO");
+    EXPECT_EQ(download(cn, "TConsole", "getProgramFile", "Quorla.exe"), "BINARIO");
     EXPECT_EQ(server.lastRequest().sid, "fx-1");
 
     // A broken fixture is reported when loaded, naming the file.
@@ -255,14 +259,7 @@ TEST(StandIn, FixtureFoldersNestAndFileNamesCarryParameterValues)
     EXPECT_EQ(getSala(cn, {{"SedeId", 7}}), "siete");
     EXPECT_EQ(getSala(cn, {{"SedeId", 9}}), "otra");
     EXPECT_EQ(getSala(cn, {{"SedeId", 7}, {"Tipo", "Q"}}), "siete-q");
-    QByteArray data;
-    QBuffer buf(&data);
-    buf.open(QIODevice::WriteOnly);
-    {
-        TTCPClientCall call(cn, "getInforme", "THospital");
-        cn.getStream(buf, "Informe.pdf", true);
-    }
-    EXPECT_EQ(data, "PDF");
+    EXPECT_EQ(download(cn, "THospital", "getInforme", "Informe.pdf"), "PDF");
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(5000));
 
