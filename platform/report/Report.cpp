@@ -74,8 +74,22 @@ Report::~Report() = default;
 
 void Report::setDesignTemplate(ReportTemplate t) {
     m_design = std::move(t);
-    m_prepared = false;
+    m_stale = true;
+    m_textMode.reset();
     emit designChanged();
+}
+
+void Report::setTextMode(bool on) {
+    m_textMode = on;
+    m_stale = true;
+}
+
+bool Report::textMode() const {
+    return m_textMode ? *m_textMode : m_design.mode == ReportMode::Text;
+}
+
+bool Report::isPrepared() const {
+    return (m_prepared && !m_stale) || !m_parts.empty();
 }
 
 void Report::loadFromStream(QIODevice& in) {
@@ -110,21 +124,29 @@ void Report::clear() {
     m_tag = 0;
     m_slots.clear();
     m_pictures.clear();
-    m_prepared = false;
-    m_preparedPages = 0;
+    m_stale = true;
+    m_textMode.reset();
     m_errors.clear();
     emit designChanged();
 }
 
+void Report::clearPreparedPages() {
+    m_parts.clear();
+    m_prepared = false;
+    m_preparedSlots.clear();
+    m_preparedPages = 0;
+    m_errors.clear();
+}
+
 void Report::clearDataSets() {
     m_slots.clear();
-    m_prepared = false;
+    m_stale = true;
 }
 
 void Report::addDataSet(ReportDataSlot* slot) {
     if (slot && !m_slots.contains(slot))
         m_slots.append(slot);
-    m_prepared = false;
+    m_stale = true;
 }
 
 void Report::setPicture(const QString& objectName, const QImage& image) {
@@ -155,23 +177,34 @@ QString Report::printerName() const {
 }
 
 ReportTemplate Report::effectiveDesign() const {
-    if (!m_design.isEmpty())
-        return m_design;
-    std::vector<BoundDataSet> bound;
-    for (const auto& s : m_slots)
-        if (s)
-            bound.push_back({s->userName(), s->source()});
-    return buildAutoLayout(bound, m_design.name.isEmpty() ? m_fileName.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)
-                                                          : m_design.name);
+    ReportTemplate design;
+    if (!m_design.isEmpty()) {
+        design = m_design;
+    } else {
+        std::vector<BoundDataSet> bound;
+        for (const auto& s : m_slots)
+            if (s)
+                bound.push_back({s->userName(), s->source()});
+        design = buildAutoLayout(bound, m_design.name.isEmpty()
+                                            ? m_fileName.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0)
+                                            : m_design.name);
+    }
+    if (m_textMode)
+        return withMode(design, *m_textMode ? ReportMode::Text : ReportMode::Graphic);
+    return design;
+}
+
+ReportTemplate Report::outputDesign() const {
+    return m_parts.empty() ? effectiveDesign() : *m_parts.front().design;
 }
 
 namespace {
 
 RenderInput makeInput(const Report& r, const ReportTemplate& design, const ExpressionEvaluator* evaluator,
-                      const std::map<QString, QImage>& pictures) {
+                      const std::map<QString, QImage>& pictures, const QList<QPointer<ReportDataSlot>>* slotList = nullptr) {
     RenderInput in;
     in.design = &design;
-    for (const auto& s : r.dataSets())
+    for (const auto& s : slotList ? *slotList : r.dataSets())
         if (s)
             in.datasets.push_back({s->userName(), s->source()});
     in.evaluator = evaluator ? evaluator : g_defaultEvaluator;
@@ -191,13 +224,26 @@ RenderInput makeInput(const Report& r, const ReportTemplate& design, const Expre
 
 }  // namespace
 
-bool Report::prepare() {
+bool Report::prepare(bool clearPrepared) {
     m_errors.clear();
+    if (!clearPrepared) {
+        // A report prepared with clearing is laid out now, with the design and datasets
+        // it was prepared with, before this one follows it.
+        if (m_prepared) {
+            m_prepared = false;
+            if (!recordPart(m_preparedDesign, &m_preparedSlots))
+                return false;
+        }
+        return recordPart(effectiveDesign(), nullptr);
+    }
+    m_parts.clear();
     m_prepared = false;
+    m_stale = false;
     m_preparedPages = 0;
     try {
-        const ReportTemplate design = effectiveDesign();
-        ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
+        m_preparedDesign = effectiveDesign();
+        m_preparedSlots = m_slots;
+        ReportRenderer r(makeInput(*this, m_preparedDesign, m_evaluator, m_pictures));
         m_preparedPages = r.countPages();
         m_prepared = true;
     } catch (const AppError& e) {
@@ -206,67 +252,133 @@ bool Report::prepare() {
     return m_prepared;
 }
 
+bool Report::recordPart(const ReportTemplate& design, const QList<QPointer<ReportDataSlot>>* slotList) {
+    try {
+        m_parts.push_back(ReportRenderer::record(design, makeInput(*this, design, m_evaluator, m_pictures, slotList)));
+    } catch (const AppError& e) {
+        m_errors << e.message();
+        return false;
+    }
+    m_preparedPages = 0;
+    for (const PreparedReport& part : m_parts)
+        m_preparedPages += int(part.pages.size());
+    return true;
+}
+
 void Report::ensurePrepared() {
-    if (!m_prepared && !prepare())
+    if (m_parts.empty() && (!m_prepared || m_stale) && !prepare())
         throw AppError(m_errors.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// The pages of one output document, each with its own size: the painter starts on
+// the first page and every later page takes its layout just before it begins.
+class DocumentPages {
+public:
+    explicit DocumentPages(QPagedPaintDevice& device) : m_device(device) {}
+    ~DocumentPages() { finish(); }
+    QPagedPaintDevice& device() { return m_device; }
+    QPainter& newPage(const QPageLayout& layout) {
+        m_device.setPageLayout(layout);
+        if (m_count == 0) {
+            if (!m_painter.begin(&m_device))
+                throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
+            m_painter.setRenderHint(QPainter::Antialiasing);
+        } else if (!m_device.newPage()) {
+            throw AppError(QStringLiteral("No se pudo iniciar la página %1 del informe").arg(m_count + 1));
+        }
+        ++m_count;
+        return m_painter;
+    }
+    int finish() {
+        if (m_painter.isActive())
+            m_painter.end();
+        return m_count;
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    int m_count = 0;
+};
+
+// A text report (receipts, dot-matrix forms) on a page printer: its lines in a
+// fixed-pitch font on paper cut to the text, so a roll printer prints a receipt of
+// the right width and length.
+void drawTextPages(DocumentPages& doc, const ReportTemplate& design, const QString& text) {
+    QPagedPaintDevice& device = doc.device();
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSizeF(9);
+    const QFontMetricsF fm(f, &device);
+    const double dpmm = device.logicalDpiY() / 25.4;
+    const double lineMm = fm.lineSpacing() / dpmm;
+    const double margin = 2;
+    const double widthMm = design.pageWidth * fm.horizontalAdvance(QLatin1Char('M')) / dpmm + 2 * margin;
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    int maxLines = 1;
+    for (const QString& page : pages)
+        maxLines = std::max<int>(maxLines, int(page.split(QLatin1Char('\n')).size()));
+    // PDF and drivers refuse pages longer than about five metres.
+    const int linesPerPage = std::max(1, std::min(maxLines, int(5000 / lineMm)));
+    const double heightMm = (design.pageHeight > 0 ? design.pageHeight : linesPerPage) * lineMm + 2 * margin;
+    const QPageLayout layout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const double pageH = (heightMm - margin) * dpmm;
+    for (const QString& page : pages) {
+        QPainter* p = &doc.newPage(layout);
+        p->setFont(f);
+        double y = margin * dpmm;
+        for (const QString& l : page.split(QLatin1Char('\n'))) {
+            if (y + fm.lineSpacing() > pageH + 0.5) {
+                p = &doc.newPage(layout);
+                p->setFont(f);
+                y = margin * dpmm;
+            }
+            p->drawText(QPointF(margin * dpmm, y + fm.ascent()), l);
+            y += fm.lineSpacing();
+        }
+    }
+}
+
+}  // namespace
+
+int Report::renderParts(QPagedPaintDevice& device) {
+    DocumentPages doc(device);
+    for (const PreparedReport& part : m_parts) {
+        if (part.pages.empty())
+            continue;
+        if (part.design->mode == ReportMode::Text) {
+            QByteArray text;
+            QBuffer buf(&text);
+            buf.open(QIODevice::WriteOnly);
+            preparedText(part, buf);
+            drawTextPages(doc, *part.design, QString::fromUtf8(text));
+            continue;
+        }
+        const QPageLayout layout = ReportRenderer::pageLayout(*part.design);
+        for (int i = 0; i < int(part.pages.size()); ++i) {
+            QPainter& p = doc.newPage(layout);
+            paintPreparedPage(p, part, i, device.logicalDpiX() / 25.4);
+        }
+    }
+    return doc.finish();
 }
 
 int Report::renderTo(QPagedPaintDevice& device) {
     ensurePrepared();
+    if (!m_parts.empty())
+        return renderParts(device);
     const ReportTemplate design = effectiveDesign();
     if (design.mode == ReportMode::Text) {
-        // A text report (receipts, dot-matrix forms) on a page printer: its lines
-        // in a fixed-pitch font on paper cut to the text, so a roll printer prints
-        // a receipt of the right width and length.
         QByteArray text;
         QBuffer buf(&text);
         buf.open(QIODevice::WriteOnly);
         ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(buf);
-        QFont f(QStringLiteral("DejaVu Sans Mono"));
-        f.setStyleHint(QFont::Monospace);
-        f.setPointSizeF(9);
-        const QFontMetricsF fm(f, &device);
-        const double dpmm = device.logicalDpiY() / 25.4;
-        const double lineMm = fm.lineSpacing() / dpmm;
-        const double margin = 2;
-        const double widthMm = design.pageWidth * fm.horizontalAdvance(QLatin1Char('M')) / dpmm + 2 * margin;
-        QStringList pages = QString::fromUtf8(text).split(QLatin1Char('\f'));
-        int maxLines = 1;
-        for (const QString& page : pages)
-            maxLines = std::max<int>(maxLines, int(page.split(QLatin1Char('\n')).size()));
-        // PDF and drivers refuse pages longer than about five metres.
-        const int linesPerPage = std::max(1, std::min(maxLines, int(5000 / lineMm)));
-        const double heightMm = (design.pageHeight > 0 ? design.pageHeight : linesPerPage) * lineMm + 2 * margin;
-        device.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, QString(),
-                                                   QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        QPainter p;
-        if (!p.begin(&device))
-            throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
-        p.setFont(f);
-        const double pageH = (heightMm - margin) * dpmm;
-        double y = margin * dpmm;
-        int count = 1;
-        bool first = true;
-        for (const QString& page : pages) {
-            if (!first) {
-                device.newPage();
-                ++count;
-                y = margin * dpmm;
-            }
-            first = false;
-            for (const QString& l : page.split(QLatin1Char('\n'))) {
-                if (y + fm.lineSpacing() > pageH + 0.5) {
-                    device.newPage();
-                    ++count;
-                    y = margin * dpmm;
-                }
-                p.drawText(QPointF(margin * dpmm, y + fm.ascent()), l);
-                y += fm.lineSpacing();
-            }
-        }
-        p.end();
-        return count;
+        DocumentPages doc(device);
+        drawTextPages(doc, design, QString::fromUtf8(text));
+        return doc.finish();
     }
     ReportRenderer r(makeInput(*this, design, m_evaluator, m_pictures));
     ReportRenderer::setupDevice(design, device);
@@ -288,7 +400,7 @@ void Report::exportPdf(QIODevice& out) {
     QPdfWriter w(&out);
     w.setResolution(300);
     w.setCreator(QStringLiteral("Quorla"));
-    w.setTitle(effectiveDesign().name);
+    w.setTitle(outputDesign().name);
     renderTo(w);
 }
 
@@ -315,6 +427,14 @@ void Report::exportText(QIODevice& out) {
     ensurePrepared();
     if (!out.isOpen() && !out.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No se pudo abrir la salida del texto: %1").arg(out.errorString()));
+    if (!m_parts.empty()) {
+        int first = 1;
+        for (const PreparedReport& part : m_parts) {
+            preparedText(part, out, first);
+            first += int(part.pages.size());
+        }
+        return;
+    }
     const ReportTemplate design = effectiveDesign();
     ReportRenderer(makeInput(*this, design, m_evaluator, m_pictures)).renderText(out);
 }
@@ -353,7 +473,7 @@ bool QtReportUi::print(Report& report, const QString& printerName, bool showDial
         printer.setPrinterName(printerName);
     }
     printer.setFullPage(true);
-    printer.setDocName(report.effectiveDesign().name);
+    printer.setDocName(report.outputDesign().name);
     if (showDialog) {
         if (headless())
             return false;
@@ -374,7 +494,7 @@ void QtReportUi::preview(Report& report) {
     const QString name = report.printerName();
     if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull())
         printer.setPrinterName(name);
-    ReportRenderer::setupDevice(report.effectiveDesign(), printer);
+    ReportRenderer::setupDevice(report.outputDesign(), printer);
     QPrintPreviewDialog dlg(&printer);
     dlg.setWindowTitle(QStringLiteral("Vista preliminar"));
     QString failure;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -22,6 +23,7 @@ class TClientDataSet;
 namespace report {
 
 class ExpressionEvaluator;
+struct PreparedReport;
 
 // A named dataset of the report: a client dataset (or any other source) and the
 // name the design calls it by ("Empresa", "Detalle"...).
@@ -75,6 +77,11 @@ public:
     // Design pages: 0 when nothing is designed (the report then prints the
     // automatic layout of its datasets).
     int pagesCount() const { return m_design.isEmpty() ? 0 : 1; }
+    // Dot-matrix output switched at run time: a graphic design is printed as text (its
+    // millimetres become columns of 10 per inch and lines of 6 per inch), and a text
+    // design switched off prints graphically. Loading a design clears the switch.
+    void setTextMode(bool on);
+    bool textMode() const;
     int tag() const { return m_tag; }
     void setTag(int t) { m_tag = t; }
     QString fileName() const { return m_fileName; }  // where the design was loaded from
@@ -83,7 +90,8 @@ public:
     void loadFromFile(const QString& fileName);
     void saveToStream(QIODevice& out) const;
     void saveToFile(const QString& fileName) const;
-    // Empty design, no datasets, tag 0.
+    // Empty design, no datasets, tag 0, no text-mode switch. Pages prepared onto
+    // earlier ones stay until clearPreparedPages().
     void clear();
 
     // ---- data
@@ -116,12 +124,21 @@ public:
     void setShowPrintDialog(bool v) { m_showPrintDialog = v; }
 
     // Lays the report out over its data; false with errors() when it cannot be built.
-    bool prepare();
+    // With clearPrepared false the pages are laid out now and go after the pages
+    // prepared before, so several reports make one document that prints, previews and
+    // exports at once; the data may change afterwards. (Pages prepared with clearing
+    // are drawn from the data when output, or when a report is prepared after them.)
+    bool prepare(bool clearPrepared = true);
+    // Drops every prepared page.
+    void clearPreparedPages();
     QStringList errors() const { return m_errors; }
     int preparedPages() const { return m_preparedPages; }
-    bool isPrepared() const { return m_prepared; }
-    // The design that prints: the loaded one, or the automatic layout when empty.
+    bool isPrepared() const;
+    // The design that prints: the loaded one, or the automatic layout when empty, in
+    // text mode when switched so.
     ReportTemplate effectiveDesign() const;
+    // The design of the document's first page (page size, name of the output).
+    ReportTemplate outputDesign() const;
 
     // Print with the print dialog unless showPrintDialog() is false; false when
     // the user cancelled the dialog.
@@ -137,6 +154,7 @@ public:
     void exportText(QIODevice& out);
     // Draws the prepared report onto any paged device (a QPrinter from the preview).
     int renderTo(QPagedPaintDevice& device);
+    // One page of the current design over the current data (the designer's preview).
     QImage renderPage(int pageNo, double dpi, int* totalPages = nullptr);
 
 signals:
@@ -144,7 +162,8 @@ signals:
 
 private:
     void ensurePrepared();
-    void renderToDevice(QPagedPaintDevice& device);
+    bool recordPart(const ReportTemplate& design, const QList<QPointer<ReportDataSlot>>* slotList);
+    int renderParts(QPagedPaintDevice& device);
 
     ReportTemplate m_design;
     QString m_fileName;
@@ -155,10 +174,18 @@ private:
     const ExpressionEvaluator* m_evaluator = nullptr;
     QString m_printerName;
     bool m_showPrintDialog = true;
+    // A report prepared with clearing is drawn from its design and data when output;
+    // what it was prepared with is kept for a report prepared onto it later.
     bool m_prepared = false;
+    bool m_stale = false;                // design or datasets changed since
+    ReportTemplate m_preparedDesign;
+    QList<QPointer<ReportDataSlot>> m_preparedSlots;
+    std::vector<PreparedReport> m_parts; // pages laid out already, in document order
     int m_preparedPages = 0;
     QStringList m_errors;
+    std::optional<bool> m_textMode;
 };
+
 
 // The windows a report opens (print dialog, preview, designer), behind one service
 // so that tests replace them with a recorder that never blocks.

@@ -685,6 +685,9 @@ public:
 
 namespace {
 
+using TextOf = std::function<QString(const ReportObject&)>;
+using PictureOf = std::function<QImage(const ReportObject&)>;
+
 class CountingSink : public PageSink {
 public:
     explicit CountingSink(ReportRenderer::Impl& impl) : impl(impl) {}
@@ -703,20 +706,22 @@ private:
 
 class PainterSink : public PageSink {
 public:
-    PainterSink(ReportRenderer::Impl& impl, QPainter& p, double dotsPerMm, QPagedPaintDevice* device)
-        : impl(impl), p(p), dpmm(dotsPerMm), device(device) {}
+    PainterSink(const ReportTemplate& design, TextOf textOf, PictureOf pictureOf, QPainter& p, double dotsPerMm,
+                QPagedPaintDevice* device)
+        : design(design), textOf(std::move(textOf)), pictureOf(std::move(pictureOf)), p(p), dpmm(dotsPerMm), device(device) {}
     void beginPage(int pageNo) override {
         if (pageNo > 1 && device && !device->newPage())
             throw AppError(QStringLiteral("No se pudo iniciar la página %1 del informe").arg(pageNo));
     }
     void drawBand(const ReportBand& band, double y, double height) override {
-        paintBand(p, *impl.input.design, band, y, height, dpmm, [&](const ReportObject& o) { return impl.textOf(o); },
-                  [&](const ReportObject& o) { return impl.pictureOf(o); });
+        paintBand(p, design, band, y, height, dpmm, textOf, pictureOf);
     }
     void endPage(int) override {}
 
 private:
-    ReportRenderer::Impl& impl;
+    const ReportTemplate& design;
+    TextOf textOf;
+    PictureOf pictureOf;
     QPainter& p;
     double dpmm;
     QPagedPaintDevice* device;
@@ -724,16 +729,16 @@ private:
 
 class ImageSink : public PageSink {
 public:
-    ImageSink(ReportRenderer::Impl& impl, int target, double dpi) : impl(impl), target(target), dpi(dpi) {}
+    ImageSink(const ReportTemplate& design, TextOf textOf, PictureOf pictureOf, int target, double dpi)
+        : design(design), textOf(std::move(textOf)), pictureOf(std::move(pictureOf)), target(target), dpi(dpi) {}
     QImage image;
 
     void beginPage(int pageNo) override {
         current = pageNo;
         if (pageNo != target)
             return;
-        const ReportTemplate& d = *impl.input.design;
-        const double w = d.landscape ? d.pageHeight : d.pageWidth;
-        const double h = d.landscape ? d.pageWidth : d.pageHeight;
+        const double w = design.landscape ? design.pageHeight : design.pageWidth;
+        const double h = design.landscape ? design.pageWidth : design.pageHeight;
         const double dpmm = dpi / 25.4;
         image = QImage(QSize(int(std::ceil(w * dpmm)), int(std::ceil(h * dpmm))), QImage::Format_RGB32);
         image.setDotsPerMeterX(int(std::lround(dpmm * 1000)));
@@ -746,8 +751,7 @@ public:
     void drawBand(const ReportBand& band, double y, double height) override {
         if (current != target || !painter)
             return;
-        paintBand(*painter, *impl.input.design, band, y, height, dpi / 25.4, [&](const ReportObject& o) { return impl.textOf(o); },
-                  [&](const ReportObject& o) { return impl.pictureOf(o); });
+        paintBand(*painter, design, band, y, height, dpi / 25.4, textOf, pictureOf);
     }
     void endPage(int pageNo) override {
         if (pageNo == target)
@@ -755,7 +759,9 @@ public:
     }
 
 private:
-    ReportRenderer::Impl& impl;
+    const ReportTemplate& design;
+    TextOf textOf;
+    PictureOf pictureOf;
     int target;
     double dpi;
     int current = 0;
@@ -765,7 +771,7 @@ private:
 // Receipt and dot-matrix printers: characters on a grid of columns and lines.
 class TextSink : public PageSink {
 public:
-    TextSink(ReportRenderer::Impl& impl, QIODevice& out) : impl(impl), out(out) {}
+    TextSink(const ReportTemplate& design, TextOf textOf, QIODevice& out) : design(design), textOf(std::move(textOf)), out(out) {}
 
     void beginPage(int pageNo) override {
         lines.clear();
@@ -773,7 +779,7 @@ public:
             write(QStringLiteral("\f"));
     }
     void drawBand(const ReportBand& band, double y, double bandHeight) override {
-        const int width = int(impl.input.design->pageWidth);
+        const int width = int(design.pageWidth);
         const int top = int(std::lround(y));
         const int height = std::max(0, int(std::lround(bandHeight)));
         ensure(top + height);
@@ -792,7 +798,7 @@ public:
             const int h = std::max(1, int(std::lround(o.rect.height())));
             if (w <= 0)
                 continue;
-            const QString text = impl.textOf(o);
+            const QString text = textOf(o);
             const QStringList wrapped = wrapText(text, w, o.stretch ? 0 : o.wordWrap ? h : 1);
             for (int k = 0; k < wrapped.size(); ++k) {
                 QString t = wrapped[k];
@@ -814,7 +820,8 @@ public:
     }
 
 private:
-    ReportRenderer::Impl& impl;
+    const ReportTemplate& design;
+    TextOf textOf;
     QIODevice& out;
     std::vector<QString> lines;
 
@@ -837,6 +844,69 @@ private:
     }
 };
 
+// Keeps every band as laid out, with what its objects showed then.
+class RecordingSink : public PageSink {
+public:
+    RecordingSink(ReportRenderer::Impl& impl, PreparedReport& out) : impl(impl), out(out) {}
+    void beginPage(int) override { out.pages.emplace_back(); }
+    void drawBand(const ReportBand& band, double y, double height) override {
+        PlacedBand placed{&band, y, height, {}, {}};
+        placed.texts.resize(band.objects.size());
+        placed.pictures.resize(band.objects.size());
+        for (size_t i = 0; i < band.objects.size(); ++i) {
+            const ReportObject& o = band.objects[i];
+            if (o.type == ObjectType::Memo || o.type == ObjectType::BarCode || o.type == ObjectType::QrCode)
+                placed.texts[i] = impl.textOf(o);
+            else if (o.type == ObjectType::Picture)
+                placed.pictures[i] = impl.pictureOf(o);
+        }
+        out.pages.back().bands.push_back(std::move(placed));
+    }
+    void endPage(int) override {}
+
+private:
+    ReportRenderer::Impl& impl;
+    PreparedReport& out;
+};
+
+// Plays recorded pages back into a sink: each band with the content it had.
+class Replay {
+public:
+    explicit Replay(const PreparedReport& r) : report(r) {}
+    TextOf textOf() const {
+        return [this](const ReportObject& o) { return at(current->texts, o); };
+    }
+    PictureOf pictureOf() const {
+        return [this](const ReportObject& o) { return at(current->pictures, o); };
+    }
+    // Pages [from, to) numbered from firstNumber.
+    void play(PageSink& sink, int firstNumber, size_t from = 0, size_t to = std::numeric_limits<size_t>::max()) {
+        int n = firstNumber;
+        for (size_t i = from; i < std::min(to, report.pages.size()); ++i) {
+            const PreparedPage& page = report.pages[i];
+            sink.beginPage(n);
+            for (const PlacedBand& b : page.bands) {
+                current = &b;
+                sink.drawBand(*b.band, b.y, b.height);
+            }
+            current = nullptr;
+            sink.endPage(n);
+            ++n;
+        }
+    }
+
+private:
+    template <class T>
+    T at(const std::vector<T>& values, const ReportObject& o) const {
+        if (!current)
+            return T();
+        const size_t i = size_t(&o - current->band->objects.data());
+        return i < values.size() ? values[i] : T();
+    }
+    const PreparedReport& report;
+    const PlacedBand* current = nullptr;
+};
+
 }  // namespace
 
 ReportRenderer::ReportRenderer(RenderInput input) : d(std::make_unique<Impl>(std::move(input))) {}
@@ -857,11 +927,15 @@ bool ReportRenderer::usesTotalPages() const {
     return false;
 }
 
-void ReportRenderer::setupDevice(const ReportTemplate& design, QPagedPaintDevice& device) {
+QPageLayout ReportRenderer::pageLayout(const ReportTemplate& design) {
     const QPageSize size(QSizeF(design.pageWidth, design.pageHeight), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
-    device.setPageLayout(QPageLayout(size, design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    return QPageLayout(size, design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+void ReportRenderer::setupDevice(const ReportTemplate& design, QPagedPaintDevice& device) {
+    device.setPageLayout(pageLayout(design));
 }
 
 int ReportRenderer::render(QPagedPaintDevice& device) {
@@ -873,7 +947,9 @@ int ReportRenderer::render(QPagedPaintDevice& device) {
     if (!p.begin(&device))
         throw AppError(QStringLiteral("No se pudo abrir el dispositivo de impresión"));
     p.setRenderHint(QPainter::Antialiasing);
-    PainterSink sink(*d, p, device.logicalDpiX() / 25.4, &device);
+    Impl& impl = *d;
+    PainterSink sink(*impl.input.design, [&impl](const ReportObject& o) { return impl.textOf(o); },
+                     [&impl](const ReportObject& o) { return impl.pictureOf(o); }, p, device.logicalDpiX() / 25.4, &device);
     const int pages = d->run(sink);
     p.end();
     return pages;
@@ -881,7 +957,9 @@ int ReportRenderer::render(QPagedPaintDevice& device) {
 
 QImage ReportRenderer::renderPage(int pageNo, double dpi, int* totalPages) {
     d->totalPages = usesTotalPages() ? countPages() : 0;
-    ImageSink sink(*d, pageNo, dpi);
+    Impl& impl = *d;
+    ImageSink sink(*impl.input.design, [&impl](const ReportObject& o) { return impl.textOf(o); },
+                   [&impl](const ReportObject& o) { return impl.pictureOf(o); }, pageNo, dpi);
     const int pages = d->run(sink);
     if (totalPages)
         *totalPages = pages;
@@ -890,8 +968,40 @@ QImage ReportRenderer::renderPage(int pageNo, double dpi, int* totalPages) {
 
 int ReportRenderer::renderText(QIODevice& out) {
     d->totalPages = usesTotalPages() ? countPages() : 0;
-    TextSink sink(*d, out);
+    Impl& impl = *d;
+    TextSink sink(*impl.input.design, [&impl](const ReportObject& o) { return impl.textOf(o); }, out);
     return d->run(sink);
+}
+
+PreparedReport ReportRenderer::record(const ReportTemplate& design, RenderInput input) {
+    PreparedReport out;
+    // The recorded bands point into the design: it lives as long as the pages.
+    out.design = std::make_shared<const ReportTemplate>(design);
+    input.design = out.design.get();
+    ReportRenderer r(std::move(input));
+    r.d->totalPages = r.usesTotalPages() ? r.countPages() : 0;
+    RecordingSink sink(*r.d, out);
+    r.d->run(sink);
+    return out;
+}
+
+void paintPreparedPage(QPainter& p, const PreparedReport& report, int index, double dotsPerMm) {
+    Replay replay(report);
+    PainterSink sink(*report.design, replay.textOf(), replay.pictureOf(), p, dotsPerMm, nullptr);
+    replay.play(sink, 1, size_t(index), size_t(index) + 1);
+}
+
+QImage preparedPageImage(const PreparedReport& report, int index, double dpi) {
+    Replay replay(report);
+    ImageSink sink(*report.design, replay.textOf(), replay.pictureOf(), index + 1, dpi);
+    replay.play(sink, index + 1, size_t(index), size_t(index) + 1);
+    return sink.image;
+}
+
+void preparedText(const PreparedReport& report, QIODevice& out, int firstPageNumber) {
+    Replay replay(report);
+    TextSink sink(*report.design, replay.textOf(), out);
+    replay.play(sink, firstPageNumber);
 }
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "platform/report/ReportTemplate.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,25 @@ struct RenderInput {
     std::map<QString, QImage> pictures;              // by object name, filled by the form
 };
 
+// One band as it was laid out: where, how tall, and what its objects showed then
+// (texts of memos, bar and QR codes; images of pictures), by object index.
+struct PlacedBand {
+    const ReportBand* band = nullptr;
+    double y = 0;
+    double height = 0;
+    std::vector<QString> texts;
+    std::vector<QImage> pictures;
+};
+struct PreparedPage {
+    std::vector<PlacedBand> bands;
+};
+// A report laid out over its data when it was prepared, kept to be drawn later on any
+// device whatever happens to the data meanwhile (several reports in one document).
+struct PreparedReport {
+    std::shared_ptr<const ReportTemplate> design;
+    std::vector<PreparedPage> pages;
+};
+
 // Receives the laid-out bands page by page.
 class PageSink {
 public:
@@ -62,8 +82,12 @@ public:
     // Text mode: the pages as plain text, "\f" between pages.
     int renderText(QIODevice& out);
 
+    // Lays the design out over the input's data now and keeps every page.
+    static PreparedReport record(const ReportTemplate& design, RenderInput input);
+
     // Sets page size, orientation and zero device margins from the template.
     static void setupDevice(const ReportTemplate& design, QPagedPaintDevice& device);
+    static QPageLayout pageLayout(const ReportTemplate& design);
 
     class Impl;
 
@@ -71,6 +95,13 @@ private:
     bool usesTotalPages() const;
     std::unique_ptr<Impl> d;
 };
+
+// Recorded pages drawn back: page `index` (from 0) with a painter whose units are
+// device pixels; as an image; all pages as text ("\f" before every page numbered
+// above 1).
+void paintPreparedPage(QPainter& p, const PreparedReport& report, int index, double dotsPerMm);
+QImage preparedPageImage(const PreparedReport& report, int index, double dpi);
+void preparedText(const PreparedReport& report, QIODevice& out, int firstPageNumber = 1);
 
 // Height in millimetres a memo's text needs at its width (graphic mode).
 double textHeightMm(const ReportTemplate& design, const ReportObject& memo, const QString& text);

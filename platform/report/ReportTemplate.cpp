@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 // The file format:
 //
 // <report name="..." mode="graphic|text" printer="..." width="210" height="297"
@@ -355,6 +357,52 @@ void ReportTemplate::write(QIODevice& out) const {
     }
     w.writeEndElement();
     w.writeEndDocument();
+}
+
+namespace {
+constexpr double kMmPerColumn = 25.4 / 10;
+constexpr double kMmPerLine = 25.4 / 6;
+}  // namespace
+
+ReportTemplate withMode(const ReportTemplate& design, ReportMode mode) {
+    if (design.mode == mode)
+        return design;
+    ReportTemplate t = design;
+    t.mode = mode;
+    const bool toText = mode == ReportMode::Text;
+    // x and y scales, and the rounding: whole cells in text, exact millimetres back.
+    const double sx = toText ? 1 / kMmPerColumn : kMmPerColumn;
+    const double sy = toText ? 1 / kMmPerLine : kMmPerLine;
+    auto X = [&](double v) { return toText ? std::round(v * sx) : v * sx; };
+    auto Y = [&](double v) { return toText ? std::round(v * sy) : v * sy; };
+    if (toText) {
+        // Whole cells that fit (a hair of rounding error does not lose one).
+        t.pageWidth = std::max(1.0, std::floor(design.printableWidth() * sx + 1e-6));
+        t.pageHeight = design.pageHeight > 0 ? std::max(1.0, std::floor(design.printableHeight() * sy + 1e-6)) : 0;
+        t.landscape = false;
+        t.marginLeft = t.marginTop = t.marginRight = t.marginBottom = 0;
+    } else {
+        t.pageWidth = design.pageWidth * sx;
+        t.pageHeight = design.pageHeight > 0 ? design.pageHeight * sy : 297;
+        t.fontFamily = QStringLiteral("DejaVu Sans Mono");
+        t.fontSize = 9;
+    }
+    const double minCell = toText ? 1 : 0;
+    for (ReportBand& band : t.bands) {
+        band.height = band.height > 0 ? std::max(minCell, Y(band.height)) : 0;
+        for (ReportObject& o : band.objects) {
+            const QRectF r = o.rect;
+            if (o.type == ObjectType::Line) {
+                o.rect = QRectF(QPointF(X(r.left()), Y(r.top())), QPointF(X(r.right()), Y(r.bottom())));
+                continue;
+            }
+            const double x = X(r.left()), y = Y(r.top());
+            o.rect = QRectF(x, y, std::max(minCell, X(r.right()) - x), std::max(minCell, Y(r.bottom()) - y));
+            if (!toText)
+                o.fontFamily.clear();
+        }
+    }
+    return t;
 }
 
 }  // namespace report

@@ -92,4 +92,10 @@ struct ReportTemplate {
     void write(QIODevice& out) const;
 };
 
+// The design in the given mode. To text, graphic millimetres become columns of 10 per
+// inch and lines of 6 per inch over the printable area (margins drop out); back to
+// graphic, columns and lines become millimetres in a fixed-pitch font, an endless text
+// page an A4 length. A design already in that mode comes back as it is.
+ReportTemplate withMode(const ReportTemplate& design, ReportMode mode);
+
 }  // namespace report

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -294,4 +295,200 @@ TEST(ReportComponentTest, ATextReportPrintsOnPaperCutToItsText) {
     EXPECT_GT(heightMm, 31 * 3);
     EXPECT_LT(heightMm, 31 * 6);
     EXPECT_EQ(pdf.count("/MediaBox"), 1) << "one page for the whole receipt";
+}
+
+namespace {
+
+QString textOf(Report& r) {
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    r.exportText(buf);
+    return QString::fromUtf8(out);
+}
+
+// Page sizes of a PDF in millimetres (width x height, rounded), in page order.
+QStringList pageSizesOf(Report& r) {
+    QByteArray pdf;
+    QBuffer buf(&pdf);
+    buf.open(QIODevice::WriteOnly);
+    r.exportPdf(buf);
+    QStringList sizes;
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    for (auto it = box.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const auto m = it.next();
+        sizes << QStringLiteral("%1x%2").arg(qRound(m.captured(1).toDouble() / 72 * 25.4)).arg(qRound(m.captured(2).toDouble() / 72 * 25.4));
+    }
+    return sizes;
+}
+
+const char* kSheet = R"(<report name="Hoja" width="100" height="60" margins="5,5,5,5">
+  <band type="ReportTitle" height="10"><memo x="0" y="0" w="80" h="8">HOJA [Datos.Codigo]</memo></band>
+</report>)";
+const char* kList = R"(<report name="Lista" width="150" height="80" margins="5,5,5,5">
+  <band type="MasterData" height="40" dataset="Datos"><memo x="0" y="0" w="80" h="8">FILA [Datos.Codigo]</memo></band>
+</report>)";
+const char* kTicket = R"(<report name="Tiquete" mode="text" width="20">
+  <band type="ReportTitle" height="1"><memo x="0" y="0" w="20" h="1">TIQUETE [Datos.Codigo]</memo></band>
+</report>)";
+
+}  // namespace
+
+TEST(ReportDocumentTest, ReportsPreparedOntoEarlierPagesMakeOneDocument) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
+    rows.appendRow({QStringLiteral("A1")});
+    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
+    slot.setSource(&rows);
+    Report r;
+    r.addDataSet(&slot);
+
+    r.clearPreparedPages();
+    r.setDesignTemplate(ReportTemplate::fromXml(kSheet));
+    ASSERT_TRUE(r.prepare(false));
+    // The data changes before the next report: the first one keeps what it showed.
+    rows.clearRows();
+    rows.appendRow({QStringLiteral("B1")});
+    rows.appendRow({QStringLiteral("B2")});
+    r.setDesignTemplate(ReportTemplate::fromXml(kList));
+    ASSERT_TRUE(r.prepare(false));
+    rows.clearRows();
+    rows.appendRow({QStringLiteral("C1")});
+    r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
+    ASSERT_TRUE(r.prepare(false));
+    rows.clearRows();
+
+    EXPECT_EQ(r.preparedPages(), 4);
+    EXPECT_TRUE(r.isPrepared());
+    const QString text = textOf(r);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 3) << text.toStdString();
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("HOJA A1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("FILA B1")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("FILA B2")));
+    EXPECT_EQ(pages[3], QStringLiteral("TIQUETE C1\n"));
+
+    // Each page keeps its own paper: two designs and a receipt cut to its text.
+    const QStringList sizes = pageSizesOf(r);
+    ASSERT_EQ(sizes.size(), 4) << sizes.join(' ').toStdString();
+    EXPECT_EQ(sizes.mid(0, 3), (QStringList{"100x60", "150x80", "150x80"}));
+    EXPECT_LT(sizes[3].section('x', 0, 0).toInt(), 60);
+
+    // Printing goes through the same pages.
+    RecordingReportUi ui;
+    ReportUi::setInstance(&ui);
+    r.setShowPrintDialog(false);
+    EXPECT_TRUE(r.print());
+    ReportUi::setInstance(nullptr);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].pages, 4);
+
+    // Emptied, the document starts again from the current design and data.
+    r.clearPreparedPages();
+    EXPECT_EQ(r.preparedPages(), 0);
+    EXPECT_FALSE(r.isPrepared());
+    rows.appendRow({QStringLiteral("D1")});
+    EXPECT_EQ(textOf(r), QStringLiteral("TIQUETE D1\n"));
+}
+
+TEST(ReportDocumentTest, AReportPreparedWithClearingIsLaidOutBeforeTheNextFollowsAndFailuresKeepThePages) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
+    rows.appendRow({QStringLiteral("X")});
+    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
+    slot.setSource(&rows);
+    Report r;
+    r.addDataSet(&slot);
+    r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
+    ASSERT_TRUE(r.prepare());
+    r.setDesignTemplate(ReportTemplate::fromXml(kSheet));
+    ASSERT_TRUE(r.prepare(false));
+    EXPECT_EQ(r.preparedPages(), 2);
+
+    // A design that cannot be laid out adds nothing and says why.
+    r.setDesignTemplate(ReportTemplate::fromXml(
+        R"(<report><band type="MasterData" height="5" dataset="Otro"><memo x="0" y="0" w="5" h="5">x</memo></band></report>)"));
+    EXPECT_FALSE(r.prepare(false));
+    EXPECT_FALSE(r.errors().isEmpty());
+    EXPECT_EQ(r.preparedPages(), 2);
+    const QStringList pages = textOf(r).split(QLatin1Char('\f'));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0], QStringLiteral("TIQUETE X\n"));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("HOJA X")));
+
+    // Clearing the report keeps the document; preparing with clearing replaces it.
+    r.clear();
+    EXPECT_EQ(r.preparedPages(), 2);
+    r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
+    r.addDataSet(&slot);
+    ASSERT_TRUE(r.prepare());
+    EXPECT_EQ(r.preparedPages(), 1);
+    EXPECT_EQ(textOf(r), QStringLiteral("TIQUETE X\n"));
+}
+
+TEST(ReportDocumentTest, ADesignSwitchesToTextModeAtRunTime) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
+    rows.appendRow({QStringLiteral("FV-100")});
+    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
+    slot.setSource(&rows);
+    Report r;
+    r.addDataSet(&slot);
+    // 10 columns and 6 lines to the inch: 25.4 mm is 10 columns, 4.23 mm a line.
+    r.setDesignTemplate(ReportTemplate::fromXml(R"(<report name="Factura" width="101.6" height="110" margins="0,0,0,0">
+  <band type="ReportTitle" height="8.5">
+    <memo x="0" y="0" w="25.4" h="4.2">FACTURA</memo>
+    <memo x="25.4" y="4.23" w="50.8" h="4.2" align="right">[Datos.Codigo]</memo>
+  </band>
+  <band type="Summary" height="4.3"><line x1="0" y1="0" x2="101.6" y2="0"/></band>
+</report>)"));
+    EXPECT_FALSE(r.textMode());
+    r.setTextMode(true);
+    EXPECT_TRUE(r.textMode());
+    const ReportTemplate t = r.effectiveDesign();
+    EXPECT_EQ(t.mode, ReportMode::Text);
+    EXPECT_EQ(t.pageWidth, 40);
+    EXPECT_EQ(t.pageHeight, 25);
+    EXPECT_EQ(textOf(r), QStringLiteral("FACTURA\n") + QString(24, QLatin1Char(' ')) + QStringLiteral("FV-100\n") +
+                            QString(40, QLatin1Char('-')) + QStringLiteral("\n"));
+    // The printed page is a page of text lines, not the graphic design's paper.
+    EXPECT_NE(pageSizesOf(r).value(0), QStringLiteral("102x110"));
+
+    // Loading a design drops the switch; a text design can be printed graphically.
+    r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
+    EXPECT_TRUE(r.textMode());
+    r.setTextMode(false);
+    EXPECT_FALSE(r.textMode());
+    const ReportTemplate g = r.effectiveDesign();
+    EXPECT_EQ(g.mode, ReportMode::Graphic);
+    EXPECT_NEAR(g.pageWidth, 50.8, 1e-9);
+    EXPECT_EQ(g.pageHeight, 297);
+    EXPECT_EQ(pageSizesOf(r), QStringList{"51x297"});
+    r.setDesignTemplate(ReportTemplate::fromXml(kSheet));
+    EXPECT_FALSE(r.textMode());
+}
+
+TEST(ReportDocumentTest, RecordedPagesDrawBackWithWhatTheyShowed) {
+    ReportTable rows;
+    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
+    rows.appendRow({QStringLiteral("B1")});
+    rows.appendRow({QStringLiteral("B2")});
+    RenderInput in;
+    in.datasets = {{QStringLiteral("Datos"), &rows}};
+    const PreparedReport recorded = ReportRenderer::record(ReportTemplate::fromXml(kList), std::move(in));
+    rows.clearRows();
+    ASSERT_EQ(recorded.pages.size(), 2u);
+    const QImage page = preparedPageImage(recorded, 1, 50);
+    EXPECT_EQ(page.size(), QSize(qCeil(150 / 25.4 * 50), qCeil(80 / 25.4 * 50)));
+    // "FILA B2" sits in the top-left of the printable area; the rest is blank.
+    const int mm = qRound(50 / 25.4);
+    EXPECT_GT(inkIn(page, QRect(5 * mm, 5 * mm, 40 * mm, 8 * mm)), 0.01);
+    EXPECT_EQ(inkIn(page, QRect(100 * mm, 40 * mm, 40 * mm, 30 * mm)), 0);
+    QByteArray text;
+    QBuffer buf(&text);
+    buf.open(QIODevice::WriteOnly);
+    preparedText(recorded, buf, 3);
+    EXPECT_TRUE(text.startsWith("\f")) << "page 3 of a document starts a new page";
+    EXPECT_TRUE(text.contains("FILA B1") && text.contains("FILA B2"));
 }
