@@ -3,6 +3,8 @@
 // shared lookup connection is used from worker threads and closed from the main
 // thread, which a thread-bound QTcpSocket cannot do. Failures raise
 // ConnectionLost with a Spanish message.
+#include "platform/rtl/ByteChannel.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,16 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-
-// What the wire framing reads from and writes to.
-class ByteChannel {
-public:
-    virtual ~ByteChannel() = default;
-    // Writes every byte or throws.
-    virtual void writeAll(const char* data, int64_t size) = 0;
-    // Reads exactly size bytes or throws (end of stream, time-out, error).
-    virtual void readExact(char* data, int64_t size) = 0;
-};
 
 class BlockingSocket final : public ByteChannel {
 public:

@@ -1,0 +1,55 @@
+#pragma once
+// Choosing a font through one replaceable service, as messages go through the message
+// service: forms ask it, the program shows Qt's font dialog, tests answer from a script.
+#include <QFont>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+class FontDialogService {
+public:
+    virtual ~FontDialogService() = default;
+    // True with the chosen font; false, font untouched, when cancelled.
+    virtual bool getFont(QFont& font, QWidget* parent, const QString& caption) = 0;
+
+    static FontDialogService& instance();
+    static void setInstance(FontDialogService* service);  // nullptr: Qt's dialog again
+};
+
+class QtFontDialogService : public FontDialogService {
+public:
+    bool getFont(QFont& font, QWidget* parent, const QString& caption) override;
+};
+
+// Answers from a script (a font, or cancel) and keeps the fonts it was offered.
+class RecordingFontDialogService : public FontDialogService {
+public:
+    void answer(const QFont& font) { m_answers.push_back(font); }
+    void cancel() { m_answers.push_back(std::nullopt); }
+    bool getFont(QFont& font, QWidget* parent, const QString& caption) override;
+    const std::vector<QFont>& offered() const { return m_offered; }
+    const std::vector<QString>& captions() const { return m_captions; }
+
+private:
+    std::deque<std::optional<QFont>> m_answers;
+    std::vector<QFont> m_offered;
+    std::vector<QString> m_captions;
+};
+
+// Installs a service for the life of a scope.
+class ScopedFontDialogService {
+public:
+    explicit ScopedFontDialogService(FontDialogService& s) : m_previous(&FontDialogService::instance())
+    {
+        FontDialogService::setInstance(&s);
+    }
+    ~ScopedFontDialogService() { FontDialogService::setInstance(m_previous); }
+    ScopedFontDialogService(const ScopedFontDialogService&) = delete;
+    ScopedFontDialogService& operator=(const ScopedFontDialogService&) = delete;
+
+private:
+    FontDialogService* m_previous;
+};

@@ -1,0 +1,193 @@
+// Serial link through a pseudo-terminal pair, the scanner and camera stand-ins chosen by
+// the settings, the signature pad's crop and the font dialog service.
+#include "doubles/FakeByteChannel.h"
+#include "doubles/PtyPair.h"
+
+#include "platform/devices/CameraService.h"
+#include "platform/devices/DeviceSettings.h"
+#include "platform/devices/FontDialogService.h"
+#include "platform/devices/ScannerService.h"
+#include "platform/devices/SerialChannel.h"
+#include "platform/devices/SignatureCanvas.h"
+#include "platform/rtl/ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+SerialSettings settingsFor(const PtyPair& pty, int timeoutMs = 2000)
+{
+    SerialSettings s;
+    s.PortName = pty.devicePath();
+    s.BaudRate = 9600;
+    s.ReadTimeoutMs = timeoutMs;
+    return s;
+}
+} // namespace
+
+TEST(Serial, AFrameEchoesThroughThePtyPair)
+{
+    PtyPair pty;
+    pty.startEcho();
+    SerialChannel port;
+    port.open(settingsFor(pty));
+    ASSERT_TRUE(port.isOpen());
+    // An analyzer frame: STX, text, ETX, checksum, CR LF.
+    const QByteArray frame = QByteArray("\x02") + "1H|\\^&|||ANALIZADOR" + "\x03" + "A7\r\n";
+    port.writeAll(frame);
+    EXPECT_EQ(port.readUntil('\n', 1024, 2000), frame);
+    // Exact reads through the shared byte-channel interface.
+    ByteChannel& channel = port;
+    channel.writeAll("\x06", 1);
+    char ack = 0;
+    channel.readExact(&ack, 1);
+    EXPECT_EQ(ack, '\x06');
+}
+
+TEST(Serial, SilenceGarbageAndBadPortsAreSpanishErrorsWithNothingLost)
+{
+    PtyPair pty;
+    SerialChannel port;
+    port.open(settingsFor(pty, 200));
+    char buf[4];
+    try {
+        port.readExact(buf, 4);
+        FAIL() << "a silent device must fail";
+    } catch (const DeviceError& e) {
+        EXPECT_TRUE(e.message().contains("no respondió a tiempo")) << e.message().toStdString();
+    }
+    // A frame cut by the time-out is kept for the next read.
+    pty.deviceWrite("AB");
+    EXPECT_THROW(port.readUntil('\n', 100, 200), DeviceError);
+    pty.deviceWrite("C\n");
+    EXPECT_EQ(port.readUntil('\n', 100, 1000), "ABC\n");
+    // A device that never ends its frame does not grow memory without bound.
+    pty.deviceWrite(QByteArray(64, 'x'));
+    EXPECT_THROW(port.readUntil('\n', 32, 1000), DeviceError);
+
+    const struct { const char* port; int baud; const char* message; } bad[] = {
+        {"", 9600, "No se ha especificado el puerto serie"},
+        {"/dev/no-existe-este-puerto", 9600, "No se pudo abrir el puerto serie /dev/no-existe-este-puerto"},
+        {"ttyS0", 0, "la configuración de la línea no es válida"},
+    };
+    for (const auto& b : bad) {
+        SerialChannel p;
+        SerialSettings s;
+        s.PortName = b.port;
+        s.BaudRate = b.baud;
+        try {
+            p.open(s);
+            FAIL() << b.port;
+        } catch (const DeviceError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(b.message))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(p.isOpen());
+    }
+}
+
+TEST(Serial, FakeChannelKeepsWritesAndFailsWhenTheDeviceIsSilent)
+{
+    FakeByteChannel fake;
+    fake.queue("OK");
+    ByteChannel& ch = fake;
+    ch.writeAll("PING", 4);
+    char two[2];
+    ch.readExact(two, 2);
+    EXPECT_EQ(QByteArray(two, 2), "OK");
+    EXPECT_EQ(fake.written(), "PING");
+    EXPECT_THROW(ch.readExact(two, 1), DeviceError);
+}
+
+TEST(StandIns, ScannerAndCameraReturnTheirFileWhenTheSettingsSaySo)
+{
+    QTemporaryDir dir;
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::blue);
+    ASSERT_TRUE(page.save(dir.filePath("pagina.png")));
+    QImage face(20, 20, QImage::Format_RGB32);
+    face.fill(Qt::green);
+    ASSERT_TRUE(face.save(dir.filePath("foto.png")));
+    {
+        QFile ini(dir.filePath("quorla.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[SERVER]\r\nServer=127.0.0.1\r\n[DISPOSITIVOS]\r\nEscaner=ARCHIVO\r\nEscanerArchivo=pagina.png\r\n"
+                  "Camara=archivo\r\nCamaraArchivo=" + dir.filePath("foto.png").toUtf8() + "\r\n");
+    }
+    const QString previous = ProgramFolder::path();
+    ProgramFolder::setPath(dir.path() + "/");
+    ProgramFolder::setProgramName("quorla");
+    ScannerService::setInstance(nullptr);
+    CameraService::setInstance(nullptr);
+    const QImage scanned = ScannerService::instance().scan({});
+    const QImage taken = CameraService::instance().takePicture(nullptr);
+    EXPECT_EQ(scanned.size(), QSize(40, 30));
+    EXPECT_EQ(scanned.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(taken.size(), QSize(20, 20));
+    EXPECT_EQ(taken.pixelColor(5, 5), QColor(Qt::green));
+
+    // A stand-in whose file is missing or is no image says so.
+    FileScannerService missing(dir.filePath("no-esta.png"));
+    QFile notImage(dir.filePath("texto.png"));
+    ASSERT_TRUE(notImage.open(QIODevice::WriteOnly));
+    notImage.write("no es una imagen");
+    notImage.close();
+    FileCameraService broken(notImage.fileName());
+    for (const auto& call : {std::function<void()>([&] { missing.scan({}); }),
+                             std::function<void()>([&] { broken.takePicture(nullptr); })}) {
+        try {
+            call();
+            ADD_FAILURE() << "a bad stand-in file must fail";
+        } catch (const DeviceError& e) {
+            EXPECT_TRUE(e.message().startsWith("No se pudo leer la imagen")) << e.message().toStdString();
+        }
+    }
+    // Without the section: the machine's own devices.
+    EXPECT_EQ(DeviceSettings::fromIni(dir.filePath("otro.ini")).Scanner, DeviceSettings::Source::Device);
+    ProgramFolder::setPath(previous);
+    ScannerService::setInstance(nullptr);
+    CameraService::setInstance(nullptr);
+}
+
+TEST(Signature, InkIsCroppedToItsBoxInclusive)
+{
+    SignatureCanvas pad(nullptr, "imFirma");
+    pad.resize(200, 100);
+    pad.PenWidth = 1;
+    pad.show();
+    EXPECT_TRUE(pad.isEmpty());
+    EXPECT_TRUE(pad.signature().isNull());
+    // A 10 x 10 square of ink: from (30,40) to (39,49), both ends drawn.
+    QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(30, 40));
+    for (const QPoint p : {QPoint(39, 40), QPoint(39, 49), QPoint(30, 49)})
+        QTest::mouseMove(&pad, p);
+    QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_FALSE(pad.isEmpty());
+    const QImage sig = pad.signature();
+    EXPECT_EQ(sig.size(), QSize(10, 10));
+    EXPECT_EQ(sig.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(sig.pixelColor(9, 9), QColor(Qt::black));
+    EXPECT_EQ(sig.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_FALSE(pad.signaturePng().isEmpty());
+    // A single press is a dot.
+    pad.Clear();
+    QTest::mouseClick(&pad, Qt::LeftButton, {}, QPoint(70, 20));
+    EXPECT_EQ(pad.signature().size(), QSize(1, 1));
+}
+
+TEST(FontDialog, AnsweredFromAScriptOrCancelled)
+{
+    RecordingFontDialogService fonts;
+    ScopedFontDialogService scope(fonts);
+    fonts.answer(QFont("DejaVu Sans", 14));
+    fonts.cancel();
+    QFont f("DejaVu Serif", 10);
+    EXPECT_TRUE(FontDialogService::instance().getFont(f, nullptr, "Fuente"));
+    EXPECT_EQ(f.pointSize(), 14);
+    EXPECT_FALSE(FontDialogService::instance().getFont(f, nullptr, "Fuente"));
+    EXPECT_EQ(f.pointSize(), 14);
+    ASSERT_EQ(fonts.offered().size(), 2u);
+    EXPECT_EQ(fonts.offered()[0].family(), "DejaVu Serif");
+    EXPECT_EQ(fonts.captions()[1], "Fuente");
+}
