@@ -214,16 +214,9 @@ int64_t Value::toInt() const
         if (!std::isfinite(m_float) || std::fabs(m_float) > 9.2e18)
             throw cannotConvert(*this, "Integer");
         return roundToInt(m_float);
-    case ValueKind::Currency: {
+    case ValueKind::Currency:
         // Half to even on the fixed-point value.
-        const int64_t q = m_int / Currency::Scale, r = m_int % Currency::Scale;
-        const int64_t half = Currency::Scale / 2;
-        if (r > half || (r == half && (q % 2) != 0))
-            return q + 1;
-        if (r < -half || (r == -half && (q % 2) != 0))
-            return q - 1;
-        return q;
-    }
+        return Currency::fromRaw(m_int).roundTo(0, Currency::Rounding::HalfEven).truncated();
     case ValueKind::String: {
         Value n;
         if (!parseNumber(m_str, n))
@@ -538,7 +531,7 @@ Value binaryOp(BinaryOp op, const Value& a, const Value& b)
         switch (op) {
         case BinaryOp::Add: return Value(p + q);
         case BinaryOp::Sub: return Value(p - q);
-        default: return Value(Currency::fromDouble(p.toDouble() * q.toDouble()));
+        default: return Value(p * q);   // exact, rounded to four decimals
         }
     }
     const double p = x.toDouble(), q = y.toDouble();

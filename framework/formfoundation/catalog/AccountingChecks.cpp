@@ -12,11 +12,17 @@ CodeCheck contableCheck(const QString& AObjectName, const QString& AMethod, cons
     return c;
 }
 
-void refuseOutsideScopes(QList<CodeRefusal>& ARefusals, const QStringList& AScopes, const QString& AMessage)
+// Looked up, refused when there is no row, then when its Alcance is not one of scopes.
+CodeCheck scopedCheck(const QString& AObjectName, const QString& AMethod, const QString& AParam, const QString& ANotFound,
+                      const QStringList& AScopes, const QString& AWrongScope)
 {
+    CodeCheck c = contableCheck(AObjectName, AMethod, AParam);
+    QList<CodeRefusal> refusals{{.kind = CodeRefusal::NoRow, .message = ANotFound}};
     if (!AScopes.isEmpty())
-        ARefusals.append({.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Alcance"), .values = AScopes,
-                          .message = AMessage});
+        refusals.append({.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Alcance"), .values = AScopes,
+                         .message = AWrongScope});
+    c.refusals = refusals;
+    return c;
 }
 
 } // namespace
@@ -34,10 +40,8 @@ CodeCheck accountCheck(const QString& AObjectName, const AccountCheckTexts& ATex
 
 CodeCheck conceptCheck(const QString& AObjectName, const ConceptCheckTexts& ATexts)
 {
-    CodeCheck c = contableCheck(AObjectName, QStringLiteral("getConceptoXCod"), QStringLiteral("CodigoConc"));
-    QList<CodeRefusal> refusals{{.kind = CodeRefusal::NoRow, .message = ATexts.notFound}};
-    refuseOutsideScopes(refusals, ATexts.scopes, ATexts.wrongScope);
-    c.refusals = refusals;
+    CodeCheck c = scopedCheck(AObjectName, QStringLiteral("getConceptoXCod"), QStringLiteral("CodigoConc"), ATexts.notFound,
+                              ATexts.scopes, ATexts.wrongScope);
     c.assign = {{QStringLiteral("ConceptoId"), QStringLiteral("ConceptoId")},
                 {QStringLiteral("NombreConc"), QStringLiteral("NombreConc")}};
     return c;
@@ -45,9 +49,6 @@ CodeCheck conceptCheck(const QString& AObjectName, const ConceptCheckTexts& ATex
 
 CodeCheck documentTypeCheck(const QString& AObjectName, const DocumentTypeCheckTexts& ATexts)
 {
-    CodeCheck c = contableCheck(AObjectName, QStringLiteral("getTipoDocumento"), QStringLiteral("TipoDocId"));
-    QList<CodeRefusal> refusals{{.kind = CodeRefusal::NoRow, .message = ATexts.notFound}};
-    refuseOutsideScopes(refusals, ATexts.scopes, ATexts.wrongScope);
-    c.refusals = refusals;
-    return c;
+    return scopedCheck(AObjectName, QStringLiteral("getTipoDocumento"), QStringLiteral("TipoDocId"), ATexts.notFound,
+                       ATexts.scopes, ATexts.wrongScope);
 }

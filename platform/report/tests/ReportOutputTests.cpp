@@ -332,16 +332,25 @@ const char* kTicket = R"(<report name="Tiquete" mode="text" width="20">
   <band type="ReportTitle" height="1"><memo x="0" y="0" w="20" h="1">TIQUETE [Datos.Codigo]</memo></band>
 </report>)";
 
+// A report over one dataset "Datos" of codes, starting with one row.
+struct CodesReport {
+    ReportTable rows;
+    ReportDataSlot slot{nullptr, QStringLiteral("Datos")};
+    Report r;
+    explicit CodesReport(const QString& firstCode) {
+        rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
+        rows.appendRow({firstCode});
+        slot.setSource(&rows);
+        r.addDataSet(&slot);
+    }
+};
+
 }  // namespace
 
 TEST(ReportDocumentTest, ReportsPreparedOntoEarlierPagesMakeOneDocument) {
-    ReportTable rows;
-    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
-    rows.appendRow({QStringLiteral("A1")});
-    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
-    slot.setSource(&rows);
-    Report r;
-    r.addDataSet(&slot);
+    CodesReport f(QStringLiteral("A1"));
+    ReportTable& rows = f.rows;
+    Report& r = f.r;
 
     r.clearPreparedPages();
     r.setDesignTemplate(ReportTemplate::fromXml(kSheet));
@@ -393,13 +402,8 @@ TEST(ReportDocumentTest, ReportsPreparedOntoEarlierPagesMakeOneDocument) {
 }
 
 TEST(ReportDocumentTest, AReportPreparedWithClearingIsLaidOutBeforeTheNextFollowsAndFailuresKeepThePages) {
-    ReportTable rows;
-    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
-    rows.appendRow({QStringLiteral("X")});
-    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
-    slot.setSource(&rows);
-    Report r;
-    r.addDataSet(&slot);
+    CodesReport f(QStringLiteral("X"));
+    Report& r = f.r;
     r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
     ASSERT_TRUE(r.prepare());
     r.setDesignTemplate(ReportTemplate::fromXml(kSheet));
@@ -421,20 +425,15 @@ TEST(ReportDocumentTest, AReportPreparedWithClearingIsLaidOutBeforeTheNextFollow
     r.clear();
     EXPECT_EQ(r.preparedPages(), 2);
     r.setDesignTemplate(ReportTemplate::fromXml(kTicket));
-    r.addDataSet(&slot);
+    r.addDataSet(&f.slot);
     ASSERT_TRUE(r.prepare());
     EXPECT_EQ(r.preparedPages(), 1);
     EXPECT_EQ(textOf(r), QStringLiteral("TIQUETE X\n"));
 }
 
 TEST(ReportDocumentTest, ADesignSwitchesToTextModeAtRunTime) {
-    ReportTable rows;
-    rows.addField(QStringLiteral("Codigo"), FieldKind::Text);
-    rows.appendRow({QStringLiteral("FV-100")});
-    ReportDataSlot slot(nullptr, QStringLiteral("Datos"));
-    slot.setSource(&rows);
-    Report r;
-    r.addDataSet(&slot);
+    CodesReport f(QStringLiteral("FV-100"));
+    Report& r = f.r;
     // 10 columns and 6 lines to the inch: 25.4 mm is 10 columns, 4.23 mm a line.
     r.setDesignTemplate(ReportTemplate::fromXml(R"(<report name="Factura" width="101.6" height="110" margins="0,0,0,0">
   <band type="ReportTitle" height="8.5">

@@ -132,6 +132,9 @@ const ProgramCase kPrograms[] = {
     {"reals and exponents", "begin Print(1.5 * 2); Print(2.5E2); Print(1e-3) end.", "3|250|0.001"},
     {"currency keeps four decimals", "var c: Currency; begin c := 10; c := c / 3; Print(c); c := 0.1 + 0.2; Print(c = 0.3) end.",
      "3.3333|True"},
+    // Past fifteen digits a product through double would lose the last decimals.
+    {"currency products are exact", "var c, d: Currency; i: Integer; begin c := StrToCurr('900719925474.0993'); d := 3; "
+     "Print(c * d); i := StrToCurr('2.5'); Print(i); i := StrToCurr('3.5'); Print(i) end.", "2702159776422.2979|2|4"},
     // ---- indexing, arrays, casts
     {"string indexing and assignment", "var s: String; begin s := 'hello'; Print(s[1]); s[1] := 'J'; Print(s) end.", "h|Jello"},
     {"static array", "var a: array[1..3] of Integer; i: Integer; begin for i := 1 to 3 do a[i] := i * i; Print(a[1] + a[2] + a[3]); Print(Low(a)); Print(High(a)) end.",
