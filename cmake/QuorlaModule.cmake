@@ -16,6 +16,11 @@ target_link_libraries(quorla_base INTERFACE
 target_compile_definitions(quorla_base INTERFACE
   QUORLA_VERSION="${QUORLA_VERSION_TEXT}")
 target_compile_options(quorla_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+if(QUORLA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a unity batch each source is an included file, so GCC takes a class of one
+  # source holding a type from its anonymous namespace for a header's doing.
+  target_compile_options(quorla_base INTERFACE -Wno-subobject-linkage)
+endif()
 
 add_library(quorla_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/QuorlaPch.cpp)
 target_link_libraries(quorla_pch PUBLIC quorla_base)

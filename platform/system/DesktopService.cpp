@@ -9,8 +9,8 @@
 #include <atomic>
 
 namespace {
-std::atomic<DesktopService*> g_service{nullptr};
-SystemDesktopService& systemService()
+std::atomic<DesktopService*> g_desktopService{nullptr};
+SystemDesktopService& systemDesktopService()
 {
     static SystemDesktopService s;
     return s;
@@ -19,11 +19,11 @@ SystemDesktopService& systemService()
 
 DesktopService& DesktopService::instance()
 {
-    DesktopService* s = g_service.load(std::memory_order_acquire);
-    return s ? *s : systemService();
+    DesktopService* s = g_desktopService.load(std::memory_order_acquire);
+    return s ? *s : systemDesktopService();
 }
 
-void DesktopService::setInstance(DesktopService* service) { g_service.store(service, std::memory_order_release); }
+void DesktopService::setInstance(DesktopService* service) { g_desktopService.store(service, std::memory_order_release); }
 
 bool SystemDesktopService::openDocument(const QString& fileName)
 {

@@ -3,6 +3,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -49,16 +50,6 @@ template <class F>
 ScopeExit<F> onScopeExit(F fn)
 {
     return ScopeExit<F>{std::move(fn)};
-}
-
-// Reads a field of the current row as text; empty when the dataset is closed or
-// has no such field (before sign-in).
-QString fieldText(TClientDataSet* ds, const QString& name)
-{
-    if (!ds || !ds->Active() || ds->IsEmpty())
-        return QString();
-    TField* f = ds->FindField(name);
-    return f ? f->AsString() : QString();
 }
 
 const char* const kCloseQuestion =
@@ -549,8 +540,8 @@ void TfrmMain::MostrarTituloVentana()
     if (FdmData->tbSessionPrm && FdmData->tbSessionPrm->Active() && !FdmData->tbSessionPrm->IsEmpty())
         if (TField* f = FdmData->tbSessionPrm->FindField(QStringLiteral("FechaIni")); f && !f->IsNull())
             fechaIni = f->AsDateTime();
-    setWindowTitle(ShellUtils::windowTitle(fieldText(FdmData->tbSession, QStringLiteral("NombreEmpr")),
-                                           fieldText(FdmData->tbSession, QStringLiteral("NombreUsr")), fechaIni));
+    setWindowTitle(ShellUtils::windowTitle(FormHelpers::fieldText(FdmData->tbSession, QStringLiteral("NombreEmpr")),
+                                           FormHelpers::fieldText(FdmData->tbSession, QStringLiteral("NombreUsr")), fechaIni));
 }
 
 void TfrmMain::VerificarCopiaSeguridad()

@@ -323,4 +323,4 @@ struct CatalogEditorRegistrar {
 #define QUORLA_CATALOG_CONCAT2(a, b) a##b
 #define QUORLA_CATALOG_CONCAT(a, b) QUORLA_CATALOG_CONCAT2(a, b)
 #define QUORLA_REGISTER_CATALOG_EDITOR(table) \
-    static const CatalogEditorRegistrar QUORLA_CATALOG_CONCAT(quorlaCatalogEditor_, __LINE__)(table)
+    static const CatalogEditorRegistrar QUORLA_CATALOG_CONCAT(quorlaCatalogEditor_, __COUNTER__)(table)

@@ -26,6 +26,9 @@ inline constexpr const char* kLibrary = "HEALTHSETTINGS.BPL";
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
+// The product look-up's reply columns.
+inline const QStringList kProductoCols{"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2"};
+
 class HealthSettingsFixture : public moduletest::ModuleFixture {
 protected:
     HealthSettingsFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}

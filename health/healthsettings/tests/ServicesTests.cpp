@@ -26,7 +26,6 @@ const QStringList kTipoCols{"TipoExamen:I", "NombreTipoEx:S80", "OrdenId:I"};
 const QStringList kExaCols{"TipoExamen:I", "ExamenId:I", "ProductoId:I", "CodigoProd:S20",
                            "NombreProd",   "Cantidad:F", "OrdenId:I"};
 const QStringList kSecCols{"SeccionId:I", "CodigoSec:S10", "NombreSec:S80", "CodigoArea:S10"};
-const QStringList kProductoCols{"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2"};
 
 class Services : public HealthSettingsFixture {
 protected:

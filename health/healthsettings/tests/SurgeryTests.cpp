@@ -25,7 +25,6 @@ const QStringList kDetCols{"GrupoQxId:I", "ItemId:I",   "ProductoId:I", "CodigoP
                            "NombreProd",  "PrecioId:I", "NombreLst",    "CodigoTar:S20"};
 const QStringList kPrecioCols{"PrecioId:I", "CodigoLst:S10", "NombreLst", "Vigencia:D"};
 const QStringList kTarifaCols{"CodigoTar:S20", "Descripcion"};
-const QStringList kProductoCols{"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2"};
 
 class Surgery : public HealthSettingsFixture {
 protected:

@@ -1,5 +1,6 @@
 // Indexes, locate and lookup, filters and ranges.
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/tests/DataSetColumns.h"
 
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
@@ -7,17 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList column(TClientDataSet& ds, const char* field)
-{
-    QStringList out;
-    ds.First();
-    while (!ds.Eof()) {
-        out << ds.FieldByName(QLatin1String(field))->AsString();
-        ds.Next();
-    }
-    return out;
-}
 
 // Menu-like rows: OrdenMod, OrdenGrp, PadreId, OrdenId, Nombre.
 struct MenuFixture : ::testing::Test {

@@ -1,5 +1,6 @@
 // Fields, states, editing, events and navigation of the client dataset.
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/tests/DataSetColumns.h"
 
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
@@ -27,17 +28,6 @@ void addRow(TClientDataSet& ds, int id, const QString& name)
     ds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id);
     ds.FieldByName(QStringLiteral("Nombre"))->SetAsString(name);
     ds.Post();
-}
-
-QStringList column(TClientDataSet& ds, const char* field)
-{
-    QStringList out;
-    ds.First();
-    while (!ds.Eof()) {
-        out << ds.FieldByName(QLatin1String(field))->AsString();
-        ds.Next();
-    }
-    return out;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "testing/standin/StandInServer.h"
+#include "framework/clientruntime/tests/wire/ErrorOf.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,16 +21,6 @@
 namespace {
 
 const QString kUnexpected = QStringLiteral("Ha ocurrido un error inesperado al conectar con el servidor.");
-
-QString errorOf(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 class WireClient : public ::testing::Test {
 protected:

@@ -4,20 +4,11 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Json.h"
+#include "framework/clientruntime/tests/wire/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString errorOf(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 JsonDocument load(const QByteArray& text, TClientDataSet& target, bool create = true, TClientDataSet* extra = nullptr)
 {
