@@ -9,9 +9,9 @@
 #include <sane/saneopts.h>
 
 namespace {
-ScannerService* g_set = nullptr;
-std::unique_ptr<ScannerService> g_fromSettings;
-QMutex g_mutex;
+ScannerService* g_scanner = nullptr;
+std::unique_ptr<ScannerService> g_scannerFromSettings;
+QMutex g_scannerMutex;
 
 QString saneText(SANE_Status s)
 {
@@ -90,19 +90,19 @@ void setModeOption(SANE_Handle h, bool color)
 
 ScannerService& ScannerService::instance()
 {
-    QMutexLocker lock(&g_mutex);
-    if (g_set)
-        return *g_set;
-    if (!g_fromSettings)
-        g_fromSettings = fromSettings();
-    return *g_fromSettings;
+    QMutexLocker lock(&g_scannerMutex);
+    if (g_scanner)
+        return *g_scanner;
+    if (!g_scannerFromSettings)
+        g_scannerFromSettings = fromSettings();
+    return *g_scannerFromSettings;
 }
 
 void ScannerService::setInstance(ScannerService* service)
 {
-    QMutexLocker lock(&g_mutex);
-    g_set = service;
-    g_fromSettings.reset();  // the settings are read again when next needed
+    QMutexLocker lock(&g_scannerMutex);
+    g_scanner = service;
+    g_scannerFromSettings.reset();  // the settings are read again when next needed
 }
 
 std::unique_ptr<ScannerService> ScannerService::fromSettings()
