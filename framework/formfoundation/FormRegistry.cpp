@@ -12,6 +12,7 @@ struct Entry {
     QString name;
     FormFactory factory;
     QString origin;
+    unsigned marks = 0;
 };
 
 struct Registry {
@@ -38,7 +39,8 @@ Registry& registry()
 
 } // namespace
 
-bool FormRegistry::registerClass(const QString& className, FormFactory factory, const QString& origin)
+bool FormRegistry::registerClass(const QString& className, FormFactory factory, const QString& origin,
+                                 unsigned marks)
 {
     if (className.isEmpty() || !factory)
         return false;
@@ -49,7 +51,7 @@ bool FormRegistry::registerClass(const QString& className, FormFactory factory, 
         r.conflicts.append({className, it->origin, origin});
         return false;
     }
-    r.byUpperName.insert(key, Entry{className, std::move(factory), origin});
+    r.byUpperName.insert(key, Entry{className, std::move(factory), origin, marks});
     return true;
 }
 
@@ -65,6 +67,19 @@ bool FormRegistry::isRegistered(const QString& className)
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.byUpperName.contains(className.toUpper());
+}
+
+bool FormRegistry::isEventForm(const QString& className)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byUpperName.constFind(className.toUpper());
+    return it != r.byUpperName.constEnd() && (it->marks & EventForm);
+}
+
+QString FormRegistry::originOf(const void* address)
+{
+    return moduleOf(address);
 }
 
 FormFactory FormRegistry::findClass(const QString& className)
@@ -92,8 +107,8 @@ QStringList FormRegistry::classNames()
     return names;
 }
 
-FormRegistrar::FormRegistrar(const char* className, FormFactory factory)
+FormRegistrar::FormRegistrar(const char* className, FormFactory factory, unsigned marks)
 {
     // The registrar lives in the module that registers, so its address names it.
-    FormRegistry::registerClass(QString::fromLatin1(className), std::move(factory), moduleOf(this));
+    FormRegistry::registerClass(QString::fromLatin1(className), std::move(factory), moduleOf(this), marks);
 }

@@ -25,9 +25,22 @@ public:
         QString refused;
     };
 
+    // Marks given at registration.
+    enum Mark : unsigned {
+        NoMark = 0,
+        // A form of a clinical event: server rows (a catalogue's "ClassForm") may name
+        // it to be docked; a class without the mark is never opened that way.
+        EventForm = 1u,
+    };
+
     // Registers a class; false (and nothing changes but the conflicts) when the
     // name is taken. origin names the module file registering it.
-    static bool registerClass(const QString& className, FormFactory factory, const QString& origin = QString());
+    static bool registerClass(const QString& className, FormFactory factory, const QString& origin = QString(),
+                              unsigned marks = NoMark);
+    // Whether the class was registered with the event-form mark.
+    static bool isEventForm(const QString& className);
+    // The module file holding an address (a registrar's): "HealthSettings.bpl".
+    static QString originOf(const void* address);
     // The conflicts since the last call, oldest first.
     static QList<Conflict> takeConflicts();
     static bool isRegistered(const QString& className);
@@ -41,10 +54,16 @@ public:
 
 // One static instance per form unit registers its class at load time.
 struct FormRegistrar {
-    FormRegistrar(const char* className, FormFactory factory);
+    FormRegistrar(const char* className, FormFactory factory, unsigned marks = FormRegistry::NoMark);
 };
 
 // In a form's .cpp:  QUORLA_REGISTER_FORM(TfrmHealthSettingsView);
 #define QUORLA_REGISTER_FORM(FormClass)                                                         \
     static const FormRegistrar quorlaFormRegistrar_##FormClass(                                 \
         #FormClass, [](QObject* owner) -> TfrmBase* { return new FormClass(owner); })
+
+// A form of a clinical event, which server rows may name for docking:
+//     QUORLA_REGISTER_EVENT_FORM(TfrmClinicalEventsCons);
+#define QUORLA_REGISTER_EVENT_FORM(FormClass)                                                   \
+    static const FormRegistrar quorlaFormRegistrar_##FormClass(                                 \
+        #FormClass, [](QObject* owner) -> TfrmBase* { return new FormClass(owner); }, FormRegistry::EventForm)

@@ -150,6 +150,9 @@ TfrmBase::TfrmBase(QObject* AOwner) : QWidget(nullptr), FOwner(AOwner), FResults
 TfrmBase::~TfrmBase()
 {
     runDestroyHook();
+    // From here the widgets go one by one: a focus change they cause must not post a
+    // value or run a check on a half-destroyed form.
+    FTearingDown = true;
     // Lookup binders go before the combos they serve: Qt would free the form's
     // widgets first, and a binder's last result must never reach a freed combo.
     QList<QPointer<QObject>> binders;
@@ -220,6 +223,23 @@ TfrmBase* TfrmBase::CreateNewForm(const QString& ALibraryName, const QString& AC
     if (form)
         form->FCentreOn = mainForm(window());
     return form;
+}
+
+// ---------------------------------------------------------------- deferred work
+
+void TfrmBase::postDeferred(std::function<void()> fn)
+{
+    if (!fn || FTearingDown)
+        return;
+    // Queued with the form as context: Qt drops the call when the form is deleted first.
+    QPointer<TfrmBase> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, fn = std::move(fn)] {
+            if (self && !self->FTearingDown)
+                guarded(fn);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- results and parameters

@@ -108,6 +108,15 @@ public:
     TfrmBase* CreateNewForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
                             TProcFrmBase AProcClose, QObject* AOwner = nullptr);
 
+    // --- Deferred work ---
+    // Runs fn once control is back in the event loop, with the form as context: never
+    // after the form is gone or once it has started taking its widgets down. An
+    // exception fn lets out is shown like any other.
+    void postDeferred(std::function<void()> fn);
+    // The form is being destroyed: its widgets are going, so nothing may post values,
+    // run checks or call the server on its behalf any more.
+    bool isTearingDown() const { return FTearingDown; }
+
     // --- Results and parameters ---
     void AddResultParam(const QString& AName, const QString& AValue, bool AClear = false);
     void AddResultParam(const QString& AName, const char* AValue, bool AClear = false);
@@ -209,4 +218,5 @@ private:
     bool FDestroyHookRan = false;
     bool FControlsResized = false;
     bool FReleased = false;
+    bool FTearingDown = false;
 };

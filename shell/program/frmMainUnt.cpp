@@ -281,37 +281,22 @@ TfrmBase* TfrmMain::CrearFormulario(const QString& ALibraryName, const QString& 
     TfrmBase* form = nullptr;
     bool isNew = true;
     if (AOwner) {
-        form = FormRegistry::create(AClassName, AOwner);
+        form = makeForm(AClassName, AOwner);
         form->setFreeOnClose(false);
     } else if (EsFormularioUnico(AClassName) && singleInstance(AClassName)) {
         form = singleInstance(AClassName);
         isNew = false;
     } else {
-        form = FormRegistry::create(AClassName, this);
+        form = makeForm(AClassName, this);
         if (EsFormularioUnico(AClassName)) {
             form->setFreeOnClose(false);
             FForms.insert(AClassName.toUpper(), form);
         }
     }
-    if (!form)
-        throw AppError(QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de "
-                                      "clase del formulario ")
-                       + AClassName + QStringLiteral("."));
 
     try {
-        form->setFont(font());
-        form->doOpenFrmBase = [this](const QString& l, const QString& c, bool same, StringList* p, TProcFrmBase cb) {
-            return AbrirFormulario(l, c, same, p, std::move(cb));
-        };
-        form->doCreateFrmbase = [this](const QString& l, const QString& c, StringList* p, TProcFrmBase cb, QObject* o) {
-            return CrearFormulario(l, c, p, std::move(cb), o);
-        };
-        form->doCloseForm = std::move(AProcClose);
-        form->setDataModuleBase(FdmData);
-        if (isNew) {
-            StringList none;
-            form->doCreateForm(ACreateParams ? *ACreateParams : none);
-        }
+        // A kept single instance takes the new finish callback; it is not built again.
+        startForm(*form, Placement::Created, ACreateParams, std::move(AProcClose), isNew);
     } catch (...) {
         if (isNew) {
             FForms.remove(AClassName.toUpper());
@@ -336,12 +321,7 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
         isNew = false;
     } else {
         getClaseFormulario(ALibraryName, AClassName);
-        form = FormRegistry::create(AClassName, this);
-        if (!form)
-            throw AppError(QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición "
-                                          "de clase del formulario ")
-                           + AClassName + QStringLiteral("."));
-        form->setFont(font());
+        form = makeForm(AClassName, this);
     }
 
     FLoading = true;
@@ -356,18 +336,11 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
     });
 
     try {
-        form->doAfterCloseForm = [this](QObject* s, StringList& p) { CerrarFormularioFinish(s, p); };
         if (isNew) {
-            form->doOpenFrmBase = [this](const QString& l, const QString& c, bool same, StringList* p,
-                                         TProcFrmBase cb) { return AbrirFormulario(l, c, same, p, std::move(cb)); };
-            form->doCreateFrmbase = [this](const QString& l, const QString& c, StringList* p, TProcFrmBase cb,
-                                           QObject* o) { return CrearFormulario(l, c, p, std::move(cb), o); };
-            form->doCloseForm = std::move(AProcClose);
-            form->setDataModuleBase(FdmData);
-            StringList none;
-            form->doCreateForm(ACreateParams ? *ACreateParams : none);
+            startForm(*form, Placement::Docked, ACreateParams, std::move(AProcClose));
         } else {
-            StringList none;
+            // A form handed over on the "Formulario" line keeps its own callbacks.
+            wireDocked(*form);
             form->doUpdateForm(*ACreateParams);
         }
 
@@ -387,7 +360,6 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
 
         form->setTabParent(inner);
         form->setPageParent(inner);
-        form->doChangeCaption = [this](QObject* s, StringList& p) { CambiarTituloTab(s, p); };
         inner->addTab(form, form->Caption());
         inner->setCurrentWidget(form);
         form->show();
@@ -408,6 +380,22 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
         throw;
     }
     return form;
+}
+
+void TfrmMain::prepareForm(TfrmBase& AForm)
+{
+    AForm.setFont(font());
+}
+
+void TfrmMain::formCaptionChanged(TfrmBase& AForm)
+{
+    StringList none;
+    CambiarTituloTab(&AForm, none);
+}
+
+void TfrmMain::formClosed(TfrmBase& AForm, StringList& AResults)
+{
+    CerrarFormularioFinish(&AForm, AResults);
 }
 
 void TfrmMain::CambiarTituloTab(QObject* Sender, StringList&)

@@ -2,6 +2,7 @@
 // The program's one window: ribbon built from the server's menu, a page control
 // whose tabs each hold a stack of forms, the title (company, user, period), and
 // the handlers by which every form opens, retitles and closes forms.
+#include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "shell/program/MenuRibbonUnt.h"
 #include "shell/program/StringListHolder.h"
@@ -21,7 +22,7 @@ class TClientDataSet;
 class TdmBase;
 class TdmMain;
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public IFormHost {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -39,6 +40,18 @@ public:
                               TProcFrmBase AProcClose, QObject* AOwner);
     void CambiarTituloTab(QObject* Sender, StringList& Params);
     void CerrarFormularioFinish(QObject* Sender, StringList& Params);
+    // The same handlers as the form host every form is started by.
+    TfrmBase* createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
+                         TProcFrmBase AProcClose, QObject* AOwner) override
+    {
+        return CrearFormulario(ALibraryName, AClassName, ACreateParams, std::move(AProcClose), AOwner);
+    }
+    TfrmBase* openForm(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
+                       StringList* ACreateParams, TProcFrmBase AProcClose) override
+    {
+        return AbrirFormulario(ALibraryName, AClassName, ASameForm, ACreateParams, std::move(AProcClose));
+    }
+    TdmBase* sessionData() const override { return FdmData; }
     static bool EsFormularioUnico(const QString& AClassName);
     // Makes sure the class is registered, loading its module when needed.
     void getClaseFormulario(const QString& ALibraryName, const QString& AClassName);
@@ -82,6 +95,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void prepareForm(TfrmBase& AForm) override;
+    void formCaptionChanged(TfrmBase& AForm) override;
+    void formClosed(TfrmBase& AForm, StringList& AResults) override;
 
 private:
     void InicializarVentana();

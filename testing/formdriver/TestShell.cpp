@@ -19,13 +19,6 @@ namespace formdriver {
 
 namespace {
 
-QString notFound(const QString& className)
-{
-    return QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de clase del "
-                          "formulario ")
-           + className + QStringLiteral(".");
-}
-
 QStringList linesOf(const StringList* params)
 {
     QStringList out;
@@ -109,20 +102,14 @@ TProcFrmBase TestShell::recording(int index, TProcFrmBase original)
     };
 }
 
-void TestShell::giveHandlers(TfrmBase* form)
+TdmBase* TestShell::sessionData() const
 {
-    form->doCreateFrmbase = [this](const QString& l, const QString& c, StringList* p, TProcFrmBase cb, QObject* o) {
-        return createForm(l, c, p, std::move(cb), o);
-    };
-    form->doOpenFrmBase = [this](const QString& l, const QString& c, bool same, StringList* p, TProcFrmBase cb) {
-        return openForm(l, c, same, p, std::move(cb));
-    };
-    form->setDataModuleBase(m_dm);
+    return m_dm.data();
 }
 
 void TestShell::adopt(TfrmBase* form)
 {
-    giveHandlers(form);
+    startForm(*form, Placement::Created, nullptr, form->doCloseForm, false);
 }
 
 TfrmBase* TestShell::createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
@@ -136,9 +123,7 @@ TfrmBase* TestShell::createForm(const QString& ALibraryName, const QString& ACla
     TfrmBase* form = single ? m_single.value(key).data() : nullptr;
     const bool reused = form != nullptr;
     if (!form)
-        form = FormRegistry::create(AClassName, AOwner ? AOwner : m_owner.get());
-    if (!form)
-        throw AppError(notFound(AClassName));
+        form = makeForm(AClassName, AOwner ? AOwner : m_owner.get());
     if (AOwner || single)
         form->setFreeOnClose(false);
     if (single)
@@ -146,14 +131,9 @@ TfrmBase* TestShell::createForm(const QString& ALibraryName, const QString& ACla
     m_requests[index].form = form;
     m_requests[index].reused = reused;
     try {
-        giveHandlers(form);
-        // A kept instance only gets the new finish callback: its parameters are not passed.
-        form->doCloseForm = recording(index, std::move(AProcClose));
         armModal(form);
-        if (!reused) {
-            StringList none;
-            form->doCreateForm(ACreateParams ? *ACreateParams : none);
-        }
+        // A kept instance only gets the new finish callback: its parameters are not passed.
+        startForm(*form, Placement::Created, ACreateParams, recording(index, std::move(AProcClose)), !reused);
     } catch (...) {
         if (!reused) {
             m_single.remove(key);
@@ -170,16 +150,10 @@ TfrmBase* TestShell::openForm(const QString& ALibraryName, const QString& AClass
     const int index = record(Request::Opened, ALibraryName, AClassName, ACreateParams, ASameForm, bool(AProcClose));
     if (m_loader)
         m_loader(ALibraryName, AClassName);
-    TfrmBase* form = FormRegistry::create(AClassName, m_owner.get());
-    if (!form)
-        throw AppError(notFound(AClassName));
+    TfrmBase* form = makeForm(AClassName, m_owner.get());
     m_requests[index].form = form;
     try {
-        giveHandlers(form);
-        form->doCloseForm = recording(index, std::move(AProcClose));
-        form->doAfterCloseForm = [this](QObject* s, StringList&) { closeDocked(s); };
-        StringList none;
-        form->doCreateForm(ACreateParams ? *ACreateParams : none);
+        startForm(*form, Placement::Docked, ACreateParams, recording(index, std::move(AProcClose)));
         form->setPageParent(m_pages);
         form->setTabParent(m_pages);
         m_pages->addPage(form, form->Caption());
@@ -192,10 +166,10 @@ TfrmBase* TestShell::openForm(const QString& ALibraryName, const QString& AClass
     return form;
 }
 
-void TestShell::closeDocked(QObject* sender)
+void TestShell::formClosed(TfrmBase& AForm, StringList&)
 {
-    auto* form = qobject_cast<TfrmBase*>(sender);
-    const int i = form ? m_pages->indexOf(form) : -1;
+    TfrmBase* form = &AForm;
+    const int i = m_pages->indexOf(form);
     if (i < 0)
         return;
     m_pages->removeTab(i);

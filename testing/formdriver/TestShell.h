@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class PageControl;
@@ -25,7 +26,7 @@ class TdmBase;
 
 namespace formdriver {
 
-class TestShell : public QObject {
+class TestShell : public QObject, public IFormHost {
 public:
     // Makes sure a class is registered before it is created (the module loader in
     // module tests); throws the loader's error. Default: the class must be registered.
@@ -50,9 +51,10 @@ public:
 
     // The handlers, as the main window implements them.
     TfrmBase* createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
-                         TProcFrmBase AProcClose, QObject* AOwner);
+                         TProcFrmBase AProcClose, QObject* AOwner) override;
     TfrmBase* openForm(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
-                       StringList* ACreateParams, TProcFrmBase AProcClose);
+                       StringList* ACreateParams, TProcFrmBase AProcClose) override;
+    TdmBase* sessionData() const override;
     // Gives a form made elsewhere the handlers and the session, as the shell does.
     void adopt(TfrmBase* form);
 
@@ -74,12 +76,13 @@ public:
     QWidget* window() const { return m_window.get(); }
     PageControl* pages() const { return m_pages; }
 
+protected:
+    void formClosed(TfrmBase& AForm, StringList& AResults) override;
+
 private:
-    void giveHandlers(TfrmBase* form);
     TProcFrmBase recording(int index, TProcFrmBase original);
     void armModal(TfrmBase* form);
     void runModalScript(QPointer<TfrmBase> form, std::function<void(TfrmBase&)> fn, int triesLeft);
-    void closeDocked(QObject* sender);
     int record(Request::Kind kind, const QString& library, const QString& className, StringList* params,
                bool sameForm, bool hasFinish);
 

@@ -677,5 +677,6 @@ CatalogEditorRegistrar::CatalogEditorRegistrar(const CatalogEditorSpec& spec)
     const CatalogEditorSpec* p = &spec;
     // An unsound table still registers: opening it says what is wrong, the rest of the module works.
     FormRegistry::registerClass(spec.formClass,
-                                [p](QObject* owner) -> TfrmBase* { return new CatalogEditorForm(*p, owner); });
+                                [p](QObject* owner) -> TfrmBase* { return new CatalogEditorForm(*p, owner); },
+                                FormRegistry::originOf(this));
 }

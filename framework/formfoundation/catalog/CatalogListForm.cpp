@@ -310,10 +310,16 @@ void CatalogListForm::setupPickMode()
     acAceptar->setVisible(select);
     if (separator)
         separator->setVisible(select);
-    if (select)
-        acAceptar->setShortcut(QKeySequence(Qt::Key_Tab));
-    else
+    if (select) {
+        acAceptar->setShortcut(FSpec.pick.selectKey);
+        // Enter selecting leaves editing to Ctrl+Enter.
+        if (acEditar && acEditar->shortcut() == FSpec.pick.selectKey)
+            acEditar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+        if (!FSpec.pick.selectNeedsRow)
+            acAceptar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    } else {
         acAceptar->setExecuteHandler(nullptr);
+    }
     if (FPickMode)
         acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
     if (!FPickMode)
@@ -579,10 +585,11 @@ void CatalogListForm::runDetail(const DetailAction& ADetail)
 
 void CatalogListForm::selectResult()
 {
-    if (!hasRow())
+    if (!hasRow() && FSpec.pick.selectNeedsRow)
         return;
+    const QString value = FSpec.pick.result ? FSpec.pick.result(*this) : rowValue(FSpec.pick.resultField);
     Results().clear();
-    AddResultParam(QStringLiteral("result"), rowValue(FSpec.pick.resultField));
+    AddResultParam(QStringLiteral("result"), value);
     Close(mrOk);
 }
 
@@ -630,7 +637,8 @@ SpecProblems validateSpec(const CatalogListSpec& ASpec)
         if (ASpec.resultName.trimmed().isEmpty())
             problems << QStringLiteral("la lista abre el editor %1 sin nombre de resultado.").arg(ASpec.editorClass);
     }
-    if (ASpec.pick.supported && ASpec.pick.selectAction && ASpec.pick.resultField.trimmed().isEmpty())
+    if (ASpec.pick.supported && ASpec.pick.selectAction && ASpec.pick.resultField.trimmed().isEmpty() &&
+        !ASpec.pick.result)
         problems << QStringLiteral("la lista de selección no da el campo que devuelve.");
     for (const PermissionGate& g : ASpec.gates)
         if (const QString p = ruleProblem(g.rule); !p.isEmpty())
@@ -661,5 +669,6 @@ CatalogListRegistrar::CatalogListRegistrar(const CatalogListSpec& ASpec)
     const CatalogListSpec spec = ASpec;
     // An unsound table still registers: opening it says what is wrong, the rest of the module works.
     FormRegistry::registerClass(ASpec.formClass,
-                                [spec](QObject* owner) -> TfrmBase* { return new CatalogListForm(spec, owner); });
+                                [spec](QObject* owner) -> TfrmBase* { return new CatalogListForm(spec, owner); },
+                                FormRegistry::originOf(this));
 }

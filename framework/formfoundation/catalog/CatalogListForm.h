@@ -129,6 +129,9 @@ struct CatalogListSpec {
         QString resultField{};                        // field of the focused row returned as "result"
         QStringList hideColumns{};                    // columns hidden in pick mode (objectName, field or caption)
         bool selectAction = true;                     // false: only Esc closes, nothing is returned
+        QKeySequence selectKey = QKeySequence(Qt::Key_Tab);   // Enter: Enter selects and edit moves to Ctrl+Enter
+        bool selectNeedsRow = true;                   // false: Select has no enabling rule (an empty list returns "")
+        std::function<QString(CatalogListForm&)> result{};   // the "result" value; none = resultField of the focused row
     } pick{};
     SpecList<DetailAction> details{};                 // further actions opening forms for the focused row
     std::function<void(CatalogListForm&)> afterLoad{}; // after every load, e.g. a caption from a side result

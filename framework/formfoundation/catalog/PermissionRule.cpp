@@ -124,12 +124,13 @@ bool ActionSet::contains(const QString& actionName) const
     return actionNames().contains(actionName, Qt::CaseInsensitive);
 }
 
-void withholdActions(ActionList& AList, const ActionSet& AWithheld)
+void withholdActions(ActionList& AList, const ActionSet& AWithheld, bool AKeepEnabling)
 {
     for (const QString& name : AWithheld.actionNames())
         if (Action* a = AList.find(name)) {
             a->setExecuteHandler(nullptr);
-            a->setEnabled(false);
+            if (!AKeepEnabling)
+                a->setEnabled(false);
         }
 }
 
@@ -138,7 +139,7 @@ QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGat
     QList<PermissionGate> refused;
     for (const PermissionGate& g : AGates)
         if (!g.rule.granted(dm)) {
-            withholdActions(AList, g.withheld);
+            withholdActions(AList, g.withheld, g.keepsEnabling);
             refused << g;
         }
     return refused;

@@ -81,6 +81,9 @@ struct PermissionGate {
     [[no_unique_address]] NamedOnly named{};
     PermissionRule rule{};
     ActionSet withheld{};
+    // Refused: the handlers go but each action keeps its own enabling rule (it may stay
+    // enabled and then does nothing), instead of being disabled.
+    bool keepsEnabling = false;
     ~PermissionGate();
 };
 
@@ -89,8 +92,9 @@ extern template class SpecList<PermissionGate>;
 // What is wrong with a rule as the table gives it ("" = nothing).
 QString ruleProblem(const PermissionRule& ARule);
 
-// Removes the execute handler of each listed action found in the list (by objectName).
-void withholdActions(ActionList& AList, const ActionSet& AWithheld);
+// Removes the execute handler of each listed action found in the list (by objectName)
+// and disables it, unless AKeepEnabling leaves its enabled state to its own rule.
+void withholdActions(ActionList& AList, const ActionSet& AWithheld, bool AKeepEnabling = false);
 // Evaluates every gate once and withholds the actions of the refused ones. Returns the
 // gates that were refused (in order), for forms that disable more than actions.
 QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm);

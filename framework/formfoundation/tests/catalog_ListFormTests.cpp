@@ -85,6 +85,24 @@ const CatalogListSpec kTestSecciones{
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestSecciones);
 
+// Enter selects (editing moves to Ctrl+Enter), the result is a number and Select has no
+// enabling rule: an empty list returns "0".
+const CatalogListSpec kTestNumeros{
+    .formClass = "TfrmCatalogTestNumV",
+    .caption = "Secciones",
+    .editorClass = "TfrmCatalogTestSalE",
+    .list = {.method = "getSeccionesLab", .index = "SeccionId"},
+    .columns = {{.objectName = "tvDatosCodigoSec", .field = "CodigoSec", .caption = "Sección"}},
+    .editorParams = {opLine(), rowLine("SeccionId")},
+    .keyFields = {"SeccionId"},
+    .resultName = "Seccion",
+    .pick = {.supported = true,
+             .selectKey = QKeySequence(Qt::Key_Return),
+             .selectNeedsRow = false,
+             .result = [](CatalogListForm& f) { return QString::number(f.num("tbDatos", "SeccionId")); }},
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestNumeros);
+
 // Beds: grouped by site and location, hidden grouping columns, taller group rows.
 const CatalogListSpec kTestCamas{
     .formClass = "TfrmCatalogTestCama",
@@ -662,6 +680,33 @@ TEST_F(CatalogListTest, PickListWithoutReturnOrWithoutSelection)
     EXPECT_EQ(list->showModal(), mrCancel);
     EXPECT_FALSE(finished);
     EXPECT_TRUE(list->Results().isEmpty());
+}
+
+TEST_F(CatalogListTest, PickListVariantsSelectOnEnterAndConvertTheResult)
+{
+    struct Case { QList<QStringList> rows; QString results; };
+    const Case cases[] = {{{{"2", "QUI"}}, QStringLiteral("result=2\r\n")}, {{}, QStringLiteral("result=0\r\n")}};
+    for (const Case& c : cases) {
+        server.clearReplies();
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S")));
+        server.on(QStringLiteral("THospital.getSeccionesLab"), tables({{"result", {"SeccionId", "CodigoSec"}, c.rows}}));
+        QString results;
+        openList(QStringLiteral("TfrmCatalogTestNumV"), {QStringLiteral("RETURN=SI")},
+                 [&](QObject*, StringList& r) { results = r.text(); });
+        EXPECT_EQ(list->acAceptar->shortcut(), QKeySequence(Qt::Key_Return));
+        EXPECT_EQ(list->acEditar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+        list->updateActions();
+        EXPECT_TRUE(list->acAceptar->isEnabled());
+        list->setFreeOnClose(false);
+        formdriver::whenModal([&](QWidget*) {
+            formdriver::focus(list->tvDatos);
+            formdriver::pressKey(list->tvDatos, Qt::Key_Return);
+        });
+        EXPECT_EQ(list->showModal(), mrOk);
+        EXPECT_EQ(results, c.results);
+        delete list;
+        list = nullptr;
+    }
 }
 
 }  // namespace

@@ -38,6 +38,14 @@ TEST(CatalogPermissionRule, ResolvesByServerGeneration)
         {"10.0", moduleWide(), "HEALTHSETTINGS.BPL", "MOD"},
         {"3.0", fixedRule("HEALTHSETTINGSCIN", "DEL"), "HEALTHSETTINGSCIN", "DEL"},
         {"10.0", fixedRule("GENERALSETTINGSREG", "MOD"), "GENERALSETTINGSREG", "MOD"},
+        // The module's option, on the library below "4.0" and on the finer program code from "4.0".
+        {"3.9", byOption("CTA", "MEDICALAGENDA"), "MEDICALAGENDA.BPL", "CTA"},
+        {"4.0", byOption("CTA", "MEDICALAGENDA"), "MEDICALAGENDACTA", "MOD"},
+        {"3.9", versioned("MEDICALAGENDA", "CTA", "ASG"), "MEDICALAGENDA.BPL", "ASG"},
+        {"4.0", versioned("MEDICALAGENDA", "CTA", "ASG"), "MEDICALAGENDACTA", "ASG"},
+        {"4.10", versioned("MEDICALAGENDA", "CTA", "ASG").withOption("DEL"), "MEDICALAGENDACTA", "DEL"},
+        {"", versioned("TreasuryDocuments", "RC"), "TreasuryDocuments.BPL", "MOD"},
+        {"4.9", versioned("TreasuryDocuments", "RC"), "TreasuryDocumentsRC", "MOD"},
     };
     for (const Case& c : cases) {
         TdmBase dm;
@@ -62,8 +70,17 @@ TEST(CatalogPermissionRule, WithholdingRemovesOnlyTheListedHandlers)
     EXPECT_FALSE(list.find(QStringLiteral("acEliminar"))->hasExecuteHandler());
     EXPECT_FALSE(list.find(QStringLiteral("acFormulario"))->hasExecuteHandler());
     EXPECT_TRUE(list.find(QStringLiteral("acExcel"))->hasExecuteHandler());
+    EXPECT_FALSE(list.find(QStringLiteral("acNuevo"))->isEnabled());
     // An action the form does not have is ignored.
     withholdActions(list, ActionSet(0, {QStringLiteral("acDiseno")}));
+
+    // A gate that keeps the action's own enabling rule: it stays enabled and does nothing.
+    Action* excel = list.find(QStringLiteral("acExcel"));
+    excel->setEnabled(true);
+    withholdActions(list, ActionSet(0, {QStringLiteral("acExcel")}), true);
+    EXPECT_FALSE(excel->hasExecuteHandler());
+    EXPECT_TRUE(excel->isEnabled());
+    EXPECT_FALSE(excel->execute());
 }
 
 }  // namespace

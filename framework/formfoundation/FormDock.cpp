@@ -1,0 +1,69 @@
+#include "framework/formfoundation/FormDock.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+FormDock::FormDock(PageControl* pages, int homePage) : QObject(pages), FPages(pages), FHomePage(homePage) {}
+
+FormDock::FormDock(QWidget* panel) : QObject(panel), FPanel(panel)
+{
+    if (FPanel && !FPanel->layout()) {
+        auto* layout = new QVBoxLayout(FPanel);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+}
+
+FormDock::~FormDock()
+{
+    release();
+}
+
+void FormDock::release()
+{
+    TfrmBase* previous = FForm.data();
+    if (!previous)
+        return;
+    QObject::disconnect(FGone);
+    FForm = nullptr;
+    // Out of its page first, so the page control never shows a form being freed.
+    if (FPages) {
+        const int page = FPages->indexOf(previous);
+        if (page >= 0)
+            FPages->removeTab(page);
+    }
+    previous->hide();
+    previous->setParent(nullptr);
+    previous->Free();
+    formGone();
+}
+
+void FormDock::dock(TfrmBase* AForm)
+{
+    if (!AForm || AForm == FForm)
+        return;
+    release();
+    FForm = AForm;
+    // A form freed by anyone else leaves the dock empty and its page goes with it.
+    FGone = connect(AForm, &QObject::destroyed, this, [this] { formGone(); });
+    if (FPages) {
+        AForm->setPageParent(FPages);
+        AForm->setTabParent(FPages);
+        FPages->setCurrentIndex(FPages->addPage(AForm, AForm->Caption()));
+    } else if (FPanel) {
+        AForm->setParent(FPanel, Qt::Widget);
+        AForm->setPageParent(FPanel);
+        FPanel->layout()->addWidget(AForm);
+    }
+    AForm->show();
+}
+
+void FormDock::formGone()
+{
+    // The page control drops the page of a deleted widget itself; only the current
+    // page needs setting back.
+    if (FPages && FPages->count() > FHomePage && FHomePage >= 0 && !FForm)
+        FPages->setCurrentIndex(FHomePage);
+}

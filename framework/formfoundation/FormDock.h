@@ -1,0 +1,39 @@
+#pragma once
+// One form docked at a time in a page control (as a page of its own) or in a panel
+// (filling it): docking the next frees the one before first, the dock never holds a
+// dangling pointer, and a docked form that goes by itself (it closed and was freed,
+// or something else freed it) takes its page with it.
+#include <QObject>
+#include <QPointer>
+
+class PageControl;
+class QWidget;
+class TfrmBase;
+
+class FormDock : public QObject {
+public:
+    // Forms become pages of `pages`; when the docked form goes, `homePage` (an index)
+    // is shown again.
+    explicit FormDock(PageControl* pages, int homePage = 0);
+    // Forms fill `panel`.
+    explicit FormDock(QWidget* panel);
+    // Frees the docked form.
+    ~FormDock() override;
+
+    // Frees the form docked now, then docks AForm, makes it current and shows it.
+    // Docking the form docked now does nothing.
+    void dock(TfrmBase* AForm);
+    // Frees the docked form, if any.
+    void release();
+    // The form docked now, nullptr when none.
+    TfrmBase* form() const { return FForm.data(); }
+
+private:
+    void formGone();
+
+    QPointer<PageControl> FPages;
+    QPointer<QWidget> FPanel;
+    int FHomePage = 0;
+    QPointer<TfrmBase> FForm;
+    QMetaObject::Connection FGone;
+};

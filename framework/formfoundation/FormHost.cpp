@@ -1,0 +1,56 @@
+#include "framework/formfoundation/FormHost.h"
+
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+
+#include <QPointer>
+
+IFormHost::~IFormHost() = default;
+
+QString IFormHost::classNotFoundMessage(const QString& AClassName)
+{
+    return QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de clase del "
+                          "formulario ")
+           + AClassName + QStringLiteral(".");
+}
+
+TfrmBase* IFormHost::makeForm(const QString& AClassName, QObject* AOwner)
+{
+    TfrmBase* form = FormRegistry::create(AClassName, AOwner);
+    if (!form)
+        throw AppError(classNotFoundMessage(AClassName));
+    return form;
+}
+
+void IFormHost::startForm(TfrmBase& AForm, Placement APlacement, StringList* ACreateParams, TProcFrmBase AProcClose,
+                          bool ABuild)
+{
+    AForm.doCreateFrmbase = [this](const QString& l, const QString& c, StringList* p, TProcFrmBase cb, QObject* o) {
+        return createForm(l, c, p, std::move(cb), o);
+    };
+    AForm.doOpenFrmBase = [this](const QString& l, const QString& c, bool same, StringList* p, TProcFrmBase cb) {
+        return openForm(l, c, same, p, std::move(cb));
+    };
+    AForm.doCloseForm = std::move(AProcClose);
+    AForm.setDataModuleBase(sessionData());
+    if (APlacement == Placement::Docked)
+        wireDocked(AForm);
+    prepareForm(AForm);
+    if (ABuild) {
+        StringList none;
+        AForm.doCreateForm(ACreateParams ? *ACreateParams : none);
+    }
+}
+
+void IFormHost::wireDocked(TfrmBase& AForm)
+{
+    AForm.doChangeCaption = [this](QObject* sender, StringList&) {
+        if (auto* form = qobject_cast<TfrmBase*>(sender))
+            formCaptionChanged(*form);
+    };
+    AForm.doAfterCloseForm = [this](QObject* sender, StringList& results) {
+        if (auto* form = qobject_cast<TfrmBase*>(sender))
+            formClosed(*form, results);
+    };
+}

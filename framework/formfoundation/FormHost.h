@@ -1,0 +1,50 @@
+#pragma once
+// What opens forms for other forms: the program's main window, or a test shell. A
+// form asks its host, through the two callbacks every form carries, to create a form
+// by library and class name (shown by the caller, often modally) or to open one docked.
+// The host finds the class; the framework gives the new form its callbacks, the
+// opener's finish callback and the session, then builds it (create → wire →
+// doCreateForm), the same way for every host.
+#include "framework/formfoundation/frmBaseUnt.h"
+
+class QObject;
+class StringList;
+class TdmBase;
+
+class IFormHost {
+public:
+    virtual ~IFormHost();
+
+    // The callbacks' targets (CreateNewForm and OpenNewForm land here).
+    virtual TfrmBase* createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
+                                 TProcFrmBase AProcClose, QObject* AOwner) = 0;
+    virtual TfrmBase* openForm(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
+                               StringList* ACreateParams, TProcFrmBase AProcClose) = 0;
+    // The session every form of this host works in.
+    virtual TdmBase* sessionData() const = 0;
+
+    // How a form came: created for its caller, or opened docked in the host's pages.
+    enum class Placement { Created, Docked };
+
+    // A new form of the registered class, owned by `AOwner`; the standard error when
+    // the class is not registered.
+    static TfrmBase* makeForm(const QString& AClassName, QObject* AOwner);
+    static QString classNotFoundMessage(const QString& AClassName);
+
+protected:
+    // Gives the form this host's callbacks, the opener's finish callback and the
+    // session, then (when ABuild) builds it from its lines with doCreateForm. Docked
+    // forms also tell the host when their caption changes and when they have closed.
+    void startForm(TfrmBase& AForm, Placement APlacement, StringList* ACreateParams, TProcFrmBase AProcClose,
+                   bool ABuild = true);
+
+    // The two callbacks of a docked form: caption changes and its close reach the host.
+    void wireDocked(TfrmBase& AForm);
+
+    // Before the form is built: the host's own touches (its font).
+    virtual void prepareForm(TfrmBase& AForm) { (void)AForm; }
+    // A docked form's caption changed.
+    virtual void formCaptionChanged(TfrmBase& AForm) { (void)AForm; }
+    // A docked form closed (after its opener's finish callback, also on Cancel).
+    virtual void formClosed(TfrmBase& AForm, StringList& AResults) { (void)AForm; (void)AResults; }
+};
