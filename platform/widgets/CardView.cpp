@@ -41,14 +41,29 @@ public:
         p->drawRoundedRect(r, 4, 4);
         const QStringList lines = m_view->cardLines(index.row());
         int y = r.top() + 4;
+        QRect textArea = r;
+        if (!m_view->ImageField().isEmpty()) {
+            // The picture column: a square on the left, the lines beside it.
+            const int side = r.height() - 8;
+            const QRect box(r.left() + 4, r.top() + 4, side, side);
+            const QPixmap pix = m_view->cardImage(index.row());
+            if (!pix.isNull()) {
+                const QPixmap scaled = pix.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                p->drawPixmap(box.left() + (side - scaled.width()) / 2, box.top() + (side - scaled.height()) / 2, scaled);
+            } else {
+                p->setPen(QColor(0xD0, 0xD8, 0xE4));
+                p->drawRect(box);
+            }
+            textArea.setLeft(box.right() + 4);
+        }
         const int lh = option.fontMetrics.height() + 2;
         for (int i = 0; i < lines.size() && y + lh <= r.bottom(); ++i) {
             QFont f = font;
             f.setBold(i == 0);
             p->setFont(f);
             p->setPen(i == 0 ? QColor(0x1E, 0x39, 0x5B) : fg);
-            p->drawText(QRect(r.left() + 8, y, r.width() - 16, lh), Qt::AlignLeft | Qt::AlignVCenter,
-                        QFontMetrics(f).elidedText(lines[i], Qt::ElideRight, r.width() - 16));
+            p->drawText(QRect(textArea.left() + 8, y, textArea.width() - 16, lh), Qt::AlignLeft | Qt::AlignVCenter,
+                        QFontMetrics(f).elidedText(lines[i], Qt::ElideRight, textArea.width() - 16));
             y += lh;
         }
         p->restore();
@@ -82,7 +97,14 @@ void CardView::setDataSource(TDataSource* source)
     if (source) {
         m_model = new DataSetModel(source, this);
         connect(m_model, &DataSetModel::currentRowChanged, this, [this](int) { syncFromCursor(); });
-        connect(m_model, &QAbstractItemModel::modelReset, this, [this] { syncFromCursor(); });
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+            m_images.clear();
+            syncFromCursor();
+        });
+        connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+            for (int r = from.row(); r <= to.row(); ++r)
+                m_images.remove(r);
+        });
     }
     setModel(m_model);
     syncFromCursor();
@@ -92,6 +114,32 @@ void CardView::addCardField(const QString& fieldName, const QString& caption)
 {
     m_fields.push_back({fieldName, caption});
     viewport()->update();
+}
+
+void CardView::setImageField(const QString& fieldName)
+{
+    m_imageField = fieldName;
+    m_images.clear();
+    viewport()->update();
+}
+
+QPixmap CardView::cardImage(int row) const
+{
+    if (!m_model || m_imageField.isEmpty())
+        return {};
+    const auto it = m_images.constFind(row);
+    if (it != m_images.constEnd())
+        return it.value();
+    const int c = m_model->columnForField(m_imageField);
+    const QVariant v = c < 0 ? QVariant() : m_model->index(row, c).data(Qt::EditRole);
+    QPixmap pix;
+    if (v.isValid() && !v.isNull())
+        pix.loadFromData(v.toByteArray());
+    // Decoded once; a card the size of a thumbnail needs no more.
+    if (!pix.isNull() && (pix.width() > 256 || pix.height() > 256))
+        pix = pix.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_images.insert(row, pix);
+    return pix;
 }
 
 void CardView::setCardSize(const QSize& size)

@@ -6,6 +6,8 @@
 #include "platform/data/DataSource.h"
 
 #include <QListView>
+#include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -28,6 +30,11 @@ public:
 
     void addCardField(const QString& fieldName, const QString& caption = {});
     const std::vector<CardField>& cardFields() const { return m_fields; }
+    // A picture column: the card shows the image held in this blob field on its left.
+    void setImageField(const QString& fieldName);
+    QString ImageField() const { return m_imageField; }
+    // The card's picture (null when the row has none or it is no image).
+    QPixmap cardImage(int row) const;
     void setCardSize(const QSize& size);
     QSize cardSize() const { return m_cardSize; }
 
@@ -48,5 +55,7 @@ private:
     DataSetModel* m_model = nullptr;
     std::vector<CardField> m_fields;
     QSize m_cardSize{220, 78};
+    QString m_imageField;
+    mutable QHash<int, QPixmap> m_images;
     bool m_syncing = false;
 };

@@ -800,7 +800,7 @@ CheckListBox::CheckListBox(QWidget* parent, const QString& name) : QListWidget(p
     });
 }
 
-void CheckListBox::addItem(const QString& caption, const QString& code, bool checked)
+int CheckListBox::addItem(const QString& caption, const QString& code, bool checked)
 {
     m_setting = true;
     auto* it = new QListWidgetItem(caption, this);
@@ -808,6 +808,31 @@ void CheckListBox::addItem(const QString& caption, const QString& code, bool che
     it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     it->setData(Qt::UserRole, code.isEmpty() ? QString::number(count() - 1) : code);
     m_setting = false;
+    return count() - 1;
+}
+
+qint64 CheckListBox::ItemTag(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->data(Qt::UserRole + 1).toLongLong() : 0;
+}
+
+void CheckListBox::setItemTag(int i, qint64 tag)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setData(Qt::UserRole + 1, tag);
+}
+
+bool CheckListBox::ItemEnabled(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it && (it->flags() & Qt::ItemIsEnabled);
+}
+
+void CheckListBox::setItemEnabled(int i, bool enabled)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setFlags(enabled ? it->flags() | Qt::ItemIsEnabled : it->flags() & ~Qt::ItemIsEnabled);
 }
 
 bool CheckListBox::Checked(int i) const

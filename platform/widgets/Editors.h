@@ -367,7 +367,13 @@ class CheckListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit CheckListBox(QWidget* parent = nullptr, const QString& name = {});
-    void addItem(const QString& caption, const QString& code = {}, bool checked = false);
+    // Returns the item's index.
+    int addItem(const QString& caption, const QString& code = {}, bool checked = false);
+    // A number of the form's own per item, and items the user cannot tick.
+    qint64 ItemTag(int i) const;
+    void setItemTag(int i, qint64 tag);
+    bool ItemEnabled(int i) const;
+    void setItemEnabled(int i, bool enabled);
     bool Checked(int i) const;
     void setChecked(int i, bool on);
     QString code(int i) const;

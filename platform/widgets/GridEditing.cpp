@@ -7,6 +7,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/MessageService.h"
 
 #include <QApplication>
@@ -242,7 +243,7 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     if (auto* d = qobject_cast<DateEdit*>(editor))
         value = d->editValue();
     else if (auto* t = qobject_cast<QTimeEdit*>(editor))
-        value = QDateTime(QDate(1899, 12, 30), t->time());
+        value = naive::timeOnly(t->time());
     else if (qobject_cast<ImageComboBox*>(editor) || qobject_cast<QPlainTextEdit*>(editor))
         value = shown.toString().isEmpty() && kind == GridEditorKind::List ? QVariant() : shown;
     else {

@@ -1,0 +1,121 @@
+#pragma once
+// Small editors: a time of day (hh:nn), a check box that starts with no value, a combo
+// of check boxes and a month calendar choosing days.
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QTimeEdit>
+#include <set>
+
+// A time of day "hh:nn" with an empty state (blank, as a date editor's); its value is a
+// time-only date-time, as time fields hold.
+class TimeEdit : public QTimeEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit TimeEdit(QWidget* parent = nullptr, const QString& name = {});
+    bool isNull() const { return m_null; }
+    void clear();
+    QTime Time() const { return m_null ? QTime() : time(); }
+
+    QVariant displayValue() const override { return m_null ? QString() : time().toString(QStringLiteral("HH:mm")); }
+    QVariant editValue() const override;
+    bool isEmptyValue() const override { return m_null; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QTimeEdit::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void showNull(bool null);
+    bool m_null = true;
+    bool m_setting = false;
+};
+
+// A check box whose value is ValueChecked, ValueUnchecked or none (greyed) until the user
+// answers; the user cannot take the answer back to none.
+class NullableCheckBox : public QCheckBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit NullableCheckBox(const QString& caption = {}, QWidget* parent = nullptr, const QString& name = {});
+    QString ValueChecked = QStringLiteral("S");
+    QString ValueUnchecked = QStringLiteral("N");
+    bool hasValue() const { return checkState() != Qt::PartiallyChecked; }
+    void clearValue() { setEditValue(QVariant()); }
+
+    QVariant displayValue() const override { return editValue(); }
+    // Invalid while no answer was given.
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override;
+    void nextCheckState() override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool m_setting = false;
+};
+
+// A drop-down list of check boxes; its text lists the checked descriptions, its value the
+// checked values joined by commas ("1,3").
+class CheckComboBox : public QComboBox, public DataEditor {
+    Q_OBJECT
+public:
+    explicit CheckComboBox(QWidget* parent = nullptr, const QString& name = {});
+    void addItem(const QString& description, const QString& value, bool checked = false);
+    int ItemCount() const { return count(); }
+    bool Checked(int i) const;
+    void setChecked(int i, bool on);
+    QStringList checkedValues() const;
+    void setCheckedValues(const QStringList& values);
+    // Shown when nothing is checked.
+    QString EmptyText = QStringLiteral("(Ninguno)");
+
+    QVariant displayValue() const override { return m_text; }
+    QVariant editValue() const override;
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { setEnabled(!ro); }
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    void hidePopup() override;
+
+private:
+    void refreshText();
+    QString m_text;
+    bool m_keepOpen = false;
+    bool m_setting = false;
+};
+
+// A month calendar on which days are chosen: a click chooses one day, Ctrl+click adds or
+// takes away a day, Shift+click chooses the run from the last day clicked.
+class DateNavigator : public QCalendarWidget {
+    Q_OBJECT
+public:
+    explicit DateNavigator(QWidget* parent = nullptr, const QString& name = {});
+    // The chosen days, in order.
+    QList<QDate> SelectedDays() const;
+    void setSelectedDays(const QList<QDate>& days);
+    // What a click on a day does (the keyboard's modifiers decide as for the mouse).
+    void clickDay(const QDate& day, Qt::KeyboardModifiers modifiers);
+    std::function<void()> OnSelectionChanged;
+
+signals:
+    void daysChanged();
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
+private:
+    std::set<QDate> m_days;
+    QDate m_anchor;
+};

@@ -1,0 +1,143 @@
+// Time editor, the check box without a value, check-list items with tags, the combo of
+// check boxes, the day-choosing calendar and the card view's picture column.
+#include "platform/widgets/CardView.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(SmallEditors, TimeEditorIsEmptyUntilSetAndBindsAsATimeField)
+{
+    TClientDataSet tb("tbTurno");
+    tb.FieldDefs().Add("HoraIni", ftTime);
+    tb.CreateDataSet();
+    TDataSource ds("dsTurno", nullptr);
+    ds.SetDataSet(&tb);
+    tb.Append();
+    TimeEdit ed(nullptr, "edHoraIni");
+    ed.setDataBinding(&ds, "HoraIni");
+    EXPECT_TRUE(ed.isNull());
+    EXPECT_FALSE(ed.editValue().isValid());
+    ed.setEditValue(naive::timeOnly(QTime(7, 45, 30)));
+    EXPECT_EQ(ed.displayValue().toString(), "07:45");
+    EXPECT_EQ(ed.editValue().toDateTime().time(), QTime(7, 45));  // minutes only
+    ed.postEditValue();
+    formdriver::show(&ed);
+    ed.setFocus();
+    ed.setTime(QTime(14, 5));  // as the user types
+    ed.postEditValue();
+    EXPECT_EQ(tb.FieldByName("HoraIni")->Value().toDateTime().time(), QTime(14, 5));
+    ed.clear();
+    EXPECT_TRUE(ed.isEmptyValue());
+}
+
+TEST(SmallEditors, CheckBoxStartsWithoutAValueAndNeverGoesBackToNone)
+{
+    NullableCheckBox cb("Sin Prueba Cruzada", nullptr, "SinPruebaCruz");
+    EXPECT_FALSE(cb.hasValue());
+    EXPECT_FALSE(cb.editValue().isValid());
+    const char* expected[] = {"S", "N", "S"};
+    for (const char* v : expected) {
+        cb.click();
+        EXPECT_EQ(cb.editValue().toString(), v);
+    }
+    for (const auto& [in, out] : std::vector<std::pair<QVariant, QVariant>>{
+             {QVariant(), QVariant()}, {"N", "N"}, {true, "S"}, {"X", QVariant()}}) {
+        cb.setEditValue(in);
+        EXPECT_EQ(cb.editValue(), out);
+    }
+}
+
+TEST(SmallEditors, CheckListItemsCarryTagsAndCanBeDisabled)
+{
+    CheckListBox list(nullptr, "clbDias");
+    const int lunes = list.addItem("Lunes", "1");
+    const int martes = list.addItem("Martes", "2", true);
+    list.setItemTag(lunes, 100);
+    list.setItemTag(martes, 200);
+    list.setItemEnabled(martes, false);
+    EXPECT_EQ(list.ItemTag(martes), 200);
+    EXPECT_FALSE(list.ItemEnabled(martes));
+    EXPECT_TRUE(list.ItemEnabled(lunes));
+    EXPECT_EQ(list.checkedCodes(), QStringList{"2"});
+    EXPECT_EQ(list.ItemTag(7), 0);
+}
+
+TEST(SmallEditors, CheckComboListsTheCheckedItems)
+{
+    CheckComboBox combo(nullptr, "cbDias");
+    combo.addItem("Lunes", "1");
+    combo.addItem("Martes", "2");
+    combo.addItem("Miércoles", "3");
+    EXPECT_EQ(combo.displayValue().toString(), "(Ninguno)");
+    EXPECT_FALSE(combo.editValue().isValid());
+    combo.setEditValue("3, 1");
+    EXPECT_EQ(combo.checkedValues(), (QStringList{"1", "3"}));
+    EXPECT_EQ(combo.displayValue().toString(), "Lunes, Miércoles");
+    EXPECT_EQ(combo.editValue().toString(), "1,3");
+    int changes = 0;
+    combo.OnChange = [&] { ++changes; };
+    formdriver::show(&combo);
+    combo.showPopup();
+    formdriver::processEvents();
+    const QRect r = combo.view()->visualRect(combo.model()->index(1, 0));
+    QTest::mouseClick(combo.view()->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(combo.editValue().toString(), "1,2,3");
+    EXPECT_TRUE(combo.view()->isVisible());  // stays open for the next tick
+    EXPECT_GE(changes, 1);
+    combo.hidePopup();
+}
+
+TEST(SmallEditors, DateNavigatorChoosesDays)
+{
+    DateNavigator nav(nullptr, "dnAgenda");
+    const struct { int day; Qt::KeyboardModifiers mods; std::vector<int> days; } clicks[] = {
+        {10, {}, {10}},
+        {12, Qt::ControlModifier, {10, 12}},
+        {10, Qt::ControlModifier, {12}},
+        {15, Qt::ShiftModifier, {10, 11, 12, 13, 14, 15}},  // from the last day clicked
+        {20, {}, {20}},
+    };
+    for (const auto& c : clicks) {
+        nav.clickDay(QDate(2025, 3, c.day), c.mods);
+        std::vector<int> got;
+        for (const QDate& x : nav.SelectedDays())
+            got.push_back(x.day());
+        EXPECT_EQ(got, c.days) << c.day;
+    }
+}
+
+TEST(SmallEditors, CardViewShowsThePictureOfItsImageColumn)
+{
+    TClientDataSet tb("tbPersonal");
+    tb.FieldDefs().Add("Nombre", ftString, 40);
+    tb.FieldDefs().Add("Foto", ftBlob);
+    tb.CreateDataSet();
+    QImage face(300, 150, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    face.save(&buf, "PNG");
+    tb.AppendRecord({"ANA", png});
+    tb.AppendRecord({"LUIS", QVariant()});
+    TDataSource ds("dsPersonal", nullptr);
+    ds.SetDataSet(&tb);
+    CardView cards(nullptr, "cvPersonal");
+    cards.setDataSource(&ds);
+    cards.addCardField("Nombre");
+    cards.setImageField("Foto");
+    const QPixmap p = cards.cardImage(0);
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p.size(), QSize(256, 128));
+    EXPECT_TRUE(cards.cardImage(1).isNull());
+    formdriver::show(&cards);
+    const QImage shot = cards.viewport()->grab().toImage();
+    const QRect card = cards.visualRect(cards.model()->index(0, 0));
+    EXPECT_EQ(shot.pixelColor(card.left() + 20, card.center().y()), QColor(Qt::darkCyan));
+}
