@@ -1,0 +1,252 @@
+#include "platform/widgets/charts/ChartWidget.h"
+
+#include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+namespace charts_detail {
+struct ChartState {
+    QChart* chart = nullptr;
+    QChartView* view = nullptr;
+    QValueAxis* x = nullptr;
+    QValueAxis* y = nullptr;
+    bool fixedX = false;
+    bool fixedY = false;
+    std::vector<QAbstractSeries*> series;
+};
+} // namespace charts_detail
+
+namespace {
+QList<QPointF> finite(const std::vector<QPointF>& points)
+{
+    QList<QPointF> out;
+    out.reserve(qsizetype(points.size()));
+    for (const QPointF& p : points)
+        if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            out << p;
+    return out;
+}
+
+void checkRange(const QString& axis, double min, double max)
+{
+    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
+        throw AppError(QStringLiteral("El rango del eje %1 no es válido (%2 a %3)").arg(axis).arg(min).arg(max));
+}
+} // namespace
+
+ChartWidget::ChartWidget(QWidget* parent, const QString& name) : QWidget(parent), d(std::make_unique<charts_detail::ChartState>())
+{
+    setObjectName(name);
+    d->chart = new QChart;
+    d->chart->legend()->setAlignment(Qt::AlignBottom);
+    d->x = new QValueAxis;
+    d->y = new QValueAxis;
+    d->chart->addAxis(d->x, Qt::AlignBottom);
+    d->chart->addAxis(d->y, Qt::AlignLeft);
+    d->view = new QChartView(d->chart, this);
+    d->view->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->view);
+}
+
+ChartWidget::~ChartWidget() = default;
+
+void ChartWidget::setTitle(const QString& title)
+{
+    d->chart->setTitle(title);
+}
+
+QString ChartWidget::Title() const
+{
+    return d->chart->title();
+}
+
+void ChartWidget::setAxisX(const QString& caption, double min, double max, int tickCount)
+{
+    checkRange(QStringLiteral("X"), min, max);
+    d->x->setTitleText(caption);
+    d->x->setRange(min, max);
+    if (tickCount >= 2)
+        d->x->setTickCount(tickCount);
+    d->fixedX = true;
+}
+
+void ChartWidget::setAxisY(const QString& caption, double min, double max, int tickCount)
+{
+    checkRange(QStringLiteral("Y"), min, max);
+    d->y->setTitleText(caption);
+    d->y->setRange(min, max);
+    if (tickCount >= 2)
+        d->y->setTickCount(tickCount);
+    d->fixedY = true;
+}
+
+std::pair<double, double> ChartWidget::axisXRange() const
+{
+    return {d->x->min(), d->x->max()};
+}
+
+std::pair<double, double> ChartWidget::axisYRange() const
+{
+    return {d->y->min(), d->y->max()};
+}
+
+int ChartWidget::addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width)
+{
+    auto* s = new QLineSeries;
+    s->setName(name);
+    s->append(finite(points));
+    QPen pen(color);
+    pen.setWidth(width);
+    s->setPen(pen);
+    d->chart->addSeries(s);
+    s->attachAxis(d->x);
+    s->attachAxis(d->y);
+    d->series.push_back(s);
+    fitAxes();
+    return int(d->series.size()) - 1;
+}
+
+int ChartWidget::addPoints(const QString& name, const std::vector<QPointF>& points, const QColor& color, double markerSize)
+{
+    auto* s = new QScatterSeries;
+    s->setName(name);
+    s->append(finite(points));
+    s->setColor(color);
+    s->setBorderColor(color);
+    s->setMarkerSize(markerSize);
+    d->chart->addSeries(s);
+    s->attachAxis(d->x);
+    s->attachAxis(d->y);
+    d->series.push_back(s);
+    fitAxes();
+    return int(d->series.size()) - 1;
+}
+
+int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper, const QColor& color)
+{
+    auto* lo = new QLineSeries;
+    auto* hi = new QLineSeries;
+    lo->append(finite(lower));
+    hi->append(finite(upper));
+    auto* area = new QAreaSeries(hi, lo);
+    area->setName(name);
+    area->setColor(color);
+    area->setBorderColor(color.darker(120));
+    d->chart->addSeries(area);
+    area->attachAxis(d->x);
+    area->attachAxis(d->y);
+    d->series.push_back(area);
+    fitAxes();
+    return int(d->series.size()) - 1;
+}
+
+int ChartWidget::seriesCount() const
+{
+    return int(d->series.size());
+}
+
+std::vector<QPointF> ChartWidget::seriesPoints(int series) const
+{
+    if (series < 0 || series >= seriesCount())
+        return {};
+    QAbstractSeries* s = d->series[size_t(series)];
+    QList<QPointF> pts;
+    if (auto* xy = qobject_cast<QXYSeries*>(s))
+        pts = xy->points();
+    else if (auto* area = qobject_cast<QAreaSeries*>(s))
+        pts = area->upperSeries()->points();
+    return std::vector<QPointF>(pts.begin(), pts.end());
+}
+
+void ChartWidget::fitAxes()
+{
+    // Axes without a range of their own take the data's, with a margin.
+    if (d->fixedX && d->fixedY)
+        return;
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    auto take = [&](const QList<QPointF>& pts) {
+        for (const QPointF& p : pts) {
+            x0 = std::min(x0, p.x());
+            x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
+    };
+    for (QAbstractSeries* s : d->series) {
+        if (auto* xy = qobject_cast<QXYSeries*>(s))
+            take(xy->points());
+        else if (auto* area = qobject_cast<QAreaSeries*>(s)) {
+            take(area->upperSeries()->points());
+            if (area->lowerSeries())
+                take(area->lowerSeries()->points());
+        }
+    }
+    if (x0 > x1)
+        return;
+    auto widen = [](double& lo, double& hi) {
+        const double m = hi > lo ? (hi - lo) * 0.05 : 1.0;
+        lo -= m;
+        hi += m;
+    };
+    if (!d->fixedX) {
+        widen(x0, x1);
+        d->x->setRange(x0, x1);
+    }
+    if (!d->fixedY) {
+        widen(y0, y1);
+        d->y->setRange(y0, y1);
+    }
+}
+
+void ChartWidget::setLegendVisible(bool v)
+{
+    d->chart->legend()->setVisible(v);
+}
+
+void ChartWidget::clear()
+{
+    d->chart->removeAllSeries();
+    d->series.clear();
+}
+
+QImage ChartWidget::renderImage(const QSize& size) const
+{
+    if (size.isEmpty())
+        return {};
+    // Drawn by a scene of its own size, so the widget on screen is left as it is.
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    const QSizeF old = d->chart->size();
+    const bool wasVisible = d->view->isVisible();
+    d->chart->resize(QSizeF(size));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    d->chart->scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(d->chart->pos(), QSizeF(size)));
+    p.end();
+    if (wasVisible)
+        d->chart->resize(old);
+    return img;
+}
+
+void ChartWidget::printTo(report::Report& report, const QString& pictureObject, const QSize& size) const
+{
+    report.setPicture(pictureObject, renderImage(size));
+}
+
+QPoint ChartWidget::mapToPosition(const QPointF& value) const
+{
+    const QPointF scene = d->chart->mapToPosition(value, d->series.empty() ? nullptr : d->series.front());
+    return d->view->mapTo(const_cast<ChartWidget*>(this), d->view->mapFromScene(scene));
+}
