@@ -3,6 +3,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Copies every source field the target also has (by name, case-insensitive).
@@ -192,4 +198,100 @@ void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation
     default:
         break;
     }
+}
+
+namespace {
+
+// The key of a shown row of the list, as text (null and empty kept apart).
+QString rowKey(const TClientDataSet* ds, int displayRow, const std::vector<int>& fields)
+{
+    QString key;
+    for (int f : fields) {
+        key += ds->cellIsNull(displayRow, f) ? QStringLiteral("\x01") : ds->cellValue(displayRow, f).toString();
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
+QString currentKey(TClientDataSet* ds, const QStringList& names)
+{
+    QString key;
+    for (const QString& name : names) {
+        TField* f = ds->FieldByName(name);
+        key += f->IsNull() ? QStringLiteral("\x01") : f->Value().toString();
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
+QHash<QString, int> indexKeys(const TClientDataSet* list, const std::vector<int>& fields)
+{
+    QHash<QString, int> index;
+    const int rows = list->displayRowCount();
+    index.reserve(rows);
+    // From the last row up, so that of two rows with one key the first wins, as with Locate.
+    for (int r = rows - 1; r >= 0; --r)
+        index.insert(rowKey(list, r, fields), r);
+    return index;
+}
+
+} // namespace
+
+int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields)
+{
+    if (!reply || !list || !reply->Active() || !list->Active() || reply->IsEmpty() || list->IsEmpty())
+        return 0;
+    QStringList names;
+    std::vector<int> fields;
+    for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        names << name.trimmed();
+        fields.push_back(list->FieldByName(name.trimmed())->Index());
+    }
+    if (names.isEmpty())
+        return 0;
+    for (const QString& name : names)
+        reply->FieldByName(name);   // a reply without the key fails before anything changes
+
+    const int hold = list->RecNo();
+    TClientDataSet::Event before = std::exchange(list->BeforeScroll, nullptr);
+    TClientDataSet::Event after = std::exchange(list->AfterScroll, nullptr);
+    list->DisableControls();
+    struct Restore {
+        TClientDataSet* list;
+        int hold;
+        TClientDataSet::Event before, after;
+        ~Restore()
+        {
+            if (hold > 0 && list->RecordCount() > 0)
+                list->SetRecNo(std::min(hold, list->RecordCount()));
+            list->EnableControls();
+            list->BeforeScroll = std::move(before);
+            list->AfterScroll = std::move(after);
+        }
+    } restore{list, hold, std::move(before), std::move(after)};
+
+    QHash<QString, int> index = indexKeys(list, fields);
+    int applied = 0;
+    for (reply->First(); !reply->Eof(); reply->Next()) {
+        const QString key = currentKey(reply, names);
+        // An applied row may move when the list is sorted or filtered on a field it
+        // changed: a stale position is noticed and the index built again.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto it = index.constFind(key);
+            if (it == index.cend())
+                break;
+            const int recNo = list->recNoForDisplayRow(*it);
+            if (recNo > 0) {
+                list->SetRecNo(recNo);
+                if (currentKey(list, names) == key) {
+                    CopyRecordCDS(reply, list, false);
+                    ++applied;
+                    break;
+                }
+            }
+            index = indexKeys(list, fields);
+        }
+    }
+    reply->First();
+    return applied;
 }

@@ -39,3 +39,11 @@ void CopyClientDataSet(TClientDataSet* source, TClientDataSet* target, bool crea
 // have changed the key itself) and rcDel then deletes nothing.
 void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation operation,
                      const QString& keyFields = QString());
+
+// Applies reply rows onto a list by key: each row of `reply` (from its first) is copied,
+// field by field by name, over the row of `list` that holds the same values in keyFields
+// ("A;B"); reply rows without such a row are skipped. The list's keys are indexed once,
+// so a long list takes many replies at one look-up each. Meanwhile the list's controls
+// are held and its scroll events do not fire; afterwards it is back on the record number
+// it was on. Returns how many reply rows were applied.
+int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields);

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -8,6 +9,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringListHolder.h"
 #include "platform/widgets/Editors.h"
 
 #include <QHBoxLayout>
@@ -96,6 +98,16 @@ int fieldInt(TClientDataSet* ds, const QString& name)
         return 0;
     TField* f = ds->FindField(name);
     return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+bool companyHasModule(const TdmBase* dm, const QString& moduleNo)
+{
+    if (!dm)
+        return false;
+    const StringList& params = dm->svrParams();
+    const int line = params.indexOf(QStringLiteral("Modulos"));
+    const StringList* modules = line < 0 ? nullptr : StringListHolder::of(params.objects(line));
+    return modules && !modules->values(moduleNo).isEmpty();
 }
 
 } // namespace FormHelpers

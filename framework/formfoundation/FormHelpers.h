@@ -13,6 +13,7 @@ class TfrmBase;
 class ImageComboBox;
 class QWidget;
 class TClientDataSet;
+class TdmBase;
 class TTCPClient;
 
 namespace FormHelpers {
@@ -49,5 +50,10 @@ int fieldInt(TClientDataSet* ds, const QString& name);
 // which closes the form with Cancel), right-aligned, added to v.
 void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel,
                       const QString& okText = QStringLiteral("&Aceptar"), bool okIsDefault = false);
+
+// Whether the company works with the module numbered moduleNo ("13"): its value in the
+// shell's module list (the object of the session value "Modulos") is not empty. A
+// session without that list (the menu not loaded yet) has no module.
+bool companyHasModule(const TdmBase* dm, const QString& moduleNo);
 
 } // namespace FormHelpers

@@ -79,7 +79,7 @@ const QStringList kClasses = {
     QStringLiteral("TfrmCostCentresView"),       QStringLiteral("TfrmProductCatalogView"),
     QStringLiteral("TfrmPriceListsFndI"),        QStringLiteral("TfrmHealthFundAdminsView"),
     QStringLiteral("TfrmGeneralSettingsCiud"),   QStringLiteral("TfrmGeneralSettingsOcup"),
-    QStringLiteral("TfrmGeneralSettingsConc"),
+    QStringLiteral("TfrmGeneralSettingsConc"),   QStringLiteral("TfrmThirdPartyRegistryView"),
 };
 
 } // namespace

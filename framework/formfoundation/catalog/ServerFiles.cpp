@@ -23,6 +23,8 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
+    // A document of the company's: readable by the user alone.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     cn.getStream(file, streamName, AExecute);
     file.close();
     if (AOpen)

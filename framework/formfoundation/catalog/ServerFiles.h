@@ -17,8 +17,8 @@ namespace ServerFiles {
 constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 
 // Saves the stream `streamName` of the prepared call (executing it first when
-// AExecute) into Temp/<reportedName reduced to a file name>, replacing a file of that
-// name, then opens it (allow-listed kinds) or reveals it. Returns the file written.
+// AExecute) into Temp/<reportedName reduced to a file name> (mode 0600), replacing a
+// file of that name, then opens it (allow-listed kinds) or reveals it. Returns the file written.
 // A name that reduces to nothing is refused before anything is written.
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);

@@ -207,6 +207,9 @@ TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
         QFile f(written);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4"));
+        EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                     QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
     }
     EXPECT_EQ(desktop.opened.size(), 3);
     EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);

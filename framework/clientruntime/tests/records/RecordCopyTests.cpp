@@ -205,3 +205,45 @@ TEST(UpdateRecordCDS, WithKeyFieldsFindsTheRecordWhenTheListMoved)
     UpdateRecordCDS(&rec, &list, rcDel, QStringLiteral("Id")); // already gone: nothing else is deleted
     EXPECT_EQ(ids(list), (QStringList{"1", "3"}));
 }
+
+TEST(mergeRowsByKey, CopiesReplyRowsOverTheRowsOfTheirKeyAndSkipsTheRest)
+{
+    TClientDataSet list, reply;
+    list.FieldDefs().Add(QStringLiteral("Tipo"), ftString, 4);
+    list.FieldDefs().Add(QStringLiteral("Numero"), ftLargeint);
+    list.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    list.FieldDefs().Add(QStringLiteral("Nota"), ftString, 20);
+    list.CreateDataSet();
+    for (int i = 1; i <= 6; ++i)
+        list.AppendRecord({i % 2 ? QStringLiteral("NC") : QStringLiteral("FV"), QVariant(4294967296LL + i),
+                           QStringLiteral("AC"), QStringLiteral("n%1").arg(i)});
+    // Sorted on the state the replies change: applied rows move while the others are applied.
+    list.SetIndexFieldNames(QStringLiteral("Estado;Numero"));
+    list.SetRecNo(4);
+    int scrolls = 0;
+    list.AfterScroll = [&](TClientDataSet&) { ++scrolls; };
+
+    reply.FieldDefs().Add(QStringLiteral("Tipo"), ftString, 4);
+    reply.FieldDefs().Add(QStringLiteral("Numero"), ftLargeint);
+    reply.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    reply.CreateDataSet();
+    reply.AppendRecord({QStringLiteral("NC"), QVariant(4294967297LL), QStringLiteral("CE")});
+    reply.AppendRecord({QStringLiteral("FV"), QVariant(4294967297LL), QStringLiteral("CE")});   // no such key
+    reply.AppendRecord({QStringLiteral("NC"), QVariant(4294967301LL), QStringLiteral("CE")});
+    reply.AppendRecord({QStringLiteral("FV"), QVariant(4294967298LL), QStringLiteral("AN")});
+
+    EXPECT_EQ(mergeRowsByKey(&reply, &list, QStringLiteral("Tipo; Numero")), 3);
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(list.RecNo(), 4);
+    QStringList states;
+    list.SetIndexFieldNames(QString());
+    for (list.First(); !list.Eof(); list.Next())
+        states << list.FieldByName(QStringLiteral("Estado"))->AsString() + list.FieldByName(QStringLiteral("Nota"))->AsString();
+    EXPECT_EQ(states, (QStringList{"CEn1", "ANn2", "ACn3", "ACn4", "CEn5", "ACn6"}));
+
+    TClientDataSet noKey;
+    noKey.FieldDefs().Add(QStringLiteral("Tipo"), ftString, 4);
+    noKey.CreateDataSet();
+    noKey.AppendRecord({QStringLiteral("NC")});
+    EXPECT_THROW(mergeRowsByKey(&noKey, &list, QStringLiteral("Tipo;Numero")), ConversionError);
+}
