@@ -1,0 +1,150 @@
+#include "accounting/vouchercommon/VoucherSteps.h"
+
+#include "accounting/vouchercommon/VoucherRules.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/documents/SelectionDataset.h"
+#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/ClockTimer.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+
+namespace VoucherSteps {
+
+CloseActions addCloseActions(ActionList& list, QObject* owner, std::function<bool()> isClosed)
+{
+    CloseActions a;
+    a.acAsentar = list.addAction(QStringLiteral("acAsentar"), QStringLiteral("Cerrar Documento"), owner);
+    a.acAsentar->setShortcut(QKeySequence(Qt::Key_F2));
+    a.acAsentar->setProperty("imageName", QStringLiteral("book"));
+    a.acDesAsentar = list.addAction(QStringLiteral("acDesAsentar"), QStringLiteral("Abrir Documento"), owner);
+    a.acDesAsentar->setShortcut(QKeySequence(Qt::Key_F3));
+    a.acDesAsentar->setProperty("imageName", QStringLiteral("unbook"));
+    a.acContabilizar = new StateToggleAction(QStringLiteral("acContabilizar"), a.acAsentar, a.acDesAsentar,
+                                             std::move(isClosed), owner);
+    list.add(a.acContabilizar);
+    return a;
+}
+
+std::unique_ptr<SelectionDataset> documentSelection(const GridView& grid, TClientDataSet& list, bool holdsFll)
+{
+    auto docs = std::make_unique<SelectionDataset>(
+        QStringLiteral("Documentos"),
+        QList<TFieldDef>{{QStringLiteral("TipoDocId"), ftString, 4}, {QStringLiteral("Documento"), ftLargeint}});
+    // The reference is the focused row's state, read before any selected row.
+    const QString reference = list.Active() && !list.IsEmpty() ? list.FieldByName(QStringLiteral("Estado"))->AsString()
+                                                                : QString();
+    const bool hasOrigin = list.Active() && list.FindField(QStringLiteral("OrigenId"));
+    docs->fill(grid, SelectionDataset::Order::Shown, [&](const GridRecord& r) {
+        if (r.Values(QStringLiteral("Estado")).toString() != reference)
+            throw AppError(kMismoEstado);
+        if (!holdsFll && hasOrigin && VoucherRules::originNeedsFll(r.Values(QStringLiteral("OrigenId")).toInt()))
+            throw AppError(TfrmBase::refusedRunMessage());
+    });
+    return docs;
+}
+
+int applyReplyRows(TClientDataSet& reply, TClientDataSet& list)
+{
+    return mergeRowsByKey(&reply, &list, kDocumentKey);
+}
+
+RowAnchor::RowAnchor(TClientDataSet& list, const QString& keyFields) : m_fields(keyFields)
+{
+    if (!list.Active() || list.IsEmpty())
+        return;
+    for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        m_values << list.FieldByName(name.trimmed())->Value();
+}
+
+bool RowAnchor::relocate(TClientDataSet& list) const
+{
+    if (!isSet() || !list.Active())
+        return false;
+    return m_values.size() == 1 ? list.Locate(m_fields, m_values.first()) : list.Locate(m_fields, m_values);
+}
+
+bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name, const RowAnchor& anchor,
+                       TRecOperation op)
+{
+    if (results.count() == 0)
+        return false;
+    TClientDataSet* record = TfrmBase::getClientDataSet(results, name);
+    if (!record || !record->Active())
+        return false;
+    if (op == rcNone)
+        op = TfrmBase::getRecOperation(results);
+    switch (op) {
+    case rcAdd:
+        UpdateRecordCDS(record, &list, rcAdd);
+        return true;
+    case rcMod:
+    case rcAnl:
+    case rcDel:
+        // Never onto whatever row is current now: only the row the editor was opened for.
+        if (!anchor.relocate(list))
+            return false;
+        UpdateRecordCDS(record, &list, op);
+        return true;
+    default:
+        return false;
+    }
+}
+
+OneShotHide::OneShotHide(const QString& timerName, int intervalMs, std::function<void()> hide, QObject* parent)
+    : QObject(parent), m_timer(Clock::createTimer(this, intervalMs, true)), m_hide(std::move(hide))
+{
+    m_timer->setObjectName(timerName);
+    connect(m_timer, &ClockTimer::timeout, this, [this] {
+        m_timer->stop();
+        guarded([this] {
+            if (m_hide)
+                m_hide();
+        });
+    });
+}
+
+void OneShotHide::request()
+{
+    if (!m_timer->isActive())
+        m_timer->start();
+}
+
+void OneShotHide::cancel()
+{
+    m_timer->stop();
+}
+
+bool OneShotHide::pending() const
+{
+    return m_timer->isActive();
+}
+
+void setDocumentResults(TfrmBase& form, TClientDataSet* header)
+{
+    form.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(header), true);
+    form.AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
+}
+
+QString openAttachment(TTCPClient& cn, qint64 archivoId, int itemId, const QString& name)
+{
+    TTCPClientCall call(cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+    call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivoId));
+    if (itemId > 0)
+        call->AddParam(QStringLiteral("ItemId"), itemId);
+    QString fileName = name;
+    if (fileName.isEmpty())
+        fileName = call->getValueStr(QStringLiteral("Nombre"), true);
+    else
+        call->ExecuteUpdate();
+    return ServerFiles::downloadToTemp(cn, fileName, QStringLiteral("Archivo"), false);
+}
+
+} // namespace VoucherSteps

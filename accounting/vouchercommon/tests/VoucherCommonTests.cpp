@@ -1,0 +1,217 @@
+// The rules and steps both document modules share.
+#include "accounting/vouchercommon/VoucherRules.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
+
+#include "framework/formfoundation/documents/SelectionDataset.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/ClockTimer.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+
+#include <QItemSelectionModel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace VoucherRules;
+
+TEST(VoucherRules, DocumentReferencesAsTyped)
+{
+    const struct {
+        const char* text;
+        DocumentRef ref;       // the crossed document of a line
+        DocumentRef support;   // the same text as a support document
+    } cases[] = {
+        {"FV-1234-2", {"FV", 1234, 2}, {"FV", 0, 0}},
+        {"1234", {"", 1234, 0}, {"", 1234, 0}},
+        {"FV-12A", {"FV", 0, 0}, {"FV", 0, 0}},
+        {"DS-77", {"DS", 77, 0}, {"DS", 77, 0}},
+        {"DS-ABC", {"DS", 0, 0}, {"DS", 0, 0}},
+        {"NC-4294967301-X", {"NC", 4294967301LL, 0}, {"NC", 0, 0}},
+        {"", {"", 0, 0}, {"", 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseDocumentRef(QLatin1String(c.text)), c.ref) << c.text;
+        EXPECT_EQ(parseTypeAndNumber(QLatin1String(c.text)), c.support) << c.text;
+    }
+    EXPECT_EQ(documentRefText("FV", 1520, 2), "FV-1520-2");
+    EXPECT_EQ(documentRefText("FV", 1520, 0), "FV-1520");
+    EXPECT_EQ(documentRefText("FV", 0, 2), "");
+    EXPECT_EQ(documentRefText("FV", -3, 0), "");
+    EXPECT_EQ(documentRefText("ABCD", 4294967301LL, 123456), "ABCD-4294967301-1234");   // cut to 20
+}
+
+TEST(VoucherRules, StatesAndOrigins)
+{
+    EXPECT_EQ(stateCaption("AC"), "ABIERTO");
+    EXPECT_EQ(stateCaption("CE"), "CERRADO");
+    EXPECT_EQ(stateCaption("AN"), "ANULADO");
+    EXPECT_EQ(stateCaption("XX"), "");
+    EXPECT_EQ(stateName("CE"), "Cerrado");
+    for (int origin = 0; origin <= 7; ++origin) {
+        const bool guarded = origin >= 4 && origin <= 6;
+        EXPECT_EQ(originAllowed(origin, false), !guarded) << origin;
+        EXPECT_TRUE(originAllowed(origin, true)) << origin;
+    }
+}
+
+TEST(VoucherRules, TheChoiceOfBooks)
+{
+    EXPECT_EQ(bookItems(false), (QStringList{"PCGA", "NIIF", "PCGA/NIIF"}));
+    EXPECT_EQ(bookItems(true), (QStringList{"NIIF", "FISCAL", "NIIF/FISCAL"}));
+    const struct {
+        const char* stored;
+        bool niif;
+        int index;
+    } choices[] = {{"", true, 2}, {"", false, 0}, {"x", true, 2}, {"x", false, 0}, {"5", false, 2},
+                   {"1", false, 1}, {"0", true, 0}, {"-1", true, 2}, {" 1 ", true, 1}};
+    for (const auto& c : choices)
+        EXPECT_EQ(bookIndex(QLatin1String(c.stored), c.niif, 3), c.index) << c.stored << c.niif;
+
+    const struct {
+        int index;
+        bool foreign;
+        BookColumns shown;
+    } columns[] = {
+        {0, false, {true, false, false}}, {0, true, {true, true, false}}, {1, true, {false, false, true}},
+        {2, false, {true, false, true}},  {2, true, {true, true, true}},   {-1, true, {false, false, false}},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(bookColumns(c.index, c.foreign), c.shown) << c.index << c.foreign;
+}
+
+TEST(VoucherRules, TheTotalsLook)
+{
+    auto C = [](double v) { return Currency::fromDouble(v); };
+    TotalsLook look = totalsLook(C(100), C(98.5), C(25), C(25));
+    EXPECT_TRUE(look.balanced);
+    EXPECT_EQ(look.color, QColor(0, 128, 0));
+    EXPECT_EQ(look.difference, "1.50");   // the company's difference still shows
+    EXPECT_EQ(look.differenceMon, "");
+    look = totalsLook(C(0), C(1500), C(0), C(1500));
+    EXPECT_FALSE(look.balanced);
+    EXPECT_EQ(look.color, QColor(128, 0, 0));
+    EXPECT_EQ(look.difference, "(1,500.00)");
+    EXPECT_EQ(look.differenceMon, "(1,500.00)");
+    // Exact to the fourth decimal: a ten-thousandth unbalances.
+    EXPECT_FALSE(totalsLook(C(1), C(1), C(1), Currency::fromRaw(10001)).balanced);
+}
+
+TEST(VoucherSteps, TheHideFiresOnceASecondAfterTheFirstRequest)
+{
+    ManualClock clock(naive::dateTime(2024, 3, 1, 8, 0));
+    ScopedClock scoped(clock);
+    int hidden = 0;
+    QObject owner;
+    VoucherSteps::OneShotHide hide(QStringLiteral("tDetalle"), 1000, [&] { ++hidden; }, &owner);
+    EXPECT_EQ(hide.timer()->objectName(), "tDetalle");
+    hide.request();
+    clock.advanceMs(600);
+    hide.request();   // not restarted
+    clock.advanceMs(400);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(hide.pending());
+    clock.advanceMs(2000);
+    EXPECT_EQ(hidden, 1);
+    hide.request();
+    clock.advanceMs(500);
+    hide.cancel();   // shown again before it fired
+    clock.advanceMs(1000);
+    EXPECT_EQ(hidden, 1);
+}
+
+struct DocumentList {
+    TClientDataSet ds;
+    TDataSource source;
+    GridView grid;
+    explicit DocumentList(const QList<QVariantList>& rows)
+    {
+        ds.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 10);
+        ds.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+        ds.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+        ds.FieldDefs().Add(QStringLiteral("OrigenId"), ftInteger);
+        ds.FieldDefs().Add(QStringLiteral("Descripcion"), ftString, 40);
+        ds.CreateDataSet();
+        for (const QVariantList& r : rows)
+            ds.AppendRecord(r);
+        source.SetDataSet(&ds);
+        grid.addColumn(QStringLiteral("tvTipo"), QStringLiteral("TipoDocId"), QStringLiteral("Tipo"));
+        grid.setDataSource(&source);
+        grid.setMultiSelect(true);
+        ds.First();
+    }
+    void select(std::initializer_list<int> rows)
+    {
+        grid.selectionModel()->clearSelection();
+        for (int r : rows)
+            grid.selectionModel()->select(grid.model()->index(r, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+};
+
+TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
+{
+    DocumentList l({{"NC", 1, "AC", 0, "a"}, {"NC", 2, "AC", 5, "b"}, {"NC", 3, "CE", 0, "c"}, {"FV", 4, "AC", 3, "d"}});
+    l.select({0, 3});
+    auto docs = VoucherSteps::documentSelection(l.grid, l.ds, false);
+    EXPECT_EQ(docs->objectName(), "Documentos");
+    EXPECT_EQ(docs->RecordCount(), 2);
+    l.select({0, 2});
+    try {
+        VoucherSteps::documentSelection(l.grid, l.ds, true);
+        ADD_FAILURE() << "mixed states accepted";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), VoucherSteps::kMismoEstado);
+    }
+    // Origin 5 is not the focused row: every selected row is checked.
+    l.select({0, 1});
+    try {
+        VoucherSteps::documentSelection(l.grid, l.ds, false);
+        ADD_FAILURE() << "origin 5 accepted without FLL";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), TfrmBase::refusedRunMessage());
+    }
+    EXPECT_EQ(VoucherSteps::documentSelection(l.grid, l.ds, true)->RecordCount(), 2);
+}
+
+TEST(VoucherSteps, AnEditorsRecordGoesBackToTheRowItWasOpenedFor)
+{
+    DocumentList l({{"NC", 1, "AC", 0, "a"}, {"NC", 2, "AC", 0, "b"}, {"NC", 3, "AC", 0, "c"}});
+    l.ds.SetRecNo(2);
+    const VoucherSteps::RowAnchor anchor(l.ds, VoucherSteps::kDocumentKey);
+    l.ds.SetRecNo(3);   // the user moved while the editor was open
+
+    TClientDataSet record;
+    record.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    record.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    record.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    record.CreateDataSet();
+    record.AppendRecord({"NC", 2, "AN"});
+    StringList results;
+    results.addObject(QStringLiteral("Documento"), &record);
+    results.add(QStringLiteral("Operacion=3"));
+    EXPECT_TRUE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), anchor));
+    QStringList states;
+    for (l.ds.First(); !l.ds.Eof(); l.ds.Next())
+        states << l.ds.FieldByName(QStringLiteral("Estado"))->AsString();
+    EXPECT_EQ(states, (QStringList{"AC", "AN", "AC"}));
+
+    // The row is gone meanwhile: nothing is overwritten or deleted.
+    l.ds.SetRecNo(2);
+    l.ds.Delete();
+    l.ds.SetRecNo(1);
+    EXPECT_FALSE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), anchor, rcDel));
+    EXPECT_EQ(l.ds.RecordCount(), 2);
+    EXPECT_FALSE(VoucherSteps::applyEditorRecord(l.ds, StringList(), QStringLiteral("Documento"), anchor));
+    // A new record is appended wherever the list is.
+    EXPECT_TRUE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), {}, rcAdd));
+    EXPECT_EQ(l.ds.RecordCount(), 3);
+}
+
+} // namespace
