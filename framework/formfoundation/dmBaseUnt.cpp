@@ -13,6 +13,7 @@
 #include "platform/widgets/Skins.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QFont>
@@ -82,17 +83,21 @@ TUpDownThread::~TUpDownThread()
 void TUpDownThread::Execute()
 {
     FLastError.clear();
-    QPointer<QObject> module = FModule;
-    // Progress reaches the main thread queued; the module drops it once the transfer is gone.
-    FSvrConn->setWorkProgress([this, module](QObject*, const QString&, int64_t total, int64_t done) {
+    // The module is only ever touched on the main thread: the worker hands every event
+    // to the application object, and the guarded pointer is checked there, where the
+    // module is also deleted. The worker never dereferences it.
+    const QPointer<QObject> module = FModule;
+    QObject* mainThread = QCoreApplication::instance();
+    FSvrConn->setWorkProgress([this, module, mainThread](QObject*, const QString&, int64_t total, int64_t done) {
         FFileSize.store(total);
         FProgress.store(done);
-        if (!FWorkProgress || Terminated() || !module)
+        if (!FWorkProgress || Terminated())
             return;
         QMetaObject::invokeMethod(
-            module.data(),
-            [m = module.data(), self = this, total, done] {
-                static_cast<TdmBase*>(m)->transferProgress(self, total, done);
+            mainThread,
+            [module, self = this, total, done] {
+                if (module)
+                    static_cast<TdmBase*>(module.data())->transferProgress(self, total, done);
             },
             Qt::QueuedConnection);
     });
@@ -111,10 +116,13 @@ void TUpDownThread::Execute()
     } catch (...) {
         FLastError = QStringLiteral("Error desconocido en la transferencia");
     }
-    if (module)
-        QMetaObject::invokeMethod(
-            module.data(), [m = module.data(), self = this] { static_cast<TdmBase*>(m)->transferDone(self); },
-            Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mainThread,
+        [module, self = this] {
+            if (module)
+                static_cast<TdmBase*>(module.data())->transferDone(self);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- data module

@@ -153,6 +153,7 @@ TfrmBase::~TfrmBase()
     // From here the widgets go one by one: a focus change they cause must not post a
     // value or run a check on a half-destroyed form.
     FTearingDown = true;
+    DataEditor::markClosing(this);
     // Lookup binders go before the combos they serve: Qt would free the form's
     // widgets first, and a binder's last result must never reach a freed combo.
     QList<QPointer<QObject>> binders;

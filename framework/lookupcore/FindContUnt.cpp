@@ -1,5 +1,6 @@
 #include "framework/lookupcore/FindContUnt.h"
 
+#include "framework/lookupcore/LookupFamilies.h"
 #include "framework/lookupcore/LookupTables.h"
 #include "platform/rtl/StringList.h"
 
@@ -190,3 +191,11 @@ void TFindCont5::BuscarProductoCant(LookupComboBox* ACampo, int ABodegaid)
 {
     bindWithValue(ACampo, QStringLiteral("BuscarProductoCant"), QStringLiteral("BodegaId"), QString::number(ABodegaid), true);
 }
+
+// The general family, found by binding name by forms built from tables.
+static const lookup::FamilyRegistrar kGeneralLookupFamily{lookup::FamilyEntry{
+    QStringLiteral("TFindCont5"), lookup::bindingNames(lookup::generalBindings()),
+    [](QObject* owner, TTCPClient* conn) -> LookupBinder* { return new TFindCont5(owner, conn); },
+    [](LookupBinder& binder, LookupComboBox* combo, const QString& binding, std::unique_ptr<StringList> params) {
+        static_cast<TFindCont&>(binder).bindByName(combo, binding, std::move(params));
+    }}};

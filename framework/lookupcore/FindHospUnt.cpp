@@ -1,5 +1,6 @@
 #include "framework/lookupcore/FindHospUnt.h"
 
+#include "framework/lookupcore/LookupFamilies.h"
 #include "framework/lookupcore/LookupTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -107,3 +108,11 @@ void TFindHosp2::BuscarContratoRIPS(LookupComboBox* ACampo, QWidget* AFechaIni, 
     params->addObject(QStringLiteral("FechaFin"), AFechaFin);
     bindByName(ACampo, QStringLiteral("BuscarContratoRIPS"), std::move(params));
 }
+
+// The health family, found by binding name by forms built from tables.
+static const lookup::FamilyRegistrar kHealthLookupFamily{lookup::FamilyEntry{
+    QStringLiteral("TFindHosp2"), lookup::bindingNames(lookup::healthBindings()),
+    [](QObject* owner, TTCPClient* conn) -> LookupBinder* { return new TFindHosp2(owner, conn); },
+    [](LookupBinder& binder, LookupComboBox* combo, const QString& binding, std::unique_ptr<StringList> params) {
+        static_cast<TFindHosp&>(binder).bindByName(combo, binding, std::move(params));
+    }}};

@@ -9,6 +9,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QCoreApplication>
+#include <QTableView>
 #include <QThread>
 
 using namespace lookup;
@@ -84,6 +85,62 @@ int LookupBinder::findTypeOf(LookupComboBox* combo) const
         if (b->combo == combo)
             return b->findType;
     return 0;
+}
+
+void LookupBinder::unbind(LookupComboBox* combo)
+{
+    auto it = std::find_if(m_bindings.begin(), m_bindings.end(), [&](const auto& b) { return b->combo == combo; });
+    if (it == m_bindings.end())
+        return;
+    // Nothing the worker may be answering reaches the combo any more.
+    {
+        std::lock_guard lk(m_mutex);
+        if (m_pending && m_pending->combo == combo)
+            m_pending.reset();
+    }
+    if (combo) {
+        combo->OnChange = nullptr;
+        combo->OnInitPopup = nullptr;
+        if (combo->Properties().ListSource == (*it)->source)
+            combo->Properties().ListSource = nullptr;
+    }
+    delete (*it)->list;
+    delete (*it)->source;
+    m_bindings.erase(it);
+}
+
+QVariant LookupBinder::highlightedValue(LookupComboBox* combo, const QString& AField) const
+{
+    TClientDataSet* list = listDataSet(combo);
+    if (!list || !list->Active())
+        return {};
+    TField* field = list->FindField(AField);
+    TField* key = list->FindField(combo->Properties().KeyFieldNames);
+    const QString text = combo->text().trimmed();
+    if (!field || !key || text.isEmpty())
+        return {};
+    const int count = list->displayRowCount();
+    const auto matches = [&](int row) {
+        return row >= 0 && row < count && list->cellValue(row, key->Index()).toString().trimmed() == text;
+    };
+    int row = combo->listView() ? combo->listView()->currentIndex().row() : -1;
+    if (!matches(row)) {
+        row = -1;
+        for (int r = 0; r < count && row < 0; ++r)
+            if (matches(r))
+                row = r;
+    }
+    if (row < 0 || list->cellIsNull(row, field->Index()))
+        return {};
+    return list->cellValue(row, field->Index());
+}
+
+QVariant LookupBinder::highlightedValue(LookupComboBox* combo, int AListColumn) const
+{
+    const auto& columns = combo->Properties().ListColumns;
+    if (AListColumn < 0 || AListColumn >= int(columns.size()))
+        return {};
+    return highlightedValue(combo, columns[AListColumn].FieldName);
 }
 
 TClientDataSet* LookupBinder::bindCombo(LookupComboBox* combo, int findType, const ListLayout& layout,

@@ -130,6 +130,19 @@ public:
     // The combo's find type (0 when unbound).
     int findTypeOf(LookupComboBox* combo) const;
 
+    // Unbinds a combo (it may then be bound to another find type, with other lines):
+    // typing queues nothing for it any more, its list and parameter lines go. Nothing
+    // happens for a combo this binder does not hold.
+    void unbind(LookupComboBox* combo);
+
+    // The value of AField in the list row whose code (the list's key) equals the
+    // combo's text: the highlighted row when its code matches, else the first row that
+    // does. Null when no row matches (a row left from an earlier text never counts),
+    // when the value is null or the list has no such field.
+    QVariant highlightedValue(LookupComboBox* combo, const QString& AField) const;
+    // The same for a column of the drop-down list (0 = the first).
+    QVariant highlightedValue(LookupComboBox* combo, int AListColumn) const;
+
     // Number of queries answered so far (for tests and diagnostics).
     int deliveredCount() const { return m_delivered; }
 

@@ -386,6 +386,14 @@ const QList<BindingSpec>& healthBindings()
     return table;
 }
 
+QStringList bindingNames(const QList<BindingSpec>& table)
+{
+    QStringList names;
+    for (const BindingSpec& b : table)
+        names << b.name;
+    return names;
+}
+
 const BindingSpec& bindingNamed(const QList<BindingSpec>& table, const QString& name)
 {
     for (const auto& b : table)

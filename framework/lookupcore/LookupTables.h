@@ -54,6 +54,8 @@ const QList<BindingSpec>& generalBindings();
 const QList<QuerySpec>& healthQueries();
 const QList<BindingSpec>& healthBindings();
 const BindingSpec& bindingNamed(const QList<BindingSpec>& table, const QString& name);
+// The names of a table's bindings (a family's registration).
+QStringList bindingNames(const QList<BindingSpec>& table);
 const QuerySpec* queryOf(const QList<QuerySpec>& table, int findType);
 
 // Display formats of the lists with non-text fields.

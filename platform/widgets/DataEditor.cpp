@@ -189,9 +189,26 @@ void DataEditor::setEditorReadOnly(bool readOnly)
     applyReadOnly(readOnly);
 }
 
+void DataEditor::markClosing(QWidget* container)
+{
+    if (container)
+        container->setProperty("quorlaClosingWidgets", true);
+}
+
+bool DataEditor::insideClosing(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->property("quorlaClosingWidgets").toBool())
+            return true;
+    return false;
+}
+
 void DataEditor::focusLeft()
 {
     if (!m_modified || m_inFocusLeft)
+        return;
+    // The form is going: its record and checks may be gone already.
+    if (insideClosing(m_self))
         return;
     m_inFocusLeft = true;
     const bool ok = widgets_detail::runGuarded([this] { postEditValue(); });

@@ -71,6 +71,10 @@ public:
     // Finds the editor behind a widget (the widget itself, or the composite editor an
     // inner widget belongs to); nullptr for other widgets.
     static DataEditor* of(QWidget* w);
+    // Marks a container (a form) whose widgets are being taken down: editors inside it
+    // no longer post or validate when they lose the focus.
+    static void markClosing(QWidget* container);
+    static bool insideClosing(const QWidget* w);
 
     // The message shown when a handler refuses a value without a text of its own.
     static QString defaultErrorText();

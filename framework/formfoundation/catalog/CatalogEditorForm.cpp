@@ -5,9 +5,8 @@
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/lookupcore/FindContUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
-#include "framework/lookupcore/LookupTables.h"
+#include "framework/lookupcore/LookupBinder.h"
+#include "framework/lookupcore/LookupFamilies.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
@@ -31,14 +30,6 @@ namespace {
 QString editorName(const FieldSpec& f)
 {
     return f.objectName.isEmpty() ? QStringLiteral("db") + f.field : f.objectName;
-}
-
-bool isHealthBinding(const QString& name)
-{
-    for (const auto& b : lookup::healthBindings())
-        if (b.name == name)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -232,23 +223,24 @@ DataEditor* CatalogEditorForm::editor(const QString& objectNameOrField) const
     return w ? DataEditor::of(w) : nullptr;
 }
 
-TFindHosp2& CatalogEditorForm::findHosp()
+LookupBinder& CatalogEditorForm::lookupBinder(const QString& AFamily)
 {
-    if (!m_hosp) {
-        m_hosp = new TFindHosp2(this, m_dmLocal ? m_dmLocal->svrFind : nullptr);
-        // Freed before the combos it serves (the base form's destructor sees to it).
-        m_hosp->setProperty("deleteBeforeControls", true);
-    }
-    return *m_hosp;
+    const QString key = AFamily.toUpper();
+    if (LookupBinder* b = m_binders.value(key))
+        return *b;
+    const lookup::FamilyEntry* family = lookup::familyNamed(AFamily);
+    if (!family)
+        throw AppError(QStringLiteral("No existe la familia de búsquedas %1.").arg(AFamily));
+    LookupBinder* b = family->makeBinder(this, m_dmLocal ? m_dmLocal->svrFind : nullptr);
+    // Freed before the combos it serves (the base form's destructor sees to it).
+    b->setProperty("deleteBeforeControls", true);
+    m_binders.insert(key, b);
+    return *b;
 }
 
-TFindCont5& CatalogEditorForm::findCont()
+LookupBinder* CatalogEditorForm::binderOf(const QWidget* ACombo) const
 {
-    if (!m_cont) {
-        m_cont = new TFindCont5(this, m_dmLocal ? m_dmLocal->svrFind : nullptr);
-        m_cont->setProperty("deleteBeforeControls", true);
-    }
-    return *m_cont;
+    return m_boundBy.value(ACombo);
 }
 
 TClientDataSet* CatalogEditorForm::dataset(const QString& name)
@@ -306,10 +298,12 @@ void CatalogEditorForm::bindLookups()
         }
         if (params->isEmpty())
             params.reset();
-        if (isHealthBinding(f.lookup))
-            findHosp().bindByName(combo, f.lookup, std::move(params));
-        else
-            findCont().bindByName(combo, f.lookup, std::move(params));
+        const lookup::FamilyEntry* family = lookup::familyOfBinding(f.lookup);
+        if (!family)
+            throw AppError(QStringLiteral("No existe la búsqueda %1 del control %2.").arg(f.lookup, combo->objectName()));
+        LookupBinder& binder = lookupBinder(family->name);
+        family->bind(binder, combo, f.lookup, std::move(params));
+        m_boundBy.insert(combo, &binder);
     }
 }
 
@@ -326,10 +320,8 @@ void CatalogEditorForm::bindChecks()
 
 void CatalogEditorForm::setBinderActive(bool on)
 {
-    if (m_hosp)
-        m_hosp->setActive(on);
-    if (m_cont)
-        m_cont->setActive(on);
+    for (LookupBinder* b : std::as_const(m_binders))
+        b->setActive(on);
 }
 
 // ---------------------------------------------------------------- creation

@@ -49,8 +49,6 @@ class QGridLayout;
 class TabSheet;
 class TClientDataSet;
 class TDataSource;
-class TFindCont5;
-class TFindHosp2;
 class TTCPClient;
 
 // The kind of editor a field gets.
@@ -96,7 +94,7 @@ struct FieldSpec {
     QString label{};             // caption in front ("Código :"); the caption of a check box
     EditorKind kind = EditorKind::Text;
     ValueList items{};           // ImageCombo / CheckGroup fixed items
-    QString lookup{};            // Lookup: binding name ("BuscarProcedimiento"), health then general family
+    QString lookup{};            // Lookup: binding name ("BuscarProcedimiento"), in whichever family registered it
     CallParams lookupParams{};   // Lookup: parameter lines: {"ProgPyPId", constant("0")}, {"SedeId", control("dbSedeId")}
     QString format{};            // Calc: display format (",0.00;-,0.00")
     int minValue = 0;          // Spin: range
@@ -246,9 +244,12 @@ public:
     TabSheet* tsCaptura() const { return m_sheet; }
     QPushButton* btAceptar() const { return m_accept; }
     QPushButton* btCerrar() const { return m_cancel; }
-    // The binders (created on first use, on the "Find" connection).
-    TFindHosp2& findHosp();
-    TFindCont5& findCont();
+    // The binder of a look-up family ("TFindHosp2", "TFindCont5"), created on first use
+    // on the "Find" connection; the family holding a binding name is found in the
+    // registry of families.
+    LookupBinder& lookupBinder(const QString& AFamily);
+    // The binder a combo was bound to, nullptr when none.
+    LookupBinder* binderOf(const QWidget* ACombo) const;
     // The pick lists of the combos (nullptr when the editor has none).
     PickListOpener* pickLists() const { return m_picks; }
     // Whether the gate refused (the editor is read only).
@@ -308,8 +309,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QHash<QString, QWidget*> m_controls;   // objectName and field (lower case) -> editor
     QList<TClientDataSet*> m_sideSets;     // side datasets the module lacks (owned by the form)
-    TFindHosp2* m_hosp = nullptr;
-    TFindCont5* m_cont = nullptr;
+    QHash<QString, LookupBinder*> m_binders;         // family (upper case) -> binder
+    QHash<const QWidget*, LookupBinder*> m_boundBy;  // combo -> its binder
     PickListOpener* m_picks = nullptr;
     bool m_refused = false;
 };

@@ -143,6 +143,9 @@ void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env)
     DataEditor* ed = &editor;
     editor.OnValidate = [check = std::move(check), env = std::move(env), ed](QVariant& displayValue,
                                                                           QString& errorText, bool& error) {
+        // Nothing is checked for a form that is going (its datasets may be gone).
+        if (!env.form || DataEditor::insideClosing(env.form))
+            return;
         const QString msg = runCodeCheck(check, env, *ed, displayValue.toString());
         if (!msg.isEmpty()) {
             error = true;

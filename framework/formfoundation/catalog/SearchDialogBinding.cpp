@@ -16,6 +16,8 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
         // Kept between searches: closing only hides it.
         FDialog->setFreeOnClose(false);
     }
+    if (beforeShow)
+        beforeShow(*FDialog);
     if (FDialog->showModal() != mrOk || !FDialog)
         return false;
     if (ATarget) {

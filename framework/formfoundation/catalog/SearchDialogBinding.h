@@ -23,6 +23,10 @@ public:
     // The dialog once created (it lives as long as the list that owns it).
     TfrmBase* dialog() const { return FDialog.data(); }
 
+    // Runs each time just before the dialog shows (created or kept): set what it offers
+    // from the list's state (a period, a site). An error it raises stops the search.
+    std::function<void(TfrmBase& dialog)> beforeShow;
+
     // Shows the dialog (creating it through AList.CreateNewForm the first time). On OK
     // loads its results into ATarget (names without regard to case, empty values
     // skipped, texts converted to each field's type) and runs AReload. Returns whether

@@ -32,6 +32,46 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     return target;
 }
 
+QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExtension, const QString& streamName,
+                      bool AExecute, bool AOpen, const QString& AFolder)
+{
+    const QString base = SafePath::fileNameOnly(QFileInfo(QString(AName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        throw FileError(QStringLiteral("El nombre del archivo no es válido: ") + AName);
+    QString target;
+    if (AFolder.isEmpty()) {
+        // Temp is the client's own: a leftover of an earlier download may be replaced.
+        target = VerNombreArchivo(GetTempDirectory(), base, AExtension);
+    } else {
+        // A folder of the user's: nothing there is ever replaced, the next number is taken.
+        const QString folder = AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
+        for (int n = 1; n < 100000 && target.isEmpty(); ++n) {
+            const QString candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + AExtension;
+            if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+                target = candidate;
+        }
+        if (target.isEmpty())
+            throw FileError(QStringLiteral("No hay un nombre de archivo libre para \"%1\" en \"%2\"").arg(base, folder));
+    }
+    QFile file(target);
+    // A fresh name: never an existing file of the user's.
+    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
+    try {
+        cn.getStream(file, streamName, AExecute);
+    } catch (...) {
+        file.close();
+        file.remove();
+        throw;
+    }
+    file.close();
+    if (AOpen)
+        verArchivo(target);
+    return target;
+}
+
+AttachNames::~AttachNames() = default;
+
 AttachedFile::AttachedFile(QByteArray bytes) : m_bytes(std::move(bytes)), m_buffer(&m_bytes)
 {
     m_buffer.open(QIODevice::ReadOnly);
@@ -39,23 +79,33 @@ AttachedFile::AttachedFile(QByteArray bytes) : m_bytes(std::move(bytes)), m_buff
 
 std::unique_ptr<AttachedFile> attachFile(TTCPClient& cn, const QString& path, qint64 maxBytes)
 {
+    return attachFile(cn, path, AttachNames{}, QString(), maxBytes);
+}
+
+std::unique_ptr<AttachedFile> attachFile(TTCPClient& cn, const QString& path, const AttachNames& names,
+                                         const QString& description, qint64 maxBytes)
+{
     QFile file(path);
     if (!file.exists())
         throw FileError(QStringLiteral("El archivo no existe: ") + path);
+    const QString tooLarge = QStringLiteral("El archivo %1 supera el tamaño máximo permitido de %2 MB.")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(maxBytes / (1024 * 1024));
     if (file.size() > maxBytes)
-        throw FileError(QStringLiteral("El archivo %1 supera el tamaño máximo permitido de %2 MB.")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(maxBytes / (1024 * 1024)));
+        throw FileError(tooLarge);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("No fue posible leer el archivo ") + path);
     QByteArray bytes = file.read(maxBytes + 1);
     if (bytes.size() > maxBytes)
-        throw FileError(QStringLiteral("El archivo %1 supera el tamaño máximo permitido de %2 MB.")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(maxBytes / (1024 * 1024)));
+        throw FileError(tooLarge);
     auto attached = std::make_unique<AttachedFile>(std::move(bytes));
-    cn.AddParam(QStringLiteral("Archivo"), &attached->stream());
-    cn.AddParam(QStringLiteral("NombreArch"), QFileInfo(path).fileName());
+    cn.AddParam(names.stream, &attached->stream());
+    if (!names.fileName.isEmpty())
+        cn.AddParam(names.fileName, QFileInfo(path).fileName());
+    if (!names.description.isEmpty())
+        cn.AddParam(names.description, description);
+    if (!names.size.isEmpty())
+        cn.AddParam(names.size, int64_t(attached->size()));
     return attached;
 }
 

@@ -4,6 +4,8 @@
 // file name) and opened with its program when it is a known document kind, otherwise
 // shown in the file manager; a file the user chose is read whole and sent as a stream
 // with its name.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
@@ -23,6 +25,23 @@ constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);
 
+// Saves the stream `streamName` of the prepared call (executing it first when AExecute)
+// under a fresh name the client chooses: "<AName>_<n>.<AExtension>" in AFolder ("" =
+// Temp), numbered past the names taken, AName reduced to a plain file name; then opens
+// it (allow-listed kinds) or reveals it. Returns the file written.
+QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExtension, const QString& streamName,
+                      bool AExecute = false, bool AOpen = true, const QString& AFolder = QString());
+
+// The parameter names an upload is sent under; "" leaves that parameter out.
+struct AttachNames {
+    [[no_unique_address]] NamedOnly named{};
+    QString stream = QStringLiteral("Archivo");      // the file's bytes
+    QString fileName = QStringLiteral("NombreArch"); // its name without folder ("Nombre" for attachments)
+    QString description{};                           // the caller's description ("Descripcion")
+    QString size{};                                  // its size in bytes ("Tamano")
+    ~AttachNames();
+};
+
 // A file read whole for upload; keep it until the call has run.
 class AttachedFile {
 public:
@@ -39,5 +58,10 @@ private:
 // to the prepared call the stream "Archivo" and then "NombreArch" = its name without
 // folder. The returned object holds the bytes the call sends.
 std::unique_ptr<AttachedFile> attachFile(TTCPClient& cn, const QString& path, qint64 maxBytes = kMaxAttachBytes);
+// As attachFile, with the parameter names the caller gives, in the order stream, name,
+// description, size (an attachment: {.fileName = "Nombre", .description = "Descripcion",
+// .size = "Tamano"}).
+std::unique_ptr<AttachedFile> attachFile(TTCPClient& cn, const QString& path, const AttachNames& names,
+                                         const QString& description = QString(), qint64 maxBytes = kMaxAttachBytes);
 
 } // namespace ServerFiles

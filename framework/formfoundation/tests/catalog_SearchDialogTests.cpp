@@ -58,6 +58,9 @@ TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
 
     SearchDialogBinding search(QStringLiteral("BENEFICIARIES.BPL"), QStringLiteral("TfrmCatalogTestFndI"));
     int reloads = 0;
+    // The hook sees the dialog before every show, the kept one too.
+    QList<int> shownBefore;
+    search.beforeShow = [&](TfrmBase& d) { shownBefore << static_cast<TfrmCatalogTestFndI&>(d).shows; };
 
     TfrmCatalogTestFndI::script = [](TfrmCatalogTestFndI& d) {
         d.Results().clear();
@@ -86,6 +89,7 @@ TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
     auto* dialog = dynamic_cast<TfrmCatalogTestFndI*>(search.dialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->shows, 2);
+    EXPECT_EQ(shownBefore, (QList<int>{0, 1}));
     EXPECT_EQ(dialog->Owner(), &list);
     TfrmCatalogTestFndI::script = nullptr;
 }

@@ -243,4 +243,64 @@ TEST_F(ServerFilesTest, AttachedFilesAreSentWholeWithTheirNameAndCapped)
     EXPECT_THROW(ServerFiles::attachFile(*cn, folder.filePath(QStringLiteral("no.pdf"))), FileError);
 }
 
+TEST_F(ServerFilesTest, ADownloadUnderAFreshNameNeverReplacesAFileOfTheUsers)
+{
+    StandInReply r = StandInReply::object(R"({"files":1,"result":"ok"})");
+    r.files[QStringLiteral("Archivo")] = "%PDF-1.4";
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), r);
+    const QString mine = folder.filePath(QStringLiteral("Exportar"));
+    ASSERT_TRUE(QDir().mkpath(mine));
+    QFile taken(mine + QStringLiteral("/Historia 12_1.pdf"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("mine");
+    taken.close();
+    struct Case { QString name, folder, expected; };
+    const Case cases[] = {
+        {QStringLiteral("Historia 12"), mine, mine + QStringLiteral("/Historia 12_2.pdf")},
+        {QStringLiteral("Historia 12"), mine, mine + QStringLiteral("/Historia 12_3.pdf")},
+        {QStringLiteral("..\\..\\Historia 12"), QString(), GetTempDirectory() + QStringLiteral("Historia 12_1.pdf")},
+    };
+    for (const Case& c : cases) {
+        TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+        EXPECT_EQ(ServerFiles::downloadAsNew(*cn, c.name, QStringLiteral("pdf"), QStringLiteral("Archivo"), true, true,
+                                             c.folder),
+                  c.expected);
+    }
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("mine"));
+    EXPECT_EQ(desktop.opened.size(), 3);
+
+    // A failed download leaves no empty file behind.
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), StandInReply::exception(QStringLiteral("No existe")));
+    TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+    EXPECT_THROW(ServerFiles::downloadAsNew(*cn, QStringLiteral("Fallo"), QStringLiteral("pdf"), QStringLiteral("Archivo"),
+                                            true, true, mine),
+                 AppError);
+    EXPECT_FALSE(QFileInfo::exists(mine + QStringLiteral("/Fallo_1.pdf")));
+}
+
+TEST_F(ServerFilesTest, AttachmentsTravelUnderTheNamesTheCallerGives)
+{
+    const QString path = folder.filePath(QStringLiteral("consentimiento.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1200, 'y'));
+    f.close();
+    StandInReply r = StandInReply::value(QStringLiteral("ok"));
+    r.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.GuardarAdjunto"), r);
+    {
+        TTCPClientCall call(*cn, QStringLiteral("GuardarAdjunto"), QStringLiteral("THospital"));
+        auto attached = ServerFiles::attachFile(
+            *cn, path, {.fileName = "Nombre", .description = "Descripcion", .size = "Tamano"}, QStringLiteral("Firmado"));
+        EXPECT_EQ(call->getValueStr(), QStringLiteral("ok"));
+    }
+    const StandInRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.param(QStringLiteral("Nombre")), QStringLiteral("consentimiento.pdf"));
+    EXPECT_EQ(sent.param(QStringLiteral("Descripcion")), QStringLiteral("Firmado"));
+    EXPECT_EQ(sent.param(QStringLiteral("Tamano")), QStringLiteral("1200"));
+    EXPECT_EQ(sent.param(QStringLiteral("NombreArch")), QString());
+    EXPECT_EQ(sent.uploads.value(0).second, QByteArray(1200, 'y'));
+}
+
 } // namespace

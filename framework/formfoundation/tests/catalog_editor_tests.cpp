@@ -10,7 +10,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
+#include "framework/lookupcore/LookupBinder.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
@@ -563,9 +563,12 @@ TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
     CatalogEditorForm& f = open(spec, {"Operacion=1", "GrupoQxId=3", "ItemId=1"});
 
     auto* combo = formdriver::find<LookupComboBox>(&f, QStringLiteral("dbCodigoProc"));
-    EXPECT_NE(f.findHosp().listDataSet(combo), nullptr);
-    EXPECT_EQ(f.findHosp().params(combo)->values(QStringLiteral("ProgPyPId")), QStringLiteral("0"));
-    EXPECT_TRUE(f.findHosp().Active());
+    LookupBinder* binder = f.binderOf(combo);
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(binder, &f.lookupBinder(QStringLiteral("TFindHosp2")));
+    EXPECT_NE(binder->listDataSet(combo), nullptr);
+    EXPECT_EQ(binder->params(combo)->values(QStringLiteral("ProgPyPId")), QStringLiteral("0"));
+    EXPECT_TRUE(binder->Active());
     EXPECT_EQ(combo->Properties().CharCase, TEditCharCase::ecUpperCase);
     EXPECT_EQ(combo->text(), QStringLiteral("890201"));
     EXPECT_EQ(formdriver::find<QLabel>(&f, QStringLiteral("dbNombreProd"))->text(), QStringLiteral("CONSULTA"));

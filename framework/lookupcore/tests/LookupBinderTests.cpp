@@ -2,13 +2,16 @@
 
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
+#include "framework/lookupcore/LookupFamilies.h"
 #include "framework/lookupcore/LookupTables.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace lookup;
@@ -322,4 +325,83 @@ TEST_F(LookupFixture, ClosingTheFormWhileASearchRunsDeliversNothing)
     window.reset();
     fd::processEvents();
     SUCCEED();
+}
+
+TEST_F(LookupFixture, TheHighlightedRowGivesItsValueOnlyWhenItsCodeIsTheTypedText)
+{
+    server.on(QStringLiteral("THospital.getBenefiFind"),
+              table({"NumeroNit", "TipoDoc", "NombreBen"},
+                    {{"123", "CC", "ANA"}, {"123", "TI", "ANA NIÑA"}, {"1234", "CE", "LUIS"}}));
+    auto* paciente = addCombo(QStringLiteral("dbNumeroNit"));
+    TFindHosp health(window.get(), cn.get());
+    health.BuscarBeneficiario(paciente);
+    health.setActive(true);
+    fd::show(window.get());
+    fd::focus(paciente);
+    paciente->setText(QStringLiteral("123"));
+    ASSERT_TRUE(health.waitIdle());
+
+    struct Case { const char* text; int highlighted; QVariant type; };
+    const Case cases[] = {
+        {"123", 1, QStringLiteral("TI")},     // the highlighted row of that code
+        {"123", 2, QStringLiteral("CC")},     // highlighted row of another code: the first that matches
+        {"1234", 2, QStringLiteral("CE")},
+        {"999", 0, QVariant()},               // no row of that code: nothing left from an earlier search
+        {"", 0, QVariant()},
+    };
+    for (const Case& c : cases) {
+        paciente->listView()->setCurrentIndex(paciente->listView()->model()->index(c.highlighted, 0));
+        paciente->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(health.highlightedValue(paciente, QStringLiteral("TipoDoc")), c.type) << c.text;
+        EXPECT_EQ(health.highlightedValue(paciente, 1), c.type) << c.text;   // the second list column
+    }
+    EXPECT_EQ(health.highlightedValue(paciente, QStringLiteral("NoExiste")), QVariant());
+}
+
+TEST_F(LookupFixture, AnUnboundComboCanBeBoundToAnotherFindTypeWithOtherLines)
+{
+    server.on(QStringLiteral("THospital.getUbicacionFind"), table({"UbicacionId", "NombreUbc"}, {}));
+    server.on(QStringLiteral("THospital.getArticuloPyPFind"), table({"CodigoProd", "NombreProd"}, {}));
+    auto* combo = addCombo(QStringLiteral("dbCodigo"));
+    TFindHosp health(window.get(), cn.get());
+    health.BuscarUbicacion(combo, 4);
+    EXPECT_THROW(health.BuscarProcedimiento(combo, 7), AppError);   // lines of its own: refused while bound
+    health.unbind(combo);
+    EXPECT_EQ(health.listDataSet(combo), nullptr);
+    EXPECT_EQ(combo->Properties().ListSource, nullptr);
+    health.BuscarProcedimiento(combo, 7);
+    EXPECT_EQ(health.params(combo)->values(QStringLiteral("ProgPyPId")), QStringLiteral("7"));
+    health.setActive(true);
+    fd::show(window.get());
+    fd::focus(combo);
+    combo->setText(QStringLiteral("ABC"));
+    ASSERT_TRUE(health.waitIdle());
+    EXPECT_TRUE(requestsFor(QStringLiteral("THospital.getUbicacionFind")).isEmpty());
+    EXPECT_EQ(requestsFor(QStringLiteral("THospital.getArticuloPyPFind")).size(), 1);
+    health.unbind(combo);
+    health.unbind(combo);   // a combo it no longer holds: nothing happens
+}
+
+TEST(LookupFamilies, EveryBindingIsFoundInItsFamilyByNameAlone)
+{
+    using namespace lookup;
+    struct Case { const char* binding; const char* family; };
+    const Case cases[] = {{"BuscarProcedimiento", "TFindHosp2"}, {"buscarbeneficiario", "TFindHosp2"},
+                          {"BuscarContratoRIPS", "TFindHosp2"}, {"BuscarCuenta", "TFindCont5"},
+                          {"BuscarTercero", "TFindCont5"}};
+    for (const Case& c : cases) {
+        const FamilyEntry* family = familyOfBinding(QString::fromUtf8(c.binding));
+        ASSERT_NE(family, nullptr) << c.binding;
+        EXPECT_EQ(family->name, QString::fromUtf8(c.family)) << c.binding;
+    }
+    EXPECT_EQ(familyOfBinding(QStringLiteral("BuscarNadaDeEsto")), nullptr);
+    EXPECT_TRUE(duplicateBindings().isEmpty()) << duplicateBindings().join(", ").toStdString();
+
+    // A module adds its own family; a binding another family has stays there.
+    EXPECT_TRUE(registerFamily({QStringLiteral("TFindPrueba"), {QStringLiteral("BuscarPrueba"), QStringLiteral("BuscarCuenta")},
+                                {}, {}}));
+    EXPECT_FALSE(registerFamily({QStringLiteral("TFindPrueba"), {}, {}, {}}));
+    EXPECT_EQ(familyOfBinding(QStringLiteral("BuscarPrueba"))->name, QStringLiteral("TFindPrueba"));
+    EXPECT_EQ(familyOfBinding(QStringLiteral("BuscarCuenta"))->name, QStringLiteral("TFindCont5"));
+    EXPECT_EQ(duplicateBindings(), QStringList{QStringLiteral("BuscarCuenta: TFindCont5, TFindPrueba")});
 }
