@@ -297,26 +297,101 @@ void TreeModel::rebuild()
             rows.push_back(m_filter->mapToSource(m_filter->index(r, 0)).row());
     }
     const std::vector<GridColumn*> groups = m_view->groupColumns();
-    std::vector<GridColumn*> order = groups;
+    m_order = groups;
     for (int i = 0; i < m_view->ColumnCount(); ++i) {
         GridColumn* c = m_view->Columns(i);
-        if (c->SortOrder() != GridSortOrder::None && std::find(order.begin(), order.end(), c) == order.end())
-            order.push_back(c);
+        if (c->SortOrder() != GridSortOrder::None && std::find(m_order.begin(), m_order.end(), c) == m_order.end())
+            m_order.push_back(c);
     }
-    if (!order.empty()) {
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-            for (GridColumn* c : order) {
-                int cmp = compareValues(m_view->cellValue(a, c), m_view->cellValue(b, c));
-                if (c->SortOrder() == GridSortOrder::Descending)
-                    cmp = -cmp;
-                if (cmp != 0)
-                    return cmp < 0;
-            }
-            return false;
-        });
-    }
+    if (!m_order.empty())
+        std::sort(rows.begin(), rows.end(), [this](int a, int b) { return lessRow(a, b); });
+    m_grouped = !groups.empty();
     buildLevel(rows, -1, 0, groups);
     endResetModel();
+}
+
+bool TreeModel::lessRow(int a, int b) const
+{
+    for (GridColumn* c : m_order) {
+        int cmp = compareValues(m_view->cellValue(a, c), m_view->cellValue(b, c));
+        if (c->SortOrder() == GridSortOrder::Descending)
+            cmp = -cmp;
+        if (cmp != 0)
+            return cmp < 0;
+    }
+    return a < b;  // equal rows keep the dataset's order
+}
+
+bool TreeModel::placeRow(int sourceRow)
+{
+    if (m_grouped || sourceRow < 0 || !m_filter->sourceModel() || sourceRow >= m_filter->sourceModel()->rowCount())
+        return false;
+    const bool passes = m_filter->acceptsSourceRow(sourceRow);
+    const auto found = m_nodeOfSourceRow.constFind(sourceRow);
+    const bool shown = found != m_nodeOfSourceRow.constEnd();
+    const int n = int(m_dataRows.size());
+    auto renumber = [this](int from, int to) {
+        for (int i = std::max(0, from); i <= to && i < int(m_roots.size()); ++i)
+            m_nodes[size_t(m_roots[size_t(i)])].row = i;
+    };
+    // Where the row goes among the others (pos: its old place, skipped; -1: none).
+    auto placeAmongOthers = [&](int pos) {
+        int lo = 0, hi = pos < 0 ? n : n - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const int other = m_dataRows[size_t(pos >= 0 && mid >= pos ? mid + 1 : mid)];
+            if (lessRow(other, sourceRow))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    if (shown && passes) {
+        const int id = found.value();
+        const int pos = m_nodes[size_t(id)].row;
+        const int to = m_order.empty() ? pos : placeAmongOthers(pos);
+        if (to != pos) {
+            beginMoveRows(QModelIndex(), pos, pos, QModelIndex(), to > pos ? to + 1 : to);
+            m_dataRows.erase(m_dataRows.begin() + pos);
+            m_dataRows.insert(m_dataRows.begin() + to, sourceRow);
+            m_roots.erase(m_roots.begin() + pos);
+            m_roots.insert(m_roots.begin() + to, id);
+            renumber(std::min(pos, to), std::max(pos, to));
+            endMoveRows();
+        }
+        emit dataChanged(index(to, 0), index(to, std::max(0, m_columns - 1)));
+        return true;
+    }
+    if (shown) {
+        const int id = found.value();
+        const int pos = m_nodes[size_t(id)].row;
+        beginRemoveRows(QModelIndex(), pos, pos);
+        m_dataRows.erase(m_dataRows.begin() + pos);
+        m_roots.erase(m_roots.begin() + pos);
+        m_nodeOfSourceRow.remove(sourceRow);
+        m_nodes[size_t(id)].parent = -2;  // no longer shown; its slot stays until the next rebuild
+        renumber(pos, int(m_roots.size()) - 1);
+        endRemoveRows();
+        return true;
+    }
+    if (!passes)
+        return true;
+    const int to = m_order.empty() ? [&] {
+        // Without an order the rows keep the dataset's: after the last shown row before it.
+        return int(std::lower_bound(m_dataRows.begin(), m_dataRows.end(), sourceRow) - m_dataRows.begin());
+    }() : placeAmongOthers(-1);
+    beginInsertRows(QModelIndex(), to, to);
+    Node node;
+    node.kind = Node::Data;
+    node.sourceRow = sourceRow;
+    const int id = addNode(std::move(node));
+    m_dataRows.insert(m_dataRows.begin() + to, sourceRow);
+    m_roots.insert(m_roots.begin() + to, id);
+    m_nodeOfSourceRow.insert(sourceRow, id);
+    renumber(to, int(m_roots.size()) - 1);
+    endInsertRows();
+    return true;
 }
 
 void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t level, const std::vector<GridColumn*>& groups)
@@ -987,15 +1062,18 @@ void GridView::setDataSource(TDataSource* source)
         connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { rebuild(); });
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { rebuild(); });
         connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { rebuild(); });
-        connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
-            // Values under a filter, a group or an order may move the row.
+        connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+            // Values under a filter, a group or an order may move the row: one row is put
+            // in its place alone, more rows (or groups) are read again.
             if (isGrouped() || m_filter->hasPatterns()
-                || std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->SortOrder() != GridSortOrder::None; }))
-                rebuild();
-            else {
-                viewport()->update();
-                m_footer->update();
+                || std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->SortOrder() != GridSortOrder::None; })) {
+                if (!(from.isValid() && from.row() == to.row() && m_tree->placeRow(from.row())))
+                    rebuild();
+                else
+                    syncFromCursor();
             }
+            viewport()->update();
+            m_footer->update();
         });
         connect(m_model, &DataSetModel::currentRowChanged, this, [this](int) { syncFromCursor(); });
         connect(m_model, &DataSetModel::editError, this, [this](const QString& message) { reportEditError(message); });

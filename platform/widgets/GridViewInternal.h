@@ -23,6 +23,7 @@ class FilterProxy : public QSortFilterProxyModel {
 public:
     explicit FilterProxy(GridView* view) : QSortFilterProxyModel(view), m_view(view) {}
     void setPattern(const GridColumn* column, const QString& text);
+    bool acceptsSourceRow(int sourceRow) const { return filterAcceptsRow(sourceRow, QModelIndex()); }
     QString pattern(const GridColumn* column) const;
     void clearPatterns();
     bool hasPatterns() const { return !m_patterns.empty(); }
@@ -56,6 +57,9 @@ public:
     TreeModel(GridView* view, FilterProxy* filter);
 
     void rebuild();
+    // One source row changed: an ungrouped view moves, adds or drops just that row
+    // (false when only a rebuild will do).
+    bool placeRow(int sourceRow);
     const Node& node(const QModelIndex& index) const { return m_nodes[size_t(index.internalId())]; }
     const Node& nodeAt(int id) const { return m_nodes[size_t(id)]; }
     int nodeCount() const { return int(m_nodes.size()); }
@@ -79,6 +83,9 @@ public:
     void removeColumn(int logical);
 
 private:
+    // The order of the rows shown: by the group and sort columns, then by source row.
+    bool lessRow(int a, int b) const;
+    std::vector<GridColumn*> m_order;
     void buildLevel(const std::vector<int>& rows, int parent, size_t level, const std::vector<GridColumn*>& groups);
     int addNode(Node n);
 
@@ -90,6 +97,7 @@ private:
     QHash<int, int> m_nodeOfSourceRow;
     int m_columns = 0;
     bool m_hasGroupSummary = false;
+    bool m_grouped = false;
 };
 
 class GridHeader : public QHeaderView {

@@ -73,6 +73,14 @@ LookupComboBox::LookupComboBox(QWidget* parent, const QString& name) : QLineEdit
 
 LookupComboBox::~LookupComboBox()
 {
+    // The list and its viewport send events while they are destroyed; the filter must be
+    // gone by then, or it would look at a half-destroyed view.
+    if (m_view) {
+        m_view->removeEventFilter(this);
+        m_viewport->removeEventFilter(this);
+    }
+    m_view = nullptr;
+    m_viewport = nullptr;
     delete m_popup;
 }
 
@@ -156,7 +164,8 @@ void LookupComboBox::preparePopup()
         m_view->setAlternatingRowColors(true);
         m_view->setShowGrid(false);
         m_view->installEventFilter(this);
-        m_view->viewport()->installEventFilter(this);
+        m_viewport = m_view->viewport();
+        m_viewport->installEventFilter(this);
         lay->addWidget(m_view);
         auto* proxy = new LookupHeaderProxy(m_popup);
         proxy->props = &m_props;
@@ -277,7 +286,8 @@ void LookupComboBox::chooseListRow(int row)
 
 bool LookupComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_view && (watched == m_view || watched == m_view->viewport()) && event->type() == QEvent::KeyPress) {
+    // Compared by address only: nothing of the view is touched unless it is a key press.
+    if (m_view && (watched == m_view || watched == m_viewport) && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         switch (ke->key()) {
         case Qt::Key_Up:

@@ -97,6 +97,7 @@ private:
     LookupComboProperties m_props;
     QFrame* m_popup = nullptr;
     QTableView* m_view = nullptr;
+    QWidget* m_viewport = nullptr;
     DataSetModel* m_model = nullptr;
     QIdentityProxyModel* m_proxy = nullptr;
     TDataSource* m_modelSource = nullptr;

@@ -363,3 +363,39 @@ TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
     damaged.setData(GridDragData::mimeType(), QByteArray("\x00\x00\x00\x01garbage", 11));
     EXPECT_FALSE(GridDragData::fromMime(&damaged, back));
 }
+
+TEST(GridOrder, AnEditedRowMovesAloneToWhereARebuildWouldPutIt)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    g.col("colEstado")->setSortOrder(GridSortOrder::Ascending);
+    g.col("colValor")->setSortOrder(GridSortOrder::Descending);
+    tv->setFilterText(g.col("colNombre"), "%e%");  // Bernardo, Carmen, Andrés, Beatriz... and Pérez
+    int resets = 0;
+    QObject::connect(tv->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    auto shown = [&] {
+        std::vector<int> out;
+        for (int r = 0; r < tv->model()->rowCount(); ++r)
+            out.push_back(tv->model()->index(r, 0).data(Qt::EditRole).toInt());
+        return out;
+    };
+    const struct { int doc; const char* field; QVariant value; } edits[] = {
+        {1004, "Estado", "AA"},        // to the top
+        {1001, "Valor", 1.0},          // to the end of its state
+        {1003, "Nombre", "Carla Díaz"},  // no "e": leaves the list
+        {1003, "Nombre", "Carmen Díaz"}, // back in
+        {1005, "Estado", "ZZ"},        // to the bottom
+        {1002, "Valor", 80000.0},      // unchanged place
+    };
+    for (const auto& e : edits) {
+        ASSERT_TRUE(g.tbDatos->Locate("Documento", e.doc));
+        g.tbDatos->Edit();
+        g.tbDatos->FieldByName(e.field)->SetValue(e.value);
+        g.tbDatos->Post();
+        const std::vector<int> incremental = shown();
+        tv->refresh();
+        EXPECT_EQ(incremental, shown()) << e.doc << " " << e.field;
+    }
+    // Only the refreshes above reset the rows; the edits themselves did not.
+    EXPECT_EQ(resets, int(std::size(edits)));
+}

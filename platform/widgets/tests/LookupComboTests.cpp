@@ -146,3 +146,19 @@ TEST(LookupCombo, SelectionAndCodeChanges)
     EXPECT_EQ(a.cb->SelLength(), 0);
     EXPECT_EQ(a.cb->SelStart(), 3);
 }
+
+TEST(LookupCombo, DestroyedWithItsListOpen)
+{
+    // The list's view and viewport are destroyed after the combo: its filter is gone by
+    // then (under AddressSanitizer a filter left behind reads freed memory here).
+    auto a = std::make_unique<AccountLookup>();
+    a->refill({{"1105", "CAJA"}, {"1110", "BANCOS"}});
+    formdriver::show(&a->form);
+    a->cb->setDroppedDown(true);
+    QPointer<QTableView> view = a->cb->listView();
+    ASSERT_TRUE(view);
+    QTest::keyClick(view, Qt::Key_Down);
+    a.reset();
+    formdriver::processEvents();
+    EXPECT_FALSE(view);
+}
