@@ -101,6 +101,10 @@ int GridColumn::Width() const
 void GridColumn::setWidth(int w)
 {
     m_autoWidth = false;
+    if (m_logical >= m_view->modelColumnCount()) {  // inside BeginUpdate: taken at EndUpdate
+        m_pendingWidth = w;
+        return;
+    }
     if (m_view->m_stretched == this) {
         m_view->m_stretchOwnWidth = w;
         m_view->fillLastColumn();
@@ -154,11 +158,17 @@ void GridView::fillLastColumn()
 
 bool GridColumn::Visible() const
 {
+    if (m_logical >= m_view->modelColumnCount())
+        return !m_pendingHidden;
     return !m_view->header()->isSectionHidden(m_logical);
 }
 
 void GridColumn::setVisible(bool v)
 {
+    if (m_logical >= m_view->modelColumnCount()) {  // inside BeginUpdate: taken at EndUpdate
+        m_pendingHidden = !v;
+        return;
+    }
     QHeaderView* h = m_view->header();
     if (v == !h->isSectionHidden(m_logical))
         return;
@@ -1111,8 +1121,12 @@ void GridView::flushPendingColumns()
     h->setUpdatesEnabled(false);
     m_fitting = true;
     m_tree->appendColumns(ColumnCount() - first);
-    for (int i = first; i < ColumnCount(); ++i)
-        h->resizeSection(i, m_columns[size_t(i)]->m_pendingWidth > 0 ? m_columns[size_t(i)]->m_pendingWidth : h->defaultSectionSize());
+    for (int i = first; i < ColumnCount(); ++i) {
+        GridColumn* c = m_columns[size_t(i)];
+        h->resizeSection(i, c->m_pendingWidth > 0 ? c->m_pendingWidth : h->defaultSectionSize());
+        if (c->m_pendingHidden)
+            h->setSectionHidden(i, true);
+    }
     m_fitting = false;
     h->setUpdatesEnabled(updates);
     // Group rows span the new columns too.

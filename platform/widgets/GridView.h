@@ -149,6 +149,7 @@ private:
     GridSortOrder m_sortOrder = GridSortOrder::None;
     bool m_autoWidth = false;
     int m_pendingWidth = 0;
+    bool m_pendingHidden = false;
 };
 
 struct GridBand {

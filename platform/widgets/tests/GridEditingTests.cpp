@@ -343,6 +343,18 @@ TEST(GridColumnWidths, FitTheirTextUnlessGivenAndTheLastFillsTheRest)
         shown += tv->header()->sectionSize(c->logicalIndex());
     EXPECT_EQ(shown, tv->viewport()->width());
     EXPECT_LT(last->Width(), tv->header()->sectionSize(last->logicalIndex()));
+
+    // Columns added in one step keep the widths and visibility given before EndUpdate.
+    tv->BeginUpdate();
+    GridColumn* wide = tv->addColumn("colA", "Nombre", "A");
+    wide->setWidth(150);
+    GridColumn* hidden = tv->addColumn("colB", "Nombre", "B", 60);
+    hidden->setVisible(false);
+    EXPECT_FALSE(hidden->Visible());
+    tv->EndUpdate();
+    EXPECT_EQ(wide->Width(), 150);  // its own width (it is the last shown, so it also fills)
+    EXPECT_TRUE(tv->header()->isSectionHidden(hidden->logicalIndex()));
+    EXPECT_EQ(tv->model()->columnCount(), tv->ColumnCount());
 }
 
 TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
