@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -410,4 +411,42 @@ TEST(GridOrder, AnEditedRowMovesAloneToWhereARebuildWouldPutIt)
     }
     // Only the refreshes above reset the rows; the edits themselves did not.
     EXPECT_EQ(resets, int(std::size(edits)));
+}
+
+TEST(GridEditing, MemoPopsUpWideAndEndsWithCtrlEnter)
+{
+    AnswersGrid g;
+    GridColumn* texto = g.tv->addColumn("tvValoracionResultadoMemo", "Resultado", "Resultado", 120);
+    texto->Options.Editing = true;
+    texto->Properties = GridCellEditor{.Kind = GridEditorKind::Memo, .PopupWidth = 450};
+    g.tv->setCurrentIndex(g.cell(0, texto));
+    ASSERT_TRUE(g.tv->editFocusedCell());
+    auto* memo = qobject_cast<QPlainTextEdit*>(g.tv->activeEditor());
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->width(), 450);
+    EXPECT_EQ(memo->toPlainText(), "OYE");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Return);  // a new line, not the end
+    QTest::keyClicks(memo, "BIEN");
+    EXPECT_EQ(g.tv->activeEditor(), memo);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+    formdriver::processEvents();
+    EXPECT_EQ((g.tbValoracion->SetRecNo(1), g.tbValoracion->FieldByName("Resultado")->AsString()), "OYE\nBIEN");
+}
+
+TEST(GridGroups, FooterTextsComeFromTheirHandler)
+{
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    g.col("colValor")->GroupSummary = {SummaryKind::Sum, "#,##0"};
+    g.tvDatos->OnGetGroupFooterText = [](GridColumn* c, const GridRecord& r, QString& text) {
+        if (c->FieldName() == "Valor")
+            text = "Total " + r.DisplayText("Estado") + ": " + text;
+    };
+    g.tvDatos->refresh();
+    QAbstractItemModel* m = g.tvDatos->model();
+    const QModelIndex ac = m->index(0, 0);
+    const int valor = g.col("colValor")->logicalIndex();
+    EXPECT_EQ(m->index(m->rowCount(ac) - 1, valor, ac).data().toString(), "Total AC: 1,650,001");
 }
