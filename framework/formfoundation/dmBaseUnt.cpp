@@ -265,6 +265,14 @@ int TdmBase::SessionPrmInt(const QString& AParamId) const
     return 0;
 }
 
+QVariant TdmBase::workPlaceValue(const QString& AField) const
+{
+    if (!tbSessionPrm->Active() || tbSessionPrm->IsEmpty())
+        return {};
+    TField* f = tbSessionPrm->FindField(AField);
+    return f ? f->Value() : QVariant();
+}
+
 QString TdmBase::SessionPrmStr(const QString& AParamId) const
 {
     TField* id = tbSessionPrm->FieldByName(QStringLiteral("PARAMID"));

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <atomic>
@@ -91,6 +92,10 @@ public:
     // program for up to 60 seconds after its last use).
     bool getPermiso(const QString& AModule, const QString& AOpcion);
     int SessionPrmInt(const QString& AParamId) const;
+    // A work-place value of the session read by field name from the session parameters'
+    // current row ("SedeId", "UbicacionId", "TipoSerId", "PerfilSld"); invalid when the
+    // table has no such field or no row.
+    QVariant workPlaceValue(const QString& AField) const;
     QString SessionPrmStr(const QString& AParamId) const;
     int getImageIndex(const QString& AImageName);
     int getImageLarge(const QString& AImageName);

@@ -86,6 +86,26 @@ CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObjec
     return c;
 }
 
+CodeCheck referringIpsCheck(const QString& AObjectName)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getEntidadXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoFdo")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::IpsNoEncontrada},
+                  {.kind = CodeRefusal::FieldNotIn,
+                   .field = QStringLiteral("Estado"),
+                   .values = {QStringLiteral("AC")},
+                   .message = HealthTexts::EntidadInactiva},
+                  {.kind = CodeRefusal::FieldNotIn,
+                   .field = QStringLiteral("TipoFondo"),
+                   .values = {QStringLiteral("IPS")},
+                   .message = HealthTexts::EntidadNoEsIps}};
+    c.assign = {{QStringLiteral("EntidadId"), QStringLiteral("FondoId")},
+                {QStringLiteral("NombreFdo"), QStringLiteral("NombreFdo")}};
+    return c;
+}
+
 CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound)
 {
     CodeCheck c;

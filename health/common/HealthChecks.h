@@ -48,6 +48,9 @@ inline const QString SinContratoEvento =
 inline const QString SinContratoParticular =
     QStringLiteral("No se encontró definición del contrato para atención a Particulares (PAR000)");
 inline const QString DiagnosticoNoEncontrado = QStringLiteral("El código de Diagnóstico especificado no fue encontrado");
+inline const QString IpsNoEncontrada = QStringLiteral("El código de I.P.S. especificado no fue encontrado");
+inline const QString EntidadInactiva = QStringLiteral("La entidad especificada no se encuentra Activa");
+inline const QString EntidadNoEsIps = QStringLiteral("La entidad especificada no corresponde a una IPS");
 } // namespace HealthTexts
 
 struct InsurerCheckTexts {
@@ -70,6 +73,11 @@ CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATex
 CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject = QString(),
                         const QString& ANotFound = HealthTexts::ContratoNoEncontrado,
                         const QString& AOtherInsurer = HealthTexts::ContratoDeOtraEntidad);
+
+// The institution a patient is referred from: THospital.getEntidadXCodigo with
+// "CodigoFdo" = the text; no row, an Estado other than "AC", then a TipoFondo other
+// than "IPS" refused. The referral record takes EntidadId <- FondoId and NombreFdo.
+CodeCheck referringIpsCheck(const QString& AObjectName);
 
 // A diagnosis combo: THospital.getDiagnostico with "Diagnostico" = the text; no row
 // refused. The caller says where NombreDiag goes (a label or a record field).

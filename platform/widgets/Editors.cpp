@@ -713,7 +713,7 @@ void RadioGroup::setItems(const QStringList& lines)
     for (const QString& line : lines) {
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
-            addItem(line);
+            addItem(line, m_lineIsCode ? line : QString());
         else
             addItem(line.left(eq), line.mid(eq + 1));
     }
@@ -788,6 +788,24 @@ void RadioGroup::applyReadOnly(bool ro)
 {
     for (QAbstractButton* b : m_group->buttons())
         b->setAttribute(Qt::WA_TransparentForMouseEvents, ro);
+}
+
+// ---------------------------------------------------------------- TCheckGroup
+TCheckGroup::TCheckGroup(const QString& caption, QWidget* parent, const QString& name)
+    : RadioGroup(caption, parent, name)
+{
+    m_lineIsCode = true;
+}
+
+void TCheckGroup::setItems(const QStringList& lines)
+{
+    m_lines = lines;
+    Loaded();
+}
+
+void TCheckGroup::Loaded()
+{
+    RadioGroup::setItems(m_lines);
 }
 
 // ---------------------------------------------------------------- CheckListBox

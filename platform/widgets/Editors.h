@@ -346,6 +346,12 @@ protected:
 
 private:
     void relayout();
+
+protected:
+    // A line without "=" takes the line as its code instead of its index.
+    bool m_lineIsCode = false;
+
+private:
     QButtonGroup* m_group;
     QGridLayout* m_grid;
     std::vector<QString> m_values;
@@ -354,12 +360,21 @@ private:
     bool m_setting = false;
 };
 
-// The single-choice group whose value is the chosen item's code.
+// The single-choice group whose value is the chosen item's code. Unlike RadioGroup a
+// line without "=" is its own code (items "SI" and "NO" have the values "SI" and "NO").
+// Items() holds the lines; after replacing them at run time, Loaded() rebuilds the
+// options (the choice is cleared).
 class TCheckGroup : public RadioGroup {
     Q_OBJECT
 public:
-    using RadioGroup::RadioGroup;
+    explicit TCheckGroup(const QString& caption = {}, QWidget* parent = nullptr, const QString& name = {});
     QString Value() const { return value(); }
+    QStringList& Items() { return m_lines; }
+    void setItems(const QStringList& lines);
+    void Loaded();
+
+private:
+    QStringList m_lines;
 };
 
 // A list of check boxes; each item has a caption and a code.

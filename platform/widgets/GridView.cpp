@@ -518,6 +518,8 @@ QVariant TreeModel::headerData(int section, Qt::Orientation o, int role) const
         return c->Caption();
     if (role == Qt::TextAlignmentRole)
         return int(c->HeaderAlignment);
+    if (role == Qt::ToolTipRole && !c->HeaderHint.isEmpty())
+        return c->HeaderHint;
     return {};
 }
 
@@ -617,6 +619,11 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return m_view->cellValue(r, col);
     case Qt::ToolTipRole:
+        if (col->OnGetCellHint) {
+            QString hint;
+            widgets_detail::runGuarded([&] { hint = col->OnGetCellHint(GridRecord(m_view, r), col); });
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
         if (col->Kind == GridCellKind::Memo || col->Kind == GridCellKind::MultiLineText)
             return m_view->cellText(r, col);
         return {};

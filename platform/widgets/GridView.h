@@ -97,6 +97,8 @@ public:
     bool Visible() const;
     void setVisible(bool v);
     Qt::Alignment HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The header's hint (empty: none).
+    QString HeaderHint;
     // Content alignment; 0 = the field's own (numbers right).
     Qt::Alignment Alignment = {};
     // A number or date format for the cells ("#,##0.00", "dd/mm/yyyy").
@@ -121,6 +123,8 @@ public:
     int Band = -1;
     // Marks columns added at run time, so they can be removed together.
     qint64 Tag = 0;
+    // The hint of a data cell (empty: none; memo and multi-line cells show their text).
+    std::function<QString(const GridRecord& record, GridColumn* column)> OnGetCellHint;
 
     // ---- in-cell editing (Options.Editing must be on)
     // The column's editor.

@@ -43,6 +43,14 @@ public:
         for (int i = 0; i < AParams.count(); ++i)
             lines << AParams[i];
         state().openings[m_cls.toUpper()].append(lines);
+        // A form opened in a tab (or kept unshown) answers as soon as the opener is done;
+        // one shown modally answers from its modal loop.
+        QPointer<PickListDouble> self(this);
+        m_pending = true;
+        QTimer::singleShot(0, this, [self] {
+            if (self && !self->isShownModally())
+                self->answer();
+        });
     }
 
 protected:
@@ -50,28 +58,37 @@ protected:
     {
         TfrmBase::showEvent(e);
         // Answer once the modal loop runs, as a user choosing a row would.
+        m_pending = true;
         QPointer<PickListDouble> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (!self)
-                return;
-            const QList<ResultLine> lines = state().scripts.value(self->m_cls.toUpper());
-            if (lines.isEmpty()) {
-                self->Close(mrCancel);
-                return;
-            }
-            self->Results().clear();
-            for (const ResultLine& line : lines) {
-                if (line.object)
-                    self->Results().addObject(line.text, line.object.get());
-                else
-                    self->Results().add(line.text);
-            }
-            self->Close(mrOk);
+            if (self)
+                self->answer();
         });
     }
 
 private:
+    void answer()
+    {
+        if (!m_pending)
+            return;
+        m_pending = false;
+        const QList<ResultLine> lines = state().scripts.value(m_cls.toUpper());
+        if (lines.isEmpty()) {
+            Close(mrCancel);
+            return;
+        }
+        Results().clear();
+        for (const ResultLine& line : lines) {
+            if (line.object)
+                Results().addObject(line.text, line.object.get());
+            else
+                Results().add(line.text);
+        }
+        Close(mrOk);
+    }
+
     QString m_cls;
+    bool m_pending = false;   // opened or shown, not answered yet
 };
 
 const QStringList kClasses = {

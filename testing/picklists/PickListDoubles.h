@@ -2,8 +2,8 @@
 // Pick-list doubles for tests. Each stands for a list form of another subsystem,
 // registered under that form's class name: the fixed ones (TfrmChartOfAccountsView,
 // TfrmProductCatalogView, TfrmPriceListsFndI, ...) by install(), and the generic one
-// under any class name a test gives (installDouble). Opened and shown modally, a
-// double keeps the parameter lines it got and closes at once: with OK and the
+// under any class name a test gives (installDouble). Opened (shown modally, or in a
+// tab), a double keeps the parameter lines it got and closes at once: with OK and the
 // scripted result lines when there are some, otherwise with Cancel (no finish
 // callback then). A result line is a value ("result=1105") or a line carrying an
 // object, a row or table of records (Producto, Factura, Ordenes, Pago), as the real

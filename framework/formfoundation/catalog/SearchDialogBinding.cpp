@@ -20,6 +20,9 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
         beforeShow(*FDialog);
     if (FDialog->showModal() != mrOk || !FDialog)
         return false;
+    // Accepted without criteria: the list keeps the ones it had.
+    if (FDialog->Results().count() == 0)
+        return false;
     if (ATarget) {
         // The criteria dataset holds one row: the fields the dialog returned, others empty.
         if (!ATarget->Active())

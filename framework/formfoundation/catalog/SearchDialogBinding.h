@@ -30,7 +30,7 @@ public:
     // Shows the dialog (creating it through AList.CreateNewForm the first time). On OK
     // loads its results into ATarget (names without regard to case, empty values
     // skipped, texts converted to each field's type) and runs AReload. Returns whether
-    // the user accepted.
+    // the user accepted with criteria (accepted without result lines changes nothing).
     bool run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload);
 
 private:

@@ -165,6 +165,18 @@ TEST_F(DmBaseTest, SessionValues)
     EXPECT_EQ(dm->tbSessionPrm->RecNo(), 1);   // the cursor stays
 
     TClientDataSet* prm = dm->tbSessionPrm;
+    // The work place is read by field name from the current row of the sign-in's table.
+    EXPECT_FALSE(dm->workPlaceValue(QStringLiteral("SedeId")).isValid());
+    prm->Close();
+    prm->FieldDefs().Clear();
+    prm->FieldDefs().Add(QStringLiteral("SedeId"), ftInteger);
+    prm->FieldDefs().Add(QStringLiteral("TipoSerId"), ftString, 2);
+    prm->CreateDataSet();
+    EXPECT_FALSE(dm->workPlaceValue(QStringLiteral("SedeId")).isValid());
+    prm->AppendRecord({3, QStringLiteral("U")});
+    EXPECT_EQ(dm->workPlaceValue(QStringLiteral("SedeId")).toInt(), 3);
+    EXPECT_EQ(dm->workPlaceValue(QStringLiteral("tiposerid")).toString(), QStringLiteral("U"));
+    EXPECT_FALSE(dm->workPlaceValue(QStringLiteral("UbicacionId")).isValid());
     prm->Close();
     prm->FieldDefs().Clear();
     prm->FieldDefs().Add(QStringLiteral("Otro"), ftString, 5);

@@ -84,12 +84,21 @@ TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(tbParams.FieldByName(QStringLiteral("NumeroNit"))->AsString(), QStringLiteral("900123"));
 
+    // Accepted without any line: nothing changes either.
+    TfrmCatalogTestFndI::script = [](TfrmCatalogTestFndI& d) {
+        d.Results().clear();
+        d.Close(mrOk);
+    };
+    EXPECT_FALSE(search.run(list, &tbParams, [&] { ++reloads; }));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("NumeroNit"))->AsString(), QStringLiteral("900123"));
+
     EXPECT_EQ(TfrmCatalogTestFndI::created, 1);
     EXPECT_EQ(asked, QStringList{QStringLiteral("BENEFICIARIES.BPL/TfrmCatalogTestFndI")});
     auto* dialog = dynamic_cast<TfrmCatalogTestFndI*>(search.dialog());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->shows, 2);
-    EXPECT_EQ(shownBefore, (QList<int>{0, 1}));
+    EXPECT_EQ(dialog->shows, 3);
+    EXPECT_EQ(shownBefore, (QList<int>{0, 1, 2}));
     EXPECT_EQ(dialog->Owner(), &list);
     TfrmCatalogTestFndI::script = nullptr;
 }

@@ -151,4 +151,25 @@ TEST(HealthCodeChecks, DiagnosesUnknownRefusedKnownNamed)
     EXPECT_EQ(b.server.lastRequest().paramNames(), QStringList{QStringLiteral("Diagnostico")});
 }
 
+TEST(HealthCodeChecks, ReferringInstitutionsMustBeActiveProviders)
+{
+    CodeCheckBench b({"EntidadId:I", "NombreFdo"});
+    const CodeCheck check = referringIpsCheck(QStringLiteral("dbCodigo"));
+    const QStringList columns{"FondoId:I", "Estado:S2", "TipoFondo:S5", "NombreFdo"};
+    struct Case { QList<QVariantList> rows; const char* error; int entidadId; };
+    const Case cases[] = {
+        {{}, "El código de I.P.S. especificado no fue encontrado", 0},
+        {{{44, "IN", "IPS", "CLINICA VIEJA"}}, "La entidad especificada no se encuentra Activa", 0},
+        {{{45, "AC", "EPS", "SALUD TOTAL"}}, "La entidad especificada no corresponde a una IPS", 0},
+        {{{46, "AC", "IPS", "HOSPITAL SAN JOSE"}}, "", 46},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(b.run(check, "THospital.getEntidadXCodigo", Reply().table("result", columns, c.rows), "IPS01"),
+                  QString::fromUtf8(c.error));
+        EXPECT_EQ(b.record.FieldByName(QStringLiteral("EntidadId"))->AsInteger(), c.entidadId);
+    }
+    EXPECT_EQ(b.record.FieldByName(QStringLiteral("NombreFdo"))->AsString(), QStringLiteral("HOSPITAL SAN JOSE"));
+    EXPECT_EQ(b.server.lastRequest().paramLines(), QStringList{QStringLiteral("CodigoFdo=IPS01")});
+}
+
 } // namespace

@@ -260,6 +260,24 @@ TEST(Editors, CheckGroupValueIsTheChosenCode)
     rg.setItems({"Femenino", "Masculino"});
     rg.setItemIndex(1);
     EXPECT_EQ(rg.value(), "1");  // without codes the value is the index
+
+    // In a check group a line without "=" is its own code; items replaced at run
+    // time take effect at Loaded().
+    TCheckGroup yn("Remitido", nullptr, "cbRemitido");
+    yn.setItems({"SI", "NO"});
+    yn.setValue("NO");
+    EXPECT_EQ(yn.Value(), "NO");
+    EXPECT_EQ(yn.ItemIndex(), 1);
+    yn.Items() = QStringList{"Si=SI", "No=NO", "Tal vez"};
+    EXPECT_EQ(yn.count(), 2);
+    yn.Loaded();
+    ASSERT_EQ(yn.count(), 3);
+    EXPECT_EQ(yn.button(0)->text(), "Si");
+    EXPECT_EQ(yn.Value(), "");  // rebuilt options start unchosen
+    yn.setValue("Tal vez");
+    EXPECT_EQ(yn.ItemIndex(), 2);
+    yn.setValue("");
+    EXPECT_EQ(yn.ItemIndex(), -1);
 }
 
 TEST(Editors, ReadOnlyThroughEitherInterface)

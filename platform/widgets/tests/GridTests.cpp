@@ -261,6 +261,15 @@ TEST(GridCells, StylesKindsAndMergedCells)
     EXPECT_EQ(m->index(3, estado->logicalIndex()).data().toString(), "");  // no item for "CE"
     EXPECT_EQ(m->index(0, g.col("colFecha")->logicalIndex()).data().toString(), "02/03/2024");
 
+    // A column's own hints, per row.
+    g.col("colNombre")->OnGetCellHint = [](const GridRecord& r, GridColumn*) {
+        return r.Values("Estado").toString() == "AN" ? QString("Anulado por error") : QString();
+    };
+    EXPECT_EQ(m->index(1, g.col("colNombre")->logicalIndex()).data(Qt::ToolTipRole).toString(), "Anulado por error");
+    EXPECT_FALSE(m->index(0, g.col("colNombre")->logicalIndex()).data(Qt::ToolTipRole).isValid());
+    g.col("colEstado")->HeaderHint = "Estado del documento";
+    EXPECT_EQ(m->headerData(estado->logicalIndex(), Qt::Horizontal, Qt::ToolTipRole).toString(), "Estado del documento");
+
     // Filtering an image-combo column matches what is shown.
     g.tvDatos->setFilterText(estado, "anu");
     EXPECT_EQ(g.tvDatos->recordCount(), 1);

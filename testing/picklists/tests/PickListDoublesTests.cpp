@@ -100,6 +100,18 @@ TEST(PickListDoubles, TheGenericDoubleHandsAnObjectLineToTheFinishCallback)
     EXPECT_EQ(asked->library, QStringLiteral("PRODUCTOS.BPL"));
     EXPECT_EQ(asked->results, (QStringList{"Producto", "Cantidad=2"}));
     EXPECT_EQ(asked->resultObjects, QStringList{"Producto"});
+
+    // Opened in a tab (docked in a window nobody shows), it answers just the same.
+    QStringList handed;
+    StringList lines{QStringLiteral("IngresoId=7")};
+    shell.openForm(QStringLiteral("PRODUCTOS.BPL"), QStringLiteral("TfrmPruebaProductos"), true, &lines,
+                   [&](QObject*, StringList& r) {
+                       for (int i = 0; i < r.count(); ++i)
+                           handed << r[i];
+                   });
+    formdriver::processEvents();
+    EXPECT_EQ(handed, (QStringList{"Producto", "Cantidad=2"}));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPruebaProductos")).last(), QStringList{"IngresoId=7"});
 }
 
 } // namespace

@@ -1,0 +1,286 @@
+#include "health/formengine/ClinicalDataModule.h"
+
+#include "health/common/AgeMath.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+
+#include <cmath>
+
+namespace {
+
+// A date-time field's value; the serial epoch (the platform's date 0) when the field
+// is missing or empty, so "greater than zero" reads as the rules say it.
+QDateTime dateOf(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    if (!f || f->IsNull())
+        return naive::dateTime(naive::epochOfSerials());
+    return f->AsDateTime();
+}
+
+bool positiveDate(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    return f && !f->IsNull() && naive::toSerial(f->AsDateTime()) > 0;
+}
+
+QString textOf(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    return f ? f->AsString() : QString();
+}
+
+double numberOf(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+void setText(TClientDataSet& ds, const QString& name, const QString& value)
+{
+    if (TField* f = ds.FindField(name))
+        f->SetAsString(value);
+}
+
+void setInt(TClientDataSet& ds, const QString& name, int value)
+{
+    if (TField* f = ds.FindField(name))
+        f->SetAsInteger(value);
+}
+
+bool has(TClientDataSet& ds, const QString& name) { return ds.FindField(name) != nullptr; }
+
+// Whole units rounded to the nearest, halves to even.
+int roundHalfEven(double v) { return int(std::nearbyint(v)); }
+
+// "%dd  %dh  %dm": the whole days, hours and minutes of a stay, from the exact
+// difference (a stay of exactly eight hours reads 8h 0m, not 7h 59m).
+QString stayText(const QDateTime& from, const QDateTime& to)
+{
+    const qint64 ms = from.msecsTo(to);
+    const qint64 rest = std::llabs(ms) % 86400000;
+    return QStringLiteral("%1d  %2h  %3m").arg(ms / 86400000).arg(rest / 3600000).arg((rest % 3600000) / 60000);
+}
+
+} // namespace
+
+ClinicalDataModule::ClinicalDataModule(QObject* AOwner) : ModuleData(AOwner)
+{
+    tbEmpresa = addDataSet({.name = QStringLiteral("tbEmpresa")});
+    tbNovedad = addDataSet({.name = QStringLiteral("tbNovedad")});
+}
+
+ClinicalDataModule::~ClinicalDataModule() = default;
+
+QString ClinicalDataModule::getNombreEdad(const QDateTime& FechaEnt, const QDateTime& FechaNac)
+{
+    if (!FechaEnt.isValid() || !FechaNac.isValid())
+        return QString();
+    return AgeMath::ageText(FechaNac, FechaEnt, AgeMath::AgeFormat::ShortYMDUpper);
+}
+
+QString ClinicalDataModule::getNombreEdadMin(const QDateTime& FechaEnt, const QDateTime& FechaNac)
+{
+    if (!FechaEnt.isValid() || !FechaNac.isValid())
+        return QString();
+    return AgeMath::shortAgeText(FechaNac, FechaEnt, AgeMath::AgeFormat::ShortYMUpper, true);
+}
+
+void ClinicalDataModule::admissionRowBeforePost(TClientDataSet& ds)
+{
+    const QDateTime now = naive::now();
+
+    // 1. Ages and sex.
+    if (has(ds, QStringLiteral("Edad"))) {
+        if (positiveDate(ds, QStringLiteral("FechaNac"))) {
+            const QDateTime nac = dateOf(ds, QStringLiteral("FechaNac"));
+            const QDateTime ent = dateOf(ds, QStringLiteral("FechaEnt"));
+            setInt(ds, QStringLiteral("EdadAA"), AgeMath::wholeYears(nac, ent));
+            // An open admission ages with the clock; a closed one stops at its discharge.
+            QDateTime ref = ent;
+            if (positiveDate(ds, QStringLiteral("FechaSal")))
+                ref = dateOf(ds, QStringLiteral("FechaSal"));
+            if (textOf(ds, QStringLiteral("Estado")) == QLatin1String("AC"))
+                ref = now;
+            setText(ds, QStringLiteral("Edad"), getNombreEdad(ref, nac));
+            setText(ds, QStringLiteral("EdadMin"), getNombreEdadMin(ref, nac));
+        }
+        const QString sexo = textOf(ds, QStringLiteral("SexoMF"));
+        setText(ds, QStringLiteral("SexoCalc"),
+                sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
+                : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
+                                             : QString());
+    }
+
+    // 2. Stay.
+    if (has(ds, QStringLiteral("Tiempo")) && has(ds, QStringLiteral("HoraSal"))) {
+        const QDateTime ent = dateOf(ds, QStringLiteral("HoraEnt"));
+        const bool closed = positiveDate(ds, QStringLiteral("HoraSal"));
+        if (has(ds, QStringLiteral("Horas")))
+            setInt(ds, QStringLiteral("Horas"), closed ? 0 : int(ent.msecsTo(now) / 3600000));
+        setText(ds, QStringLiteral("Tiempo"), stayText(ent, closed ? dateOf(ds, QStringLiteral("HoraSal")) : now));
+    }
+
+    // 3. Reason, with the triage's reason first.
+    if (has(ds, QStringLiteral("MotivoCalc")) && has(ds, QStringLiteral("MotivoTrge"))) {
+        const QString trge = textOf(ds, QStringLiteral("MotivoTrge"));
+        const QString motivo = textOf(ds, QStringLiteral("Motivo"));
+        setText(ds, QStringLiteral("MotivoCalc"),
+                trge.isEmpty() ? motivo
+                               : QStringLiteral("TRIAGE: ") + trge + QChar(13) + QStringLiteral("REGISTRO: ") + motivo);
+    }
+
+    // 4. Seen by a professional.
+    if (has(ds, QStringLiteral("Atendido")) && has(ds, QStringLiteral("ConsultaId")))
+        setText(ds, QStringLiteral("Atendido"),
+                numberOf(ds, QStringLiteral("ConsultaId")) <= 0 ? QStringLiteral("N") : QStringLiteral("S"));
+
+    // 5. Invoice.
+    if (!textOf(ds, QStringLiteral("TipoDocId")).isEmpty())
+        setText(ds, QStringLiteral("Factura"),
+                textOf(ds, QStringLiteral("TipoDocId")) + QLatin1Char('-') + textOf(ds, QStringLiteral("Documento")));
+
+    // 6. Appointment.
+    if (has(ds, QStringLiteral("CitaIng")) && positiveDate(ds, QStringLiteral("FechaCta"))) {
+        QString cita = FormatDateTime(QStringLiteral("dd/mm/yy hh:nn"), dateOf(ds, QStringLiteral("FechaCta")));
+        if (has(ds, QStringLiteral("Modalidad")) && textOf(ds, QStringLiteral("Modalidad")) != QLatin1String("P"))
+            cita += QStringLiteral(" - ") + textOf(ds, QStringLiteral("Modalidad"));
+        setText(ds, QStringLiteral("CitaIng"), cita);
+    }
+
+    // 7. The phone the appointment gave, else the patient's.
+    if (has(ds, QStringLiteral("TelePaciente")) && has(ds, QStringLiteral("TelefonoCita"))) {
+        const QString cita = textOf(ds, QStringLiteral("TelefonoCita"));
+        setText(ds, QStringLiteral("TelePaciente"), cita.isEmpty() ? textOf(ds, QStringLiteral("Telefono")) : cita);
+    }
+
+    // 8. Attachments.
+    if (has(ds, QStringLiteral("AnexosId")))
+        setInt(ds, QStringLiteral("IndAnexo"), numberOf(ds, QStringLiteral("AnexosId")) <= 0 ? 0 : 1);
+
+    // 9. Disabilities.
+    if (has(ds, QStringLiteral("DiscapacidadCalc")) && has(ds, QStringLiteral("DiscFisica"))) {
+        static const std::pair<const char*, const char*> kinds[] = {
+            {"DiscFisica", "Física,"},
+            {"DiscSensor", " Sensorial,"},
+            {"DiscIntelect", " Intelectual,"},
+            {"DiscPsiquica", " Psíquica,"},
+        };
+        QString text;
+        for (const auto& [field, label] : kinds)
+            if (textOf(ds, QString::fromLatin1(field)) == QLatin1String("S"))
+                text += QString::fromUtf8(label);
+        text.chop(1);
+        setText(ds, QStringLiteral("DiscapacidadCalc"), text);
+    }
+
+    // 10. Differential approach.
+    if (has(ds, QStringLiteral("EnfoqueDif")) && has(ds, QStringLiteral("Cid9"))) {
+        if (textOf(ds, QStringLiteral("Cid9")) == QLatin1String("S"))
+            setText(ds, QStringLiteral("EnfoqueDif"), QStringLiteral("9S"));
+        else if (textOf(ds, QStringLiteral("VictimaConf")) == QLatin1String("S"))
+            setText(ds, QStringLiteral("EnfoqueDif"), QStringLiteral("VCA"));
+    }
+
+    // 11. Pending notices.
+    if (has(ds, QStringLiteral("Novedades")))
+        setInt(ds, QStringLiteral("IndNovedad"), textOf(ds, QStringLiteral("Novedades")).isEmpty() ? 0 : 1);
+}
+
+void ClinicalDataModule::admissionListAfterOpen(TClientDataSet& ds)
+{
+    for (const char* name : {"HoraEnt", "HoraSal"})
+        if (TField* f = ds.FindField(QString::fromLatin1(name)))
+            f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
+}
+
+void ClinicalDataModule::attachmentRowBeforePost(TClientDataSet& ds)
+{
+    if (has(ds, QStringLiteral("Extension"))) {
+        const QString name = textOf(ds, QStringLiteral("NombreArc"));
+        const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString ext = dot > slash ? name.mid(dot + 1) : QString();
+        setText(ds, QStringLiteral("Extension"), ext.isEmpty() ? QStringLiteral("def") : ext);
+    }
+    if (has(ds, QStringLiteral("TamanoCalc"))) {
+        const double bytes = numberOf(ds, QStringLiteral("Tamano"));
+        setText(ds, QStringLiteral("TamanoCalc"),
+                bytes >= 1200000.0 ? QStringLiteral(" (%1 MB)").arg(roundHalfEven(bytes / 1024.0 / 1024.0))
+                                   : QStringLiteral(" (%1 KB)").arg(roundHalfEven(bytes / 1024.0)));
+    }
+}
+
+QList<TFieldDef> ClinicalDataModule::ingresoFldFields()
+{
+    return {
+        {QStringLiteral("Edad"), ftString, 30},          {QStringLiteral("EdadAA"), ftInteger},
+        {QStringLiteral("EdadMin"), ftString, 20},       {QStringLiteral("SexoCalc"), ftString, 20},
+        {QStringLiteral("Tiempo"), ftString, 20},        {QStringLiteral("MotivoCalc"), ftMemo},
+        {QStringLiteral("Factura"), ftString, 20},       {QStringLiteral("Talla"), ftCurrency},
+        {QStringLiteral("Peso"), ftCurrency},            {QStringLiteral("Horas"), ftInteger},
+        {QStringLiteral("Atendido"), ftString, 1},       {QStringLiteral("CodigoBar"), ftString, 20},
+        {QStringLiteral("CitaIng"), ftString, 50},       {QStringLiteral("TelePaciente"), ftString, 80},
+        {QStringLiteral("IndAnexo"), ftInteger},         {QStringLiteral("DiscapacidadCalc"), ftString, 50},
+        {QStringLiteral("EnfoqueDif"), ftString, 20},    {QStringLiteral("IndNovedad"), ftInteger},
+    };
+}
+
+QList<TFieldDef> ClinicalDataModule::planFldFields()
+{
+    return {{QStringLiteral("NombreCalc"), ftMemo}, {QStringLiteral("TextoColum"), ftString, 20}};
+}
+
+QList<TFieldDef> ClinicalDataModule::archivosFldFields()
+{
+    return {{QStringLiteral("Extension"), ftString, 20}, {QStringLiteral("TamanoCalc"), ftString, 50}};
+}
+
+QList<TFieldDef> ClinicalDataModule::planFldAntFields() { return {{QStringLiteral("NombreCalc"), ftMemo}}; }
+
+QList<TFieldDef> ClinicalDataModule::detalleFldFields() { return {{QStringLiteral("PresMed"), ftCurrency}}; }
+
+bool ClinicalDataModule::lockTerms(double& minutes, QDateTime& base) const
+{
+    if (!tbEmpresa->Active() || !tbEmpresa->FindField(QStringLiteral("TiempoEvl")) || !tbNovedad->Active()
+        || !tbNovedad->FindField(QStringLiteral("FechaAtn")))
+        return false;
+    minutes = tbEmpresa->IsEmpty() ? 0.0 : tbEmpresa->FieldByName(QStringLiteral("TiempoEvl"))->AsCurrency().toDouble();
+    if (minutes <= 0 || tbNovedad->IsEmpty())
+        return false;
+    // A record never modified since it was registered may carry no FechaMod.
+    TField* mod = tbNovedad->FindField(QStringLiteral("FechaMod"));
+    TField* atn = tbNovedad->FieldByName(QStringLiteral("FechaAtn"));
+    if (mod && !mod->IsNull() && naive::toSerial(mod->AsDateTime()) > 0)
+        base = mod->AsDateTime();
+    else if (!atn->IsNull())
+        base = atn->AsDateTime();
+    else
+        return false;
+    return true;
+}
+
+void ClinicalDataModule::BloquearModificacion(const QString& Aformulario) const
+{
+    if (!FFechaSys.isValid() || naive::toSerial(FFechaSys) == 0)
+        return;
+    double minutes = 0;
+    QDateTime base;
+    if (!lockTerms(minutes, base))
+        return;
+    if (FFechaSys > base.addMSecs(qint64(std::llround(minutes * 60000.0))))
+        throw AppError(QStringLiteral("No se permite modificar ") + Aformulario + QStringLiteral(" después de ")
+                       + FormatFloat(QStringLiteral("0"), minutes) + QStringLiteral(" min(s) de registrada"));
+}
+
+QString ClinicalDataModule::InactivarEditar() const
+{
+    double minutes = 0;
+    QDateTime base;
+    if (!lockTerms(minutes, base))
+        return QStringLiteral("N");
+    const QDateTime sys = FFechaSys.isValid() ? FFechaSys : naive::dateTime(naive::epochOfSerials());
+    return sys > base.addMSecs(qint64(std::llround(minutes * 60000.0))) ? QStringLiteral("S") : QStringLiteral("N");
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The base of the clinical modules' data modules (PatientAdmission's, and every module
+// of clinical forms after it). A form creates its own instance with itself as owner;
+// instances share nothing. The base holds what every clinical form leans on:
+//
+//  - svrCont / svrFind (from ModuleData): the session's "client" and "Find"
+//    connections, set by the owning form (setConexion); never owned here.
+//  - FFechaSys: the server's date and time the form read when it opened (result
+//    "FechaSys"); invalid while unknown. Every time rule of the form measures from it.
+//  - tbEmpresa (the company row: report header and clinical settings such as
+//    "TiempoEvl") and tbNovedad (the clinical record row of the open form: "Estado",
+//    "ResponsId", "FechaAtn", "FechaMod"), created empty here; the forms load them.
+//  - the age texts of the clinical record (getNombreEdad, getNombreEdadMin);
+//  - the computed fields of admission rows (admissionRowBeforePost), of attachment
+//    rows (attachmentRowBeforePost) and the date display of admission lists
+//    (admissionListAfterOpen), each acting only on the fields the row has, so one
+//    handler serves the list, the single admission and any other admission result;
+//  - the client-side fields appended to those results (the field templates below);
+//  - the edit-time lock of a recorded clinical event (BloquearModificacion,
+//    InactivarEditar).
+//
+// "Now" (an open admission's age, an open stay) is the process clock's (platform/rtl
+// Clock), so tests set it. A derived data module adds its own datasets with
+// addDataSets(), hooking the handlers above where its results need them:
+//
+//   class TdmCareRoute : public ClinicalDataModule {
+//       TdmCareRoute(QObject* owner) : ClinicalDataModule(owner) {
+//           addDataSets({{.name = "tbIngreso", .beforePost = admissionRowBeforePost},
+//                        {.name = "tbIngresoFld", .fields = ingresoFldFields()}});
+//       }
+//   };
+//   ...
+//   svrCont->getDataSet(dm->tbIngreso, dm->dataset("tbIngresoFld"), "Ingreso", false, true);
+//   dm->FFechaSys = svrCont->getValueDate... / the "FechaSys" result;
+//   dm->BloquearModificacion("la Consulta");   // raises once the edit time is over
+#include "framework/formfoundation/catalog/ModuleData.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class TClientDataSet;
+class TFieldDef;
+
+class ClinicalDataModule : public ModuleData {
+    Q_OBJECT
+public:
+    explicit ClinicalDataModule(QObject* AOwner = nullptr);
+    ~ClinicalDataModule() override;
+
+    // The server's date and time read when the form opened; invalid while unknown.
+    QDateTime FFechaSys;
+
+    TClientDataSet* tbEmpresa = nullptr;
+    TClientDataSet* tbNovedad = nullptr;
+
+    // --- Age texts ---
+    // The age on FechaEnt of someone born on FechaNac, "%dA %dM %dD" (calendar years,
+    // months and days; adding months keeps the day or clamps it to a shorter month's
+    // last day). Empty when FechaNac is later than FechaEnt (or either is unknown).
+    static QString getNombreEdad(const QDateTime& FechaEnt, const QDateTime& FechaNac);
+    // The short age "%dA %dM" (completed years and months). Empty as above.
+    static QString getNombreEdadMin(const QDateTime& FechaEnt, const QDateTime& FechaNac);
+
+    // --- Computed fields ---
+    // Fills the client-side fields of the dataset's current admission row (Edad,
+    // EdadAA, EdadMin, SexoCalc, Tiempo, Horas, MotivoCalc, Atendido, Factura, CitaIng,
+    // TelePaciente, IndAnexo, DiscapacidadCalc, EnfoqueDif, IndNovedad), each only
+    // when the row has the fields its rule names. Wired as BeforePost, so every row a
+    // load appends is computed as it arrives; a form may also run it on a row it is
+    // editing.
+    static void admissionRowBeforePost(TClientDataSet& DataSet);
+    // Shows HoraEnt and HoraSal, when present, as "dd/mm/yyyy hh:nn" (AfterOpen).
+    static void admissionListAfterOpen(TClientDataSet& DataSet);
+    // Extension (without its dot, "def" when the name has none) and TamanoCalc
+    // (" (n MB)" from 1,200,000 bytes, else " (n KB)", rounded half to even) of the
+    // current attachment row (BeforePost).
+    static void attachmentRowBeforePost(TClientDataSet& DataSet);
+
+    // --- Field templates: client-side fields appended to a result by getDataSet ---
+    static QList<TFieldDef> ingresoFldFields();     // admission rows
+    static QList<TFieldDef> planFldFields();        // ordered-service rows
+    static QList<TFieldDef> archivosFldFields();    // attachment rows
+    static QList<TFieldDef> planFldAntFields();     // previous plan's products
+    static QList<TFieldDef> detalleFldFields();     // detail and laboratory rows
+
+    // --- Edit-time lock ---
+    // Raises "No se permite modificar <Aformulario> después de <n> min(s) de
+    // registrada" when FFechaSys is strictly later than the record's FechaMod (its
+    // FechaAtn when it has no FechaMod, or an empty one) plus the company's TiempoEvl
+    // minutes. Nothing happens while FFechaSys is unknown, TiempoEvl is missing, 0 or
+    // less, or tbNovedad has no FechaAtn. Aformulario carries its article ("la Consulta").
+    void BloquearModificacion(const QString& Aformulario) const;
+    // "S" when the lock has run out for the loaded record (the same rule, FFechaSys
+    // taken as it is), else "N". Read-only forms hide their edit button with it.
+    QString InactivarEditar() const;
+
+private:
+    // Minutes the company allows and the record's base time; false when the lock does
+    // not apply.
+    bool lockTerms(double& minutes, QDateTime& base) const;
+};
