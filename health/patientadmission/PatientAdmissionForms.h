@@ -1,0 +1,8 @@
+#pragma once
+// Makers of the module's forms, for the module's one registration unit. Each form
+// unit defines its own.
+class QObject;
+class TfrmBase;
+
+TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionView(QObject* AOwner);

@@ -1,0 +1,61 @@
+#include "health/patientadmission/dmPatientAdmissionUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+
+TdmPatientAdmission::TdmPatientAdmission(QObject* AOwner) : ClinicalDataModule(AOwner)
+{
+    auto plain = [this](const char* name) { return addDataSet({.name = QString::fromLatin1(name)}); };
+    auto withRows = [this](const char* name, TClientDataSet::Event beforePost, TClientDataSet::Event afterOpen = {}) {
+        return addDataSet({.name = QString::fromLatin1(name), .beforePost = beforePost, .afterOpen = afterOpen});
+    };
+    auto tmpl = [this](const char* name, const QList<TFieldDef>& fields) {
+        return addDataSet({.name = QString::fromLatin1(name), .fields = fields});
+    };
+
+    tbIngresos = withRows("tbIngresos", admissionRowBeforePost, admissionListAfterOpen);
+    tbIngreso = withRows("tbIngreso", admissionRowBeforePost);
+    tbTrabajo = plain("tbTrabajo");
+    tbBenefici = plain("tbBenefici");
+    tbContrato = plain("tbContrato");
+    tbAtencion = plain("tbAtencion");
+    tbHistoria = plain("tbHistoria");
+    tbDetalle = plain("tbDetalle");
+    tbProducto = plain("tbProducto");
+    tbProductoA = plain("tbProductoA");
+    tbProdant = plain("tbProdant");
+    tbDatosForm = plain("tbDatosForm");
+    tbRemision = plain("tbRemision");
+    tbArchivos = withRows("tbArchivos", attachmentRowBeforePost);
+    tbCitas = plain("tbCitas");
+    tbDetalleTmp = plain("tbDetalleTmp");
+    tbSignoVital = withRows("tbSignoVital", attachmentRowBeforePost);
+    tbMoneda = plain("tbMoneda");
+    tbParamsGrf = plain("tbParamsGrf");
+    tbPrograma = plain("tbPrograma");
+    tbCampos = plain("tbCampos");
+
+    tbIngresoFld = tmpl("tbIngresoFld", ingresoFldFields());
+    tbPlanFld = tmpl("tbPlanFld", planFldFields());
+    tbArchivosFld = tmpl("tbArchivosFld", archivosFldFields());
+    tbPlanFldAnt = tmpl("tbPlanFldAnt", planFldAntFields());
+    tbDetalleFld = tmpl("tbDetalleFld", detalleFldFields());
+
+    tbParams = tmpl("tbParams", {
+                                    {QStringLiteral("SedeId"), ftInteger},
+                                    {QStringLiteral("IngresoId"), ftInteger},
+                                    {QStringLiteral("TipoSerId"), ftString, 2},
+                                    {QStringLiteral("HistoriaId"), ftInteger},
+                                    {QStringLiteral("FechaIni"), ftDateTime},
+                                    {QStringLiteral("FechaFin"), ftDateTime},
+                                    {QStringLiteral("FechaIniF"), ftDateTime},
+                                    {QStringLiteral("FechaFinF"), ftDateTime},
+                                    {QStringLiteral("MedicoId"), ftInteger},
+                                    {QStringLiteral("Triage"), ftString, 1},
+                                    {QStringLiteral("UbicacionId"), ftInteger},
+                                    {QStringLiteral("Estado"), ftString, 2},
+                                    {QStringLiteral("Registros"), ftInteger},
+                                    {QStringLiteral("AutorizaNro"), ftString, 30},
+                                });
+}
+
+TdmPatientAdmission::~TdmPatientAdmission() = default;

@@ -1,0 +1,259 @@
+#pragma once
+// What every test of the PatientAdmission module starts from: the module fixture over
+// "PATIENTADMISSION.BPL", a work place in the session, the clock at 1 March 2024, the
+// generic form double for the forms of other modules and the ones still to come, and
+// the server's replies written compactly.
+//
+//   workPlace(3, 7, "U", "");
+//   reply("THospital.getIngresos", ingresos({{{"IngresoId", 1520}, {"Estado", "AC"}}}));
+//   TfrmBase* list = open("TfrmPatientAdmissionView");
+//   TfrmBase* record = openRecord({"Operacion=0"});
+//   EXPECT_EQ(typeInto(record, "dbMotivo", "DOLOR"), "");
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "testing/moduletest/ModuleFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QVariantMap>
+
+#include <string>
+
+namespace padm {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+using naive::dateTime;
+
+inline constexpr const char* kLibrary = "PATIENTADMISSION.BPL";
+
+inline std::string s(const QString& q) { return q.toStdString(); }
+
+// A table object whose rows name only the values they hold (the rest null).
+inline QByteArray rowsJson(const QStringList& columns, const QList<QVariantMap>& rows)
+{
+    QList<QVariantList> values;
+    for (const QVariantMap& r : rows) {
+        QVariantList row;
+        for (const QString& c : columns)
+            row << r.value(c.section(QLatin1Char(':'), 0, 0));
+        values << row;
+    }
+    return formdriver::tableJson(columns, values);
+}
+inline QByteArray table(const QString& name, const QStringList& columns, const QList<QVariantMap>& rows,
+                        Reply reply = {})
+{
+    return reply.member(name, rowsJson(columns, rows));
+}
+
+// The admission list's columns, as getIngresos sends them.
+inline const QStringList kIngresosColumns = {
+    "IngresoId:I",   "HistoriaId:I",  "TipoDoc:S5",     "NumeroNit:S20", "NombreBen:S120", "Estado:S2",
+    "TipoSerId:S2",  "TipoSerOt:S2",  "TipoAtenId:S1",  "Triage:S1",     "ConsultaId:I",   "RemisionEnt:I",
+    "CamaId:I",      "CodigoCama:S10", "HoraEnt:D",     "HoraSal:D",     "FechaEnt:D",     "FechaSal:D",
+    "FechaNac:D",    "SexoMF:S1",     "Motivo:M",       "MotivoTrge:M",  "Observacion:M",  "NombreMed:S120",
+    "NombreEsp:S80", "NombreUbc:S80", "ContratoNro:S20", "NombreFdo:S120", "NombreReg:S40", "FechaAdm:D",
+    "CodigoSede:S10", "CitaId:I",     "TipoDocId:S5",   "Documento:I",   "FechaCrea:D",    "Novedades:M",
+    "AnexosId:I",    "Rcaida:S1",     "CodigoPyP:S10",  "AutorizaNro:S30", "NombreUsr:S80", "Telefono:S40",
+    "TelefonoCita:S40", "FechaCta:D", "Modalidad:S2",
+};
+
+inline QByteArray ingresos(const QList<QVariantMap>& rows)
+{
+    Reply r;
+    r.member("result", rowsJson(kIngresosColumns, rows));
+    return r.table("TipoServicio", {"TipoSerId:S2", "NombreTSer"},
+                   {{"U", "URGENCIAS"}, {"O", "OBSERVACION"}, {"E", "CONSULTA EXTERNA"}});
+}
+
+// The admission record's structures, as getIngresoParam sends them.
+inline const QStringList kIngresoColumns = {
+    "IngresoId:I",   "HistoriaId:I",   "TipoDoc:S5",      "NumeroNit:S20",  "NombreBen:S120", "SexoMF:S1",
+    "FechaNac:D",    "NivelVinc:S2",   "Direccion:S80",   "Telefono:S40",   "TipoSerId:S2",   "SedeId:I",
+    "UbicacionId:I", "FechaEnt:D",     "HoraEnt:D",       "FechaSal:D",     "HoraSal:D",      "TipoAtenId:S1",
+    "EntidadId:I",   "CodigoFdo:S20",  "NombreFdo:S120",  "Regimen:S2",     "ContratoId:I",   "ContratoNro:S20",
+    "RequiereAut:S1", "IndVale:S1",    "IndValidacion:S1", "AutorizaNro:S30", "ValeNro:S30",  "Validacion:S30",
+    "ProgPyPId:I",   "NombrePyP:S120", "CitaId:I",        "MedicoId:I",     "Motivo:M",       "MotivoTrge:M",
+    "Observacion:M", "SinTriage:S1",   "Triage:I",        "ConsultaId:I",   "Embarazada:S1",  "Rcaida:S1",
+    "Responsable:S80", "ParentescoRsp:S40", "TelefonoRsp:S40", "Acompanante:S80", "Estado:S2",
+};
+inline const QStringList kDetalleColumns = {
+    "ItemId:I", "IngresoId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "CodigoTar:S10",
+    "Descripcion:S120", "Etapa:S60", "RegistroId:I", "Cantidad:C", "ValorUNT:C", "ValorUSR:C", "GrupoSerId:I",
+};
+inline const QStringList kRemisionColumns = {
+    "RemisionId:I", "IngresoId:I", "EntidadId:I", "CodigoFdo:S20", "NombreFdo:S120", "EspecialId:I",
+    "EspecialOt:I", "Diagnostico:S10", "NombreDiag:S200", "Embarazada:S1",
+};
+
+// getIngresoParam: the admission row (none for a new one), its referral, the server's
+// time and the company row.
+inline QByteArray ingresoParam(const QList<QVariantMap>& ingreso, const QDateTime& fechaSys,
+                               const QList<QVariantMap>& remision = {}, const QString& empresaParams = {},
+                               int tiempoEvl = 0)
+{
+    Reply out;
+    out.member("result", rowsJson(kIngresoColumns, ingreso));
+    out.member("Detalle", rowsJson(kDetalleColumns, {}));
+    out.member("Remision", rowsJson(kRemisionColumns, remision));
+    out.table("TiposSer", {"TipoSerId:S2", "NombreTSer"},
+              {{"U", "URGENCIAS"}, {"E", "CONSULTA EXTERNA"}, {"H", "HOSPITALIZACION"}, {"C", "GENERAL"}});
+    out.table("Regimenes", {"Regimen:S2", "NombreReg"}, {{"C", "CONTRIBUTIVO"}, {"S", "SUBSIDIADO"}});
+    out.table("Especialidad", {"EspecialId:I", "NombreEsp"}, {{1, "MEDICINA GENERAL"}, {2, "PEDIATRIA"}});
+    out.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
+    out.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Params:M"},
+              {{1, "CLINICA SAN RAFAEL", tiempoEvl, empresaParams}});
+    return out;
+}
+
+// A patient as getBeneficiXNitUrg sends it, with complete demographic data unless changed.
+inline QVariantMap paciente(const QString& tipoDoc, const QDateTime& nacimiento, const QVariantMap& more = {})
+{
+    QVariantMap p{{"HistoriaId", 12},       {"TipoDoc", tipoDoc},        {"NumeroNit", "1098765"},
+                  {"NombreBen", "LUISA FERNANDA ROJAS"}, {"SexoMF", "F"}, {"FechaNac", nacimiento},
+                  {"Fallecido", "N"},        {"CiudadId", 68001},         {"OcupacId", 9},
+                  {"NivEducacion", 3},       {"GrupoEtnia", 6},           {"TipoAtenId", "C"},
+                  {"EntidadId", 40},         {"CodigoFdo", "EPS010"},     {"NombreFdo", "SANITAS EPS"},
+                  {"Regimen", "C"},          {"Direccion", "CALLE 45 # 12-30"}, {"Telefono", "3001234567"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        p.insert(it.key(), it.value());
+    return p;
+}
+inline const QStringList kPacienteColumns = {
+    "HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1", "FechaNac:D", "Fallecido:S1",
+    "FechaDef:D", "CiudadId:I", "OcupacId:I", "NivEducacion:I", "GrupoEtnia:I", "TipoAtenId:S1", "EntidadId:I",
+    "CodigoFdo:S20", "NombreFdo:S120", "Regimen:S2", "Direccion:S80", "Telefono:S40",
+};
+inline QByteArray pacienteReply(const QList<QVariantMap>& rows, const QList<QVariantMap>& urgencias = {})
+{
+    Reply r;
+    r.member("result", rowsJson(kPacienteColumns, rows));
+    return r.member("Urgencias", rowsJson({"IngresoId:I", "HoraSal:D"}, urgencias));
+}
+
+inline const QStringList kContratoColumns = {
+    "ContratoId:I", "ContratoNro:S20", "EntidadId:I", "CodigoFdo:S20", "NombreFdo:S120", "Objeto:S200",
+    "RequiereAut:S1", "IndVale:S1", "IndValidacion:S1", "Regimen:S2", "Alcance:S1", "PrecioId:I",
+};
+inline QVariantMap contrato(int id, const QString& numero, const QString& alcance, const QVariantMap& more = {})
+{
+    QVariantMap c{{"ContratoId", id},   {"ContratoNro", numero}, {"EntidadId", 40},       {"CodigoFdo", "EPS010"},
+                  {"NombreFdo", "SANITAS EPS"}, {"Objeto", "SERVICIOS DE SALUD " + numero},
+                  {"RequiereAut", "N"}, {"IndVale", "N"},        {"IndValidacion", "N"}, {"Regimen", "C"},
+                  {"Alcance", alcance}, {"PrecioId", 3}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
+}
+
+inline const QStringList kProgramaColumns = {
+    "ProgPyPId:I", "CodigoPyP:S10", "NombrepyP:S120", "Alcance:S1", "Estado:S2", "EdadIni:I", "EdadFin:I",
+    "GrupoEdad:S40", "IndSexo:S1", "IndEdad:S1",
+};
+
+class PatientAdmissionFixture : public moduletest::ModuleFixture {
+protected:
+    PatientAdmissionFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        picklists::reset();
+        for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmPatientAdmissionIngr", "TfrmBeneficiariesEdit",
+                                "TfrmClinicalRecordViewerHPyP"})
+            picklists::installDouble(QString::fromLatin1(cls));
+        dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("15"));
+        workPlace(3, 7, QStringLiteral("U"), QString());
+        permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,UBC=S,MED=S,TRG=S,DSG=S,PRN=S"));
+    }
+
+    // The session's work place (the sign-in's parameters row).
+    void workPlace(int sede, int ubicacion, const QString& tipoSer, const QString& perfil)
+    {
+        TClientDataSet* prm = dm->tbSessionPrm;
+        prm->Close();
+        prm->FieldDefs().Clear();
+        prm->FieldDefs().Add(QStringLiteral("SedeId"), ftInteger);
+        prm->FieldDefs().Add(QStringLiteral("UbicacionId"), ftInteger);
+        prm->FieldDefs().Add(QStringLiteral("TipoSerId"), ftString, 2);
+        prm->FieldDefs().Add(QStringLiteral("PerfilSld"), ftString, 2);
+        prm->CreateDataSet();
+        prm->AppendRecord({sede, ubicacion, tipoSer, perfil});
+    }
+
+    // The admission record opened as the list opens it (a tab with those lines).
+    TfrmBase* openRecord(const QStringList& lines) { return open(QStringLiteral("TfrmPatientAdmissionEdit"), lines); }
+
+    template <class T = QWidget>
+    static T* at(QObject* form, const char* name)
+    {
+        return fd::find<T>(form, QString::fromLatin1(name));
+    }
+    static TClientDataSet* dataset(QObject* form, const char* name)
+    {
+        return form->findChild<TClientDataSet*>(QString::fromLatin1(name));
+    }
+    static QString text(TClientDataSet* ds, const char* field)
+    {
+        return ds->FieldByName(QString::fromLatin1(field))->AsString();
+    }
+
+    // Types a value into an editor as a user does and leaves it: the editor's own
+    // validation runs. Returns the refusal's text ("" = accepted).
+    static QString typeInto(QObject* form, const char* name, const QVariant& value)
+    {
+        DataEditor* e = DataEditor::of(at(form, name));
+        e->setEditValue(value);
+        e->setEditModified(true);
+        try {
+            e->postEditValue();
+        } catch (const AppError& err) {
+            return err.message();
+        }
+        return {};
+    }
+    // Chooses the item holding the value in an image combo, as the user does.
+    static QString choose(QObject* form, const char* name, const QString& value)
+    {
+        auto* combo = at<ImageComboBox>(form, name);
+        const int i = combo->Items().indexOfValue(value);
+        if (i < 0)
+            throw std::runtime_error("no item " + value.toStdString() + " in " + name);
+        combo->setCurrentIndex(i);
+        try {
+            combo->postEditValue();
+        } catch (const AppError& err) {
+            return err.message();
+        }
+        return {};
+    }
+    static QStringList items(QObject* form, const char* name)
+    {
+        auto* combo = at<ImageComboBox>(form, name);
+        QStringList out;
+        for (int i = 0; i < combo->Items().Count(); ++i)
+            out << combo->Items()[i].Description;
+        return out;
+    }
+    // Presses "&Aceptar"; the refusal's text, or "" when the record was saved.
+    QString accept(QObject* form)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        const QStringList all = messages.texts();
+        return int(all.size()) > before ? all.back() : QString();
+    }
+
+    ManualClock clock{dateTime(2024, 3, 1, 8, 0)};
+    ScopedClock scopedClock{clock};
+};
+
+} // namespace padm
