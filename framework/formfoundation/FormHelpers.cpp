@@ -12,6 +12,9 @@
 #include "platform/rtl/StringListHolder.h"
 #include "platform/widgets/Editors.h"
 
+#include "platform/widgets/ImageList.h"
+
+#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -98,6 +101,20 @@ int fieldInt(TClientDataSet* ds, const QString& name)
         return 0;
     TField* f = ds->FindField(name);
     return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+void setActionImages(TdmBase* dm, const QList<QAction*>& actions)
+{
+    if (!dm || !dm->ilImages)
+        return;
+    for (QAction* a : actions) {
+        const QString image = a ? a->property("imageName").toString() : QString();
+        if (image.isEmpty())
+            continue;
+        const int index = dm->getImageIndex(image);
+        if (index >= 0)
+            a->setIcon(dm->ilImages->icon(index));
+    }
 }
 
 bool companyHasModule(const TdmBase* dm, const QString& moduleNo)

@@ -1,12 +1,14 @@
 #pragma once
 // Small pieces hand-written dialogs share: a scope guard, required-value checks,
 // filling image combos from a dataset, reading the current row safely.
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <utility>
 
 class DataEditor;
+class QAction;
 class QPushButton;
 class QVBoxLayout;
 class TfrmBase;
@@ -50,6 +52,10 @@ int fieldInt(TClientDataSet* ds, const QString& name);
 // which closes the form with Cancel), right-aligned, added to v.
 void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushButton*& cancel,
                       const QString& okText = QStringLiteral("&Aceptar"), bool okIsDefault = false);
+
+// Gives each action whose property "imageName" names a picture that picture from the
+// session's image list; a name the list lacks leaves the action without one.
+void setActionImages(TdmBase* dm, const QList<QAction*>& actions);
 
 // Whether the company works with the module numbered moduleNo ("13"): its value in the
 // shell's module list (the object of the session value "Modulos") is not empty. A

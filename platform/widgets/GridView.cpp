@@ -1421,6 +1421,14 @@ QVariant GridView::cellValue(int sourceRow, const GridColumn* column) const
 
 QString GridView::cellText(int sourceRow, const GridColumn* column) const
 {
+    QString text = formattedCellText(sourceRow, column);
+    if (column && column->OnGetDisplayText && m_model)
+        column->OnGetDisplayText(GridRecord(this, sourceRow), text);
+    return text;
+}
+
+QString GridView::formattedCellText(int sourceRow, const GridColumn* column) const
+{
     if (!m_model)
         return {};
     const int fc = fieldColumn(column);

@@ -125,6 +125,9 @@ public:
     qint64 Tag = 0;
     // The hint of a data cell (empty: none; memo and multi-line cells show their text).
     std::function<QString(const GridRecord& record, GridColumn* column)> OnGetCellHint;
+    // The text a data cell shows, given the formatted one (a cell left empty by a rule
+    // of the form's, a code shown with its name...).
+    std::function<void(const GridRecord& record, QString& text)> OnGetDisplayText;
 
     // ---- in-cell editing (Options.Editing must be on)
     // The column's editor.
@@ -386,6 +389,7 @@ private:
     friend class grid_detail::GridHeader;
     friend class grid_detail::CellDelegate;
     void columnsChanged();
+    QString formattedCellText(int sourceRow, const GridColumn* column) const;
     void headerClicked(int logical);
     void reportEditError(const QString& message);
     void flushPendingColumns();

@@ -6,8 +6,8 @@
 //                    .table("Sede", {"SedeId:I", "CodigoSede", "NombreSede"}, {{4, "S01", "NORTE"}}));
 //
 // A column is "Name" (string of 60), "Name:S20" (string of 20), "Name:I" (integer),
-// "Name:F" (float), "Name:C" (currency), "Name:M" (memo), "Name:D" (date and time,
-// the value a QDateTime taken as wall-clock time, or Unix seconds).
+// "Name:F" (float), "Name:C" (currency), "Name:M" (memo), "Name:L" (64-bit integer),
+// "Name:D" (date and time, the value a QDateTime taken as wall-clock time, or Unix seconds).
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
@@ -62,6 +62,7 @@ inline QByteArray tableJson(const QStringList& columns, const QList<QVariantList
         int size = 0;
         switch (kind.isEmpty() ? QChar('S').unicode() : kind.at(0).toUpper().unicode()) {
         case 'I': type = 3; break;
+        case 'L': type = 25; break;
         case 'F': type = 6; break;
         case 'C': type = 7; break;
         case 'D': type = 11; break;

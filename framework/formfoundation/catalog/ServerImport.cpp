@@ -20,10 +20,14 @@ namespace {
 // The call itself: the datasets hold exactly what this reply returned (a member the
 // reply lacks leaves its dataset empty, never the rows of an earlier load or check).
 ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
-                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,
+                  const ImportSides& sides)
 {
     for (TClientDataSet* ds : {&stored, &refused})
         if (ds->Active())
+            ds->EmptyDataSet();
+    for (const auto& [member, ds] : sides)
+        if (ds && ds->Active())
             ds->EmptyDataSet();
     QByteArray bytes = payload;
     QBuffer archivo(&bytes);
@@ -39,6 +43,9 @@ ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payl
         call->AddParam(QStringLiteral("Archivo"), &archivo);
         call->getDataSet(&stored, nullptr, QStringLiteral("result"), true);
         call->getDataSet(&refused, nullptr, QStringLiteral("Errados"), false);
+        for (const auto& [member, ds] : sides)
+            if (ds)
+                call->getDataSet(ds, nullptr, member, false);
     }
     ImportResult r;
     r.stored = stored.Active() ? stored.RecordCount() : 0;
@@ -70,9 +77,10 @@ void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
 } // namespace
 
 ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
-                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+                 const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,
+                 const ImportSides& sides)
 {
-    ImportResult r = load(cn, spec, payload, lead, stored, refused);
+    ImportResult r = load(cn, spec, payload, lead, stored, refused, sides);
     report(spec, refused, r);
     return r;
 }
@@ -90,10 +98,11 @@ QByteArray clipboardPayload(const ClipboardService& clipboard)
 }
 
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
-                   const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused)
+                   const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,
+                   const ImportSides& sides)
 {
     const QByteArray payload = clipboardPayload(clipboard);
-    ImportResult r = load(cn, spec, payload, lead, stored, refused);
+    ImportResult r = load(cn, spec, payload, lead, stored, refused, sides);
     // Stored now: the clipboard is emptied before anything else can fail, so pasting
     // again never loads the same rows twice.
     clipboard.setText(QString());

@@ -36,15 +36,20 @@ struct ImportResult {
 
 namespace ServerImport {
 
+// Further members of the load's reply and the datasets they are loaded into
+// ({"Documento", tbCargue}: the header a load of lines updated).
+using ImportSides = QList<std::pair<QString, TClientDataSet*>>;
+
 // Runs the load: the lead parameters in order (integers as integers), then the payload
-// as the stream "Archivo"; "result" into `stored`, "Errados" into `refused`. With
+// as the stream "Archivo"; "result" into `stored`, "Errados" into `refused`, the sides
+// into theirs. With
 // refused rows, asks Yes/No with the counts and on Yes writes and opens the refused-row
 // file (a file that cannot be written is reported; the result still comes back, since
 // the rows are stored). Both datasets are emptied first. A server error propagates
 // (no message, no rows). The connection is released before anything is shown.
 ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
-                 TClientDataSet& refused);
+                 TClientDataSet& refused, const ImportSides& sides = {});
 
 // The clipboard's text as the server expects it: its lines ending in CR LF, in
 // Windows-1252, without byte-order mark. The clipboard is left as it is.
@@ -55,7 +60,7 @@ QByteArray clipboardPayload(const ClipboardService& clipboard);
 // copied and a stored one is never pasted twice.
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
-                   TClientDataSet& refused);
+                   TClientDataSet& refused, const ImportSides& sides = {});
 
 // Writes one line per row of `rows` (from the first) to a fresh "<base>_<n>.txt" in
 // Temp (Windows-1252, CR LF) and returns its name.

@@ -1,0 +1,923 @@
+// The accounting voucher window.
+#include "accounting/accountingvouchers/frmAccountingVouchersDocmUnt.h"
+
+#include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/vouchercommon/VoucherRules.h"
+#include "accounting/vouchercommon/VoucherSteps.h"
+#include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/Skins.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kLibrary = QStringLiteral("AccountingVouchers.BPL");
+const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
+
+struct ColumnDef {
+    const char* name;
+    const char* field;
+    const char* caption;   // "" = the field's label
+};
+
+const ColumnDef kLineColumns[] = {
+    {"tvDetalleRegistroId", "RegistroId", "Item"},
+    {"tvDetalleCuentaId", "CuentaId", "Cuenta"},
+    {"tvDetalleCuentaNIF", "CuentaNIF", "Cuenta NIIF"},
+    {"tvDetalleNombreCuenta", "NombreCta", "Nombre de la Cuenta"},
+    {"tvDetalleDescripcion", "Descripcion", "Descripción"},
+    {"tvDetalleDebitoMon", "DebitoMon", "Débito"},
+    {"tvDetalleCreditoMon", "CreditoMon", "Crédito"},
+    {"tvDetalleDebito", "Debito", "Débito"},
+    {"tvDetalleCredito", "Credito", "Crédito"},
+    {"tvDetalleDebitoNIF", "DebitoNIF", "Débito NIIF"},
+    {"tvDetalleCreditoNIF", "CreditoNIF", "Crédito NIIF"},
+    {"tvDetalleValorBase", "ValorBase", "Base Impuesto"},
+    {"tvDetalleNumeroNit", "NumeroNit", "Tercero"},
+    {"tvDetalleNombreTerc", "NombreTerc", "Nombre del Tercero"},
+    {"tvDetalleCenCos", "CodigoProy", "C.Costo"},
+    {"tvDetalleNombreProy", "NombreProy", "Centro de Costo"},
+    {"tvDetalleTipoDocAf", "NumeroDocAf", "Docum. Cruce"},
+    {"tvDetalleVencimiento", "Vencimiento", ""},
+    {"tvDetalleDocumentoAf", "DocumentoAf", "Número"},
+    {"tvDetalleTipoCtaId", "TipoCtaId", ""},
+    {"tvDetalleCodigoConc", "CodigoConc", "Concepto"},
+};
+
+const ColumnDef kMovementColumns[] = {
+    {"tvMovitoTipoDocId", "TipoDocId", "Tipo"},
+    {"tvMovitoDocumento", "Documento", ""},
+    {"tvMovitoFechaDoc", "FechaDoc", "Fecha Doc."},
+    {"tvMovitoDescripcion", "Descripcion", "Concepto / Descripción"},
+    {"tvMovitoDebito", "Debito", "Débito"},
+    {"tvMovitoCredito", "Credito", "Crédito"},
+    {"tvMovitoNumeroNit", "NumeroNit", "Tercero"},
+    {"tvMovitoNombreTerc", "NombreTerc", "Nombre del Tercero"},
+    {"tvMovitoCodigoProy", "CodigoProy", "C.Costo"},
+    {"tvMovitoNombreProy", "NombreProy", "Nombre del Centro de Costo"},
+};
+
+bool isNumber(const QVariant& v)
+{
+    return v.isValid() && !v.isNull();
+}
+
+bool zero(const GridRecord& r, const char* a, const char* b)
+{
+    const QVariant x = r.Values(QLatin1String(a));
+    const QVariant y = r.Values(QLatin1String(b));
+    return (!isNumber(x) || x.toDouble() == 0.0) && (!isNumber(y) || y.toDouble() == 0.0);
+}
+
+bool openItemAccount(const QVariant& tipoCtaId)
+{
+    return tipoCtaId.isValid() && !tipoCtaId.isNull() && (tipoCtaId.toInt() == 3 || tipoCtaId.toInt() == 4);
+}
+
+// A record handed back under `name`, when it holds one.
+TClientDataSet* recordOf(const StringList& AResults, const QString& AName)
+{
+    TClientDataSet* ds = TfrmBase::getClientDataSet(AResults, AName);
+    return ds && ds->Active() && !ds->IsEmpty() ? ds : nullptr;
+}
+
+} // namespace
+
+TfrmAccountingVouchersDocm::TfrmAccountingVouchersDocm(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmAccountingVouchersDocm"));
+    setCaption(QStringLiteral("Documento Contable"));
+    buildComponents();
+}
+
+TfrmAccountingVouchersDocm::~TfrmAccountingVouchersDocm()
+{
+    // The grids let go of the datasets before the data module goes.
+    if (tvDetalle)
+        tvDetalle->setDataSource(nullptr);
+    if (tvMovito)
+        tvMovito->setDataSource(nullptr);
+    if (dmLocal)
+        dmLocal->tbDetalle->AfterScroll = nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+void TfrmAccountingVouchersDocm::buildComponents()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+
+    const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
+        Action* a = acManager->addAction(QLatin1String(name), QString::fromUtf8(caption), this);
+        a->setProperty("imageName", QLatin1String(image));
+        a->setTag(tag);
+        return a;
+    };
+
+    // The "Documento" bar.
+    tbDocumento = new ToolBar(this, QStringLiteral("tbDocumento"));
+    tbDocumento->setWindowTitle(QStringLiteral("Documento"));
+    acEditarDoc = action("acEditarDoc", "Editar Documento", "edit");
+    acEditarDoc->setShortcut(QKeySequence(Qt::Key_F8));
+    const VoucherSteps::CloseActions close =
+        VoucherSteps::addCloseActions(*acManager, this, [this] { return isClosed(); });
+    acAsentar = close.acAsentar;
+    acDesAsentar = close.acDesAsentar;
+    acContabilizar = close.acContabilizar;
+    acImprimir = action("acImprimir", "Imprimir", "print");
+    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    tbDocumento->addActionButton(acEditarDoc)->setObjectName(QStringLiteral("btEditarDoc"));
+    tbDocumento->addSeparator();
+    tbDocumento->addActionButton(acContabilizar)->setObjectName(QStringLiteral("btContabilizar"));
+    tbDocumento->addActionButton(acImprimir)->setObjectName(QStringLiteral("btImprimir"));
+    layout->addWidget(tbDocumento);
+
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("pnDocumento"));
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    header->setPalette(white);
+    buildHeader(header);
+    layout->addWidget(header);
+
+    // The "Registros" bar.
+    tbRegistros = new ToolBar(this, QStringLiteral("tbRegistros"));
+    tbRegistros->setWindowTitle(QStringLiteral("Registros"));
+    acNuevo = action("acNuevo", "Nuevo", "new", 0);
+    acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
+    acEditar = action("acEditar", "Editar", "edit", 1);
+    acEditar->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acEliminar = action("acEliminar", "Eliminar", "delete", 2);
+    acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));
+    acExcel = action("acExcel", "Copiar a Excel", "excel");
+    acPegar = action("acPegar", "Pegar Registros Contables", "paste");
+    acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    acImportar = action("acImportar", "Importar Registros Contables", "");
+    acBaseImpuesto = action("acBaseImpuesto", "Actualizar Base Impuestos", "", 6);
+    acConcepto = action("acConcepto", "Actualizar Concepto", "");
+    acAuxiliar = action("acAuxiliar", "Movimientos Registro", "");
+    tbRegistros->addActionButton(acNuevo)->setObjectName(QStringLiteral("btNuevo"));
+    tbRegistros->addActionButton(acEditar)->setObjectName(QStringLiteral("btEditar"));
+    tbRegistros->addSeparator();
+    tbRegistros->addActionButton(acEliminar)->setObjectName(QStringLiteral("btEliminar"));
+    tbRegistros->addSeparator();
+    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
+    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
+    mnHerramientas->addAction(acExcel);
+    mnHerramientas->addSeparator();
+    mnHerramientas->addAction(acPegar);
+    mnHerramientas->addAction(acImportar);
+    mnHerramientas->addSeparator();
+    mnHerramientas->addAction(acBaseImpuesto);
+    mnHerramientas->addAction(acConcepto);
+    QAction* tools = mnHerramientas->menuAction();
+    tools->setObjectName(QStringLiteral("acHerramientas"));
+    tools->setProperty("imageName", QStringLiteral("tools"));
+    if (QToolButton* bt = tbRegistros->addActionButton(tools)) {
+        bt->setObjectName(QStringLiteral("btHerramientas"));
+        bt->setPopupMode(QToolButton::InstantPopup);
+    }
+    tbRegistros->addSeparator()->setText(QStringLiteral("Contabilidad"));
+    tbRegistros->addWidget(new QLabel(QStringLiteral("Contabilidad :"), tbRegistros));
+    cbSistema = new QComboBox(tbRegistros);
+    cbSistema->setObjectName(QStringLiteral("cbSistema"));
+    cbSistema->addItems(VoucherRules::bookItems(false));
+    cbSistema->setCurrentIndex(-1);
+    tbRegistros->addWidget(cbSistema);
+    connect(cbSistema, &QComboBox::currentIndexChanged, this, [this](int i) { cbSistemaChange(i); });
+    layout->addWidget(tbRegistros);
+
+    buildGrids();
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("spMovito"));
+    split->addWidget(tvDetalle);
+    split->addWidget(pcMovito);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+
+    tDetalle = new VoucherSteps::OneShotHide(QStringLiteral("tDetalle"), 1000, [this] { hideMovements(); }, this);
+
+    // Handlers and rules.
+    acEditarDoc->setExecuteHandler([this](Action&) { acEditarDocExecute(); });
+    acEditarDoc->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    acAsentar->setExecuteHandler([this](Action&) { acAsentarExecute(); });
+    acAsentar->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen() && originAllowed()); });
+    acDesAsentar->setExecuteHandler([this](Action&) { acDesAsentarExecute(); });
+    acDesAsentar->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isClosed() && originAllowed()); });
+    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
+    acImprimir->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isClosed()); });
+    for (Action* a : {acNuevo, acEditar, acEliminar, acBaseImpuesto})
+        a->setExecuteHandler([this](Action& self) { openLineEditor(self.Tag()); });
+    acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen()); });
+    acEditar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
+    acEliminar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine() && isOpen()); });
+    acBaseImpuesto->setUpdateHandler([this](Action& a) {
+        a.setEnabled(a.hasExecuteHandler() && hasLine() && isClosed() &&
+                     (line(QStringLiteral("IVACosto")) == QLatin1String("S") || lineInt(QStringLiteral("TipoCtaId")) == 5));
+    });
+    acConcepto->setExecuteHandler([this](Action&) { acConceptoExecute(); });
+    acConcepto->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
+    acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
+    acPegar->setUpdateHandler([this](Action& a) {
+        bool text = false;
+        try {
+            text = ClipboardService::instance().hasText();
+        } catch (...) {
+            return;   // the clipboard could not be asked: the state stays as it was
+        }
+        a.setEnabled(a.hasExecuteHandler() && isOpen() && text);
+    });
+    acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
+    acImportar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen()); });
+    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); });
+    acExcel->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    acAuxiliar->setExecuteHandler([this](Action&) { acAuxiliarExecute(); });
+    acAuxiliar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
+}
+
+void TfrmAccountingVouchersDocm::buildHeader(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(8, 6, 8, 6);
+    const auto caption = [panel](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
+    const auto value = [this, panel](const char* name, const char* field) {
+        auto* l = new Label(QString(), panel, QLatin1String(name));
+        l->setDataBinding(dsDocumento, QLatin1String(field));
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        return l;
+    };
+    dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
+
+    grid->addWidget(caption("Documento :"), 0, 0);
+    auto* key = new QHBoxLayout;
+    key->addWidget(value("dbTipoDocId", "TipoDocId"));
+    key->addWidget(value("dbDocumento", "Documento"));
+    key->addStretch(1);
+    grid->addLayout(key, 0, 1);
+    grid->addWidget(caption("Descripción :"), 1, 0, Qt::AlignTop);
+    Label* descripcion = value("dbDescripcion", "Descripcion");
+    descripcion->setWordWrap(true);
+    grid->addWidget(descripcion, 1, 1);
+    grid->addWidget(caption("Tercero :"), 2, 0);
+    lbTercero = new QLabel(panel);
+    lbTercero->setObjectName(QStringLiteral("lbTercero"));
+    grid->addWidget(lbTercero, 2, 1);
+    grid->addWidget(caption("Soporte :"), 3, 0);
+    grid->addWidget(value("dbSoporte", "Soporte"), 3, 1);
+    grid->addWidget(caption("Fecha :"), 4, 0);
+    auto* fecha = new QHBoxLayout;
+    fecha->addWidget(value("dbFechaDoc", "FechaDoc"));
+    lbDefPago = new QLabel(QStringLiteral("Definitiva :"), panel);
+    lbDefPago->setObjectName(QStringLiteral("lbDefPago"));
+    dbDefPagoId = value("dbDefPagoId", "DefPagoId");
+    fecha->addWidget(lbDefPago);
+    fecha->addWidget(dbDefPagoId);
+    imAnexo = new LinkLabel(QString(), panel, QStringLiteral("imAnexo"));
+    imAnexo->setToolTip(QStringLiteral("Ver documento Soporte"));
+    imAnexo->setCursor(Qt::PointingHandCursor);
+    imAnexo->setVisible(false);
+    connect(imAnexo, &LinkLabel::clicked, this, guardedSlot([this] { imAnexoClick(); }));
+    fecha->addWidget(imAnexo);
+    fecha->addStretch(1);
+    grid->addLayout(fecha, 4, 1);
+    grid->setColumnStretch(1, 1);
+
+    lbEstado = new QLabel(panel);
+    lbEstado->setObjectName(QStringLiteral("lbEstado"));
+    QFont big = lbEstado->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    lbEstado->setFont(big);
+    grid->addWidget(lbEstado, 0, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(caption("Total Débito :"), 1, 2);
+    grid->addWidget(value("dbDebitos", "Debitos"), 1, 3, Qt::AlignRight);
+    grid->addWidget(caption("Total Crédito :"), 2, 2);
+    grid->addWidget(value("dbCreditos", "Creditos"), 2, 3, Qt::AlignRight);
+    lbDiferencia = caption("Diferencia :");
+    lbDiferencia->setObjectName(QStringLiteral("lbDiferencia"));
+    grid->addWidget(lbDiferencia, 3, 2);
+    lbSaldo = new QLabel(panel);
+    lbSaldo->setObjectName(QStringLiteral("lbSaldo"));
+    grid->addWidget(lbSaldo, 3, 3, Qt::AlignRight);
+
+    pnMoneda = new QWidget(panel);
+    pnMoneda->setObjectName(QStringLiteral("pnMoneda"));
+    auto* foreign = new QGridLayout(pnMoneda);
+    foreign->setContentsMargins(0, 0, 0, 0);
+    foreign->addWidget(value("dbDebitoMon", "DebitoMon"), 0, 0, Qt::AlignRight);
+    foreign->addWidget(value("dbMonedaId1", "MonedaId"), 0, 1);
+    foreign->addWidget(value("dbCreditoMon", "CreditoMon"), 1, 0, Qt::AlignRight);
+    foreign->addWidget(value("dbMonedaId2", "MonedaId"), 1, 1);
+    lbSaldoMon = new QLabel(pnMoneda);
+    lbSaldoMon->setObjectName(QStringLiteral("lbSaldoMon"));
+    foreign->addWidget(lbSaldoMon, 2, 0, Qt::AlignRight);
+    grid->addWidget(pnMoneda, 1, 4, 3, 1);
+}
+
+void TfrmAccountingVouchersDocm::buildGrids()
+{
+    dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
+    dsMovito = new TDataSource(QStringLiteral("dsMovito"), this);
+    tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
+    for (const ColumnDef& c : kLineColumns)
+        tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+    for (const char* money : {"tvDetalleDebitoMon", "tvDetalleCreditoMon", "tvDetalleDebito", "tvDetalleCredito",
+                              "tvDetalleDebitoNIF", "tvDetalleCreditoNIF", "tvDetalleValorBase"})
+        tvDetalle->columnByName(QLatin1String(money))->DisplayFormat = kMoneyColumn;
+    GridColumn* item = tvDetalle->columnByName(QStringLiteral("tvDetalleRegistroId"));
+    item->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    item->Options.Filtering = false;
+    tvDetalle->columnByName(QStringLiteral("tvDetalleDescripcion"))->Options.Filtering = false;
+    GridColumn* vence = tvDetalle->columnByName(QStringLiteral("tvDetalleVencimiento"));
+    vence->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    vence->Alignment = Qt::AlignCenter;
+    tvDetalle->columnByName(QStringLiteral("tvDetalleDocumentoAf"))->setVisible(false);
+    tvDetalle->columnByName(QStringLiteral("tvDetalleTipoCtaId"))->setVisible(false);
+    // A line with no main-book amount shows no main account, likewise for the second books.
+    tvDetalle->columnByName(QStringLiteral("tvDetalleCuentaId"))->OnGetDisplayText = [](const GridRecord& r, QString& t) {
+        if (zero(r, "Debito", "Credito"))
+            t.clear();
+    };
+    tvDetalle->columnByName(QStringLiteral("tvDetalleCuentaNIF"))->OnGetDisplayText = [](const GridRecord& r, QString& t) {
+        if (zero(r, "DebitoNIF", "CreditoNIF"))
+            t.clear();
+    };
+    tvDetalle->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) -> CellStyle* {
+        const QString name = c->objectName();
+        if (name == QLatin1String("tvDetalleTipoDocAf") || name == QLatin1String("tvDetalleDocumentoAf"))
+            return linkStyle();
+        if (name == QLatin1String("tvDetalleCuentaId") && isClosed() && openItemAccount(r.Values(QStringLiteral("TipoCtaId"))))
+            return linkStyle();
+        return nullptr;
+    };
+    tvDetalle->OnGetCellCursor = [](const GridRecord& r, GridColumn* c) {
+        const QString name = c->objectName();
+        if (name == QLatin1String("tvDetalleTipoDocAf") || name == QLatin1String("tvDetalleDocumentoAf"))
+            return r.Values(QStringLiteral("NumeroDocAf")).toString().isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor;
+        if (name == QLatin1String("tvDetalleCuentaId") && openItemAccount(r.Values(QStringLiteral("TipoCtaId"))))
+            return Qt::PointingHandCursor;
+        return Qt::ArrowCursor;
+    };
+    tvDetalle->OnCellDblClick = [this](GridColumn* c) { tvDetalleCellDblClick(c); };
+
+    pcMovito = new PageControl(this, QStringLiteral("pcMovito"));
+    TabSheet* sheet = pcMovito->addSheet(QStringLiteral("tsMovito"), QStringLiteral("Movimiento del Registro"));
+    auto* sheetLayout = new QVBoxLayout(sheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    tvMovito = new GridView(sheet, QStringLiteral("tvMovito"));
+    sheetLayout->addWidget(tvMovito);
+    for (const ColumnDef& c : kMovementColumns)
+        tvMovito->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
+    tvMovito->columnByName(QStringLiteral("tvMovitoTipoDocId"))->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    tvMovito->columnByName(QStringLiteral("tvMovitoFechaDoc"))->Alignment = Qt::AlignCenter;
+    for (const char* money : {"tvMovitoDebito", "tvMovitoCredito"})
+        tvMovito->columnByName(QLatin1String(money))->DisplayFormat = QStringLiteral(",0.00;,0.00;#");
+    const auto movementLink = [](GridColumn* c) {
+        return c->objectName() == QLatin1String("tvMovitoTipoDocId") || c->objectName() == QLatin1String("tvMovitoDocumento");
+    };
+    tvMovito->OnGetContentStyle = [this, movementLink](const GridRecord&, GridColumn* c) -> CellStyle* {
+        return movementLink(c) ? linkStyle() : nullptr;
+    };
+    tvMovito->OnGetCellCursor = [movementLink](const GridRecord&, GridColumn* c) {
+        return movementLink(c) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    };
+    tvMovito->OnCellDblClick = [this](GridColumn* c) { tvMovitoCellDblClick(c); };
+    pcMovito->setVisible(false);
+}
+
+// ---------------------------------------------------------------- creation and loading
+
+void TfrmAccountingVouchersDocm::setIniParams()
+{
+    setGridParams(tvDetalle);
+    setGridParams(tvMovito);
+    const bool budget = presupuesto();
+    lbDefPago->setVisible(budget);
+    dbDefPagoId->setVisible(budget);
+    TdmBase* dm = dmData();
+    QList<QAction*> actions;
+    for (const auto& a : acManager->actions())
+        if (a)
+            actions << a.data();
+    actions << mnHerramientas->menuAction();
+    FormHelpers::setActionImages(dm, actions);
+    if (dm && dm->ilImages) {
+        tbDocumento->setImages(dm->ilImages);
+        tbRegistros->setImages(dm->ilImages);
+        const int attach = dm->getImageIndex(QStringLiteral("attach"));
+        if (attach >= 0)
+            imAnexo->setPixmap(dm->ilImages->pixmap(attach));
+        else
+            imAnexo->setText(QStringLiteral("Anexo"));
+    }
+    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
+    if (Skins::isKnown(skin))
+        Skins::applyTo(pcMovito, skin);
+    setFocusCtl(tvDetalle);
+}
+
+void TfrmAccountingVouchersDocm::doCreateForm(StringList& AParams)
+{
+    setIniParams();
+    dmLocal = new TdmAccountingVouchers(this);
+    FTipoDocId = param(AParams, QStringLiteral("TipoDocId"));
+    FDocumento = param(AParams, QStringLiteral("Documento")).toLongLong();
+    AddMenu(tbDocumento);
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento contable."));
+    dmLocal->setConexion(*dm);
+    VerificarPermisos();
+    if (sistemaN()) {
+        const int keep = cbSistema->currentIndex();
+        const QSignalBlocker block(cbSistema);
+        cbSistema->clear();
+        cbSistema->addItems(VoucherRules::bookItems(true));
+        cbSistema->setCurrentIndex(keep);
+        tvDetalle->columnByName(QStringLiteral("tvDetalleDebitoNIF"))->setCaption(QStringLiteral("Débito FISCAL"));
+        tvDetalle->columnByName(QStringLiteral("tvDetalleCreditoNIF"))->setCaption(QStringLiteral("Crédito FISCAL"));
+    }
+    doUpdateForm(AParams);
+}
+
+void TfrmAccountingVouchersDocm::VerificarPermisos()
+{
+    const auto gate = [](const char* option, QStringList actions) {
+        return PermissionGate{.rule = fixedRule(kLibrary, QLatin1String(option)), .withheld = ActionSet(0, std::move(actions))};
+    };
+    const SpecList<PermissionGate> gates{
+        gate("CON", {QStringLiteral("acAsentar")}),
+        gate("DES", {QStringLiteral("acDesAsentar")}),
+        gate("MOD", {QStringLiteral("acNuevo"), QStringLiteral("acEliminar")}),
+        gate("CRG", {QStringLiteral("acImportar"), QStringLiteral("acPegar")}),
+    };
+    TdmBase& dm = *dmData();
+    applyGates(*acManager, gates, dm);
+    FOtrosMods = dm.getPermiso(kLibrary, QStringLiteral("FLL"));
+}
+
+QString TfrmAccountingVouchersDocm::param(StringList& AParams, const QString& AName) const
+{
+    return AParams.values(AName).trimmed();
+}
+
+void TfrmAccountingVouchersDocm::doUpdateForm(StringList& AParams)
+{
+    if (AParams.count() > 0) {
+        FTipoDocId = param(AParams, QStringLiteral("TipoDocId"));
+        bool ok = false;
+        FDocumento = param(AParams, QStringLiteral("Documento")).toLongLong(&ok);
+        if (!ok)
+            FDocumento = 0;
+    }
+    loadDocument();
+}
+
+void TfrmAccountingVouchersDocm::loadDocument()
+{
+    tvDetalle->setUpdatesEnabled(false);
+    struct Resume {
+        GridView* grid;
+        ~Resume() { grid->setUpdatesEnabled(true); }
+    } resume{tvDetalle};
+    dsDocumento->SetDataSet(nullptr);
+    dsDetalle->SetDataSet(nullptr);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetalleDocm"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+        call->getDataSet(dmLocal->tbDocumento, dmLocal->tbDocmFld, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbDetalle, dmLocal->tbDetalleFld, QStringLiteral("Registros"), false);
+        MostrarDatosForma();
+        dsDocumento->SetDataSet(dmLocal->tbDocumento);
+        dsDetalle->SetDataSet(dmLocal->tbDetalle);
+        tvDetalle->setDataSource(dsDetalle);
+    }
+    FormShow();
+    acManager->updateNow();
+}
+
+void TfrmAccountingVouchersDocm::MostrarDatosForma()
+{
+    pnMoneda->setVisible(header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")));
+    setCaption(QStringLiteral("Documento: ") + FTipoDocId + QLatin1Char('-') + QString::number(FDocumento));
+    if (doChangeCaption) {
+        StringList none;
+        doChangeCaption(this, none);
+    }
+    imAnexo->setVisible(header(QStringLiteral("AnexosId")).toLongLong() > 0);
+
+    // The books: the user's last choice, else both books where NIIF books are kept.
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    TField* inicioNiif = doc->Active() && !doc->IsEmpty() ? doc->FindField(QStringLiteral("InicioNIIF")) : nullptr;
+    const bool keepsNiif = inicioNiif && !inicioNiif->IsNull() && inicioNiif->AsDateTime().isValid() &&
+                           inicioNiif->AsDateTime().date() > QDate(1899, 12, 30);
+    const int index = VoucherRules::bookIndex(ReadFromRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty),
+                                              keepsNiif, cbSistema->count());
+    if (cbSistema->currentIndex() == index)
+        cbSistemaChange(index);
+    else
+        cbSistema->setCurrentIndex(index);
+
+    lbEstado->setText(VoucherRules::stateCaption(header(QStringLiteral("Estado"))));
+    const QString nit = header(QStringLiteral("NumeroNit"));
+    const QString nombre = header(QStringLiteral("NombreTerc"));
+    lbTercero->setText(nit.isEmpty() && nombre.isEmpty() ? QString() : nit + QStringLiteral(" - ") + nombre);
+    const bool budget = presupuesto();
+    tvDetalle->columnByName(QStringLiteral("tvDetalleCodigoConc"))->setVisible(budget);
+    acConcepto->setVisible(budget);
+}
+
+void TfrmAccountingVouchersDocm::FormShow()
+{
+    TClientDataSet* doc = dmLocal ? dmLocal->tbDocumento : nullptr;
+    const bool has = doc && doc->Active() && !doc->IsEmpty();
+    const auto amount = [&](const char* name) {
+        TField* f = has ? doc->FindField(QLatin1String(name)) : nullptr;
+        return f ? f->AsCurrency() : Currency();
+    };
+    const VoucherRules::TotalsLook look =
+        VoucherRules::totalsLook(amount("Debitos"), amount("Creditos"), amount("DebitoMon"), amount("CreditoMon"));
+    lbDiferencia->setVisible(!look.balanced);
+    lbSaldo->setText(has ? look.difference : QString());
+    lbSaldoMon->setText(has ? look.differenceMon : QString());
+    const QString style = QStringLiteral("color: %1;").arg(look.color.name());
+    for (const char* name : {"dbDebitos", "dbCreditos", "lbSaldo", "dbDebitoMon", "dbCreditoMon", "lbSaldoMon",
+                             "dbMonedaId1", "dbMonedaId2"})
+        if (auto* l = findChild<QLabel*>(QLatin1String(name)))
+            l->setStyleSheet(style);
+}
+
+void TfrmAccountingVouchersDocm::cbSistemaChange(int AIndex)
+{
+    const bool foreign = header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp"));
+    const VoucherRules::BookColumns shown = VoucherRules::bookColumns(AIndex, foreign);
+    for (const char* name : {"tvDetalleCuentaId", "tvDetalleDebitoMon", "tvDetalleCreditoMon"})
+        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.main);
+    for (const char* name : {"tvDetalleDebito", "tvDetalleCredito"})
+        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.company);
+    for (const char* name : {"tvDetalleCuentaNIF", "tvDetalleDebitoNIF", "tvDetalleCreditoNIF"})
+        tvDetalle->columnByName(QLatin1String(name))->setVisible(shown.second);
+    if (AIndex >= 0)
+        SaveToRegister(VoucherRules::kBooksControl, VoucherRules::kBooksProperty, QString::number(AIndex));
+}
+
+void TfrmAccountingVouchersDocm::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    FormShow();
+}
+
+// ---------------------------------------------------------------- values
+
+QString TfrmAccountingVouchersDocm::header(const QString& AField) const
+{
+    return dmLocal ? FormHelpers::fieldText(dmLocal->tbDocumento, AField) : QString();
+}
+
+QString TfrmAccountingVouchersDocm::line(const QString& AField) const
+{
+    return dmLocal ? FormHelpers::fieldText(dmLocal->tbDetalle, AField) : QString();
+}
+
+int TfrmAccountingVouchersDocm::lineInt(const QString& AField) const
+{
+    return dmLocal ? FormHelpers::fieldInt(dmLocal->tbDetalle, AField) : 0;
+}
+
+bool TfrmAccountingVouchersDocm::isOpen() const
+{
+    return header(QStringLiteral("Estado")) == QLatin1String("AC");
+}
+
+bool TfrmAccountingVouchersDocm::isClosed() const
+{
+    return header(QStringLiteral("Estado")) == QLatin1String("CE");
+}
+
+bool TfrmAccountingVouchersDocm::originAllowed() const
+{
+    return VoucherRules::originAllowed(header(QStringLiteral("OrigenId")).toInt(), FOtrosMods);
+}
+
+bool TfrmAccountingVouchersDocm::hasLine() const
+{
+    return GridHaveRecords(tvDetalle);
+}
+
+bool TfrmAccountingVouchersDocm::presupuesto() const
+{
+    TdmBase* dm = dmData();
+    return dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S");
+}
+
+bool TfrmAccountingVouchersDocm::sistemaN() const
+{
+    TdmBase* dm = dmData();
+    return dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("Sistema")) == QLatin1String("N");
+}
+
+CellStyle* TfrmAccountingVouchersDocm::linkStyle() const
+{
+    TdmBase* dm = dmData();
+    return dm ? dm->getStyle(QStringLiteral("LinkStyle")) : nullptr;
+}
+
+// ---------------------------------------------------------------- actions
+
+void TfrmAccountingVouchersDocm::openLineEditor(int AOperacion)
+{
+    StringList params;
+    params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
+    params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
+    params.add(QStringLiteral("RegistroId=") + QString::number(hasLine() ? lineInt(QStringLiteral("RegistroId")) : 0));
+    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    QPointer<TfrmAccountingVouchersDocm> self(this);
+    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersMovt"), &params,
+                                   [self](QObject* s, StringList& r) {
+                                       if (self)
+                                           self->RegistroEditFinish(s, r);
+                                   });
+    if (form)
+        form->showModal();
+}
+
+void TfrmAccountingVouchersDocm::acEditarDocExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("Operacion=1"));
+    params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
+    QPointer<TfrmAccountingVouchersDocm> self(this);
+    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersEdit"), &params,
+                                   [self](QObject* s, StringList& r) {
+                                       if (self)
+                                           self->DocumentoEditFinish(s, r);
+                                   });
+    if (form)
+        form->showModal();
+}
+
+void TfrmAccountingVouchersDocm::asentar(const QString& AMethod)
+{
+    TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+    call->getDataSet(dmLocal->tbDocumentos, nullptr, QStringLiteral("result"), true);
+    ActualizarDocumento(dmLocal->tbDocumentos);
+}
+
+void TfrmAccountingVouchersDocm::acAsentarExecute()
+{
+    asentar(QStringLiteral("AsentarDocumento"));
+    // Only a voucher the server closed closes the window.
+    Close();
+}
+
+void TfrmAccountingVouchersDocm::acDesAsentarExecute()
+{
+    asentar(QStringLiteral("DesAsentarDocumento"));
+    FormShow();
+}
+
+void TfrmAccountingVouchersDocm::ActualizarDocumento(TClientDataSet* ADataSet)
+{
+    if (ADataSet && ADataSet->Active() && !ADataSet->IsEmpty() && dmLocal->tbDocumento->Active() &&
+        !dmLocal->tbDocumento->IsEmpty())
+        UpdateRecordCDS(ADataSet, dmLocal->tbDocumento, rcMod);
+    VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
+    MostrarDatosForma();
+}
+
+void TfrmAccountingVouchersDocm::acPegarExecute()
+{
+    dmLocal->PegarRegistrosClipBoard(FTipoDocId, FDocumento);
+    StringList results;
+    results.addObject(QStringLiteral("Documento"), dmLocal->tbCargue);
+    results.addObject(QStringLiteral("Registros"), dmLocal->tbCargueDet);
+    DocumentoCargueFinish(this, results);
+}
+
+void TfrmAccountingVouchersDocm::acImportarExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
+    QPointer<TfrmAccountingVouchersDocm> self(this);
+    OpenNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersCDet"), &params,
+                [self](QObject* s, StringList& r) {
+                    if (self)
+                        self->DocumentoCargueFinish(s, r);
+                },
+                true);
+}
+
+void TfrmAccountingVouchersDocm::acConceptoExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
+    params.add(QStringLiteral("RegistroId=") + QString::number(lineInt(QStringLiteral("RegistroId"))));
+    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    QPointer<TfrmAccountingVouchersDocm> self(this);
+    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersCCon"), &params,
+                                   [self](QObject* s, StringList& r) {
+                                       if (self)
+                                           self->RegistroEditFinish(s, r);
+                                   });
+    if (form)
+        form->showModal();
+}
+
+void TfrmAccountingVouchersDocm::acImprimirExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
+    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersIDoc"), &params, nullptr);
+    if (form)
+        form->showModal();
+}
+
+void TfrmAccountingVouchersDocm::MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento)
+{
+    if (ATipoDocId.isEmpty())
+        return;
+    StringList params;
+    params.add(QStringLiteral("TipoDocId=") + ATipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(ADocumento));
+    OpenNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersDocm"), &params, nullptr, true);
+}
+
+void TfrmAccountingVouchersDocm::acAuxiliarExecute()
+{
+    tDetalle->cancel();
+    TClientDataSet* det = dmLocal->tbDetalle;
+    TClientDataSet* mov = dmLocal->tbMovito;
+    const QString cuenta = line(QStringLiteral("CuentaId"));
+    const qint64 tercero = FormHelpers::fieldText(det, QStringLiteral("TerceroId")).toLongLong();
+    const QString tipo = line(QStringLiteral("TipoDocId"));
+    const qint64 documento = FormHelpers::fieldText(det, QStringLiteral("Documento")).toLongLong();
+    const qint64 cuota = FormHelpers::fieldText(det, QStringLiteral("CuotaNro")).toLongLong();
+    struct Finally {
+        TfrmAccountingVouchersDocm* form;
+        ~Finally()
+        {
+            // Shown and hooked even when the request failed (with the rows it had).
+            form->tvMovito->setUpdatesEnabled(true);
+            form->pcMovito->setVisible(true);
+            form->dmLocal->tbDetalle->AfterScroll = [f = QPointer<TfrmAccountingVouchersDocm>(form)](TClientDataSet&) {
+                if (f)
+                    f->tDetalle->request();
+            };
+        }
+    } finally{this};
+    tvMovito->setUpdatesEnabled(false);
+    if (mov->Active())
+        mov->SetIndexFieldNames(QString());
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMovimientoDocumento"), QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("CuentaId"), cuenta);
+    call->AddParam(QStringLiteral("TerceroId"), int64_t(tercero));
+    call->AddParam(QStringLiteral("TipoDocId"), tipo);
+    call->AddParam(QStringLiteral("Documento"), int64_t(documento));
+    call->AddParam(QStringLiteral("CuotaNro"), int64_t(cuota));
+    call->getDataSet(mov, nullptr, QStringLiteral("result"), true);
+    if (mov->Active()) {
+        if (mov->FindField(QStringLiteral("FechaDoc")))
+            mov->SetIndexFieldNames(QStringLiteral("FechaDoc"));
+        mov->First();
+    }
+    dsMovito->SetDataSet(mov);
+    tvMovito->setDataSource(dsMovito);
+}
+
+void TfrmAccountingVouchersDocm::hideMovements()
+{
+    pcMovito->setVisible(false);
+    if (dmLocal)
+        dmLocal->tbDetalle->AfterScroll = nullptr;
+}
+
+void TfrmAccountingVouchersDocm::tvDetalleCellDblClick(GridColumn* AColumn)
+{
+    const QString name = AColumn ? AColumn->objectName() : QString();
+    if (name == QLatin1String("tvDetalleTipoDocAf") || name == QLatin1String("tvDetalleDocumentoAf")) {
+        MostrarDocumentoContable(line(QStringLiteral("TipoDocAf")),
+                                 FormHelpers::fieldText(dmLocal->tbDetalle, QStringLiteral("DocumentoAf")).toLongLong());
+        return;
+    }
+    if (name == QLatin1String("tvDetalleCuentaId") && hasLine()) {
+        TField* tipo = dmLocal->tbDetalle->FindField(QStringLiteral("TipoCtaId"));
+        if (tipo && openItemAccount(tipo->Value())) {
+            acAuxiliar->execute();
+            return;
+        }
+    }
+    acEditar->execute();
+}
+
+void TfrmAccountingVouchersDocm::tvMovitoCellDblClick(GridColumn* AColumn)
+{
+    const QString name = AColumn ? AColumn->objectName() : QString();
+    if (name != QLatin1String("tvMovitoTipoDocId") && name != QLatin1String("tvMovitoDocumento"))
+        return;
+    TClientDataSet* mov = dmLocal->tbMovito;
+    MostrarDocumentoContable(FormHelpers::fieldText(mov, QStringLiteral("TipoDocId")),
+                             FormHelpers::fieldText(mov, QStringLiteral("Documento")).toLongLong());
+}
+
+void TfrmAccountingVouchersDocm::imAnexoClick()
+{
+    VoucherSteps::openAttachment(*dmLocal->svrCont, header(QStringLiteral("AnexosId")).toLongLong(), 1);
+}
+
+// ---------------------------------------------------------------- finish callbacks
+
+void TfrmAccountingVouchersDocm::RegistroEditFinish(QObject*, StringList& AResults)
+{
+    if (AResults.count() > 0) {
+        if (FRegistroAnchor)
+            VoucherSteps::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
+        if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
+            if (doc != dmLocal->tbDocumento && !dmLocal->tbDocumento->IsEmpty())
+                UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
+    }
+    VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
+    FormShow();
+}
+
+void TfrmAccountingVouchersDocm::DocumentoEditFinish(QObject*, StringList& AResults)
+{
+    // The window holds one header: whatever the operation, the editor's row replaces it.
+    if (AResults.count() > 0)
+        if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
+            if (!dmLocal->tbDocumento->IsEmpty())
+                UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
+    ActualizarDocumento(nullptr);
+    FormShow();
+}
+
+void TfrmAccountingVouchersDocm::DocumentoCargueFinish(QObject*, StringList& AResults)
+{
+    if (AResults.count() == 0)
+        return;
+    tvDetalle->setUpdatesEnabled(false);
+    struct Resume {
+        GridView* grid;
+        ~Resume() { grid->setUpdatesEnabled(true); }
+    } resume{tvDetalle};
+    if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
+        if (!dmLocal->tbDocumento->IsEmpty())
+            UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
+    if (TClientDataSet* lines = recordOf(AResults, QStringLiteral("Registros"))) {
+        TClientDataSet* det = dmLocal->tbDetalle;
+        if (det->Active()) {
+            det->DisableControls();
+            for (lines->First(); !lines->Eof(); lines->Next())
+                AppendRecordCDS(lines, det);
+            det->EnableControls();
+        }
+    }
+    VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
+    FormShow();
+}
+
+QUORLA_REGISTER_FORM(TfrmAccountingVouchersDocm);

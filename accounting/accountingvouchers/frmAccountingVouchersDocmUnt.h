@@ -1,0 +1,147 @@
+#pragma once
+// The accounting voucher window: one voucher's header, totals and state, its lines in
+// either set of books, and on demand the later movements of a line's open item. Every
+// module that shows the voucher of a document opens it ("AccountingVouchers.BPL",
+// TipoDocId and Documento). From it lines are added, changed and deleted, the header
+// edited, lines pasted or imported, the voucher closed and reopened, printed, its
+// attachment opened and crossed documents followed.
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QString>
+
+#include <memory>
+
+class Action;
+class ActionList;
+class GridColumn;
+class GridRecord;
+class GridView;
+class Label;
+class LinkLabel;
+class PageControl;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QWidget;
+class StateToggleAction;
+class TDataSource;
+class TdmAccountingVouchers;
+class ToolBar;
+struct CellStyle;
+
+namespace VoucherSteps {
+class OneShotHide;
+class RowAnchor;
+}
+
+class TfrmAccountingVouchersDocm : public TfrmBase {
+    Q_OBJECT
+public:
+    explicit TfrmAccountingVouchersDocm(QObject* AOwner = nullptr);
+    ~TfrmAccountingVouchersDocm() override;
+
+    void doCreateForm(StringList& AParams) override;
+    // Loads (again) the voucher of the parameters' TipoDocId and Documento.
+    void doUpdateForm(StringList& AParams) override;
+
+    // Opens the voucher of that key in a new window in this tab; nothing for an empty type.
+    void MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento);
+    // Copies the dataset's current row over the header, sets the results, redisplays.
+    void ActualizarDocumento(TClientDataSet* ADataSet);
+    // The header's texts, caption, attachment mark, state and book choice.
+    void MostrarDatosForma();
+    // The totals' colours and differences.
+    void FormShow();
+
+    // Finish callbacks of the forms this window opens.
+    void RegistroEditFinish(QObject* ASender, StringList& AResults);
+    void DocumentoEditFinish(QObject* ASender, StringList& AResults);
+    void DocumentoCargueFinish(QObject* ASender, StringList& AResults);
+
+    QString TipoDocId() const { return FTipoDocId; }
+    qint64 Documento() const { return FDocumento; }
+
+    // ---- components
+    TdmAccountingVouchers* dmLocal = nullptr;
+    ActionList* acManager = nullptr;
+    ToolBar* tbDocumento = nullptr;   // merged into the shell's bar
+    ToolBar* tbRegistros = nullptr;
+    QMenu* mnHerramientas = nullptr;
+    Action* acEditarDoc = nullptr;
+    Action* acAsentar = nullptr;
+    Action* acDesAsentar = nullptr;
+    StateToggleAction* acContabilizar = nullptr;
+    Action* acImprimir = nullptr;
+    Action* acNuevo = nullptr;
+    Action* acEditar = nullptr;
+    Action* acEliminar = nullptr;
+    Action* acExcel = nullptr;
+    Action* acPegar = nullptr;
+    Action* acImportar = nullptr;
+    Action* acBaseImpuesto = nullptr;
+    Action* acConcepto = nullptr;
+    Action* acAuxiliar = nullptr;
+    QComboBox* cbSistema = nullptr;
+    TDataSource* dsDocumento = nullptr;
+    TDataSource* dsDetalle = nullptr;
+    TDataSource* dsMovito = nullptr;
+    GridView* tvDetalle = nullptr;
+    GridView* tvMovito = nullptr;
+    PageControl* pcMovito = nullptr;
+    QLabel* lbEstado = nullptr;
+    QLabel* lbTercero = nullptr;
+    QLabel* lbDiferencia = nullptr;
+    QLabel* lbSaldo = nullptr;
+    QLabel* lbSaldoMon = nullptr;
+    QLabel* lbDefPago = nullptr;
+    Label* dbDefPagoId = nullptr;
+    QWidget* pnMoneda = nullptr;
+    LinkLabel* imAnexo = nullptr;
+    VoucherSteps::OneShotHide* tDetalle = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildComponents();
+    void buildHeader(QWidget* panel);
+    void buildGrids();
+    void setIniParams();
+    void VerificarPermisos();
+    void loadDocument();
+    void cbSistemaChange(int AIndex);
+
+    // Action steps.
+    void openLineEditor(int AOperacion);
+    void acEditarDocExecute();
+    void acAsentarExecute();
+    void acDesAsentarExecute();
+    void acPegarExecute();
+    void acImportarExecute();
+    void acConceptoExecute();
+    void acImprimirExecute();
+    void acAuxiliarExecute();
+    void imAnexoClick();
+    void tvDetalleCellDblClick(GridColumn* AColumn);
+    void tvMovitoCellDblClick(GridColumn* AColumn);
+    void hideMovements();
+    void asentar(const QString& AMethod);
+
+    // Values of the header and the current line.
+    QString header(const QString& AField) const;
+    QString line(const QString& AField) const;
+    int lineInt(const QString& AField) const;
+    bool isOpen() const;
+    bool isClosed() const;
+    bool originAllowed() const;
+    bool hasLine() const;
+    bool presupuesto() const;
+    bool sistemaN() const;
+    CellStyle* linkStyle() const;
+    QString param(StringList& AParams, const QString& AName) const;
+
+    QString FTipoDocId;
+    qint64 FDocumento = 0;
+    bool FOtrosMods = false;
+    std::unique_ptr<VoucherSteps::RowAnchor> FRegistroAnchor;   // the line a line editor was opened for
+};

@@ -1,0 +1,126 @@
+#include "accounting/accountingvouchers/tests/VoucherFixture.h"
+
+#include "framework/clientruntime/RegisterUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+
+namespace avtest {
+
+namespace {
+
+// Forms of this module built with later work, and the attachment editor of another module.
+const char* const kDoubles[] = {
+    "TfrmAccountingVouchersFind", "TfrmAccountingVouchersIDoc", "TfrmAccountingVouchersIDcs",
+    "TfrmAccountingVouchersCarg", "TfrmAccountingVouchersCDet", "TfrmAccountingVouchersCart",
+    "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCCon",
+    "TfrmAccountingVouchersTraz", "TfrmSupportRequestsArch",
+};
+
+} // namespace
+
+void VoucherFixture::SetUp()
+{
+    ModuleFixture::SetUp();
+    permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,CRG=S,NRO=S,FLL=N"));
+    picklists::install();
+    for (const char* cls : kDoubles)
+        picklists::installDouble(QLatin1String(cls));
+    picklists::reset();
+    ClipboardService::setInstance(&clipboard);
+    DesktopService::setInstance(&desktop);
+    // The book choice is remembered per user: every test starts without one.
+    SaveToRegister(QStringLiteral("cbContabilidad"), QStringLiteral("ItemIndex"), QString());
+    session({});
+    opener = new TfrmBase();
+    opener->setObjectName(QStringLiteral("frmOpener"));
+    shell->adopt(opener);
+}
+
+void VoucherFixture::TearDown()
+{
+    delete opener;
+    opener = nullptr;
+    ModuleFixture::TearDown();
+    ClipboardService::setInstance(nullptr);
+    DesktopService::setInstance(nullptr);
+}
+
+void VoucherFixture::session(const QVariantMap& values)
+{
+    TClientDataSet* s = dm->tbSession;
+    s->Close();
+    s->FieldDefs().Clear();
+    s->FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
+    s->FieldDefs().Add(QStringLiteral("UsuarioId"), ftInteger);
+    s->FieldDefs().Add(QStringLiteral("Sistema"), ftString, 1);
+    s->FieldDefs().Add(QStringLiteral("PresuptoOf"), ftString, 1);
+    s->CreateDataSet();
+    s->AppendRecord({1, 1, values.value(QStringLiteral("Sistema")), values.value(QStringLiteral("PresuptoOf"))});
+}
+
+void VoucherFixture::replyVoucher(const QList<QVariantList>& headers, const QList<QVariantList>& lines)
+{
+    reply(QStringLiteral("TContable.getDetalleDocm"),
+          Reply().table(QStringLiteral("result"), kHeaderCols, headers).table(QStringLiteral("Registros"), kLineCols, lines));
+}
+
+TfrmBase* VoucherFixture::openVoucher(const QString& tipo, qint64 numero)
+{
+    openError.clear();
+    StringList params{QStringLiteral("TipoDocId=") + tipo, QStringLiteral("Documento=") + QString::number(numero)};
+    try {
+        opener->OpenNewForm(QString::fromLatin1(kLibrary), QStringLiteral("TfrmAccountingVouchersDocm"), &params,
+                            [this](QObject*, StringList& results) {
+                                ++m_openerFinishes;
+                                m_openerResults.clear();
+                                m_openerObjects.clear();
+                                for (int i = 0; i < results.count(); ++i) {
+                                    m_openerResults << results[i];
+                                    if (results.objects(i))
+                                        m_openerObjects << results[i];
+                                }
+                            },
+                            true);
+    } catch (const AppError& e) {
+        openError = e.message();
+        return nullptr;
+    }
+    const auto* r = request(QStringLiteral("TfrmAccountingVouchersDocm"));
+    TfrmBase* form = r ? r->form.data() : nullptr;
+    if (form)
+        fd::processEvents();
+    return form;
+}
+
+Action* VoucherFixture::action(QObject* form, const QString& name)
+{
+    auto* a = fd::find<Action>(form, name);
+    a->update();
+    return a;
+}
+
+void VoucherFixture::focusCell(GridView* grid, int row, const QString& column)
+{
+    int col = 0;
+    if (!column.isEmpty())
+        if (GridColumn* c = grid->columnByName(column))
+            col = c->logicalIndex();
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+}
+
+void VoucherFixture::dblClickCell(GridView* grid, int row, const QString& column)
+{
+    focusCell(grid, row, column);
+    GridColumn* c = grid->columnByName(column);
+    if (grid->OnCellDblClick && c)
+        guarded([&] { grid->OnCellDblClick(c); });
+    fd::processEvents();
+}
+
+} // namespace avtest
