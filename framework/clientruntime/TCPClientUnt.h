@@ -172,7 +172,14 @@ public:
     {
         m_cn.PrepareMethod(AMethod, AClassSvr);
     }
-    ~TTCPClientCall() { m_cn.CloseConexion(false); }
+    // Never throws: it runs while an error of the call may be on its way out.
+    ~TTCPClientCall()
+    {
+        try {
+            m_cn.CloseConexion(false);
+        } catch (...) {
+        }
+    }
     TTCPClientCall(const TTCPClientCall&) = delete;
     TTCPClientCall& operator=(const TTCPClientCall&) = delete;
     TTCPClient* operator->() const { return &m_cn; }

@@ -37,16 +37,6 @@ void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushBut
     QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
 }
 
-CloseOnExit::~CloseOnExit()
-{
-    if (cn) {
-        try {
-            cn->CloseConexion();
-        } catch (...) {
-        }
-    }
-}
-
 void requireValue(DataEditor* editor, const QString& message)
 {
     VerificarRequerido(editor, message);

@@ -16,7 +16,6 @@ class ImageComboBox;
 class QWidget;
 class TClientDataSet;
 class TdmBase;
-class TTCPClient;
 
 namespace FormHelpers {
 
@@ -26,12 +25,6 @@ struct ScopeExit {
     ScopeExit(F f) : fn(std::move(f)) {}
     ScopeExit(const ScopeExit&) = delete;
     ~ScopeExit() { fn(); }
-};
-
-// Closes a connection when the call's scope ends, whatever happens.
-struct CloseOnExit {
-    TTCPClient* cn;
-    ~CloseOnExit();
 };
 
 // Focuses the editor (bringing its page to the front) and raises message when it

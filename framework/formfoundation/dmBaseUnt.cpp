@@ -54,17 +54,6 @@ int64_t minuteOf(const QDateTime& t)
     return secs - ((secs % 60) + 60) % 60;
 }
 
-struct CloseGuard {
-    TTCPClient* client;
-    ~CloseGuard()
-    {
-        try {
-            client->CloseConexion();
-        } catch (...) {
-        }
-    }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- transfer thread
@@ -239,10 +228,9 @@ bool TdmBase::getPermiso(const QString& AModule, const QString& AOpcion)
         TTCPClient* cn = permisoConexion();
         QString text;
         {
-            CloseGuard close{cn};
-            cn->PrepareMethod(QStringLiteral("getPermisosPrg"), QStringLiteral("TConsole"));
-            cn->AddParam(QStringLiteral("CodigoProg"), AModule);
-            text = cn->getValueStr(QStringLiteral("result"), true);
+            TTCPClientCall call(*cn, QStringLiteral("getPermisosPrg"), QStringLiteral("TConsole"));
+            call->AddParam(QStringLiteral("CodigoProg"), AModule);
+            text = call->getValueStr(QStringLiteral("result"), true);
         }
         auto options = std::make_unique<StringList>();
         options->setCommaText(text);

@@ -1,3 +1,4 @@
+#include "platform/rtl/NumericValue.h"
 #include "platform/report/ReportExpression.h"
 
 #include "platform/report/ReportFormat.h"
@@ -31,24 +32,12 @@ bool isIdentChar(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
-bool isNumeric(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+// Report expressions count a flag as a number (true is 1), unlike grids.
+bool isNumber(const QVariant& v) {
+    return isNumeric(v) || v.typeId() == QMetaType::Bool;
 }
 bool isIntegral(const QVariant& v) {
-    return isNumeric(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
+    return isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float;
 }
 bool isText(const QVariant& v) {
     return v.typeId() == QMetaType::QString;

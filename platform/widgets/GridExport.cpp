@@ -1,5 +1,6 @@
 // Export of a grid view to an XLSX workbook, as the user sees the grid: visible columns
 // in order, captions, every row shown with groups expanded, typed cells and footers.
+#include "platform/rtl/NumericValue.h"
 #include "platform/widgets/GridView.h"
 
 #include "platform/widgets/GridViewInternal.h"
@@ -58,23 +59,6 @@ QString excelDateFormat(const QString& f)
     return out;
 }
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::Long:
-        return true;
-    default:
-        return false;
-    }
-}
-
 class Writer {
 public:
     Writer(const GridView& grid) : m_grid(grid)
@@ -118,7 +102,7 @@ private:
             m_x.writeString(m_row, col, text, plain);
         else if (v.typeId() == QMetaType::QDateTime)
             m_x.writeDateTime(m_row, col, v.toDateTime(), dateStyle(c, bold));
-        else if (isNumber(v))
+        else if (isNumeric(v))
             m_x.writeNumber(m_row, col, v.toDouble(), numberStyle(c, bold));
         else if (v.typeId() == QMetaType::Bool)
             m_x.writeBoolean(m_row, col, v.toBool(), plain);

@@ -1,5 +1,7 @@
 #include "platform/widgets/GridView.h"
 
+#include "platform/rtl/NumericValue.h"
+
 #include "platform/widgets/GridViewInternal.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/WidgetGuard.h"
@@ -27,23 +29,6 @@ namespace {
 constexpr int kBandHeight = 22;
 constexpr int kFilterHeight = 24;
 constexpr int kFooterHeight = 24;
-
-bool isNumeric(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::Long:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Null first; numbers and dates by value; texts without regard to case.
 int compareValues(const QVariant& a, const QVariant& b)

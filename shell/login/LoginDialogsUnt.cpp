@@ -111,10 +111,9 @@ void TfrmServ::btAceptarClick()
     cn->svrParams().setValue(QStringLiteral("Server"), server);
     cn->svrParams().setValue(QStringLiteral("TCPPort"), port);
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("NombreEmpr"), QStringLiteral("ping"));
-        cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+        TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("NombreEmpr"), QStringLiteral("ping"));
+        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
     }
     dm.svrParams().setValue(QStringLiteral("VERSION"),
                             tbTrabajo->Active() && !tbTrabajo->IsEmpty() ? QStringLiteral("4.0") : QStringLiteral("3.0"));
@@ -157,12 +156,11 @@ void TfrmUser::btAceptarClick()
 {
     verifyEdits({edUserId, edPassWd});
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("VerificarUsuario"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
-        svrCont->AddParam(QStringLiteral("userId"), edUserId->text());
-        svrCont->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        svrCont->getDataSet(tbUsuario, nullptr, QString(), true, true);
+        TTCPClientCall call(*svrCont, QStringLiteral("VerificarUsuario"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
+        call->AddParam(QStringLiteral("userId"), edUserId->text());
+        call->AddParam(QStringLiteral("passWd"), edPassWd->text());
+        call->getDataSet(tbUsuario, nullptr, QString(), true, true);
     }
     setModalResult(mrOk);
 }
@@ -210,10 +208,9 @@ void TfrmUsrs::doCreateForm(StringList& AParams)
     FTipoUsr = AParams.values(QStringLiteral("TipoUsr")).toInt();
     svrCont = dmData()->svrConn();
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("getSessions"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
-        svrCont->getDataSet(tbDatos, nullptr, QString(), true, true);
+        TTCPClientCall call(*svrCont, QStringLiteral("getSessions"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
+        call->getDataSet(tbDatos, nullptr, QString(), true, true);
     }
     tbDatos->SetIndexFieldNames(QStringLiteral("FechaMod"));
 
@@ -287,10 +284,9 @@ void TfrmUsrs::acFinalizarExecute()
     if (ids.isEmpty())
         return;
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("Logout"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("SessionId"), ids.join(QLatin1Char(',')));
-        svrCont->ExecuteUpdate();
+        TTCPClientCall call(*svrCont, QStringLiteral("Logout"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("SessionId"), ids.join(QLatin1Char(',')));
+        call->ExecuteUpdate();
     }
     for (const QString& id : std::as_const(ids)) {
         if (tbDatos->Locate(QStringLiteral("SessionId"), QVariant(id))) {
@@ -340,12 +336,11 @@ void TfrmCPas::btAceptarClick()
         throw AppError(passwordMismatch());
     }
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("UserId"), FUserId);
-        svrCont->AddParam(QStringLiteral("CurPass"), edCurPass->text());
-        svrCont->AddParam(QStringLiteral("NewPass"), edNewPass->text());
-        svrCont->ExecuteUpdate();
+        TTCPClientCall call(*svrCont, QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("UserId"), FUserId);
+        call->AddParam(QStringLiteral("CurPass"), edCurPass->text());
+        call->AddParam(QStringLiteral("NewPass"), edNewPass->text());
+        call->ExecuteUpdate();
     }
     setModalResult(mrOk);
 }

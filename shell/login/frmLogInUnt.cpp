@@ -143,11 +143,10 @@ void TfrmLogIn::doUpdateForm(StringList&)
     TdmBase& dm = *dmData();
     TTCPClient* cn = dm.svrConn();
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("FiltroEmpr"), QStringLiteral("I"));
-        cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-        dm.svrParams().setValue(QStringLiteral("VERSION"), cn->getValueStr(QStringLiteral("Version"), false));
+        TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("FiltroEmpr"), QStringLiteral("I"));
+        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+        dm.svrParams().setValue(QStringLiteral("VERSION"), call->getValueStr(QStringLiteral("Version"), false));
     }
     if (!isVersion4(dm.svrParams().values(QStringLiteral("VERSION")))) {
         // The older server signs in without a company choice.
@@ -174,11 +173,10 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
     TTCPClient* cn = dmData()->svrConn();
     QString c, s;
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("getVersionEmpresa"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("EmpresaId"), AEmpresaId);
-        c = cn->getValueStr(QStringLiteral("result"), true);
-        s = cn->getValueStr(QStringLiteral("VersionSvr"), false);
+        TTCPClientCall call(*cn, QStringLiteral("getVersionEmpresa"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), AEmpresaId);
+        c = call->getValueStr(QStringLiteral("result"), true);
+        s = call->getValueStr(QStringLiteral("VersionSvr"), false);
     }
     if (c == s)
         return true;
@@ -201,10 +199,9 @@ bool TfrmLogIn::VerificarVersionEmpresa(int AEmpresaId)
         == mrYes) {
         // Whether this user may upgrade the company is the server's decision.
         OverrideCursor wait;
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("AplicarActualizacionEmpresa"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("EmpresaId"), AEmpresaId);
-        cn->ExecuteUpdate();
+        TTCPClientCall call(*cn, QStringLiteral("AplicarActualizacionEmpresa"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), AEmpresaId);
+        call->ExecuteUpdate();
         return true;
     }
     return MessageDlg(QStringLiteral("La versión de la base de datos de la empresa ") + company
@@ -231,14 +228,13 @@ void TfrmLogIn::signIn()
         return;
     }
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(conEmpresa() ? QStringLiteral("logIn4") : QStringLiteral("logIn"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("EmpresaId"), FEmprLogIn);
-        cn->AddParam(QStringLiteral("userId"), edUserId->text());
-        cn->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        cn->AddParam(QStringLiteral("PCName"), SystemInfo::computerName());
-        cn->getDataSet(dm.tbSession, nullptr, QString(), true, true);
-        cn->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
+        TTCPClientCall call(*cn, conEmpresa() ? QStringLiteral("logIn4") : QStringLiteral("logIn"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), FEmprLogIn);
+        call->AddParam(QStringLiteral("userId"), edUserId->text());
+        call->AddParam(QStringLiteral("passWd"), edPassWd->text());
+        call->AddParam(QStringLiteral("PCName"), SystemInfo::computerName());
+        call->getDataSet(dm.tbSession, nullptr, QString(), true, true);
+        call->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
         dm.svrParams().setValue(QStringLiteral("UsuarioId"), fieldText(dm.tbSession, QStringLiteral("UsuarioId")));
         dm.svrParams().setValue(QStringLiteral("NombreUsr"), fieldText(dm.tbSession, QStringLiteral("NombreUsr")));
         dm.svrParams().setValue(QStringLiteral("EmpresaId"), fieldText(dm.tbSession, QStringLiteral("EmpresaId")));
@@ -306,10 +302,9 @@ void TfrmLogIn::lbRecordarClick()
     TTCPClient* cn = dmData()->svrConn();
     QString mail;
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("RecordarClave"), QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("userId"), edUserId->text());
-        mail = cn->getValueStr(QStringLiteral("result"), true);
+        TTCPClientCall call(*cn, QStringLiteral("RecordarClave"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("userId"), edUserId->text());
+        mail = call->getValueStr(QStringLiteral("result"), true);
     }
     ShowMessage(QStringLiteral("Se ha enviado información de usuario y palabra clave a la cuenta de correo ") + mail);
 }

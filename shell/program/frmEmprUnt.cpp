@@ -75,10 +75,9 @@ void TfrmEmpr::doCreateForm(StringList&)
     svrFind = dmData()->getConexion(QStringLiteral("Find"));
     TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
-        cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-        FVersionId = cn->getValueStr(QStringLiteral("Version"), false);
+        TTCPClientCall call(*cn, QStringLiteral("getPlanEmpresas4"), QStringLiteral("TConsole"));
+        call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+        FVersionId = call->getValueStr(QStringLiteral("Version"), false);
     }
     tbTrabajo->SetIndexFieldNames(QStringLiteral("NombreEmpr"));
     FEmprLogIn = ReadFromRegister(QStringLiteral("cbEmpresaId"), QStringLiteral("Text")).toInt();
@@ -87,10 +86,9 @@ void TfrmEmpr::doCreateForm(StringList&)
     if (!ShellUtils::isVersion4(FVersionId)) {
         int tipoUsr = 0;
         {
-            CloseOnExit close{cn};
-            cn->PrepareMethod(QStringLiteral("getEmpresasUsuario"), QStringLiteral("TConsole"));
-            cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-            tipoUsr = cn->getValueInt(QStringLiteral("TipoUsr"), false);
+            TTCPClientCall call(*cn, QStringLiteral("getEmpresasUsuario"), QStringLiteral("TConsole"));
+            call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+            tipoUsr = call->getValueInt(QStringLiteral("TipoUsr"), false);
         }
         // The older server changes company for the signed-in user.
         edUserId->setEnabled(false);
@@ -121,10 +119,9 @@ void TfrmEmpr::edEmpresaIdPropertiesValidate(QVariant& DisplayValue, QString& Er
     if (text.isEmpty())
         return;
     TTCPClient* cn = dmData()->getConexion(QStringLiteral("client"));
-    CloseOnExit close{cn};
-    cn->PrepareMethod(QStringLiteral("getEmpresa"), QStringLiteral("TConsole"));
-    cn->AddParam(QStringLiteral("EmpresaId"), text);
-    cn->getDataSet(tbTrabajo, nullptr, QString(), true, true);
+    TTCPClientCall call(*cn, QStringLiteral("getEmpresa"), QStringLiteral("TConsole"));
+    call->AddParam(QStringLiteral("EmpresaId"), text);
+    call->getDataSet(tbTrabajo, nullptr, QString(), true, true);
     if (tbTrabajo->IsEmpty()) {
         ErrorText = QStringLiteral("El número de Empresa especificado no corresponde a una Empresa válida");
         Error = true;
@@ -149,16 +146,16 @@ void TfrmEmpr::btAceptarClick()
     TTCPClient* cn = dm.getConexion(QStringLiteral("client"));
     QString version;
     {
-        CloseOnExit close{cn};
-        cn->PrepareMethod(ShellUtils::isVersion4(FVersionId) ? QStringLiteral("CambiarDeEmpresa4")
-                                                             : QStringLiteral("CambiarDeEmpresa"),
-                          QStringLiteral("TConsole"));
-        cn->AddParam(QStringLiteral("EmpresaId"), empresa);
-        cn->AddParam(QStringLiteral("userId"), edUserId->text());
-        cn->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        cn->getDataSet(dm.tbSession, nullptr, QString(), true, true);
-        cn->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
-        version = cn->getValueStr(QStringLiteral("Version"), false);
+        TTCPClientCall call(*cn,
+                            ShellUtils::isVersion4(FVersionId) ? QStringLiteral("CambiarDeEmpresa4")
+                                                               : QStringLiteral("CambiarDeEmpresa"),
+                            QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("EmpresaId"), empresa);
+        call->AddParam(QStringLiteral("userId"), edUserId->text());
+        call->AddParam(QStringLiteral("passWd"), edPassWd->text());
+        call->getDataSet(dm.tbSession, nullptr, QString(), true, true);
+        call->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
+        version = call->getValueStr(QStringLiteral("Version"), false);
     }
     // A reply that names no generation keeps the one found at sign-in.
     if (!version.isEmpty())

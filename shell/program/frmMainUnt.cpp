@@ -493,12 +493,11 @@ void TfrmMain::LogInFinish(QObject*, StringList& Params)
 void TfrmMain::CambiarEmpresaFinish(QObject*, StringList&)
 {
     TTCPClient* cn = FdmLocal->svrCont;
-    auto close = onScopeExit([cn] { cn->CloseConexion(); });
 
-    cn->PrepareMethod(QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
-    cn->getDataSet(FdmLocal->tbMenuDet, nullptr, QString(), true, true);
-    cn->getDataSet(tbNovedad, nullptr, QStringLiteral("Novedades"), false, true);
-    FModulos->list.setCommaText(cn->getValueStr(QStringLiteral("ModulosStr"), false));
+    TTCPClientCall call(*cn, QStringLiteral("getMenuAplicacion"), QStringLiteral("TConsole"));
+    call->getDataSet(FdmLocal->tbMenuDet, nullptr, QString(), true, true);
+    call->getDataSet(tbNovedad, nullptr, QStringLiteral("Novedades"), false, true);
+    FModulos->list.setCommaText(call->getValueStr(QStringLiteral("ModulosStr"), false));
     for (int i = 0; i < FModulos->list.count(); ++i)
         FModulos->list.setStrings(i, FModulos->list.strings(i) + QStringLiteral("=AC"));
 

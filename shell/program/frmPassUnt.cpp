@@ -50,11 +50,10 @@ void TfrmPass::btAceptarClick()
                                       "especifique nuevamente la palabra clave y su confirmación."));
     }
     {
-        FormHelpers::CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("CurPass"), edCurPass->text());
-        svrCont->AddParam(QStringLiteral("NewPass"), edNewPass->text());
-        svrCont->ExecuteUpdate();
+        TTCPClientCall call(*svrCont, QStringLiteral("CambiarPalabraClave"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("CurPass"), edCurPass->text());
+        call->AddParam(QStringLiteral("NewPass"), edNewPass->text());
+        call->ExecuteUpdate();
     }
     setModalResult(mrOk);
 }

@@ -85,6 +85,32 @@ TfrmPerd::TfrmPerd(QObject* AOwner) : TfrmBase(AOwner)
 
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     dbTipoSerId->OnChange = [this] { dbTipoSerIdPropertiesChange(); };
+    FSedeCheck = CodeCheck{
+        .objectName = "dbSedeId",
+        .method = "getSedeXCodigo",
+        .params = {{.src = CodeCheckParam::Text, .name = "CodigoSede"}},
+        .trimText = true,
+        .refusals = {{.kind = CodeRefusal::NoRow, .message = "El código de sede especificado no fue encontrado"}},
+        .tagField = "SedeId",
+        .labelObject = "lbNombreSede",
+        .labelField = "NombreSede",
+    };
+    FUbicacionCheck = CodeCheck{
+        .objectName = "dbUbicacionId",
+        .method = "getUbicacionXCodigo",
+        .params = {{.src = CodeCheckParam::Text, .name = "CodigoUbc"}},
+        .trimText = true,
+        .refusals = {{.kind = CodeRefusal::NoRow, .message = "El código de ubicación especificado no fue encontrado"}},
+        .tagField = "UbicacionId",
+        .labelObject = "lbNombreUbc",
+        .labelField = "NombreUbc",
+        // The location must belong to the service chosen above it.
+        .refuseIf = [this](TClientDataSet& reply) {
+            if (fieldText(&reply, QStringLiteral("TipoSerId")) == dbTipoSerId->editValue().toString())
+                return QString();
+            return QStringLiteral("La ubicación especificada no corresponde al Servicio ") + dbTipoSerId->currentText();
+        },
+    };
     dbSedeId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbSedeIdPropertiesValidate(d, t, e); };
     dbUbicacionId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbUbicacionIdPropertiesValidate(d, t, e); };
 }
@@ -105,13 +131,12 @@ void TfrmPerd::doCreateForm(StringList& AParams)
                                                                      : static_cast<QWidget*>(tsPeriodo));
 
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("getConfigParams"), QStringLiteral("TConsole"));
-        svrCont->getDataSet(tbTrabajo, nullptr, QStringLiteral("TipoServicio"), true, true);
+        TTCPClientCall call(*svrCont, QStringLiteral("getConfigParams"), QStringLiteral("TConsole"));
+        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("TipoServicio"), true, true);
         fillImageCombo(dbTipoSerId, tbTrabajo, QStringLiteral("NombreTSer"), QStringLiteral("TipoSerId"));
-        svrCont->getDataSet(tbTrabajo, nullptr, QStringLiteral("Perfiles"), false, true);
+        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Perfiles"), false, true);
         fillImageCombo(dbPerfilSld, tbTrabajo, QStringLiteral("NombrePrf"), QStringLiteral("PerfilId"));
-        svrCont->getDataSet(tbTrabajo, nullptr, QStringLiteral("Sucursales"), false, true);
+        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Sucursales"), false, true);
         fillImageCombo(cbSucursalId, tbTrabajo, QStringLiteral("NombreSuc"), QStringLiteral("SucursalId"));
     }
 
@@ -146,47 +171,39 @@ void TfrmPerd::clearUbicacion()
 
 void TfrmPerd::dbTipoSerIdPropertiesChange() { clearUbicacion(); }
 
+CodeCheckEnv TfrmPerd::checkEnv()
+{
+    CodeCheckEnv env;
+    env.conn = svrCont;
+    env.dataset = [this](const QString&) { return tbTrabajo; };
+    env.form = this;
+    return env;
+}
+
+namespace {
+
+void reportCheck(const QString& refused, QString& ErrorText, bool& Error)
+{
+    if (refused.isEmpty())
+        return;
+    ErrorText = refused;
+    Error = true;
+}
+
+} // namespace
+
 void TfrmPerd::dbSedeIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
 {
-    const QString code = DisplayValue.toString().trimmed();
-    if (code.isEmpty())
+    if (DisplayValue.toString().trimmed().isEmpty())
         return;
     clearUbicacion();
-    CloseOnExit close{svrCont};
-    svrCont->PrepareMethod(QStringLiteral("getSedeXCodigo"), QStringLiteral("THospital"));
-    svrCont->AddParam(QStringLiteral("CodigoSede"), code);
-    svrCont->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-    if (tbTrabajo->IsEmpty()) {
-        ErrorText = QStringLiteral("El código de sede especificado no fue encontrado");
-        Error = true;
-        return;
-    }
-    dbSedeId->setTag(fieldInt(tbTrabajo, QStringLiteral("SedeId")));
-    lbNombreSede->setText(fieldText(tbTrabajo, QStringLiteral("NombreSede")));
+    reportCheck(runCodeCheck(FSedeCheck, checkEnv(), *dbSedeId, DisplayValue.toString()), ErrorText, Error);
 }
 
 void TfrmPerd::dbUbicacionIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
 {
     dbUbicacionId->setTag(0);
-    const QString code = DisplayValue.toString().trimmed();
-    if (code.isEmpty())
-        return;
-    CloseOnExit close{svrCont};
-    svrCont->PrepareMethod(QStringLiteral("getUbicacionXCodigo"), QStringLiteral("THospital"));
-    svrCont->AddParam(QStringLiteral("CodigoUbc"), code);
-    svrCont->getDataSet(tbTrabajo, nullptr, QString(), true, true);
-    if (tbTrabajo->IsEmpty()) {
-        ErrorText = QStringLiteral("El código de ubicación especificado no fue encontrado");
-        Error = true;
-        return;
-    }
-    if (fieldText(tbTrabajo, QStringLiteral("TipoSerId")) != dbTipoSerId->editValue().toString()) {
-        ErrorText = QStringLiteral("La ubicación especificada no corresponde al Servicio ") + dbTipoSerId->currentText();
-        Error = true;
-        return;
-    }
-    dbUbicacionId->setTag(fieldInt(tbTrabajo, QStringLiteral("UbicacionId")));
-    lbNombreUbc->setText(fieldText(tbTrabajo, QStringLiteral("NombreUbc")));
+    reportCheck(runCodeCheck(FUbicacionCheck, checkEnv(), *dbUbicacionId, DisplayValue.toString()), ErrorText, Error);
 }
 
 void TfrmPerd::btAceptarClick()
@@ -203,17 +220,16 @@ void TfrmPerd::btAceptarClick()
         perfil = dbPerfilSld->editValue().isValid() ? dbPerfilSld->editValue().toString() : QStringLiteral("MG");
     }
     {
-        CloseOnExit close{svrCont};
-        svrCont->PrepareMethod(QStringLiteral("ActualizarConfigParams"), QStringLiteral("TConsole"));
-        svrCont->AddParam(QStringLiteral("TipoSerId"), tipoSer);
-        svrCont->AddParam(QStringLiteral("SedeId"), sede);
-        svrCont->AddParam(QStringLiteral("UbicacionId"), int(dbUbicacionId->Tag()));
-        svrCont->AddParam(QStringLiteral("PerfilSld"), perfil);
-        svrCont->AddParam(QStringLiteral("SucursalId"), sucursal);
-        svrCont->AddParam(QStringLiteral("PeriodoId"), p.PeriodoId);
-        svrCont->AddParam(QStringLiteral("FechaIni"), p.FechaIni);
-        svrCont->AddParam(QStringLiteral("FechaFin"), p.FechaFin);
-        svrCont->getDataSet(dmData()->tbSessionPrm, nullptr, QString(), true, true);
+        TTCPClientCall call(*svrCont, QStringLiteral("ActualizarConfigParams"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("TipoSerId"), tipoSer);
+        call->AddParam(QStringLiteral("SedeId"), sede);
+        call->AddParam(QStringLiteral("UbicacionId"), int(dbUbicacionId->Tag()));
+        call->AddParam(QStringLiteral("PerfilSld"), perfil);
+        call->AddParam(QStringLiteral("SucursalId"), sucursal);
+        call->AddParam(QStringLiteral("PeriodoId"), p.PeriodoId);
+        call->AddParam(QStringLiteral("FechaIni"), p.FechaIni);
+        call->AddParam(QStringLiteral("FechaFin"), p.FechaFin);
+        call->getDataSet(dmData()->tbSessionPrm, nullptr, QString(), true, true);
     }
     AddResultParam(QStringLiteral("Params"), static_cast<QObject*>(dmData()->tbSessionPrm), true);
     setModalResult(mrOk);

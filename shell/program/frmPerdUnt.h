@@ -1,6 +1,7 @@
 #pragma once
 // The working period, the branch and, for health work, service, site, location and
 // data view of the session.
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
@@ -47,5 +48,9 @@ public:
 
 private:
     void clearUbicacion();
+    CodeCheckEnv checkEnv();
+    // The site and location codes, checked against the server as the catalogue editors do.
+    CodeCheck FSedeCheck;
+    CodeCheck FUbicacionCheck;
     bool saludVisible() const;
 };

@@ -107,6 +107,9 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
     // Nothing to copy from an empty reply the table accepts.
     if (!reply->Active() || reply->IsEmpty())
         return QString();
+    if (check.refuseIf)
+        if (const QString refused = check.refuseIf(*reply); !refused.isEmpty())
+            return refused;
 
     if (!check.assign.isEmpty() && rec && rec->Active()) {
         ensureEditing(*rec);
@@ -125,8 +128,9 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
 
 } // namespace
 
-QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text)
+QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& AText)
 {
+    const QString text = check.trimText ? AText.trimmed() : AText;
     if (text.isEmpty() && !check.runWhenEmpty)
         return QString();
     try {

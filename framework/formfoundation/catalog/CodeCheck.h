@@ -64,6 +64,7 @@ struct CodeCheck {
     SpecList<CodeCheckParam> params{};     // in call order
     QString target = QStringLiteral("tbTrabajo");   // dataset receiving "result"
     bool runWhenEmpty = false;           // run (and refuse) also on an empty text
+    bool trimText = false;               // the text is checked and sent without surrounding spaces
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
     QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
     QString mustContainMessage{};          //   with this text
@@ -71,6 +72,9 @@ struct CodeCheck {
     StringPairs assign{};                  // record field <- reply field
     QString tagField{};                    // the combo's Tag <- this reply field (an id)
     QString labelObject{}, labelField{};     // the label (objectName) shows this reply field
+    // A refusal of the form's own, tried after the table's on a reply with rows and
+    // before anything is copied: the text shown, or "" to accept.
+    std::function<QString(TClientDataSet& reply)> refuseIf{};
     // Runs after the assignments (re-fill tariffs, load neighbourhoods...). May throw:
     // its message becomes the validation error.
     std::function<void(TClientDataSet& reply, DataEditor& editor)> after{};

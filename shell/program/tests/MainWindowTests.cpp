@@ -16,6 +16,8 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
+#include "platform/widgets/DataEditor.h"
+#include "testing/formdriver/ReplyTables.h"
 #include "testing/standin/StandInServer.h"
 
 #include <QAction>
@@ -333,6 +335,41 @@ TEST_F(Shell, PeriodDialogSendsMonthBounds)
     EXPECT_EQ(s(r.sid), kSid);
     // The company has module 4: the health values go too.
     EXPECT_EQ(s(r.param(QStringLiteral("TipoSerId"))), "E");
+}
+
+TEST_F(Shell, PeriodDialogChecksTheLocationCodeAgainstTheChosenService)
+{
+    start();
+    signIn();
+    server.on(QStringLiteral("THospital.getUbicacionXCodigo"),
+              formdriver::Reply().table(QStringLiteral("result"), {"UbicacionId:I", "TipoSerId", "NombreUbc"},
+                                        {{7, "H", "PISO 2"}}));
+    struct Case { const char* service; QString error; qint64 tag; QString label; };
+    const Case cases[] = {
+        {"H", QString(), 7, QStringLiteral("PISO 2")},
+        {"E", QStringLiteral("La ubicación especificada no corresponde al Servicio "), 0, QString()},
+    };
+    for (const Case& c : cases) {
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            auto* servicio = modal->findChild<ImageComboBox*>(QStringLiteral("dbTipoSerId"));
+            servicio->setItemIndex(servicio->Items().indexOfValue(QString::fromLatin1(c.service)));
+            auto* ubicacion = modal->findChild<TextEdit*>(QStringLiteral("dbUbicacionId"));
+            ubicacion->setText(QStringLiteral(" u02 "));
+            ubicacion->setEditModified(true);
+            QString error;
+            EXPECT_EQ(DataEditor::of(ubicacion)->validateEdit(&error), c.error.isEmpty());
+            EXPECT_TRUE(error.startsWith(c.error)) << s(error);
+            EXPECT_EQ(ubicacion->Tag(), c.tag);
+            EXPECT_EQ(modal->findChild<QLabel*>(QStringLiteral("lbNombreUbc"))->text(), c.label);
+            fd::clickButton(modal, QStringLiteral("btCancelar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+        fd::processEvents();
+    }
+    // The code goes without its spaces.
+    EXPECT_EQ(s(calls(QStringLiteral("THospital.getUbicacionXCodigo")).value(0).param(QStringLiteral("CodigoUbc"))),
+              "U02");
 }
 
 TEST_F(Shell, ClosingAsksWithTwoTabsAndLogsOut)
