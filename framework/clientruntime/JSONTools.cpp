@@ -141,6 +141,8 @@ void TJSONTools::JSONToColumn(const JsonValue& AValue, TField& AField)
         if (!ok)
             notConvertible(AValue, AField);
         // Both are kept to four decimals, rounded.
+        if (!Currency::fits(d))
+            notConvertible(AValue, AField);
         const Currency c = Currency::fromDouble(d);
         if (AField.DataType() == ftCurrency)
             AField.SetAsCurrency(c);
@@ -185,6 +187,8 @@ void TJSONTools::JSONToDataset(const JsonValue& AJSONTable, TClientDataSet* ATar
             if (!ok || !col.at(0).isString())
                 throw ConversionError(QStringLiteral("Definición de columna no válida: ")
                                       + QString::fromUtf8(col.toJson().left(80)));
+            if (!IsKnownFieldType(int(std::clamp<int64_t>(type, -1, 1000))))
+                throw AppError(QStringLiteral("Tipo de dato no soportado al recibir datos. Tipo de dato: %1").arg(type));
             const int size = type == ftString ? int(col.at(2).toInt64()) : 0;
             ATarget->FieldDefs().Add(col.at(0).toString(), TFieldType(type), size, false);
         }

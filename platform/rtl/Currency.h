@@ -1,7 +1,11 @@
 #pragma once
 // Money: a fixed-point number with four decimals, held as a 64-bit integer of
-// ten-thousandths. Conversions from double round half away from zero; the product
-// and quotient of two amounts are worked out on the integers, never through double.
+// ten-thousandths. Conversions from double round half away from zero, and a
+// double beyond the range (about +-922,337,203,685,477) raises ConversionError;
+// the product and quotient of two amounts are worked out on the integers, never
+// through double.
+#include "platform/rtl/Exceptions.h"
+
 #include <QString>
 #include <cmath>
 #include <compare>
@@ -13,10 +17,18 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency fromRaw(int64_t raw) { Currency c; c.m_raw = raw; return c; }
+    // The double rounds to an amount that fits (NaN and infinities never do).
+    static bool fits(double v)
+    {
+        const double r = rounded(v);
+        // 2^63 is exact as a double; every double below it in magnitude converts.
+        return r > -9223372036854775808.0 && r < 9223372036854775808.0;
+    }
     static Currency fromDouble(double v)
     {
-        const double scaled = v * double(Scale);
-        return fromRaw(int64_t(scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)));
+        if (!fits(v))
+            throw ConversionError(QStringLiteral("%1 está fuera del rango de un valor monetario").arg(v, 0, 'g', 17));
+        return fromRaw(int64_t(rounded(v)));
     }
     static constexpr Currency fromInt(int64_t v) { return fromRaw(v * Scale); }
 
@@ -64,6 +76,12 @@ public:
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
+    static double rounded(double v)
+    {
+        const double scaled = v * double(Scale);
+        return scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5);
+    }
+
     int64_t m_raw = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -44,6 +45,95 @@ QString parseErrorText(rapidjson::ParseErrorCode code)
     default: return QStringLiteral("sintaxis no válida");
     }
 }
+
+// Deepest nesting accepted. A reply nested deeper is refused before it is
+// parsed: building, copying or writing such a tree would recurse that deep.
+constexpr int kMaxDepth = 512;
+
+// A fault the parser would not report itself: nesting beyond kMaxDepth, or a
+// number beyond a double's range (the full-precision parser turns some of those
+// into small wrong numbers instead of failing).
+struct PreCheck {
+    int64_t at = -1;
+    QString reason;
+};
+
+// Decimal magnitude of the number starting at p[i] (its exponent when written
+// as d.ddd x 10^m, plus one); 0 for zero. Leaves i on the number's last byte.
+int64_t numberMagnitude(const char* p, size_t n, size_t& i)
+{
+    if (p[i] == '-')
+        ++i;
+    int64_t intDigits = 0, leadingFracZeros = 0;
+    bool nonZero = false;
+    for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+        if (nonZero || p[i] != '0') {
+            nonZero = true;
+            ++intDigits;
+        }
+    if (i < n && p[i] == '.') {
+        for (++i; i < n && p[i] >= '0' && p[i] <= '9'; ++i) {
+            if (!nonZero && p[i] == '0')
+                ++leadingFracZeros;
+            else
+                nonZero = true;
+        }
+    }
+    int64_t exp = 0;
+    if (i < n && (p[i] == 'e' || p[i] == 'E')) {
+        ++i;
+        bool neg = false;
+        if (i < n && (p[i] == '+' || p[i] == '-'))
+            neg = p[i++] == '-';
+        for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
+            if (exp < 100000)
+                exp = exp * 10 + (p[i] - '0');
+        if (neg)
+            exp = -exp;
+    }
+    --i;
+    if (!nonZero)
+        return 0;
+    return (intDigits > 0 ? intDigits : -leadingFracZeros) + exp;
+}
+
+PreCheck preCheck(const char* p, size_t n)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return {int64_t(i), QStringLiteral("anidamiento de más de %1 niveles").arg(kMaxDepth)};
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const size_t start = i;
+            // DBL_MAX is 1.8e308: beyond a magnitude of 309 always too big; near it, ask.
+            const int64_t m = numberMagnitude(p, n, i);
+            double v = 0;
+            if (m > 309 || (m >= 308 && std::from_chars(p + start, p + i + 1, v).ec == std::errc::result_out_of_range))
+                return {int64_t(start), QStringLiteral("número demasiado grande")};
+        }
+    }
+    return {};
+}
+
+QString preCheckText(const PreCheck& c)
+{
+    return QStringLiteral("JSON no válido en la posición %1: %2").arg(c.at).arg(c.reason);
+}
+
+constexpr unsigned kParseFlags =
+    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
 
 } // namespace
 
@@ -300,7 +390,12 @@ bool JsonDocument::parse(const char* data, size_t size, QString* error)
                          .arg(qulonglong(static_cast<const char*>(z) - data));
         return false;
     }
-    d->doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(data, size);
+    if (const PreCheck c = preCheck(data, size); c.at >= 0) {
+        if (error)
+            *error = preCheckText(c);
+        return false;
+    }
+    d->doc.Parse<kParseFlags>(data, size);
     if (d->doc.HasParseError()) {
         if (error)
             *error = QStringLiteral("JSON no válido en la posición %1: %2")
@@ -317,11 +412,17 @@ bool JsonDocument::parseInPlace(QByteArray&& text, QString* error)
     // In-place parsing stops at a zero byte; text holding one goes the checked way.
     if (std::memchr(text.constData(), 0, size_t(text.size())))
         return parse(text, error);
+    if (const PreCheck c = preCheck(text.constData(), size_t(text.size())); c.at >= 0) {
+        d = std::make_unique<Impl>();
+        if (error)
+            *error = preCheckText(c);
+        return false;
+    }
     d = std::make_unique<Impl>();
     d->buffer = std::move(text);
     d->buffer.detach();
     // QByteArray keeps a terminating zero after its data, which in-place parsing needs.
-    d->doc.ParseInsitu<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag>(d->buffer.data());
+    d->doc.ParseInsitu<kParseFlags>(d->buffer.data());
     if (d->doc.HasParseError()) {
         if (error)
             *error = QStringLiteral("JSON no válido en la posición %1: %2")

@@ -17,6 +17,12 @@ TEST(Currency, RoundsToFourDecimalsHalfAwayFromZero)
         EXPECT_EQ(v.raw(), c.raw) << c.in;
         EXPECT_EQ(v.toString(), QString::fromLatin1(c.text)) << c.in;
     }
+    // Beyond the range: an error, never an amount of the wrong sign.
+    EXPECT_EQ(Currency::fromDouble(900000000000000.0).raw(), INT64_C(9000000000000000000));
+    for (double out : {922337203685478.0, -922337203685478.0, 1e308, -1e308, std::nan(""), HUGE_VAL}) {
+        EXPECT_FALSE(Currency::fits(out)) << out;
+        EXPECT_THROW(Currency::fromDouble(out), ConversionError) << out;
+    }
 }
 
 namespace {

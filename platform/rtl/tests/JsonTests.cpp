@@ -96,6 +96,30 @@ TEST(Json, RefusesWhatIsNotJson)
         EXPECT_TRUE(d.root().isNull());
     }
     EXPECT_THROW(JsonDocument::fromJson("nope"), ConversionError);
+
+    // Hostile texts: nesting that would exhaust the stack, numbers beyond a double.
+    struct Case { QByteArray text; const char* error; };
+    const Case hostile[] = {
+        {QByteArray(100000, '[') + QByteArray(100000, ']'), "anidamiento de más de 512 niveles"},
+        {"{\"a\":" + QByteArray(600, '[') + QByteArray(600, ']') + "}", "anidamiento"},
+        {"[9999999999999999999e290]", "número demasiado grande"},
+        {"[-1e309]", "número demasiado grande"},
+        {"[2e308]", "número demasiado grande"},
+        {"[0.000000000000000000000000000001e340]", "número demasiado grande"},
+    };
+    for (const Case& c : hostile) {
+        QString err;
+        JsonDocument d;
+        EXPECT_FALSE(d.parse(c.text, &err)) << c.text.left(40).constData();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.error))) << err.toStdString();
+        EXPECT_FALSE(d.parseInPlace(QByteArray(c.text), &err));
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.error))) << err.toStdString();
+    }
+    // Deep but within the limit still parses (and writes back without trouble).
+    const QByteArray deep = QByteArray(500, '[') + QByteArray(500, ']');
+    EXPECT_EQ(JsonDocument::fromJson(deep).toJson(), deep);
+    EXPECT_DOUBLE_EQ(JsonDocument::fromJson("[1.7e308]").root().at(0).toDouble(), 1.7e308);
+    EXPECT_DOUBLE_EQ(JsonDocument::fromJson("[1e-400]").root().at(0).toDouble(), 0.0);
 }
 
 TEST(Json, CopiesAcrossDocuments)
