@@ -1,5 +1,6 @@
 // The client dataset with a grid-sized table: 100,000 rows of 20 columns.
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 
 #include <benchmark/benchmark.h>
@@ -72,14 +73,15 @@ const Inputs& inputs()
     return in;
 }
 
-void fill(TClientDataSet& ds)
+void fill(TClientDataSet& ds, int rows = Rows, bool disableControls = true)
 {
     TField* f[20];
     for (int i = 0; i < 20; ++i)
         f[i] = ds.Fields(i);
     const Inputs& in = inputs();
-    ds.DisableControls();
-    for (int r = 0; r < Rows; ++r) {
+    if (disableControls)
+        ds.DisableControls();
+    for (int r = 0; r < rows; ++r) {
         ds.Append();
         f[0]->SetAsInteger(r);
         f[1]->SetAsInteger((r * 7919) % 50);
@@ -103,7 +105,8 @@ void fill(TClientDataSet& ds)
         f[19]->SetAsBoolean(r % 2);
         ds.Post();
     }
-    ds.EnableControls();
+    if (disableControls)
+        ds.EnableControls();
 }
 
 void BM_AppendPost100k(benchmark::State& state)
@@ -237,6 +240,96 @@ void BM_FilterAllRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilterAllRows)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- growth
+// Each of these runs at 12,500 to 100,000 rows; the fitted complexity printed
+// after them shows how the time grows with the rows.
+
+void growth(benchmark::internal::Benchmark* b)
+{
+    b->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+// Deleting every row one by one from the first, as a "while not Eof" loop does.
+void BM_GrowthDeleteAllOneByOne(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TClientDataSet ds;
+        define(ds);
+        fill(ds, rows);
+        ds.First();
+        state.ResumeTiming();
+        while (!ds.IsEmpty())
+            ds.Delete();
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthDeleteAllOneByOne)->Apply(growth);
+
+// Appending rows whose index keys arrive unordered into a dataset a data source
+// shows, controls enabled.
+void BM_GrowthIndexedAppendControlsEnabled(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        TClientDataSet ds;
+        TDataSource src;
+        src.SetDataSet(&ds);
+        define(ds);
+        ds.SetIndexFieldNames(QStringLiteral("Grupo;Id"));
+        fill(ds, rows, false);
+        benchmark::DoNotOptimize(ds.RecNo());
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthIndexedAppendControlsEnabled)->Apply(growth);
+
+// 100 codes spread over a dataset indexed by that code, located one by one.
+void BM_GrowthLocateIndexedKey(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    TClientDataSet ds;
+    define(ds);
+    fill(ds, rows);
+    ds.SetIndexFieldNames(QStringLiteral("Codigo"));
+    for (auto _ : state)
+        for (int k = 0; k < 100; ++k)
+            benchmark::DoNotOptimize(ds.Locate(QStringLiteral("Codigo"),
+                                               QStringLiteral("C%1").arg(rows - 1 - k * (rows / 100), 6, 10, QLatin1Char('0'))));
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthLocateIndexedKey)->Apply(growth);
+
+// One row's key changed in a dataset sorted on it and shown by a data source,
+// repeated for 100 rows.
+void BM_GrowthEditOneRowSorted(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    TClientDataSet ds;
+    TDataSource src;
+    src.SetDataSet(&ds);
+    define(ds);
+    fill(ds, rows);
+    ds.SetIndexFieldNames(QStringLiteral("Valor"));
+    int64_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 100; ++k) {
+            ds.SetRecNo(1 + int((next * 7919) % rows));
+            ds.Edit();
+            ds.FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromRaw((next * 104729) % 100000000));
+            ds.Post();
+            ++next;
+        }
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthEditOneRowSorted)->Apply(growth);
 
 } // namespace
 

@@ -1,52 +1,68 @@
 // The largest reply the client meets: a table object of 100,000 rows (about
-// 20 MB) going from the socket into a client dataset. Each stage is measured on
-// its own (frame + RC4, JSON parse, dataset load), then the whole call through
-// TTCPClient against the stand-in server on 127.0.0.1.
+// 21 MB) going from the socket into a client dataset, measured against
+// simdjson reading every value of the same bytes. The stages are measured on
+// their own too (RC4, frame, dataset load). At the end the program prints, from
+// one interleaved run on the same bytes, the throughput ratio of socket ->
+// dataset to simdjson, and the peak memory of loading a 1,000,000-row reply as
+// a multiple of the reply's size.
+#include "framework/clientruntime/BlockingSocket.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/JSONTools.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Json.h"
-#include "testing/standin/StandInServer.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
+QByteArray makeReply(int rows)
+{
+    QByteArray t;
+    t.reserve(qsizetype(rows) * 216 + 512);
+    t += R"({"result":{"table":[["TerceroId",3,0],["Nombre",1,80],["Direccion",1,120],["Valor",7,0],)"
+         R"(["Saldo",6,0],["Fecha",11,0],["Estado",1,2],["Observaciones",16,0],["Documento",25,0]],"data":[)";
+    for (int i = 0; i < rows; ++i) {
+        if (i)
+            t += ',';
+        t += "[" + QByteArray::number(i + 1) + ",\"PACIENTE DE PRUEBA NÚMERO " + QByteArray::number(i)
+             + "\",\"CALLE " + QByteArray::number(i % 200) + " # 45-67 BARRIO CENTRO, BOGOTÁ D.C.\","
+             + QByteArray::number(i * 1.25 + 0.0125, 'f', 4) + "," + QByteArray::number(i * -0.5, 'f', 2) + ","
+             + QByteArray::number(1700000000LL + i * 3600LL) + ",\"AC\",\"Sin observaciones "
+             + "adicionales para este registro de la tabla de prueba\"," + QByteArray::number(9000000000LL + i) + "]";
+    }
+    t += "]}}";
+    return t;
+}
+
 const QByteArray& replyText()
 {
-    static const QByteArray text = [] {
-        QByteArray t;
-        t.reserve(21 * 1024 * 1024);
-        t += R"({"result":{"table":[["TerceroId",3,0],["Nombre",1,80],["Direccion",1,120],["Valor",7,0],)"
-             R"(["Saldo",6,0],["Fecha",11,0],["Estado",1,2],["Observaciones",16,0],["Documento",25,0]],"data":[)";
-        for (int i = 0; i < 100000; ++i) {
-            if (i)
-                t += ',';
-            t += "[" + QByteArray::number(i + 1) + ",\"PACIENTE DE PRUEBA NÚMERO " + QByteArray::number(i)
-                 + "\",\"CALLE " + QByteArray::number(i % 200) + " # 45-67 BARRIO CENTRO, BOGOTÁ D.C.\","
-                 + QByteArray::number(i * 1.25 + 0.0125, 'f', 4) + "," + QByteArray::number(i * -0.5, 'f', 2)
-                 + "," + QByteArray::number(1700000000LL + i * 3600LL) + ",\"AC\",\"Sin observaciones "
-                 + "adicionales para este registro de la tabla de prueba\"," + QByteArray::number(9000000000LL + i)
-                 + "]";
-        }
-        t += "]}}";
-        return t;
-    }();
+    static const QByteArray text = makeReply(100000);
     return text;
 }
 
-// Reads back what was written, from memory.
+// Writes into memory; reads back what was written.
 class LoopChannel : public ByteChannel {
 public:
     QByteArray data;
     int64_t pos = 0;
-    void writeAll(const char* d, int64_t n) override { data.append(d, int(n)); }
+    void writeAll(const char* d, int64_t n) override { data.append(d, qsizetype(n)); }
     void readExact(char* d, int64_t n) override
     {
         std::memcpy(d, data.constData() + pos, size_t(n));
@@ -54,17 +70,117 @@ public:
     }
 };
 
+QByteArray frameOf(const QByteArray& payload, bool enciphered)
+{
+    LoopChannel ch;
+    QByteArray p = payload;
+    SendBuffer(ch, p, enciphered ? kCipherMode : QString());
+    return ch.data;
+}
+
+// A server that answers every request on its connections with one prepared
+// frame, written straight from memory (no work of its own per call).
+class FrameServer {
+public:
+    explicit FrameServer(QByteArray frame) : m_frame(std::move(frame))
+    {
+        m_listener.listen(QStringLiteral("127.0.0.1"), 0);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FrameServer()
+    {
+        m_stop = true;
+        m_listener.stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    quint16 port() const { return m_listener.port(); }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            std::unique_ptr<BlockingSocket> s = m_listener.accept(100);
+            if (!s)
+                continue;
+            try {
+                for (;;) {
+                    QByteArray req;
+                    QString mode;
+                    ReceiveBuffer(*s, req, mode);
+                    s->writeAll(m_frame);
+                }
+            } catch (...) {
+            }
+        }
+    }
+    QByteArray m_frame;
+    BlockingListener m_listener;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// ---------------------------------------------------------------- the reference
+
+// simdjson's on-demand reader reading every value of the table as its type.
+int64_t simdjsonEveryValue(const simdjson::padded_string& text, simdjson::ondemand::parser& parser)
+{
+    int64_t sum = 0;
+    simdjson::ondemand::document doc = parser.iterate(text);
+    simdjson::ondemand::object result = doc["result"].get_object();
+    for (auto member : result) {
+        std::string_view key = member.unescaped_key();
+        if (key == "table") {
+            for (auto col : member.value().get_array()) {
+                for (auto v : col.get_array()) {
+                    if (v.type() == simdjson::ondemand::json_type::string)
+                        sum += int64_t(std::string_view(v.get_string()).size());
+                    else
+                        sum += int64_t(v.get_int64());
+                }
+            }
+            continue;
+        }
+        for (auto row : member.value().get_array()) {
+            int c = 0;
+            for (auto v : row.get_array()) {
+                switch (c++) {
+                case 0:
+                case 5:
+                case 8: sum += int64_t(v.get_int64()); break;
+                case 3:
+                case 4: sum += int64_t(double(v.get_double())); break;
+                default: sum += int64_t(std::string_view(v.get_string()).size()); break;
+                }
+            }
+        }
+    }
+    return sum;
+}
+
 void setBytes(benchmark::State& state, int64_t perIteration)
 {
     state.SetBytesProcessed(int64_t(state.iterations()) * perIteration);
 }
+
+void BM_SimdjsonEveryValue(benchmark::State& state)
+{
+    const simdjson::padded_string text(replyText().constData(), size_t(replyText().size()));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simdjsonEveryValue(text, parser));
+    setBytes(state, replyText().size());
+}
+BENCHMARK(BM_SimdjsonEveryValue)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- stages
 
 void BM_Rc4(benchmark::State& state)
 {
     QByteArray buf = replyText();
     const QByteArray key = QCryptographicHash::hash("Aar$", QCryptographicHash::Sha1);
     for (auto _ : state) {
-        Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), key.size());
+        Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
         rc4.apply(buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
@@ -72,21 +188,11 @@ void BM_Rc4(benchmark::State& state)
 }
 BENCHMARK(BM_Rc4)->Unit(benchmark::kMillisecond);
 
-void BM_Sha1(benchmark::State& state)
-{
-    const QByteArray& t = replyText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QCryptographicHash::hash(t, QCryptographicHash::Sha1));
-    setBytes(state, t.size());
-}
-BENCHMARK(BM_Sha1)->Unit(benchmark::kMillisecond);
-
 // Receiving an enciphered frame from memory: header, read, RC4.
 void BM_FrameReceive(benchmark::State& state)
 {
     LoopChannel ch;
-    QByteArray payload = replyText();
-    SendBuffer(ch, payload, kCipherMode);
+    ch.data = frameOf(replyText(), true);
     for (auto _ : state) {
         ch.pos = 0;
         QByteArray out;
@@ -98,16 +204,7 @@ void BM_FrameReceive(benchmark::State& state)
 }
 BENCHMARK(BM_FrameReceive)->Unit(benchmark::kMillisecond);
 
-void BM_JsonParse(benchmark::State& state)
-{
-    for (auto _ : state) {
-        JsonDocument d;
-        benchmark::DoNotOptimize(d.parseInPlace(QByteArray(replyText().constData(), replyText().size())));
-    }
-    setBytes(state, replyText().size());
-}
-BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond);
-
+// The table object's text (already in memory) into a dataset.
 void BM_DatasetLoad(benchmark::State& state)
 {
     JsonDocument d;
@@ -122,34 +219,168 @@ void BM_DatasetLoad(benchmark::State& state)
 }
 BENCHMARK(BM_DatasetLoad)->Unit(benchmark::kMillisecond);
 
-// The whole call: request, enciphered 20 MB reply over loopback, parse, load.
-void BM_GetDataSetOverLoopback(benchmark::State& state)
+// ---------------------------------------------------------------- the whole call
+
+TTCPClient& clientFor(quint16 port)
 {
-    StandInServer server;
-    server.setRequireSession(false);
-    server.on("TPruebas.lista", StandInReply::object(replyText()));
-    server.start();
-    TTCPClient cn;
+    static TTCPClient cn;
     cn.setCursorDefault();
-    cn.svrParams().setValue("Server", StandInServer::host());
-    cn.svrParams().setValue("TCPPort", QString::number(server.port()));
-    for (auto _ : state) {
-        TClientDataSet ds;
-        TTCPClientCall call(cn, "lista", "TPruebas");
-        cn.getDataSet(&ds);
-        benchmark::DoNotOptimize(ds.RecordCount());
-    }
+    cn.svrParams().setValue("Server", QStringLiteral("127.0.0.1"));
+    cn.svrParams().setValue("TCPPort", QString::number(port));
+    cn.CloseConexion(true);
+    return cn;
+}
+
+int64_t loadOverSocket(TTCPClient& cn)
+{
+    TClientDataSet ds;
+    TTCPClientCall call(cn, "lista", "TPruebas");
+    cn.getDataSet(&ds);
+    return ds.RecordCount();
+}
+
+void socketToDataSet(benchmark::State& state, bool enciphered)
+{
+    FrameServer server(frameOf(replyText(), enciphered));
+    TTCPClient& cn = clientFor(server.port());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadOverSocket(cn));
+    cn.CloseConexion(true);
     setBytes(state, replyText().size());
 }
-BENCHMARK(BM_GetDataSetOverLoopback)->Unit(benchmark::kMillisecond);
+void BM_SocketToDataSet(benchmark::State& state) { socketToDataSet(state, true); }
+void BM_SocketToDataSetPlainFrame(benchmark::State& state) { socketToDataSet(state, false); }
+BENCHMARK(BM_SocketToDataSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SocketToDataSetPlainFrame)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- the printed ratios
+
+double msOf(const std::function<void()>& fn)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void printThroughputRatios()
+{
+    const simdjson::padded_string text(replyText().constData(), size_t(replyText().size()));
+    simdjson::ondemand::parser parser;
+    FrameServer enc(frameOf(replyText(), true));
+    FrameServer plain(frameOf(replyText(), false));
+    std::vector<double> tSimd, tEnc, tPlain;
+    for (int round = 0; round < 9; ++round) {
+        tSimd.push_back(msOf([&] { benchmark::DoNotOptimize(simdjsonEveryValue(text, parser)); }));
+        TTCPClient& a = clientFor(enc.port());
+        tEnc.push_back(msOf([&] { benchmark::DoNotOptimize(loadOverSocket(a)); }));
+        TTCPClient& b = clientFor(plain.port());
+        tPlain.push_back(msOf([&] { benchmark::DoNotOptimize(loadOverSocket(b)); }));
+    }
+    clientFor(enc.port()).CloseConexion(true);
+    const double s = median(tSimd), e = median(tEnc), p = median(tPlain);
+    std::printf("\nSame %.1f MB reply, medians of 9 interleaved rounds:\n", replyText().size() / 1e6);
+    std::printf("  simdjson reading every value      %8.1f ms  (%.0f MB/s)\n", s, replyText().size() / 1e3 / s);
+    std::printf("  socket -> dataset, enciphered     %8.1f ms  (%.0f MB/s)  ratio to simdjson %.2f\n", e,
+                replyText().size() / 1e3 / e, s / e);
+    std::printf("  socket -> dataset, plain frame    %8.1f ms  (%.0f MB/s)  ratio to simdjson %.2f\n", p,
+                replyText().size() / 1e3 / p, s / p);
+}
+
+int64_t statusKb(const char* field)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(field);
+    while (std::getline(f, line))
+        if (line.compare(0, n, field) == 0)
+            return std::stoll(line.substr(n + 1));
+    return -1;
+}
+
+// The 1,000,000-row reply is served by a child process, so only the client's
+// memory is in this process.
+struct MillionServer {
+    pid_t pid = -1;
+    quint16 port = 0;
+    int64_t replyBytes = 0;
+};
+
+MillionServer startMillionServer()
+{
+    int fds[2];
+    MillionServer m;
+    if (::pipe(fds) != 0)
+        return m;
+    m.pid = ::fork();
+    if (m.pid == 0) {
+        ::close(fds[0]);
+        const QByteArray reply = makeReply(1000000);
+        {
+            FrameServer server(frameOf(reply, true));
+            const int64_t info[2] = {server.port(), reply.size()};
+            (void)!::write(fds[1], info, sizeof info);
+            for (;;)
+                ::pause();   // until the parent ends it
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int64_t info[2] = {0, 0};
+    if (::read(fds[0], info, sizeof info) == sizeof info) {
+        m.port = quint16(info[0]);
+        m.replyBytes = info[1];
+    }
+    return m;
+}
+
+void printPeakMemory(const MillionServer& m)
+{
+    if (m.port == 0) {
+        std::printf("  (the 1,000,000-row server did not start)\n");
+        return;
+    }
+    TTCPClient& cn = clientFor(m.port);
+    const int64_t before = statusKb("VmRSS:");
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    TClientDataSet ds;
+    double ms = 0;
+    {
+        TTCPClientCall call(cn, "lista", "TPruebas");
+        ms = msOf([&] { cn.getDataSet(&ds); });
+    }
+    const int64_t peak = statusKb("VmHWM:");
+    const double reply = double(m.replyBytes);
+    std::printf("\n1,000,000 rows, %.0f MB reply: loaded in %.0f ms, %d rows\n", reply / 1e6, ms, ds.RecordCount());
+    std::printf("  peak memory of the load %.0f MB = %.2f x the reply's size\n", double(peak - before) / 1e3,
+                double(peak - before) * 1024.0 / reply);
+    cn.CloseConexion(true);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The child is made before any thread exists.
+    const bool million = std::getenv("BENCH_WIRE_NO_MILLION") == nullptr;
+    const MillionServer m = million ? startMillionServer() : MillionServer{};
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printThroughputRatios();
+    if (million) {
+        printPeakMemory(m);
+        ::kill(m.pid, SIGKILL);
+        ::waitpid(m.pid, nullptr, 0);
+    }
     return 0;
 }

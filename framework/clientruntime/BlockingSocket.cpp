@@ -102,14 +102,54 @@ void BlockingSocket::connectTo(const QString& host, quint16 port, int timeoutMs)
     throw ConnectionLost(where + QStringLiteral(" ") + systemText(lastErr));
 }
 
+void BlockingSocket::setDeadlineIn(int ms)
+{
+    m_hasDeadline = ms > 0;
+    m_deadlineMs = ms;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+bool BlockingSocket::waitReady(int fd, short events)
+{
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    for (;;) {
+        // The nearer of the per-read time-out and the call's deadline; -1: none.
+        const auto now = steady_clock::now();
+        int64_t limit = -1;
+        if (m_readTimeoutMs > 0)
+            limit = std::max<int64_t>(0, m_readTimeoutMs - duration_cast<milliseconds>(now - start).count());
+        if (m_hasDeadline) {
+            const int64_t left = std::max<int64_t>(0, duration_cast<milliseconds>(m_deadline - now).count());
+            limit = limit < 0 ? left : std::min(limit, left);
+        }
+        if (limit == 0)
+            return pollOne(fd, events, -1) > 0;   // out of time: only what is there already
+        int64_t slice = limit;   // -1: wait as long as it takes
+        if (m_waitHook && (slice < 0 || slice > 100))
+            slice = 100;
+        if (pollOne(fd, events, slice < 0 ? 0 : int(std::min<int64_t>(slice, INT32_MAX))) != 0)
+            return true;   // ready, or an error the next read or write reports
+        if (m_waitHook)
+            m_waitHook();
+    }
+}
+
+void BlockingSocket::timedOut(bool reading)
+{
+    const int secs = (m_hasDeadline ? m_deadlineMs : m_readTimeoutMs) / 1000;
+    throw ConnectionLost(reading ? QStringLiteral("El servidor no respondió en %1 segundos.").arg(secs)
+                                 : QStringLiteral("El servidor no recibió datos en %1 segundos.").arg(secs));
+}
+
 void BlockingSocket::writeAll(const char* data, int64_t size)
 {
     while (size > 0) {
         const int fd = m_fd.load();
         if (fd < 0)
             throw ConnectionLost(QStringLiteral("La conexión con el servidor está cerrada."));
-        if (m_readTimeoutMs > 0 && pollOne(fd, POLLOUT, m_readTimeoutMs) == 0)
-            throw ConnectionLost(QStringLiteral("El servidor no recibió datos en %1 segundos.").arg(m_readTimeoutMs / 1000));
+        if (!waitReady(fd, POLLOUT))
+            timedOut(false);
         const ssize_t n = ::send(fd, data, size_t(std::min<int64_t>(size, 1 << 20)), MSG_NOSIGNAL);
         if (n < 0) {
             if (errno == EINTR)
@@ -127,8 +167,8 @@ void BlockingSocket::readExact(char* data, int64_t size)
         const int fd = m_fd.load();
         if (fd < 0)
             throw ConnectionLost(QStringLiteral("La conexión con el servidor está cerrada."));
-        if (m_readTimeoutMs > 0 && pollOne(fd, POLLIN, m_readTimeoutMs) == 0)
-            throw ConnectionLost(QStringLiteral("El servidor no respondió en %1 segundos.").arg(m_readTimeoutMs / 1000));
+        if (!waitReady(fd, POLLIN))
+            timedOut(true);
         const ssize_t n = ::recv(fd, data, size_t(std::min<int64_t>(size, 1 << 24)), 0);
         if (n == 0)
             throw ConnectionLost(QStringLiteral("El servidor cerró la conexión."));

@@ -9,9 +9,21 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+
+// What a reply is read from, chunk by chunk.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to max bytes into dst; 0 once everything was read.
+    virtual size_t read(char* dst, size_t max) = 0;
+    // Bytes in all when known, -1 otherwise.
+    virtual int64_t totalSize() const = 0;
+};
 
 class BlockingSocket final : public ByteChannel {
 public:
@@ -28,6 +40,12 @@ public:
     // Longest wait for the next byte of a read; 0 waits forever.
     void setReadTimeoutMs(int ms) { m_readTimeoutMs = ms; }
     int readTimeoutMs() const { return m_readTimeoutMs; }
+    // Reads and writes must all end within ms from now (until clearDeadline): a
+    // peer that sends a byte now and then cannot hold a call past it.
+    void setDeadlineIn(int ms);
+    void clearDeadline() { m_hasDeadline = false; }
+    // Called about every 100 ms while a read or write waits (the window repaints).
+    void setWaitHook(std::function<void()> hook) { m_waitHook = std::move(hook); }
 
     void writeAll(const char* data, int64_t size) override;
     void writeAll(const QByteArray& bytes) { writeAll(bytes.constData(), bytes.size()); }
@@ -50,10 +68,17 @@ public:
 private:
     void setOpen(int fd);
     [[noreturn]] void fail(const QString& what, int err);
+    // Waits until fd is ready for events within the time-outs; false when they ran out.
+    bool waitReady(int fd, short events);
+    [[noreturn]] void timedOut(bool reading);
 
     std::atomic<int> m_fd{-1};
     std::mutex m_closeLock;   // shutdown() from another thread against close()
     int m_readTimeoutMs = 0;
+    bool m_hasDeadline = false;
+    int m_deadlineMs = 0;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::function<void()> m_waitHook;
 };
 
 // A listening socket on one address; accept() waits in slices so stop() ends it.

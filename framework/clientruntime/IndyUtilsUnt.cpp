@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -154,33 +155,57 @@ void SendBuffer(ByteChannel& channel, QByteArray& bytes, const KeyDigits& digits
     sendFrame(channel, bytes, &digits, true);
 }
 
-void ReceiveBuffer(ByteChannel& channel, QByteArray& bytes, QString& mode)
+FrameReader::FrameReader(ByteChannel& channel) : m_channel(channel)
 {
-    mode.clear();
     const int32_t n = readInt32(channel);
     if (n < 0 || n > FrameLimits::maxMessageBytes())
         throw ConnectionLost(QStringLiteral("Se recibió un mensaje de longitud no válida (%1 bytes).").arg(n));
-    if (n <= 10) {
-        bytes.resize(n);
-        channel.readExact(bytes.data(), n);
+    m_size = n;
+    if (n <= 10)
         return;
-    }
     const int32_t h = readInt32(channel);
     const QString text = QString::number(h);
     if (text.size() == 10 && text.startsWith(QLatin1String("11"))) {
         QString key;
         for (int i = 2; i < 10; i += 2)
             key += QChar(text.mid(i, 2).toInt() + 32);
-        mode = kCipherMode;
-        bytes.resize(n);
-        channel.readExact(bytes.data(), n);
-        UnscrambleFrame(bytes, key.toUtf8());
+        m_mode = kCipherMode;
+        const QByteArray k = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
+        m_rc4.emplace(reinterpret_cast<const unsigned char*>(k.constData()), int(k.size()));
         return;
     }
     // No header: those four bytes open the plain payload, in arrival order.
-    bytes = int32BigEndian(h);
-    bytes.resize(n);
-    channel.readExact(bytes.data() + 4, n - 4);
+    const QByteArray b = int32BigEndian(h);
+    std::memcpy(m_first, b.constData(), 4);
+    m_firstCount = 4;
+}
+
+size_t FrameReader::read(char* dst, size_t max)
+{
+    size_t n = size_t(std::min<int64_t>(int64_t(max), m_size - m_done));
+    if (n == 0)
+        return 0;
+    size_t given = 0;
+    if (m_done < m_firstCount) {
+        given = std::min(n, size_t(m_firstCount - m_done));
+        std::memcpy(dst, m_first + m_done, given);
+    }
+    m_channel.readExact(dst + given, int64_t(n - given));
+    if (m_rc4)
+        m_rc4->apply(dst, int64_t(n));
+    m_done += int64_t(n);
+    return n;
+}
+
+void ReceiveBuffer(ByteChannel& channel, QByteArray& bytes, QString& mode)
+{
+    mode.clear();
+    FrameReader frame(channel);
+    mode = frame.mode();
+    bytes.resize(qsizetype(frame.totalSize()));
+    int64_t done = 0;
+    while (done < frame.totalSize())
+        done += int64_t(frame.read(bytes.data() + done, size_t(std::min<int64_t>(kChunk, frame.totalSize() - done))));
 }
 
 void SendBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress)

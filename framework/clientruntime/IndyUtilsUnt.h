@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -64,6 +65,28 @@ void SendBuffer(ByteChannel& channel, QByteArray& bytes, const KeyDigits& digits
 // Reads one message frame; mode returns "11" when it carried a key header.
 // A length outside 0..FrameLimits::maxMessageBytes() raises ConnectionLost.
 void ReceiveBuffer(ByteChannel& channel, QByteArray& bytes, QString& mode);
+
+// One message frame read as it arrives: the constructor reads its length and
+// key header; read() then gives the payload chunk by chunk, deciphered as each
+// chunk comes off the connection. Read it to the end or drop the connection.
+class FrameReader : public ByteSource {
+public:
+    // A length outside 0..FrameLimits::maxMessageBytes() raises ConnectionLost.
+    explicit FrameReader(ByteChannel& channel);
+    // "11" when the frame carried a key header.
+    const QString& mode() const { return m_mode; }
+    size_t read(char* dst, size_t max) override;
+    int64_t totalSize() const override { return m_size; }
+
+private:
+    ByteChannel& m_channel;
+    int64_t m_size = 0;
+    int64_t m_done = 0;
+    QString m_mode;
+    char m_first[4] = {};   // payload bytes read as a possible header
+    int m_firstCount = 0;
+    std::optional<Rc4> m_rc4;
+};
 
 // Writes the whole stream from its first byte. A stream of 2 GiB or more cannot
 // be described by the size field and is refused before anything is written.

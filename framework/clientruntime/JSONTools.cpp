@@ -1,9 +1,15 @@
 #include "framework/clientruntime/JSONTools.h"
 
+#include "framework/clientruntime/BlockingSocket.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetLoader.h"
 #include "platform/rtl/DateTimeUtil.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -17,22 +23,895 @@ private:
     TClientDataSet& m_ds;
 };
 
-[[noreturn]] void notConvertible(const JsonValue& v, const TField& f)
+constexpr int kMaxNesting = 512;
+constexpr size_t kWindowBytes = 256 * 1024;
+constexpr qsizetype kHeadBytes = 1200;
+// Replies up to this size keep the awaited table's text and load it when asked
+// (it can then be read again by name); larger ones go straight into the dataset.
+constexpr int64_t kKeepTextUpTo = 4 * 1024 * 1024;
+
+// First and last second of the years 1 and 9999 (the dates a field can hold).
+constexpr int64_t kFirstSecond = -62135596800LL;
+constexpr int64_t kLastSecond = 253402300799LL;
+
+const QString kBadTable =
+    QStringLiteral("La tabla recibida del servidor no es válida: se esperaban los miembros \"table\" y \"data\".");
+
+QString refusedType(int64_t type)
 {
-    throw ConversionError(QStringLiteral("'%1' no es un valor válido para el campo %2")
-                              .arg(QString::fromUtf8(v.toJson().left(60)), f.FieldName()));
+    return QStringLiteral("Tipo de dato no soportado al recibir datos. Tipo de dato: %1").arg(type);
 }
 
-int64_t readInteger(const JsonValue& v, const TField& f)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// ---------------------------------------------------------------- text
+
+// Decodes the inside of a JSON string (escapes, UTF-8) into UTF-16. Returns the
+// characters written, or -1 when the text is not valid (bad escape, bad UTF-8,
+// raw control character).
+int64_t decodeJsonString(const char* p, size_t n, char16_t* out)
 {
-    bool ok = false;
-    const int64_t n = v.toInt64(&ok);
-    if (!ok)
-        notConvertible(v, f);
-    return n;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(p);
+    const unsigned char* end = s + n;
+    char16_t* o = out;
+    while (s < end) {
+        // Eight plain ASCII bytes at a time.
+        while (end - s >= 8) {
+            uint64_t w;
+            std::memcpy(&w, s, 8);
+            const uint64_t high = w & 0x8080808080808080ULL;
+            const uint64_t ctl = (w - 0x2020202020202020ULL) & ~w & 0x8080808080808080ULL;
+            const uint64_t bs = w ^ 0x5C5C5C5C5C5C5C5CULL;
+            const uint64_t back = (bs - 0x0101010101010101ULL) & ~bs & 0x8080808080808080ULL;
+            if (high | ctl | back)
+                break;
+            for (int k = 0; k < 8; ++k)
+                o[k] = char16_t(s[k]);
+            o += 8;
+            s += 8;
+        }
+        if (s >= end)
+            break;
+        const unsigned char c = *s;
+        if (c < 0x20)
+            return -1;
+        if (c < 0x80 && c != '\\') {
+            *o++ = char16_t(c);
+            ++s;
+            continue;
+        }
+        if (c == '\\') {
+            if (end - s < 2)
+                return -1;
+            const unsigned char e = s[1];
+            s += 2;
+            switch (e) {
+            case '"': *o++ = u'"'; break;
+            case '\\': *o++ = u'\\'; break;
+            case '/': *o++ = u'/'; break;
+            case 'b': *o++ = u'\b'; break;
+            case 'f': *o++ = u'\f'; break;
+            case 'n': *o++ = u'\n'; break;
+            case 'r': *o++ = u'\r'; break;
+            case 't': *o++ = u'\t'; break;
+            case 'u': {
+                if (end - s < 4)
+                    return -1;
+                unsigned v = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const unsigned char h = s[k];
+                    v <<= 4;
+                    if (h >= '0' && h <= '9')
+                        v |= h - '0';
+                    else if (h >= 'a' && h <= 'f')
+                        v |= h - 'a' + 10;
+                    else if (h >= 'A' && h <= 'F')
+                        v |= h - 'A' + 10;
+                    else
+                        return -1;
+                }
+                s += 4;
+                *o++ = char16_t(v);   // surrogates travel as two escapes, kept as written
+                break;
+            }
+            default: return -1;
+            }
+            continue;
+        }
+        // UTF-8 sequence, checked (no overlong forms, no surrogates, up to U+10FFFF).
+        uint32_t cp;
+        int more;
+        if (c >= 0xC2 && c <= 0xDF) {
+            cp = c & 0x1F;
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            cp = c & 0x0F;
+            more = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            cp = c & 0x07;
+            more = 3;
+        } else {
+            return -1;
+        }
+        if (end - s <= more)
+            return -1;
+        for (int k = 1; k <= more; ++k) {
+            if ((s[k] & 0xC0) != 0x80)
+                return -1;
+            cp = (cp << 6) | (s[k] & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return -1;
+        s += more + 1;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *o++ = char16_t(0xD800 + (cp >> 10));
+            *o++ = char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            *o++ = char16_t(cp);
+        }
+    }
+    return o - out;
+}
+
+// A number token as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool validNumber(const char* p, size_t n, bool* integral)
+{
+    size_t i = 0;
+    if (i < n && p[i] == '-')
+        ++i;
+    if (i >= n)
+        return false;
+    if (p[i] == '0')
+        ++i;
+    else if (p[i] >= '1' && p[i] <= '9')
+        while (i < n && isDigit(p[i]))
+            ++i;
+    else
+        return false;
+    *integral = true;
+    if (i < n && p[i] == '.') {
+        *integral = false;
+        if (++i >= n || !isDigit(p[i]))
+            return false;
+        while (i < n && isDigit(p[i]))
+            ++i;
+    }
+    if (i < n && (p[i] == 'e' || p[i] == 'E')) {
+        *integral = false;
+        ++i;
+        if (i < n && (p[i] == '+' || p[i] == '-'))
+            ++i;
+        if (i >= n || !isDigit(p[i]))
+            return false;
+        while (i < n && isDigit(p[i]))
+            ++i;
+    }
+    return i == n;
+}
+
+// Integer of a number or numeric text, as the table object reads integers: an
+// integral value that fits 64 bits. False for anything else.
+bool integerOf(QByteArrayView t, int64_t* out)
+{
+    t = t.trimmed();
+    if (t.isEmpty())
+        return false;
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (*b == '+')
+        ++b;
+    if (std::from_chars(b, e, *out).ptr == e && b != e)
+        return true;
+    double d = 0;
+    const auto r = std::from_chars(b, e, d);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
+        return false;
+    if (d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+        return false;
+    *out = int64_t(d);
+    return true;
+}
+
+bool doubleOf(QByteArrayView t, double* out)
+{
+    t = t.trimmed();
+    if (t.isEmpty())
+        return false;
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (*b == '+')
+        ++b;
+    const auto r = std::from_chars(b, e, *out);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(*out);
+}
+
+// Float and currency values keep four decimals, rounded half away from zero.
+// Past 1e15 a double has no fourth decimal to round, so it stays as it is.
+double roundedToFourDecimals(double d)
+{
+    if (std::fabs(d) >= 1e15)
+        return d;
+    const double scaled = d * 10000.0;
+    return (scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)) / 10000.0;
+}
+
+// ---------------------------------------------------------------- byte window
+
+// Bytes of memory as a source.
+class MemoryBytes : public ByteSource {
+public:
+    explicit MemoryBytes(QByteArrayView v) : m_v(v) {}
+    size_t read(char* dst, size_t max) override
+    {
+        const size_t n = std::min(max, size_t(m_v.size()) - m_pos);
+        std::memcpy(dst, m_v.data() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+    int64_t totalSize() const override { return m_v.size(); }
+
+private:
+    QByteArrayView m_v;
+    size_t m_pos = 0;
+};
+
+// A window over the source, refilled chunk by chunk; what was consumed goes.
+class JsonStream {
+public:
+    explicit JsonStream(ByteSource& src) : m_src(src) { m_buf.resize(kWindowBytes + 64); }
+
+    QByteArray* head = nullptr;   // keeps the first bytes read (for error texts)
+
+    [[noreturn]] void syntax(const QString& why) const
+    {
+        throw JsonSyntaxError(QStringLiteral("JSON no válido en la posición %1: %2").arg(position()).arg(why));
+    }
+    int64_t position() const { return m_base + int64_t(m_pos); }
+    int64_t totalSize() const { return m_src.totalSize(); }
+
+    // At least `need` bytes from the current position, unless the text ends first.
+    bool ensure(size_t need)
+    {
+        if (m_end - m_pos >= need)
+            return true;
+        while (m_end - m_pos < need && !m_eof) {
+            if (m_pos > 0) {
+                flushCapture();
+                std::memmove(m_buf.data(), m_buf.data() + m_pos, m_end - m_pos);
+                m_base += int64_t(m_pos);
+                m_end -= m_pos;
+                m_pos = 0;
+                m_captureFrom = 0;
+            }
+            if (m_buf.size() < need + kWindowBytes)
+                m_buf.resize(need + kWindowBytes);
+            const size_t got = m_src.read(m_buf.data() + m_end, m_buf.size() - m_end);
+            if (got == 0)
+                m_eof = true;
+            if (head && head->size() < kHeadBytes)
+                head->append(m_buf.data() + m_end, qsizetype(std::min<size_t>(got, size_t(kHeadBytes - head->size()))));
+            m_end += got;
+        }
+        return m_end - m_pos >= need;
+    }
+    // Next byte after white space, not taken; 0 at the end of the text.
+    char peek()
+    {
+        for (;;) {
+            while (m_pos < m_end) {
+                const char c = m_buf[m_pos];
+                if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                    return c;
+                ++m_pos;
+            }
+            if (!ensure(1))
+                return 0;
+        }
+    }
+    void take() { ++m_pos; }
+    void expect(char c, const char* what)
+    {
+        if (peek() != c)
+            syntax(QString::fromUtf8(what));
+        take();
+    }
+    bool atEnd() { return peek() == 0; }
+
+    // The raw inside of the string starting at the current '"' (the window grows
+    // to hold it all); the position moves past its closing quote. The view lives
+    // until the window is next refilled.
+    QByteArrayView rawString()
+    {
+        take(); // the opening quote
+        size_t scanned = 0; // bytes after the quote known to hold no closing one
+        for (;;) {
+            const char* base = m_buf.data() + m_pos;
+            const size_t avail = m_end - m_pos;
+            while (scanned < avail) {
+                const void* q = std::memchr(base + scanned, '"', avail - scanned);
+                if (!q) {
+                    scanned = avail;
+                    break;
+                }
+                const size_t at = size_t(static_cast<const char*>(q) - base);
+                size_t backslashes = 0;
+                while (at > backslashes && base[at - backslashes - 1] == '\\')
+                    ++backslashes;
+                if (backslashes % 2 == 0) {
+                    m_pos += at + 1;
+                    return QByteArrayView(base, qsizetype(at));
+                }
+                scanned = at + 1;
+            }
+            if (!ensure(avail + 1))
+                syntax(QStringLiteral("texto sin cerrar"));
+        }
+    }
+    // The JSON text of a number at the current position, checked.
+    QByteArrayView number(bool* integral)
+    {
+        size_t n = 0;
+        for (;;) {
+            while (m_pos + n < m_end) {
+                const char c = m_buf[m_pos + n];
+                if (!(isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+                    goto done;
+                ++n;
+            }
+            if (!ensure(n + 1))
+                break;
+        }
+    done:
+        const QByteArrayView t(m_buf.data() + m_pos, qsizetype(n));
+        if (n == 0 || !validNumber(t.data(), n, integral))
+            syntax(QStringLiteral("número no válido"));
+        m_pos += n;
+        return t;
+    }
+    // true, false or null at the current position.
+    char literal()
+    {
+        const char c = peek();
+        const char* word = c == 't' ? "true" : c == 'f' ? "false" : "null";
+        const size_t n = std::strlen(word);
+        if (!ensure(n) || std::memcmp(m_buf.data() + m_pos, word, n) != 0)
+            syntax(QStringLiteral("valor no válido"));
+        m_pos += n;
+        return c;
+    }
+
+    // Copies what is consumed from now on into `into` until endCapture().
+    void beginCapture(QByteArray* into)
+    {
+        peek();
+        m_capture = into;
+        m_captureFrom = m_pos;
+    }
+    void endCapture()
+    {
+        flushCapture();
+        m_capture = nullptr;
+    }
+
+    // Skips one whole value of any shape (copied when capturing), without
+    // recursion: nesting beyond kMaxNesting is refused.
+    void skipValue()
+    {
+        std::vector<char> open;
+        for (;;) {
+            // A value.
+            char c = peek();
+            if (c == '{' || c == '[') {
+                if (int(open.size()) >= kMaxNesting)
+                    syntax(QStringLiteral("anidamiento de más de %1 niveles").arg(kMaxNesting));
+                take();
+                open.push_back(c);
+                const char close = c == '{' ? '}' : ']';
+                if (peek() == close) {
+                    take();
+                    open.pop_back();
+                } else {
+                    if (c == '{')
+                        memberName();
+                    continue;
+                }
+            } else if (c == '"') {
+                rawString();
+            } else if (c == '-' || isDigit(c)) {
+                bool integral;
+                number(&integral);
+            } else if (c == 't' || c == 'f' || c == 'n') {
+                literal();
+            } else {
+                syntax(c == 0 ? QStringLiteral("el texto termina antes de tiempo") : QStringLiteral("valor no válido"));
+            }
+            // After a value: a separator or the end of containers.
+            for (;;) {
+                if (open.empty())
+                    return;
+                c = peek();
+                if (c == ',') {
+                    take();
+                    if (open.back() == '{')
+                        memberName();
+                    break;
+                }
+                if ((c == '}' && open.back() == '{') || (c == ']' && open.back() == '[')) {
+                    take();
+                    open.pop_back();
+                    continue;
+                }
+                syntax(open.back() == '{' ? QStringLiteral("falta ',' o '}'") : QStringLiteral("falta ',' o ']'"));
+            }
+        }
+    }
+    // A member name and its colon.
+    QString memberName()
+    {
+        if (peek() != '"')
+            syntax(QStringLiteral("falta el nombre de un miembro"));
+        const QString name = decode(rawString());
+        expect(':', "falta ':' después del nombre");
+        return name;
+    }
+    QString decode(QByteArrayView raw) const
+    {
+        QString s(raw.size(), Qt::Uninitialized);
+        const int64_t n = decodeJsonString(raw.data(), size_t(raw.size()), reinterpret_cast<char16_t*>(s.data()));
+        if (n < 0)
+            syntax(QStringLiteral("texto no válido"));
+        s.truncate(qsizetype(n));
+        return s;
+    }
+
+private:
+    void flushCapture()
+    {
+        if (m_capture && m_pos > m_captureFrom)
+            m_capture->append(m_buf.data() + m_captureFrom, qsizetype(m_pos - m_captureFrom));
+        m_captureFrom = m_pos;
+    }
+
+    ByteSource& m_src;
+    std::vector<char> m_buf;
+    size_t m_pos = 0, m_end = 0;
+    int64_t m_base = 0;
+    bool m_eof = false;
+    QByteArray* m_capture = nullptr;
+    size_t m_captureFrom = 0;
+};
+
+// ---------------------------------------------------------------- the table loader
+
+// The table object's conversion rules, one column value at a time.
+class TableLoader {
+public:
+    TableLoader(JsonStream& in, const TTableTarget& t) : m_in(in), m_t(t) {}
+
+    std::unique_ptr<DataSetLoader> loader;
+    std::exception_ptr error;     // the first error; the rest of the table is only read
+
+    // Reads the table object at the current position.
+    void read()
+    {
+        if (m_in.peek() != '{') {
+            m_in.skipValue();
+            fail(ConversionError(kBadTable));
+            return;
+        }
+        m_in.take();
+        if (m_in.peek() == '}') {
+            m_in.take();
+            fail(ConversionError(kBadTable));
+            return;
+        }
+        const QString first = m_in.memberName();
+        if (first != QLatin1String("table") || m_in.peek() != '[') {
+            restOfObject(true);
+            fail(ConversionError(kBadTable));
+            return;
+        }
+        readColumns();
+        if (m_in.peek() != ',') {
+            restOfObject(false);
+            fail(ConversionError(kBadTable));
+            return;
+        }
+        m_in.take();
+        const QString second = m_in.memberName();
+        if (second != QLatin1String("data") || m_in.peek() != '[') {
+            restOfObject(true);
+            fail(ConversionError(kBadTable));
+            return;
+        }
+        if (!error)
+            makeLoader();
+        readRows();
+        restOfObject(false);
+    }
+
+private:
+    // Reads past the rest of the object: a value pending (after a name), then
+    // any further members, then '}'.
+    void restOfObject(bool valuePending)
+    {
+        if (valuePending)
+            m_in.skipValue();
+        while (m_in.peek() == ',') {
+            m_in.take();
+            m_in.memberName();
+            m_in.skipValue();
+        }
+        m_in.expect('}', "falta ',' o '}'");
+    }
+
+    void fail(std::exception_ptr e)
+    {
+        if (!error)
+            error = std::move(e);
+    }
+    void fail(const ConversionError& e) { fail(std::make_exception_ptr(e)); }
+
+    void readColumns()
+    {
+        m_in.take(); // '['
+        if (m_in.peek() == ']') {
+            m_in.take();
+            return;
+        }
+        for (;;) {
+            QByteArray text;
+            m_in.beginCapture(&text);
+            m_in.skipValue();
+            m_in.endCapture();
+            if (!error)
+                column(text);
+            const char c = m_in.peek();
+            m_in.take();
+            if (c == ']')
+                return;
+            if (c != ',')
+                m_in.syntax(QStringLiteral("falta ',' o ']'"));
+        }
+    }
+
+    void column(const QByteArray& text)
+    {
+        JsonDocument d;
+        d.parse(text);
+        const JsonValue col = d.root();
+        bool ok = false;
+        const int64_t type = col.at(1).toInt64(&ok);
+        if (!ok || !col.at(0).isString()) {
+            fail(ConversionError(QStringLiteral("Definición de columna no válida: ") + QString::fromUtf8(text.left(80))));
+            return;
+        }
+        m_names.push_back(col.at(0).toString());
+        m_types.push_back(type);
+        m_sizes.push_back(type == ftString ? int(std::clamp<int64_t>(col.at(2).toInt64(), 0, INT32_MAX)) : 0);
+    }
+
+    void makeLoader()
+    {
+        TClientDataSet& ds = *m_t.target;
+        TFieldDefs defs;
+        const int nCols = int(m_names.size());
+        m_map.assign(size_t(nCols), -1);
+        try {
+            if (m_t.createTbl) {
+                for (int c = 0; c < nCols; ++c) {
+                    // Known ordinals only: anything else never becomes a field type.
+                    if (!IsKnownFieldType(int(std::clamp<int64_t>(m_types[size_t(c)], -1, 1000))))
+                        throw AppError(refusedType(m_types[size_t(c)]));
+                    defs.Add(m_names[size_t(c)], TFieldType(m_types[size_t(c)]), m_sizes[size_t(c)], false);
+                    m_map[size_t(c)] = c;
+                }
+                if (TClientDataSet* extra = m_t.targetFld) {
+                    if (extra->FieldDefs().Count() > 0) {
+                        for (int i = 0; i < extra->FieldDefs().Count(); ++i) {
+                            const TFieldDef& x = extra->FieldDefs()[i];
+                            defs.Add(x.Name(), x.DataType(), x.Size(), false);
+                        }
+                    } else {
+                        for (int i = 0; i < extra->FieldCount(); ++i) {
+                            const TField* f = extra->Fields(i);
+                            defs.Add(f->FieldName(), f->DataType(), f->Size(), false);
+                        }
+                    }
+                }
+            } else {
+                if (!ds.Active())
+                    ds.CreateDataSet();
+                for (int i = 0; i < ds.FieldCount(); ++i) {
+                    const TField* f = ds.Fields(i);
+                    defs.Add(f->FieldName(), f->DataType(), f->Size(), f->Required());
+                }
+                for (int c = 0; c < nCols; ++c)
+                    if (const TField* f = ds.FindField(m_names[size_t(c)]))
+                        m_map[size_t(c)] = f->Index();
+            }
+        } catch (const AppError&) {
+            fail(std::current_exception());
+            return;
+        }
+        loader = std::make_unique<DataSetLoader>(ds, defs, m_t.createTbl);
+    }
+
+    void readRows()
+    {
+        m_in.take(); // '['
+        if (m_in.peek() == ']') {
+            m_in.take();
+            return;
+        }
+        const int64_t dataStart = m_in.position();
+        int64_t row = 0;
+        for (;;) {
+            ++row;
+            if (m_in.peek() != '[') {
+                m_in.skipValue();
+                fail(ConversionError(QStringLiteral("La fila %1 de la tabla recibida del servidor no es un arreglo.").arg(row)));
+            } else if (error || !loader) {
+                m_in.skipValue();
+            } else {
+                readRow();
+            }
+            if (row == 64 && loader && !error)
+                reserveByEstimate(dataStart, row);
+            const char c = m_in.peek();
+            m_in.take();
+            if (c == ']')
+                return;
+            if (c != ',')
+                m_in.syntax(QStringLiteral("falta ',' o ']'"));
+        }
+    }
+
+    // The frame's size tells about how many rows are still to come.
+    void reserveByEstimate(int64_t dataStart, int64_t rows)
+    {
+        const int64_t total = m_in.totalSize();
+        const int64_t used = m_in.position() - dataStart;
+        if (total <= 0 || used <= 0)
+            return;
+        const double perRow = double(used) / double(rows);
+        const double expected = double(rows) + double(total - m_in.position()) / perRow;
+        loader->reserve(size_t(expected * 1.02) + 16, double(loader->textChars()) / double(rows));
+    }
+
+    void readRow()
+    {
+        m_in.take(); // '['
+        loader->beginRow();
+        bool closed = false;
+        try {
+            const int nCols = int(m_map.size());
+            if (m_in.peek() == ']') {
+                m_in.take();
+            } else {
+                for (int c = 0;; ++c) {
+                    const int f = c < nCols ? m_map[size_t(c)] : -1;
+                    if (f < 0)
+                        m_in.skipValue();   // extra cells and columns without a field
+                    else
+                        cell(f);
+                    const char s = m_in.peek();
+                    m_in.take();
+                    if (s == ']')
+                        break;
+                    if (s != ',')
+                        m_in.syntax(QStringLiteral("falta ',' o ']'"));
+                }
+            }
+            closed = true;
+            loader->checkRequired();
+        } catch (const JsonSyntaxError&) {
+            throw;
+        } catch (const AppError&) {
+            // The row goes; the rows before stay. Read on to the end of the row.
+            loader->dropRow();
+            fail(std::current_exception());
+            if (!closed)
+                finishRow();
+        }
+    }
+    // After an error inside a row: the rest of its cells.
+    void finishRow()
+    {
+        for (;;) {
+            const char s = m_in.peek();
+            if (s == ']') {
+                m_in.take();
+                return;
+            }
+            if (s == ',')
+                m_in.take();
+            m_in.skipValue();
+        }
+    }
+
+    [[noreturn]] void notConvertible(const QByteArray& json, int f)
+    {
+        throw ConversionError(QStringLiteral("'%1' no es un valor válido para el campo %2")
+                                  .arg(QString::fromUtf8(json.left(60)), loader->field(f).Name()));
+    }
+    // The value at the current position taken whole, for an error text.
+    [[noreturn]] void refuseValue(int f)
+    {
+        QByteArray text;
+        m_in.beginCapture(&text);
+        m_in.skipValue();
+        m_in.endCapture();
+        notConvertible(text, f);
+    }
+    static QByteArray quoted(QByteArrayView raw) { return '"' + raw.toByteArray() + '"'; }
+
+    // An integer from a number or numeric text.
+    int64_t integer(int f)
+    {
+        const char c = m_in.peek();
+        int64_t v = 0;
+        if (c == '"') {
+            const QByteArrayView raw = m_in.rawString();
+            m_valueText = quoted(raw);
+            if (!integerOf(m_in.decode(raw).toUtf8(), &v))
+                notConvertible(m_valueText, f);
+            return v;
+        }
+        if (c == '-' || isDigit(c)) {
+            bool integral;
+            const QByteArrayView t = m_in.number(&integral);
+            m_valueText = t.toByteArray();
+            if (!integerOf(t, &v))
+                notConvertible(m_valueText, f);
+            return v;
+        }
+        refuseValue(f);
+    }
+
+    double real(int f)
+    {
+        const char c = m_in.peek();
+        double v = 0;
+        if (c == '"') {
+            const QByteArrayView raw = m_in.rawString();
+            m_valueText = quoted(raw);
+            if (!doubleOf(m_in.decode(raw).toUtf8(), &v))
+                notConvertible(m_valueText, f);
+            return v;
+        }
+        if (c == '-' || isDigit(c)) {
+            bool integral;
+            const QByteArrayView t = m_in.number(&integral);
+            m_valueText = t.toByteArray();
+            if (!doubleOf(t, &v))
+                notConvertible(m_valueText, f);
+            return v;
+        }
+        refuseValue(f);
+    }
+
+    void text(int f)
+    {
+        const char c = m_in.peek();
+        if (c == '"') {
+            const QByteArrayView raw = m_in.rawString();
+            char16_t* out = loader->textBuffer(f, size_t(raw.size()));
+            const int64_t n = decodeJsonString(raw.data(), size_t(raw.size()), out);
+            if (n < 0)
+                m_in.syntax(QStringLiteral("texto no válido"));
+            loader->endText(f, size_t(n));
+            return;
+        }
+        QByteArrayView t;
+        QByteArray word;
+        if (c == '-' || isDigit(c)) {
+            bool integral;
+            t = m_in.number(&integral);
+        } else if (c == 't' || c == 'f') {
+            word = m_in.literal() == 't' ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+            t = word;
+        } else {
+            refuseValue(f);   // an object or an array has no text
+        }
+        char16_t* out = loader->textBuffer(f, size_t(t.size()));
+        for (qsizetype i = 0; i < t.size(); ++i)
+            out[i] = char16_t(uchar(t[i]));
+        loader->endText(f, size_t(t.size()));
+    }
+
+    void cell(int f)
+    {
+        const char c = m_in.peek();
+        if (c == 'n') {
+            m_in.literal();   // null: the field stays null
+            return;
+        }
+        const TFieldType type = loader->field(f).DataType();
+        switch (type) {
+        case ftString:
+        case ftMemo:
+        case ftWideString:
+            text(f);
+            break;
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftShortint: {
+            const int64_t v = integer(f);
+            if (v < INT32_MIN || v > INT32_MAX)
+                notConvertible(m_valueText, f);
+            loader->setInt32(f, int32_t(v));
+            break;
+        }
+        case ftLongWord:
+        case ftLargeint:
+            loader->setInt64(f, integer(f));
+            break;
+        case ftBoolean:
+            // True exactly for JSON true; anything else is false.
+            if (c == 't' || c == 'f') {
+                loader->setBool(f, m_in.literal() == 't');
+            } else {
+                m_in.skipValue();
+                loader->setBool(f, false);
+            }
+            break;
+        case ftFloat:
+        case ftCurrency: {
+            const double r = roundedToFourDecimals(real(f));
+            if (type == ftCurrency) {
+                if (!Currency::fits(r))
+                    notConvertible(m_valueText, f);
+                loader->setMoneyRaw(f, Currency::fromDouble(r).raw());
+            } else {
+                loader->setFloat(f, r);
+            }
+            break;
+        }
+        case ftDate:
+        case ftTime:
+        case ftDateTime:
+        case ftTimeStamp: {
+            const int64_t secs = integer(f);
+            if (secs < kFirstSecond || secs > kLastSecond)
+                notConvertible(m_valueText, f);
+            loader->setDateTimeMs(f, secs * 1000);
+            break;
+        }
+        default:
+            m_in.skipValue();
+            throw AppError(refusedType(int(type)));
+        }
+    }
+
+    JsonStream& m_in;
+    const TTableTarget& m_t;
+    std::vector<QString> m_names;
+    std::vector<int64_t> m_types;
+    std::vector<int> m_sizes;
+    std::vector<int> m_map;   // column -> field, -1 when none
+    QByteArray m_valueText;   // the number or text just read, for error texts
+};
+
+// Loads a whole table object from a source; errors raise at once.
+void loadTable(ByteSource& src, const TTableTarget& t)
+{
+    JsonStream in(src);
+    TableLoader table(in, t);
+    table.read();
+    if (!in.atEnd())
+        in.syntax(QStringLiteral("hay datos después del valor"));
+    if (table.loader)
+        table.loader->commit();
+    if (table.error)
+        std::rethrow_exception(table.error);
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- dataset -> JSON
 
 void TJSONTools::ValueTypeToJSON(const TField& AField, JsonNode AColumn)
 {
@@ -109,139 +988,135 @@ JsonDocument TJSONTools::DatasetToJSON(TClientDataSet& ASource)
     return doc;
 }
 
-void TJSONTools::JSONToColumn(const JsonValue& AValue, TField& AField)
+// ---------------------------------------------------------------- JSON -> dataset
+
+void TJSONTools::JSONTextToDataset(QByteArrayView AJSONTable, TClientDataSet* ATarget, TClientDataSet* ATargetFld,
+                                   bool ACreateTbl)
 {
-    switch (AField.DataType()) {
-    case ftString:
-    case ftMemo:
-    case ftWideString:
-        AField.SetAsString(AValue.toString());
-        break;
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftShortint: {
-        const int64_t n = readInteger(AValue, AField);
-        if (n < INT32_MIN || n > INT32_MAX)
-            notConvertible(AValue, AField);
-        AField.SetAsInteger(int(n));
-        break;
-    }
-    case ftLongWord:
-    case ftLargeint:
-        AField.SetAsLargeInt(readInteger(AValue, AField));
-        break;
-    case ftBoolean:
-        AField.SetAsBoolean(AValue.toBool());
-        break;
-    case ftFloat:
-    case ftCurrency: {
-        bool ok = false;
-        const double d = AValue.toDouble(&ok);
-        if (!ok)
-            notConvertible(AValue, AField);
-        // Both are kept to four decimals, rounded.
-        if (!Currency::fits(d))
-            notConvertible(AValue, AField);
-        const Currency c = Currency::fromDouble(d);
-        if (AField.DataType() == ftCurrency)
-            AField.SetAsCurrency(c);
-        else
-            AField.SetAsFloat(c.toDouble());
-        break;
-    }
-    case ftDate:
-    case ftTime:
-    case ftDateTime:
-    case ftTimeStamp:
-        AField.SetAsDateTime(naive::fromUnixSeconds(readInteger(AValue, AField)));
-        break;
-    default:
-        throw AppError(QStringLiteral("Tipo de dato no soportado al recibir datos. Tipo de dato: %1")
-                           .arg(int(AField.DataType())));
-    }
+    TTableTarget t;
+    t.target = ATarget;
+    t.targetFld = ATargetFld;
+    t.createTbl = ACreateTbl;
+    MemoryBytes src(AJSONTable);
+    loadTable(src, t);
 }
 
-void TJSONTools::JSONToDataset(const JsonValue& AJSONTable, TClientDataSet* ATarget,
-                               TClientDataSet* ATargetFld, bool ACreateTbl)
+void TJSONTools::JSONToDataset(const JsonValue& AJSONTable, TClientDataSet* ATarget, TClientDataSet* ATargetFld,
+                               bool ACreateTbl)
 {
-    // Taken by position, but only when the positions hold what they should.
-    if (AJSONTable.memberCount() < 2 || AJSONTable.memberName(0) != QLatin1String("table")
-        || AJSONTable.memberName(1) != QLatin1String("data") || !AJSONTable.memberValue(0).isArray()
-        || !AJSONTable.memberValue(1).isArray())
-        throw ConversionError(QStringLiteral(
-            "La tabla recibida del servidor no es válida: se esperaban los miembros \"table\" y \"data\"."));
-    const JsonValue columns = AJSONTable.memberValue(0);
-    const JsonValue rows = AJSONTable.memberValue(1);
-    const int nCols = columns.size();
+    const QByteArray text = AJSONTable.toJson();
+    JSONTextToDataset(text, ATarget, ATargetFld, ACreateTbl);
+}
 
-    std::vector<TField*> map(size_t(nCols), nullptr);
-    if (ACreateTbl) {
-        if (ATarget->Active())
-            ATarget->Close();
-        ATarget->FieldDefs().Clear();
-        for (int c = 0; c < nCols; ++c) {
-            const JsonValue col = columns.at(c);
-            bool ok = false;
-            const int64_t type = col.at(1).toInt64(&ok);
-            if (!ok || !col.at(0).isString())
-                throw ConversionError(QStringLiteral("Definición de columna no válida: ")
-                                      + QString::fromUtf8(col.toJson().left(80)));
-            if (!IsKnownFieldType(int(std::clamp<int64_t>(type, -1, 1000))))
-                throw AppError(QStringLiteral("Tipo de dato no soportado al recibir datos. Tipo de dato: %1").arg(type));
-            const int size = type == ftString ? int(col.at(2).toInt64()) : 0;
-            ATarget->FieldDefs().Add(col.at(0).toString(), TFieldType(type), size, false);
-        }
-        if (ATargetFld) {
-            const TFieldDefs& extra = ATargetFld->FieldDefs();
-            if (extra.Count() > 0) {
-                for (int i = 0; i < extra.Count(); ++i)
-                    ATarget->FieldDefs().Add(extra[i].Name(), extra[i].DataType(), extra[i].Size(), false);
-            } else {
-                for (int i = 0; i < ATargetFld->FieldCount(); ++i) {
-                    const TField* f = ATargetFld->Fields(i);
-                    ATarget->FieldDefs().Add(f->FieldName(), f->DataType(), f->Size(), false);
-                }
-            }
-        }
-        ATarget->CreateDataSet();
-        for (int c = 0; c < nCols; ++c)
-            map[size_t(c)] = ATarget->Fields(c);
+// ---------------------------------------------------------------- replies
+
+struct TJSONReply::Staged {
+    TTableTarget target;
+    std::unique_ptr<DataSetLoader> loader;
+    std::exception_ptr error;
+};
+
+TJSONReply::TJSONReply() = default;
+TJSONReply::~TJSONReply() = default;
+TJSONReply::TJSONReply(TJSONReply&&) noexcept = default;
+TJSONReply& TJSONReply::operator=(TJSONReply&&) noexcept = default;
+
+void TJSONReply::read(ByteSource& bytes, const TTableTarget* awaited)
+{
+    m_members.clear();
+    m_head.clear();
+    m_staged.reset();
+    JsonStream in(bytes);
+    in.head = &m_head;
+    if (in.peek() != '{')
+        in.syntax(QStringLiteral("se esperaba un objeto"));
+    in.take();
+    if (in.peek() == '}') {
+        in.take();
     } else {
-        if (ATarget->Active())
-            ATarget->EmptyDataSet();
-        else
-            ATarget->CreateDataSet();
-        for (int c = 0; c < nCols; ++c)
-            map[size_t(c)] = ATarget->FindField(columns.at(c).at(0).toString());
-    }
-
-    ControlsDisabled off(*ATarget);
-    ATarget->SetLogChanges(false);
-    struct AtFirst {
-        TClientDataSet* ds;
-        ~AtFirst() { ds->First(); }
-    } atFirst{ATarget};
-    const int nRows = rows.size();
-    for (int r = 0; r < nRows; ++r) {
-        const JsonValue row = rows.at(r);
-        ATarget->Append();
-        try {
-            // Short rows leave the missing cells null; extra cells are ignored.
-            const int cells = std::min(nCols, row.size());
-            for (int c = 0; c < cells; ++c) {
-                TField* f = map[size_t(c)];
-                if (!f)
-                    continue;
-                const JsonValue v = row.at(c);
-                if (!v.isNull())
-                    JSONToColumn(v, *f);
+        for (;;) {
+            Member m;
+            m.name = in.memberName();
+            const char c = in.peek();
+            if (c == '{' && awaited && !m_staged && m.name == awaited->name
+                && (in.totalSize() < 0 || in.totalSize() > kKeepTextUpTo)) {
+                // A large table goes straight into its dataset (its text is not kept).
+                m.kind = Kind::Object;
+                m.streamed = true;
+                m_staged = std::make_unique<Staged>();
+                m_staged->target = *awaited;
+                TableLoader table(in, m_staged->target);
+                table.read();
+                m_staged->loader = std::move(table.loader);
+                m_staged->error = table.error;
+            } else if (c == '{' || c == '[') {
+                m.kind = c == '{' ? Kind::Object : Kind::Array;
+                in.beginCapture(&m.json);
+                in.skipValue();
+                in.endCapture();
+            } else if (c == '"') {
+                m.kind = Kind::String;
+                m.text = in.decode(in.rawString());
+            } else if (c == '-' || isDigit(c)) {
+                m.kind = Kind::Number;
+                bool integral;
+                m.text = QString::fromLatin1(in.number(&integral));
+            } else if (c == 't' || c == 'f' || c == 'n') {
+                const char l = in.literal();
+                m.kind = l == 'n' ? Kind::Null : Kind::Bool;
+                m.text = l == 't' ? QStringLiteral("true") : l == 'f' ? QStringLiteral("false") : QString();
+            } else {
+                in.syntax(c == 0 ? QStringLiteral("el texto termina antes de tiempo") : QStringLiteral("valor no válido"));
             }
-            ATarget->Post();
-        } catch (...) {
-            // The rows before stay; the half-filled one goes.
-            ATarget->Cancel();
-            throw;
+            m_members.push_back(std::move(m));
+            const char s = in.peek();
+            in.take();
+            if (s == '}')
+                break;
+            if (s != ',')
+                in.syntax(QStringLiteral("falta ',' o '}'"));
         }
     }
+    if (!in.atEnd())
+        in.syntax(QStringLiteral("hay datos después del valor"));
 }
+
+QString TJSONReplyMember::shown() const
+{
+    switch (kind) {
+    case Kind::Null: return QStringLiteral("null");
+    case Kind::Object:
+    case Kind::Array: return QString::fromUtf8(json);
+    default: return text;
+    }
+}
+
+const TJSONReply::Member* TJSONReply::member(const QString& name, bool anyCase) const
+{
+    for (const Member& m : m_members)
+        if (m.name == name)
+            return &m;
+    if (anyCase)
+        for (const Member& m : m_members)
+            if (m.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &m;
+    return nullptr;
+}
+
+bool TJSONReply::holdsTable(const TTableTarget& t) const
+{
+    return m_staged && m_staged->target.target == t.target && m_staged->target.name == t.name;
+}
+
+void TJSONReply::commitTable()
+{
+    if (!m_staged)
+        return;
+    const std::unique_ptr<Staged> s = std::move(m_staged);
+    if (s->loader)
+        s->loader->commit();
+    if (s->error)
+        std::rethrow_exception(s->error);
+}
+
+void TJSONReply::discardTable() { m_staged.reset(); }

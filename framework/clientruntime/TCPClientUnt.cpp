@@ -16,10 +16,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QMetaObject>
 #include <QThread>
+
+#include <cmath>
 
 #ifndef QUORLA_DEFAULT_SERVER_HOST
 #define QUORLA_DEFAULT_SERVER_HOST "localhost"
@@ -70,6 +73,21 @@ QString shownReply(const QByteArray& bytes)
     return t;
 }
 
+// An integral number or numeric text that fits 64 bits.
+bool readInteger(const QString& text, int64_t* out)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    *out = t.toLongLong(&ok);
+    if (ok)
+        return true;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+        return false;
+    *out = int64_t(d);
+    return true;
+}
+
 int secondsSetting(const StringList& params, const QString& name, int def)
 {
     bool ok = false;
@@ -82,6 +100,12 @@ int secondsSetting(const StringList& params, const QString& name, int def)
 // ---------------------------------------------------------------- hooks
 
 void TTCPClientHooks::showWarning(const QString& text) { MessageService::instance().showMessage(text); }
+
+void TTCPClientHooks::keepPainting()
+{
+    if (onMainThread())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 TTCPClientHooks& TTCPClientHooks::instance()
 {
@@ -97,6 +121,10 @@ TTCPClient::TTCPClient(QObject* AOwner, const QString& name)
     : QObject(AOwner), FConnection(std::make_unique<BlockingSocket>()), FCommand(std::make_unique<JsonDocument>())
 {
     setObjectName(name);
+    FConnection->setWaitHook([] {
+        if (onMainThread())
+            TTCPClientHooks::instance().keepPainting();
+    });
     FCloseTimer = Clock::createTimer(this, kIdleCloseMs, true);
     connect(FCloseTimer, &ClockTimer::timeout, this, [this] { guarded([this] { onIdleTimer(); }); });
     loadSettings();
@@ -275,35 +303,59 @@ void TTCPClient::writeAcknowledge()
     FArchivos = 0;
 }
 
-void TTCPClient::InternalReceive()
+void TTCPClient::InternalReceive(bool final)
 {
     waitWithCursor();
-    QByteArray bytes;
-    QString mode;
+    FResults.reset();
+    auto reply = std::make_unique<TJSONReply>();
+    // The whole reply must arrive within the read time-out, however it trickles in.
+    FConnection->setDeadlineIn(m_readTimeoutMs);
     try {
-        ReceiveBuffer(*FConnection, bytes, mode);
+        FrameReader frame(*FConnection);
+        reply->read(frame, final ? m_awaited : nullptr);
+    } catch (const JsonSyntaxError&) {
+        // Not a reply: what is left of it cannot be told from the next one.
+        FConnection->clearDeadline();
+        InternalClose();
+        throw AppError(kUnexpectedReply + QLatin1Char('\r') + shownReply(reply->shownBytes()));
     } catch (...) {
         // Half a frame read: the connection is out of step.
+        FConnection->clearDeadline();
         InternalClose();
         throw;
     }
-    FResults.reset();
-    const QByteArray shown = bytes.left(kShownReplyChars * 4);
-    auto reply = std::make_unique<JsonDocument>();
-    if (!reply->parseInPlace(std::move(bytes)) || !reply->root().isObject()) {
-        InternalClose();
-        throw AppError(kUnexpectedReply + QLatin1Char('\r') + shownReply(shown));
-    }
+    FConnection->clearDeadline();
     FResults = std::move(reply);
-    const JsonValue root = FResults->root();
-    if (const JsonValue e = root.member(QStringLiteral("exception")); e.isValid())
-        throw ServerError(e.toString());
-    if (const JsonValue w = root.member(QStringLiteral("warning")); w.isValid()) {
-        const QString text = QStringLiteral("Alerta: ") + w.toString();
+    throwIfFailed(*FResults);
+}
+
+void TTCPClient::throwIfFailed(TJSONReply& reply)
+{
+    using Kind = TJSONReplyMember::Kind;
+    if (const TJSONReplyMember* e = reply.member(QStringLiteral("exception"))) {
+        reply.discardTable();
+        if (e->kind == Kind::String)
+            throw ServerError(e->text);
+        throw ServerError(QStringLiteral("(el servidor no envió el texto del error: %1)").arg(e->shown().left(kShownReplyChars)));
+    }
+    if (const TJSONReplyMember* w = reply.member(QStringLiteral("warning")); w && w->kind != Kind::Null) {
+        const QString text = QStringLiteral("Alerta: ") + (w->kind == Kind::String ? w->text : w->shown().left(kShownReplyChars));
         onMain([text] { TTCPClientHooks::instance().showWarning(text); });
     }
-    if (const JsonValue f = root.member(QStringLiteral("files")); f.isValid())
-        FArchivos = int(f.toInt64());
+    if (const TJSONReplyMember* f = reply.member(QStringLiteral("files")); f && f->kind != Kind::Null) {
+        int64_t n = -1;
+        bool ok = false;
+        if (f->kind == Kind::Number || f->kind == Kind::String)
+            n = f->text.trimmed().toLongLong(&ok);
+        if (!ok || n < 0 || n > INT32_MAX) {
+            // The server and the client would not agree on the downloads to come.
+            reply.discardTable();
+            InternalClose();
+            throw ConversionError(QStringLiteral("La respuesta del servidor anuncia un número de archivos no válido: %1")
+                                      .arg(f->shown().left(60)));
+        }
+        FArchivos = int(n);
+    }
 }
 
 void TTCPClient::ExecuteUpdate()
@@ -331,9 +383,9 @@ void TTCPClient::ExecuteUpdate()
             std::vector<QueuedStream>& s;
             ~Forget() { s.clear(); }   // a clone's copies go with them
         } forget{FStreams};
-        InternalReceive();
-        while (FResults->root().has(QStringLiteral("fle"))) {
-            const QString name = FResults->root().member(QStringLiteral("fle")).toString();
+        InternalReceive(false);
+        while (const TJSONReplyMember* fle = FResults->member(QStringLiteral("fle"))) {
+            const QString name = fle->shown();
             auto it = std::find_if(FStreams.begin(), FStreams.end(), [&](const QueuedStream& q) { return q.name == name; });
             if (it == FStreams.end()) {
                 // The server waits for a stream we cannot send: drop the connection.
@@ -351,10 +403,10 @@ void TTCPClient::ExecuteUpdate()
                 InternalClose();
                 throw;
             }
-            InternalReceive();
+            InternalReceive(false);
         }
     }
-    InternalReceive();
+    InternalReceive(true);
 }
 
 void TTCPClient::runExecute(bool AExecute)
@@ -363,51 +415,76 @@ void TTCPClient::runExecute(bool AExecute)
         ExecuteUpdate();
 }
 
-JsonValue TTCPClient::resultMember(const QString& AParamId) const
+const TJSONReplyMember* TTCPClient::resultMember(const QString& AParamId) const
 {
     if (!FResults)
-        return JsonValue();
-    return FResults->root().memberAnyCase(AParamId.isEmpty() ? QStringLiteral("result") : AParamId);
+        return nullptr;
+    return FResults->member(AParamId.isEmpty() ? QStringLiteral("result") : AParamId, true);
 }
 
 void TTCPClient::getDataSet(TClientDataSet* ATarget, TClientDataSet* ATargetFld, const QString& AParamId,
                             bool AExecute, bool ACreateTbl)
 {
-    runExecute(AExecute);
-    const JsonValue v = resultMember(AParamId);
-    if (v.isObject())
-        TJSONTools::JSONToDataset(v, ATarget, ATargetFld, ACreateTbl);
+    if (AExecute) {
+        // A large table goes into ATarget as it arrives.
+        TTableTarget awaited;
+        awaited.target = ATarget;
+        awaited.targetFld = ATargetFld;
+        awaited.name = AParamId.isEmpty() ? QStringLiteral("result") : AParamId;
+        awaited.createTbl = ACreateTbl;
+        m_awaited = &awaited;
+        struct Forget {
+            const TTableTarget*& a;
+            ~Forget() { a = nullptr; }
+        } forget{m_awaited};
+        ExecuteUpdate();
+        if (FResults && FResults->holdsTable(awaited)) {
+            FResults->commitTable();
+            return;
+        }
+    }
+    const TJSONReplyMember* m = resultMember(AParamId);
+    if (!m || m->kind != TJSONReplyMember::Kind::Object)
+        return;
+    if (m->streamed)
+        throw ConversionError(QStringLiteral("La tabla \"%1\" de la respuesta ya se cargó en otro conjunto de datos; "
+                                             "vuelva a consultar el servidor para leerla de nuevo.").arg(m->name));
+    TJSONTools::JSONTextToDataset(m->json, ATarget, ATargetFld, ACreateTbl);
 }
 
 QString TTCPClient::getValueStr(const QString& AParamId, bool AExecute)
 {
     runExecute(AExecute);
-    return resultMember(AParamId).toString();
+    const TJSONReplyMember* m = resultMember(AParamId);
+    return m && m->kind != TJSONReplyMember::Kind::Object && m->kind != TJSONReplyMember::Kind::Array ? m->text : QString();
 }
 
 int64_t TTCPClient::getValueInt(const QString& AParamId, bool AExecute)
 {
     runExecute(AExecute);
-    const JsonValue v = resultMember(AParamId);
-    if (!v.isValid() || v.isNull())
+    const TJSONReplyMember* m = resultMember(AParamId);
+    if (!m || m->kind == TJSONReplyMember::Kind::Null)
         return 0;
-    bool ok = false;
-    const int64_t n = v.toInt64(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(v.toString()));
-    return n;
+    int64_t n = 0;
+    if ((m->kind == TJSONReplyMember::Kind::Number || m->kind == TJSONReplyMember::Kind::String) && readInteger(m->text, &n))
+        return n;
+    throw ConversionError(QStringLiteral("'%1' no es un valor entero válido").arg(m->shown().left(60)));
 }
 
 double TTCPClient::getValueNum(const QString& AParamId, bool AExecute)
 {
     runExecute(AExecute);
-    const JsonValue v = resultMember(AParamId);
-    if (!v.isValid() || v.isNull())
+    const TJSONReplyMember* m = resultMember(AParamId);
+    if (!m || m->kind == TJSONReplyMember::Kind::Null)
         return 0.0;
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    double d = 0;
+    if (m->kind == TJSONReplyMember::Kind::Number || m->kind == TJSONReplyMember::Kind::String) {
+        d = m->text.trimmed().toDouble(&ok);
+        ok = ok && std::isfinite(d);
+    }
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(v.toString()));
+        throw ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(m->shown().left(60)));
     return d;
 }
 

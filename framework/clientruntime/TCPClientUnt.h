@@ -23,7 +23,8 @@
 
 class BlockingSocket;
 class JsonDocument;
-class JsonValue;
+class TJSONReply;
+struct TTableTarget;
 class QIODevice;
 class ClockTimer;
 class TClientDataSet;
@@ -43,10 +44,16 @@ public:
     // Called at every CloseConexion, whether the busy cursor was shown or not.
     virtual void restoreCursor() {}
     virtual void showWarning(const QString& text);
+    // While a call on the main thread waits for the server, about every 100 ms:
+    // the default delivers pending repaints (paint only: no input, no timers, no
+    // queued calls), so the window never looks dead.
+    virtual void keepPainting();
 
     static TTCPClientHooks& instance();
     static void setInstance(TTCPClientHooks* hooks);   // nullptr restores the default; not owned
 };
+
+struct TJSONReplyMember;
 
 class TTCPClient : public QObject {
     Q_OBJECT
@@ -108,7 +115,7 @@ public:
     void setReadTimeoutSecs(int secs) { m_readTimeoutMs = secs > 0 ? secs * 1000 : 0; }
     int readTimeoutSecs() const { return m_readTimeoutMs / 1000; }
     // The last reply read (null before the first).
-    const JsonDocument* lastReply() const { return FResults.get(); }
+    const TJSONReply* lastReply() const { return FResults.get(); }
 
     // Build settings: the default host, and the retired host name that a
     // "Server" setting holding exactly it is rewritten from.
@@ -127,7 +134,9 @@ private:
     void releaseCallLock();
     void InternalOpen();
     void InternalClose();
-    void InternalReceive();
+    // Reads one reply; the final one of a call takes the awaited table.
+    void InternalReceive(bool final = true);
+    void throwIfFailed(TJSONReply& reply);
     void writeAcknowledge();
     void runExecute(bool AExecute);
     void onIdleTimer();
@@ -135,7 +144,7 @@ private:
     void waitWithCursor();
     void inOwnThread(std::function<void()> fn);
     bool idleExpired() const;
-    JsonValue resultMember(const QString& AParamId) const;
+    const TJSONReplyMember* resultMember(const QString& AParamId) const;
 
     std::unique_ptr<BlockingSocket> FConnection;
     std::unique_ptr<JsonDocument> FCommand;
@@ -144,7 +153,8 @@ private:
     QString FClassSvr, FMethod;
     StringList FSvrParams;
     std::vector<QueuedStream> FStreams;
-    std::unique_ptr<JsonDocument> FResults;
+    std::unique_ptr<TJSONReply> FResults;
+    const TTableTarget* m_awaited = nullptr;   // the table getDataSet waits for
     Qt::CursorShape FCursor = Qt::WaitCursor;
     bool FIsClone = false;
     ClockTimer* FCloseTimer = nullptr;

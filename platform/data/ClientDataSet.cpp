@@ -472,7 +472,7 @@ bool TClientDataSet::Impl::keyLess(uint32_t a, uint32_t b) const
     const int r = compareKeys(a, b);
     if (r != 0)
         return r < 0;
-    return naturalPos[a] < naturalPos[b];
+    return rank[a] < rank[b];
 }
 
 int TClientDataSet::Impl::compareRangeKey(uint32_t row, const std::vector<Cell>& bound) const
@@ -498,14 +498,40 @@ bool TClientDataSet::Impl::visible(uint32_t row) const
     return true;
 }
 
-void TClientDataSet::Impl::ensureNaturalPos()
+void TClientDataSet::Impl::appendRank(uint32_t row)
 {
-    if (!naturalPosDirty && naturalPos.size() == rows)
-        return;
-    naturalPos.assign(rows, 0);
-    for (size_t i = 0; i < natural.size(); ++i)
-        naturalPos[natural[i]] = uint32_t(i);
-    naturalPosDirty = false;
+    if (rank.size() <= row)
+        rank.resize(size_t(row) + 1);
+    lastRank += RankGap;
+    rank[row] = lastRank;
+}
+
+size_t TClientDataSet::Impl::naturalIndex(uint32_t row) const
+{
+    const auto it = std::lower_bound(natural.begin(), natural.end(), row,
+                                     [this](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
+    return size_t(it - natural.begin());
+}
+
+void TClientDataSet::Impl::insertRankBefore(uint32_t row, uint32_t before)
+{
+    if (rank.size() <= row)
+        rank.resize(size_t(row) + 1);
+    size_t at = naturalIndex(before);
+    uint64_t lo = at > 0 ? rank[natural[at - 1]] : 0;
+    uint64_t hi = rank[before];
+    if (hi - lo < 2) {
+        // No room left between the two: number every row afresh.
+        lastRank = 0;
+        for (uint32_t r : natural) {
+            lastRank += RankGap;
+            rank[r] = lastRank;
+        }
+        lo = at > 0 ? rank[natural[at - 1]] : 0;
+        hi = rank[before];
+    }
+    rank[row] = lo + (hi - lo) / 2;
+    natural.insert(at, row);
 }
 
 void TClientDataSet::Impl::rebuildView()
@@ -522,7 +548,6 @@ void TClientDataSet::Impl::rebuildView()
                 view.push_back(r);
     }
     if (!keys.empty()) {
-        ensureNaturalPos();
         // Text keys: compare through collation sort keys computed once per row.
         bool textKeys = false;
         for (const KeyPart& k : keys)
@@ -544,23 +569,19 @@ void TClientDataSet::Impl::placeInView(uint32_t row, int hintPos)
     }
     if (keys.empty()) {
         const int at = std::clamp(hintPos, 0, int(view.size()));
-        view.insert(view.begin() + at, row);
+        view.insert(size_t(at), row);
         pos = at;
         return;
     }
-    ensureNaturalPos();
     // Rows that arrive already in index order (most server results) go to the end
-    // directly; during a batch (controls disabled) any row does, sorted once afterwards.
-    if (view.empty() || q->m_disableCount > 0 || orderPending || !keyLess(row, view.back())) {
-        if (!view.empty() && (orderPending || keyLess(row, view.back())))
-            orderPending = true;
-        pos = int(view.size());
-        view.push_back(row);
-        return;
+    // directly. Any other row waits at the end too, and is sorted in when
+    // positions are next looked at: a run of posts costs one sort, not a shift each.
+    if (!orderPending && !view.empty() && keyLess(row, view.back())) {
+        orderPending = true;
+        pendingFrom = view.size();
     }
-    const auto it = std::lower_bound(view.begin(), view.end(), row, [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
-    pos = int(it - view.begin());
-    view.insert(it, row);
+    pos = int(view.size());
+    view.push_back(row);
 }
 
 void TClientDataSet::Impl::ensureOrder()
@@ -568,14 +589,34 @@ void TClientDataSet::Impl::ensureOrder()
     if (!orderPending)
         return;
     orderPending = false;
+    const auto less = [this](uint32_t a, uint32_t b) { return keyLess(a, b); };
+    const size_t from = std::min(pendingFrom, view.size());
+    const size_t waiting = view.size() - from;
+    if (waiting <= 8) {
+        // A few rows: each goes to its place by a binary search and one shift.
+        for (size_t k = from; k < view.size(); ++k) {
+            const uint32_t row = view[k];
+            const size_t at = size_t(std::upper_bound(view.begin(), view.begin() + k, row, less) - view.begin());
+            if (at == k)
+                continue;
+            std::move_backward(view.begin() + at, view.begin() + k, view.begin() + k + 1);
+            view[at] = row;
+            auto moved = [&](int& p) {
+                if (p == int(k))
+                    p = int(at);
+                else if (p >= int(at) && p < int(k))
+                    ++p;
+            };
+            moved(pos);
+            if (q->m_state == dsInsert)
+                moved(insPos);
+        }
+        return;
+    }
     const int64_t cur = (pos >= 0 && pos < int(view.size())) ? int64_t(view[size_t(pos)]) : -1;
     const int64_t ins = (q->m_state == dsInsert && insPos < int(view.size())) ? int64_t(view[size_t(insPos)]) : -1;
-    ensureNaturalPos();
-    // The rows before the first one out of order are sorted already: sort the rest and merge.
-    const auto less = [this](uint32_t a, uint32_t b) { return keyLess(a, b); };
-    const auto tail = std::is_sorted_until(view.begin(), view.end(), less);
-    std::sort(tail, view.end(), less);
-    std::inplace_merge(view.begin(), tail, view.end(), less);
+    std::sort(view.begin() + from, view.end(), less);
+    std::inplace_merge(view.begin(), view.begin() + from, view.end(), less);
     auto where = [this](int64_t row) {
         const auto it = std::find(view.begin(), view.end(), uint32_t(row));
         return int(it - view.begin());
@@ -596,8 +637,8 @@ void TClientDataSet::Impl::resetData()
     }
     rows = 0;
     natural.clear();
-    naturalPos.clear();
-    naturalPosDirty = false;
+    rank.clear();
+    lastRank = 0;
     view.clear();
     pos = -1;
 }
@@ -679,15 +720,9 @@ void TClientDataSet::Impl::storeBuffer()
         int hint = insPos;
         if (insertBefore < 0) {
             natural.push_back(row);
-            if (!naturalPosDirty && naturalPos.size() == row)
-                naturalPos.push_back(uint32_t(natural.size() - 1));
-            else
-                naturalPosDirty = true;
+            appendRank(row);
         } else {
-            ensureNaturalPos();
-            const uint32_t at = naturalPos[uint32_t(insertBefore)];
-            natural.insert(natural.begin() + at, row);
-            naturalPosDirty = true;
+            insertRankBefore(row, uint32_t(insertBefore));
         }
         placeInView(row, hint);
         return;
@@ -705,10 +740,18 @@ void TClientDataSet::Impl::storeBuffer()
     const bool filtering = (q->m_filtered && filter) || rangeActive;
     if (!keyChanged && !filtering)
         return;
+    ensureOrder();
     const int old = pos;
     if (old >= 0 && old < int(view.size()) && view[size_t(old)] == row)
-        view.erase(view.begin() + old);
-    placeInView(row, old);
+        view.erase(size_t(old));
+    if (keys.empty() || !visible(row)) {
+        placeInView(row, old);
+        return;
+    }
+    // An edited key: the row moves straight to its new place.
+    const auto it = std::lower_bound(view.begin(), view.end(), row, [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+    pos = int(it - view.begin());
+    view.insert(size_t(pos), row);
     // Texts replaced by longer ones leave garbage: compact when it outweighs the live text.
 }
 
@@ -1013,10 +1056,8 @@ void TClientDataSet::Delete()
         m_modified = false;
     }
     const uint32_t row = d.view[size_t(d.pos)];
-    d.view.erase(d.view.begin() + d.pos);
-    d.ensureNaturalPos();
-    d.natural.erase(d.natural.begin() + d.naturalPos[row]);
-    d.naturalPosDirty = true;
+    d.view.erase(size_t(d.pos));
+    d.natural.erase(d.naturalIndex(row));
     for (auto& c : d.cols)
         if (c.kind == Kind::Text) {
             c.garbage += c.len[row];
@@ -1326,10 +1367,100 @@ int TClientDataSet::Impl::findRecord(const QString& keyFields, const QVariantLis
             cellFromVariant(f, v, keyCells[i]);
         }
     }
+    if (const int p = findByIndex(fields, keyCells, options); p != -2)
+        return p;
     for (size_t p = 0; p < view.size(); ++p)
         if (matches(view[p], fields, keyCells, options))
             return int(p);
     return -1;
+}
+
+int TClientDataSet::Impl::findByIndex(const std::vector<int>& fields, const std::vector<Cell>& keyCells,
+                                      TLocateOptions options)
+{
+    // The index orders rows by typed comparison, which for exact keys agrees with
+    // matching: partial and case-insensitive searches scan instead.
+    if (fields.empty() || fields.size() > keys.size() || options.testFlag(loPartialKey)
+        || options.testFlag(loCaseInsensitive))
+        return -2;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const KeyPart& k = keys[i];
+        if (k.field != fields[i] || (k.caseIns && cols[size_t(k.field)].kind == Kind::Text))
+            return -2;
+    }
+    const auto cmp = [&](uint32_t row) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Column& c = cols[size_t(fields[i])];
+            const int r = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &keyCells[i]}, false);
+            if (r != 0)
+                return keys[i].desc ? -r : r;
+        }
+        return 0;
+    };
+    const auto it = std::partition_point(view.begin(), view.end(), [&](uint32_t row) { return cmp(row) < 0; });
+    if (it == view.end() || cmp(*it) != 0 || !matches(*it, fields, keyCells, options))
+        return -1;
+    return int(it - view.begin());
+}
+
+void TClientDataSet::Impl::adoptRows(std::vector<Column>&& staged, uint32_t count, const TFieldDefs* defs)
+{
+    const int saved = q->m_disableCount;
+    ++q->m_disableCount; // one change notice for the whole load
+    try {
+        if (defs) {
+            q->Close();
+            q->m_fieldDefs.Assign(*defs);
+            q->CreateDataSet();
+        } else if (q->Active()) {
+            q->EmptyDataSet();
+        } else {
+            q->CreateDataSet();
+        }
+    } catch (...) {
+        q->m_disableCount = saved;
+        throw;
+    }
+    const bool rowEvents = q->BeforeInsert || q->AfterInsert || q->OnNewRecord || q->BeforePost || q->AfterPost;
+    if (rowEvents) {
+        // The dataset reacts to each record: append them one by one, as typed.
+        try {
+            for (uint32_t r = 0; r < count; ++r) {
+                q->Append();
+                for (size_t i = 0; i < staged.size() && i < buf.size(); ++i) {
+                    Cell c;
+                    staged[i].readRow(r, c);
+                    if (!c.null) {
+                        buf[i] = std::move(c);
+                        q->m_modified = true;
+                    }
+                }
+                q->Post();
+            }
+        } catch (...) {
+            q->Cancel();
+            q->m_disableCount = saved;
+            throw;
+        }
+    } else {
+        for (size_t i = 0; i < cols.size() && i < staged.size(); ++i)
+            cols[i] = std::move(staged[i]);
+        rows = count;
+        natural.assignRange(0, count);
+        rank.resize(count);
+        for (uint32_t r = 0; r < count; ++r) {
+            lastRank += RankGap;
+            rank[r] = lastRank;
+        }
+        rebuildView();
+    }
+    pos = view.empty() ? -1 : 0;
+    q->m_bof = true;
+    q->m_eof = view.empty();
+    q->m_disableCount = saved;
+    pending = false;
+    notifyReset();
+    notifyState();
 }
 
 namespace {

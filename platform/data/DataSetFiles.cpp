@@ -265,8 +265,8 @@ void TClientDataSet::Impl::loadJson(const QByteArray& json, const QString& sourc
         for (size_t i = 0; i < d.cols.size(); ++i)
             d.cols[i].appendRow(cells[i]);
         d.natural.push_back(row);
+        d.appendRank(row);
     }
-    d.naturalPosDirty = true;
     d.rebuildView();
     d.pos = d.view.empty() ? -1 : 0;
     q->m_bof = true;

@@ -6,10 +6,69 @@
 #include <QHash>
 #include <QStringView>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace qdata {
+
+// A list of row numbers that removes and inserts at whichever end is nearer: a
+// row taken out near the front moves the rows before it, not the ones after.
+// Deleting every row from the first (or the last) one costs linear time.
+class RowList {
+public:
+    size_t size() const { return m_v.size() - m_head; }
+    bool empty() const { return size() == 0; }
+    uint32_t& operator[](size_t i) { return m_v[m_head + i]; }
+    uint32_t operator[](size_t i) const { return m_v[m_head + i]; }
+    uint32_t* begin() { return m_v.data() + m_head; }
+    uint32_t* end() { return m_v.data() + m_v.size(); }
+    const uint32_t* begin() const { return m_v.data() + m_head; }
+    const uint32_t* end() const { return m_v.data() + m_v.size(); }
+    uint32_t back() const { return m_v.back(); }
+    void clear()
+    {
+        m_v.clear();
+        m_head = 0;
+    }
+    void reserve(size_t n) { m_v.reserve(m_head + n); }
+    void push_back(uint32_t r) { m_v.push_back(r); }
+    void insert(size_t i, uint32_t r)
+    {
+        if (m_head > 0 && i < size() / 2) {
+            --m_head;
+            std::memmove(m_v.data() + m_head, m_v.data() + m_head + 1, i * sizeof(uint32_t));
+            m_v[m_head + i] = r;
+        } else {
+            m_v.insert(m_v.begin() + std::ptrdiff_t(m_head + i), r);
+        }
+    }
+    void erase(size_t i)
+    {
+        if (i < size() / 2) {
+            std::memmove(m_v.data() + m_head + 1, m_v.data() + m_head, i * sizeof(uint32_t));
+            ++m_head;
+            // Give the room at the front back once it outweighs the rows.
+            if (m_head > 1024 && m_head > size()) {
+                m_v.erase(m_v.begin(), m_v.begin() + std::ptrdiff_t(m_head));
+                m_head = 0;
+            }
+        } else {
+            m_v.erase(m_v.begin() + std::ptrdiff_t(m_head + i));
+        }
+    }
+    void assignRange(uint32_t first, uint32_t count)
+    {
+        m_v.resize(count);
+        for (uint32_t i = 0; i < count; ++i)
+            m_v[i] = first + i;
+        m_head = 0;
+    }
+
+private:
+    std::vector<uint32_t> m_v;
+    size_t m_head = 0;
+};
 
 using Kind = TField::Kind;
 Kind kindOf(TFieldType t);
@@ -75,7 +134,7 @@ struct Column {
     void readRow(uint32_t r, Cell& c) const;
     void clear();
     void reserve(size_t n);
-    void compactText(const std::vector<uint32_t>& liveRows);
+    void compactText(const RowList& liveRows);
     size_t memoryBytes() const;
 };
 
@@ -127,11 +186,17 @@ struct TClientDataSet::Impl {
     TClientDataSet* q;
     std::vector<qdata::Column> cols;
     uint32_t rows = 0; // physical rows, deleted ones included
-    std::vector<uint32_t> natural; // live rows in insertion order
-    std::vector<uint32_t> naturalPos; // physical row -> index in natural
-    bool naturalPosDirty = false;
-    std::vector<uint32_t> view; // visible rows in visiting order
-    bool orderPending = false; // rows posted during a batch wait at the end of the view
+    qdata::RowList natural; // live rows in insertion order (ascending rank)
+    // Insertion order of each physical row as a number with gaps, so a row
+    // inserted between two others gets one without renumbering the rest.
+    std::vector<uint64_t> rank;
+    uint64_t lastRank = 0;
+    static constexpr uint64_t RankGap = uint64_t(1) << 24;
+    qdata::RowList view; // visible rows in visiting order
+    // Posted rows whose place in an index is not settled yet wait at the end of
+    // the view from pendingFrom on; the first look at positions sorts them in.
+    bool orderPending = false;
+    size_t pendingFrom = 0;
     int pos = -1;
 
     // Edit buffer of the record being edited or inserted.
@@ -177,7 +242,10 @@ struct TClientDataSet::Impl {
     bool keyLess(uint32_t a, uint32_t b) const;
     int compareKeys(uint32_t a, uint32_t b) const;
     int compareRangeKey(uint32_t row, const std::vector<qdata::Cell>& bound) const;
-    void ensureNaturalPos();
+    void appendRank(uint32_t row);
+    // Puts row into natural order just before the live row `before`.
+    void insertRankBefore(uint32_t row, uint32_t before);
+    size_t naturalIndex(uint32_t row) const;
     void placeInView(uint32_t row, int hintPos);
     // Sorts rows a batch left at the end of the view, keeping the cursor on its record.
     void ensureOrder();
@@ -197,6 +265,13 @@ struct TClientDataSet::Impl {
     bool matches(uint32_t row, const std::vector<int>& fields, const std::vector<qdata::Cell>& keys,
                  TLocateOptions options) const;
     int findRecord(const QString& keyFields, const QVariantList& values, TLocateOptions options);
+    // Binary search on the active index when the key fields lead it; -2 when the
+    // index cannot answer (the caller scans), -1 when no row matches.
+    int findByIndex(const std::vector<int>& fields, const std::vector<qdata::Cell>& keyCells, TLocateOptions options);
+
+    // ---- bulk load: the rows of staged columns become the dataset's rows
+    // (fields rebuilt from defs when given), one change notice at the end.
+    void adoptRows(std::vector<qdata::Column>&& staged, uint32_t count, const TFieldDefs* defs);
 
     // ---- notifications
     void notifyReset();

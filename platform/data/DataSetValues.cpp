@@ -169,7 +169,7 @@ void Column::reserve(size_t n)
 }
 
 // Rewrites the arena keeping only the texts of live rows.
-void Column::compactText(const std::vector<uint32_t>& liveRows)
+void Column::compactText(const RowList& liveRows)
 {
     if (kind != Kind::Text)
         return;

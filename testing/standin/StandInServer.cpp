@@ -306,6 +306,31 @@ bool StandInServer::sleepUnlessStopped(int ms)
     return !m_stopping;
 }
 
+bool StandInServer::sendHostile(BlockingSocket& s, const StandInReply& reply)
+{
+    if (reply.fault == StandInReply::Fault::RawBytes) {
+        s.writeAll(reply.raw);
+        // The client cannot make sense of it: wait until it gives up.
+        while (!m_stopping && !s.waitReadable(50)) {
+        }
+        return false;
+    }
+    // Drip: the whole frame, a byte at a time.
+    struct Collect : ByteChannel {
+        QByteArray bytes;
+        void writeAll(const char* d, int64_t n) override { bytes.append(d, qsizetype(n)); }
+        void readExact(char*, int64_t) override {}
+    } frame;
+    QByteArray payload = reply.raw.isEmpty() ? reply.json : reply.raw;
+    SendBuffer(frame, payload, (reply.plain || m_plainReplies) ? QString() : kCipherMode);
+    for (char b : std::as_const(frame.bytes)) {
+        s.writeAll(&b, 1);
+        if (!sleepUnlessStopped(std::max(1, reply.dripMs)))
+            return false;
+    }
+    return true;
+}
+
 StandInReply StandInServer::takeReply(const StandInRequest& request)
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -428,6 +453,11 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
                 while (!m_stopping && !s.waitReadable(50)) {
                 }
                 break;
+            }
+            if (reply.fault == StandInReply::Fault::Drip || reply.fault == StandInReply::Fault::RawBytes) {
+                if (!sendHostile(s, reply))
+                    break;
+                continue;
             }
 
             // Uploads: ask each stream by name, then the reply that ends the exchange.

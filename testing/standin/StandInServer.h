@@ -50,6 +50,8 @@ struct StandInReply {
         CloseAfterReply,    // answer, then close
         PartialFrame,       // send the length and half the payload, then close
         Stall,              // never answer (until the client gives up or the server stops)
+        Drip,               // send the reply's frame one byte every dripMs, for ever if need be
+        RawBytes,           // write `raw` as it is, with no frame around it, then keep still
     };
 
     QByteArray json = "{}";          // the final reply object (compact or not)
@@ -58,6 +60,7 @@ struct StandInReply {
     QByteArray afterUploads = "{}";  // the reply that ends the upload exchange
     QMap<QString, QByteArray> files; // downloadable by name after this reply
     int delayMs = 0;
+    int dripMs = 200;                // Drip: the pause between two bytes
     Fault fault = Fault::None;
     bool plain = false;              // send this reply without key header
 
@@ -159,6 +162,9 @@ private:
     void record(int index, const std::function<void(StandInRequest&)>& change);
     void problem(const QString& text);
     bool sleepUnlessStopped(int ms);
+    // Drip and RawBytes: what a broken or hostile server sends. False: the
+    // connection is done with.
+    bool sendHostile(BlockingSocket& s, const StandInReply& reply);
 
     std::unique_ptr<BlockingListener> m_listener;
     std::thread m_acceptThread;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Menu-like rows: OrdenMod, OrdenGrp, PadreId, OrdenId, Nombre.
@@ -231,4 +234,117 @@ TEST(ClientDataSetOrder, ABatchUnderAnIndexSortsOnceAndKeepsTheCursorRight)
     }
     EXPECT_EQ(n, ds.RecordCount());
     EXPECT_EQ(n, 337);
+}
+
+TEST(ClientDataSetOrder, LocateOnTheIndexFindsWhatAScanFinds)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Grupo"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Codigo"), ftString, 10);
+    ds.CreateDataSet();
+    const QVariant null;
+    const QVariantList rows[] = {{3, "b"}, {1, "a"}, {3, "B"}, {null, "z"}, {2, "á"}, {3, "b"}, {1, null}, {2, "a"}};
+    for (const QVariantList& r : rows)
+        ds.AppendRecord(r);
+    // The first row in view order matching exactly, found by walking the rows.
+    const auto scan = [&](const QStringList& fields, const QVariantList& key) {
+        ds.First();
+        while (!ds.Eof()) {
+            bool all = true;
+            for (int i = 0; i < fields.size(); ++i) {
+                const TField* f = ds.FieldByName(fields[i]);
+                all = all && (key[i].isNull() ? f->IsNull() : (!f->IsNull() && f->AsString() == key[i].toString()));
+            }
+            if (all)
+                return ds.RecNo();
+            ds.Next();
+        }
+        return 0;
+    };
+    ds.AddIndex(QStringLiteral("desc"), QStringLiteral("Grupo;Codigo"), ixDescending);
+    struct Case { const char* index; bool named; QStringList fields; QVariantList key; };
+    const Case cases[] = {
+        {"Grupo;Codigo", false, {"Grupo"}, {3}},
+        {"Grupo;Codigo", false, {"Grupo", "Codigo"}, {3, "b"}},
+        {"Grupo;Codigo", false, {"Grupo", "Codigo"}, {3, "B"}},
+        {"Grupo;Codigo", false, {"Grupo", "Codigo"}, {2, "a"}},
+        {"Grupo;Codigo", false, {"Grupo", "Codigo"}, {2, "A"}},     // not there
+        {"Grupo;Codigo", false, {"Grupo"}, {null}},
+        {"Grupo;Codigo", false, {"Grupo", "Codigo"}, {1, null}},
+        {"Grupo;Codigo", false, {"Grupo"}, {4}},                    // not there
+        {"Codigo", false, {"Codigo"}, {"b"}},
+        {"Codigo", false, {"Codigo"}, {"á"}},
+        {"desc", true, {"Grupo", "Codigo"}, {3, "b"}},
+        {"desc", true, {"Grupo"}, {1}},
+    };
+    for (const Case& c : cases) {
+        if (c.named)
+            ds.SetIndexName(QLatin1String(c.index));
+        else
+            ds.SetIndexFieldNames(QLatin1String(c.index));
+        const int expected = scan(c.fields, c.key);
+        ds.First();
+        const bool found = ds.Locate(c.fields.join(';'), c.key);
+        EXPECT_EQ(found, expected > 0) << c.index << " " << c.fields.join(';').toStdString();
+        if (found)
+            EXPECT_EQ(ds.RecNo(), expected) << c.index << " " << c.fields.join(';').toStdString();
+    }
+    // Filtered: only visible rows are found.
+    ds.SetIndexFieldNames(QStringLiteral("Grupo;Codigo"));
+    ds.SetFilter(QStringLiteral("Codigo <> 'b'"));
+    ds.SetFiltered(true);
+    EXPECT_TRUE(ds.Locate(QStringLiteral("Grupo;Codigo"), QVariantList{3, "B"}));
+    EXPECT_FALSE(ds.Locate(QStringLiteral("Grupo;Codigo"), QVariantList{3, "b"}));
+}
+
+TEST(ClientDataSetOrder, DeletesAndInsertsAnywhereKeepTheOrderOfArrival)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.CreateDataSet();
+    std::vector<int> model;
+    for (int i = 0; i < 3000; ++i) {
+        ds.AppendRecord({i});
+        model.push_back(i);
+    }
+    const auto ids = [&] {
+        std::vector<int> out;
+        ds.First();
+        while (!ds.Eof()) {
+            out.push_back(ds.Fields(0)->AsInteger());
+            ds.Next();
+        }
+        return out;
+    };
+    // From the front, from the back, from the middle.
+    ds.First();
+    for (int k = 0; k < 1200; ++k)
+        ds.Delete();
+    model.erase(model.begin(), model.begin() + 1200);
+    ds.Last();
+    for (int k = 0; k < 700; ++k)
+        ds.Delete();
+    model.resize(model.size() - 700);
+    ds.SetRecNo(400);
+    for (int k = 0; k < 50; ++k)
+        ds.Delete();
+    model.erase(model.begin() + 399, model.begin() + 449);
+    EXPECT_EQ(ids(), model);
+    // Many inserts before one row use up the room between two arrival numbers.
+    ds.SetRecNo(10);
+    const int before = ds.Fields(0)->AsInteger();
+    for (int k = 0; k < 60; ++k) {
+        ds.Insert();
+        ds.Fields(0)->SetAsInteger(100000 + k);
+        ds.Post();
+        const auto at = std::find(model.begin(), model.end(), before);
+        model.insert(at, 100000 + k);
+        ASSERT_TRUE(ds.Locate(QStringLiteral("Id"), before));
+    }
+    EXPECT_EQ(ids(), model);
+    // An index with ties keeps arrival order among them.
+    ds.SetIndexFieldNames(QStringLiteral("Id"));
+    ds.SetIndexFieldNames(QString());
+    EXPECT_EQ(ids(), model);
+    EXPECT_EQ(ds.RecordCount(), int(model.size()));
 }

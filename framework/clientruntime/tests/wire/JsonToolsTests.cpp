@@ -170,3 +170,29 @@ TEST(TableObject, MalformedTablesAreRefused)
         EXPECT_EQ(ds.RecordCount(), 1) << c.text;
     }
 }
+
+TEST(TableObject, RecordEventsAndRequiredFieldsStillApplyToLoadedRows)
+{
+    // A dataset that reacts to each new record gets each loaded row through them.
+    TClientDataSet ds;
+    ds.FieldDefs().Add("A", ftInteger);
+    ds.FieldDefs().Add("Marca", ftString, 2);
+    ds.CreateDataSet();
+    int created = 0;
+    ds.OnNewRecord = [&](TClientDataSet& d) {
+        ++created;
+        d.FieldByName("Marca")->SetAsString("N");
+    };
+    load(R"({"table":[["A",3,0]],"data":[[1],[2],[3]]})", ds, false);
+    EXPECT_EQ(created, 3);
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.FieldByName("Marca")->AsString(), "N");
+
+    // A required field the reply leaves empty stops the load at that row.
+    TClientDataSet req;
+    req.FieldDefs().Add("A", ftInteger, 0, true);
+    req.CreateDataSet();
+    EXPECT_EQ(errorOf([&] { load(R"({"table":[["A",3,0]],"data":[[1],[null],[3]]})", req, false); }),
+              "Field 'A' must have a value");
+    EXPECT_EQ(req.RecordCount(), 1);
+}
