@@ -53,27 +53,28 @@ void FrameLimits::setMaxStreamBytes(int64_t n) { g_maxStream.store(n > 0 ? n : D
 
 Rc4::Rc4(const unsigned char* key, int keyLength)
 {
-    for (int i = 0; i < 256; ++i)
-        m_s[i] = static_cast<unsigned char>(i);
-    unsigned char j = 0;
+    for (uint32_t i = 0; i < 256; ++i)
+        m_s[i] = i;
+    uint32_t j = 0;
     for (int i = 0; i < 256; ++i) {
-        j = static_cast<unsigned char>(j + m_s[i] + key[i % keyLength]);
+        j = (j + m_s[i] + key[i % keyLength]) & 0xFF;
         std::swap(m_s[i], m_s[j]);
     }
 }
 
 void Rc4::apply(char* data, int64_t size)
 {
-    unsigned char i = m_i, j = m_j;
-    unsigned char* s = m_s;
+    uint32_t i = m_i, j = m_j;
+    uint32_t* s = m_s;
+    unsigned char* d = reinterpret_cast<unsigned char*>(data);
     for (int64_t k = 0; k < size; ++k) {
-        i = static_cast<unsigned char>(i + 1);
-        const unsigned char si = s[i];
-        j = static_cast<unsigned char>(j + si);
-        const unsigned char sj = s[j];
+        i = (i + 1) & 0xFF;
+        const uint32_t si = s[i];
+        j = (j + si) & 0xFF;
+        const uint32_t sj = s[j];
         s[i] = sj;
         s[j] = si;
-        data[k] = static_cast<char>(static_cast<unsigned char>(data[k]) ^ s[static_cast<unsigned char>(si + sj)]);
+        d[k] ^= static_cast<unsigned char>(s[(si + sj) & 0xFF]);
     }
     m_i = i;
     m_j = j;

@@ -40,8 +40,9 @@ public:
     void apply(char* data, int64_t size);
 
 private:
-    unsigned char m_s[256];
-    unsigned char m_i = 0, m_j = 0;
+    // Word-sized entries: byte-sized ones make every step wait on partial loads.
+    uint32_t m_s[256];
+    uint32_t m_i = 0, m_j = 0;
 };
 
 using KeyDigits = std::array<int, 4>;

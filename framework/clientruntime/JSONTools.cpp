@@ -731,10 +731,10 @@ private:
         }
     }
 
-    [[noreturn]] void notConvertible(const QByteArray& json, int f)
+    [[noreturn]] void notConvertible(QByteArrayView json, int f)
     {
         throw ConversionError(QStringLiteral("'%1' no es un valor válido para el campo %2")
-                                  .arg(QString::fromUtf8(json.left(60)), loader->field(f).Name()));
+                                  .arg(QString::fromUtf8(json.first(std::min<qsizetype>(json.size(), 60))), loader->field(f).Name()));
     }
     // The value at the current position taken whole, for an error text.
     [[noreturn]] void refuseValue(int f)
@@ -754,7 +754,8 @@ private:
         int64_t v = 0;
         if (c == '"') {
             const QByteArrayView raw = m_in.rawString();
-            m_valueText = quoted(raw);
+            m_quoted = quoted(raw);
+            m_valueText = m_quoted;
             if (!integerOf(m_in.decode(raw).toUtf8(), &v))
                 notConvertible(m_valueText, f);
             return v;
@@ -762,7 +763,7 @@ private:
         if (c == '-' || isDigit(c)) {
             bool integral;
             const QByteArrayView t = m_in.number(&integral);
-            m_valueText = t.toByteArray();
+            m_valueText = t;
             if (!integerOf(t, &v))
                 notConvertible(m_valueText, f);
             return v;
@@ -776,7 +777,8 @@ private:
         double v = 0;
         if (c == '"') {
             const QByteArrayView raw = m_in.rawString();
-            m_valueText = quoted(raw);
+            m_quoted = quoted(raw);
+            m_valueText = m_quoted;
             if (!doubleOf(m_in.decode(raw).toUtf8(), &v))
                 notConvertible(m_valueText, f);
             return v;
@@ -784,7 +786,7 @@ private:
         if (c == '-' || isDigit(c)) {
             bool integral;
             const QByteArrayView t = m_in.number(&integral);
-            m_valueText = t.toByteArray();
+            m_valueText = t;
             if (!doubleOf(t, &v))
                 notConvertible(m_valueText, f);
             return v;
@@ -892,7 +894,10 @@ private:
     std::vector<int64_t> m_types;
     std::vector<int> m_sizes;
     std::vector<int> m_map;   // column -> field, -1 when none
-    QByteArray m_valueText;   // the number or text just read, for error texts
+    // The number or text just read, for error texts (a view into the window, or
+    // into m_quoted, valid until the next value is read).
+    QByteArrayView m_valueText;
+    QByteArray m_quoted;
 };
 
 // Loads a whole table object from a source; errors raise at once.
