@@ -103,8 +103,12 @@ void TTCPClientHooks::showWarning(const QString& text) { MessageService::instanc
 
 void TTCPClientHooks::keepPainting()
 {
-    if (onMainThread())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (!onMainThread())
+        return;
+    // Only what drawing needs: widgets shown since are laid out, then pending
+    // updates painted. Input, timers and queued calls wait for the call's end.
+    for (const QEvent::Type t : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater, QEvent::UpdateRequest})
+        QCoreApplication::sendPostedEvents(nullptr, t);
 }
 
 TTCPClientHooks& TTCPClientHooks::instance()

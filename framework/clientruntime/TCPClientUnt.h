@@ -45,7 +45,7 @@ public:
     virtual void restoreCursor() {}
     virtual void showWarning(const QString& text);
     // While a call on the main thread waits for the server, about every 100 ms:
-    // the default delivers pending repaints (paint only: no input, no timers, no
+    // the default delivers pending layout and repaints (no input, no timers, no
     // queued calls), so the window never looks dead.
     virtual void keepPainting();
 

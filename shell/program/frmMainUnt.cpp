@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QTabBar>
@@ -106,8 +107,41 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     FdmData->ChangeSkin(QStringLiteral("Office2010Blue"));
     Skins::applyTo(pcMain, QStringLiteral("Office2010BlueMain"));
 
-    // 6. The sign-in form as the first tab. A missing Login module leaves the
-    // window up with its message, so the user can still read it and exit.
+    // 6. The sign-in form as the first tab: opened once the window shows, so a
+    // slow or stalled server never keeps the program without a window.
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_signInAsked)
+        return;
+    m_signInAsked = true;
+    QWindow* w = windowHandle();
+    if (w && !w->isExposed())
+        w->installEventFilter(this);   // on screen at its first expose
+    else
+        queueSignIn();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        queueSignIn();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::queueSignIn()
+{
+    QMetaObject::invokeMethod(this, [this] { openSignIn(); }, Qt::QueuedConnection);
+}
+
+void TfrmMain::openSignIn()
+{
+    // A missing Login module leaves the window up with its message, so the user
+    // can still read it and exit.
     guarded([this] {
         AbrirFormulario(QStringLiteral("login.bpl"), QStringLiteral("TfrmLogIn"), false, nullptr,
                         [this](QObject* s, StringList& p) { LogInFinish(s, p); });

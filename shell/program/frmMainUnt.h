@@ -95,11 +95,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The sign-in (and its first server call) starts once the window is on screen.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void prepareForm(TfrmBase& AForm) override;
     void formCaptionChanged(TfrmBase& AForm) override;
     void formClosed(TfrmBase& AForm, StringList& AResults) override;
 
 private:
+    void queueSignIn();
+    void openSignIn();
+    bool m_signInAsked = false;
+
     void InicializarVentana();
     void buildActions();
     void updateActions();

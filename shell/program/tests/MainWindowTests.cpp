@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -33,6 +34,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace fd = formdriver;
 
@@ -548,3 +552,53 @@ TEST_F(Shell, MenuDisplayStatesCycle)
 }
 
 } // namespace
+
+TEST_F(Shell, TheWindowShowsBeforeAStalledServerAndTheSignInCallEndsAtItsDeadline)
+{
+    StandInReply stalled = StandInReply::value(QStringLiteral("x"));
+    stalled.fault = StandInReply::Fault::Stall;
+    replyOnce(QStringLiteral("TConsole.getPlanEmpresas4"), stalled);
+    setIniParam(QStringLiteral("SERVER"), QStringLiteral("ReadTimeout"), QStringLiteral("2"), getProgramIniFile());
+
+    // Paint events reaching the program's window, counted where they are delivered.
+    struct PaintCounter : QObject {
+        QWidget* window = nullptr;
+        std::atomic<int> paints{0};
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
+                ++paints;
+            return false;
+        }
+    } counter;
+    main = std::make_unique<TfrmMain>();
+    counter.window = main.get();
+    qApp->installEventFilter(&counter);
+
+    // A watcher notes when the first call reaches the server, and how much of the
+    // window had been painted by then.
+    std::atomic<int> paintsAtCall{-1};
+    std::atomic<qint64> callSeenAt{0};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread watcher([&] {
+        if (!server.waitFor([&] { return !calls(QStringLiteral("TConsole.getPlanEmpresas4")).isEmpty(); }, 10000))
+            return;
+        callSeenAt = clock.elapsed();
+        paintsAtCall = counter.paints.load();
+    });
+    fd::whenModal([](QWidget* modal) {
+        if (modal)
+            modal->close();   // the server dialog the sign-in offers after the failure
+    });
+    fd::show(main.get());
+    const qint64 endedAt = clock.elapsed();
+    watcher.join();
+    qApp->removeEventFilter(&counter);
+
+    EXPECT_GT(paintsAtCall.load(), 0);              // on screen before the server was asked
+    EXPECT_GE(endedAt - callSeenAt.load(), 1500);   // the call ran to its deadline...
+    EXPECT_LT(endedAt - callSeenAt.load(), 4500);   // ...and not past it
+    EXPECT_TRUE(messages.messages().contains(QString::fromUtf8("El servidor no respondió en 2 segundos.")))
+        << s(messages.messages().join(QLatin1Char('|')));
+}

@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -504,4 +507,34 @@ TEST_F(WireClient, BusyCursorAfterFiftyMillisecondsOfWaiting)
     call(*cn, "lento");
     EXPECT_EQ(hooks.calls, QStringList{"restore"});
     TTCPClientHooks::setInstance(nullptr);
+}
+
+TEST_F(WireClient, TheWindowRepaintsWhileACallWaitsAndNothingElseRuns)
+{
+    struct Panel : QWidget {
+        bool inCall = false;
+        int paintsInCall = 0;
+        void paintEvent(QPaintEvent*) override { paintsInCall += inCall ? 1 : 0; }
+    } panel;
+    panel.resize(200, 100);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+
+    StandInReply slow = StandInReply::value("1");
+    slow.delayMs = 600;
+    server.on("TPruebas.lento", slow);
+    bool queuedRan = false, timerRan = false;
+    QMetaObject::invokeMethod(qApp, [&] { queuedRan = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, qApp, [&] { timerRan = true; });
+    panel.inCall = true;
+    panel.update();   // something shown just before the call
+    EXPECT_EQ(call(*cn, "lento"), "1");
+    panel.inCall = false;
+    EXPECT_GE(panel.paintsInCall, 1);
+    // Queued calls and timers wait for the call to end.
+    EXPECT_FALSE(queuedRan);
+    EXPECT_FALSE(timerRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(queuedRan);
 }
