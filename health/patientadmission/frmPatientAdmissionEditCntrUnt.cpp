@@ -5,6 +5,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "health/common/AgeMath.h"
 #include "health/common/HealthChecks.h"
@@ -17,15 +18,9 @@
 
 #include <QRegularExpression>
 
-namespace {
+using FormHelpers::fieldText;
 
-QString contractText(TClientDataSet* ds, const char* name)
-{
-    if (!ds->Active() || ds->IsEmpty())
-        return QString();
-    TField* f = ds->FindField(QString::fromLatin1(name));
-    return f ? f->AsString() : QString();
-}
+namespace {
 
 // Copies the named fields of the source's current row into the record's (edit state).
 void copyFields(TClientDataSet* source, TClientDataSet* record, std::initializer_list<const char*> names)
@@ -152,7 +147,7 @@ void TfrmPatientAdmissionEdit::dbContratoIdPropertiesChange()
         lbObjeto->setText(QString());
         return;
     }
-    lbObjeto->setText(contractText(contratos, "Objeto"));
+    lbObjeto->setText(fieldText(contratos, "Objeto"));
     TClientDataSet* ing = dmLocal->tbIngreso;
     copyFields(contratos, ing, {"RequiereAut", "IndVale", "IndValidacion"});
     if (dbTipoAtenId->editValue().toString() != QLatin1String("E"))
@@ -166,14 +161,14 @@ void TfrmPatientAdmissionEdit::dbContratoIdPropertiesChange()
 void TfrmPatientAdmissionEdit::VerificarAutorizacion()
 {
     TClientDataSet* ing = dmLocal->tbIngreso;
-    const bool autorizacion = contractText(ing, "RequiereAut") == QLatin1String("S")
-                              && contractText(ing, "TipoSerId") != QLatin1String("U");
+    const bool autorizacion = fieldText(ing, "RequiereAut") == QLatin1String("S")
+                              && fieldText(ing, "TipoSerId") != QLatin1String("U");
     lbAutorizaNro->setVisible(autorizacion);
     dbAutorizaNro->setVisible(autorizacion);
-    const bool vale = contractText(ing, "IndVale") == QLatin1String("S");
+    const bool vale = fieldText(ing, "IndVale") == QLatin1String("S");
     lbValeNro->setVisible(vale);
     dbValeNro->setVisible(vale);
-    const bool validacion = contractText(ing, "IndValidacion") == QLatin1String("S");
+    const bool validacion = fieldText(ing, "IndValidacion") == QLatin1String("S");
     lbValidacion->setVisible(validacion);
     dbValidacion->setVisible(validacion);
 }
@@ -196,7 +191,7 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
     TClientDataSet* programas = dmLocal->tbTrabajo;
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramasPyP"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("Alcance"), contractText(dmLocal->tbContrato, "Alcance"));
+        call->AddParam(QStringLiteral("Alcance"), fieldText(dmLocal->tbContrato, "Alcance"));
         programas->Close();
         call->getDataSet(programas);
     }
@@ -207,7 +202,7 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
         return;
     }
     const int edad = programmeAge();
-    const QString sexo = contractText(dmLocal->tbBenefici, "SexoMF");
+    const QString sexo = fieldText(dmLocal->tbBenefici, "SexoMF");
     const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     auto number = [&](const char* name) {
         TField* f = programas->FindField(QString::fromLatin1(name));
@@ -217,18 +212,18 @@ void TfrmPatientAdmissionEdit::CargarProgramasPyP()
     while (!programas->Eof()) {
         const int edadIni = number("EdadIni");
         const int edadFin = number("EdadFin");
-        const QString grupo = contractText(programas, "GrupoEdad").trimmed();
-        const QString indSexo = contractText(programas, "IndSexo");
+        const QString grupo = fieldText(programas, "GrupoEdad").trimmed();
+        const QString indSexo = fieldText(programas, "IndSexo");
         const bool offered = !(edadFin > 0 && (edad < edadIni || edad > edadFin))
                              && (grupo.isEmpty() || grupo.split(separators, Qt::SkipEmptyParts).contains(QString::number(edad)))
                              && (indSexo == QLatin1String("A") || indSexo == sexo)
-                             && contractText(programas, "Estado") == QLatin1String("AC");
+                             && fieldText(programas, "Estado") == QLatin1String("AC");
         if (offered) {
-            QString text = contractText(programas, "CodigoPyP") + QStringLiteral(" - ") + contractText(programas, "NombrepyP");
-            if (contractText(programas, "IndEdad") == QLatin1String("S"))
+            QString text = fieldText(programas, "CodigoPyP") + QStringLiteral(" - ") + fieldText(programas, "NombrepyP");
+            if (fieldText(programas, "IndEdad") == QLatin1String("S"))
                 text += QStringLiteral(" (%1 a %2)").arg(edadIni).arg(edadFin);
-            dbProgramaPyP->Items().Add(text, contractText(programas, "ProgPyPId"));
-            FProgramTags.append(scopeTag(contractText(programas, "Alcance")));
+            dbProgramaPyP->Items().Add(text, fieldText(programas, "ProgPyPId"));
+            FProgramTags.append(scopeTag(fieldText(programas, "Alcance")));
         }
         programas->Next();
     }
@@ -246,8 +241,8 @@ void TfrmPatientAdmissionEdit::lbHistoriaPyPClick()
 {
     TClientDataSet* ing = dmLocal->tbIngreso;
     StringList params;
-    params.add(QStringLiteral("HistoriaId=") + contractText(ing, "HistoriaId"));
-    params.add(QStringLiteral("ProgPyPId=") + contractText(ing, "ProgPyPId"));
+    params.add(QStringLiteral("HistoriaId=") + fieldText(ing, "HistoriaId"));
+    params.add(QStringLiteral("ProgPyPId=") + fieldText(ing, "ProgPyPId"));
     OpenNewForm(QStringLiteral("CLINICALRECORDVIEWER.BPL"), QStringLiteral("TfrmClinicalRecordViewerHPyP"), &params, nullptr,
                 true);
 }

@@ -4,6 +4,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
@@ -28,6 +29,7 @@
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/Skins.h"
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 
@@ -42,27 +44,13 @@
 #include <QVBoxLayout>
 
 using namespace PatientAdmissionRights;
+using FormHelpers::fieldInt;
+using FormHelpers::fieldText;
 
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner) { return new TfrmPatientAdmissionEdit(AOwner); }
 
 namespace {
 
-
-QString fieldText(TClientDataSet* ds, const char* name)
-{
-    if (!ds || !ds->Active() || ds->IsEmpty())
-        return QString();
-    TField* f = ds->FindField(QString::fromLatin1(name));
-    return f ? f->AsString() : QString();
-}
-
-double fieldNumber(TClientDataSet* ds, const char* name)
-{
-    if (!ds || !ds->Active() || ds->IsEmpty())
-        return 0;
-    TField* f = ds->FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
 
 QDateTime fieldDate(TClientDataSet* ds, const char* name)
 {
@@ -651,6 +639,13 @@ void TfrmPatientAdmissionEdit::doCreateForm(StringList& AParams)
     } fin{this};
 
     FOperacion = getRecOperation(AParams);
+    // The session's skin for main page controls: the inner one, and the outer one in view mode.
+    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
+    if (Skins::isKnown(skin)) {
+        Skins::applyTo(pcCaptura, skin);
+        if (FOperacion == rcCon)
+            Skins::applyTo(pcPrincipal, skin);
+    }
     FIngresoId = AParams.values(QStringLiteral("IngresoId")).toInt();
     FCitaId = AParams.values(QStringLiteral("CitaId")).toInt();
     if (FOperacion == rcAdd)
@@ -706,15 +701,10 @@ void TfrmPatientAdmissionEdit::doCreateForm(StringList& AParams)
 void TfrmPatientAdmissionEdit::fillCombo(ImageComboBox* ACombo, TClientDataSet* ARows, const QString& ADescription,
                                          const QString& AValue)
 {
-    ACombo->Items().Clear();
-    if (!ARows->Active() || !ARows->FindField(ADescription) || !ARows->FindField(AValue))
-        return;
-    ARows->First();
-    while (!ARows->Eof()) {
-        ACombo->Items().Add(ARows->FieldByName(ADescription)->AsString(), ARows->FieldByName(AValue)->AsString());
-        ARows->Next();
-    }
-    ARows->First();
+    // A list the reply lacks (or sends without its fields) leaves the combo empty.
+    if (ARows->Active() && (!ARows->FindField(ADescription) || !ARows->FindField(AValue)))
+        ARows->Close();
+    FormHelpers::fillImageCombo(ACombo, ARows, ADescription, AValue);
 }
 
 void TfrmPatientAdmissionEdit::CrearRegistroNuevo()
@@ -766,7 +756,7 @@ void TfrmPatientAdmissionEdit::ModificarRegistro()
         w->setEnabled(true);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiarioXHistoria"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("HistoriaId"), int(fieldNumber(dmLocal->tbIngreso, "HistoriaId")));
+        call->AddParam(QStringLiteral("HistoriaId"), fieldInt(dmLocal->tbIngreso, "HistoriaId"));
         call->getDataSet(dmLocal->tbBenefici);
     }
     const bool fec = rule(Opcion::FEC).granted(*dmData());
@@ -797,26 +787,26 @@ void TfrmPatientAdmissionEdit::ConsultarRegistro()
 void TfrmPatientAdmissionEdit::CargarDatosForma()
 {
     TClientDataSet* ing = dmLocal->tbIngreso;
-    const int contrato = int(fieldNumber(ing, "ContratoId"));
+    const int contrato = fieldInt(ing, "ContratoId");
     if (contrato > 0 && dbContratoId->Items().indexOfValue(QString::number(contrato)) < 0) {
         dbContratoId->Items().Add(fieldText(ing, "ContratoNro"), QString::number(contrato));
         dbContratoId->setEditValue(QString::number(contrato));
     }
     GridColumn* etapa = tvCaptura->columnByName(QStringLiteral("colCapEtapa"));
     etapa->setVisible(false);
-    const int programa = int(fieldNumber(ing, "ProgPyPId"));
+    const int programa = fieldInt(ing, "ProgPyPId");
     if (programa > 0) {
         dbProgramaPyP->Items().Add(fieldText(ing, "NombrePyP"), QString::number(programa));
         FProgramTags.append(0);
         dbProgramaPyP->setEditValue(QString::number(programa));
         etapa->setVisible(true);
     }
-    if (fieldNumber(dmLocal->tbRemision, "RemisionId") > 0) {
+    if (fieldInt(dmLocal->tbRemision, "RemisionId") > 0) {
         cbRemitido->setValue(QStringLiteral("SI"));
         tsRemision->setTabVisible(true);
     }
     cbEmbarazada->setVisible(fieldText(ing, "SexoMF") == QLatin1String("F"));
-    dbObservacionC->setMaximumHeight(std::max(dbHistoriaId->sizeHint().height(), 40));
+    dbObservacionC->setFixedHeight(dbHistoriaId->sizeHint().height());
     VerificarAutorizacion();
 
     FIndResponsable = false;
@@ -913,7 +903,7 @@ void TfrmPatientAdmissionEdit::VerificarLaboratorio()
 {
     TClientDataSet* det = dmLocal->tbDetalle;
     const int keep = det->Active() ? det->RecNo() : 0;
-    cbLaboratorio->setVisible(det->Active() && !det->IsEmpty() && int(fieldNumber(det, "GrupoSerId")) == 11);
+    cbLaboratorio->setVisible(det->Active() && !det->IsEmpty() && fieldInt(det, "GrupoSerId") == 11);
     if (keep > 0)
         det->SetRecNo(keep);
 }
@@ -928,15 +918,9 @@ QString TfrmPatientAdmissionEdit::dbHistoriaIdPropertiesValidate(const QString& 
     if (AText.isEmpty())
         return QString();
     try {
-        QString tipoDoc;
-        const int row = dbHistoriaId->listCurrentRow();
-        TDataSource* list = dbHistoriaId->Properties().ListSource;
-        if (row >= 0 && list && list->DataSet() && dbHistoriaId->Properties().ListColumns.size() > 1) {
-            TClientDataSet* rows = list->DataSet();
-            if (TField* f = rows->FindField(dbHistoriaId->Properties().ListColumns[1].FieldName);
-                f && !rows->cellIsNull(row, f->Index()))
-                tipoDoc = rows->cellValue(row, f->Index()).toString();
-        }
+        // The document type is the second column of the patient's row in the drop-down.
+        const QVariant tipo = FFindHosp ? FFindHosp->highlightedValue(dbHistoriaId, 1) : QVariant();
+        const QString tipoDoc = tipo.isNull() ? QString() : tipo.toString();
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNitUrg"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipoDoc);
@@ -983,8 +967,8 @@ bool TfrmPatientAdmissionEdit::ValDatosBeneficiario()
             msg += QStringLiteral(" Fecha de Defunción ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), def);
         throw AppError(msg);
     }
-    const bool completo = fieldNumber(ben, "CiudadId") > 0 && fieldNumber(ben, "OcupacId") > 0
-                          && fieldNumber(ben, "NivEducacion") > 0 && fieldNumber(ben, "GrupoEtnia") > 0;
+    const bool completo = fieldInt(ben, "CiudadId") > 0 && fieldInt(ben, "OcupacId") > 0
+                          && fieldInt(ben, "NivEducacion") > 0 && fieldInt(ben, "GrupoEtnia") > 0;
     const QDateTime nacimiento = fieldDate(ben, "FechaNac");
     const QDateTime hoy = naive::now();
     const int y = nacimiento.isValid() ? AgeMath::yearsBetween(nacimiento, hoy) : 0;
@@ -1016,7 +1000,7 @@ bool TfrmPatientAdmissionEdit::ValDatosBeneficiario()
 
 void TfrmPatientAdmissionEdit::btNuevoBenClick()
 {
-    const int historia = dbHistoriaId->text().isEmpty() ? 0 : int(fieldNumber(dmLocal->tbIngreso, "HistoriaId"));
+    const int historia = dbHistoriaId->text().isEmpty() ? 0 : fieldInt(dmLocal->tbIngreso, "HistoriaId");
     StringList params;
     params.add(QStringLiteral("HistoriaId=") + QString::number(historia));
     params.add(QStringLiteral("Operacion=") + QString(historia <= 0 ? QStringLiteral("0") : QStringLiteral("1")));
@@ -1133,7 +1117,7 @@ void TfrmPatientAdmissionEdit::btAceptarClick()
         TClientDataSet* det = dmLocal->tbDetalle;
         if (det->IsEmpty())
             RaiseException(tvDetalle, QStringLiteral("No se ha especificado ningún servicio / procedimiento"));
-        if (fieldNumber(ing, "ProgPyPId") > 0) {
+        if (fieldInt(ing, "ProgPyPId") > 0) {
             det->First();
             while (!det->Eof()) {
                 TField* etapa = det->FindField(QStringLiteral("RegistroId"));

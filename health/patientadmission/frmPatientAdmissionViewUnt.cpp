@@ -333,7 +333,6 @@ void TfrmPatientAdmissionView::buildActions()
 void TfrmPatientAdmissionView::setIniParams()
 {
     setGridParams(tvIngreso);
-    tvIngreso->setUpdatesEnabled(true);
     TdmBase* dm = dmData();
     if (!dm)
         return;

@@ -168,7 +168,8 @@ protected:
         picklists::reset();
         for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmPatientAdmissionIngr", "TfrmBeneficiariesEdit",
                                 "TfrmClinicalRecordViewerHPyP"})
-            picklists::installDouble(QString::fromLatin1(cls));
+            if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
+                picklists::installDouble(QString::fromLatin1(cls));
         dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("15"));
         workPlace(3, 7, QStringLiteral("U"), QString());
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,UBC=S,MED=S,TRG=S,DSG=S,PRN=S"));

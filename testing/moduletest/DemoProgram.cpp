@@ -1,0 +1,70 @@
+#include "testing/moduletest/DemoProgram.h"
+
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/Editors.h"
+#include "shell/program/frmMainUnt.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <stdexcept>
+
+namespace moduletest {
+
+namespace fd = formdriver;
+
+DemoProgram::DemoProgram(const QStringList& modules, const QStringList& fixtureAreas)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (!folder.isValid())
+        throw std::runtime_error("no folder for the demo program");
+    ProgramFolder::setPath(folder.path());
+    QDir(folder.path()).mkpath(QStringLiteral("Modules"));
+    const QDir built(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
+    for (const QString& m : QStringList{QStringLiteral("Login.bpl")} + modules)
+        if (!QFile::copy(built.filePath(m), folder.filePath(QStringLiteral("Modules/") + m)))
+            throw std::runtime_error("module not built: " + m.toStdString());
+
+    const QDir fixtures(QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures")));
+    server.loadFixtures(fixtures.filePath(QStringLiteral("shell")));
+    for (const QString& area : fixtureAreas)
+        server.loadFixtures(fixtures.filePath(area));
+    server.start();
+    const QString ini = getProgramIniFile();
+    server.writeIni(ini);
+    setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QStringLiteral("NO"), ini);
+}
+
+DemoProgram::~DemoProgram()
+{
+    close();
+    ProgramFolder::setPath(QString());
+}
+
+bool DemoProgram::signIn()
+{
+    main = std::make_unique<TfrmMain>();
+    fd::show(main.get());
+    fd::find<TextEdit>(main.get(), QStringLiteral("edUserId"))->setText(QStringLiteral("APEREZ"));
+    fd::find<TextEdit>(main.get(), QStringLiteral("edPassWd"))->setText(QStringLiteral("demo"));
+    fd::clickButton(main.get(), QStringLiteral("btIngresar"));
+    fd::processEvents();
+    return main->signedIn();
+}
+
+void DemoProgram::close()
+{
+    if (main) {
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        messages.onUnscriptedDialog = [](const QString&, TMsgDlgType, TMsgDlgButtons) { return mrYes; };
+        main->close();
+        main.reset();
+        fd::processEvents();
+    }
+    server.stop();
+}
+
+} // namespace moduletest

@@ -1,0 +1,42 @@
+#pragma once
+// The program as a newcomer tries it with scripts/run --standin, for the demo tests: a
+// program folder of its own with the sign-in module and the modules named, the stand-in
+// serving the shell's and the named areas' demo fixtures, the main window signed in as
+// the demo user, and a recorder answering every message box. Closing it (or its
+// destructor) closes the window, stops the server and forgets the folder.
+//
+//   DemoProgram demo({"HealthSettings.bpl"}, {"health"});
+//   ASSERT_TRUE(demo.signIn());
+//   QToolButton* item = demo.main->ribbon()->findItem(401);
+#include "platform/rtl/MessageService.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TfrmMain;
+
+namespace moduletest {
+
+class DemoProgram {
+public:
+    // Module files of the build copied to the folder (the sign-in module always), and the
+    // fixture areas the stand-in serves after the shell's ("health" serves every folder below).
+    DemoProgram(const QStringList& modules, const QStringList& fixtureAreas);
+    ~DemoProgram();
+
+    // Shows the main window and signs in; false when the session did not open.
+    bool signIn();
+    // Closes the window (answering Yes to its questions) and stops the server.
+    void close();
+
+    QTemporaryDir folder;
+    StandInServer server;
+    RecordingMessageService messages;
+    ScopedMessageService scopedMessages{messages};
+    std::unique_ptr<TfrmMain> main;
+};
+
+} // namespace moduletest
