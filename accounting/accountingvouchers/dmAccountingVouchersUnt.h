@@ -10,6 +10,9 @@
 
 class TClientDataSet;
 class TTCPClient;
+
+// The module's library name: its forms' permission key, and the library they open each other under.
+inline const QString kAccountingVouchersBpl = QStringLiteral("AccountingVouchers.BPL");
 struct ImportResult;
 
 class TdmAccountingVouchers : public ModuleData {

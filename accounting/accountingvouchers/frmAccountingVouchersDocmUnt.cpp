@@ -38,7 +38,6 @@
 
 namespace {
 
-const QString kLibrary = QStringLiteral("AccountingVouchers.BPL");
 const QString kMoneyColumn = QStringLiteral("#,0.00;-#,0.00;#");
 
 struct ColumnDef {
@@ -480,7 +479,7 @@ void TfrmAccountingVouchersDocm::doCreateForm(StringList& AParams)
 void TfrmAccountingVouchersDocm::VerificarPermisos()
 {
     const auto gate = [](const char* option, QStringList actions) {
-        return PermissionGate{.rule = fixedRule(kLibrary, QLatin1String(option)), .withheld = ActionSet(0, std::move(actions))};
+        return PermissionGate{.rule = fixedRule(kAccountingVouchersBpl, QLatin1String(option)), .withheld = ActionSet(0, std::move(actions))};
     };
     const SpecList<PermissionGate> gates{
         gate("CON", {QStringLiteral("acAsentar")}),
@@ -490,7 +489,7 @@ void TfrmAccountingVouchersDocm::VerificarPermisos()
     };
     TdmBase& dm = *dmData();
     applyGates(*acManager, gates, dm);
-    FOtrosMods = dm.getPermiso(kLibrary, QStringLiteral("FLL"));
+    FOtrosMods = dm.getPermiso(kAccountingVouchersBpl, QStringLiteral("FLL"));
 }
 
 QString TfrmAccountingVouchersDocm::param(StringList& AParams, const QString& AName) const
@@ -671,7 +670,7 @@ void TfrmAccountingVouchersDocm::openLineEditor(int AOperacion)
     params.add(QStringLiteral("RegistroId=") + QString::number(hasLine() ? lineInt(QStringLiteral("RegistroId")) : 0));
     FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersMovt"), &params,
+    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersMovt"), &params,
                                    [self](QObject* s, StringList& r) {
                                        if (self)
                                            self->RegistroEditFinish(s, r);
@@ -687,7 +686,7 @@ void TfrmAccountingVouchersDocm::acEditarDocExecute()
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersEdit"), &params,
+    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"), &params,
                                    [self](QObject* s, StringList& r) {
                                        if (self)
                                            self->DocumentoEditFinish(s, r);
@@ -742,7 +741,7 @@ void TfrmAccountingVouchersDocm::acImportarExecute()
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     QPointer<TfrmAccountingVouchersDocm> self(this);
-    OpenNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersCDet"), &params,
+    OpenNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCDet"), &params,
                 [self](QObject* s, StringList& r) {
                     if (self)
                         self->DocumentoCargueFinish(s, r);
@@ -758,7 +757,7 @@ void TfrmAccountingVouchersDocm::acConceptoExecute()
     params.add(QStringLiteral("RegistroId=") + QString::number(lineInt(QStringLiteral("RegistroId"))));
     FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersCCon"), &params,
+    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCCon"), &params,
                                    [self](QObject* s, StringList& r) {
                                        if (self)
                                            self->RegistroEditFinish(s, r);
@@ -772,7 +771,7 @@ void TfrmAccountingVouchersDocm::acImprimirExecute()
     StringList params;
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
-    TfrmBase* form = CreateNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersIDoc"), &params, nullptr);
+    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDoc"), &params, nullptr);
     if (form)
         form->showModal();
 }
@@ -784,7 +783,7 @@ void TfrmAccountingVouchersDocm::MostrarDocumentoContable(const QString& ATipoDo
     StringList params;
     params.add(QStringLiteral("TipoDocId=") + ATipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(ADocumento));
-    OpenNewForm(kLibrary, QStringLiteral("TfrmAccountingVouchersDocm"), &params, nullptr, true);
+    OpenNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersDocm"), &params, nullptr, true);
 }
 
 void TfrmAccountingVouchersDocm::acAuxiliarExecute()

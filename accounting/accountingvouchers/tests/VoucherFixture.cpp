@@ -4,6 +4,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/widgets/DataEditor.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
@@ -121,6 +122,51 @@ void VoucherFixture::dblClickCell(GridView* grid, int row, const QString& column
     if (grid->OnCellDblClick && c)
         guarded([&] { grid->OnCellDblClick(c); });
     fd::processEvents();
+}
+
+QStringList VoucherFixture::runModal(const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script)
+{
+    bool ran = false;
+    onModal(cls, [&ran, script = std::move(script)](TfrmBase& f) {
+        ran = true;
+        script(f);
+    });
+    StringList params(lines);
+    QStringList got;
+    returned.clear();
+    TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), cls, &params, [&](QObject*, StringList& r) {
+        for (int i = 0; i < r.count(); ++i) {
+            got << r[i];
+            auto* ds = qobject_cast<TClientDataSet*>(r.objects(i));
+            if (!ds || !ds->Active() || ds->IsEmpty())
+                continue;
+            QVariantMap first;
+            ds->First();
+            for (int f = 0; f < ds->FieldCount(); ++f)
+                first.insert(ds->Fields(f)->FieldName(), ds->Fields(f)->Value());
+            returned.insert(r[i], first);
+        }
+    });
+    if (form)
+        form->showModal();
+    fd::processEvents();
+    EXPECT_TRUE(ran) << "the modal form " << s(cls) << " was not shown";
+    return got;
+}
+
+QString VoucherFixture::enter(QWidget* editor, const QVariant& value)
+{
+    DataEditor* ed = DataEditor::of(editor);
+    if (!ed)
+        return QStringLiteral("no editor");
+    ed->setEditValue(value);
+    ed->setEditModified(true);
+    try {
+        ed->postEditValue();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return QString();
 }
 
 } // namespace avtest

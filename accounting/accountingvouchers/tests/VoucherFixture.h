@@ -19,7 +19,10 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QMap>
 #include <QVariantMap>
+
+#include <functional>
 
 #include <string>
 
@@ -165,6 +168,15 @@ protected:
     void focusCell(GridView* grid, int row, const QString& column = QString());
     // A double click on that cell as the grid hands it to the form (errors shown, not thrown).
     void dblClickCell(GridView* grid, int row, const QString& column);
+    // Creates a form as the voucher forms do (CreateNewForm, library "AccountingVouchers.BPL")
+    // with those lines and shows it modally; the script drives it. Returns the lines its
+    // finish callback got (none when cancelled); objects' first rows go to `returned`.
+    QStringList runModal(const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script);
+    QMap<QString, QVariantMap> returned;
+    // Types a value into an editor as a user does and leaves it: the editor's check runs.
+    // Returns the error shown ("" = accepted).
+    static QString enter(QWidget* editor, const QVariant& value);
+
     // The result lines a form handed back to the opener created by openVoucher.
     QStringList openerResults() const { return m_openerResults; }
     QStringList openerObjects() const { return m_openerObjects; }
