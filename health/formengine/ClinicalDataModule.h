@@ -30,9 +30,16 @@
 //       }
 //   };
 //   ...
-//   svrCont->getDataSet(dm->tbIngreso, dm->dataset("tbIngresoFld"), "Ingreso", false, true);
-//   dm->FFechaSys = svrCont->getValueDate... / the "FechaSys" result;
+//   // the owning form, when it opens:
+//   dm->setConexion(*dmData(), true);                  // svrCont "client", svrFind "Find"
+//   call->getDataSet(dm->tbNovedad, nullptr, "Novedad", false, true);
+//   call->getDataSet(dm->tbEmpresa, nullptr, "Empresa", false, true);
+//   dm->FFechaSys = <the reply's "FechaSys">;
 //   dm->BloquearModificacion("la Consulta");   // raises once the edit time is over
+//
+// Rows posted to a dataset hooked on admissionRowBeforePost are computed at once; a form
+// editing an admission row it changed by code (a patient copied in) puts it in edit and
+// calls admissionRowBeforePost(*row) itself.
 #include "framework/formfoundation/catalog/ModuleData.h"
 
 #include <QDateTime>
