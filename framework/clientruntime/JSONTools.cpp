@@ -636,6 +636,9 @@ private:
             return;
         }
         loader = std::make_unique<DataSetLoader>(ds, defs, m_t.createTbl);
+        m_fieldTypes.clear();
+        for (int i = 0; i < defs.Count(); ++i)
+            m_fieldTypes.push_back(defs[i].DataType());
     }
 
     void readRows()
@@ -747,52 +750,31 @@ private:
     }
     static QByteArray quoted(QByteArrayView raw) { return '"' + raw.toByteArray() + '"'; }
 
-    // An integer from a number or numeric text.
-    int64_t integer(int f)
+    // A number read by `convert` from a JSON number or a numeric text; anything
+    // else, or a number that does not convert, is refused naming the field.
+    template <class T> T numeric(int f, bool (*convert)(QByteArrayView, T*))
     {
         const char c = m_in.peek();
-        int64_t v = 0;
+        T v{};
+        bool ok = false;
         if (c == '"') {
             const QByteArrayView raw = m_in.rawString();
             m_quoted = quoted(raw);
             m_valueText = m_quoted;
-            if (!integerOf(m_in.decode(raw).toUtf8(), &v))
-                notConvertible(m_valueText, f);
-            return v;
-        }
-        if (c == '-' || isDigit(c)) {
+            ok = convert(m_in.decode(raw).toUtf8(), &v);
+        } else if (c == '-' || isDigit(c)) {
             bool integral;
-            const QByteArrayView t = m_in.number(&integral);
-            m_valueText = t;
-            if (!integerOf(t, &v))
-                notConvertible(m_valueText, f);
-            return v;
+            m_valueText = m_in.number(&integral);
+            ok = convert(m_valueText, &v);
+        } else {
+            refuseValue(f);
         }
-        refuseValue(f);
+        if (!ok)
+            notConvertible(m_valueText, f);
+        return v;
     }
-
-    double real(int f)
-    {
-        const char c = m_in.peek();
-        double v = 0;
-        if (c == '"') {
-            const QByteArrayView raw = m_in.rawString();
-            m_quoted = quoted(raw);
-            m_valueText = m_quoted;
-            if (!doubleOf(m_in.decode(raw).toUtf8(), &v))
-                notConvertible(m_valueText, f);
-            return v;
-        }
-        if (c == '-' || isDigit(c)) {
-            bool integral;
-            const QByteArrayView t = m_in.number(&integral);
-            m_valueText = t;
-            if (!doubleOf(t, &v))
-                notConvertible(m_valueText, f);
-            return v;
-        }
-        refuseValue(f);
-    }
+    int64_t integer(int f) { return numeric<int64_t>(f, integerOf); }
+    double real(int f) { return numeric<double>(f, doubleOf); }
 
     void text(int f)
     {
@@ -830,7 +812,7 @@ private:
             m_in.literal();   // null: the field stays null
             return;
         }
-        const TFieldType type = loader->field(f).DataType();
+        const TFieldType type = m_fieldTypes[size_t(f)];
         switch (type) {
         case ftString:
         case ftMemo:
@@ -894,6 +876,7 @@ private:
     std::vector<int64_t> m_types;
     std::vector<int> m_sizes;
     std::vector<int> m_map;   // column -> field, -1 when none
+    std::vector<TFieldType> m_fieldTypes;   // by field
     // The number or text just read, for error texts (a view into the window, or
     // into m_quoted, valid until the next value is read).
     QByteArrayView m_valueText;

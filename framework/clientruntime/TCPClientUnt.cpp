@@ -350,7 +350,7 @@ void TTCPClient::throwIfFailed(TJSONReply& reply)
         int64_t n = -1;
         bool ok = false;
         if (f->kind == Kind::Number || f->kind == Kind::String)
-            n = f->text.trimmed().toLongLong(&ok);
+            ok = readInteger(f->text, &n);
         if (!ok || n < 0 || n > INT32_MAX) {
             // The server and the client would not agree on the downloads to come.
             reply.discardTable();
@@ -515,10 +515,22 @@ void TTCPClient::getStream(QIODevice& AStream, const QString& AFileName, bool AE
             c = '?';
     line += "\r\n";
     FFileName = AFileName;
+    // A file must arrive within the read time-out plus a second for every 32 KB
+    // it announced: slow lines get their time, a trickle does not hold forever.
+    struct ClearDeadline {
+        BlockingSocket& s;
+        ~ClearDeadline() { s.clearDeadline(); }
+    } clearDeadline{*FConnection};
+    FConnection->setDeadlineIn(m_readTimeoutMs);
+    bool sized = false;
     try {
         FConnection->writeAll(line);
         waitWithCursor();
-        ReceiveBuffer(*FConnection, AStream, [this](int64_t done, int64_t total) {
+        ReceiveBuffer(*FConnection, AStream, [&](int64_t done, int64_t total) {
+            if (!sized && m_readTimeoutMs > 0) {
+                sized = true;
+                FConnection->setDeadlineIn(int(std::min<int64_t>(INT32_MAX, m_readTimeoutMs + total / 32)));
+            }
             FFileSize = total;
             if (FWorkProgress)
                 FWorkProgress(this, QString(), total, done);

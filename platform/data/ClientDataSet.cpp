@@ -1553,11 +1553,13 @@ int TClientDataSet::displayRowCount() const { return Active() ? m_impl->displayC
 int TClientDataSet::currentDisplayRow() const
 {
     auto& d = *m_impl;
-    d.ensureOrder();
     if (!Active())
         return -1;
+    // The record being inserted has its place already (rows still to be sorted
+    // in cannot move it): no sorting for each value typed into it.
     if (m_state == dsInsert)
         return d.insPos;
+    d.ensureOrder();
     return d.pos;
 }
 
