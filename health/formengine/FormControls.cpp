@@ -1,0 +1,82 @@
+#include "health/formengine/FormControls.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+namespace FormControls {
+
+QWidget* control(QWidget* form, const QString& name)
+{
+    if (form && form->objectName() == name)
+        return form;
+    QWidget* found = form ? form->findChild<QWidget*>(name) : nullptr;
+    if (!found)
+        throw AppError(QStringLiteral("El formulario no tiene el control \"%1\"").arg(name));
+    return found;
+}
+
+QString valueText(QWidget* control)
+{
+    DataEditor* editor = control ? DataEditor::of(control) : nullptr;
+    if (!editor)
+        return {};
+    const QVariant v = editor->editValue();
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return FloatToStr(v.toDouble());
+    return v.toString();
+}
+
+bool numberValue(QWidget* control, double& value)
+{
+    const QString text = valueText(control);
+    if (text.isEmpty())
+        return false;
+    double parsed = 0;
+    if (!TryStrToFloat(text, parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool setValue(QWidget* control, const QVariant& value)
+{
+    DataEditor* editor = control ? DataEditor::of(control) : nullptr;
+    if (!editor)
+        return false;
+    editor->setEditValue(value);
+    return true;
+}
+
+void onChange(QWidget* control, QObject* context, std::function<void()> fn)
+{
+    DataEditor* editor = control ? DataEditor::of(control) : nullptr;
+    if (!editor)
+        throw AppError(QStringLiteral("El control \"%1\" no guarda un valor").arg(control ? control->objectName() : QString()));
+    DataEditor::ChangeHandler before = std::move(editor->OnChange);
+    QPointer<QObject> alive(context);
+    editor->OnChange = [before = std::move(before), alive, fn = std::move(fn)] {
+        if (before)
+            before();
+        if (alive)
+            fn();
+    };
+}
+
+QLabel* labelOf(QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    for (QLabel* label : control->window()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+} // namespace FormControls

@@ -1,0 +1,38 @@
+#pragma once
+// The controls of a clinical record reached by object name, and their values as the
+// record's answer rules, calculators and grids read and write them. Every data
+// control of the widget layer is a DataEditor; these functions speak for all kinds.
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace FormControls {
+
+// The form's control of that object name (the form itself included); AppError naming
+// it when there is none, so a misspelt table row fails where it is declared.
+QWidget* control(QWidget* form, const QString& name);
+
+// The value as text: a choice's code, a check box's stored value ("SI"/"NO"), a
+// number's text; empty while the control holds none. Widgets that are not editors
+// read as empty.
+QString valueText(QWidget* control);
+// The value as a number; false when the control is empty or holds no number.
+bool numberValue(QWidget* control, double& value);
+// Sets the value by code (an invalid QVariant empties the control): the change
+// handlers run, the value's validation does not. False for a widget that is not an editor.
+bool setValue(QWidget* control, const QVariant& value);
+
+// Runs fn after every change of the control's value, by the user or by code, after
+// the change handler the control already had. Nothing runs once context is gone.
+void onChange(QWidget* control, QObject* context, std::function<void()> fn);
+
+// The label standing for the control (a QLabel whose buddy it is, inside the same
+// window), nullptr when none.
+QLabel* labelOf(QWidget* control);
+
+} // namespace FormControls
