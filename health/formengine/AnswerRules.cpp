@@ -55,17 +55,9 @@ AnswerRules::AnswerRules(QWidget* form, std::span<const AnswerRule> rules) : QOb
 
 AnswerRules::~AnswerRules() = default;
 
-AnswerRules::LoadHold::LoadHold(AnswerRules* rules) : m_rules(rules)
+LoadHold AnswerRules::holdForLoad()
 {
-    ++m_rules->m_holds;
-}
-
-AnswerRules::LoadHold::LoadHold(LoadHold&& other) noexcept : m_rules(std::exchange(other.m_rules, nullptr)) {}
-
-AnswerRules::LoadHold::~LoadHold()
-{
-    if (m_rules && --m_rules->m_holds == 0)
-        m_rules->applyStates();
+    return LoadHold(this, m_holds, [this] { applyStates(); });
 }
 
 bool AnswerRules::matches(const QString& condition, const QString& value)

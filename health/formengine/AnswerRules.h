@@ -36,6 +36,8 @@
 #include <QSet>
 #include <QString>
 
+#include "health/formengine/FormControls.h"
+
 #include <span>
 #include <vector>
 
@@ -70,19 +72,7 @@ public:
 
     // While the returned guard lives, changes run no rule; when the last guard goes,
     // every state follows the values then held.
-    class LoadHold {
-    public:
-        explicit LoadHold(AnswerRules* rules);
-        LoadHold(LoadHold&& other) noexcept;
-        LoadHold(const LoadHold&) = delete;
-        LoadHold& operator=(const LoadHold&) = delete;
-        LoadHold& operator=(LoadHold&&) = delete;
-        ~LoadHold();
-
-    private:
-        AnswerRules* m_rules;
-    };
-    [[nodiscard]] LoadHold holdForLoad() { return LoadHold(this); }
+    [[nodiscard]] LoadHold holdForLoad();
     bool loading() const { return m_holds > 0; }
 
     // Sets every state from the controls' values, in table order (no action runs).

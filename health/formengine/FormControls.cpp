@@ -80,3 +80,21 @@ QLabel* labelOf(QWidget* control)
 }
 
 } // namespace FormControls
+
+LoadHold::LoadHold(QObject* owner, int& holds, std::function<void()> release)
+    : m_owner(owner), m_holds(&holds), m_release(std::move(release))
+{
+    ++holds;
+}
+
+LoadHold::LoadHold(LoadHold&& other) noexcept
+    : m_owner(std::move(other.m_owner)), m_holds(std::exchange(other.m_holds, nullptr)),
+      m_release(std::move(other.m_release))
+{
+}
+
+LoadHold::~LoadHold()
+{
+    if (m_holds && m_owner && --*m_holds == 0 && m_release)
+        m_release();
+}

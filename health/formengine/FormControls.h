@@ -2,6 +2,7 @@
 // The controls of a clinical record reached by object name, and their values as the
 // record's answer rules, calculators and grids read and write them. Every data
 // control of the widget layer is a DataEditor; these functions speak for all kinds.
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -36,3 +37,21 @@ void onChange(QWidget* control, QObject* context, std::function<void()> fn);
 QLabel* labelOf(QWidget* control);
 
 } // namespace FormControls
+
+// Holds a record's rules and calculators back while its values load: changes made
+// under a hold run nothing, and the last hold going runs `release` once. `holds` is a
+// count of the owner's; a hold outliving its owner does nothing.
+class LoadHold {
+public:
+    LoadHold(QObject* owner, int& holds, std::function<void()> release);
+    LoadHold(LoadHold&& other) noexcept;
+    LoadHold(const LoadHold&) = delete;
+    LoadHold& operator=(const LoadHold&) = delete;
+    LoadHold& operator=(LoadHold&&) = delete;
+    ~LoadHold();
+
+private:
+    QPointer<QObject> m_owner;
+    int* m_holds;
+    std::function<void()> m_release;
+};
