@@ -190,40 +190,33 @@ bool validNumber(const char* p, size_t n, bool* integral)
     return i == n;
 }
 
+// A number or numeric text read as a double (a leading '+' and blanks allowed).
+bool doubleOf(QByteArrayView t, double* out)
+{
+    t = t.trimmed();
+    if (t.startsWith('+'))
+        t = t.sliced(1);
+    if (t.isEmpty())
+        return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), *out);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(*out);
+}
+
 // Integer of a number or numeric text, as the table object reads integers: an
 // integral value that fits 64 bits. False for anything else.
 bool integerOf(QByteArrayView t, int64_t* out)
 {
-    t = t.trimmed();
-    if (t.isEmpty())
-        return false;
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (*b == '+')
-        ++b;
-    if (std::from_chars(b, e, *out).ptr == e && b != e)
+    QByteArrayView u = t.trimmed();
+    if (u.startsWith('+'))
+        u = u.sliced(1);
+    const auto r = std::from_chars(u.data(), u.data() + u.size(), *out);
+    if (!u.isEmpty() && r.ec == std::errc() && r.ptr == u.data() + u.size())
         return true;
     double d = 0;
-    const auto r = std::from_chars(b, e, d);
-    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
-        return false;
-    if (d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+    if (!doubleOf(t, &d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
         return false;
     *out = int64_t(d);
     return true;
-}
-
-bool doubleOf(QByteArrayView t, double* out)
-{
-    t = t.trimmed();
-    if (t.isEmpty())
-        return false;
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (*b == '+')
-        ++b;
-    const auto r = std::from_chars(b, e, *out);
-    return r.ec == std::errc() && r.ptr == e && std::isfinite(*out);
 }
 
 // Float and currency values keep four decimals, rounded half away from zero.

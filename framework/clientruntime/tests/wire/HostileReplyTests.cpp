@@ -82,6 +82,8 @@ TEST_F(HostileReplies, EachEndsInItsErrorWithinTheDeadline)
          QString::fromUtf8("La fila 2 de la tabla recibida del servidor no es un arreglo.")},
         {"objeto", StandInReply::object(table(R"([["Nombre",1,20]])", R"([[{"a":1}]])")),
          QString::fromUtf8("'{\"a\":1}' no es un valor válido para el campo Nombre")},
+        {"largo", StandInReply::object(table(R"([["Doc",25,0]])", "[[99999999999999999999]]")),
+         QString::fromUtf8("'99999999999999999999' no es un valor válido para el campo Doc")},
         {"fecha", StandInReply::object(table(R"([["Fecha",11,0]])", "[[253402300800]]")),
          QString::fromUtf8("'253402300800' no es un valor válido para el campo Fecha")},
         {"antes", StandInReply::object(table(R"([["Fecha",9,0]])", "[[-62135596801]]")),
