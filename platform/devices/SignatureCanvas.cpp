@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabletEvent>
 
 namespace {
 const QRgb kGround = qRgb(255, 255, 255);
@@ -54,13 +55,26 @@ void SignatureCanvas::drawTo(const QPoint& to)
     update();
 }
 
+void SignatureCanvas::startStroke(const QPoint& p)
+{
+    m_drawing = true;
+    m_last = p;
+    drawTo(m_last);
+}
+
+void SignatureCanvas::endStroke(const QPoint& p)
+{
+    if (!m_drawing)
+        return;
+    drawTo(p);
+    m_drawing = false;
+    emit changed();
+}
+
 void SignatureCanvas::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_drawing = true;
-    m_last = e->position().toPoint();
-    drawTo(m_last);
+    if (e->button() == Qt::LeftButton)
+        startStroke(e->position().toPoint());
 }
 
 void SignatureCanvas::mouseMoveEvent(QMouseEvent* e)
@@ -71,11 +85,29 @@ void SignatureCanvas::mouseMoveEvent(QMouseEvent* e)
 
 void SignatureCanvas::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!m_drawing || e->button() != Qt::LeftButton)
-        return;
-    drawTo(e->position().toPoint());
-    m_drawing = false;
-    emit changed();
+    if (e->button() == Qt::LeftButton)
+        endStroke(e->position().toPoint());
+}
+
+void SignatureCanvas::tabletEvent(QTabletEvent* e)
+{
+    // The pen draws as the left button does; accepted, so no mouse event follows.
+    const QPoint p = e->position().toPoint();
+    switch (e->type()) {
+    case QEvent::TabletPress:
+        startStroke(p);
+        break;
+    case QEvent::TabletMove:
+        if (m_drawing)
+            drawTo(p);
+        break;
+    case QEvent::TabletRelease:
+        endStroke(p);
+        break;
+    default:
+        break;
+    }
+    e->accept();
 }
 
 void SignatureCanvas::paintEvent(QPaintEvent*)
@@ -90,11 +122,28 @@ QImage SignatureCanvas::signature() const
 {
     if (m_empty || m_canvas.isNull())
         return {};
-    int left = m_canvas.width(), top = m_canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < m_canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(m_canvas.constScanLine(y));
-        for (int x = 0; x < m_canvas.width(); ++x)
-            if (line[x] != kGround) {
+    return cropToInk(m_canvas);
+}
+
+QImage SignatureCanvas::picture() const
+{
+    if (!m_canvas.isNull())
+        return m_canvas;
+    QImage blank(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    blank.fill(kGround);
+    return blank;
+}
+
+QRect SignatureCanvas::inkBox(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != (kGround & 0xFFFFFF)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -103,7 +152,13 @@ QImage SignatureCanvas::signature() const
     }
     if (right < 0)
         return {};
-    return m_canvas.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage SignatureCanvas::cropToInk(const QImage& image)
+{
+    const QRect box = inkBox(image);
+    return box.isEmpty() ? QImage() : image.copy(box);
 }
 
 QByteArray SignatureCanvas::signaturePng() const

@@ -6,12 +6,15 @@
 #include "platform/devices/CameraService.h"
 #include "platform/devices/DeviceSettings.h"
 #include "platform/devices/FontDialogService.h"
+#include "platform/devices/ScannerKeyTranslator.h"
 #include "platform/devices/ScannerService.h"
 #include "platform/devices/SerialChannel.h"
 #include "platform/devices/SignatureCanvas.h"
 #include "platform/rtl/ProgramFolder.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -174,6 +177,98 @@ TEST(Signature, InkIsCroppedToItsBoxInclusive)
     pad.Clear();
     QTest::mouseClick(&pad, Qt::LeftButton, {}, QPoint(70, 20));
     EXPECT_EQ(pad.signature().size(), QSize(1, 1));
+}
+
+TEST(Signature, TheWholePadComesBackAndCropsInclusiveOfBothEdges)
+{
+    SignatureCanvas pad(nullptr, "imFirma");
+    pad.resize(240, 100);
+    pad.show();
+    // Untouched: a white picture of the pad's size, no ink.
+    const QImage blank = pad.picture();
+    EXPECT_EQ(blank.size(), QSize(240, 100));
+    EXPECT_TRUE(SignatureCanvas::inkBox(blank).isEmpty());
+    EXPECT_TRUE(SignatureCanvas::cropToInk(blank).isNull());
+    EXPECT_TRUE(SignatureCanvas::cropToInk(QImage()).isNull());
+
+    QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&pad, QPoint(50, 30));
+    QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(50, 30));
+    const QImage drawn = pad.picture();
+    EXPECT_EQ(drawn.size(), QSize(240, 100));
+    EXPECT_FALSE(SignatureCanvas::inkBox(drawn).isEmpty());
+
+    // Any colour but pure white is ink; the box keeps its last row and column.
+    QImage square(40, 30, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    QPainter(&square).fillRect(QRect(5, 7, 10, 10), QColor(0xFE, 0xFF, 0xFF));
+    EXPECT_EQ(SignatureCanvas::inkBox(square), QRect(5, 7, 10, 10));
+    EXPECT_EQ(SignatureCanvas::cropToInk(square).size(), QSize(10, 10));
+    QImage corner(8, 8, QImage::Format_RGB32);
+    corner.fill(Qt::white);
+    corner.setPixelColor(7, 7, Qt::black);
+    EXPECT_EQ(SignatureCanvas::cropToInk(corner).size(), QSize(1, 1));
+}
+
+TEST(Signature, APenOnATabletDrawsAsTheLeftButton)
+{
+    SignatureCanvas pad(nullptr, "imFirma");
+    pad.resize(200, 100);
+    pad.show();
+    const auto tablet = [&](QEvent::Type type, QPointF at) {
+        QTabletEvent e(type, QPointingDevice::primaryPointingDevice(), at, pad.mapToGlobal(at), 0.5, 0, 0, 0, 0, 0,
+                       Qt::NoModifier, type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton,
+                       type == QEvent::TabletRelease ? Qt::LeftButton : Qt::NoButton);
+        QApplication::sendEvent(&pad, &e);
+    };
+    tablet(QEvent::TabletMove, {5, 5});   // hovering draws nothing
+    EXPECT_TRUE(pad.isEmpty());
+    tablet(QEvent::TabletPress, {20, 10});
+    tablet(QEvent::TabletMove, {60, 30});
+    tablet(QEvent::TabletRelease, {60, 30});
+    EXPECT_FALSE(pad.isEmpty());
+    const QRect box = SignatureCanvas::inkBox(pad.picture());
+    EXPECT_TRUE(box.contains(QPoint(20, 10)) && box.contains(QPoint(60, 30))) << box.x() << "," << box.y();
+}
+
+TEST(ScannerKeys, KeyPressesBecomeVirtualKeyCodes)
+{
+#ifdef Q_OS_WIN
+    const unsigned one = 0x02, zero = 0x0B, minus = 0x0C;
+#else
+    const unsigned one = 10, zero = 19, minus = 20;
+#endif
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        unsigned scanCode;
+        int expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier, "", 50, 16},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 36, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 104, 13},
+        {Qt::Key_A, Qt::NoModifier, "a", 38, 65},        // lower-case text
+        {Qt::Key_Z, Qt::ShiftModifier, "Z", 52, 90},
+        {Qt::Key_P, Qt::NoModifier, "P", 33, 80},        // Caps Lock on
+        {Qt::Key_0, Qt::NoModifier, "0", zero, 48},
+        {Qt::Key_7, Qt::KeypadModifier, "7", 79, 55},
+        {Qt::Key_Exclam, Qt::ShiftModifier, "!", one, 49},      // Shift+1 on a US layout
+        {Qt::Key_Equal, Qt::ShiftModifier, "=", zero, 48},      // Shift+0 on a Spanish layout
+        {Qt::Key_Underscore, Qt::ShiftModifier, "_", minus, 95},
+        {Qt::Key_Ntilde, Qt::NoModifier, QString(QChar(0xF1)), 47, 0xD1},
+        {Qt::Key_Control, Qt::ControlModifier, "", 37, 0},
+        {Qt::Key_F5, Qt::NoModifier, "", 71, 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0, c.text);
+        EXPECT_EQ(ScannerKeyTranslator::virtualKey(e), c.expected) << "key " << c.key;
+    }
+    EXPECT_EQ(ScannerKeyTranslator::topRowDigit(one), 1);
+    EXPECT_EQ(ScannerKeyTranslator::topRowDigit(zero), 0);
+    EXPECT_EQ(ScannerKeyTranslator::topRowDigit(minus), -1);
+    EXPECT_EQ(ScannerKeyTranslator::topRowDigit(0), -1);
 }
 
 TEST(FontDialog, AnsweredFromAScriptOrCancelled)
