@@ -1,0 +1,72 @@
+#include "health/beneficiaries/IdCardCapture.h"
+
+#include "platform/rtl/DateTimeUtil.h"
+
+void IdCardCapture::key(int code)
+{
+    if (code == kSeparador)
+        finCampo();
+    else if (code > 0)
+        FDatoStr += QChar(code);
+    // Whatever came, the boxes only keep what they can hold.
+    if (genero != QLatin1String("F") && genero != QLatin1String("M"))
+        genero.clear();
+    if (!nacimiento.isEmpty() && !nacimiento.at(0).isDigit())
+        nacimiento.clear();
+}
+
+void IdCardCapture::finCampo()
+{
+    ++FDato;
+    const QString texto = FDatoStr;
+    FDatoStr.clear();
+    switch (FDato) {
+    case 1: {
+        // Up to four leading zeros of the number go.
+        QString numero = texto;
+        for (int i = 0; i < 4 && numero.startsWith(QLatin1Char('0')); ++i)
+            numero.remove(0, 1);
+        numeroNit = numero;
+        break;
+    }
+    case 2:
+        apellido1 = texto;
+        break;
+    case 3:
+        apellido2 = texto;
+        break;
+    case 4:
+        nombre1 = texto;
+        break;
+    case 5:
+        // A letter followed by a digit is the gender and birth date: no second name.
+        if (texto.size() >= 2 && texto.at(1) >= QLatin1Char('0') && texto.at(1) <= QLatin1Char('9')) {
+            genero = texto.left(1);
+            nacimiento = texto.mid(1, 10);
+            nombre2.clear();
+        } else {
+            nombre2 = texto;
+        }
+        break;
+    case 6:
+        genero = texto.left(1);
+        nacimiento = texto.mid(1, 10);
+        break;
+    default:
+        break;
+    }
+}
+
+QDateTime IdCardCapture::fechaNacimiento() const
+{
+    if (nacimiento.size() < 8)
+        return {};
+    bool okD = false, okM = false, okY = false;
+    const int day = nacimiento.mid(0, 2).toInt(&okD);
+    const int month = nacimiento.mid(2, 2).toInt(&okM);
+    const int year = nacimiento.mid(4, 4).toInt(&okY);
+    const QDate date(year, month, day);
+    if (!okD || !okM || !okY || !date.isValid() || date <= QDate(1899, 12, 30))
+        return {};
+    return naive::dateTime(date);
+}

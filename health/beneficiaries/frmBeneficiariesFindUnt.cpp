@@ -1,0 +1,109 @@
+#include "health/beneficiaries/frmBeneficiariesFindUnt.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/beneficiaries/dmBeneficiariesUnt.h"
+#include "health/common/HealthChecks.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmBeneficiariesFind::TfrmBeneficiariesFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmBeneficiariesFind"));
+    setCaption(QStringLiteral("Buscar Usuarios"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    const auto label = [&](const QString& text, QWidget* buddy, int row) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+    };
+    edNumeroNit = new TextEdit(this, QStringLiteral("edNumeroNit"));
+    edNumeroNit->setMaxLength(15);   // the size of "NumeroNit" in the search parameters
+    label(QStringLiteral("&Identificación :"), edNumeroNit, 0);
+    grid->addWidget(edNumeroNit, 0, 1);
+    edNombre = new TextEdit(this, QStringLiteral("edNombre"));
+    edNombre->setCharCase(TEditCharCase::ecUpperCase);
+    edNombre->setMaxLength(60);
+    label(QStringLiteral("&Nombre :"), edNombre, 1);
+    grid->addWidget(edNombre, 1, 1, 1, 2);
+    dbEntidadId = new LookupComboBox(this, QStringLiteral("dbEntidadId"));
+    dbEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label(QStringLiteral("&Entidad :"), dbEntidadId, 2);
+    grid->addWidget(dbEntidadId, 2, 1);
+    lbNombreFdo = new QLabel(this);
+    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
+    grid->addWidget(lbNombreFdo, 2, 2);
+    edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
+    edRegistros->setRange(0, 999999);
+    edRegistros->setValueByCode(0);
+    label(QStringLiteral("Registros :"), edRegistros, 3);
+    grid->addWidget(edRegistros, 3, 1);
+    grid->setColumnStretch(2, 1);
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edNombre);
+    resize(480, 170);
+}
+
+void TfrmBeneficiariesFind::doCreateForm(StringList&)
+{
+    dmLocal = new TdmBeneficiaries(this);
+    if (TdmBase* dm = dmData())
+        dmLocal->setConexion(*dm, true);
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    FFindHosp->setProperty("deleteBeforeControls", true);
+    FFindHosp->BuscarEntidad(dbEntidadId);
+    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbEntidadIdPropertiesValidate(v, t, e); };
+    FFindHosp->setActive(true);
+}
+
+void TfrmBeneficiariesFind::dbEntidadIdPropertiesValidate(QVariant& ADisplayValue, QString& AErrorText, bool& AError)
+{
+    dbEntidadId->setTag(0);
+    InsurerCheckTexts texts;
+    texts.inactive.clear();   // any insurer may be searched by, active or not
+    CodeCheck check = insurerCheck(QStringLiteral("dbEntidadId"), texts);
+    check.labelObject = QStringLiteral("lbNombreFdo");
+    check.labelField = QStringLiteral("NombreFdo");
+    CodeCheckEnv env;
+    env.conn = dmLocal ? dmLocal->svrCont : nullptr;
+    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
+    env.form = this;
+    const QString error = runCodeCheck(check, env, *dbEntidadId, ADisplayValue.toString());
+    if (!error.isEmpty()) {
+        AError = true;
+        AErrorText = error;
+    }
+}
+
+void TfrmBeneficiariesFind::btAceptarClick()
+{
+    VerificarOnExits();
+    // An insurer refused when its box was left is not searched by as "any insurer".
+    FormHelpers::verifyEdits({dbEntidadId});
+    Results().clear();
+    AddResultParam(QStringLiteral("NUMERONIT"), edNumeroNit->text().trimmed());
+    AddResultParam(QStringLiteral("NOMBRE"), edNombre->text().trimmed());
+    AddResultParam(QStringLiteral("ENTIDADID"), QString::number(dbEntidadId->Tag()));
+    if (edRegistros->Value() > 0)
+        AddResultParam(QStringLiteral("REGISTROS"), edRegistros->Value());
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmBeneficiariesFind);
