@@ -1006,17 +1006,23 @@ void TfrmBeneficiariesEdit::acFotoExecute()
         ponerImagen(imFotoBen, picture);
 }
 
-void TfrmBeneficiariesEdit::acFirmaExecute()
+void TfrmBeneficiariesEdit::abrirDialogo(const QString& AClass, TFinish AFinish)
 {
     StringList none;
     QPointer<TfrmBeneficiariesEdit> self(this);
-    TfrmBase* pad = CreateNewForm(kEditFormsLibrary, QStringLiteral("TfrmBeneficiariesFirm"), &none,
-                                  [self](QObject* s, StringList& r) {
-                                      if (self)
-                                          self->FirmaEditFinish(s, r);
-                                  });
-    if (pad)
-        pad->showModal();
+    TfrmBase* dialog = CreateNewForm(kEditFormsLibrary, AClass, &none, [self, AFinish](QObject* s, StringList& r) {
+        if (self)
+            (self->*AFinish)(s, r);
+    });
+    if (dialog)
+        dialog->showModal();
+    if (self)
+        acManager->updateNow();
+}
+
+void TfrmBeneficiariesEdit::acFirmaExecute()
+{
+    abrirDialogo(QStringLiteral("TfrmBeneficiariesFirm"), &TfrmBeneficiariesEdit::FirmaEditFinish);
 }
 
 void TfrmBeneficiariesEdit::FirmaEditFinish(QObject*, StringList& AParams)
@@ -1035,17 +1041,7 @@ void TfrmBeneficiariesEdit::FirmaEditFinish(QObject*, StringList& AParams)
 
 void TfrmBeneficiariesEdit::acNuevoExecute()
 {
-    StringList none;
-    QPointer<TfrmBeneficiariesEdit> self(this);
-    TfrmBase* dialog = CreateNewForm(kEditFormsLibrary, QStringLiteral("TfrmBeneficiariesCont"), &none,
-                                     [self](QObject* s, StringList& r) {
-                                         if (self)
-                                             self->ContratoEditFinish(s, r);
-                                     });
-    if (dialog)
-        dialog->showModal();
-    if (self)
-        acManager->updateNow();
+    abrirDialogo(QStringLiteral("TfrmBeneficiariesCont"), &TfrmBeneficiariesEdit::ContratoEditFinish);
 }
 
 void TfrmBeneficiariesEdit::ContratoEditFinish(QObject*, StringList& AParams)

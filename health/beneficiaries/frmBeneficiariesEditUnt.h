@@ -132,6 +132,9 @@ private:
     void ModificarRegistro();
     void EliminarRegistro();
     void bindChecks();
+    // Opens a dialog of the module modally, its results handed to AFinish.
+    using TFinish = void (TfrmBeneficiariesEdit::*)(QObject*, StringList&);
+    void abrirDialogo(const QString& AClass, TFinish AFinish);
     CodeCheckEnv checkEnv();
     void dbGrupoEtniaChange();
     void tsFotoShow();
