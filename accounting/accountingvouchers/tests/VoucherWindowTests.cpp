@@ -346,6 +346,59 @@ TEST_F(VoucherWindow, CrossedDocumentsAndMovements)
     EXPECT_EQ(messages.lastText(), "Server Error: sin datos");
 }
 
+TEST_F(VoucherWindow, EditorsResultsGoBackToTheRowTheyWereOpenedFor)
+{
+    replyVoucher({header()}, {line({{"RegistroId", 1}}), line({{"RegistroId", 2}}), line({{"RegistroId", 3}})});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    TClientDataSet* det = dataset(w, QStringLiteral("tbDetalle"));
+    focusCell(lines(w), 1);
+    reply(QStringLiteral("TContable.getRegistroDocm"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 2}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header()})
+              .table(QStringLiteral("Cuenta"), kCuentaCols, {cuenta()}));
+    reply(QStringLiteral("TContable.ActualizarRegistro"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 2}, {"Descripcion", "CAMBIADA"}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"Creditos", 100.0}, {"CreditoMon", 100.0}})}));
+    onModal(QStringLiteral("TfrmAccountingVouchersMovt"), [&](TfrmBase& f) {
+        det->SetRecNo(3);   // the window's row moves while the editor is open
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(w, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersMovt")).value(0), "Operacion=1");
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersMovt")).value(3), "RegistroId=2");
+    QStringList descriptions;
+    for (det->First(); !det->Eof(); det->Next())
+        descriptions << det->FieldByName(QStringLiteral("Descripcion"))->AsString();
+    EXPECT_EQ(descriptions, (QStringList{"PAGO", "CAMBIADA", "PAGO"}));
+    EXPECT_TRUE(label(w, "lbSaldo").isEmpty());   // the header the editor returned: balanced
+    EXPECT_EQ(w->Results()[0], "Documento");
+    EXPECT_EQ(w->Results()[1], "Operacion=1");
+
+    // The header editor's row replaces the header.
+    reply(QStringLiteral("TContable.getDocumentoParams"),
+          Reply()
+              .table(QStringLiteral("result"), kHeaderCols, {header()})
+              .table(QStringLiteral("Empresa"), {"MonedaId:S3"}, {{"COP"}})
+              .table(QStringLiteral("Sucursal"), {"SucursalId:I", "NombreSuc"}, {{1, "NORTE"}})
+              .table(QStringLiteral("Monedas"), {"MonedaId:S3", "NombreMon"}, {{"COP", "PESOS"}}));
+    reply(QStringLiteral("TContable.ActualizarDocumento"),
+          Reply().table(QStringLiteral("result"), kHeaderCols, {header({{"Descripcion", "OTRO CONCEPTO"}, {"NumeroNit", "800"}})}));
+    onModal(QStringLiteral("TfrmAccountingVouchersEdit"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbDescripcion")), "OTRO CONCEPTO"), "");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(w, QStringLiteral("acEditarDoc")));
+    fd::processEvents();
+    EXPECT_EQ(params(QStringLiteral("TfrmAccountingVouchersEdit")),
+              (QStringList{"Operacion=1", "TipoDocId=NC", "Documento=4294967301"}));
+    EXPECT_EQ(fd::find<QLabel>(w, QStringLiteral("dbDescripcion"))->text(), "OTRO CONCEPTO");
+    EXPECT_EQ(label(w, "lbTercero"), "800 - ACME S.A.");
+}
+
 TEST_F(VoucherWindow, TheAttachmentGoesIntoTempUnderItsPlainName)
 {
     replyVoucher({header({{"AnexosId", 31}})}, {line()});

@@ -1,0 +1,878 @@
+// The voucher line editor.
+#include "accounting/accountingvouchers/frmAccountingVouchersMovtUnt.h"
+
+#include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/vouchercommon/VoucherRules.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/PickListOpener.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMontoFormat = QStringLiteral(",0.00;-,0.00;#");
+
+bool shownIn(const QWidget* w)
+{
+    return w && !w->isHidden();
+}
+
+void showPair(QWidget* label, QWidget* editor, bool shown)
+{
+    if (label)
+        label->setVisible(shown);
+    if (editor)
+        editor->setVisible(shown);
+}
+
+Currency amountOf(const CalcEdit* ed)
+{
+    return Currency::fromDouble(ed->Value());
+}
+
+} // namespace
+
+TfrmAccountingVouchersMovt::TfrmAccountingVouchersMovt(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmAccountingVouchersMovt"));
+    setCaption(QStringLiteral("Registro Contable"));
+    buildComponents();
+}
+
+TfrmAccountingVouchersMovt::~TfrmAccountingVouchersMovt() = default;
+
+// ---------------------------------------------------------------- building
+
+void TfrmAccountingVouchersMovt::buildComponents()
+{
+    auto* v = new QVBoxLayout(this);
+    dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
+    tsRegistro = new QGroupBox(QStringLiteral(" Registro Contable "), this);
+    tsRegistro->setObjectName(QStringLiteral("tsRegistro"));
+    grid = new QGridLayout(tsRegistro);
+    v->addWidget(tsRegistro);
+
+    const auto label = [this](const char* name, const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), tsRegistro);
+        l->setObjectName(QLatin1String(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    const auto lookup = [this](const char* name, const char* field) {
+        auto* c = new LookupComboBox(tsRegistro, QLatin1String(name));
+        c->Properties().CharCase = TEditCharCase::ecUpperCase;
+        c->setDataBinding(dsRegistro, QLatin1String(field));
+        return c;
+    };
+    const auto name = [this](const char* objectName, const char* field) {
+        auto* l = new Label(QString(), tsRegistro, QLatin1String(objectName));
+        l->setDataBinding(dsRegistro, QLatin1String(field));
+        return l;
+    };
+    const auto money = [this](const char* objectName) {
+        auto* c = new CalcEdit(tsRegistro, QLatin1String(objectName));
+        c->setDisplayFormat(kMontoFormat);
+        c->setAlignment(Qt::AlignRight);
+        return c;
+    };
+
+    dbCuentaId = lookup("dbCuentaId", "CuentaId");
+    lbNombreCuenta = new QLabel(tsRegistro);
+    lbNombreCuenta->setObjectName(QStringLiteral("lbNombreCuenta"));
+    grid->addWidget(label("lbCuentaId", "&Cuenta :", dbCuentaId), 0, 0);
+    grid->addWidget(dbCuentaId, 0, 1);
+    grid->addWidget(lbNombreCuenta, 0, 2, 1, 3);
+
+    dbDescripcion = new Memo(tsRegistro, QStringLiteral("dbDescripcion"));
+    dbDescripcion->setDataBinding(dsRegistro, QStringLiteral("Descripcion"));
+    dbDescripcion->setMaximumHeight(60);
+    grid->addWidget(label("lbDescripcion", "Conce&pto :", dbDescripcion), 1, 0, Qt::AlignTop);
+    grid->addWidget(dbDescripcion, 1, 1, 1, 4);
+
+    dbTerceroId = lookup("dbTerceroId", "NumeroNit");
+    dbNombreTerc = name("dbNombreTerc", "NombreTerc");
+    grid->addWidget(label("lbTerceroId", "&Tercero :", dbTerceroId), 2, 0);
+    grid->addWidget(dbTerceroId, 2, 1);
+    grid->addWidget(dbNombreTerc, 2, 2, 1, 3);
+
+    dbTerceroAlt = lookup("dbTerceroAlt", "NitAlterno");
+    dbNombreAlt = name("dbNombreAlt", "NombreAlt");
+    lbTerceroAlt = label("lbTerceroAlt", "Alterno :", dbTerceroAlt);
+    grid->addWidget(lbTerceroAlt, 3, 0);
+    grid->addWidget(dbTerceroAlt, 3, 1);
+    grid->addWidget(dbNombreAlt, 3, 2, 1, 3);
+
+    dbProyectoId = lookup("dbProyectoId", "CodigoProy");
+    dbNombreProy = name("dbNombreProy", "NombreProy");
+    lbProyecto = label("lbProyecto", "C. Co&sto :", dbProyectoId);
+    grid->addWidget(lbProyecto, 4, 0);
+    grid->addWidget(dbProyectoId, 4, 1);
+    grid->addWidget(dbNombreProy, 4, 2, 1, 3);
+
+    dbDebitoMon = money("dbDebitoMon");
+    lbMontoMon = label("lbMontoMon", "&Monto :", dbDebitoMon);
+    cbNaturaleza = new QComboBox(tsRegistro);
+    cbNaturaleza->setObjectName(QStringLiteral("cbNaturaleza"));
+    cbNaturaleza->addItems({QStringLiteral("Débito"), QStringLiteral("Crédito")});
+    dbDebito = money("dbDebito");
+    lbMonto = label("lbMonto", "Monto :", dbDebito);
+    grid->addWidget(lbMontoMon, 5, 0);
+    grid->addWidget(dbDebitoMon, 5, 1);
+    grid->addWidget(cbNaturaleza, 5, 2);
+    grid->addWidget(lbMonto, 5, 3);
+    grid->addWidget(dbDebito, 5, 4);
+
+    dbDebitoNIF = money("dbDebitoNIF");
+    lbMontoNIF = label("lbMontoNIF", "Monto &NIIF :", dbDebitoNIF);
+    grid->addWidget(lbMontoNIF, 6, 0);
+    grid->addWidget(dbDebitoNIF, 6, 1);
+    // The tax rate and the VAT-in-expense share a row; the account shows one or the other.
+    edTasaImpto = new QComboBox(tsRegistro);
+    edTasaImpto->setObjectName(QStringLiteral("edTasaImpto"));
+    lbTasaImpto = label("lbTasaImpto", "Porcentaje &Impuesto :", edTasaImpto);
+    dbIvaGasto = money("dbIvaGasto");
+    lbIvaGasto = label("lbIvaGasto", "&I.V.A del Gasto :", dbIvaGasto);
+    auto* rate = new QHBoxLayout;
+    rate->addWidget(lbTasaImpto);
+    rate->addWidget(edTasaImpto);
+    rate->addWidget(lbIvaGasto);
+    rate->addWidget(dbIvaGasto);
+    grid->addLayout(rate, 6, 3, 1, 2);
+
+    dbNumeroDoc = new TextEdit(tsRegistro, QStringLiteral("dbNumeroDoc"));
+    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
+    btNumeroDoc = new QToolButton(tsRegistro);
+    btNumeroDoc->setObjectName(QStringLiteral("btNumeroDoc"));
+    btNumeroDoc->setText(QStringLiteral("..."));
+    lbNumeroDoc = label("lbNumeroDoc", "&Doc. Cruce :", dbNumeroDoc);
+    auto* cruce = new QHBoxLayout;
+    cruce->addWidget(dbNumeroDoc, 1);
+    cruce->addWidget(btNumeroDoc);
+    grid->addWidget(lbNumeroDoc, 7, 0);
+    grid->addLayout(cruce, 7, 1);
+    dbValorBase = money("dbValorBase");
+    lbValorBase = label("lbValorBase", "&Base para el Impuesto :", dbValorBase);
+    dbBase = money("dbBase");
+    lbBase = label("lbBase", "&Base Gasto :", dbBase);
+    auto* base = new QHBoxLayout;
+    base->addWidget(lbValorBase);
+    base->addWidget(dbValorBase);
+    base->addWidget(lbBase);
+    base->addWidget(dbBase);
+    grid->addLayout(base, 7, 3, 1, 2);
+
+    dbPlazo = new SpinEdit(tsRegistro, QStringLiteral("dbPlazo"));
+    dbPlazo->setRange(0, 36500);
+    lbPlazo = label("lbPlazo", "P&lazo :", dbPlazo);
+    dbVencimiento = new DateEdit(tsRegistro, QStringLiteral("dbVencimiento"));
+    dbVencimiento->setDataBinding(dsRegistro, QStringLiteral("Vencimiento"));
+    lbVencimiento = label("lbVencimiento", "Vencimiento :", dbVencimiento);
+    grid->addWidget(lbPlazo, 8, 0);
+    auto* term = new QHBoxLayout;
+    term->addWidget(dbPlazo);
+    term->addWidget(lbVencimiento);
+    term->addWidget(dbVencimiento);
+    grid->addLayout(term, 8, 1, 1, 2);
+    dbPorIVA = new CalcEdit(tsRegistro, QStringLiteral("dbPorIVA"));
+    dbPorIVA->setDisplayFormat(QStringLiteral("#,##0.00"));
+    lbPorIVA = label("lbPorIVA", "&Porcentaje I.V.A. :", dbPorIVA);
+    grid->addWidget(lbPorIVA, 8, 3);
+    grid->addWidget(dbPorIVA, 8, 4);
+
+    dbAgenteId = lookup("dbAgenteId", "NitAgente");
+    dbNombreAgen = name("dbNombreAgen", "NombreAgen");
+    lbAgente = label("lbAgente", "Vendedo&r :", dbAgenteId);
+    grid->addWidget(lbAgente, 9, 0);
+    grid->addWidget(dbAgenteId, 9, 1);
+    grid->addWidget(dbNombreAgen, 9, 2);
+    dbNacionalId = new SpinEdit(tsRegistro, QStringLiteral("dbNacionalId"));
+    dbNacionalId->setRange(0, std::numeric_limits<int>::max());
+    dbNacionalId->setDataBinding(dsRegistro, QStringLiteral("NacionalId"));
+    lbNacional = label("lbNacional", "Importación :", dbNacionalId);
+    dbNumeroDocOP = new TextEdit(tsRegistro, QStringLiteral("dbNumeroDocOP"));
+    dbNumeroDocOP->setCharCase(TEditCharCase::ecUpperCase);
+    lbOrdenPro = label("lbOrdenPro", "Orden Producción :", dbNumeroDocOP);
+    auto* imports = new QHBoxLayout;
+    imports->addWidget(lbNacional);
+    imports->addWidget(dbNacionalId);
+    imports->addWidget(lbOrdenPro);
+    imports->addWidget(dbNumeroDocOP);
+    grid->addLayout(imports, 9, 3, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    // Computed: never typed.
+    for (QWidget* w : std::initializer_list<QWidget*>{dbVencimiento, dbBase, dbPorIVA, lbBase, lbPorIVA})
+        w->setEnabled(false);
+
+    auto* bottom = new QHBoxLayout;
+    lbHint = new QLabel(this);
+    lbHint->setObjectName(QStringLiteral("lbHint"));
+    lbHint->setStyleSheet(QStringLiteral("color: green;"));
+    bottom->addWidget(lbHint, 1);
+    v->addLayout(bottom);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(cbNaturaleza, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) { HabilitarDatosCartera(); }));
+    connect(btNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { btNumeroDocClick(); }));
+    connect(dbNumeroDoc, &QLineEdit::textChanged, this, guardedSlot([this](const QString&) {
+                if (!FLoading)
+                    ConfigurarCuentaContable();
+            }));
+    dbPlazo->OnChange = [this] { dbPlazoPropertiesChange(); };
+}
+
+// ---------------------------------------------------------------- creation
+
+void TfrmAccountingVouchersMovt::doCreateForm(StringList& AParams)
+{
+    FLoading = true;
+    FValidarDoc = false;
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir el registro contable."));
+    dmLocal = new TdmAccountingVouchers(this);
+    dmLocal->setConexion(*dm, true);
+    if (FormHelpers::fieldText(dm->tbSession, QStringLiteral("Sistema")) == QLatin1String("N"))
+        lbMontoNIF->setText(QStringLiteral("Monto &FISCAL :"));
+    showPair(lbNacional, dbNacionalId, false);
+    FFindCont = new TFindCont(this, dmLocal->svrFind);
+    FFindCont->BuscarCuenta(dbCuentaId);
+    FFindCont->BuscarTercero(dbTerceroId, QString());
+    FFindCont->BuscarTercero(dbTerceroAlt, QString());
+    FFindCont->BuscarProyecto(dbProyectoId);
+    FFindCont->BuscarTercero(dbAgenteId, QStringLiteral("V"));
+    FPickLists = new PickListOpener(
+        *this, {{.objectName = "dbCuentaId", .library = "ChartOfAccounts.BPL", .cls = "TfrmChartOfAccountsView"},
+                {.objectName = "dbTerceroId", .library = "ThirdPartyRegistry.BPL", .cls = "TfrmThirdPartyRegistryView"},
+                {.objectName = "dbTerceroAlt", .library = "ThirdPartyRegistry.BPL", .cls = "TfrmThirdPartyRegistryView"},
+                {.objectName = "dbAgenteId",
+                 .library = "ThirdPartyRegistry.BPL",
+                 .cls = "TfrmThirdPartyRegistryView",
+                 .extra = {"TIPOTER=V"}},
+                {.objectName = "dbProyectoId", .library = "CostCentres.BPL", .cls = "TfrmCostCentresView"}});
+    FPickLists->beforeWrite = [this](const PickBinding&) { editRecord(); };
+
+    struct Finally {
+        TfrmAccountingVouchersMovt* form;
+        ~Finally()
+        {
+            form->dmLocal->svrCont->CloseConexion();
+            form->FLoading = false;
+            form->FFindCont->setActive(true);
+        }
+    } finally{this};
+
+    VerificarPermisos();
+    FOperacion = getRecOperation(AParams);
+    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
+    FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();
+    {
+        TTCPClient& cn = *dmLocal->svrCont;
+        cn.PrepareMethod(QStringLiteral("getRegistroDocm"), QStringLiteral("TContable"));
+        cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+        cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+        cn.AddParam(QStringLiteral("RegistroId"), int64_t(FRegistroId));
+        cn.getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("result"), true);
+        cn.getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
+        cn.getDataSet(dmLocal->tbCuenta, nullptr, QStringLiteral("Cuenta"), false);
+        cn.getDataSet(dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
+    }
+    if (FOperacion == rcAdd)
+        CrearRegistroNuevo();
+    else if (FOperacion == rcDel)
+        EliminarRegistro();
+    CargarDatosForma();
+    if (FOperacion == rcCon)
+        ModificarIVARegistro();
+    dsRegistro->SetDataSet(dmLocal->tbRegistro);
+    bindChecks();
+    setFocusCtl(dbCuentaId);
+}
+
+void TfrmAccountingVouchersMovt::VerificarPermisos()
+{
+    FPermitido = dmData()->getPermiso(kAccountingVouchersBpl, QStringLiteral("MOD"));
+    btAceptar->setEnabled(FPermitido);
+    if (!FPermitido)
+        setTabEnabled(false);
+}
+
+void TfrmAccountingVouchersMovt::setTabEnabled(bool AEnabled)
+{
+    setControlEnabled(tsRegistro, AEnabled);
+    // The computed editors stay read-only whatever the rest does.
+    for (QWidget* w : std::initializer_list<QWidget*>{dbVencimiento, dbBase, dbPorIVA})
+        w->setEnabled(false);
+}
+
+void TfrmAccountingVouchersMovt::bindChecks()
+{
+    const CodeCheckEnv env{.conn = dmLocal->svrCont,
+                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+                           .record = dmLocal->tbRegistro,
+                           .form = this};
+    QPointer<TfrmAccountingVouchersMovt> self(this);
+    CodeCheck account = accountCheck(
+        QStringLiteral("dbCuentaId"),
+        {.notAuxiliary = QStringLiteral(
+             "Solo se permite movimientos contables con cuentas Auxiliares.La cuenta especificada no es una cuenta Auxiliar"),
+         .notFound = QStringLiteral("La cuenta especificada no es una cuenta válida")},
+        QStringLiteral("getCuentaContableImpt"));
+    account.target = QStringLiteral("tbCuenta");
+    account.after = [self](TClientDataSet& reply, DataEditor&) {
+        if (self)
+            self->CargarCuentaContable(reply);
+    };
+    bindCodeCheck(*dbCuentaId, std::move(account), env);
+
+    const auto tercero = [](const char* objectName, const char* nameField, const char* idField) {
+        return CodeCheck{.objectName = QLatin1String(objectName),
+                         .cls = "TContable",
+                         .method = "getTerceroXNit",
+                         .params = {{.src = CodeCheckParam::Text, .name = "NumeroNit"}},
+                         .refusals = {{.kind = CodeRefusal::NoRow,
+                                       .message = "El Número de Identificación especificado no es válido"}},
+                         .assign = {{QLatin1String(nameField), "NombreTerc"}, {QLatin1String(idField), "TerceroId"}}};
+    };
+    bindCodeCheck(*dbTerceroId, tercero("dbTerceroId", "NombreTerc", "TerceroId"), env);
+    bindCodeCheck(*dbTerceroAlt, tercero("dbTerceroAlt", "NombreAlt", "TerceroAlt"), env);
+    bindCodeCheck(*dbAgenteId, tercero("dbAgenteId", "NombreAgen", "AgenteId"), env);
+    bindCodeCheck(*dbProyectoId,
+                  CodeCheck{.objectName = "dbProyectoId",
+                            .cls = "TContable",
+                            .method = "getProyectoXCodigo",
+                            .params = {{.src = CodeCheckParam::Text, .name = "CodigoProy"}},
+                            .mustContain = ".",
+                            .mustContainMessage = "Solo se permite movimientos contables con proyectos Auxiliares. El "
+                                                  "proyecto especificado no permite movimientos contables",
+                            .refusals = {{.kind = CodeRefusal::NoRow,
+                                          .message = "El Código de Proyecto especificado no es válido"}},
+                            .assign = {{"NombreProy", "NombreProy"}, {"ProyectoId", "ProyectoId"}}},
+                  env);
+    dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocPropertiesValidate(v, t, e); };
+    dbNumeroDocOP->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocOPPropertiesValidate(v, t, e); };
+}
+
+// ---------------------------------------------------------------- values
+
+QString TfrmAccountingVouchersMovt::header(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbDocumento, AField);
+}
+
+QString TfrmAccountingVouchersMovt::cuenta(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbCuenta, AField);
+}
+
+QString TfrmAccountingVouchersMovt::registro(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbRegistro, AField);
+}
+
+bool TfrmAccountingVouchersMovt::hasCuenta() const
+{
+    return dmLocal->tbCuenta->Active() && !dmLocal->tbCuenta->IsEmpty();
+}
+
+bool TfrmAccountingVouchersMovt::scopeAC() const
+{
+    return header(QStringLiteral("Alcance")) == QLatin1String("AC");
+}
+
+bool TfrmAccountingVouchersMovt::niifActive() const
+{
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    TField* inicio = doc->Active() && !doc->IsEmpty() ? doc->FindField(QStringLiteral("InicioNIIF")) : nullptr;
+    TField* fecha = inicio ? doc->FindField(QStringLiteral("FechaDoc")) : nullptr;
+    if (!inicio || !fecha || inicio->IsNull() || !inicio->AsDateTime().isValid())
+        return false;
+    const QDate start = inicio->AsDateTime().date();
+    return start > QDate(1899, 12, 30) && start <= fecha->AsDateTime().date();
+}
+
+bool TfrmAccountingVouchersMovt::editable() const
+{
+    // A line shown read-only (no right, or a voucher that is not open) stays so whatever its account.
+    return FPermitido && header(QStringLiteral("Estado")) == QLatin1String("AC");
+}
+
+void TfrmAccountingVouchersMovt::editRecord()
+{
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    if (rec->Active() && !rec->IsEmpty() && rec->State() == dsBrowse)
+        rec->Edit();
+}
+
+// ---------------------------------------------------------------- the record
+
+void TfrmAccountingVouchersMovt::CrearRegistroNuevo()
+{
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    TClientDataSet* plantilla = dmLocal->tbTrabajo;
+    if (!rec->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura del registro contable."));
+    CopyClientDataSet(rec, plantilla, true);
+    rec->EmptyDataSet();
+    if (dmLocal->tbCuenta->Active())
+        dmLocal->tbCuenta->EmptyDataSet();
+    rec->Append();
+    // The new line inherits the previous line's concept, third party, cost centre...,
+    // or, on a voucher without lines, the header's values of the same names.
+    CopyRecordCDS(plantilla->IsEmpty() ? dmLocal->tbDocumento : plantilla, rec, false);
+    const auto set = [rec](const char* name, const QVariant& value) {
+        if (TField* f = rec->FindField(QLatin1String(name)))
+            f->SetValue(value);
+    };
+    set("CuentaId", QString());
+    set("TipoDocAf", QString());
+    set("DocumentoAf", 0);
+    set("MonedaId", header(QStringLiteral("MonedaId")));
+    for (const char* amount : {"DebitoMon", "CreditoMon", "Debito", "Credito", "DebitoNIF", "CreditoNIF", "IVAGasto"})
+        set(amount, 0);
+    set("IVACosto", QStringLiteral("N"));
+    set("CostoProd", QStringLiteral("N"));
+    for (const char* none : {"OrdenProId", "TipoDocOp", "DocumentoOp", "NacionalId"})
+        set(none, QVariant());
+    MontosIniciales();
+    rec->Post();
+}
+
+void TfrmAccountingVouchersMovt::MontosIniciales()
+{
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    if (!doc->Active() || doc->IsEmpty())
+        return;
+    // The amount that balances the voucher, on the side that balances it.
+    const auto balance = [&](const char* debits, const char* credits, const char* debit, const char* credit) {
+        TField* d = doc->FindField(QLatin1String(debits));
+        TField* c = doc->FindField(QLatin1String(credits));
+        if (!d || !c)
+            return;
+        const Currency diff = c->AsCurrency() - d->AsCurrency();
+        if (diff < Currency()) {
+            if (TField* f = rec->FindField(QLatin1String(credit)))
+                f->SetAsCurrency(-diff);
+        } else if (TField* f = rec->FindField(QLatin1String(debit))) {
+            f->SetAsCurrency(diff);
+        }
+    };
+    balance("DebitoMon", "CreditoMon", "DebitoMon", "CreditoMon");
+    balance("Debitos", "Creditos", "Debito", "Credito");
+    balance("DebitoNIF", "CreditoNIF", "DebitoNIF", "CreditoNIF");
+}
+
+void TfrmAccountingVouchersMovt::CargarDatosForma()
+{
+    const bool loading = FLoading;
+    FLoading = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{FLoading, loading};
+
+    if (dmLocal->tbCuenta->Active())
+        ConfigurarCuentaContable();
+    lbHint->clear();
+    CargarMontos();
+    FTipoCtaId = registro(QStringLiteral("TipoCtaId")).toInt();
+    const QString moneda = registro(QStringLiteral("MonedaId"));
+    const QString monedaEmp = header(QStringLiteral("MonedaEmp"));
+    lbMontoMon->setText(QStringLiteral("&Monto (") + moneda + QStringLiteral(") :"));
+    lbMonto->setText(QStringLiteral("&Monto (") + monedaEmp + QStringLiteral(") :"));
+    showPair(lbMonto, dbDebito, moneda != monedaEmp);
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    TField* base = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("ValorBaseMon")) : nullptr;
+    dbValorBase->setValue(base ? base->AsFloat() : 0.0);
+    TField* tasa = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("TasaImpto")) : nullptr;
+    FTasaImpto = tasa ? tasa->AsCurrency() : Currency();
+    // The line's rate as stored; the rates in force by date come with the amounts' rules.
+    edTasaImpto->clear();
+    edTasaImpto->addItem(FormatCurr(QStringLiteral("#,##0.0000 %"), FTasaImpto));
+    const QString tipoAf = registro(QStringLiteral("TipoDocAf"));
+    // A new line shows no crossed document of the line before.
+    dbNumeroDoc->setEditValue(tipoAf.isEmpty() ? QString() : tipoAf + QLatin1Char('-') + registro(QStringLiteral("DocumentoAf")));
+    if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
+        setTabEnabled(false);
+        btAceptar->setEnabled(false);
+    }
+    TField* vence = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("Vencimiento")) : nullptr;
+    TField* fecha = dmLocal->tbDocumento->Active() && !dmLocal->tbDocumento->IsEmpty()
+                        ? dmLocal->tbDocumento->FindField(QStringLiteral("FechaDoc"))
+                        : nullptr;
+    if (vence && fecha && !vence->IsNull() && vence->AsDateTime() > fecha->AsDateTime()) {
+        const auto handler = std::exchange(dbPlazo->OnChange, nullptr);
+        dbPlazo->setValueByCode(int(fecha->AsDateTime().daysTo(vence->AsDateTime())));
+        dbPlazo->OnChange = handler;
+    }
+    if (registro(QStringLiteral("IVACosto")) == QLatin1String("S")) {
+        showPair(lbIvaGasto, dbIvaGasto, true);
+        CargarIvaGasto();
+    } else {
+        showPair(lbIvaGasto, dbIvaGasto, false);
+    }
+    const bool costo = registro(QStringLiteral("CostoProd")) == QLatin1String("S");
+    showPair(lbOrdenPro, dbNumeroDocOP, costo);
+    dbNumeroDocOP->setEditValue(registro(QStringLiteral("OrdenProId")).toInt() > 0
+                                    ? registro(QStringLiteral("TipoDocOp")) + QLatin1Char('-') + registro(QStringLiteral("DocumentoOp"))
+                                    : QString());
+    const bool iva = shownIn(dbIvaGasto);
+    showPair(lbBase, dbBase, iva);
+    showPair(lbPorIVA, dbPorIVA, iva);
+}
+
+void TfrmAccountingVouchersMovt::CargarMontos()
+{
+    const auto amount = [this](const char* name) {
+        TField* f = dmLocal->tbRegistro->Active() && !dmLocal->tbRegistro->IsEmpty()
+                        ? dmLocal->tbRegistro->FindField(QLatin1String(name))
+                        : nullptr;
+        return f ? f->AsCurrency() : Currency();
+    };
+    const bool debit =
+        amount("DebitoMon") > Currency() || amount("Debito") > Currency() || amount("DebitoNIF") > Currency();
+    // The side set here re-runs the receivable and payable rules, as a user's choice does.
+    cbNaturaleza->setCurrentIndex(debit ? 0 : 1);
+    dbDebitoMon->setValue(amount(debit ? "DebitoMon" : "CreditoMon").toDouble());
+    dbDebito->setValue(amount(debit ? "Debito" : "Credito").toDouble());
+    dbDebitoNIF->setValue(amount(debit ? "DebitoNIF" : "CreditoNIF").toDouble());
+}
+
+void TfrmAccountingVouchersMovt::CargarIvaGasto()
+{
+    TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("IVAGasto"));
+    const Currency iva = f ? f->AsCurrency() : Currency();
+    dbIvaGasto->setValue(iva.toDouble());
+    const Currency base = amountOf(dbDebito) - iva;
+    dbBase->setValue(base.toDouble());
+    if (base > Currency())
+        dbPorIVA->setValue(iva.toDouble() / base.toDouble() * 100.0);
+}
+
+// ---------------------------------------------------------------- the account
+
+void TfrmAccountingVouchersMovt::CargarCuentaContable(TClientDataSet& ACuenta)
+{
+    if (FormHelpers::fieldText(&ACuenta, QStringLiteral("Estado")) != QLatin1String("AC"))
+        throw AppError(QStringLiteral("La cuenta especificada no se encuentra disponible para realizar movimientos "
+                                      "contables. Verifique que la cuenta no se encuentre bloqueada para movimientos "
+                                      "contables"));
+    editRecord();
+    if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("NombreCuenta")))
+        f->SetAsString(FormHelpers::fieldText(&ACuenta, QStringLiteral("NombreCuenta")));
+    cbNaturaleza->setCurrentIndex(FormHelpers::fieldText(&ACuenta, QStringLiteral("Naturaleza")) == QLatin1String("C") ? 1 : 0);
+    ConfigurarCuentaContable();
+}
+
+void TfrmAccountingVouchersMovt::ConfigurarCuentaContable()
+{
+    lbNombreCuenta->setText(cuenta(QStringLiteral("NombreCuenta")));
+    FTipoCtaId = cuenta(QStringLiteral("TipoCtaId")).toInt();
+    showPair(lbProyecto, dbProyectoId, cuenta(QStringLiteral("Proyecto")) == QLatin1String("S"));
+    dbNombreProy->setVisible(shownIn(dbProyectoId));
+    showPair(lbTerceroAlt, dbTerceroAlt, cuenta(QStringLiteral("TerceroAlt")) == QLatin1String("S"));
+    dbNombreAlt->setVisible(shownIn(dbTerceroAlt));
+    const int movNif = cuenta(QStringLiteral("TipoMovNIF")).toInt();
+    const bool ac = scopeAC();
+    showPair(lbMontoNIF, dbDebitoNIF, niifActive() && (movNif > 0 || ac));
+    if ((FOperacion == rcAdd || FOperacion == rcMod) && editable()) {
+        const bool niif = movNif == 2 || movNif == 4 || ac;
+        dbDebitoNIF->setEnabled(niif);
+        lbMontoNIF->setEnabled(niif);
+        if (!niif)
+            dbDebitoNIF->setValue(0);
+        const bool main = movNif < 4;
+        for (QWidget* w : std::initializer_list<QWidget*>{dbDebitoMon, lbMontoMon, dbDebito, lbMonto})
+            w->setEnabled(main);
+        if (!main)
+            dbDebitoMon->setValue(0);
+    }
+    const bool niifUsable = shownIn(dbDebitoNIF) && dbDebitoNIF->isEnabled();
+    const bool mainUsable = shownIn(dbDebitoMon) && dbDebitoMon->isEnabled();
+    placeNaturaleza(niifUsable && !mainUsable);
+    const bool iva = cuenta(QStringLiteral("IVACosto")) == QLatin1String("S");
+    for (QWidget* w : std::initializer_list<QWidget*>{lbIvaGasto, dbIvaGasto, lbBase, dbBase, lbPorIVA, dbPorIVA})
+        w->setVisible(iva);
+    showPair(lbNacional, dbNacionalId, cuenta(QStringLiteral("IndNacional")) == QLatin1String("S"));
+    showPair(lbOrdenPro, dbNumeroDocOP, cuenta(QStringLiteral("CostoProd")) == QLatin1String("S"));
+    HabilitarDatosCartera();
+}
+
+void TfrmAccountingVouchersMovt::placeNaturaleza(bool onNiifRow)
+{
+    grid->removeWidget(cbNaturaleza);
+    grid->addWidget(cbNaturaleza, onNiifRow ? 6 : 5, 2);
+    setTabOrder(onNiifRow ? static_cast<QWidget*>(dbDebitoNIF) : static_cast<QWidget*>(dbDebitoMon), cbNaturaleza);
+}
+
+void TfrmAccountingVouchersMovt::HabilitarDatosCartera()
+{
+    const bool openItem = FTipoCtaId == 3 || FTipoCtaId == 4;
+    const QString lineNature = cbNaturaleza->currentIndex() == 0 ? QStringLiteral("D") : QStringLiteral("C");
+    const bool restricted = hasCuenta() && cuenta(QStringLiteral("IndCartera")) == QLatin1String("S");
+    const QString accountNature = hasCuenta() ? cuenta(QStringLiteral("Naturaleza")) : lineNature;
+    const bool opensNew = restricted ? lineNature == accountNature : dbNumeroDoc->text().isEmpty();
+    const bool cruce = openItem && (!restricted || lineNature != accountNature);
+    lbNumeroDoc->setVisible(cruce);
+    dbNumeroDoc->setVisible(cruce);
+    btNumeroDoc->setVisible(cruce);
+    FValidarDoc = openItem && restricted && lineNature != accountNature;
+    const bool term = openItem && (opensNew || scopeAC());
+    for (QWidget* w : std::initializer_list<QWidget*>{lbPlazo, dbPlazo, lbVencimiento, dbVencimiento})
+        w->setVisible(term);
+    if ((FOperacion == rcAdd || FOperacion == rcMod) && editable()) {
+        lbPlazo->setEnabled(term);
+        dbPlazo->setEnabled(term);
+    }
+    const bool agente = FTipoCtaId == 3 && opensNew;
+    showPair(lbAgente, dbAgenteId, agente);
+    dbNombreAgen->setVisible(agente);
+    showPair(lbTasaImpto, edTasaImpto, FTipoCtaId == 5);
+    showPair(lbValorBase, dbValorBase, FTipoCtaId == 5);
+}
+
+// ---------------------------------------------------------------- the crossed document and the term
+
+void TfrmAccountingVouchersMovt::dbNumeroDocPropertiesValidate(QVariant& AValue, QString&, bool&)
+{
+    const VoucherRules::DocumentRef ref = VoucherRules::parseDocumentRef(AValue.toString());
+    editRecord();
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(ref.tipoDocId);
+    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(ref.documento);
+    if (TField* cuota = rec->FindField(QStringLiteral("CuotaNro")))
+        cuota->SetAsInteger(ref.cuotaNro);
+}
+
+void TfrmAccountingVouchersMovt::btNumeroDocClick()
+{
+    StringList params;
+    params.add(QStringLiteral("CuentaId=") + dbCuentaId->text());
+    params.add(QStringLiteral("TerceroId=") + registro(QStringLiteral("TerceroId")));
+    params.add(QStringLiteral("TipoDocId=") + registro(QStringLiteral("TipoDocAf")));
+    params.add(QStringLiteral("Documento=") + registro(QStringLiteral("DocumentoAf")));
+    QPointer<TfrmAccountingVouchersMovt> self(this);
+    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCart"), &params,
+                                   [self](QObject*, StringList& r) {
+                                       if (self)
+                                           self->CarteraFindFinish(r);
+                                   });
+    if (form)
+        form->showModal();
+}
+
+void TfrmAccountingVouchersMovt::CarteraFindFinish(StringList& AResults)
+{
+    if (AResults.count() == 0 || AResults.values(QStringLiteral("SaldoDoc")).isEmpty())
+        return;
+    editRecord();
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    const QString tipo = AResults.values(QStringLiteral("TipoDocId"));
+    const qint64 numero = AResults.values(QStringLiteral("Documento")).toLongLong();
+    const int cuota = AResults.values(QStringLiteral("CuotaNro")).toInt();
+    rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(tipo);
+    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(numero);
+    if (TField* f = rec->FindField(QStringLiteral("CuotaNro")))
+        f->SetAsInteger(cuota);
+    QString text = tipo + QLatin1Char('-') + QString::number(numero);
+    if (cuota > 0)
+        text += QLatin1Char('-') + QString::number(cuota);
+    dbNumeroDoc->setEditValue(text);
+    Currency saldo;
+    if (!TryStrToCurr(AResults.values(QStringLiteral("SaldoDoc")), saldo))
+        saldo = Currency();
+    if (saldo > Currency()) {
+        if (amountOf(dbDebitoMon) == Currency())
+            dbDebitoMon->setValue(saldo.toDouble());
+        cbNaturaleza->setCurrentIndex(AResults.values(QStringLiteral("Naturaleza")) == QLatin1String("C") ? 0 : 1);
+    }
+}
+
+void TfrmAccountingVouchersMovt::dbPlazoPropertiesChange()
+{
+    if (FLoading)
+        return;
+    editRecord();
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    TField* fecha = dmLocal->tbDocumento->Active() && !dmLocal->tbDocumento->IsEmpty()
+                        ? dmLocal->tbDocumento->FindField(QStringLiteral("FechaDoc"))
+                        : nullptr;
+    TField* vence = rec->FindField(QStringLiteral("Vencimiento"));
+    if (!fecha || !vence)
+        return;
+    vence->SetAsDateTime(fecha->AsDateTime().addDays(dbPlazo->Value()));
+}
+
+void TfrmAccountingVouchersMovt::dbNumeroDocOPPropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError)
+{
+    editRecord();
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
+        if (TField* f = rec->FindField(QLatin1String(name)))
+            f->Clear();
+    const QString text = AValue.toString();
+    if (text.isEmpty())
+        return;
+    const int dash = text.indexOf(QLatin1Char('-'));
+    const CodeCheck orden{.objectName = "dbNumeroDocOP",
+                          .cls = "TInventar",
+                          .method = "getOrdenXTipoDoc",
+                          .params = {{.src = CodeCheckParam::Const, .name = "TipoDocId", .value = dash < 0 ? QString() : text.left(dash)},
+                                     {.src = CodeCheckParam::Const, .name = "Documento", .value = dash < 0 ? text : text.mid(dash + 1)}},
+                          .refusals = {{.kind = CodeRefusal::NoRow,
+                                        .message = "La Orden de producción especificada no es una orden válida"}},
+                          .assign = {{"OrdenProId", "OrdenProId"}, {"TipoDocOp", "TipoDocId"}, {"DocumentoOp", "Documento"}}};
+    const CodeCheckEnv env{.conn = dmLocal->svrCont,
+                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+                           .record = rec,
+                           .form = this};
+    AErrorText = runCodeCheck(orden, env, *dbNumeroDocOP, text);
+    AError = !AErrorText.isEmpty();
+}
+
+// ---------------------------------------------------------------- operations
+
+void TfrmAccountingVouchersMovt::EliminarRegistro()
+{
+    setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
+    setTabEnabled(false);
+}
+
+void TfrmAccountingVouchersMovt::ModificarIVARegistro()
+{
+    // The tax base and the VAT-in-expense of a closed voucher's line, whatever the
+    // voucher's state and the right to modify.
+    for (QWidget* w : std::initializer_list<QWidget*>{dbIvaGasto, edTasaImpto, dbValorBase, btAceptar})
+        w->setEnabled(true);
+    tsRegistro->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- the save
+
+void TfrmAccountingVouchersMovt::VerificarTerceroAlterno()
+{
+    if (shownIn(dbTerceroAlt))
+        VerificarRequerido(dbTerceroAlt, QStringLiteral("No se ha especificado un tercero Alterno para el Movimiento"));
+    else if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("TerceroAlt")))
+        f->Clear();
+}
+
+void TfrmAccountingVouchersMovt::VerificarCentroCosto()
+{
+    if (shownIn(dbProyectoId))
+        VerificarRequerido(dbProyectoId,
+                           QStringLiteral("No se ha especificado un centro de costo (Proyecto) para el movimiento"));
+    else if (TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("ProyectoId")))
+        f->Clear();
+}
+
+void TfrmAccountingVouchersMovt::VerificarValorMovimiento()
+{
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    const auto set = [rec](const char* name, Currency value) {
+        if (TField* f = rec->FindField(QLatin1String(name)))
+            f->SetAsCurrency(value);
+    };
+    for (const char* name : {"DebitoMon", "CreditoMon", "DebitoNIF", "CreditoNIF", "ValorBaseMon", "Debito", "Credito"})
+        set(name, Currency());
+    const bool debit = cbNaturaleza->currentIndex() == 0;
+    const Currency monto = amountOf(dbDebitoMon);
+    set(debit ? "DebitoMon" : "CreditoMon", monto);
+    set(debit ? "DebitoNIF" : "CreditoNIF", amountOf(dbDebitoNIF));
+    set(debit ? "Debito" : "Credito", shownIn(dbDebito) ? amountOf(dbDebito) : monto);
+    if (shownIn(dbValorBase))
+        set("ValorBaseMon", amountOf(dbValorBase));
+    set("TasaImpto", FTasaImpto);
+    if (shownIn(dbIvaGasto))
+        set("IVAGasto", amountOf(dbIvaGasto));
+}
+
+void TfrmAccountingVouchersMovt::VerificarDocumentoAf()
+{
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    if (!shownIn(dbNumeroDoc)) {
+        dbNumeroDoc->setEditValue(QString());
+        rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(QString());
+        rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(0);
+    }
+    if (!shownIn(dbVencimiento)) {
+        if (TField* f = rec->FindField(QStringLiteral("Vencimiento")))
+            f->Clear();
+        if (TField* f = rec->FindField(QStringLiteral("AgenteId")))
+            f->SetAsInteger(0);
+    }
+    if (!shownIn(dbNacionalId))
+        if (TField* f = rec->FindField(QStringLiteral("NacionalId")))
+            f->Clear();
+}
+
+void TfrmAccountingVouchersMovt::btAceptarClick()
+{
+    VerificarOnExits();
+    VerificarRequerido(dbCuentaId, QStringLiteral("No se ha especificado la Cuenta Contable"));
+    VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado la descripción del movimiento"));
+    VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un \"tercero\" para el movimiento"));
+    if (FValidarDoc)
+        VerificarRequerido(dbNumeroDoc, QStringLiteral("No se ha especificado el Documento de Cruce"));
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    editRecord();
+    VerificarTerceroAlterno();
+    VerificarCentroCosto();
+    VerificarValorMovimiento();
+    VerificarDocumentoAf();
+    rec->Post();
+    {
+        TTCPClientCall call(*dmLocal->svrCont,
+                            FOperacion == rcCon ? QStringLiteral("ActualizarIVaRegistro") : QStringLiteral("ActualizarRegistro"),
+                            QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("Registro"), rec);
+        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
+        AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+        AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
+        AddResultParam(QStringLiteral("Operacion"), QString::number(FOperacion == rcCon ? int(rcMod) : int(FOperacion)));
+        rec->First();
+    }
+    if (FOperacion != rcAdd) {
+        setModalResult(mrOk);
+        return;
+    }
+    // Continuous entry: the opener takes this line now, and the saved line (as the
+    // server returned it) is the next one's template.
+    if (doCloseForm)
+        doCloseForm(this, Results());
+    CopyClientDataSet(dmLocal->tbTrabajo, rec, true);
+    CrearRegistroNuevo();
+    CargarDatosForma();
+    SetFocusControl(dbCuentaId);
+}
+
+QUORLA_REGISTER_FORM(TfrmAccountingVouchersMovt);
