@@ -60,8 +60,10 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
-        userValues().clear();
         ASSERT_TRUE(dir.isValid());
+        // The remembered values of this run only: other test programs sign in at the same time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+        userValues().clear();
         previousFolder = ProgramFolder::path();
         ProgramFolder::setPath(dir.path());
         QDir(dir.path()).mkpath(QStringLiteral("Modules"));
