@@ -256,26 +256,38 @@ int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& k
     TClientDataSet::Event before = std::exchange(list->BeforeScroll, nullptr);
     TClientDataSet::Event after = std::exchange(list->AfterScroll, nullptr);
     list->DisableControls();
+    // The rows are taken in their stored order while values change, so an applied row
+    // never moves and the index of keys stays valid: one pass, the order sorted once
+    // at the end (kept sorted, a change of the sort field would move rows each time).
+    const QString indexFields = list->IndexFieldNames();
+    const QString indexName = list->IndexName();
+    if (!indexFields.isEmpty() || !indexName.isEmpty())
+        list->SetIndexFieldNames(QString());
     struct Restore {
         TClientDataSet* list;
         int hold;
         TClientDataSet::Event before, after;
+        QString indexFields, indexName;
         ~Restore()
         {
+            if (!indexName.isEmpty())
+                list->SetIndexName(indexName);
+            else if (!indexFields.isEmpty())
+                list->SetIndexFieldNames(indexFields);
             if (hold > 0 && list->RecordCount() > 0)
                 list->SetRecNo(std::min(hold, list->RecordCount()));
             list->EnableControls();
             list->BeforeScroll = std::move(before);
             list->AfterScroll = std::move(after);
         }
-    } restore{list, hold, std::move(before), std::move(after)};
+    } restore{list, hold, std::move(before), std::move(after), indexFields, indexName};
 
     QHash<QString, int> index = indexKeys(list, fields);
     int applied = 0;
     for (reply->First(); !reply->Eof(); reply->Next()) {
         const QString key = currentKey(reply, names);
-        // An applied row may move when the list is sorted or filtered on a field it
-        // changed: a stale position is noticed and the index built again.
+        // An applied row may still leave a filter on a field it changed: a stale
+        // position is noticed and the index built again.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const auto it = index.constFind(key);
             if (it == index.cend())

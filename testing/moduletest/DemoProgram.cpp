@@ -6,6 +6,7 @@
 #include "shell/program/frmMainUnt.h"
 #include "testing/formdriver/FormDriver.h"
 
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -22,6 +23,8 @@ DemoProgram::DemoProgram(const QStringList& modules, const QStringList& fixtureA
     if (!folder.isValid())
         throw std::runtime_error("no folder for the demo program");
     ProgramFolder::setPath(folder.path());
+    // The remembered values of this run only: other test programs sign in at the same time.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
     QDir(folder.path()).mkpath(QStringLiteral("Modules"));
     const QDir built(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
     for (const QString& m : QStringList{QStringLiteral("Login.bpl")} + modules)

@@ -1,0 +1,91 @@
+#pragma once
+// The files attached to a record: a list of them (one server call), and actions to
+// attach files from disk (each sent whole through ServerFiles, the new row added),
+// open the focused one (downloaded into Temp and opened with its program) and remove
+// it (after a Yes). The server methods, their parameters and the names the upload
+// travels under come from a table; values the calls take ("AnexosId", "IngresoId")
+// are the record's, set by the form that shows the panel.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QWidget>
+
+class Action;
+class ActionList;
+class GridView;
+class TClientDataSet;
+class TDataSource;
+class TTCPClient;
+class ToolBar;
+
+struct AttachmentSpec {
+    [[no_unique_address]] NamedOnly named{};
+    // The list: "result" into tbArchivo.
+    QString listClass = QStringLiteral("TConsole");
+    QString listMethod = QStringLiteral("getArchivosAdjuntos");
+    CallParams listParams{};                           // ctx("ArchivoId"): the record's values
+    StringPairs columns{};                             // {field, caption} shown, in order
+    // Opening: the stored file "Archivo", saved under the row's name field (or the reply's
+    // value "Nombre" when nameField is "").
+    QString openClass = QStringLiteral("TConsole");
+    QString openMethod = QStringLiteral("getArchivoAdjunto");
+    QStringList keyFields{QStringLiteral("ArchivoId"), QStringLiteral("ItemId")};   // sent to open and remove
+    QString nameField = QStringLiteral("NombreArc");
+    // Attaching ("" = no attaching): the record's values, then the file.
+    QString addClass = QStringLiteral("THospital");
+    QString addMethod{};
+    CallParams addParams{};
+    ServerFiles::AttachNames addNames{};
+    // Removing ("" = no removing), after this question.
+    QString deleteClass = QStringLiteral("THospital");
+    QString deleteMethod{};
+    QString deleteQuestion = QStringLiteral("Retirar el archivo seleccionado?");
+    ~AttachmentSpec();
+};
+
+class AttachmentPanel : public QWidget {
+    Q_OBJECT
+public:
+    AttachmentPanel(const AttachmentSpec& ASpec, QWidget* AParent = nullptr);
+    ~AttachmentPanel() override;
+
+    // The connection every call goes through (the form's "client").
+    void setConnection(TTCPClient* AConnection) { FConn = AConnection; }
+    // A value the calls take by name (ctx("AnexosId")).
+    void setContext(const QString& AName, const QVariant& AValue);
+
+    // Loads the list for the record set in the context.
+    void load();
+    // Sends each file in order and adds the row the server returns; a file that fails
+    // stops the rest (the ones before stay attached).
+    void attachFiles(const QStringList& APaths);
+    // Downloads the focused file into Temp and opens it; returns the file written
+    // ("" when no row is focused).
+    QString openFocused();
+    // Asks, then removes the focused file on the server and from the list. Returns
+    // whether it was removed.
+    bool removeFocused();
+
+    TClientDataSet* tbArchivo = nullptr;
+    GridView* tvArchivo = nullptr;
+    ActionList* acManager = nullptr;
+    ToolBar* tbArchivos = nullptr;
+    Action* acAdjuntar = nullptr;   // null without addMethod
+    Action* acAbrir = nullptr;
+    Action* acEliminar = nullptr;   // null without deleteMethod
+
+private:
+    TTCPClient& connection() const;
+    void addParams(TTCPClient& ACall, const CallParams& AParams) const;
+    bool hasRow() const;
+
+    AttachmentSpec FSpec;
+    TTCPClient* FConn = nullptr;
+    TDataSource* FSource = nullptr;
+    QHash<QString, QVariant> FContext;   // lower-case name
+};
+
+// What is wrong with an attachments table; empty when it is sound.
+SpecProblems validateSpec(const AttachmentSpec& ASpec);
