@@ -1,6 +1,7 @@
 // Loading designs by code, the fallback code and the automatic layout, the slots,
 // PDF output read back with pdftotext, and the tag-driven print actions.
 #include "framework/reportprinting/PrintActions.h"
+#include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
@@ -377,4 +378,36 @@ TEST_F(PrintingTest, ExpressionsBeyondTheReportsOwnGoToTheScriptEngine) {
     dm.CargarInforme(QStringLiteral("T"));
     EXPECT_FALSE(dm.frInforme->prepare());
     EXPECT_TRUE(dm.frInforme->errors().join(QString()).contains(QStringLiteral("función desconocida \"NoExiste\"")));
+}
+
+TEST_F(PrintingTest, APrintTableBindsItsDatasetsByNameInOrderAndRunsTheTagsOutput) {
+    writeDesign(QStringLiteral("HEALTHINVOICES=0.qrep"), kInvoiceDesign);
+    const PrintBinding factura{.code = "HEALTHINVOICESF12",
+                               .defaultCode = "HEALTHINVOICES",
+                               .datasets = {{.userName = "Detalle", .dataset = "tbDetalle"},
+                                            {.userName = "Empresa", .dataset = "tbEmpresa"}}};
+    const auto datasetOf = [this](const QString& name) -> TClientDataSet* {
+        return name == QLatin1String("tbDetalle") ? &detalle : name == QLatin1String("tbEmpresa") ? &empresa : nullptr;
+    };
+    TdmPrint dm;
+    EXPECT_TRUE(runPrintBinding(dm, factura, datasetOf, poPreview));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].kind, RecordingReportUi::Kind::Preview);
+    EXPECT_EQ(dm.frInforme->designTemplate().name, QStringLiteral("Factura"));   // the default design
+    EXPECT_EQ(dm.dbDatos1->userName(), QStringLiteral("Detalle"));
+    EXPECT_EQ(dm.dbDatos1->dataSet(), &detalle);
+    EXPECT_EQ(dm.dbEmpresa->dataSet(), &empresa);
+    const QString text = pdfText(exportPdf(dm));
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 134,500.50"))) << text.toStdString();
+
+    // A dataset the form lacks is refused by name before anything is loaded or shown.
+    const PrintBinding roto{.code = "HEALTHINVOICESF12", .datasets = {{.userName = "Detalle", .dataset = "tbDetalles"}}};
+    TdmPrint other;
+    try {
+        runPrintBinding(other, roto, datasetOf, poPreview);
+        ADD_FAILURE() << "a missing dataset printed";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("tbDetalles"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(ui.entries.size(), 1u);
 }

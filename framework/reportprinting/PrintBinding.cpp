@@ -1,0 +1,41 @@
+#include "framework/reportprinting/PrintBinding.h"
+
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
+
+bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
+                     const std::function<TClientDataSet*(const QString& name)>& datasetOf, int tag,
+                     const PrintActionOptions& options)
+{
+    // Everything named is found first: a misnamed dataset prints nothing.
+    QList<std::pair<report::ReportDataSlot*, TClientDataSet*>> bound;
+    QList<report::ReportDataSlot*> free;
+    for (report::ReportDataSlot* slot : dm.dataSlots())
+        if (slot != dm.dbEmpresa)
+            free << slot;
+    for (const PrintDataSet& d : binding.datasets) {
+        TClientDataSet* ds = datasetOf ? datasetOf(d.dataset) : nullptr;
+        if (!ds)
+            throw AppError(QStringLiteral("No existe el conjunto de datos %1 del informe %2.").arg(d.dataset, binding.code));
+        if (d.userName.compare(QStringLiteral("Empresa"), Qt::CaseInsensitive) == 0) {
+            bound.append({dm.dbEmpresa, ds});
+            continue;
+        }
+        if (free.isEmpty())
+            throw AppError(QStringLiteral("El informe %1 enlaza más conjuntos de datos de los que admite.").arg(binding.code));
+        report::ReportDataSlot* slot = free.takeFirst();
+        slot->setUserName(d.userName);
+        bound.append({slot, ds});
+    }
+
+    dm.CargarInforme(binding.code);
+    if (dm.frInforme->pagesCount() == 0 && !binding.defaultCode.isEmpty())
+        dm.CargarInforme(binding.defaultCode + QLatin1Char('=') + QString::number(dm.frInforme->tag()));
+    dm.frInforme->clearDataSets();
+    for (const auto& [slot, ds] : bound) {
+        slot->setDataSet(ds);
+        dm.frInforme->addDataSet(slot);
+    }
+    return RunPrintAction(dm, tag, options);
+}
