@@ -8,6 +8,10 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -16,6 +20,8 @@ std::atomic<int64_t> g_maxMessage{FrameLimits::DefaultMaxBytes};
 std::atomic<int64_t> g_maxStream{FrameLimits::DefaultMaxBytes};
 
 constexpr int64_t kChunk = 1 << 20;
+// Frames above this size have their key stream made ahead on a helper thread.
+constexpr int64_t kAheadFrom = 4 * 1024 * 1024;
 
 QByteArray cipherKey(const QByteArray& messageKey)
 {
@@ -156,6 +162,89 @@ void SendBuffer(ByteChannel& channel, QByteArray& bytes, const KeyDigits& digits
     sendFrame(channel, bytes, &digits, true);
 }
 
+// ---------------------------------------------------------------- key stream ahead
+
+class FrameReader::KeystreamAhead {
+public:
+    KeystreamAhead(const Rc4& rc4, int64_t total) : m_rc4(rc4), m_total(total)
+    {
+        for (auto& b : m_blocks)
+            b.resize(kBlock);
+        m_thread = std::thread([this] { produce(); });
+    }
+    ~KeystreamAhead()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    // XORs the next n bytes of the key stream into data.
+    void apply(char* data, size_t n)
+    {
+        while (n > 0) {
+            const int64_t block = m_used / int64_t(kBlock);
+            {
+                std::unique_lock<std::mutex> g(m_lock);
+                m_changed.wait(g, [&] { return m_made > block; });
+            }
+            const size_t at = size_t(m_used % int64_t(kBlock));
+            const size_t take = std::min(n, kBlock - at);
+            const char* ks = m_blocks[size_t(block % kBlocks)].data() + at;
+            for (size_t i = 0; i < take; ++i)
+                data[i] ^= ks[i];
+            data += take;
+            n -= take;
+            m_used += int64_t(take);
+            if (m_used % int64_t(kBlock) == 0) {
+                std::lock_guard<std::mutex> g(m_lock);
+                m_freed = m_used / int64_t(kBlock);
+                m_changed.notify_all();
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kBlock = 1 << 20;
+    static constexpr int64_t kBlocks = 4;
+
+    void produce()
+    {
+        const int64_t blocks = (m_total + int64_t(kBlock) - 1) / int64_t(kBlock);
+        for (int64_t b = 0; b < blocks; ++b) {
+            {
+                std::unique_lock<std::mutex> g(m_lock);
+                m_changed.wait(g, [&] { return m_stop || b - m_freed < kBlocks; });
+                if (m_stop)
+                    return;
+            }
+            std::vector<char>& out = m_blocks[size_t(b % kBlocks)];
+            std::fill(out.begin(), out.end(), 0);
+            m_rc4.apply(out.data(), int64_t(out.size()));
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                m_made = b + 1;
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    Rc4 m_rc4;
+    const int64_t m_total;
+    std::vector<char> m_blocks[kBlocks];
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int64_t m_made = 0;    // blocks of key stream made (under m_lock)
+    int64_t m_freed = 0;   // blocks used up by the reader (under m_lock)
+    int64_t m_used = 0;    // bytes used by the reader (its thread only)
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+FrameReader::~FrameReader() = default;
+
 FrameReader::FrameReader(ByteChannel& channel) : m_channel(channel)
 {
     const int32_t n = readInt32(channel);
@@ -173,6 +262,8 @@ FrameReader::FrameReader(ByteChannel& channel) : m_channel(channel)
         m_mode = kCipherMode;
         const QByteArray k = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
         m_rc4.emplace(reinterpret_cast<const unsigned char*>(k.constData()), int(k.size()));
+        if (m_size > kAheadFrom)
+            m_ahead = std::make_unique<KeystreamAhead>(*m_rc4, m_size);
         return;
     }
     // No header: those four bytes open the plain payload, in arrival order.
@@ -192,7 +283,9 @@ size_t FrameReader::read(char* dst, size_t max)
         std::memcpy(dst, m_first + m_done, given);
     }
     m_channel.readExact(dst + given, int64_t(n - given));
-    if (m_rc4)
+    if (m_ahead)
+        m_ahead->apply(dst, n);
+    else if (m_rc4)
         m_rc4->apply(dst, int64_t(n));
     m_done += int64_t(n);
     return n;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -74,6 +75,7 @@ class FrameReader : public ByteSource {
 public:
     // A length outside 0..FrameLimits::maxMessageBytes() raises ConnectionLost.
     explicit FrameReader(ByteChannel& channel);
+    ~FrameReader() override;
     // "11" when the frame carried a key header.
     const QString& mode() const { return m_mode; }
     size_t read(char* dst, size_t max) override;
@@ -87,6 +89,10 @@ private:
     char m_first[4] = {};   // payload bytes read as a possible header
     int m_firstCount = 0;
     std::optional<Rc4> m_rc4;
+    // Large frames: the key stream is made ahead on a helper thread (it depends
+    // on the key alone), so deciphering is a plain XOR as the bytes arrive.
+    class KeystreamAhead;
+    std::unique_ptr<KeystreamAhead> m_ahead;
 };
 
 // Writes the whole stream from its first byte. A stream of 2 GiB or more cannot

@@ -216,3 +216,30 @@ TEST(Framing, PairsBecomeAnOrderedObject)
     SendBuffer(ch, QStringList{"b", "1", "a", "2", "a", "3"}, 6, QString());
     EXPECT_EQ(ch.written.mid(4), R"({"b":"1","a":"2","a":"3"})");
 }
+
+TEST(Framing, LargeFramesDecipherAsTheyArrive)
+{
+    // Past 4 MB the key stream is made ahead; the bytes must come out the same,
+    // read in pieces of any size.
+    QByteArray payload(9 * 1024 * 1024 + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        payload[i] = char((i * 131 + i / 7) & 0xFF);
+    MemoryChannel ch;
+    QByteArray sent = payload;
+    SendBuffer(ch, sent, KeyDigits{1, 2, 3, 94});
+    ch.input = ch.written;
+    FrameReader frame(ch);
+    EXPECT_EQ(frame.mode(), kCipherMode);
+    QByteArray got;
+    std::vector<char> piece(700001);
+    while (size_t n = frame.read(piece.data(), piece.size()))
+        got.append(piece.data(), qsizetype(n));
+    EXPECT_EQ(got, payload);
+
+    // Left half read: the reader goes without waiting for the rest.
+    MemoryChannel again;
+    again.input = ch.written;
+    auto partial = std::make_unique<FrameReader>(again);
+    partial->read(piece.data(), piece.size());
+    partial.reset();
+}
