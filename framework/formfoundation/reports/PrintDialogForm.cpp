@@ -4,6 +4,8 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QFormLayout>

@@ -1,0 +1,202 @@
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/widgets/ActionList.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Runs the link's handler when the label is clicked.
+class ImportLinkClick : public QObject {
+public:
+    ImportLinkClick(QObject* parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            guarded(m_fn);
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+QLabel* importHelp(const QString& text, QWidget* parent)
+{
+    auto* help = new QLabel(text, parent);
+    help->setWordWrap(true);
+    return help;
+}
+
+} // namespace
+
+CatalogImportSpec::~CatalogImportSpec() = default;
+
+CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
+{
+    setCaption(FSpec.caption);
+    resize(620, 360);
+    pnForma = new QGroupBox(this);
+    pnForma->setObjectName(QStringLiteral("pnForma"));
+    pnForma->resize(560, 300);
+    auto* v = new QVBoxLayout(pnForma);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+
+    lbPlano = new QLabel(QStringLiteral("<u>%1</u>").arg(FSpec.templateLink.toHtmlEscaped()), pnForma);
+    lbPlano->setObjectName(QStringLiteral("lbPlano"));
+    lbPlano->setCursor(Qt::PointingHandCursor);
+    lbPlano->installEventFilter(new ImportLinkClick(lbPlano, [this] { lbPlanoClick(); }));
+    lbPlano->setVisible(!FSpec.templateFile.isEmpty());
+    v->addWidget(lbPlano);
+
+    auto* gbArchivo = new QGroupBox(FSpec.fileGroup, pnForma);
+    gbArchivo->setObjectName(QStringLiteral("gbArchivo"));
+    auto* file = new QGridLayout(gbArchivo);
+    file->addWidget(importHelp(FSpec.fileHelp, gbArchivo), 0, 0, 1, 3);
+    file->addWidget(new QLabel(QStringLiteral("Archivo Plano :"), gbArchivo), 1, 0);
+    edOrigen = new QLineEdit(gbArchivo);
+    edOrigen->setObjectName(QStringLiteral("edOrigen"));
+    file->addWidget(edOrigen, 1, 1);
+    btOrigen = new QToolButton(gbArchivo);
+    btOrigen->setObjectName(QStringLiteral("btOrigen"));
+    btOrigen->setText(QStringLiteral("..."));
+    file->addWidget(btOrigen, 1, 2);
+    acCargar = acManager->addAction(QStringLiteral("acCargar"), FSpec.loadCaption, this);
+    acCargar->setExecuteHandler([this](Action&) { acCargarExecute(); });
+    acCargar->setUpdateHandler([this](Action& a) { a.setEnabled(!edOrigen->text().trimmed().isEmpty()); });
+    btCargar = new QToolButton(gbArchivo);
+    btCargar->setObjectName(QStringLiteral("btCargar"));
+    btCargar->setDefaultAction(acCargar);
+    btCargar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    file->addWidget(btCargar, 2, 2);
+    v->addWidget(gbArchivo);
+    connect(btOrigen, &QToolButton::clicked, this, [this] {
+        const QString path = MessageService::instance().getOpenFileName(FSpec.fileGroup, QString(),
+                                                                         QStringLiteral("Todos los Archivos (*.*)|*.*"));
+        if (!path.isEmpty())
+            edOrigen->setText(path);
+    });
+    connect(edOrigen, &QLineEdit::textChanged, this, [this] { acManager->updateNow(); });
+
+    if (!FSpec.clipboardHelp.isEmpty()) {
+        auto* gbPortapapeles = new QGroupBox(pnForma);
+        gbPortapapeles->setObjectName(QStringLiteral("gbPortapapeles"));
+        auto* clip = new QGridLayout(gbPortapapeles);
+        clip->addWidget(importHelp(FSpec.clipboardHelp, gbPortapapeles), 0, 0, 1, 2);
+        clip->addWidget(new QLabel(QStringLiteral("Portapapeles :"), gbPortapapeles), 1, 0);
+        acPegar = acManager->addAction(QStringLiteral("acPegar"), FSpec.pasteCaption, this);
+        btPegar = new QToolButton(gbPortapapeles);
+        btPegar->setObjectName(QStringLiteral("btPegar"));
+        btPegar->setDefaultAction(acPegar);
+        btPegar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        clip->addWidget(btPegar, 1, 1);
+        v->addWidget(gbPortapapeles);
+        acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
+        // A clipboard that cannot be asked leaves the button as it was.
+        acPegar->setUpdateHandler([](Action& a) {
+            try {
+                a.setEnabled(ClipboardService::instance().hasText());
+            } catch (...) {
+            }
+        });
+        connect(&ClipboardService::instance(), &ClipboardService::changed, this, [this] { acManager->updateNow(); });
+    }
+    ShowLikeForm(pnForma);
+}
+
+CatalogImportForm::~CatalogImportForm() = default;
+
+void CatalogImportForm::doCreateForm(StringList& AParams)
+{
+    dmLocal = new ModuleData(this);
+    if (TdmBase* dm = dmData())
+        dmLocal->setConexion(*dm);
+    tbCargue = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbCargue"), {}, {}, {}});
+    tbTrabajo = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbTrabajo"), {}, {}, {}});
+    for (const QString& key : FSpec.leadKeys) {
+        bool ok = false;
+        const int v = AParams.values(key).trimmed().toInt(&ok);
+        FLead.append({key, ok ? v : 0});
+    }
+    acManager->updateNow();
+}
+
+QList<std::pair<QString, QVariant>> CatalogImportForm::lead() const
+{
+    return FLead;
+}
+
+void CatalogImportForm::acCargarExecute()
+{
+    const QString path = edOrigen->text().trimmed();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("No fue posible leer el archivo ") + path);
+    const QByteArray payload = file.readAll();
+    if (!dmLocal || !dmLocal->svrCont)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    ServerImport::run(*dmLocal->svrCont, FSpec.import, payload, lead(), *tbCargue, *tbTrabajo);
+    finish();
+}
+
+void CatalogImportForm::acPegarExecute()
+{
+    if (!dmLocal || !dmLocal->svrCont)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    ServerImport::paste(*dmLocal->svrCont, FSpec.import, ClipboardService::instance(), lead(), *tbCargue, *tbTrabajo);
+    finish();
+}
+
+void CatalogImportForm::finish()
+{
+    Results().clear();
+    AddResultParam(FSpec.resultName, tbCargue);
+    Close(mrOk);
+}
+
+QString CatalogImportForm::lbPlanoClick()
+{
+    if (FSpec.templateFile.isEmpty() || !dmLocal || !dmLocal->svrCont)
+        return QString();
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFormatoFile"), QStringLiteral("TConsole"));
+    call->AddParam(QStringLiteral("FileName"), FSpec.templateFile);
+    return ServerFiles::downloadAsNew(call.client(), FSpec.templateName.isEmpty() ? FSpec.caption : FSpec.templateName,
+                                      QStringLiteral("xlsx"), QStringLiteral("file"), true);
+}
+
+CatalogImportRegistrar::CatalogImportRegistrar(const char* AClassName, const CatalogImportSpec& ASpec)
+{
+    const CatalogImportSpec* spec = &ASpec;
+    const QString name = QString::fromLatin1(AClassName);
+    FormRegistry::registerClass(
+        name,
+        [spec, name](QObject* owner) -> TfrmBase* {
+            auto* form = new CatalogImportForm(*spec, owner);
+            form->setObjectName(name.mid(1));
+            form->setFormClassName(name);
+            return form;
+        },
+        FormRegistry::originOf(this));
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The framed import pop-up of a catalogue list: a link that downloads the flat file's
+// template, the flat file's path (typed or chosen in the open dialog) with "Cargar…",
+// the clipboard with "Pegar…", each running the server load (ServerImport) with the
+// caller's texts; on a load it hands back the stored rows as its one result line and
+// closes, otherwise it stays open with what the user typed.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QStringList>
+
+class Action;
+class ActionList;
+class ModuleData;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TClientDataSet;
+
+struct CatalogImportSpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString caption{};                               // window caption
+    QString templateFile{};                          // "FileName" of TConsole.getFormatoFile; "" = no link
+    QString templateName{};                          // base of the downloaded template's name ("Contratos")
+    QString templateLink = QStringLiteral("Descargar estructura del archivo plano");
+    QString fileGroup{};                             // "Archivo plano con el listado de contratos :"
+    QString fileHelp{};                              // the help text of the file group
+    QString loadCaption = QStringLiteral("Cargar Documentos");
+    QString clipboardHelp{};                         // "" = no clipboard group
+    QString pasteCaption = QStringLiteral("Pegar Documentos");
+    ImportSpec import{};                             // the server load and its message pieces
+    QStringList leadKeys{};                          // opening lines sent first, as integers ("ContratoId")
+    QString resultName{};                            // the result line carrying the stored rows ("Contratos")
+    ~CatalogImportSpec();
+};
+
+class CatalogImportForm : public TfrmBase {
+    Q_OBJECT
+public:
+    explicit CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AOwner = nullptr);
+    ~CatalogImportForm() override;
+
+    void doCreateForm(StringList& AParams) override;
+
+    // The load from the file named in edOrigen, and from the clipboard.
+    void acCargarExecute();
+    void acPegarExecute();
+    // The template into Temp under a fresh name, opened.
+    QString lbPlanoClick();
+
+    QGroupBox* pnForma = nullptr;
+    QLabel* lbPlano = nullptr;
+    QLineEdit* edOrigen = nullptr;
+    QToolButton* btOrigen = nullptr;
+    QToolButton* btCargar = nullptr;   // stand for acCargar and acPegar (enabled with them)
+    QToolButton* btPegar = nullptr;
+    ActionList* acManager = nullptr;
+    Action* acCargar = nullptr;
+    Action* acPegar = nullptr;
+    ModuleData* dmLocal = nullptr;
+    TClientDataSet* tbCargue = nullptr;   // the rows stored
+    TClientDataSet* tbTrabajo = nullptr;  // the rows refused
+
+private:
+    QList<std::pair<QString, QVariant>> lead() const;
+    void finish();
+
+    CatalogImportSpec FSpec;
+    QList<std::pair<QString, QVariant>> FLead;
+};
+
+// Registers an import pop-up class under a name (the table must outlive the program).
+struct CatalogImportRegistrar {
+    CatalogImportRegistrar(const char* AClassName, const CatalogImportSpec& ASpec);
+};
+
+#define QUORLA_REGISTER_CATALOG_IMPORT(FormClass, table) \
+    static const CatalogImportRegistrar quorlaCatalogImport_##FormClass(#FormClass, table)

@@ -1,0 +1,97 @@
+// The framed import pop-up: the file named is loaded with the opening keys first and
+// the stored rows come back as the one result line; nothing typed means nothing to
+// load; the template link downloads the flat file's structure.
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const CatalogImportSpec kImportMetas{
+    .caption = "Cargar Metas",
+    .templateFile = "HealthContractsMeta.xlsx",
+    .templateName = "Metas",
+    .fileGroup = "Archivo plano con el listado de metas :",
+    .fileHelp = "Especifique el archivo plano que contiene las metas.",
+    .clipboardHelp = "Puede cargar las metas del Portapapeles.",
+    .import = {.method = "cargarMetasContrato",
+               .storedOk = "Se cargaron %1 Metas correctamente y ",
+               .storedNone = "No se cargo ninguna Meta y ",
+               .refusedPart = "se intento cargar %1 Meta(s) que presenta(n) error(es) al cargue. Desea ver el detalle?",
+               .errorBase = "Cargue_Metas",
+               .line = [](const TClientDataSet&) { return QString(); }},
+    .leadKeys = {"ContratoId"},
+    .resultName = "Metas",
+};
+
+TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StandInServer server;
+    moduletest::pointProgramAt(server, folder.path());
+    auto dm = moduletest::openSession(server, QStringLiteral("S-IMP"));
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+
+    StandInReply stored = StandInReply::object(
+        R"({"result":{"table":[["MetaId",3,0]],"data":[[1],[2]]},"Errados":{"table":[["msgError",1,80]],"data":[]}})");
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.cargarMetasContrato"), stored);
+    StandInReply plantilla = StandInReply::object(R"({"files":1,"result":"ok"})");
+    plantilla.files[QStringLiteral("file")] = "PK";
+    server.on(QStringLiteral("TConsole.getFormatoFile"), plantilla);
+
+    CatalogImportForm form(kImportMetas);
+    form.setDataModuleBase(dm.get());
+    form.setFreeOnClose(false);
+    StringList lines({QStringLiteral("ContratoId=12")});
+    form.doCreateForm(lines);
+    QStringList results;
+    form.doCloseForm = [&](QObject*, StringList& r) { results = QStringList{r.text()}; };
+
+    // Nothing typed: nothing to load.
+    form.acManager->updateNow();
+    EXPECT_FALSE(form.acCargar->isEnabled());
+
+    // The template, under a fresh name in Temp.
+    EXPECT_EQ(form.lbPlanoClick(), GetTempDirectory() + QStringLiteral("Metas_1.xlsx"));
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("FileName")), QStringLiteral("HealthContractsMeta.xlsx"));
+
+    const QString path = folder.filePath(QStringLiteral("metas.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("P1;890201\r\n");
+    f.close();
+    form.edOrigen->setText(path);
+    form.acManager->updateNow();
+    ASSERT_TRUE(form.acCargar->isEnabled());
+    form.acCargar->execute();
+
+    const StandInRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.classMethod(), QStringLiteral("THospital.cargarMetasContrato"));
+    EXPECT_EQ(sent.paramNames(), QStringList{QStringLiteral("ContratoId")});
+    EXPECT_EQ(sent.param(QStringLiteral("ContratoId")), QStringLiteral("12"));
+    EXPECT_EQ(sent.uploads.value(0).second, QByteArray("P1;890201\r\n"));
+    EXPECT_EQ(results, QStringList{QStringLiteral("Metas\r\n")});
+    EXPECT_EQ(form.tbCargue->RecordCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    DesktopService::setInstance(nullptr);
+    server.stop();
+    ProgramFolder::setPath(QString());
+}
+
+} // namespace
