@@ -3,6 +3,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+extern const char quorlaDefaultSourceDir[];
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -14,7 +16,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QUORLA_TEST_BINARY_DIR"))
         qputenv("QUORLA_TEST_BINARY_DIR", QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QUORLA_SOURCE_DIR"))
-        qputenv("QUORLA_SOURCE_DIR", QUORLA_DEFAULT_SOURCE_DIR);
+        qputenv("QUORLA_SOURCE_DIR", quorlaDefaultSourceDir);
     QApplication::setOrganizationName(QStringLiteral("Talvex"));
     QApplication::setApplicationName(QStringLiteral("QuorlaTests"));
     return RUN_ALL_TESTS();
