@@ -13,9 +13,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The program folder's pictures and the map they were copied by, found through the
+// folders every test is given.
+QString imagesDir() { return qEnvironmentVariable("QUORLA_TEST_BINARY_DIR") + QStringLiteral("/bin/Images"); }
+
 QStringList mappedNames()
 {
-    QFile f(QStringLiteral(QUORLA_ICON_MAP));
+    QFile f(qEnvironmentVariable("QUORLA_SOURCE_DIR") + QStringLiteral("/platform/widgets/icons/icon-map.txt"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QStringList names;
@@ -35,7 +39,7 @@ TEST(IconSet, EveryMappedNameLoadsInBothSizes)
     ASSERT_FALSE(names.isEmpty());
     for (int size : {16, 32}) {
         ImageList list(size);
-        list.setFolder(QStringLiteral(QUORLA_IMAGES_DIR));
+        list.setFolder(imagesDir());
         for (const QString& n : names)
             EXPECT_GE(list.getImageIndex(n), 0) << n.toStdString() << " " << size;
         // Names as the forms write them, in any case; names without a picture keep their text.
@@ -49,7 +53,7 @@ TEST(IconSet, ASiteBitmapWinsAndToolBarsShowThePictures)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("16x16"))));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORLA_IMAGES_DIR "/16x16/print.png"), dir.filePath(QStringLiteral("16x16/print.png"))));
+    ASSERT_TRUE(QFile::copy(imagesDir() + QStringLiteral("/16x16/print.png"), dir.filePath(QStringLiteral("16x16/print.png"))));
     QImage red(16, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("print.bmp"))));
@@ -60,7 +64,7 @@ TEST(IconSet, ASiteBitmapWinsAndToolBarsShowThePictures)
     EXPECT_EQ(list.pixmap(i).toImage().pixelColor(8, 8), QColor(Qt::red));
 
     ImageList shipped(16);
-    shipped.setFolder(QStringLiteral(QUORLA_IMAGES_DIR));
+    shipped.setFolder(imagesDir());
     ToolBar bar(nullptr, QStringLiteral("tbMenu"));
     bar.setImages(&shipped);
     QAction nuevo(QStringLiteral("Nuevo"));
