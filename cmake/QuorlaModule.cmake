@@ -30,23 +30,28 @@ if(QUORLA_PCH)
 endif()
 set_target_properties(quorla_pch PROPERTIES AUTOMOC OFF)
 
+# Writes a generated file only when its text changes, so nothing rebuilds needlessly.
+function(_quorla_write_if_changed file content)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${file} "${content}")
+  endif()
+endfunction()
+
 # Every binary embeds a marker with its file version; GetAppVersion reads it back.
 function(_quorla_version_source target out)
   set(src ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.cpp)
   string(MAKE_C_IDENTIFIER "${target}" ident)
   # file(WRITE), not file(CONFIGURE): the latter takes the marker's @...@ for
-  # variables and leaves only "@@". Rewritten only when it changes, so nothing rebuilds.
+  # variables and leaves only "@@".
   set(content "// Generated: file version marker read by GetAppVersion.
 extern \"C\" __attribute__((used, visibility(\"default\")))
 const char quorla_file_version_${ident}[] = \"@@QUORLA-FILE-VERSION@@${QUORLA_VERSION_TEXT}@@\";
 ")
-  set(old "")
-  if(EXISTS ${src})
-    file(READ ${src} old)
-  endif()
-  if(NOT old STREQUAL content)
-    file(WRITE ${src} "${content}")
-  endif()
+  _quorla_write_if_changed(${src} "${content}")
   set(${out} ${src} PARENT_SCOPE)
 endfunction()
 
@@ -90,13 +95,7 @@ function(_quorla_unity target)
         string(APPEND content "#include \"${rel}\"\n")
       endforeach()
       set(unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unit_${index}.cpp)
-      set(old "")
-      if(EXISTS ${unit})
-        file(READ ${unit} old)
-      endif()
-      if(NOT old STREQUAL content)
-        file(WRITE ${unit} "${content}")
-      endif()
+      _quorla_write_if_changed(${unit} "${content}")
       list(APPEND units ${unit})
       list(APPEND batched ${pending})
       math(EXPR index "${index} + 1")
