@@ -40,6 +40,22 @@ void FormDock::release()
     formGone();
 }
 
+void FormDock::forget()
+{
+    TfrmBase* previous = FForm.data();
+    if (!previous)
+        return;
+    QObject::disconnect(FGone);
+    FForm = nullptr;
+    if (FPages) {
+        const int page = FPages->indexOf(previous);
+        if (page >= 0)
+            FPages->removeTab(page);
+    }
+    previous->hide();
+    formGone();
+}
+
 void FormDock::dock(TfrmBase* AForm)
 {
     if (!AForm || AForm == FForm)

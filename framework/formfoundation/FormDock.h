@@ -25,6 +25,9 @@ public:
     void dock(TfrmBase* AForm);
     // Frees the docked form, if any.
     void release();
+    // Lets go of the docked form without freeing it, for a form that is closing and
+    // frees itself: it leaves its page and is no longer the dock's.
+    void forget();
     // The form docked now, nullptr when none.
     TfrmBase* form() const { return FForm.data(); }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <mutex>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -29,6 +30,9 @@ QString moduleOf(const void* address)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
     return QString();
 }
+
+// The marks the next creation must carry (RequiredMarks); 0 when none.
+unsigned gRequiredMarks = 0;
 
 // Function-local so registrations from static initialisers of any library find it built.
 Registry& registry()
@@ -92,8 +96,26 @@ FormFactory FormRegistry::findClass(const QString& className)
 
 TfrmBase* FormRegistry::create(const QString& className, QObject* owner)
 {
-    FormFactory factory = findClass(className);
+    const unsigned required = std::exchange(gRequiredMarks, 0u);
+    FormFactory factory;
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        const auto it = r.byUpperName.constFind(className.toUpper());
+        if (it != r.byUpperName.constEnd() && (it->marks & required) == required)
+            factory = it->factory;
+    }
     return factory ? factory(owner) : nullptr;
+}
+
+FormRegistry::RequiredMarks::RequiredMarks(unsigned marks)
+{
+    gRequiredMarks = marks;
+}
+
+FormRegistry::RequiredMarks::~RequiredMarks()
+{
+    gRequiredMarks = 0;
 }
 
 QStringList FormRegistry::classNames()

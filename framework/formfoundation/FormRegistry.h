@@ -39,6 +39,21 @@ public:
                               unsigned marks = NoMark);
     // Whether the class was registered with the event-form mark.
     static bool isEventForm(const QString& className);
+
+    // While one lives, the next form create() makes must carry these marks: a class
+    // registered without them is refused as if it were not registered (create returns
+    // nullptr, so the host raises its "No es posible cargar el formulario ..." error
+    // after loading the class's module). Only that first creation is checked; the
+    // forms it opens in turn are not. Main thread only.
+    //     FormRegistry::RequiredMarks onlyEvents(FormRegistry::EventForm);
+    //     TfrmBase* form = CreateNewForm(row.bplFile, row.ClassForm, &lines, callback);
+    class RequiredMarks {
+    public:
+        explicit RequiredMarks(unsigned marks);
+        ~RequiredMarks();
+        RequiredMarks(const RequiredMarks&) = delete;
+        RequiredMarks& operator=(const RequiredMarks&) = delete;
+    };
     // The module file holding an address (a registrar's): "HealthSettings.bpl".
     static QString originOf(const void* address);
     // The conflicts since the last call, oldest first.

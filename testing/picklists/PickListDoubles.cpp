@@ -10,6 +10,7 @@
 #include "testing/formdriver/ReplyTables.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ namespace {
 struct State {
     QHash<QString, QList<ResultLine>> scripts;     // upper-case class -> result lines
     QHash<QString, QList<QStringList>> openings;   // upper-case class -> parameter lines
+    QSet<QString> staying;                         // upper-case classes that stay open
 };
 
 State& state()
@@ -43,10 +45,12 @@ public:
         for (int i = 0; i < AParams.count(); ++i)
             lines << AParams[i];
         state().openings[m_cls.toUpper()].append(lines);
+        m_pending = true;
+        if (state().staying.contains(m_cls.toUpper()))
+            return;
         // A form opened in a tab (or kept unshown) answers as soon as the opener is done;
         // one shown modally answers from its modal loop.
         QPointer<PickListDouble> self(this);
-        m_pending = true;
         QTimer::singleShot(0, this, [self] {
             if (self && !self->isShownModally())
                 self->answer();
@@ -57,6 +61,8 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         TfrmBase::showEvent(e);
+        if (state().staying.contains(m_cls.toUpper()))
+            return;
         // Answer once the modal loop runs, as a user choosing a row would.
         m_pending = true;
         QPointer<PickListDouble> self(this);
@@ -66,7 +72,9 @@ protected:
         });
     }
 
-private:
+public:
+    bool pendingAnswer() const { return m_pending; }
+
     void answer()
     {
         if (!m_pending)
@@ -87,6 +95,7 @@ private:
         Close(mrOk);
     }
 
+private:
     QString m_cls;
     bool m_pending = false;   // opened or shown, not answered yet
 };
@@ -130,11 +139,28 @@ QStringList classNames()
     return kClasses;
 }
 
-bool installDouble(const QString& className)
+bool installDouble(const QString& className, unsigned marks)
 {
-    return FormRegistry::registerClass(className, [className](QObject* owner) -> TfrmBase* {
-        return new PickListDouble(className, owner);
-    });
+    return FormRegistry::registerClass(
+        className, [className](QObject* owner) -> TfrmBase* { return new PickListDouble(className, owner); },
+        QString(), marks);
+}
+
+void stayOpen(const QString& cls, bool on)
+{
+    if (on)
+        state().staying.insert(cls.toUpper());
+    else
+        state().staying.remove(cls.toUpper());
+}
+
+bool answerNow(QObject* form)
+{
+    auto* dbl = dynamic_cast<PickListDouble*>(form);
+    if (!dbl || !dbl->pendingAnswer())
+        return false;
+    dbl->answer();
+    return true;
 }
 
 void script(const QString& cls, const QStringList& resultLines)
@@ -159,6 +185,7 @@ void reset()
 {
     state().scripts.clear();
     state().openings.clear();
+    state().staying.clear();
 }
 
 } // namespace picklists

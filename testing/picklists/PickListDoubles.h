@@ -37,9 +37,17 @@ struct ResultLine {
 void install();
 // The class names of the fixed doubles.
 QStringList classNames();
-// Registers the generic double under a class name; false when a form of that name
-// is registered already (a real one, or the double before).
-bool installDouble(const QString& className);
+// Registers the generic double under a class name, with the registry's marks
+// (FormRegistry::EventForm for a clinical event form a server row may name); false
+// when a form of that name is registered already (a real one, or the double before).
+bool installDouble(const QString& className, unsigned marks = 0);
+
+// Openings of `cls` stay open (docked, stacked or shown) until the test answers them
+// with answerNow(), as a user still working in them.
+void stayOpen(const QString& cls, bool on = true);
+// Answers an open double now with its class's script (OK and the lines, or Cancel
+// without a script); false when `form` is no double or has answered already.
+bool answerNow(QObject* form);
 
 // What the next openings of `cls` return (value lines, or lines with objects); kept
 // until scripted again. An empty list cancels.

@@ -119,6 +119,30 @@ TEST(FormRegistryMarks, OnlyFormsRegisteredAsEventFormsCarryTheMark)
     EXPECT_FALSE(FormRegistry::isEventForm(QStringLiteral("TfrmNoExiste")));
 }
 
+TEST(FormRegistryMarks, ARequiredMarkRefusesTheFirstCreationOfAnUnmarkedClassOnly)
+{
+    ProbeHost host;
+    {
+        FormRegistry::RequiredMarks onlyEvents(FormRegistry::EventForm);
+        try {
+            host.createForm({}, QStringLiteral("TfrmHostProbe"), nullptr, nullptr, nullptr);
+            ADD_FAILURE() << "an unmarked class was created";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), IFormHost::classNotFoundMessage(QStringLiteral("TfrmHostProbe")));
+        }
+    }
+    {
+        FormRegistry::RequiredMarks onlyEvents(FormRegistry::EventForm);
+        std::unique_ptr<TfrmBase> marked(FormRegistry::create(QStringLiteral("TfrmHostEventProbe"), nullptr));
+        EXPECT_NE(marked, nullptr);
+        // Spent by the first creation: what that form opens in turn is not checked.
+        std::unique_ptr<TfrmBase> next(FormRegistry::create(QStringLiteral("TfrmHostProbe"), nullptr));
+        EXPECT_NE(next, nullptr);
+    }
+    std::unique_ptr<TfrmBase> after(FormRegistry::create(QStringLiteral("TfrmHostProbe"), nullptr));
+    EXPECT_NE(after, nullptr);
+}
+
 struct DockFixture : ::testing::Test {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     PageControl* pages = new PageControl(window.get(), QStringLiteral("pcPrograma"));
@@ -167,6 +191,23 @@ TEST_F(DockFixture, AFormFreedElsewhereLeavesNoPageAndNoDanglingPointer)
     EXPECT_EQ(one.form(), nullptr);
     EXPECT_EQ(pages->count(), 1);
     EXPECT_EQ(pages->currentIndex(), 0);
+}
+
+TEST_F(DockFixture, AFormLetGoOfFreesItselfAndTheNextDockFreesNothingTwice)
+{
+    FormDock dock(pages);
+    QPointer<TfrmBase> closing = new TfrmHostProbe;
+    dock.dock(closing);
+    closing->Close();   // queued for release, as a docked form that deleted its record
+    dock.forget();
+    EXPECT_FALSE(closing.isNull());
+    EXPECT_EQ(dock.form(), nullptr);
+    EXPECT_EQ(pages->count(), 1);
+    QPointer<TfrmBase> next = new TfrmHostProbe;
+    dock.dock(next);
+    formdriver::processEvents();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(dock.form(), next.data());
 }
 
 TEST(FormDockPanel, AFormFillsItsPanelAndGoesWithTheDock)

@@ -9,6 +9,8 @@
 #include "testing/formdriver/TestShell.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +114,32 @@ TEST(PickListDoubles, TheGenericDoubleHandsAnObjectLineToTheFinishCallback)
     formdriver::processEvents();
     EXPECT_EQ(handed, (QStringList{"Producto", "Cantidad=2"}));
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPruebaProductos")).last(), QStringList{"IngresoId=7"});
+}
+
+TEST(PickListDoubles, ADoubleMayCarryTheEventMarkAndStayOpenUntilAnswered)
+{
+    ASSERT_TRUE(picklists::installDouble(QStringLiteral("TfrmPruebaEvento"), FormRegistry::EventForm));
+    EXPECT_TRUE(FormRegistry::isEventForm(QStringLiteral("TfrmPruebaEvento")));
+    picklists::reset();
+    picklists::stayOpen(QStringLiteral("TfrmPruebaEvento"));
+    picklists::script(QStringLiteral("TfrmPruebaEvento"), {QStringLiteral("Operacion=1")});
+
+    formdriver::MessageRecorder messages;
+    formdriver::TestShell shell(nullptr);
+    QStringList handed;
+    StringList lines{QStringLiteral("NovedadId=5")};
+    QPointer<TfrmBase> form = shell.createForm(QStringLiteral("EVENTOS.BPL"), QStringLiteral("TfrmPruebaEvento"),
+                                               &lines, [&](QObject*, StringList& r) { handed = r.toStringList(); },
+                                               nullptr);
+    ASSERT_TRUE(form);
+    form->show();
+    formdriver::processEvents();
+    EXPECT_TRUE(handed.isEmpty());   // still open
+    EXPECT_TRUE(picklists::answerNow(form));
+    EXPECT_EQ(handed, QStringList{"Operacion=1"});
+    EXPECT_FALSE(picklists::answerNow(form));   // answered once
+    formdriver::processEvents();
+    EXPECT_TRUE(form.isNull());
 }
 
 } // namespace
