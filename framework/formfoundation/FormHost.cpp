@@ -23,6 +23,59 @@ TfrmBase* IFormHost::makeForm(const QString& AClassName, QObject* AOwner)
     return form;
 }
 
+bool IFormHost::isSingleInstance(const QString& AClassName)
+{
+    const QString up = AClassName.toUpper();
+    return up == QLatin1String("TFRMPRODUCTCATALOGVIEW") || up == QLatin1String("TFRMTHIRDPARTYREGISTRYVIEW")
+           || up == QLatin1String("TFRMCHARTOFACCOUNTSVIEW");
+}
+
+TfrmBase* IFormHost::keptInstance(const QString& AClassName) const
+{
+    return FKept.value(AClassName.toUpper()).data();
+}
+
+void IFormHost::freeKeptInstances()
+{
+    const auto kept = FKept;
+    FKept.clear();
+    for (const QPointer<TfrmBase>& f : kept)
+        delete f.data();
+}
+
+TfrmBase* IFormHost::createRequested(const QString& AClassName, StringList* ACreateParams, TProcFrmBase AProcClose,
+                                     QObject* AOwner, QObject* ADefaultOwner, bool* AReused,
+                                     const std::function<void(TfrmBase&)>& ABeforeStart)
+{
+    const bool single = !AOwner && isSingleInstance(AClassName);
+    const QString key = AClassName.toUpper();
+    TfrmBase* form = single ? keptInstance(AClassName) : nullptr;
+    const bool reused = form != nullptr;
+    if (!form) {
+        form = makeForm(AClassName, AOwner ? AOwner : ADefaultOwner);
+        if (AOwner || single)
+            form->setFreeOnClose(false);
+        if (single)
+            FKept.insert(key, form);
+    }
+    if (AReused)
+        *AReused = reused;
+    try {
+        if (ABeforeStart)
+            ABeforeStart(*form);
+        // A kept instance takes the new finish callback; it is not built again.
+        startForm(*form, Placement::Created, ACreateParams, std::move(AProcClose), !reused);
+    } catch (...) {
+        if (!reused) {
+            if (single)
+                FKept.remove(key);
+            delete form;
+        }
+        throw;
+    }
+    return form;
+}
+
 void IFormHost::startForm(TfrmBase& AForm, Placement APlacement, StringList* ACreateParams, TProcFrmBase AProcClose,
                           bool ABuild)
 {

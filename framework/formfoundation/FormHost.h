@@ -7,6 +7,10 @@
 // doCreateForm), the same way for every host.
 #include "framework/formfoundation/frmBaseUnt.h"
 
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
 class QObject;
 class StringList;
 class TdmBase;
@@ -30,6 +34,10 @@ public:
     // the class is not registered.
     static TfrmBase* makeForm(const QString& AClassName, QObject* AOwner);
     static QString classNotFoundMessage(const QString& AClassName);
+    // The classes a host keeps as one instance for the session (the product, third-party
+    // and account lists every module picks from): the first request made without an
+    // owner builds it with that opener's lines; every later one receives it unchanged.
+    static bool isSingleInstance(const QString& AClassName);
 
 protected:
     // Gives the form this host's callbacks, the opener's finish callback and the
@@ -37,6 +45,19 @@ protected:
     // forms also tell the host when their caption changes and when they have closed.
     void startForm(TfrmBase& AForm, Placement APlacement, StringList* ACreateParams, TProcFrmBase AProcClose,
                    bool ABuild = true);
+
+    // The form a create request gets, built from its lines with the opener's finish
+    // callback: a new form owned by AOwner (kept when it closes), else the kept single
+    // instance (it only takes the new callback), else a new form owned by ADefaultOwner.
+    // ABeforeStart runs on the form before it is started. A new form that fails to
+    // build is freed and forgotten. AReused tells that the kept instance came back.
+    TfrmBase* createRequested(const QString& AClassName, StringList* ACreateParams, TProcFrmBase AProcClose,
+                              QObject* AOwner, QObject* ADefaultOwner, bool* AReused = nullptr,
+                              const std::function<void(TfrmBase&)>& ABeforeStart = {});
+    // The kept single instance of a class (nullptr before its first request).
+    TfrmBase* keptInstance(const QString& AClassName) const;
+    // Frees the kept instances (a host going away, before the session they use).
+    void freeKeptInstances();
 
     // The two callbacks of a docked form: caption changes and its close reach the host.
     void wireDocked(TfrmBase& AForm);
@@ -47,4 +68,7 @@ protected:
     virtual void formCaptionChanged(TfrmBase& AForm) { (void)AForm; }
     // A docked form closed (after its opener's finish callback, also on Cancel).
     virtual void formClosed(TfrmBase& AForm, StringList& AResults) { (void)AForm; (void)AResults; }
+
+private:
+    QMap<QString, QPointer<TfrmBase>> FKept;   // upper-case class -> its single instance
 };

@@ -47,11 +47,4 @@ QString backupReminder(const QDateTime& now, const QDateTime& fechaMod)
            + when;
 }
 
-bool isSingleInstanceForm(const QString& className)
-{
-    const QString up = className.toUpper();
-    return up == QLatin1String("TFRMPRODUCTCATALOGVIEW") || up == QLatin1String("TFRMTHIRDPARTYREGISTRYVIEW")
-           || up == QLatin1String("TFRMCHARTOFACCOUNTSVIEW");
-}
-
 } // namespace ShellUtils

@@ -29,8 +29,4 @@ Period periodFor(int month, int year);
 // days old at now; empty otherwise.
 QString backupReminder(const QDateTime& now, const QDateTime& fechaMod);
 
-// The pick lists the shell keeps one instance of, reused for every later request
-// made without an owner (class names compare without regard to case).
-bool isSingleInstanceForm(const QString& className);
-
 } // namespace ShellUtils

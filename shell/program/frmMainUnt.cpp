@@ -151,9 +151,7 @@ void TfrmMain::openSignIn()
 TfrmMain::~TfrmMain()
 {
     // Forms the window owns go before the data modules they use.
-    for (const QPointer<TfrmBase>& f : std::as_const(FForms))
-        delete f.data();
-    FForms.clear();
+    freeKeptInstances();
     while (pcMain->count() > 0) {
         QWidget* w = pcMain->widget(0);
         pcMain->removeTab(0);
@@ -283,7 +281,7 @@ void TfrmMain::updateActions()
 
 bool TfrmMain::EsFormularioUnico(const QString& AClassName)
 {
-    return ShellUtils::isSingleInstanceForm(AClassName);
+    return isSingleInstance(AClassName);
 }
 
 void TfrmMain::getClaseFormulario(const QString& ALibraryName, const QString& AClassName)
@@ -294,7 +292,7 @@ void TfrmMain::getClaseFormulario(const QString& ALibraryName, const QString& AC
 
 TfrmBase* TfrmMain::singleInstance(const QString& AClassName) const
 {
-    return FForms.value(AClassName.toUpper()).data();
+    return keptInstance(AClassName);
 }
 
 PageControl* TfrmMain::innerOf(TfrmBase* form) const { return qobject_cast<PageControl*>(form->PageParent()); }
@@ -311,34 +309,7 @@ TfrmBase* TfrmMain::CrearFormulario(const QString& ALibraryName, const QString& 
                                     TProcFrmBase AProcClose, QObject* AOwner)
 {
     getClaseFormulario(ALibraryName, AClassName);
-
-    TfrmBase* form = nullptr;
-    bool isNew = true;
-    if (AOwner) {
-        form = makeForm(AClassName, AOwner);
-        form->setFreeOnClose(false);
-    } else if (EsFormularioUnico(AClassName) && singleInstance(AClassName)) {
-        form = singleInstance(AClassName);
-        isNew = false;
-    } else {
-        form = makeForm(AClassName, this);
-        if (EsFormularioUnico(AClassName)) {
-            form->setFreeOnClose(false);
-            FForms.insert(AClassName.toUpper(), form);
-        }
-    }
-
-    try {
-        // A kept single instance takes the new finish callback; it is not built again.
-        startForm(*form, Placement::Created, ACreateParams, std::move(AProcClose), isNew);
-    } catch (...) {
-        if (isNew) {
-            FForms.remove(AClassName.toUpper());
-            delete form;
-        }
-        throw;
-    }
-    return form;
+    return createRequested(AClassName, ACreateParams, std::move(AProcClose), AOwner, this);
 }
 
 TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& AClassName, bool ASameForm,

@@ -123,7 +123,6 @@ private:
     TdmMain* FdmLocal = nullptr;
     bool FLoading = false;
     StringListHolder* FModulos; // the company's modules, also the object of svrParams "Modulos"
-    QMap<QString, QPointer<TfrmBase>> FForms; // upper-cased class name -> its single instance
     bool FLogInUsr = false;
     int FEstadoMenu = 0;
     std::unique_ptr<StringList> FLogActual;

@@ -6,7 +6,6 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/PageControl.h"
-#include "shell/program/ShellUtilsUnt.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -118,29 +117,13 @@ TfrmBase* TestShell::createForm(const QString& ALibraryName, const QString& ACla
     const int index = record(Request::Created, ALibraryName, AClassName, ACreateParams, false, bool(AProcClose));
     if (m_loader)
         m_loader(ALibraryName, AClassName);
-    const bool single = !AOwner && ShellUtils::isSingleInstanceForm(AClassName);
-    const QString key = AClassName.toUpper();
-    TfrmBase* form = single ? m_single.value(key).data() : nullptr;
-    const bool reused = form != nullptr;
-    if (!form)
-        form = makeForm(AClassName, AOwner ? AOwner : m_owner.get());
-    if (AOwner || single)
-        form->setFreeOnClose(false);
-    if (single)
-        m_single.insert(key, form);
-    m_requests[index].form = form;
+    bool reused = false;
+    TfrmBase* form = createRequested(AClassName, ACreateParams, recording(index, std::move(AProcClose)), AOwner,
+                                     m_owner.get(), &reused, [this, index](TfrmBase& f) {
+                                         m_requests[index].form = &f;
+                                         armModal(&f);
+                                     });
     m_requests[index].reused = reused;
-    try {
-        armModal(form);
-        // A kept instance only gets the new finish callback: its parameters are not passed.
-        startForm(*form, Placement::Created, ACreateParams, recording(index, std::move(AProcClose)), !reused);
-    } catch (...) {
-        if (!reused) {
-            m_single.remove(key);
-            delete form;
-        }
-        throw;
-    }
     return form;
 }
 

@@ -92,7 +92,6 @@ private:
     std::unique_ptr<QWidget> m_window;
     PageControl* m_pages = nullptr;
     QList<Request> m_requests;
-    QMap<QString, QPointer<TfrmBase>> m_single;   // upper-case class -> its kept instance
     QList<std::pair<QString, std::function<void(TfrmBase&)>>> m_modal;
     QStringList m_scriptErrors;
 };

@@ -52,3 +52,10 @@ CodeCheck documentTypeCheck(const QString& AObjectName, const DocumentTypeCheckT
     return scopedCheck(AObjectName, QStringLiteral("getTipoDocumento"), QStringLiteral("TipoDocId"), ATexts.notFound,
                        ATexts.scopes, ATexts.wrongScope);
 }
+
+CodeCheck thirdPartyCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c = contableCheck(AObjectName, QStringLiteral("getTerceroXNit"), QStringLiteral("NumeroNit"));
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    return c;
+}

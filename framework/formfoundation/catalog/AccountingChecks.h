@@ -12,6 +12,7 @@ inline const QString ConceptoNoValido = QStringLiteral("El concepto especificado
 inline const QString ConceptoNoCartera = QStringLiteral(
     "El concepto especificado no es permito. Verifique que el concepto sea un concepto que corresponda con el tipo Cartera");
 inline const QString TipoDocumentoNoValido = QStringLiteral("El Tipo de Documento especificado no es válido");
+inline const QString TerceroNoValido = QStringLiteral("El Número de Identificación especificado no es válido");
 } // namespace AccountingTexts
 
 struct AccountCheckTexts {
@@ -45,3 +46,7 @@ struct DocumentTypeCheckTexts {
 // refused, then an Alcance outside the scopes asked for. NombreTDoc, Numeracion and
 // the rest are the caller's to use.
 CodeCheck documentTypeCheck(const QString& AObjectName, const DocumentTypeCheckTexts& ATexts = {});
+
+// A third party by identification number: TContable.getTerceroXNit with "NumeroNit" = the
+// text; no row refused. TerceroId and NombreTerc are what callers keep or show.
+CodeCheck thirdPartyCheck(const QString& AObjectName, const QString& ANotFound = AccountingTexts::TerceroNoValido);

@@ -111,6 +111,7 @@ void CatalogListForm::buildComponents()
         const QString name = c.objectName.isEmpty() ? QStringLiteral("tvDatos") + c.field : c.objectName;
         GridColumn* col = tvDatos->addColumn(name, c.field, c.caption, c.width);
         col->DisplayFormat = c.format;
+        col->Alignment = c.align;
         if (!c.valueMap.isEmpty() || !c.names.dataset.isEmpty()) {
             col->Kind = GridCellKind::ImageCombo;
             for (const auto& [stored, shown] : c.valueMap)
@@ -181,12 +182,15 @@ void CatalogListForm::buildComponents()
     acAceptar->setExecuteHandler([this](Action&) { selectResult(); });
     acAceptar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
     acAceptar->setVisible(false);
+    if (FSpec.hints.size() > 3)
+        acAceptar->setHint(FSpec.hints.at(3));
     FPickSeparator = tbMenu->addSeparator();
     FPickSeparator->setObjectName(QStringLiteral("sepAceptar"));
     FPickSeparator->setVisible(false);
     tbMenu->addActionButton(acAceptar)->setObjectName(QStringLiteral("btAceptar"));
     acCerrar = makeAction(QStringLiteral("acCerrar"), QStringLiteral("Cerrar"), QStringLiteral("close"), 0);
     acCerrar->setExecuteHandler([this](Action&) { Close(mrCancel); });
+    acCerrar->setHint(QStringLiteral("Cerrar Ventana"));
 
     tvDatos->OnDblClick = [this] {
         if (FSpec.dblClick == CatalogListSpec::Dbl::None || !acEditar)

@@ -73,6 +73,7 @@ struct ColumnSpec {
     bool hidden = false;                              // not shown (grouping columns)
     int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
     StringPairs imageMap{};                           // icon only: stored value → session image name ("1" → "attachs")
+    Qt::Alignment align{};                            // cells' alignment ({} = the field's own: numbers right)
     ~ColumnSpec();
 };
 
@@ -137,7 +138,7 @@ struct CatalogListSpec {
     std::function<void(CatalogListForm&)> afterLoad{}; // after every load, e.g. a caption from a side result
     std::function<CellStyle*(CatalogListForm&, const GridRecord&, GridColumn*)> style{}; // content style of a cell
     std::function<ModuleData*(QObject* owner)> dataModule{}; // the module's data module; "" = a plain one
-    QStringList hints{};                              // hints of new, edit, delete (empty = none)
+    QStringList hints{};                              // hints of new, edit, delete and select (empty = none)
     int groupRowHeight = 0;                           // height of group rows in pixels when grouping (0 = default)
     SpecList<HeaderLabel> header{};                   // labels above the grid
     ~CatalogListSpec();

@@ -6,7 +6,27 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 
-bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload)
+namespace {
+
+const QString kSeed = QStringLiteral("Text");
+
+void removeSeed(StringList& AResults)
+{
+    for (int i = AResults.indexOfName(kSeed); i >= 0; i = AResults.indexOfName(kSeed))
+        AResults.removeAt(i);
+}
+
+} // namespace
+
+QString SearchDialogBinding::takeSeed(TfrmBase& ADialog)
+{
+    const QString seed = ADialog.Results().values(kSeed);
+    removeSeed(ADialog.Results());
+    return seed;
+}
+
+bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload,
+                              const QString& ASeedText)
 {
     if (!FDialog) {
         StringList none;
@@ -16,6 +36,9 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
         // Kept between searches: closing only hides it.
         FDialog->setFreeOnClose(false);
     }
+    removeSeed(FDialog->Results());
+    if (!ASeedText.isEmpty())
+        FDialog->AddResultParam(kSeed, ASeedText);
     if (beforeShow)
         beforeShow(*FDialog);
     if (FDialog->showModal() != mrOk || !FDialog)

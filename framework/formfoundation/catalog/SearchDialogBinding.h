@@ -2,7 +2,9 @@
 // A search-criteria dialog kept by a list and reused: created on first use with the
 // list as owner, shown modally each time so it keeps what the user typed. On OK its
 // result lines are loaded into the list's criteria dataset and the list reloads;
-// Cancel changes nothing.
+// Cancel changes nothing. A list may hand the dialog a seed (a character typed in its
+// grid): it rides in the dialog's results as "Text" and the dialog moves it into its
+// name box as it shows (takeSeed).
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -31,7 +33,14 @@ public:
     // loads its results into ATarget (names without regard to case, empty values
     // skipped, texts converted to each field's type) and runs AReload. Returns whether
     // the user accepted with criteria (accepted without result lines changes nothing).
-    bool run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload);
+    // ASeedText goes into the dialog's results as "Text" before it shows; an empty one
+    // removes the line.
+    bool run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload,
+             const QString& ASeedText = QString());
+
+    // For the dialog as it shows: the seed its list handed over ("" when none), taken
+    // out of its results so it is never read twice nor returned as a criterion.
+    static QString takeSeed(TfrmBase& ADialog);
 
 private:
     QString FLibrary;

@@ -97,4 +97,15 @@ TEST(AccountingChecks, DocumentTypesKnownAndOfTheScopeAsked)
              });
 }
 
+TEST(AccountingChecks, ThirdPartiesKnownByTheirNumber)
+{
+    CodeCheckBench b;
+    const CodeCheck party = thirdPartyCheck(QStringLiteral("dbCodigo"));
+    runCases(b, "TContable.getTerceroXNit", "NumeroNit", {"TerceroId:I", "NumeroNit:S15", "NombreTerc"},
+             {
+                 {"unknown", &party, "900", {}, QString::fromUtf8("El Número de Identificación especificado no es válido"), true},
+                 {"known", &party, "900123456", {12, "900123456", "DROGUERIA CENTRAL"}, QString(), true},
+             });
+}
+
 } // namespace

@@ -103,4 +103,38 @@ TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
     TfrmCatalogTestFndI::script = nullptr;
 }
 
+TEST(CatalogSearchDialog, ASeedReachesTheDialogOnceAndIsNeverACriterion)
+{
+    TfrmBase list;
+    list.doCreateFrmbase = [](const QString&, const QString& cls, StringList* p, TProcFrmBase cb, QObject* owner) {
+        TfrmBase* f = FormRegistry::create(cls, owner);
+        f->doCloseForm = std::move(cb);
+        f->doCreateForm(*p);
+        return f;
+    };
+    TClientDataSet tbParams(QStringLiteral("tbParams"));
+    tbParams.FieldDefs().Add(QStringLiteral("Nombre1"), ftString, 30);
+    tbParams.FieldDefs().Add(QStringLiteral("Text"), ftString, 30);
+    tbParams.CreateDataSet();
+    SearchDialogBinding search(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmCatalogTestFndI"));
+
+    // What the dialog finds as it shows, each time: the seed, then nothing left behind.
+    QStringList seen;
+    TfrmCatalogTestFndI::script = [&seen](TfrmCatalogTestFndI& d) {
+        const QString seed = SearchDialogBinding::takeSeed(d);
+        seen << seed + QStringLiteral("|") + d.Results().text().trimmed();
+        d.Results().clear();
+        d.AddResultParam(QStringLiteral("NOMBRE1"), seed.isEmpty() ? QStringLiteral("X") : seed);
+        d.Close(mrOk);
+    };
+    EXPECT_TRUE(search.run(list, &tbParams, {}, QStringLiteral("7")));
+    EXPECT_EQ(tbParams.FieldByName(QStringLiteral("Nombre1"))->AsString(), QStringLiteral("7"));
+    EXPECT_TRUE(tbParams.FieldByName(QStringLiteral("Text"))->IsNull());
+    // No seed: the line of an earlier seed is not there (the dialog kept its last results).
+    search.dialog()->AddResultParam(QStringLiteral("Text"), QStringLiteral("viejo"));
+    EXPECT_TRUE(search.run(list, &tbParams, {}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("7|"), QStringLiteral("|NOMBRE1=7")}));
+    TfrmCatalogTestFndI::script = nullptr;
+}
+
 }  // namespace
