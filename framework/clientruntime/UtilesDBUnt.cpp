@@ -237,10 +237,17 @@ QHash<QString, int> indexKeys(const TClientDataSet* list, const std::vector<int>
 
 } // namespace
 
-int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields)
+namespace {
+
+// Applies the reply's rows over the list's rows of their keys and, with AAppend, adds
+// the ones the list lacks; the counts go to AApplied and AAppended.
+void applyRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields, bool AAppend, int& AApplied,
+                    int& AAppended)
 {
-    if (!reply || !list || !reply->Active() || !list->Active() || reply->IsEmpty() || list->IsEmpty())
-        return 0;
+    AApplied = 0;
+    AAppended = 0;
+    if (!reply || !list || !reply->Active() || !list->Active() || reply->IsEmpty() || (list->IsEmpty() && !AAppend))
+        return;
     QStringList names;
     std::vector<int> fields;
     for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -248,7 +255,7 @@ int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& k
         fields.push_back(list->FieldByName(name.trimmed())->Index());
     }
     if (names.isEmpty())
-        return 0;
+        return;
     for (const QString& name : names)
         reply->FieldByName(name);   // a reply without the key fails before anything changes
 
@@ -283,9 +290,9 @@ int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& k
     } restore{list, hold, std::move(before), std::move(after), indexFields, indexName};
 
     QHash<QString, int> index = indexKeys(list, fields);
-    int applied = 0;
     for (reply->First(); !reply->Eof(); reply->Next()) {
         const QString key = currentKey(reply, names);
+        bool found = false;
         // An applied row may still leave a filter on a field it changed: a stale
         // position is noticed and the index built again.
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -297,13 +304,38 @@ int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& k
                 list->SetRecNo(recNo);
                 if (currentKey(list, names) == key) {
                     CopyRecordCDS(reply, list, false);
-                    ++applied;
+                    ++AApplied;
+                    found = true;
                     break;
                 }
             }
             index = indexKeys(list, fields);
         }
+        if (!found && AAppend) {
+            AppendRecordCDS(reply, list);
+            ++AAppended;
+            // A later reply row of the same key lands on this one.
+            const int shown = list->displayRowForRecNo(list->RecNo());
+            if (shown >= 0)
+                index.insert(key, shown);
+        }
     }
     reply->First();
+}
+
+} // namespace
+
+int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields)
+{
+    int applied = 0;
+    int appended = 0;
+    applyRowsByKey(reply, list, keyFields, false, applied, appended);
     return applied;
+}
+
+MergedRows upsertRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields)
+{
+    MergedRows r;
+    applyRowsByKey(reply, list, keyFields, true, r.replaced, r.appended);
+    return r;
 }

@@ -47,3 +47,14 @@ void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation
 // are held and its scroll events do not fire; afterwards it is back on the record number
 // it was on. Returns how many reply rows were applied.
 int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields);
+
+// What upsertRowsByKey did: rows copied over a row of their key, rows appended.
+struct MergedRows {
+    int replaced = 0;
+    int appended = 0;
+};
+
+// As mergeRowsByKey, and a reply row whose key the list lacks is appended (a load's
+// stored rows: the ones shown are replaced, the new ones added), all while the list's
+// controls are held, so a grid over it redraws once.
+MergedRows upsertRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields);

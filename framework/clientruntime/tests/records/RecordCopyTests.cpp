@@ -247,3 +247,40 @@ TEST(mergeRowsByKey, CopiesReplyRowsOverTheRowsOfTheirKeyAndSkipsTheRest)
     noKey.AppendRecord({QStringLiteral("NC")});
     EXPECT_THROW(mergeRowsByKey(&noKey, &list, QStringLiteral("Tipo;Numero")), ConversionError);
 }
+
+TEST(upsertRowsByKey, ReplacesTheRowsOfTheirKeyAndAppendsTheNewOnesOnce)
+{
+    TClientDataSet list, reply;
+    for (TClientDataSet* ds : {&list, &reply}) {
+        ds->FieldDefs().Add(QStringLiteral("ProductoId"), ftInteger);
+        ds->FieldDefs().Add(QStringLiteral("NombreProd"), ftString, 20);
+    }
+    list.FieldDefs().Add(QStringLiteral("Nota"), ftString, 20);
+    // An empty list takes every row.
+    list.CreateDataSet();
+    reply.CreateDataSet();
+    reply.AppendRecord({7, QStringLiteral("SIETE")});
+    MergedRows r = upsertRowsByKey(&reply, &list, QStringLiteral("ProductoId"));
+    EXPECT_EQ(r.replaced, 0);
+    EXPECT_EQ(r.appended, 1);
+
+    list.AppendRecord({9, QStringLiteral("NUEVE"), QStringLiteral("n9")});
+    list.SetIndexFieldNames(QStringLiteral("NombreProd"));
+    list.First();
+    int scrolls = 0;
+    list.AfterScroll = [&](TClientDataSet&) { ++scrolls; };
+    reply.EmptyDataSet();
+    reply.AppendRecord({9, QStringLiteral("ANTES NUEVE")});
+    reply.AppendRecord({12, QStringLiteral("DOCE")});
+    reply.AppendRecord({12, QStringLiteral("DOCE BIS")});   // the same new key: one row, the last values
+    r = upsertRowsByKey(&reply, &list, QStringLiteral("ProductoId"));
+    EXPECT_EQ(r.replaced, 2);
+    EXPECT_EQ(r.appended, 1);
+    EXPECT_EQ(scrolls, 0);
+    QStringList rows;
+    for (list.First(); !list.Eof(); list.Next())
+        rows << list.FieldByName(QStringLiteral("ProductoId"))->AsString() + QLatin1Char(' ') +
+                    list.FieldByName(QStringLiteral("NombreProd"))->AsString() + QLatin1Char(' ') +
+                    list.FieldByName(QStringLiteral("Nota"))->AsString();
+    EXPECT_EQ(rows, (QStringList{"9 ANTES NUEVE n9", "12 DOCE BIS ", "7 SIETE "}));
+}
