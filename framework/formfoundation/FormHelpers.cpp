@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/DevUtilsUnt.h"
 
@@ -14,6 +15,8 @@
 
 #include "platform/widgets/ImageList.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -115,6 +118,33 @@ bool companyHasModule(const TdmBase* dm, const QString& moduleNo)
     const int line = params.indexOf(QStringLiteral("Modulos"));
     const StringList* modules = line < 0 ? nullptr : StringListHolder::of(params.objects(line));
     return modules && !modules->values(moduleNo).isEmpty();
+}
+
+namespace {
+
+// Runs a callback when the watched widget is clicked with the left button.
+class LeftClickFilter : public QObject {
+public:
+    LeftClickFilter(QObject* parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            guarded(m_fn);
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace
+
+void onLeftClick(QWidget* widget, std::function<void()> fn)
+{
+    if (widget)
+        widget->installEventFilter(new LeftClickFilter(widget, std::move(fn)));
 }
 
 } // namespace FormHelpers

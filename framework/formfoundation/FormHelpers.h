@@ -2,6 +2,7 @@
 // Small pieces hand-written dialogs share: a scope guard, required-value checks,
 // filling image combos from a dataset, reading the current row safely.
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QVariant>
 
@@ -54,5 +55,9 @@ void setActionImages(TdmBase* dm, const QList<QAction*>& actions);
 // shell's module list (the object of the session value "Modulos") is not empty. A
 // session without that list (the menu not loaded yet) has no module.
 bool companyHasModule(const TdmBase* dm, const QString& moduleNo);
+
+// Runs fn (its errors shown) when the widget is clicked with the left button: a label
+// that acts as a link or a close box.
+void onLeftClick(QWidget* widget, std::function<void()> fn);
 
 } // namespace FormHelpers

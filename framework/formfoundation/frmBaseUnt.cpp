@@ -1,6 +1,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -81,23 +82,6 @@ private:
 };
 
 namespace {
-
-// Runs a callback when the watched widget is clicked (the pop-up's "X" label).
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            guarded(m_fn);
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> m_fn;
-};
 
 // The name part of a "Name=Value" line; empty when the line has no "=".
 QString lineName(const QString& line)
@@ -702,7 +686,7 @@ void TfrmBase::ShowLikeForm(QGroupBox* APanel)
     closeLabel->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; "
                                              "background-color: rgb(199,80,80); }"));
     closeLabel->setCursor(Qt::PointingHandCursor);
-    closeLabel->installEventFilter(new ClickFilter(closeLabel, [this] { Close(); }));
+    FormHelpers::onLeftClick(closeLabel, [this] { Close(); });
     titleRow->addWidget(caption, 1);
     titleRow->addWidget(closeLabel);
     column->addWidget(titleBar);

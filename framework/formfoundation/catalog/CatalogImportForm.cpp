@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -13,34 +14,15 @@
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// Runs the link's handler when the label is clicked.
-class ImportLinkClick : public QObject {
-public:
-    ImportLinkClick(QObject* parent, std::function<void()> fn) : QObject(parent), m_fn(std::move(fn)) {}
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            guarded(m_fn);
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> m_fn;
-};
 
 QLabel* importHelp(const QString& text, QWidget* parent)
 {
@@ -67,7 +49,7 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     lbPlano = new QLabel(QStringLiteral("<u>%1</u>").arg(FSpec.templateLink.toHtmlEscaped()), pnForma);
     lbPlano->setObjectName(QStringLiteral("lbPlano"));
     lbPlano->setCursor(Qt::PointingHandCursor);
-    lbPlano->installEventFilter(new ImportLinkClick(lbPlano, [this] { lbPlanoClick(); }));
+    FormHelpers::onLeftClick(lbPlano, [this] { lbPlanoClick(); });
     lbPlano->setVisible(!FSpec.templateFile.isEmpty());
     v->addWidget(lbPlano);
 
