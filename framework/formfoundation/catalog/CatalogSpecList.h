@@ -1,6 +1,8 @@
 #pragma once
-// The members of SpecList, for the kit's units that instantiate it (one explicit
-// instantiation per row type). Form units never include this header.
+// The members of SpecList, for the units that instantiate it: one explicit
+// instantiation per row type ("template class SpecList<ColumnSpec>;"), the kit's in the
+// kit. A module with table rows of its own instantiates them once, in one of its units,
+// with this header; form units that only write tables never include it.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 
 template <class T>
