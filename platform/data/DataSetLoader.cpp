@@ -184,4 +184,6 @@ void DataSetLoader::commit()
     impl.adoptRows(std::move(d->cols), uint32_t(m_rows), d->recreate ? &d->defs : nullptr);
     d->cols.clear();
     m_rows = 0;
+    // On the first row, as a load ends; its scroll events fire once.
+    m_target.First();
 }

@@ -48,9 +48,10 @@ public:
     // posted record does.
     void checkRequired() const;
 
-    // Hands the rows over: one change notice, the cursor on the first row. The
-    // dataset's per-record events (insert and post) fire for each row as when the
-    // rows are appended one by one; with none set the rows move in at once.
+    // Hands the rows over: one change notice, the cursor on the first row (its
+    // scroll events fire once). The dataset's per-record events (insert and
+    // post) fire for each row as when the rows are appended one by one; with
+    // none set the rows move in at once.
     void commit();
 
 private:

@@ -195,4 +195,15 @@ TEST(TableObject, RecordEventsAndRequiredFieldsStillApplyToLoadedRows)
     EXPECT_EQ(errorOf([&] { load(R"({"table":[["A",3,0]],"data":[[1],[null],[3]]})", req, false); }),
               "Field 'A' must have a value");
     EXPECT_EQ(req.RecordCount(), 1);
+
+    // Loaded at once, a dataset still scrolls to its first row where a form
+    // follows it (a detail list, say).
+    TClientDataSet master;
+    int scrolls = 0;
+    master.AfterScroll = [&](TClientDataSet& d) {
+        ++scrolls;
+        EXPECT_EQ(d.FieldByName("A")->AsInteger(), 1);
+    };
+    load(R"({"table":[["A",3,0]],"data":[[1],[2]]})", master);
+    EXPECT_EQ(scrolls, 1);
 }
