@@ -17,7 +17,7 @@ TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
 {
     // The module files a program folder holds.
     const QStringList present{"Login.bpl", "HealthSettings.bpl", "Beneficiaries.bpl", "BeneficiaryImport.bpl",
-                              "PatientAdmission.bpl", "XYZPRG.BPL"};
+                              "PatientAdmission.bpl", "InventorySettings.bpl", "ProductCatalog.bpl", "XYZPRG.BPL"};
     struct Case {
         const char* library;
         const char* file;
@@ -36,6 +36,10 @@ TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
         {"PATIENTADMISSIONSAL", "PatientAdmission.bpl"},
         {"BENEFICIARYIMPORTCRG", "BeneficiaryImport.bpl"}, // longest module name wins
         {"BENEFICIARIESVIEW", "Beneficiaries.bpl"},
+        {"INVENTORYSETTINGS.BPL", "InventorySettings.bpl"},
+        {"INVENTORYSETTINGSBOD", "InventorySettings.bpl"},   // the program of an option
+        {"INVENTORYSETTINGS", "InventorySettings.bpl"},      // the tax rates without a type
+        {"PRODUCTCATALOGHSP", "ProductCatalog.bpl"},         // the health variant's program
     };
     for (const Case& c : cases)
         EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library), present), QString::fromUtf8(c.file))

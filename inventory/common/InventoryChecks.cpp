@@ -1,0 +1,36 @@
+#include "inventory/common/InventoryChecks.h"
+
+namespace {
+
+CodeCheck inventarCheck(const QString& AObjectName, const QString& AMethod, const QString& AParam,
+                        const QString& AIdField, const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.cls = QStringLiteral("TInventar");
+    c.method = AMethod;
+    c.params = {{.src = CodeCheckParam::Text, .name = AParam}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.tagField = AIdField;
+    return c;
+}
+
+} // namespace
+
+CodeCheck familyCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getFamiliaXCodigo"), QStringLiteral("CodigoFam"),
+                         QStringLiteral("FamiliaId"), ANotFound);
+}
+
+CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getGrupoProdXCod"), QStringLiteral("CodigoGrp"),
+                         QStringLiteral("GrupoId"), ANotFound);
+}
+
+CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getProductoXCodigo"), QStringLiteral("CodigoProd"),
+                         QStringLiteral("ProductoId"), ANotFound);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The look-up code checks of the inventory catalogues that many inventory forms ask
+// for (families, product groups, products), with the texts those forms show. Each
+// check keeps the id of the row found in the combo's Tag; a form adds the label or the
+// record fields that show the row's name.
+#include "framework/formfoundation/catalog/CodeCheck.h"
+
+namespace InventoryTexts {
+inline const QString FamiliaNoValida =
+    QStringLiteral("El código de Familia especificado no corresponde a una Familia válida");
+inline const QString GrupoNoValido = QStringLiteral("El grupo de productos especificado no es un grupo válido");
+inline const QString ProductoNoValido = QStringLiteral("El producto especificado no es un producto válido");
+} // namespace InventoryTexts
+
+// A family: TInventar.getFamiliaXCodigo with "CodigoFam" = the text; no row refused.
+// The combo's Tag takes FamiliaId; NombreFam is the name to show.
+CodeCheck familyCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::FamiliaNoValida);
+
+// A product group: TInventar.getGrupoProdXCod with "CodigoGrp" = the text; no row
+// refused. The combo's Tag takes GrupoId; NombreGrp is the name to show.
+CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::GrupoNoValido);
+
+// A product of the catalogue: TInventar.getProductoXCodigo with "CodigoProd" = the text;
+// no row refused. The combo's Tag takes ProductoId; NombreProd is the name to show.
+CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::ProductoNoValido);

@@ -1,0 +1,48 @@
+// The inventory look-up checks: the call, the refusal of an unknown code with the
+// inventory texts, and the id kept in the combo's Tag.
+#include "inventory/common/InventoryChecks.h"
+#include "testing/formdriver/CodeCheckBench.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using formdriver::CodeCheckBench;
+using formdriver::Reply;
+
+TEST(InventoryChecks, UnknownCodesRefusedAndKnownOnesKeepTheirId)
+{
+    struct Case {
+        const char* name;
+        CodeCheck check;
+        const char* classMethod;
+        const char* param;
+        QStringList columns;
+        QVariantList row;   // the row found
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"family", familyCheck(QStringLiteral("dbCodigo")), "TInventar.getFamiliaXCodigo", "CodigoFam",
+         {"FamiliaId:I", "CodigoFam:S10", "NombreFam"}, {14, "F01", "ASEO"},
+         QString::fromUtf8("El código de Familia especificado no corresponde a una Familia válida")},
+        {"group", productGroupCheck(QStringLiteral("dbCodigo")), "TInventar.getGrupoProdXCod", "CodigoGrp",
+         {"GrupoId:I", "CodigoGrp:S10", "NombreGrp"}, {3, "G03", "MEDICAMENTOS"},
+         QString::fromUtf8("El grupo de productos especificado no es un grupo válido")},
+        {"product", catalogProductCheck(QStringLiteral("dbCodigo")), "TInventar.getProductoXCodigo", "CodigoProd",
+         {"ProductoId:I", "CodigoProd:S15", "NombreProd"}, {57, "P57", "JABON"},
+         QString::fromUtf8("El producto especificado no es un producto válido")},
+    };
+    CodeCheckBench b;
+    for (const Case& c : cases) {
+        bool asked = false;
+        EXPECT_EQ(b.run(c.check, c.classMethod, Reply().table("result", c.columns, {}), "X1", &asked), c.refusal)
+            << c.name;
+        EXPECT_TRUE(asked) << c.name;
+        EXPECT_EQ(b.server.lastRequest().paramLines(), QStringList{QString::fromLatin1(c.param) + "=X1"}) << c.name;
+        EXPECT_EQ(b.combo.Tag(), 0) << c.name;
+        EXPECT_EQ(b.run(c.check, c.classMethod, Reply().table("result", c.columns, {c.row}), "X1"), QString()) << c.name;
+        EXPECT_EQ(b.combo.Tag(), c.row.first().toInt()) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "inventory/inventorysettings/dmInventorySettingsUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+
+namespace {
+
+QList<DataSetSpec> tables()
+{
+    QList<DataSetSpec> out;
+    for (const char* name : {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbCargue",
+                             "tbPrecio"})
+        out.append(DataSetSpec{QString::fromLatin1(name), {}, {}, {}});
+    return out;
+}
+
+} // namespace
+
+TdmInventorySettings::TdmInventorySettings(QObject* AOwner) : ModuleData(AOwner, tables())
+{
+    setObjectName(QStringLiteral("dmInventorySettings"));
+    tbOpcion = dataset(QStringLiteral("tbOpcion"));
+    tbDatos = dataset(QStringLiteral("tbDatos"));
+    tbRegistro = dataset(QStringLiteral("tbRegistro"));
+    tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
+    tbDetalle = dataset(QStringLiteral("tbDetalle"));
+    tbEmpresa = dataset(QStringLiteral("tbEmpresa"));
+    tbCargue = dataset(QStringLiteral("tbCargue"));
+    tbPrecio = dataset(QStringLiteral("tbPrecio"));
+}
+
+ModuleData* makeInventorySettingsData(QObject* owner)
+{
+    return new TdmInventorySettings(owner);
+}

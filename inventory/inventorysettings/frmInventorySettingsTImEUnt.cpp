@@ -1,0 +1,148 @@
+#include "inventory/inventorysettings/frmInventorySettingsTImEUnt.h"
+
+#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "inventory/inventorysettings/TaxTypesUnt.h"
+#include "inventory/inventorysettings/dmInventorySettingsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QLabel>
+
+namespace {
+
+// A ledger account of the rate: auxiliary and known; its name goes into the record.
+CodeCheck cuenta(const char* AObjectName, const char* ANameField)
+{
+    CodeCheck c = accountCheck(QLatin1String(AObjectName));
+    c.assign = {{QLatin1String(ANameField), QStringLiteral("NombreCuenta")}};
+    return c;
+}
+
+PickBinding plan(const char* AObjectName)
+{
+    return PickBinding{.objectName = QLatin1String(AObjectName),
+                       .library = QStringLiteral("CHARTOFACCOUNTS.BPL"),
+                       .cls = QStringLiteral("TfrmChartOfAccountsView")};
+}
+
+FieldSpec cuentaField(const char* AField, const char* ANameField)
+{
+    return FieldSpec{.field = QLatin1String(AField),
+                     .label = QStringLiteral(" :"),
+                     .kind = EditorKind::Lookup,
+                     .lookup = QStringLiteral("BuscarCuenta"),
+                     .nameField = QLatin1String(ANameField)};
+}
+
+const CatalogEditorSpec kTImE{
+    .formClass = "TfrmInventorySettingsTImE",
+    .caption = "Tarifa I.V.A.",
+    .page = " Tarifa I.V.A. ",
+    .dataModule = makeInventorySettingsData,
+    .keys = {"TipoImpto", "TarifaId"},
+    .load = {.method = "getTarifaImpuesto", .params = {ctx("TarifaId")}, .cls = "TInventar"},
+    .fields = {{.field = "CodigoTar", .label = "&Código :", .kind = EditorKind::Upper},
+               {.field = "TasaImpto", .label = "&Tarifa (%) :", .kind = EditorKind::Calc, .format = "#,##0.00## %"},
+               {.field = "Excluido", .kind = EditorKind::ImageCombo, .items = {{"N", "Exento"}, {"S", "Excluido"}}},
+               {.field = "NombreTarf", .label = "&Nombre :"},
+               cuentaField("CuentaVta", "NombreCtaVta"),
+               cuentaField("CuentaDev", "NombreCtaDev"),
+               cuentaField("CuentaCom", "NombreCtaCom"),
+               cuentaField("CuentaCDev", "NombreCtaCDev"),
+               cuentaField("CuentaCRet", "NombreCtaCRet")},
+    .newDefaults = {{"TipoImpto", NewDefault::Key}},
+    .required = {{.objectName = "dbCodigoTar", .message = "No se ha especificado el Código para la Tarifa de Impuesto"},
+                 {.objectName = "dbCuentaVta",
+                  .message = "No se ha especificado una cuenta contable. Este dato es requerido"}},
+    .checks = {cuenta("dbCuentaVta", "NombreCtaVta"), cuenta("dbCuentaDev", "NombreCtaDev"),
+               cuenta("dbCuentaCom", "NombreCtaCom"), cuenta("dbCuentaCDev", "NombreCtaCDev"),
+               cuenta("dbCuentaCRet", "NombreCtaCRet")},
+    .picks = {plan("dbCuentaVta"), plan("dbCuentaDev"), plan("dbCuentaCom"), plan("dbCuentaCDev"),
+              plan("dbCuentaCRet")},
+    .saveMethod = "ActualizarTarifaImpuesto",
+    .saveClass = "TInventar",
+    .resultName = "TipoImpto",
+};
+
+void setLabel(QWidget* form, const QString& name, const QString& text)
+{
+    if (auto* l = form->findChild<QLabel*>(name))
+        l->setText(text);
+}
+
+} // namespace
+
+TfrmInventorySettingsTImE::TfrmInventorySettingsTImE(QObject* AOwner) : CatalogEditorForm(kTImE, AOwner) {}
+
+void TfrmInventorySettingsTImE::afterBuild()
+{
+    // The account combos carry the number of their posting (sales, sales returns,
+    // purchases, purchase returns, the further account).
+    const std::pair<const char*, int> tags[] = {
+        {"dbCuentaVta", 1}, {"dbCuentaDev", 2}, {"dbCuentaCom", 4}, {"dbCuentaCDev", 5}, {"dbCuentaCRet", 6}};
+    for (const auto& [name, tag] : tags)
+        if (DataEditor* ed = editor(QLatin1String(name)))
+            ed->setTag(tag);
+    if (pickLists()) {
+        pickLists()->acBuscar()->setText(QStringLiteral("Búsqueda ..."));
+        pickLists()->acBuscar()->setHint(QStringLiteral("Búsqueda ..."));
+    }
+    if (auto* rate = qobject_cast<CalcEdit*>(control(QStringLiteral("dbTasaImpto"))))
+        rate->OnChange = [this, rate] { updateExcluido(rate->Value()); };
+    if (QWidget* w = control(QStringLiteral("dbExcluido")))
+        w->setVisible(false);
+}
+
+void TfrmInventorySettingsTImE::afterLoad()
+{
+    const int tipo = FTipoImpto();
+    const QString w = TaxTypes::word(tipo);
+    setCaption(QStringLiteral("Tarifa ") + w);
+    tsCaptura()->setCaption(QStringLiteral("Tarifa ") + w);
+    // A deletion says so in its title, whatever the type.
+    if (FOperacion() == rcDel)
+        setCaption(QStringLiteral("Eliminar ") + Caption() + QStringLiteral("?"));
+    setLabel(this, QStringLiteral("lbCuentaVta"), w + QStringLiteral(" Ventas :"));
+    setLabel(this, QStringLiteral("lbCuentaDev"), w + QStringLiteral(" Devolución :"));
+    setLabel(this, QStringLiteral("lbCuentaCom"), w + QStringLiteral(" Compras :"));
+    setLabel(this, QStringLiteral("lbCuentaCDev"), w + QStringLiteral(" Devolución :"));
+
+    const bool fifth = tipo == TaxTypes::kReteIca || tipo == TaxTypes::kReteIva;
+    for (const char* name : {"lbCuentaCRet", "dbCuentaCRet", "dbNombreCtaCRet"})
+        if (QWidget* c = findChild<QWidget*>(QLatin1String(name)))
+            c->setVisible(fifth);
+    setLabel(this, QStringLiteral("lbCuentaCRet"),
+             tipo == TaxTypes::kReteIca ? QStringLiteral("Autoretención :") : QStringLiteral("IVA Simplificado :"));
+
+    if (tipo == TaxTypes::kBebidas) {
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lbTasaImpto"))) {
+            l->setText(QStringLiteral("Tarifa :"));
+            l->setIndent(20);
+        }
+        if (auto* rate = qobject_cast<CalcEdit*>(control(QStringLiteral("dbTasaImpto"))))
+            rate->setDisplayFormat(QStringLiteral("##0"));
+    }
+
+    // Every rate leaves with "S" or "N" in Excluido.
+    TClientDataSet* rec = tbRegistro();
+    if (rec->Active() && !rec->IsEmpty())
+        if (TField* f = rec->FindField(QStringLiteral("Excluido"))) {
+            rec->Edit();
+            if (f->AsString() != QLatin1String("S"))
+                f->SetAsString(QStringLiteral("N"));
+            rec->Post();
+        }
+    TField* rate = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("TasaImpto")) : nullptr;
+    updateExcluido(rate ? rate->AsFloat() : 0);
+}
+
+void TfrmInventorySettingsTImE::updateExcluido(double ATasa)
+{
+    if (QWidget* combo = control(QStringLiteral("dbExcluido")))
+        combo->setVisible(FTipoImpto() == TaxTypes::kIva && ATasa == 0);
+}
+
+QUORLA_REGISTER_FORM(TfrmInventorySettingsTImE);

@@ -1,0 +1,87 @@
+#pragma once
+// What every test of the InventorySettings module starts from: the module fixture over
+// "INVENTORYSETTINGS.BPL", the replies of the warehouse and tax-rate calls, and the
+// ways a user opens a list as another module's pick list.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <functional>
+
+namespace inv {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+inline constexpr const char* kLibrary = "INVENTORYSETTINGS.BPL";
+
+inline const QStringList kBodegaCols{"BodegaId:I", "CodigoBod:S10", "NombreBod", "Descripcion:M", "Responsable",
+                                     "Direccion", "Telefono:S20", "IndConsigna:S1", "Confirma:S1", "CtlKardex:S1"};
+inline const QStringList kTarifaCols{"TarifaId:I",     "TipoImpto:I",     "CodigoTar:S10",  "NombreTarf",
+                                     "TasaImpto:F",    "CuentaVta:S20",   "CuentaDev:S20",  "CuentaCom:S20",
+                                     "CuentaCDev:S20", "CuentaCRet:S20",  "NombreCtaVta",   "NombreCtaDev",
+                                     "NombreCtaCom",   "NombreCtaCDev",   "NombreCtaCRet",  "Excluido:S1"};
+
+inline QVariantList bodega(int id, const char* code, const char* name, const char* who = "")
+{
+    return {id, code, name, "", who, "CALLE 1", "555", "N", "N", "N"};
+}
+
+inline QVariantList tarifa(int id, int tipo, const char* code, const char* name, double rate,
+                           const char* excluido = "N")
+{
+    return {id, tipo, code, name, rate, "2408.01", "2408.02", "2408.03", "2408.04", "", "IVA VENTAS", "IVA DEV",
+            "IVA COMPRAS", "IVA DEV COMPRAS", "", excluido};
+}
+
+class InventorySettingsFixture : public moduletest::ModuleFixture {
+protected:
+    InventorySettingsFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
+
+    // The one record of the latest call of a save method.
+    QVariantMap savedRecord(const QString& classMethod) const
+    {
+        const QList<StandInRequest> all = calls(classMethod);
+        if (all.isEmpty())
+            return {};
+        const QList<QVariantMap> rows = fd::tableRows(all.last().param(QStringLiteral("Registro")));
+        return rows.isEmpty() ? QVariantMap() : rows.first();
+    }
+
+    // Created as another module does (no owner, "RETURN=SI" and the lines given, a finish
+    // callback) and shown modally; `keys` runs once the modal loop has started. Returns
+    // the modal result; `finished` and `results` what the opener's callback received.
+    int pick(const QString& cls, const QStringList& lines, std::function<void(CatalogListForm&)> keys, bool& finished,
+             QStringList& results)
+    {
+        finished = false;
+        results.clear();
+        onModal(cls, [keys](TfrmBase& f) { keys(dynamic_cast<CatalogListForm&>(f)); });
+        StringList params;
+        params.add(QStringLiteral("RETURN=SI"));
+        for (const QString& l : lines)
+            params.add(l);
+        TfrmBase* form = shell->createForm(QString::fromLatin1(kLibrary), cls, &params,
+                                          [&](QObject*, StringList& r) {
+                                              finished = true;
+                                              for (int i = 0; i < r.count(); ++i)
+                                                  results << r[i];
+                                          },
+                                          nullptr);
+        return form ? form->showModal() : -1;
+    }
+
+    static QStringList shownCaptions(CatalogListForm& list)
+    {
+        QStringList shown;
+        for (GridColumn* c : list.tvDatos->visibleColumns())
+            shown << c->Caption();
+        return shown;
+    }
+};
+
+} // namespace inv
