@@ -1,0 +1,65 @@
+// What a newcomer sees with scripts/run --standin: the voucher list opened from the
+// ribbon against the demo replies, a closed voucher opened in its window and the
+// movements of its payables line.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(AccountingVouchersDemo, TheListOpensFromTheRibbonAndAClosedVoucherShowsItsMovements)
+{
+    moduletest::DemoProgram demo({QStringLiteral("AccountingVouchers.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(801);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Documentos Contables"));
+    fd::click(item);
+    fd::processEvents();
+    TfrmBase* list = demo.main->activeForm();
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Documentos Contables"));
+    auto* docs = list->findChild<TClientDataSet*>(QStringLiteral("tbDocumentos"));
+    ASSERT_NE(docs, nullptr);
+    ASSERT_EQ(docs->RecordCount(), 4);
+
+    // The closed voucher, in its window over the list.
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* window = demo.main->activeForm();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Documento: NC-1002"));
+    EXPECT_EQ(fd::find<QLabel>(window, QStringLiteral("lbEstado"))->text(), QStringLiteral("CERRADO"));
+    auto* lines = fd::find<GridView>(window, QStringLiteral("tvDetalle"));
+    ASSERT_EQ(lines->recordCount(), 3);
+
+    lines->selectionModel()->setCurrentIndex(lines->model()->index(2, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    guarded([&] { lines->OnCellDblClick(lines->columnByName(QStringLiteral("tvDetalleCuentaId"))); });
+    EXPECT_TRUE(fd::find<PageControl>(window, QStringLiteral("pcMovito"))->isVisibleTo(window));
+    EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvMovito"))->recordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
