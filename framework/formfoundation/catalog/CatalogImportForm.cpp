@@ -13,6 +13,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -42,18 +43,26 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     pnForma = new QGroupBox(this);
     pnForma->setObjectName(QStringLiteral("pnForma"));
     pnForma->resize(560, 300);
+    // The boxes sit on the pop-up itself, or on its one page.
+    QWidget* body = pnForma;
     auto* v = new QVBoxLayout(pnForma);
+    if (!FSpec.page.isEmpty()) {
+        auto* pages = new PageControl(pnForma, QStringLiteral("pcImportar"));
+        v->addWidget(pages);
+        body = pages->addSheet(QStringLiteral("tsImportar"), FSpec.page);
+        v = new QVBoxLayout(body);
+    }
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
 
-    lbPlano = new QLabel(QStringLiteral("<u>%1</u>").arg(FSpec.templateLink.toHtmlEscaped()), pnForma);
+    lbPlano = new QLabel(QStringLiteral("<u>%1</u>").arg(FSpec.templateLink.toHtmlEscaped()), body);
     lbPlano->setObjectName(QStringLiteral("lbPlano"));
     lbPlano->setCursor(Qt::PointingHandCursor);
     FormHelpers::onLeftClick(lbPlano, [this] { lbPlanoClick(); });
     lbPlano->setVisible(!FSpec.templateFile.isEmpty());
     v->addWidget(lbPlano);
 
-    auto* gbArchivo = new QGroupBox(FSpec.fileGroup, pnForma);
+    auto* gbArchivo = new QGroupBox(FSpec.fileGroup, body);
     gbArchivo->setObjectName(QStringLiteral("gbArchivo"));
     auto* file = new QGridLayout(gbArchivo);
     file->addWidget(importHelp(FSpec.fileHelp, gbArchivo), 0, 0, 1, 3);
@@ -75,15 +84,15 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     file->addWidget(btCargar, 2, 2);
     v->addWidget(gbArchivo);
     connect(btOrigen, &QToolButton::clicked, this, [this] {
-        const QString path = MessageService::instance().getOpenFileName(FSpec.fileGroup, QString(),
-                                                                         QStringLiteral("Todos los Archivos (*.*)|*.*"));
+        const QString title = FSpec.fileDialogTitle.isEmpty() ? FSpec.fileGroup : FSpec.fileDialogTitle;
+        const QString path = MessageService::instance().getOpenFileName(title, QString(), FSpec.fileFilter);
         if (!path.isEmpty())
             edOrigen->setText(path);
     });
     connect(edOrigen, &QLineEdit::textChanged, this, [this] { acManager->updateNow(); });
 
     if (!FSpec.clipboardHelp.isEmpty()) {
-        auto* gbPortapapeles = new QGroupBox(pnForma);
+        auto* gbPortapapeles = new QGroupBox(body);
         gbPortapapeles->setObjectName(QStringLiteral("gbPortapapeles"));
         auto* clip = new QGridLayout(gbPortapapeles);
         clip->addWidget(importHelp(FSpec.clipboardHelp, gbPortapapeles), 0, 0, 1, 2);

@@ -33,6 +33,9 @@ struct CatalogImportSpec {
     ImportSpec import{};                             // the server load and its message pieces
     QStringList leadKeys{};                          // opening lines sent first, as integers ("ContratoId")
     QString resultName{};                            // the result line carrying the stored rows ("Contratos")
+    QString page{};                                  // caption of the one page holding it all; "" = no page
+    QString fileDialogTitle{};                       // title of the open dialog; "" = fileGroup
+    QString fileFilter = QStringLiteral("Todos los Archivos (*.*)|*.*");   // its filter
     ~CatalogImportSpec();
 };
 

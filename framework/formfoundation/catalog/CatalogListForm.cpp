@@ -154,9 +154,11 @@ void CatalogListForm::buildComponents()
         a->setUpdateHandler([this, needsRow](Action& act) {
             act.setEnabled(act.hasExecuteHandler() && (!needsRow || GridHaveRecords(tvDatos)));
         });
-        if (i == 0)
-            tbMenu->addSeparator();
-        tbMenu->addActionButton(a)->setObjectName(QStringLiteral("bt") + d.name.mid(2));
+        if (d.button) {
+            if (!FDetailSeparator)
+                FDetailSeparator = tbMenu->addSeparator();
+            tbMenu->addActionButton(a)->setObjectName(QStringLiteral("bt") + d.name.mid(2));
+        }
         FDetails << a;
     }
 

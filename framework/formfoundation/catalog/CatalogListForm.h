@@ -93,6 +93,7 @@ struct DetailAction {
     QKeySequence shortcut = QKeySequence(Qt::Key_Return);   // dropped when it equals the edit key
     QString image = QStringLiteral("detail");
     QString hint{};
+    bool button = true;                               // a button on the list's bar; false: the form places it (a menu)
     ~DetailAction();
 };
 
@@ -241,6 +242,7 @@ private:
     QList<Action*> FDetails;
     QList<QLabel*> FHeaderValues;
     QAction* FPickSeparator = nullptr;
+    QAction* FDetailSeparator = nullptr;   // before the first detail button
     bool FPickMode = false;
     bool FActionsCreated = false;
 };

@@ -29,8 +29,8 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
                               const QString& ASeedText)
 {
     if (!FDialog) {
-        StringList none;
-        FDialog = AList.CreateNewForm(FLibrary, FClass, &none, TProcFrmBase(), &AList);
+        StringList lines(createLines);
+        FDialog = AList.CreateNewForm(FLibrary, FClass, &lines, TProcFrmBase(), &AList);
         if (!FDialog)
             throw AppError(QStringLiteral("No es posible abrir la búsqueda \"%1\".").arg(FClass));
         // Kept between searches: closing only hides it.

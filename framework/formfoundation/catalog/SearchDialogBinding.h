@@ -7,6 +7,7 @@
 // name box as it shows (takeSeed).
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TClientDataSet;
@@ -24,6 +25,9 @@ public:
     const QString& paramsDataSet() const { return FParamsDataSet; }
     // The dialog once created (it lives as long as the list that owns it).
     TfrmBase* dialog() const { return FDialog.data(); }
+
+    // The lines the dialog is made with ("MODULO=SALUD"); read once, at its creation.
+    QStringList createLines;
 
     // Runs each time just before the dialog shows (created or kept): set what it offers
     // from the list's state (a period, a site). An error it raises stops the search.

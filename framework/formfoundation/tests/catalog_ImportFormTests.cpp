@@ -8,11 +8,13 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,27 @@ TEST(CatalogImportForm, AFileIsLoadedWithTheOpeningKeysAndTheStoredRowsComeBack)
     DesktopService::setInstance(nullptr);
     server.stop();
     ProgramFolder::setPath(QString());
+}
+
+TEST(CatalogImportForm, ItsBoxesMaySitOnAPageAndItsOpenDialogHaveATitleOfItsOwn)
+{
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    CatalogImportSpec spec = kImportMetas;
+    spec.page = QStringLiteral(" Importar Metas ");
+    spec.fileDialogTitle = QStringLiteral("Buscar archivo plano");
+    CatalogImportForm form(spec);
+    auto* sheet = form.findChild<TabSheet*>(QStringLiteral("tsImportar"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Caption(), QStringLiteral(" Importar Metas "));
+    EXPECT_TRUE(sheet->isAncestorOf(form.edOrigen));
+    EXPECT_TRUE(sheet->isAncestorOf(form.lbPlano));
+
+    messages.answerFile(QStringLiteral("/tmp/metas.csv"));
+    form.btOrigen->click();
+    ASSERT_EQ(messages.entries().size(), 1u);
+    EXPECT_EQ(messages.entries().front().text, QStringLiteral("Buscar archivo plano"));
+    EXPECT_EQ(form.edOrigen->text(), QStringLiteral("/tmp/metas.csv"));
 }
 
 } // namespace

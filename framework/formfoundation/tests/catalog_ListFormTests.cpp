@@ -60,7 +60,14 @@ const CatalogListSpec kTestSalas{
                  .formClass = "TfrmCatalogTestDet",
                  .params = {rowLine("SalaId"), ctxLine("SedeId"), constLine("Modo", "X")},
                  .sameForm = true,
-                 .libraryFromRule = byOption("SDE")}},
+                 .libraryFromRule = byOption("SDE")},
+                // Placed by its form (in a menu): no button on the bar.
+                {.name = "acDetalleMenu",
+                 .caption = "Detalle en Menú",
+                 .formClass = "TfrmCatalogTestDet",
+                 .params = {rowLine("SalaId")},
+                 .shortcut = QKeySequence(),
+                 .button = false}},
     .afterLoad =
         [](CatalogListForm& f) {
             f.setWindowTitle("Salas de Cirugía Sede " + f.str("tbSede", "CodigoSede") + " - " +
@@ -369,6 +376,10 @@ TEST_F(CatalogListTest, LoadsWithOneCallSortedWithSideResults)
     // The grid bound to the list, the shell's bar given the toolbar.
     EXPECT_EQ(list->tvDatos->recordCount(), 3);
     EXPECT_TRUE(list->Menus().contains(static_cast<QToolBar*>(list->tbMenu)));
+    // A detail may stay off the bar, its action still there.
+    EXPECT_TRUE(list->tbMenu->actions().contains(list->detailAction(QStringLiteral("acDetalle"))));
+    EXPECT_FALSE(list->tbMenu->actions().contains(list->detailAction(QStringLiteral("acDetalleMenu"))));
+    EXPECT_EQ(list->findChild<QToolButton*>(QStringLiteral("btDetalleMenu")), nullptr);
 }
 
 TEST_F(CatalogListTest, ContextKeysAreIntegersZeroWhenAbsentOrNotNumeric)

@@ -20,8 +20,13 @@ public:
     using TfrmBase::TfrmBase;
     static inline int created = 0;
     static inline std::function<void(TfrmCatalogTestFndI&)> script;
+    static inline QStringList createdWith;
     int shows = 0;
-    void doCreateForm(StringList&) override { ++created; }
+    void doCreateForm(StringList& AParams) override
+    {
+        ++created;
+        createdWith = AParams.toStringList();
+    }
 
 protected:
     void showEvent(QShowEvent* e) override
@@ -117,6 +122,7 @@ TEST(CatalogSearchDialog, ASeedReachesTheDialogOnceAndIsNeverACriterion)
     tbParams.FieldDefs().Add(QStringLiteral("Text"), ftString, 30);
     tbParams.CreateDataSet();
     SearchDialogBinding search(QStringLiteral("PRODUCTCATALOG.BPL"), QStringLiteral("TfrmCatalogTestFndI"));
+    search.createLines = {QStringLiteral("MODULO=SALUD")};
 
     // What the dialog finds as it shows, each time: the seed, then nothing left behind.
     QStringList seen;
@@ -128,6 +134,7 @@ TEST(CatalogSearchDialog, ASeedReachesTheDialogOnceAndIsNeverACriterion)
         d.Close(mrOk);
     };
     EXPECT_TRUE(search.run(list, &tbParams, {}, QStringLiteral("7")));
+    EXPECT_EQ(TfrmCatalogTestFndI::createdWith, QStringList{QStringLiteral("MODULO=SALUD")});
     EXPECT_EQ(tbParams.FieldByName(QStringLiteral("Nombre1"))->AsString(), QStringLiteral("7"));
     EXPECT_TRUE(tbParams.FieldByName(QStringLiteral("Text"))->IsNull());
     // No seed: the line of an earlier seed is not there (the dialog kept its last results).
