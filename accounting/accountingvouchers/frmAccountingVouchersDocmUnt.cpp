@@ -138,10 +138,8 @@ void TfrmAccountingVouchersDocm::buildComponents()
     acManager->setObjectName(QStringLiteral("acManager"));
 
     const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        Action* a = acManager->addAction(QLatin1String(name), QString::fromUtf8(caption), this);
-        a->setProperty("imageName", QLatin1String(image));
-        a->setTag(tag);
-        return a;
+        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
+                                      QLatin1String(image), tag);
     };
 
     // The "Documento" bar.
@@ -431,12 +429,7 @@ void TfrmAccountingVouchersDocm::setIniParams()
     lbDefPago->setVisible(budget);
     dbDefPagoId->setVisible(budget);
     TdmBase* dm = dmData();
-    QList<QAction*> actions;
-    for (const auto& a : acManager->actions())
-        if (a)
-            actions << a.data();
-    actions << mnHerramientas->menuAction();
-    FormHelpers::setActionImages(dm, actions);
+    FormHelpers::setActionImages(dm, *acManager, {mnHerramientas->menuAction()});
     if (dm && dm->ilImages) {
         tbDocumento->setImages(dm->ilImages);
         tbRegistros->setImages(dm->ilImages);
@@ -478,17 +471,12 @@ void TfrmAccountingVouchersDocm::doCreateForm(StringList& AParams)
 
 void TfrmAccountingVouchersDocm::VerificarPermisos()
 {
-    const auto gate = [](const char* option, QStringList actions) {
-        return PermissionGate{.rule = fixedRule(kAccountingVouchersBpl, QLatin1String(option)), .withheld = ActionSet(0, std::move(actions))};
-    };
-    const SpecList<PermissionGate> gates{
-        gate("CON", {QStringLiteral("acAsentar")}),
-        gate("DES", {QStringLiteral("acDesAsentar")}),
-        gate("MOD", {QStringLiteral("acNuevo"), QStringLiteral("acEliminar")}),
-        gate("CRG", {QStringLiteral("acImportar"), QStringLiteral("acPegar")}),
-    };
     TdmBase& dm = *dmData();
-    applyGates(*acManager, gates, dm);
+    applyOptionGates(*acManager, dm, kAccountingVouchersBpl,
+                     {{QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
+                      {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}},
+                      {QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acEliminar")}},
+                      {QStringLiteral("CRG"), {QStringLiteral("acImportar"), QStringLiteral("acPegar")}}});
     FOtrosMods = dm.getPermiso(kAccountingVouchersBpl, QStringLiteral("FLL"));
 }
 
@@ -669,14 +657,8 @@ void TfrmAccountingVouchersDocm::openLineEditor(int AOperacion)
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     params.add(QStringLiteral("RegistroId=") + QString::number(hasLine() ? lineInt(QStringLiteral("RegistroId")) : 0));
     FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
-    QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersMovt"), &params,
-                                   [self](QObject* s, StringList& r) {
-                                       if (self)
-                                           self->RegistroEditFinish(s, r);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersMovt"), params,
+                               [this](StringList& r) { RegistroEditFinish(this, r); });
 }
 
 void TfrmAccountingVouchersDocm::acEditarDocExecute()
@@ -685,14 +667,8 @@ void TfrmAccountingVouchersDocm::acEditarDocExecute()
     params.add(QStringLiteral("Operacion=1"));
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
-    QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"), &params,
-                                   [self](QObject* s, StringList& r) {
-                                       if (self)
-                                           self->DocumentoEditFinish(s, r);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"), params,
+                               [this](StringList& r) { DocumentoEditFinish(this, r); });
 }
 
 void TfrmAccountingVouchersDocm::asentar(const QString& AMethod)
@@ -756,14 +732,8 @@ void TfrmAccountingVouchersDocm::acConceptoExecute()
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     params.add(QStringLiteral("RegistroId=") + QString::number(lineInt(QStringLiteral("RegistroId"))));
     FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
-    QPointer<TfrmAccountingVouchersDocm> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCCon"), &params,
-                                   [self](QObject* s, StringList& r) {
-                                       if (self)
-                                           self->RegistroEditFinish(s, r);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCCon"), params,
+                               [this](StringList& r) { RegistroEditFinish(this, r); });
 }
 
 void TfrmAccountingVouchersDocm::acImprimirExecute()
@@ -771,9 +741,7 @@ void TfrmAccountingVouchersDocm::acImprimirExecute()
     StringList params;
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDoc"), &params, nullptr);
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDoc"), params);
 }
 
 void TfrmAccountingVouchersDocm::MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento)

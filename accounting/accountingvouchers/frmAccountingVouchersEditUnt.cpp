@@ -272,15 +272,9 @@ void TfrmAccountingVouchersEdit::bindChecks()
             self->dbTipoDocIdAfterCheck(reply);
     };
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
-    bindCodeCheck(*dbTerceroId,
-                  CodeCheck{.objectName = "dbTerceroId",
-                            .cls = "TContable",
-                            .method = "getTerceroXNit",
-                            .params = {{.src = CodeCheckParam::Text, .name = "NumeroNit"}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = "El Número de Identificación especificado no es válido"}},
-                            .assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}}},
-                  env);
+    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
+    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
     dbSoporte->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbSoportePropertiesValidate(v, t, e); };
 }
 

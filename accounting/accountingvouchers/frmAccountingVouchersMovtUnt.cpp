@@ -350,14 +350,11 @@ void TfrmAccountingVouchersMovt::bindChecks()
     };
     bindCodeCheck(*dbCuentaId, std::move(account), env);
 
+    // The three third parties: the record keeps each one's name and id in its own fields.
     const auto tercero = [](const char* objectName, const char* nameField, const char* idField) {
-        return CodeCheck{.objectName = QLatin1String(objectName),
-                         .cls = "TContable",
-                         .method = "getTerceroXNit",
-                         .params = {{.src = CodeCheckParam::Text, .name = "NumeroNit"}},
-                         .refusals = {{.kind = CodeRefusal::NoRow,
-                                       .message = "El Número de Identificación especificado no es válido"}},
-                         .assign = {{QLatin1String(nameField), "NombreTerc"}, {QLatin1String(idField), "TerceroId"}}};
+        CodeCheck c = thirdPartyCheck(QLatin1String(objectName));
+        c.assign = {{QLatin1String(nameField), "NombreTerc"}, {QLatin1String(idField), "TerceroId"}};
+        return c;
     };
     bindCodeCheck(*dbTerceroId, tercero("dbTerceroId", "NombreTerc", "TerceroId"), env);
     bindCodeCheck(*dbTerceroAlt, tercero("dbTerceroAlt", "NombreAlt", "TerceroAlt"), env);

@@ -107,10 +107,8 @@ void TfrmAccountingVouchersView::buildComponents()
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
     const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        Action* a = acManager->addAction(QLatin1String(name), QString::fromUtf8(caption), this);
-        a->setProperty("imageName", QLatin1String(image));
-        a->setTag(tag);
-        return a;
+        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
+                                      QLatin1String(image), tag);
     };
     acBuscar = action("acBuscar", "Buscar", "find");
     acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -383,12 +381,7 @@ void TfrmAccountingVouchersView::setIniParams()
     setGridParams(tvDatos);
     setGridParams(tvArchivos);
     TdmBase* dm = dmData();
-    QList<QAction*> actions;
-    for (const auto& a : acManager->actions())
-        if (a)
-            actions << a.data();
-    actions << mnHerramientas->menuAction();
-    FormHelpers::setActionImages(dm, actions);
+    FormHelpers::setActionImages(dm, *acManager, {mnHerramientas->menuAction()});
     if (dm && dm->ilImages) {
         tbDocumentos->setImages(dm->ilImages);
         tbArchivos->setImages(dm->ilImages);
@@ -420,22 +413,16 @@ void TfrmAccountingVouchersView::doCreateForm(StringList& AParams)
 
 void TfrmAccountingVouchersView::VerificarPermisos()
 {
-    const auto gate = [](const char* option, QStringList actions) {
-        return PermissionGate{.rule = fixedRule(kAccountingVouchersBpl, QLatin1String(option)),
-                              .withheld = ActionSet(0, std::move(actions))};
-    };
-    const SpecList<PermissionGate> gates{
-        gate("MOD", {QStringLiteral("acNuevo"), QStringLiteral("acCopiar"), QStringLiteral("acAdjuntar")}),
-        gate("ANL", {QStringLiteral("acAnular")}),
-        gate("DNL", {QStringLiteral("acDesAnular")}),
-        gate("DEL", {QStringLiteral("acEliminar")}),
-        gate("CON", {QStringLiteral("acAsentar")}),
-        gate("DES", {QStringLiteral("acDesAsentar")}),
-        gate("NRO", {QStringLiteral("acNumero")}),
-        gate("CRG", {QStringLiteral("acImportar"), QStringLiteral("acPegar")}),
-    };
     TdmBase& dm = *dmData();
-    applyGates(*acManager, gates, dm);
+    applyOptionGates(*acManager, dm, kAccountingVouchersBpl,
+                     {{QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acCopiar"), QStringLiteral("acAdjuntar")}},
+                      {QStringLiteral("ANL"), {QStringLiteral("acAnular")}},
+                      {QStringLiteral("DNL"), {QStringLiteral("acDesAnular")}},
+                      {QStringLiteral("DEL"), {QStringLiteral("acEliminar")}},
+                      {QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
+                      {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}},
+                      {QStringLiteral("NRO"), {QStringLiteral("acNumero")}},
+                      {QStringLiteral("CRG"), {QStringLiteral("acImportar"), QStringLiteral("acPegar")}}});
     FOtrosMods = dm.getPermiso(kAccountingVouchersBpl, QStringLiteral("FLL"));
 }
 
@@ -550,20 +537,14 @@ void TfrmAccountingVouchersView::openHeaderEditor(int AOperacion)
     params.add(QStringLiteral("TipoDocId=") + row(QStringLiteral("TipoDocId")));
     params.add(QStringLiteral("Documento=") + (hay ? row(QStringLiteral("Documento")) : QStringLiteral("0")));
     const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    QPointer<TfrmAccountingVouchersView> self(this);
     bool added = false;
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"), &params,
-                                   [self, anchor, &added](QObject*, StringList& r) {
-                                       if (!self)
-                                           return;
-                                       added = getRecOperation(r) == rcAdd && r.count() > 0;
-                                       self->DocumentoEditFinish(r, anchor);
-                                   });
-    if (!form)
-        return;
-    const int result = form->showModal();
+    const int result = FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"),
+                                                  params, [this, anchor, &added](StringList& r) {
+                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
+                                                      DocumentoEditFinish(r, anchor);
+                                                  });
     // A new voucher opens at once in its window, on the row just appended.
-    if (self && AOperacion == 0 && result == mrOk && added)
+    if (AOperacion == 0 && result == mrOk && added)
         acDetalle->execute();
 }
 
@@ -591,28 +572,16 @@ void TfrmAccountingVouchersView::acCopiarExecute()
     StringList params = keyParams();
     params.add(QStringLiteral("Descripcion=") + row(QStringLiteral("Descripcion")));
     const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    QPointer<TfrmAccountingVouchersView> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCopy"), &params,
-                                   [self, anchor](QObject*, StringList& r) {
-                                       if (self)
-                                           self->DocumentoEditFinish(r, anchor);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCopy"), params,
+                               [this, anchor](StringList& r) { DocumentoEditFinish(r, anchor); });
 }
 
 void TfrmAccountingVouchersView::acNumeroExecute()
 {
     StringList params = keyParams();
     const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    QPointer<TfrmAccountingVouchersView> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCNum"), &params,
-                                   [self, anchor](QObject*, StringList& r) {
-                                       if (self)
-                                           self->DocumentoEditFinish(r, anchor);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCNum"), params,
+                               [this, anchor](StringList& r) { DocumentoEditFinish(r, anchor); });
 }
 
 void TfrmAccountingVouchersView::acTrazabilidadExecute()
@@ -686,15 +655,13 @@ void TfrmAccountingVouchersView::acImprimirExecute()
 {
     if (tvDatos->selectedRecordCount() <= 1) {
         StringList params = keyParams();
-        if (TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDoc"), &params, nullptr))
-            form->showModal();
+        FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDoc"), params);
         return;
     }
     std::unique_ptr<SelectionDataset> docs = VoucherSteps::documentSelection(*tvDatos, *dmLocal->tbDocumentos, true);
     StringList params;
     params.addObject(QStringLiteral("Documentos"), docs.get());
-    if (TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDcs"), &params, nullptr))
-        form->showModal();
+    FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersIDcs"), params);
 }
 
 void TfrmAccountingVouchersView::acPegarExecute()
@@ -796,15 +763,10 @@ void TfrmAccountingVouchersView::acEditarArcExecute()
     params.add(QStringLiteral("ArchivoId=") + archivo(QStringLiteral("ArchivoId")));
     params.add(QStringLiteral("ItemId=") + archivo(QStringLiteral("ItemId")));
     const VoucherSteps::RowAnchor anchor(*dmLocal->tbArchivo, QStringLiteral("ArchivoId;ItemId"));
-    QPointer<TfrmAccountingVouchersView> self(this);
-    TfrmBase* form = CreateNewForm(QStringLiteral("SupportRequests.BPL"), QStringLiteral("TfrmSupportRequestsArch"), &params,
-                                   [self, anchor](QObject*, StringList& r) {
-                                       if (self)
-                                           VoucherSteps::applyEditorRecord(*self->dmLocal->tbArchivo, r,
-                                                                           QStringLiteral("Archivo"), anchor);
-                                   });
-    if (form)
-        form->showModal();
+    FormHelpers::showModalForm(*this, QStringLiteral("SupportRequests.BPL"), QStringLiteral("TfrmSupportRequestsArch"), params,
+                               [this, anchor](StringList& r) {
+                                   VoucherSteps::applyEditorRecord(*dmLocal->tbArchivo, r, QStringLiteral("Archivo"), anchor);
+                               });
 }
 
 void TfrmAccountingVouchersView::acEliminarArcExecute()

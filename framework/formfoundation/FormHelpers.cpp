@@ -13,12 +13,14 @@
 #include "platform/rtl/StringListHolder.h"
 #include "platform/widgets/Editors.h"
 
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/ImageList.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -108,6 +110,39 @@ void setActionImages(TdmBase* dm, const QList<QAction*>& actions)
         if (index >= 0)
             a->setIcon(dm->ilImages->icon(index));
     }
+}
+
+void setActionImages(TdmBase* dm, const ActionList& list, const QList<QAction*>& more)
+{
+    QList<QAction*> actions = more;
+    for (const auto& a : list.actions())
+        if (a)
+            actions << a.data();
+    setActionImages(dm, actions);
+}
+
+Action* addAction(ActionList& list, QObject* owner, const QString& name, const QString& caption,
+                  const QString& imageName, int tag)
+{
+    Action* a = list.addAction(name, caption, owner);
+    if (!imageName.isEmpty())
+        a->setProperty("imageName", imageName);
+    a->setTag(tag);
+    return a;
+}
+
+int showModalForm(TfrmBase& opener, const QString& library, const QString& cls, StringList& params,
+                  std::function<void(StringList& results)> finish)
+{
+    QPointer<TfrmBase> self(&opener);
+    TProcFrmBase done;
+    if (finish)
+        done = [self, finish = std::move(finish)](QObject*, StringList& results) {
+            if (self)
+                finish(results);
+        };
+    TfrmBase* form = opener.CreateNewForm(library, cls, &params, std::move(done));
+    return form ? form->showModal() : int(mrCancel);
 }
 
 bool companyHasModule(const TdmBase* dm, const QString& moduleNo)

@@ -9,7 +9,10 @@
 #include <utility>
 
 class DataEditor;
+class Action;
+class ActionList;
 class QAction;
+class StringList;
 class QPushButton;
 class QVBoxLayout;
 class TfrmBase;
@@ -50,6 +53,17 @@ void addDialogButtons(TfrmBase* form, QVBoxLayout* v, QPushButton*& ok, QPushBut
 // Gives each action whose property "imageName" names a picture that picture from the
 // session's image list; a name the list lacks leaves the action without one.
 void setActionImages(TdmBase* dm, const QList<QAction*>& actions);
+// The same for every action of the list and the further ones (menus of a bar).
+void setActionImages(TdmBase* dm, const ActionList& list, const QList<QAction*>& more = {});
+// An action of the list, owned by the form, with its picture's name and its tag.
+Action* addAction(ActionList& list, QObject* owner, const QString& name, const QString& caption,
+                  const QString& imageName = QString(), int tag = 0);
+
+// Creates a form of another class (CreateNewForm, no "RUN" check) with the lines and
+// shows it modally; `finish` gets its results when it closes other than by Cancel, and
+// only while the opener still exists. Returns the modal result (Cancel when no form).
+int showModalForm(TfrmBase& opener, const QString& library, const QString& cls, StringList& params,
+                  std::function<void(StringList& results)> finish = {});
 
 // Whether the company works with the module numbered moduleNo ("13"): its value in the
 // shell's module list (the object of the session value "Modulos") is not empty. A

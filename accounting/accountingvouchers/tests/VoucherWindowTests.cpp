@@ -399,6 +399,32 @@ TEST_F(VoucherWindow, EditorsResultsGoBackToTheRowTheyWereOpenedFor)
     EXPECT_EQ(label(w, "lbTercero"), "800 - ACME S.A.");
 }
 
+TEST_F(VoucherWindow, PastedLinesJoinTheVoucher)
+{
+    replyVoucher({header()}, {line({{"RegistroId", 1}})});
+    TfrmBase* w = openVoucher();
+    ASSERT_NE(w, nullptr) << s(openError);
+    clipboard.setText(QStringLiteral("2205.01\tPAGO\t30\n"));
+    StandInReply load = StandInReply::object(
+        Reply()
+            .table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 2}, {"CreditoMon", 30.0}, {"DebitoMon", 0.0}})})
+            .table(QStringLiteral("Documento"), kHeaderCols, {header({{"Creditos", 100.0}, {"CreditoMon", 100.0}})})
+            .table(QStringLiteral("Errados"), {"CuentaId:S20", "msgError"}, {}));
+    load.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TContable.cargarRegistrosContables"), load);
+    ASSERT_TRUE(action(w, QStringLiteral("acPegar"))->isEnabled());
+    ASSERT_TRUE(fd::trigger(w, QStringLiteral("acPegar")));
+    const StandInRequest sent = calls(QStringLiteral("TContable.cargarRegistrosContables")).value(0);
+    EXPECT_EQ(sent.paramLines(), (QStringList{"TipoDocId=NC", "Documento=4294967301"}));
+    ASSERT_EQ(sent.uploads.size(), 1);
+    EXPECT_EQ(sent.uploads.first().second, QByteArray("2205.01\tPAGO\t30\r\n"));
+    EXPECT_EQ(dataset(w, QStringLiteral("tbDetalle"))->RecordCount(), 2);
+    EXPECT_TRUE(label(w, "lbSaldo").isEmpty());   // the header the load returned: balanced
+    EXPECT_EQ(w->Results()[0], "Documento");
+    EXPECT_EQ(w->Results()[1], "Operacion=1");
+    EXPECT_TRUE(clipboard.text().isEmpty());
+}
+
 TEST_F(VoucherWindow, TheAttachmentGoesIntoTempUnderItsPlainName)
 {
     replyVoucher({header({{"AnexosId", 31}})}, {line()});

@@ -144,3 +144,15 @@ QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGat
         }
     return refused;
 }
+
+QStringList applyOptionGates(ActionList& AList, TdmBase& dm, const QString& AProgram,
+                             const QList<std::pair<QString, QStringList>>& AOptionActions)
+{
+    QList<PermissionGate> gates;
+    for (const auto& [option, actions] : AOptionActions)
+        gates << PermissionGate{.rule = fixedRule(AProgram, option), .withheld = ActionSet(0, actions)};
+    QStringList refused;
+    for (const PermissionGate& g : applyGates(AList, SpecList<PermissionGate>(gates), dm))
+        refused << g.rule.option;
+    return refused;
+}

@@ -98,3 +98,7 @@ void withholdActions(ActionList& AList, const ActionSet& AWithheld, bool AKeepEn
 // Evaluates every gate once and withholds the actions of the refused ones. Returns the
 // gates that were refused (in order), for forms that disable more than actions.
 QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm);
+// The gates of a form whose options are all asked on one program: for each option the
+// user lacks, the actions named with it are withheld. Returns the refused options.
+QStringList applyOptionGates(ActionList& AList, TdmBase& dm, const QString& AProgram,
+                             const QList<std::pair<QString, QStringList>>& AOptionActions);
