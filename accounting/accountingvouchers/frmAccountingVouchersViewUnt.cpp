@@ -444,6 +444,7 @@ void TfrmAccountingVouchersView::doUpdateForm(StringList&)
             };
             form->tvDatos->setUpdatesEnabled(true);
             form->RefrescarRegistroActivo();
+            form->acManager->updateNow();
         }
     } finally{this};
 
