@@ -1,0 +1,177 @@
+#include "health/formengine/DraftAutosave.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/ClockTimer.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/Json.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/SafePath.h"
+#include "platform/rtl/StringList.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The file's own layout: who wrote the draft, when, and the rows in the dataset's
+// file format. A later layout is refused rather than misread.
+constexpr int kDraftVersion = 1;
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+} // namespace
+
+DraftAuthor DraftAuthor::ofSession(const TdmBase* dm)
+{
+    DraftAuthor a;
+    if (!dm)
+        return a;
+    bool ok = false;
+    const int id = dm->svrParams().values(QStringLiteral("UsuarioId")).toInt(&ok);
+    a.UsuarioId = ok ? id : 0;
+    a.NombreUsr = dm->svrParams().values(QStringLiteral("NombreUsr"));
+    return a;
+}
+
+DraftAutosave::DraftAutosave(QObject* owner, int ingresoId, int formId, DraftAuthor author, WriteRows write, LoadRows load)
+    : QObject(owner), m_ingresoId(ingresoId), m_formId(formId), m_author(std::move(author)), m_write(std::move(write)),
+      m_load(std::move(load)), m_timer(Clock::createTimer(this, IntervalMs)),
+      m_rows(new TClientDataSet(QStringLiteral("tbDatosForm"), this))
+{
+    connect(m_timer, &ClockTimer::timeout, this, [this] { guarded([this] { tick(); }); });
+}
+
+DraftAutosave::~DraftAutosave() = default;
+
+QString DraftAutosave::fileName(int ingresoId, int formId)
+{
+    // The folder beside the program whatever the case of its name, as every file kept there.
+    const QString name = QStringLiteral("Recursos/DataForm_%1_%2.xml").arg(ingresoId).arg(formId);
+    return SafePath::resolve(ProgramFolder::path(), name).value_or(ProgramFolder::path() + name);
+}
+
+bool DraftAutosave::isRunning() const
+{
+    return m_timer->isActive();
+}
+
+void DraftAutosave::start(TRecOperation operation)
+{
+    if (operation != rcAdd || m_removed)
+        return;
+    struct StartTimer {
+        DraftAutosave* self;
+        ~StartTimer() { self->m_timer->start(); }
+    } startTimer{this};
+    if (!QFile::exists(fileName()))
+        return;
+    try {
+        restore();
+    } catch (const AppError& e) {
+        // A draft that cannot be read must not keep the record from opening.
+        MessageService::instance().showMessage(
+            QStringLiteral("No fue posible recuperar el borrador guardado de este registro (%1): %2").arg(fileName(), e.message()));
+    }
+}
+
+void DraftAutosave::restore()
+{
+    QFile f(fileName());
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileError(f.errorString());
+    QString error;
+    JsonDocument doc;
+    if (!doc.parse(f.readAll(), &error) || !doc.root().isObject())
+        throw FileError(QStringLiteral("el archivo está dañado. ") + error);
+    const JsonValue root = doc.root();
+    bool ok = false;
+    const int64_t version = root.member(QStringLiteral("borrador")).toInt64(&ok);
+    if (!ok || version < 1 || version > kDraftVersion || !root.member(QStringLiteral("DatosForm")).isObject())
+        throw FileError(QStringLiteral("el archivo no es un borrador que este programa pueda leer"));
+
+    DraftAuthor writer;
+    writer.UsuarioId = int(root.member(QStringLiteral("UsuarioId")).toInt64());
+    writer.NombreUsr = root.member(QStringLiteral("NombreUsr")).toString();
+    const QDateTime written = QDateTime::fromString(root.member(QStringLiteral("Fecha")).toString(), kTimeFormat);
+
+    // Another user's draft holds another professional's record: taken up only when asked for.
+    if (writer.UsuarioId != m_author.UsuarioId) {
+        const QString who = writer.NombreUsr.isEmpty() ? QStringLiteral("otro usuario") : writer.NombreUsr;
+        const QString when = written.isValid() ? FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), written) : QString();
+        const QString text =
+            QStringLiteral("En este equipo hay un borrador de este registro sin guardar, escrito por %1%2. "
+                           "¿Desea recuperar sus datos? Si responde No, el borrador será reemplazado por este registro.")
+                .arg(who, when.isEmpty() ? QString() : QStringLiteral(" el ") + when);
+        if (MessageService::instance().messageDlg(text, mtConfirmation, mbYes | mbNo, mbNo) != mrYes)
+            return;
+    }
+    m_rows->loadFromJson(root.member(QStringLiteral("DatosForm")).toJson());
+    if (m_load)
+        m_load(*m_rows);
+}
+
+void DraftAutosave::tick()
+{
+    m_timer->stop();
+    struct Restart {
+        DraftAutosave* self;
+        ~Restart()
+        {
+            if (!self->m_removed)
+                self->m_timer->start();
+        }
+    } restart{this};
+    try {
+        write();
+        m_failureShown = false;
+    } catch (const AppError& e) {
+        // Shown once: a folder that cannot be written would otherwise bring a message
+        // every few seconds. The next ticks keep trying.
+        if (m_failureShown)
+            return;
+        m_failureShown = true;
+        MessageService::instance().showMessage(
+            QStringLiteral("No fue posible guardar el borrador de este registro en \"%1\": %2. "
+                           "Los datos siguen en el formulario; se volverá a intentar.")
+                .arg(fileName(), e.message()));
+    }
+}
+
+void DraftAutosave::write()
+{
+    if (m_write)
+        m_write(*m_rows);
+    JsonDocument rows = JsonDocument::fromJson(m_rows->saveToJson());
+    JsonDocument doc;
+    JsonNode root = doc.makeObject();
+    root.addMember(QStringLiteral("borrador")).setInt64(kDraftVersion);
+    root.addMember(QStringLiteral("UsuarioId")).setInt64(m_author.UsuarioId);
+    root.addMember(QStringLiteral("NombreUsr"), m_author.NombreUsr);
+    root.addMember(QStringLiteral("Fecha"), Clock::instance().now().toString(kTimeFormat));
+    root.addMember(QStringLiteral("DatosForm")).setCopy(rows.root());
+    const QByteArray bytes = doc.toJson();
+
+    ProgramFolder::subFolder(QStringLiteral("Recursos"));   // created when missing
+    // Written whole under another name and moved over the old draft, so a crash in the
+    // middle leaves the last draft; patient data: for the user alone.
+    QSaveFile f(fileName());
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(bytes) != bytes.size() || !f.commit())
+        throw FileError(f.errorString());
+}
+
+void DraftAutosave::removeDraft()
+{
+    m_removed = true;
+    m_timer->stop();
+    const QString name = fileName();
+    if (QFile::exists(name) && !QFile::remove(name))
+        MessageService::instance().showMessage(
+            QStringLiteral("El registro se guardó, pero no fue posible borrar su borrador \"%1\". "
+                           "Bórrelo para que no se ofrezca en el próximo registro.")
+                .arg(name));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The text templates ("plantillas") of a clinical form's memos. Each template button
+// of the form carries in its Tag the number of the memo it serves; opening it shows the
+// template list of that number and of the form's type, and the text the user chooses
+// goes into that memo: as a new line at its end (the memos of the records), or in
+// place of the selection at the caret (the result editor). The memo then has the focus
+// and the caret after the text.
+//
+//   FPlantillas = new TemplatePicker(this, FFormId);
+//   FPlantillas->addMemo(1, Educacion);
+//   FPlantillas->addMemo(2, Intervenciones);
+//   acPlantilla1->OnExecute = [this] { FPlantillas->open(acPlantilla1->Tag()); };
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class StringList;
+class TfrmBase;
+class QWidget;
+
+class TemplatePicker : public QObject {
+    Q_OBJECT
+public:
+    enum class Placement { NewLine, AtCaret };
+
+    // The template list is opened by library and class name (no permission asked).
+    TemplatePicker(TfrmBase* form, int formId, QString library = QStringLiteral("MORBIDITYFORMS.BPL"),
+                   QString listClass = QStringLiteral("TfrmMorbidityFormsPlntView"));
+
+    // The memo (a plain or rich text editor) that templates of that number go into.
+    void addMemo(int plantillaId, QWidget* memo, Placement placement = Placement::NewLine);
+    // Opens the list with "PlantillaId=" and "FormId=" and shows it modally; the
+    // chosen text arrives in PlantillaEditFinish.
+    void open(int plantillaId);
+    // The list's finish callback: its "PlantillaId" picks the memo (none: nothing
+    // happens) and a non-empty "Plantilla" goes in.
+    void PlantillaEditFinish(StringList& results);
+    // Puts a text into a memo as the placement says, focus and caret at its end.
+    static void insertText(QWidget* memo, const QString& text, Placement placement);
+
+private:
+    TfrmBase* m_form;
+    int m_formId;
+    QString m_library;
+    QString m_listClass;
+    struct Target {
+        QPointer<QWidget> memo;
+        Placement placement;
+    };
+    QHash<int, Target> m_memos;
+};
