@@ -14,6 +14,12 @@ class QWidget;
 
 namespace FormControls {
 
+// A text of a constant table (UTF-8); empty for none.
+inline QString tableText(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
 // The form's control of that object name (the form itself included); AppError naming
 // it when there is none, so a misspelt table row fails where it is declared.
 QWidget* control(QWidget* form, const QString& name);

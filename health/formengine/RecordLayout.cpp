@@ -17,10 +17,7 @@
 
 namespace {
 
-QString text(const char* s)
-{
-    return s ? QString::fromUtf8(s) : QString();
-}
+using FormControls::tableText;
 
 bool given(const char* s)
 {
@@ -39,7 +36,7 @@ bool isData(LayoutKind k)
 
 QStringList itemLines(const char* items)
 {
-    return text(items).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return tableText(items).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 void fillList(ImageComboBox* combo, const char* items)
@@ -54,7 +51,7 @@ void fillList(ImageComboBox* combo, const char* items)
 // The widget of a data row, parented to `parent`.
 QWidget* createControl(const LayoutRow& r, QWidget* parent)
 {
-    const QString name = text(r.name);
+    const QString name = tableText(r.name);
     switch (r.kind) {
     case LayoutKind::Text:
     case LayoutKind::UpperText: return new TextEdit(parent, name);
@@ -66,9 +63,9 @@ QWidget* createControl(const LayoutRow& r, QWidget* parent)
     case LayoutKind::Number: return new CalcEdit(parent, name);
     case LayoutKind::Date: return new DateEdit(parent, name);
     case LayoutKind::Time: return new TimeEdit(parent, name);
-    case LayoutKind::Check: return new CheckBox(text(r.caption), parent, name);
-    case LayoutKind::CheckNull: return new NullableCheckBox(text(r.caption), parent, name);
-    case LayoutKind::Choice: return new TCheckGroup(text(r.caption), parent, name);
+    case LayoutKind::Check: return new CheckBox(tableText(r.caption), parent, name);
+    case LayoutKind::CheckNull: return new NullableCheckBox(tableText(r.caption), parent, name);
+    case LayoutKind::Choice: return new TCheckGroup(tableText(r.caption), parent, name);
     case LayoutKind::List: return new ImageComboBox(parent, name);
     case LayoutKind::Label: return new Label(QString(), parent, name);
     case LayoutKind::Page:
@@ -130,8 +127,8 @@ RecordLayout::RecordLayout(std::span<const LayoutRow> rows, std::span<const Layo
     }
     QHash<QString, int> seen;
     for (const LayoutRow& r : m_rows)
-        if (seen[text(r.name).toLower()]++)
-            throw AppError(QStringLiteral("La tabla del registro repite el nombre \"%1\"").arg(text(r.name)));
+        if (seen[tableText(r.name).toLower()]++)
+            throw AppError(QStringLiteral("La tabla del registro repite el nombre \"%1\"").arg(tableText(r.name)));
 }
 
 int RecordLayout::indexOf(const char* name) const
@@ -139,7 +136,7 @@ int RecordLayout::indexOf(const char* name) const
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (qstrcmp(m_rows[i].name, name) == 0)
             return int(i);
-    throw AppError(QStringLiteral("La tabla del registro no tiene la fila \"%1\"").arg(text(name)));
+    throw AppError(QStringLiteral("La tabla del registro no tiene la fila \"%1\"").arg(tableText(name)));
 }
 
 int RecordLayout::blockEnd(int index) const
@@ -154,7 +151,7 @@ int RecordLayout::blockEnd(int index) const
 const LayoutRow* RecordLayout::row(const QString& name) const
 {
     for (const LayoutRow& r : m_rows)
-        if (text(r.name) == name)
+        if (tableText(r.name) == name)
             return &r;
     return nullptr;
 }
@@ -164,7 +161,7 @@ QStringList RecordLayout::pageNames() const
     QStringList out;
     for (const LayoutRow& r : m_rows)
         if (r.kind == LayoutKind::Page)
-            out << text(r.name);
+            out << tableText(r.name);
     return out;
 }
 
@@ -173,7 +170,7 @@ QStringList RecordLayout::controlNames() const
     QStringList out;
     for (const LayoutRow& r : m_rows)
         if (isData(r.kind))
-            out << text(r.name);
+            out << tableText(r.name);
     return out;
 }
 
@@ -183,7 +180,7 @@ void RecordLayout::build(PageControl* pages) const
     QFormLayout* form = nullptr;
     for (const LayoutRow& r : m_rows) {
         if (r.kind == LayoutKind::Page) {
-            TabSheet* sheet = pages->addSheet(text(r.name), text(r.caption));
+            TabSheet* sheet = pages->addSheet(tableText(r.name), tableText(r.caption));
             auto* outer = new QVBoxLayout(sheet);
             outer->setContentsMargins(0, 0, 0, 0);
             auto* scroll = new QScrollArea(sheet);
@@ -198,11 +195,11 @@ void RecordLayout::build(PageControl* pages) const
             continue;
         }
         if (!content)
-            throw AppError(QStringLiteral("La fila \"%1\" está antes de la primera página").arg(text(r.name)));
+            throw AppError(QStringLiteral("La fila \"%1\" está antes de la primera página").arg(tableText(r.name)));
         QWidget* host = content->parentWidget();
         if (r.kind == LayoutKind::Group) {
-            QWidget* box = given(r.caption) ? new QGroupBox(text(r.caption), host) : new QWidget(host);
-            box->setObjectName(text(r.name));
+            QWidget* box = given(r.caption) ? new QGroupBox(tableText(r.caption), host) : new QWidget(host);
+            box->setObjectName(tableText(r.name));
             form = new QFormLayout(box);
             content->insertWidget(content->count() - 1, box);
             continue;
@@ -216,8 +213,8 @@ void RecordLayout::build(PageControl* pages) const
         if (captionsItself(r.kind) || !given(r.caption)) {
             form->addRow(w);
         } else {
-            auto* label = new QLabel(text(r.caption), form->parentWidget());
-            label->setObjectName(QStringLiteral("lb") + text(r.name));
+            auto* label = new QLabel(tableText(r.caption), form->parentWidget());
+            label->setObjectName(QStringLiteral("lb") + tableText(r.name));
             label->setBuddy(w);
             form->addRow(label, w);
         }
@@ -229,23 +226,23 @@ void RecordLayout::build(PageControl* pages) const
 void RecordLayout::apply(QWidget* form) const
 {
     for (const LayoutRow& r : m_rows) {
-        QWidget* w = FormControls::control(form, text(r.name));
+        QWidget* w = FormControls::control(form, tableText(r.name));
         if (r.kind == LayoutKind::Page) {
             if (auto* sheet = qobject_cast<TabSheet*>(w)) {
                 if (given(r.caption))
-                    sheet->setCaption(text(r.caption));
+                    sheet->setCaption(tableText(r.caption));
                 sheet->setTag(r.tag);
             }
             continue;
         }
         if (r.kind == LayoutKind::Group) {
             if (auto* box = qobject_cast<QGroupBox*>(w); box && given(r.caption))
-                box->setTitle(text(r.caption));
+                box->setTitle(tableText(r.caption));
             continue;
         }
         DataEditor* editor = DataEditor::of(w);
         if (!editor)
-            throw AppError(QStringLiteral("El control \"%1\" no guarda un valor").arg(text(r.name)));
+            throw AppError(QStringLiteral("El control \"%1\" no guarda un valor").arg(tableText(r.name)));
         if (r.tag)
             editor->setTag(r.tag);
         if (auto* te = qobject_cast<TextEdit*>(w); te && r.kind == LayoutKind::UpperText)
@@ -263,17 +260,17 @@ void RecordLayout::apply(QWidget* form) const
             else if (auto* combo = qobject_cast<ImageComboBox*>(w))
                 fillList(combo, r.items);
             else
-                throw AppError(QStringLiteral("El control \"%1\" no tiene lista de valores").arg(text(r.name)));
+                throw AppError(QStringLiteral("El control \"%1\" no tiene lista de valores").arg(tableText(r.name)));
         }
         if (auto* group = qobject_cast<RadioGroup*>(w); group && r.columns > 0)
             group->setColumns(r.columns);
         if (given(r.caption)) {
             if (auto* box = qobject_cast<QAbstractButton*>(w))
-                box->setText(text(r.caption));
+                box->setText(tableText(r.caption));
             else if (auto* group = qobject_cast<QGroupBox*>(w))
-                group->setTitle(text(r.caption));
+                group->setTitle(tableText(r.caption));
             else if (QLabel* label = FormControls::labelOf(w))
-                label->setText(text(r.caption));
+                label->setText(tableText(r.caption));
         }
         if (r.width > 0 && r.kind != LayoutKind::Choice)
             w->setFixedWidth(r.width);
@@ -289,5 +286,5 @@ void RecordLayout::applyDefaults(QWidget* form) const
 {
     for (const LayoutRow& r : m_rows)
         if (isData(r.kind))
-            FormControls::setValue(FormControls::control(form, text(r.name)), r.initial ? QVariant(text(r.initial)) : QVariant());
+            FormControls::setValue(FormControls::control(form, tableText(r.name)), r.initial ? QVariant(tableText(r.initial)) : QVariant());
 }

@@ -910,7 +910,8 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
         s.setHeight(m_grid->GroupRowHeight());
         return s;
     }
-    s.setHeight(std::max(s.height(), option.fontMetrics.height() + 2) + m_grid->CellHeightExtra);
+    s.setHeight(m_grid->RowHeight > 0 ? m_grid->RowHeight
+                                      : std::max(s.height(), option.fontMetrics.height() + 2) + m_grid->CellHeightExtra);
     return s;
 }
 

@@ -232,6 +232,8 @@ public:
     void applyStandardOptions();
     QString NoDataText = QStringLiteral("<No hay datos para mostrar>");
     int CellHeightExtra = 4;
+    // Every data row this many pixels high (0: by the font, plus CellHeightExtra).
+    int RowHeight = 0;
     void setHeaderHeight(int h);
     int HeaderHeight() const { return m_headerHeight; }
 

@@ -1,0 +1,183 @@
+#include "health/formengine/grids/LabResultsGrid.h"
+
+#include "health/formengine/FormControls.h"
+
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+
+namespace {
+
+struct LabColumn {
+    const char* field;
+    const char* caption;
+    int width;
+    bool visible;
+};
+
+// The family's columns, in order.
+const LabColumn kLabColumns[] = {
+    {"CodigoProd", "Código", 70, true},
+    {"NombreProd", "Laboratorio", 200, true},
+    {"Titulo", "Análisis", 160, true},
+    {"Resultado", "Resultado", 120, true},
+    {"FechaLab", "Fecha Lab", 90, true},
+    {"Unidad", "Unidad", 70, true},
+    {"Referencia", "Valores de Referencia", 140, true},
+    {"VariableId", "VariableId", 0, false},
+    {"ProductoId", "ProductoId", 0, false},
+    {"TipoDato", "TipoDato", 0, false},
+    {"Valores", "Valores", 0, false},
+};
+
+bool sameExam(const GridRecord& a, const GridRecord& b, GridColumn*)
+{
+    return a.Values(QStringLiteral("ProductoId")) == b.Values(QStringLiteral("ProductoId"));
+}
+
+} // namespace
+
+LabResultsGrid::LabResultsGrid(GridView* grid, ListKey key) : QObject(grid), m_grid(grid), m_key(key)
+{
+    editorOf(QStringLiteral("C")).Kind = GridEditorKind::Text;
+    GridCellEditor& memo = editorOf(QStringLiteral("M"));
+    memo.Kind = GridEditorKind::Memo;
+    memo.PopupWidth = 450;
+    GridCellEditor& number = editorOf(QStringLiteral("N"));
+    number.Kind = GridEditorKind::Text;
+    number.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    editorOf(QStringLiteral("D")).Kind = GridEditorKind::Date;
+}
+
+LabResultsGrid::~LabResultsGrid() = default;
+
+GridCellEditor& LabResultsGrid::editorOf(const QString& name)
+{
+    std::unique_ptr<GridCellEditor>& e = m_editors[name];
+    if (!e) {
+        e = std::make_unique<GridCellEditor>();
+        e->Name = name;
+        e->OnValidate = [this](QVariant& shown, QString& errorText, bool& error) {
+            if (!m_validation)
+                return;
+            QString typed = shown.toString();
+            const QString refusal = m_validation(GridRecord(m_grid, m_grid->focusedSourceRow()), typed);
+            if (refusal.isEmpty()) {
+                shown = typed;
+                return;
+            }
+            errorText = refusal;
+            error = true;
+        };
+    }
+    return *e;
+}
+
+void LabResultsGrid::createColumns(bool referenceEditable)
+{
+    const QString view = m_grid->objectName();
+    m_grid->BeginUpdate();
+    for (const LabColumn& c : kLabColumns) {
+        GridColumn* col = m_grid->addColumn(view + FormControls::tableText(c.field), FormControls::tableText(c.field), FormControls::tableText(c.caption), c.width);
+        col->setVisible(c.visible);
+        col->Options.Sorting = false;
+        col->Options.Filtering = false;
+        const QString field = FormControls::tableText(c.field);
+        if (field == QLatin1String("CodigoProd") || field == QLatin1String("NombreProd")) {
+            col->MergeCells = true;
+            col->OnCompareRowValuesForCellMerging = sameExam;
+        } else if (field == QLatin1String("Resultado")) {
+            m_result = col;
+            col->Options.Editing = true;
+            col->Properties = editorOf(QStringLiteral("C"));
+            col->OnGetProperties = [this](const GridRecord& row, GridColumn*) { return editorFor(row); };
+        } else if (field == QLatin1String("FechaLab")) {
+            col->Options.Editing = true;
+            col->Kind = GridCellKind::Date;
+            col->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+        } else if (field == QLatin1String("Referencia")) {
+            col->Options.Editing = referenceEditable;
+        }
+    }
+    m_grid->EndUpdate();
+}
+
+QString LabResultsGrid::listEditorName(const QVariant& productoId, const QVariant& variableId) const
+{
+    return QStringLiteral("Editor") + (m_key == ListKey::ExamAndVariable ? productoId.toString() : QString())
+        + variableId.toString();
+}
+
+void LabResultsGrid::prepareRow(TClientDataSet& row)
+{
+    TField* referencia = row.FindField(QStringLiteral("Referencia"));
+    TField* inf = row.FindField(QStringLiteral("LimiteInf"));
+    TField* sup = row.FindField(QStringLiteral("LimiteSup"));
+    if (referencia && inf && sup && referencia->AsString().isEmpty() && !(inf->AsFloat() == 0 && sup->AsFloat() == 0))
+        referencia->SetAsString(Currency::fromDouble(inf->AsFloat()).toString() + QStringLiteral(" - ")
+                                + Currency::fromDouble(sup->AsFloat()).toString());
+
+    TField* tipo = row.FindField(QStringLiteral("TipoDato"));
+    if (!tipo || tipo->AsString() != QLatin1String("L"))
+        return;
+    TField* producto = row.FindField(QStringLiteral("ProductoId"));
+    TField* variable = row.FindField(QStringLiteral("VariableId"));
+    TField* valores = row.FindField(QStringLiteral("Valores"));
+    GridCellEditor& list = editorOf(listEditorName(producto ? producto->Value() : QVariant(), variable ? variable->Value() : QVariant()));
+    list.Kind = GridEditorKind::List;
+    list.Items.Clear();
+    StringList lines;
+    lines.setText(valores ? valores->AsString() : QString());
+    for (int i = 0; i < lines.count(); ++i)
+        list.Items.Add(lines[i], lines[i]);
+}
+
+LabResultsGrid::Preparing::Preparing(LabResultsGrid* grid, TClientDataSet* rows)
+    : m_rows(rows), m_before(std::exchange(rows->BeforePost, [grid](TClientDataSet& ds) { grid->prepareRow(ds); }))
+{
+}
+
+LabResultsGrid::Preparing::Preparing(Preparing&& other) noexcept
+    : m_rows(std::exchange(other.m_rows, nullptr)), m_before(std::move(other.m_before))
+{
+}
+
+LabResultsGrid::Preparing::~Preparing()
+{
+    if (m_rows)
+        m_rows->BeforePost = std::move(m_before);
+}
+
+const GridCellEditor* LabResultsGrid::editorFor(const GridRecord& row) const
+{
+    const QString type = row.Values(QStringLiteral("TipoDato")).toString();
+    const QString name = type == QLatin1String("L")
+        ? listEditorName(row.Values(QStringLiteral("ProductoId")), row.Values(QStringLiteral("VariableId")))
+        : type;
+    if (type.isEmpty())
+        return nullptr;
+    const auto it = m_editors.find(name);
+    return it == m_editors.end() ? nullptr : it->second.get();
+}
+
+const GridCellEditor* LabResultsGrid::listEditor(const QString& name) const
+{
+    const auto it = m_editors.find(name);
+    return it == m_editors.end() || it->second->Kind != GridEditorKind::List ? nullptr : it->second.get();
+}
+
+int LabResultsGrid::mergeSaved(TClientDataSet* saved, Unmatched unmatched)
+{
+    const QString key = QStringLiteral("ProductoId;VariableId");
+    if (unmatched == Unmatched::Drop)
+        return mergeRowsByKey(saved, m_grid->DataSet(), key);
+    const MergedRows merged = upsertRowsByKey(saved, m_grid->DataSet(), key);
+    return merged.replaced + merged.appended;
+}
+
+void LabResultsGrid::setValidation(Validation check)
+{
+    m_validation = std::move(check);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The laboratory grid of the clinical records: one row per result variable of each
+// exam, from the server's "Laboratorio" rows (ProductoId, VariableId, CodigoProd,
+// NombreProd, Titulo, Resultado, Unidad, Referencia, TipoDato, Valores, LimiteInf,
+// LimiteSup, FechaLab), on a GridView with in-cell editing.
+//
+//   FLab = new LabResultsGrid(tvDetalle);
+//   FLab->createColumns();
+//   { auto prepare = FLab->prepareWhileLoading(tbLaboratorio);
+//     svrCont->getDataSet(tbLaboratorio, ..., "Laboratorio", ...); }      // rows set up as they arrive
+//   FLab->mergeSaved(tbTrabajo);                                          // the record's saved rows
+//   FLab->setValidation([](const GridRecord& row, QString& typed) { ...return refusal text...; });
+//
+// Each row's result cell takes the editor of its data type: "C" a line of text, "M" a
+// memo (a pop-up 450 wide), "N" a number typed as text (right-aligned), "D" a date,
+// "L" the list of its variable's values (one per line of Valores), kept per exam and
+// variable ("Editor" + ProductoId + VariableId) or, in the forms of one exam, per
+// variable ("Editor" + VariableId); any other type keeps the column's editor.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class GridColumn;
+class GridRecord;
+class GridView;
+class TClientDataSet;
+struct GridCellEditor;
+
+class LabResultsGrid : public QObject {
+    Q_OBJECT
+public:
+    enum class ListKey { ExamAndVariable, Variable };
+    enum class Unmatched { Append, Drop };
+    // Checks a typed result of a row; returns the refusal's text (empty accepts). It
+    // may rewrite the typed text (a number put in its standard form).
+    using Validation = std::function<QString(const GridRecord& row, QString& typed)>;
+
+    explicit LabResultsGrid(GridView* grid, ListKey key = ListKey::ExamAndVariable);
+    ~LabResultsGrid() override;
+
+    // The columns: "Código" and "Laboratorio" (shown once per exam), "Análisis", the
+    // result (editable, its editor by row), "Fecha Lab" (editable), "Unidad", "Valores
+    // de Referencia" (editable when asked); hidden VariableId, ProductoId, TipoDato, Valores.
+    void createColumns(bool referenceEditable = false);
+    GridColumn* resultColumn() const { return m_result; }
+
+    // Sets up a row as it loads (wired as the dataset's BeforePost): an empty
+    // Referencia becomes "LimiteInf - LimiteSup" unless both are 0; a list variable
+    // ("L") gets its list editor.
+    void prepareRow(TClientDataSet& row);
+    // prepareRow hooked on the dataset for as long as the returned guard lives.
+    class Preparing {
+    public:
+        Preparing(LabResultsGrid* grid, TClientDataSet* rows);
+        Preparing(Preparing&& other) noexcept;
+        Preparing(const Preparing&) = delete;
+        Preparing& operator=(const Preparing&) = delete;
+        Preparing& operator=(Preparing&&) = delete;
+        ~Preparing();
+
+    private:
+        TClientDataSet* m_rows;
+        std::function<void(TClientDataSet&)> m_before;
+    };
+    [[nodiscard]] Preparing prepareWhileLoading(TClientDataSet* rows) { return Preparing(this, rows); }
+
+    // The editor of a row's result cell; nullptr: the column's own.
+    const GridCellEditor* editorFor(const GridRecord& row) const;
+    // A list editor by its name ("Editor105" ...); nullptr when none was made.
+    const GridCellEditor* listEditor(const QString& name) const;
+    QString listEditorName(const QVariant& productoId, const QVariant& variableId) const;
+
+    // The record's saved rows onto the grid's rows by ProductoId and VariableId: a row
+    // found takes the saved values; one not found is appended (the family's forms) or
+    // dropped. Returns how many saved rows were applied.
+    int mergeSaved(TClientDataSet* saved, Unmatched unmatched = Unmatched::Append);
+
+    // The caller's check of typed results.
+    void setValidation(Validation check);
+
+private:
+    GridCellEditor& editorOf(const QString& type);
+
+    GridView* m_grid;
+    ListKey m_key;
+    GridColumn* m_result = nullptr;
+    Validation m_validation;
+    // By type ("C", "M", "N", "D") and by list name; the grid keeps pointers to them.
+    std::map<QString, std::unique_ptr<GridCellEditor>> m_editors;
+};
