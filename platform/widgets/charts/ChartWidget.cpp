@@ -22,6 +22,9 @@ struct ChartState {
     QValueAxis* y = nullptr;
     bool fixedX = false;
     bool fixedY = false;
+    QString title;
+    QString subtitle;
+    QColor subtitleColor;
     std::vector<QAbstractSeries*> series;
 };
 } // namespace charts_detail
@@ -64,12 +67,53 @@ ChartWidget::~ChartWidget() = default;
 
 void ChartWidget::setTitle(const QString& title)
 {
-    d->chart->setTitle(title);
+    d->title = title;
+    showTitle();
 }
 
 QString ChartWidget::Title() const
 {
-    return d->chart->title();
+    return d->title;
+}
+
+void ChartWidget::setSubtitle(const QString& subtitle, const QColor& color)
+{
+    d->subtitle = subtitle;
+    d->subtitleColor = color;
+    showTitle();
+}
+
+QString ChartWidget::Subtitle() const
+{
+    return d->subtitle;
+}
+
+void ChartWidget::showTitle()
+{
+    if (d->subtitle.isEmpty()) {
+        d->chart->setTitle(d->title);
+        return;
+    }
+    // Two lines; the chart's title takes rich text.
+    QString sub = d->subtitle.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    if (d->subtitleColor.isValid())
+        sub = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(d->subtitleColor.name(), sub);
+    d->chart->setTitle(QStringLiteral("<center>%1<br/>%2</center>").arg(d->title.toHtmlEscaped(), sub));
+}
+
+void ChartWidget::setBackgroundColor(const QColor& color)
+{
+    d->chart->setBackgroundBrush(QBrush(color));
+}
+
+void ChartWidget::setTextColor(const QColor& color)
+{
+    d->chart->setTitleBrush(QBrush(color));
+    for (QValueAxis* a : {d->x, d->y}) {
+        a->setLabelsColor(color);
+        a->setTitleBrush(QBrush(color));
+        a->setLinePenColor(color);
+    }
 }
 
 void ChartWidget::setAxisX(const QString& caption, double min, double max, int tickCount)
@@ -92,6 +136,24 @@ void ChartWidget::setAxisY(const QString& caption, double min, double max, int t
     d->fixedY = true;
 }
 
+void ChartWidget::setAxisStep(Qt::Orientation axis, double step)
+{
+    QValueAxis* a = axis == Qt::Horizontal ? d->x : d->y;
+    if (!(step > 0) || !std::isfinite(step)) {
+        a->setTickType(QValueAxis::TicksFixed);
+        return;
+    }
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(a->min());
+    a->setTickInterval(step);
+}
+
+double ChartWidget::axisStep(Qt::Orientation axis) const
+{
+    const QValueAxis* a = axis == Qt::Horizontal ? d->x : d->y;
+    return a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0;
+}
+
 std::pair<double, double> ChartWidget::axisXRange() const
 {
     return {d->x->min(), d->x->max()};
@@ -102,20 +164,17 @@ std::pair<double, double> ChartWidget::axisYRange() const
     return {d->y->min(), d->y->max()};
 }
 
-int ChartWidget::addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width)
+int ChartWidget::addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width,
+                         Qt::PenStyle style)
 {
     auto* s = new QLineSeries;
     s->setName(name);
     s->append(finite(points));
     QPen pen(color);
     pen.setWidth(width);
+    pen.setStyle(style);
     s->setPen(pen);
-    d->chart->addSeries(s);
-    s->attachAxis(d->x);
-    s->attachAxis(d->y);
-    d->series.push_back(s);
-    fitAxes();
-    return int(d->series.size()) - 1;
+    return keep(s, true);
 }
 
 int ChartWidget::addPoints(const QString& name, const std::vector<QPointF>& points, const QColor& color, double markerSize)
@@ -126,12 +185,7 @@ int ChartWidget::addPoints(const QString& name, const std::vector<QPointF>& poin
     s->setColor(color);
     s->setBorderColor(color);
     s->setMarkerSize(markerSize);
-    d->chart->addSeries(s);
-    s->attachAxis(d->x);
-    s->attachAxis(d->y);
-    d->series.push_back(s);
-    fitAxes();
-    return int(d->series.size()) - 1;
+    return keep(s, true);
 }
 
 int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper, const QColor& color)
@@ -144,11 +198,57 @@ int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower,
     area->setName(name);
     area->setColor(color);
     area->setBorderColor(color.darker(120));
-    d->chart->addSeries(area);
-    area->attachAxis(d->x);
-    area->attachAxis(d->y);
-    d->series.push_back(area);
-    fitAxes();
+    return keep(area, true);
+}
+
+int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper,
+                         const QBrush& fill, const QPen& outline)
+{
+    const int i = addBand(name, lower, upper, fill.color());
+    auto* area = static_cast<QAreaSeries*>(d->series[size_t(i)]);
+    area->setBrush(fill);
+    area->setPen(outline);
+    return i;
+}
+
+int ChartWidget::addLabel(const QString& text, const QPointF& at, const QColor& color)
+{
+    auto* s = new QScatterSeries;
+    s->setName(text);
+    s->append(finite({at}));
+    // An invisible point carrying its label.
+    s->setMarkerSize(1);
+    s->setColor(Qt::transparent);
+    s->setBorderColor(Qt::transparent);
+    s->setPointLabelsFormat(text);
+    s->setPointLabelsVisible(true);
+    s->setPointLabelsClipping(false);
+    s->setPointLabelsColor(color);
+    QFont f = s->pointLabelsFont();
+    f.setBold(true);
+    s->setPointLabelsFont(f);
+    return keep(s, false);
+}
+
+void ChartWidget::setSeriesVisible(int series, bool visible)
+{
+    if (series >= 0 && series < seriesCount())
+        d->series[size_t(series)]->setVisible(visible);
+}
+
+bool ChartWidget::isSeriesVisible(int series) const
+{
+    return series >= 0 && series < seriesCount() && d->series[size_t(series)]->isVisible();
+}
+
+int ChartWidget::keep(QAbstractSeries* series, bool fit)
+{
+    d->chart->addSeries(series);
+    series->attachAxis(d->x);
+    series->attachAxis(d->y);
+    d->series.push_back(series);
+    if (fit)
+        fitAxes();
     return int(d->series.size()) - 1;
 }
 

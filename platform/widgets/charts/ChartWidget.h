@@ -2,8 +2,10 @@
 // A chart of lines, points and reference bands over two value axes, drawn on Qt Charts,
 // and its picture for reports. Qt Charts stays behind this header: the forms see
 // plain points and colours.
+#include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 #include <QWidget>
 #include <vector>
@@ -11,6 +13,8 @@
 namespace report {
 class Report;
 }
+
+class QAbstractSeries;
 
 namespace charts_detail {
 struct ChartState;
@@ -24,18 +28,36 @@ public:
 
     void setTitle(const QString& title);
     QString Title() const;
+    // A second line under the title, in its own colour (invalid: the title's).
+    void setSubtitle(const QString& subtitle, const QColor& color = QColor());
+    QString Subtitle() const;
+    // The chart's background, and the colour of its title, axis titles, labels and lines.
+    void setBackgroundColor(const QColor& color);
+    void setTextColor(const QColor& color);
     // The axes' captions and ranges; a range that is empty, reversed or not a number
     // throws AppError. Without a range an axis fits the data.
     void setAxisX(const QString& caption, double min, double max, int tickCount = 0);
     void setAxisY(const QString& caption, double min, double max, int tickCount = 0);
     std::pair<double, double> axisXRange() const;
     std::pair<double, double> axisYRange() const;
+    // Labels of an axis every `step` from its minimum; 0 leaves the spacing to the chart.
+    void setAxisStep(Qt::Orientation axis, double step);
+    double axisStep(Qt::Orientation axis) const;
 
     // Series; points that are not finite numbers are left out. Each returns its index.
-    int addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width = 2);
+    int addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width = 2,
+                Qt::PenStyle style = Qt::SolidLine);
     int addPoints(const QString& name, const std::vector<QPointF>& points, const QColor& color, double markerSize = 8);
     // A band between two curves (a reference range); both take the same x values.
     int addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper, const QColor& color);
+    // The same filled with a brush (a hatch) and outlined with a pen (Qt::NoPen: none).
+    int addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper,
+                const QBrush& fill, const QPen& outline);
+    // A text written at a point of the chart, in a colour (a curve's name at its end).
+    int addLabel(const QString& text, const QPointF& at, const QColor& color);
+    // A hidden series stays in the chart, undrawn.
+    void setSeriesVisible(int series, bool visible);
+    bool isSeriesVisible(int series) const;
     int seriesCount() const;
     // The points kept of a series (after leaving out the bad ones).
     std::vector<QPointF> seriesPoints(int series) const;
@@ -50,5 +72,8 @@ public:
 
 private:
     void fitAxes();
+    void showTitle();
+    // Adds a series on both axes; returns its index.
+    int keep(QAbstractSeries* series, bool fit);
     std::unique_ptr<charts_detail::ChartState> d;
 };
