@@ -1,0 +1,139 @@
+// The clinical form engine's costs a user could feel: one autosave tick of a long new
+// record (it runs between keystrokes, so it must stay far below a keystroke's time) and
+// a growth chart prepared and drawn to a print-sized picture.
+#include "health/formengine/DraftAutosave.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/charts/ReferenceChart.h"
+#include "health/formengine/charts/ReferenceCurves.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/charts/ChartWidget.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <deque>
+
+namespace {
+
+// A 15-page record: on each page a group of 40 controls of every kind, answered.
+struct LongRecord {
+    QWidget form;
+    PageControl* pages = new PageControl(&form, QStringLiteral("pcAtencion"));
+    std::deque<QByteArray> names;   // the table's texts live as long as the record
+    std::vector<LayoutRow> rows;
+
+    LongRecord()
+    {
+        const LayoutKind kinds[] = {LayoutKind::Text, LayoutKind::Memo, LayoutKind::Number, LayoutKind::Choice,
+                                    LayoutKind::Check, LayoutKind::List, LayoutKind::Date, LayoutKind::UpperText};
+        auto keep = [this](const QString& s) { return names.emplace_back(s.toUtf8()).constData(); };
+        for (int p = 1; p <= 15; ++p) {
+            rows.push_back({LayoutKind::Page, keep(QStringLiteral("tsPagina%1").arg(p)), keep(QStringLiteral("%1. Página").arg(p))});
+            rows.push_back({LayoutKind::Group, keep(QStringLiteral("gbGrupo%1").arg(p)), "Grupo"});
+            for (int c = 0; c < 40; ++c) {
+                const LayoutKind k = kinds[c % 8];
+                const bool list = k == LayoutKind::Choice || k == LayoutKind::List;
+                rows.push_back({k, keep(QStringLiteral("Campo%1_%2").arg(p).arg(c)), "Campo :",
+                                list ? "Si=SI|No=NO|No aplica=NA" : nullptr, 3});
+            }
+        }
+        RecordLayout(rows).build(pages);
+        const QString note = QStringLiteral("Paciente refiere dolor abdominal de tres días de evolución. ").repeated(5);
+        for (QWidget* w : form.findChildren<QWidget*>())
+            if (DataEditor* e = DataEditor::of(w); e && e->widget() == w && e->Tag())
+                FormControls::setValue(w, qobject_cast<Memo*>(w) ? QVariant(note)
+                                          : qobject_cast<CalcEdit*>(w) ? QVariant(12.5) : QVariant(QStringLiteral("SI")));
+    }
+};
+
+void writeRows(QWidget* form, TClientDataSet& rows)
+{
+    if (!rows.Active()) {
+        rows.FieldDefs().Add(QStringLiteral("NombreVar"), ftString, 60);
+        rows.FieldDefs().Add(QStringLiteral("ValorStr"), ftMemo);
+        rows.FieldDefs().Add(QStringLiteral("ValorNum"), ftFloat);
+        rows.CreateDataSet();
+    }
+    rows.EmptyDataSet();
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        DataEditor* e = DataEditor::of(w);
+        if (!e || e->widget() != w || !e->Tag())
+            continue;
+        double n = 0;
+        FormControls::numberValue(w, n);
+        rows.AppendRecord({w->objectName().toLower(), FormControls::valueText(w), n});
+    }
+}
+
+// One tick of the autosave: the record's rows built and written to its draft.
+void BM_DraftTickOf15Pages(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    ProgramFolder::setPath(dir.path());
+    LongRecord record;
+    QWidget* form = &record.form;
+    DraftAutosave saver(nullptr, 1520, 2, {7, QStringLiteral("ANA")}, [form](TClientDataSet& r) { writeRows(form, r); }, {});
+    for (auto _ : state)
+        saver.tick();
+    saver.removeDraft();
+    state.counters["controls"] = double(RecordLayout(record.rows).controlNames().size());
+    ProgramFolder::setPath({});
+}
+BENCHMARK(BM_DraftTickOf15Pages)->Unit(benchmark::kMillisecond);
+
+const CurveLook kCurves[] = {
+    {"-3", qRgb(255, 0, 0)},   {"-2", qRgb(255, 0, 0), Qt::DashDotLine}, {"-1", qRgb(255, 128, 0)}, {"0", qRgb(0, 128, 0)},
+    {"+1", qRgb(0, 0, 0)},     {"+2", qRgb(0, 0, 0)},                    {"+3", qRgb(255, 0, 0)},
+};
+const ChartBand kBands[] = {{kAnyAge, "T18", " 5 a 18 años", 90, 190, 10, 60, 220, 12, hideCurve(0) | hideCurve(6)}};
+const SexLook kSexes[] = {{"M", " Niños de ", qRgb(12, 173, 246)}, {"F", " Niñas de ", qRgb(230, 127, 183)}};
+const ChartProfile kTalla = {"chTallaEdad", "Talla para la edad", "Meses", "Longitud(cm)", "ParamId", "Talla", "Talla",
+                             kCurves,       kBands,               kSexes,  qRgb(255, 255, 255), 1, 9};
+
+// A growth chart of 160 reference rows and a patient's line, drawn at 1000 x 700 for a print.
+void BM_GrowthChartPicture(benchmark::State& state)
+{
+    TClientDataSet params;
+    params.FieldDefs().Add(QStringLiteral("GraficaId"), ftString, 10);
+    params.FieldDefs().Add(QStringLiteral("ParamId"), ftFloat);
+    for (int v = 1; v <= 7; ++v)
+        params.FieldDefs().Add(QStringLiteral("ValorPrm%1").arg(v), ftFloat);
+    params.CreateDataSet();
+    for (int m = 60; m < 220; ++m) {
+        QVariantList row{QStringLiteral("T18"), m};
+        for (int v = 1; v <= 7; ++v)
+            row << 100 + (m - 60) * 0.45 + (v - 4) * 6;
+        params.AppendRecord(row);
+    }
+    ReferenceCurveTable curves;
+    curves.load(params);
+    std::vector<QPointF> patient;
+    for (int i = 0; i < 12; ++i)
+        patient.emplace_back(62 + i * 6, 103 + i * 2.6);
+    ChartWidget chart;
+    for (auto _ : state) {
+        ReferenceChart::prepare(chart, kTalla, 70, QStringLiteral("M"), curves, patient, QStringLiteral("JUAN PEREZ"));
+        benchmark::DoNotOptimize(chart.renderImage(QSize(1000, 700)));
+    }
+    state.counters["rows"] = curves.rowCount(QStringLiteral("T18"));
+}
+BENCHMARK(BM_GrowthChartPicture)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
