@@ -9,6 +9,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/attachments/DeferredHide.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -225,7 +226,9 @@ void TfrmAccountingVouchersDocm::buildComponents()
     split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
 
-    tDetalle = new VoucherSteps::OneShotHide(QStringLiteral("tDetalle"), 1000, [this] { hideMovements(); }, this);
+    tDetalle = new DeferredHide({pcMovito}, 1000, this);
+    tDetalle->setObjectName(QStringLiteral("tDetalle"));
+    tDetalle->onHidden = [this] { hideMovements(); };
 
     // Handlers and rules.
     acEditarDoc->setExecuteHandler([this](Action&) { acEditarDocExecute(); });
@@ -798,7 +801,6 @@ void TfrmAccountingVouchersDocm::acAuxiliarExecute()
 
 void TfrmAccountingVouchersDocm::hideMovements()
 {
-    pcMovito->setVisible(false);
     if (dmLocal)
         dmLocal->tbDetalle->AfterScroll = nullptr;
 }

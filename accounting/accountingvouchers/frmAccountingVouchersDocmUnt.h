@@ -29,8 +29,9 @@ class TdmAccountingVouchers;
 class ToolBar;
 struct CellStyle;
 
+class DeferredHide;
+
 namespace VoucherSteps {
-class OneShotHide;
 class RowAnchor;
 }
 
@@ -97,7 +98,7 @@ public:
     Label* dbDefPagoId = nullptr;
     QWidget* pnMoneda = nullptr;
     LinkLabel* imAnexo = nullptr;
-    VoucherSteps::OneShotHide* tDetalle = nullptr;
+    DeferredHide* tDetalle = nullptr;   // hides the movements a second after the line changed
 
 protected:
     void showEvent(QShowEvent* e) override;

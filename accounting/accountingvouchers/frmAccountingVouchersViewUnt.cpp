@@ -8,6 +8,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/attachments/DeferredHide.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
@@ -219,7 +220,8 @@ void TfrmAccountingVouchersView::buildComponents()
     pnArchivos->setVisible(false);
     layout->addWidget(spArchivos, 1);
 
-    tArchivo = new VoucherSteps::OneShotHide(QStringLiteral("tArchivo"), 1000, [this] { hideAttachments(); }, this);
+    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
+    tArchivo->setObjectName(QStringLiteral("tArchivo"));
     buildRules();
 }
 
@@ -722,11 +724,6 @@ void TfrmAccountingVouchersView::MostrarAdjuntos()
     call->getDataSet(dmLocal->tbArchivo, dmLocal->tbArchivoFld, QStringLiteral("result"), true);
     dsArchivos->SetDataSet(dmLocal->tbArchivo);
     tvArchivos->setDataSource(dsArchivos);
-}
-
-void TfrmAccountingVouchersView::hideAttachments()
-{
-    pnArchivos->setVisible(false);
 }
 
 void TfrmAccountingVouchersView::abrirAdjunto()

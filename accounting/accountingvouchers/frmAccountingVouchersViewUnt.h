@@ -25,8 +25,9 @@ class TdmAccountingVouchers;
 class ToolBar;
 struct CellStyle;
 
+class DeferredHide;
+
 namespace VoucherSteps {
-class OneShotHide;
 class RowAnchor;
 }
 
@@ -53,7 +54,7 @@ public:
     TDataSource* dsArchivos = nullptr;
     QSplitter* spArchivos = nullptr;
     QWidget* pnArchivos = nullptr;
-    VoucherSteps::OneShotHide* tArchivo = nullptr;
+    DeferredHide* tArchivo = nullptr;   // hides the attachments a second after the row changed
     Action* acBuscar = nullptr;
     Action* acNuevo = nullptr;
     Action* acCopiar = nullptr;
@@ -100,7 +101,6 @@ private:
     void documentosAction(const QString& AMethod, bool AReportError, bool AGuardOrigins);
     void acAdjuntarExecute();
     void MostrarAdjuntos();
-    void hideAttachments();
     void abrirAdjunto();
     void acEditarArcExecute();
     void acEliminarArcExecute();

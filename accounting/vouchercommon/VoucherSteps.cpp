@@ -8,10 +8,7 @@
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/ClockTimer.h"
-#include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
@@ -96,35 +93,6 @@ bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QS
     default:
         return false;
     }
-}
-
-OneShotHide::OneShotHide(const QString& timerName, int intervalMs, std::function<void()> hide, QObject* parent)
-    : QObject(parent), m_timer(Clock::createTimer(this, intervalMs, true)), m_hide(std::move(hide))
-{
-    m_timer->setObjectName(timerName);
-    connect(m_timer, &ClockTimer::timeout, this, [this] {
-        m_timer->stop();
-        guarded([this] {
-            if (m_hide)
-                m_hide();
-        });
-    });
-}
-
-void OneShotHide::request()
-{
-    if (!m_timer->isActive())
-        m_timer->start();
-}
-
-void OneShotHide::cancel()
-{
-    m_timer->stop();
-}
-
-bool OneShotHide::pending() const
-{
-    return m_timer->isActive();
 }
 
 void setDocumentResults(TfrmBase& form, TClientDataSet* header)

@@ -6,7 +6,6 @@
 //   (and, for users without "FLL", when a row comes from origins 4 to 6);
 // - the server's reply rows applied to a list by document key, through one key index;
 // - the row an editor was opened for, found again by its key when the editor returns;
-// - the one-shot hide of a detail panel, one second after the first row change;
 // - the window's results ("Documento" and "Operacion=1");
 // - an attachment downloaded into Temp and opened.
 #include "framework/clientruntime/frmClassesUnt.h"
@@ -21,7 +20,6 @@
 
 class Action;
 class ActionList;
-class ClockTimer;
 class GridView;
 class SelectionDataset;
 class StateToggleAction;
@@ -82,23 +80,6 @@ private:
 // is the results' "Operacion" when op is rcNone. Returns whether the list changed.
 bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name,
                        const RowAnchor& anchor, TRecOperation op = rcNone);
-
-// ---- a panel hidden one second after the first change
-// Armed by the first request and not restarted by later ones; fires once, then
-// disarmed. The timer comes from the clock, so tests move a ManualClock.
-class OneShotHide : public QObject {
-    Q_OBJECT
-public:
-    OneShotHide(const QString& timerName, int intervalMs, std::function<void()> hide, QObject* parent);
-    void request();
-    void cancel();
-    bool pending() const;
-    ClockTimer* timer() const { return m_timer; }
-
-private:
-    ClockTimer* m_timer;
-    std::function<void()> m_hide;
-};
 
 // ---- results
 // The form's results become exactly the object line "Documento" (the header dataset,

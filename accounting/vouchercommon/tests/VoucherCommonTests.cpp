@@ -6,9 +6,6 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/ClockTimer.h"
-#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
@@ -101,29 +98,6 @@ TEST(VoucherRules, TheTotalsLook)
     EXPECT_EQ(look.differenceMon, "(1,500.00)");
     // Exact to the fourth decimal: a ten-thousandth unbalances.
     EXPECT_FALSE(totalsLook(C(1), C(1), C(1), Currency::fromRaw(10001)).balanced);
-}
-
-TEST(VoucherSteps, TheHideFiresOnceASecondAfterTheFirstRequest)
-{
-    ManualClock clock(naive::dateTime(2024, 3, 1, 8, 0));
-    ScopedClock scoped(clock);
-    int hidden = 0;
-    QObject owner;
-    VoucherSteps::OneShotHide hide(QStringLiteral("tDetalle"), 1000, [&] { ++hidden; }, &owner);
-    EXPECT_EQ(hide.timer()->objectName(), "tDetalle");
-    hide.request();
-    clock.advanceMs(600);
-    hide.request();   // not restarted
-    clock.advanceMs(400);
-    EXPECT_EQ(hidden, 1);
-    EXPECT_FALSE(hide.pending());
-    clock.advanceMs(2000);
-    EXPECT_EQ(hidden, 1);
-    hide.request();
-    clock.advanceMs(500);
-    hide.cancel();   // shown again before it fired
-    clock.advanceMs(1000);
-    EXPECT_EQ(hidden, 1);
 }
 
 struct DocumentList {
