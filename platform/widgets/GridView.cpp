@@ -1628,6 +1628,12 @@ int GridView::focusedSourceRow() const
     return isFocusedRowDataRow() ? m_tree->node(currentIndex()).sourceRow : -1;
 }
 
+GridColumn* GridView::focusedColumn() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? columnAt(i.column()) : nullptr;
+}
+
 bool GridView::focusRecNo(int recNo)
 {
     if (!m_model)

@@ -285,6 +285,8 @@ public:
     int focusedSourceRow() const;
     // Focuses the row showing this RecNo; false when it is not shown.
     bool focusRecNo(int recNo);
+    // The column of the focused cell (nullptr when no cell is focused).
+    GridColumn* focusedColumn() const;
 
     // ---- selection
     void setMultiSelect(bool on);

@@ -134,8 +134,8 @@ void CatalogListForm::buildComponents()
             if (i < FSpec.hints.size())
                 std[i]->setHint(FSpec.hints.at(i));
         }
-        acNuevo->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
-        const auto rowRule = [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); };
+        acNuevo->setUpdateHandler([](Action& a) { a.setEnabled(handlerOrKeptRule(a)); });
+        const auto rowRule = [this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && GridHaveRecords(tvDatos)); };
         acEditar->setUpdateHandler(rowRule);
         acEliminar->setUpdateHandler(rowRule);
         tbMenu->addActionButton(acNuevo)->setObjectName(QStringLiteral("btNuevo"));
@@ -152,7 +152,7 @@ void CatalogListForm::buildComponents()
         a->setExecuteHandler([this, i](Action&) { runDetail(FSpec.details.at(i)); });
         const bool needsRow = d.needsRow;
         a->setUpdateHandler([this, needsRow](Action& act) {
-            act.setEnabled(act.hasExecuteHandler() && (!needsRow || GridHaveRecords(tvDatos)));
+            act.setEnabled(handlerOrKeptRule(act) && (!needsRow || GridHaveRecords(tvDatos)));
         });
         if (d.button) {
             if (!FDetailSeparator)

@@ -129,9 +129,15 @@ void withholdActions(ActionList& AList, const ActionSet& AWithheld, bool AKeepEn
     for (const QString& name : AWithheld.actionNames())
         if (Action* a = AList.find(name)) {
             a->setExecuteHandler(nullptr);
+            a->setProperty(kKeepsEnablingRule, AKeepEnabling);
             if (!AKeepEnabling)
                 a->setEnabled(false);
         }
+}
+
+bool handlerOrKeptRule(const Action& AAction)
+{
+    return AAction.hasExecuteHandler() || AAction.property(kKeepsEnablingRule).toBool();
 }
 
 QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <utility>
 
+class Action;
 class ActionList;
 class TdmBase;
 
@@ -93,8 +94,14 @@ extern template class SpecList<PermissionGate>;
 QString ruleProblem(const PermissionRule& ARule);
 
 // Removes the execute handler of each listed action found in the list (by objectName)
-// and disables it, unless AKeepEnabling leaves its enabled state to its own rule.
+// and disables it, unless AKeepEnabling leaves its enabled state to its own rule (the
+// action is then marked, see handlerOrKeptRule).
 void withholdActions(ActionList& AList, const ActionSet& AWithheld, bool AKeepEnabling = false);
+// What an update rule asks before its own conditions: the action still has its handler,
+// or a gate took it but left the rule to decide (the action may show enabled and then
+// does nothing).
+bool handlerOrKeptRule(const Action& AAction);
+inline constexpr const char* kKeepsEnablingRule = "keepsEnablingRule";
 // Evaluates every gate once and withholds the actions of the refused ones. Returns the
 // gates that were refused (in order), for forms that disable more than actions.
 QList<PermissionGate> applyGates(ActionList& AList, const SpecList<PermissionGate>& AGates, TdmBase& dm);

@@ -76,6 +76,23 @@ const CatalogListSpec kTestSalas{
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestSalas);
 
+// Refused, "Nuevo" shows disabled while "Eliminar" keeps its row rule and opens nothing.
+const CatalogListSpec kTestSalasKeep{
+    .formClass = "TfrmCatalogTestSalaKeep",
+    .caption = "Sala de Cirugía",
+    .library = "HEALTHSETTINGSSDE",
+    .editorClass = "TfrmCatalogTestSalE",
+    .contextKeys = {"SedeId"},
+    .list = {.method = "getSalas", .params = {ctx("SedeId")}, .index = "CodigoSala"},
+    .columns = {{.objectName = "tvDatosCodigoSala", .field = "CodigoSala", .caption = "Código"}},
+    .editorParams = {opLine(), rowLine("SalaId")},
+    .keyFields = {"SalaId"},
+    .resultName = "Sala",
+    .gates = {{.rule = byOption("SDE"), .withheld = Act::New},
+              {.rule = byOption("SDE"), .withheld = Act::Delete, .keepsEnabling = true}},
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestSalasKeep);
+
 // A list without pick-list selection: Esc only.
 const CatalogListSpec kTestSecciones{
     .formClass = "TfrmCatalogTestSecV",
@@ -346,6 +363,21 @@ TEST_F(CatalogListTest, PermissionKeysFollowTheServerGeneration)
         delete list;
     }
     EXPECT_TRUE(recorder.service.messages().isEmpty());
+}
+
+TEST_F(CatalogListTest, AGateKeepingTheRuleLeavesTheActionEnabledDoingNothing)
+{
+    scriptSalas(kThreeRooms, QStringLiteral("RUN=S,SDE=N,MOD=N"));
+    openList(QStringLiteral("TfrmCatalogTestSalaKeep"), {QStringLiteral("SedeId=4")});
+    EXPECT_FALSE(enabled("acNuevo"));
+    EXPECT_TRUE(enabled("acEliminar"));
+    EXPECT_FALSE(list->acManager->find(QStringLiteral("acEliminar"))->execute());
+    EXPECT_TRUE(opened.isEmpty());
+    // Its own rule still asks for a row.
+    delete list;
+    scriptSalas({}, QStringLiteral("RUN=S,SDE=N,MOD=N"));
+    openList(QStringLiteral("TfrmCatalogTestSalaKeep"), {QStringLiteral("SedeId=4")});
+    EXPECT_FALSE(enabled("acEliminar"));
 }
 
 TEST_F(CatalogListTest, GrantedRightsKeepEveryAction)

@@ -324,6 +324,19 @@ TEST(GridBands, InsertedAndRemovedAtRunTimeWithFooterSums)
     EXPECT_EQ(tv->model()->index(0, 4).data().toString(), "150,000.50");
 }
 
+TEST(GridFocus, TheFocusedCellsColumnFollowsTheCellAndItsMoves)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    tv->setCurrentIndex(QModelIndex());
+    EXPECT_EQ(tv->focusedColumn(), nullptr);
+    tv->setCurrentIndex(tv->indexOf(2, g.col("colEstado")));
+    EXPECT_EQ(tv->focusedColumn(), g.col("colEstado"));
+    // A column moved before it keeps the focused one named.
+    g.col("colValor")->setIndex(0);
+    EXPECT_EQ(tv->focusedColumn(), g.col("colEstado"));
+}
+
 TEST(GridColumnWidths, FitTheirTextUnlessGivenAndTheLastFillsTheRest)
 {
     SalesGrid g;
