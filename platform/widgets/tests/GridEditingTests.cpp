@@ -8,6 +8,7 @@
 #include "testing/formdriver/FormDriver.h"
 
 #include <QComboBox>
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -385,9 +386,45 @@ TEST(GridDrag, RowsCarryTheirKeysAndForeignDataIsRefused)
     QMimeData text;
     text.setText("1001");
     EXPECT_FALSE(GridDragData::fromMime(&text, back));
-    QMimeData damaged;
-    damaged.setData(GridDragData::mimeType(), QByteArray("\x00\x00\x00\x01garbage", 11));
-    EXPECT_FALSE(GridDragData::fromMime(&damaged, back));
+
+    // Payloads of another program under our type: refused without reserving what their
+    // counts ask for, and without touching what the caller holds.
+    auto payload = [](auto write) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        write(out);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } foreign[] = {
+        {"text after the version", QByteArray("\x00\x00\x00\x01garbage", 11)},
+        {"another version", payload([](QDataStream& o) { o << quint32(2) << QStringList{} << quint32(0); })},
+        {"a field count past the data", payload([](QDataStream& o) { o << quint32(1) << quint32(0x7fffffff); })},
+        {"a row count past the data",
+         payload([](QDataStream& o) { o << quint32(1) << QStringList{"Documento"} << quint32(0xfffffff0); })},
+        {"a row shorter than the fields",
+         payload([](QDataStream& o) { o << quint32(1) << QStringList{"Documento", "Estado"} << quint32(1) << QVariantList{1}; })},
+        {"a list inside a key",
+         payload([](QDataStream& o) {
+             o << quint32(1) << QStringList{"Documento"} << quint32(1) << quint32(1)
+               << quint32(QMetaType::QVariantList) << qint8(0) << quint32(0x7fffffff);
+         })},
+        {"a string cut short",
+         payload([](QDataStream& o) { o << quint32(1) << quint32(1) << quint32(0x100000); })},
+        {"bytes after the rows",
+         payload([](QDataStream& o) { o << quint32(1) << QStringList{"Documento"} << quint32(0) << quint32(7); })},
+    };
+    for (const auto& f : foreign) {
+        SCOPED_TRACE(f.what);
+        QMimeData m;
+        m.setData(GridDragData::mimeType(), f.bytes);
+        GridDragData kept = d;
+        EXPECT_FALSE(GridDragData::fromMime(&m, kept));
+        EXPECT_EQ(kept.rows, d.rows);
+    }
 }
 
 TEST(GridOrder, AnEditedRowMovesAloneToWhereARebuildWouldPutIt)
