@@ -222,12 +222,15 @@ QStringList CatalogTables::checkEditor(const QString& className)
         }
         const CatalogEditorSpec& spec = editor->spec();
         TClientDataSet* rec = editor->tbRegistro();
-        if (!rec->Active())
+        // An editor without behaviour loads no record: only its controls are there to check.
+        if (!rec->Active() && !spec.inert)
             found.add(QStringLiteral("la respuesta de %1 no trae \"result\"").arg(spec.load.method));
         for (const FieldSpec& f : spec.fields) {
             const QString name = f.objectName.isEmpty() ? QStringLiteral("db") + f.field : f.objectName;
             if (!editor->control(name))
                 found.add(QStringLiteral("no tiene el control %1").arg(name));
+            if (spec.inert)
+                continue;
             found.expectField(rec, f.field, QStringLiteral("el control ") + name);
             found.expectField(rec, f.nameField, QStringLiteral("el control ") + name);
             if (!f.source.dataset.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -51,6 +52,7 @@ CatalogEditorSpec::~CatalogEditorSpec() = default;
 CatalogEditorForm::CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner)
     : TfrmBase(AOwner), m_spec(spec)
 {
+    applyCatalogDefaults(m_spec, catalogDefaultsAt(&spec));
     if (const SpecProblems problems = validateSpec(m_spec); !problems.isEmpty()) {
         reportSpecProblems(m_spec.formClass, problems);
         throw AppError(specProblemsMessage(m_spec.formClass, problems));
@@ -161,7 +163,7 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
         return e;
     }
     case EditorKind::Display:
-        return new Label(QString(), parent, name);
+        return new Label(f.field.isEmpty() ? f.text : QString(), parent, name);
     }
     return nullptr;
 }
@@ -355,6 +357,8 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
 
     // The binders start answering only once the record is in place, whatever happens.
     auto activate = qScopeGuard([this] { setBinderActive(true); });
+    if (m_spec.inert)
+        return;
     loadRecord();
     switch (m_operacion) {
     case rcAdd:
@@ -518,7 +522,7 @@ void CatalogEditorForm::extraChecks()
 
 void CatalogEditorForm::btAceptarClick()
 {
-    if (!m_accept->isEnabled())
+    if (!m_accept->isEnabled() || m_spec.inert)
         return;
     // A value typed into the focused editor is posted (and validated) before anything
     // is checked or sent: otherwise it would be lost, or an old id saved.
@@ -597,12 +601,17 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
     SpecProblems problems;
     if (ASpec.formClass.trimmed().isEmpty())
         problems << QStringLiteral("la tabla no da la clase del formulario.");
-    if (ASpec.load.method.trimmed().isEmpty())
-        problems << QStringLiteral("la tabla no da el método que carga el registro.");
-    if (ASpec.saveMethod.trimmed().isEmpty())
-        problems << QStringLiteral("la tabla no da el método que guarda el registro.");
-    if (ASpec.resultName.trimmed().isEmpty())
-        problems << QStringLiteral("la tabla no da el nombre del resultado.");
+    if (ASpec.inert) {
+        if (!ASpec.load.method.isEmpty() || !ASpec.saveMethod.isEmpty() || !ASpec.required.isEmpty())
+            problems << QStringLiteral("un editor sin comportamiento no carga, ni exige, ni guarda.");
+    } else {
+        if (ASpec.load.method.trimmed().isEmpty())
+            problems << QStringLiteral("la tabla no da el método que carga el registro.");
+        if (ASpec.saveMethod.trimmed().isEmpty())
+            problems << QStringLiteral("la tabla no da el método que guarda el registro.");
+        if (ASpec.resultName.trimmed().isEmpty())
+            problems << QStringLiteral("la tabla no da el nombre del resultado.");
+    }
 
     QStringList keys;
     for (const EditorKey& k : ASpec.keys)

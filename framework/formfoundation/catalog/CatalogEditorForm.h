@@ -103,6 +103,7 @@ struct FieldSpec {
     QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
     int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
     bool upperCase = false;    // Lookup: typed text in upper case
+    QString text{};              // Display without a field: the fixed text shown (an explanation)
     ~FieldSpec();
 };
 
@@ -149,7 +150,7 @@ struct EditorCall {
     CallParams params{};                                // in call order: ctx("SedeId"), {"Ano", constant(0)}
     QString target = QStringLiteral("tbRegistro");
     StringPairs sides{};                                // {"Precios","tbPrecio"}: reply member -> dataset
-    QString cls = QStringLiteral("THospital");
+    QString cls{};                                      // "" = the module's server class (CatalogDefaults)
     ~EditorCall();
 };
 
@@ -189,11 +190,14 @@ struct CatalogEditorSpec {
     SpecList<PickBinding> picks{};             // pick lists opened from combos (Ctrl+B, leading space)
     QString saveMethod{};                      // "ActualizarSala"
     SpecList<SaveParam> saveParams{};          // empty = Registro, Operacion
-    QString saveClass = QStringLiteral("THospital");
+    QString saveClass{};                       // "" = the module's server class (CatalogDefaults)
     QString resultName{};                      // "Sala": the result line carrying the saved row
     std::optional<PermissionRule> gate{};      // refused: read only, btAceptar disabled
     bool gateDisablesPage = false;           // refused: the page is disabled too
     QString acceptCaption = QStringLiteral("&Aceptar");
+    // An editor without behaviour: nothing is loaded or saved, the page shows empty,
+    // Accept does nothing and Cancel closes (no load, save or result is given).
+    bool inert = false;
     // Table-level hooks, for editors that need one small step and no class of their own
     // (run by the default hooks of CatalogEditorForm):
     std::function<void(CatalogEditorForm&)> afterLoad{};                     // e.g. complete the levels, then fill
@@ -216,6 +220,7 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec);
 class CatalogEditorForm : public TfrmBase {
     Q_OBJECT
 public:
+    // Members the table leaves out are the defaults of the module holding the table.
     CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner = nullptr);
     ~CatalogEditorForm() override;
 

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
+#include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -46,8 +48,15 @@ bool sameName(const QString& a, const QString& b)
 
 // ---------------------------------------------------------------- construction
 
-CatalogListForm::CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
+CatalogListForm::CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner)
+    : CatalogListForm(ASpec, catalogDefaultsAt(&ASpec), AOwner)
 {
+}
+
+CatalogListForm::CatalogListForm(const CatalogListSpec& ASpec, const CatalogDefaults& ADefaults, QObject* AOwner)
+    : TfrmBase(AOwner), FSpec(ASpec)
+{
+    applyCatalogDefaults(FSpec, ADefaults);
     if (const SpecProblems problems = validateSpec(FSpec); !problems.isEmpty()) {
         reportSpecProblems(FSpec.formClass, problems);
         throw AppError(specProblemsMessage(FSpec.formClass, problems));
@@ -288,6 +297,9 @@ void CatalogListForm::doCreateForm(StringList& AParams)
     }
     for (const QString& key : FSpec.contextStrings)
         FCtx.insert(key.toLower(), AParams.values(key));
+    for (const auto& [key, value] : FSpec.contextDefaults)
+        if (FCtx.value(key.toLower()).isEmpty())
+            FCtx.insert(key.toLower(), value);
 
     if (FSpec.addMenu)
         AddMenu(tbMenu);
@@ -317,9 +329,12 @@ void CatalogListForm::setupPickMode()
     if (separator)
         separator->setVisible(select);
     if (select) {
-        acAceptar->setShortcut(FSpec.pick.selectKey);
+        QList<QKeySequence> keys{FSpec.pick.selectKey};
+        if (!FSpec.pick.alsoSelectKey.isEmpty())
+            keys << FSpec.pick.alsoSelectKey;
+        acAceptar->setShortcuts(keys);
         // Enter selecting leaves editing to Ctrl+Enter.
-        if (acEditar && acEditar->shortcut() == FSpec.pick.selectKey)
+        if (acEditar && keys.contains(acEditar->shortcut()))
             acEditar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
         if (!FSpec.pick.selectNeedsRow)
             acAceptar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
@@ -330,6 +345,11 @@ void CatalogListForm::setupPickMode()
         acCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
     if (!FPickMode)
         return;
+    // Hidden actions do nothing either: their keys must not reach them.
+    withholdActions(*acManager, ActionSet(0, FSpec.pick.hideActions));
+    for (const QString& name : FSpec.pick.hideActions)
+        if (Action* a = acManager->find(name))
+            a->setVisible(false);
     for (const QString& hide : FSpec.pick.hideColumns)
         for (int i = 0; i < tvDatos->ColumnCount(); ++i) {
             GridColumn* c = tvDatos->Columns(i);
@@ -542,7 +562,7 @@ void CatalogListForm::openEditor(int AOperation)
 {
     StringList params = editorParamList(AOperation);
     QPointer<CatalogListForm> self(this);
-    TfrmBase* editor = CreateNewForm(FSpec.library, FSpec.editorClass, &params,
+    TfrmBase* editor = CreateNewForm(editorLibrary(), FSpec.editorClass, &params,
                                      [self](QObject* s, StringList& r) {
                                          if (self)
                                              self->EditFinish(s, r);
@@ -589,11 +609,24 @@ void CatalogListForm::runDetail(const DetailAction& ADetail)
         f->showModal();
 }
 
+QString CatalogListForm::editorLibrary() const
+{
+    if (FSpec.editorLibraryFromRule && dmData())
+        return FSpec.editorLibraryFromRule->resolve(*dmData()).first;
+    return FSpec.library;
+}
+
 void CatalogListForm::selectResult()
 {
     if (!hasRow() && FSpec.pick.selectNeedsRow)
         return;
-    const QString value = FSpec.pick.result ? FSpec.pick.result(*this) : rowValue(FSpec.pick.resultField);
+    QString value = FSpec.pick.result ? FSpec.pick.result(*this) : rowValue(FSpec.pick.resultField);
+    if (FSpec.pick.convert == PickResult::Number && !FSpec.pick.result) {
+        // A whole number, never a formatted one: "5001", and 110 for the code "0110".
+        bool ok = false;
+        const double number = value.trimmed().toDouble(&ok);
+        value = QString::number(ok ? qint64(std::llround(number)) : 0);
+    }
     Results().clear();
     AddResultParam(QStringLiteral("result"), value);
     Close(mrOk);
@@ -650,6 +683,13 @@ SpecProblems validateSpec(const CatalogListSpec& ASpec)
         if (const QString p = ruleProblem(g.rule); !p.isEmpty())
             problems << p;
 
+    for (const auto& [key, value] : ASpec.contextDefaults)
+        if (!ASpec.contextStrings.contains(key, Qt::CaseInsensitive))
+            problems << QStringLiteral("el valor por defecto de %1 no es de una clave de texto declarada.").arg(key);
+    if (ASpec.editorLibraryFromRule)
+        if (const QString p = ruleProblem(*ASpec.editorLibraryFromRule); !p.isEmpty())
+            problems << p;
+
     QStringList actions{QStringLiteral("acNuevo"), QStringLiteral("acEditar"), QStringLiteral("acEliminar"),
                         QStringLiteral("acExcel"), QStringLiteral("acAceptar"), QStringLiteral("acCerrar")};
     for (const DetailAction& d : ASpec.details) {
@@ -663,6 +703,9 @@ SpecProblems validateSpec(const CatalogListSpec& ASpec)
             if (const QString p = ruleProblem(*d.libraryFromRule); !p.isEmpty())
                 problems << p;
     }
+    for (const QString& name : ASpec.pick.hideActions)
+        if (!actions.contains(name, Qt::CaseInsensitive))
+            problems << QStringLiteral("la lista de selección oculta la acción %1, que no existe.").arg(name);
     return problems;
 }
 
@@ -673,8 +716,13 @@ CatalogListRegistrar::CatalogListRegistrar(const CatalogListSpec& ASpec)
     const SpecProblems problems = validateSpec(ASpec);
     reportSpecProblems(ASpec.formClass, problems);
     const CatalogListSpec spec = ASpec;
+    const QString origin = FormRegistry::originOf(this);
     // An unsound table still registers: opening it says what is wrong, the rest of the module works.
-    FormRegistry::registerClass(ASpec.formClass,
-                                [spec](QObject* owner) -> TfrmBase* { return new CatalogListForm(spec, owner); },
-                                FormRegistry::originOf(this));
+    // The module's defaults are read when a form is made: by then the whole module has loaded.
+    FormRegistry::registerClass(
+        ASpec.formClass,
+        [spec, origin](QObject* owner) -> TfrmBase* {
+            return new CatalogListForm(spec, catalogDefaults(origin), owner);
+        },
+        origin);
 }

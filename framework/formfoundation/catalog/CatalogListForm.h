@@ -31,6 +31,7 @@ class GridRecord;
 class GridView;
 class ModuleData;
 class QAction;
+struct CatalogDefaults;
 class QLabel;
 class QVBoxLayout;
 class TClientDataSet;
@@ -38,6 +39,12 @@ class TDataSource;
 class TTCPClient;
 class ToolBar;
 struct CellStyle;
+
+// How a pick list turns the returned field into the "result" text.
+enum class PickResult {
+    Text,     // the field's text ("" without a row)
+    Number,   // the field's value as a whole number: 5001, 110 for the code "0110"; "0" without a row or number
+};
 
 // One server call loading datasets: the list's call, or an editor's load call.
 struct CatalogCall {
@@ -110,16 +117,18 @@ struct CatalogListSpec {
     using Call = CatalogCall;
     QString formClass{};                              // registered class name, "TfrmHealthSettingsSala"
     QString caption{};                                // window caption
-    QString library = QStringLiteral("HEALTHSETTINGS.BPL");   // library the editor is created from
+    QString library{};                                // library the editor is created from ("" = the module's, CatalogDefaults)
     QString editorClass{};                            // "" = no editor (no new/edit/delete actions)
-    QString serverClass = QStringLiteral("THospital");        // server class of the list call
+    QString serverClass{};                            // server class of the list call ("" = the module's)
     QStringList contextKeys{};                        // integer keys read from the opening parameters (0 when absent/not numeric)
     QStringList contextStrings{};                     // text keys read from the opening parameters ("Regimen", "NombreQx")
+    StringPairs contextDefaults{};                    // {text key, value when its line is missing or empty}: {"GRUPOID", "GN"}
     CatalogCall list{};                               // the one list call
     SpecList<ColumnSpec> columns{};                   // grid columns, in order
     CallParams editorParams{};                        // editor parameter lines, in order
     QStringList keyFields{};                          // row key, used to find the returned row for edit/delete
     QString resultName{};                             // name of the editor's returned dataset: "Sala", "Param", "Registro"
+    std::optional<PermissionRule> editorLibraryFromRule{};   // the editor's library = the program this rule resolves to
     SpecList<PermissionGate> gates{};                 // evaluated once when the form is created
     enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
@@ -132,7 +141,10 @@ struct CatalogListSpec {
         QStringList hideColumns{};                    // columns hidden in pick mode (objectName, field or caption)
         bool selectAction = true;                     // false: only Esc closes, nothing is returned
         QKeySequence selectKey = QKeySequence(Qt::Key_Tab);   // Enter: Enter selects and edit moves to Ctrl+Enter
-        bool selectNeedsRow = true;                   // false: Select has no enabling rule (an empty list returns "")
+        QKeySequence alsoSelectKey{};                 // a second key that selects too (Tab and Enter)
+        bool selectNeedsRow = true;                   // false: Select has no enabling rule (an empty list returns "" or "0")
+        PickResult convert = PickResult::Text;        // how resultField becomes the "result" text
+        QStringList hideActions{};                    // actions (objectName) hidden and withheld in pick mode
         std::function<QString(CatalogListForm&)> result{};   // the "result" value; none = resultField of the focused row
     } pick{};
     SpecList<DetailAction> details{};                 // further actions opening forms for the focused row
@@ -156,7 +168,9 @@ SpecProblems validateSpec(const CatalogListSpec& ASpec);
 class CatalogListForm : public TfrmBase {
     Q_OBJECT
 public:
+    // Members the table leaves out are the defaults of the module holding the table.
     explicit CatalogListForm(const CatalogListSpec& ASpec, QObject* AOwner = nullptr);
+    CatalogListForm(const CatalogListSpec& ASpec, const CatalogDefaults& ADefaults, QObject* AOwner = nullptr);
     ~CatalogListForm() override;
 
     const CatalogListSpec& spec() const { return FSpec; }
@@ -206,6 +220,8 @@ public:
     void selectResult();   // acAceptarExecute
     // Re-evaluates every action's update handler.
     void updateActions();
+    // The library the editor is created from (the table's, or its rule's program).
+    QString editorLibrary() const;
 
 protected:
     // --- Hooks ---

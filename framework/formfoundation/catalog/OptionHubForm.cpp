@@ -17,6 +17,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -70,10 +71,17 @@ OptionHubForm::OptionHubForm(const OptionHubSpec& ASpec, QObject* AOwner) : Tfrm
     spMenu->addWidget(pcPrograma);
     tsInicio = pcPrograma->addSheet(QStringLiteral("tsInicio"), QStringLiteral("Inicio"));
     auto* inicio = new QVBoxLayout(tsInicio);
+    inicio->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QLabel(QStringLiteral("Seleccione del menú la opción que desea consultar / modificar"), tsInicio);
     panel->setObjectName(QStringLiteral("pnInicio"));
     panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
     inicio->addWidget(panel);
+    tbMenu->setVisible(FSpec.toolBar);
+    pcPrograma->setTabsVisible(FSpec.tabsVisible);
 
     spMenu->setStretchFactor(0, 0);
     spMenu->setStretchFactor(1, 1);
@@ -130,7 +138,7 @@ void OptionHubForm::doCreateForm(StringList& AParams)
     dmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
     if (!dmLocal->parent())
         dmLocal->setParent(this);
-    if (FSpec.addMenu)
+    if (FSpec.addMenu && FSpec.toolBar)
         AddMenu(tbMenu);
     if (TdmBase* dm = dmData())
         dmLocal->setConexion(*dm);

@@ -39,6 +39,8 @@ struct OptionHubSpec {
     std::function<ModuleData*(QObject* owner)> dataModule{};   // holds "tbOpcion" ("" = a plain one)
     bool addMenu = true;                             // the hub's tool bar merged into the shell's bar
     int barWidth = 220;                              // width of the navigation bar in pixels
+    bool toolBar = true;                             // false: the hub shows no tool bar (and merges none)
+    bool tabsVisible = true;                         // false: the pages change only through the bar
     ~OptionHubSpec();
 };
 

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 
 #include "framework/clientruntime/ClientAppUnt.h"
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/StringList.h"
@@ -10,7 +11,7 @@ namespace {
 
 QString moduleOrDefault(const QString& module)
 {
-    return module.isEmpty() ? QStringLiteral("HEALTHSETTINGS") : module;
+    return module.isEmpty() ? kitCatalogDefaults().module : module;
 }
 
 }  // namespace

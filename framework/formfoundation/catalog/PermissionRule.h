@@ -24,7 +24,7 @@ struct PermissionRule {
     enum Kind { Fixed, ByOption, ModuleWide, Versioned };
     Kind kind = ModuleWide;
     // Fixed: the program asked. The others: the module's program name without ".BPL"
-    // ("" = "HEALTHSETTINGS").
+    // ("" = the module's in a catalogue table, CatalogDefaults; elsewhere "HEALTHSETTINGS").
     QString program{};
     // Fixed / Versioned: the option asked. ByOption: the three-letter option code ("SDE").
     // ModuleWide: unused.

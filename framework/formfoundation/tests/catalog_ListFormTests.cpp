@@ -127,6 +127,31 @@ const CatalogListSpec kTestNumeros{
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestNumeros);
 
+// Codes of a group read from a text key with a default; Tab and Enter both select,
+// the code comes back as a number, the detail is hidden in pick mode and the editor
+// opens under the program its rule resolves to.
+const CatalogListSpec kTestCodigos{
+    .formClass = "TfrmCatalogTestCodV",
+    .caption = "Códigos",
+    .editorClass = "TfrmCatalogTestSalE",
+    .contextStrings = {"GRUPOID"},
+    .contextDefaults = {{"GRUPOID", "GN"}},
+    .list = {.method = "getCodigos", .params = {{"GrupoId", ctx("GRUPOID")}}},
+    .columns = {{.field = "Codigo", .caption = "Código"}},
+    .editorParams = {opLine(), ctxLine("GrupoId", "GRUPOID"), rowLine("Codigo")},
+    .keyFields = {"Codigo"},
+    .resultName = "Codigo",
+    .editorLibraryFromRule = byOption("COD"),
+    .pick = {.supported = true,
+             .resultField = "Codigo",
+             .alsoSelectKey = QKeySequence(Qt::Key_Return),
+             .selectNeedsRow = false,
+             .convert = PickResult::Number,
+             .hideActions = {"acDetalle"}},
+    .details = {{.name = "acDetalle", .caption = "Detalle", .formClass = "TfrmCatalogTestDet", .params = {rowLine("Codigo")}}},
+};
+QUORLA_REGISTER_CATALOG_LIST(kTestCodigos);
+
 // Beds: grouped by site and location, hidden grouping columns, taller group rows.
 const CatalogListSpec kTestCamas{
     .formClass = "TfrmCatalogTestCama",
@@ -749,6 +774,69 @@ TEST_F(CatalogListTest, PickListVariantsSelectOnEnterAndConvertTheResult)
         EXPECT_EQ(results, c.results);
         delete list;
         list = nullptr;
+    }
+}
+
+TEST_F(CatalogListTest, PickListSelectsOnEitherKeyAndReturnsTheCodeAsANumber)
+{
+    struct Case { QList<QStringList> rows; Qt::Key key; QString results; };
+    const Case cases[] = {{{{"0110"}}, Qt::Key_Tab, QStringLiteral("result=110\r\n")},
+                          {{{"0110"}}, Qt::Key_Return, QStringLiteral("result=110\r\n")},
+                          {{{"A7"}}, Qt::Key_Tab, QStringLiteral("result=0\r\n")},
+                          {{}, Qt::Key_Tab, QStringLiteral("result=0\r\n")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.results.toStdString() + " " + std::to_string(c.key));
+        server.clearReplies();
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S")));
+        server.on(QStringLiteral("THospital.getCodigos"), tables({{"result", {"Codigo"}, c.rows}}));
+        QString results;
+        openList(QStringLiteral("TfrmCatalogTestCodV"), {QStringLiteral("RETURN=SI")},
+                 [&](QObject*, StringList& r) { results = r.text(); });
+        EXPECT_EQ(list->acAceptar->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::Key_Return)}));
+        EXPECT_EQ(list->acEditar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+        // The detail is neither shown nor reachable by its key.
+        Action* detalle = list->detailAction(QStringLiteral("acDetalle"));
+        EXPECT_FALSE(detalle->isVisible());
+        EXPECT_FALSE(detalle->hasExecuteHandler());
+        list->setFreeOnClose(false);
+        const Qt::Key key = c.key;
+        formdriver::whenModal([&, key](QWidget*) {
+            formdriver::focus(list->tvDatos);
+            formdriver::pressKey(list->tvDatos, key);
+        });
+        EXPECT_EQ(list->showModal(), mrOk);
+        EXPECT_EQ(results, c.results);
+        EXPECT_TRUE(opened.isEmpty());
+        delete list;
+        list = nullptr;
+    }
+    // Outside pick mode the detail stays.
+    openList(QStringLiteral("TfrmCatalogTestCodV"), {});
+    EXPECT_TRUE(list->detailAction(QStringLiteral("acDetalle"))->isVisible());
+    EXPECT_TRUE(list->detailAction(QStringLiteral("acDetalle"))->hasExecuteHandler());
+}
+
+TEST_F(CatalogListTest, TextKeysTakeTheirDefaultAndTheEditorOpensUnderItsRulesProgram)
+{
+    struct Case { const char* version; QStringList lines; const char* grupo; const char* library; };
+    const Case cases[] = {{"3.0", {}, "GN", "HEALTHSETTINGS.BPL"},
+                          {"4.0", {"GRUPOID="}, "GN", "HEALTHSETTINGSCOD"},
+                          {"10.0", {"GRUPOID=AB"}, "AB", "HEALTHSETTINGSCOD"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        newSession(QString::fromUtf8(c.version));
+        server.clearReplies();
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S,MOD=S,COD=S")));
+        server.on(QStringLiteral("THospital.getCodigos"), tables({{"result", {"Codigo"}, {{"0110"}}}}));
+        opened.clear();
+        openList(QStringLiteral("TfrmCatalogTestCodV"), c.lines);
+        EXPECT_EQ(server.requests(QStringLiteral("THospital.getCodigos")).last().param(QStringLiteral("GrupoId")),
+                  QString::fromUtf8(c.grupo));
+        list->acEditar->execute();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].library, QString::fromUtf8(c.library));
+        EXPECT_EQ(opened[0].params, QStringLiteral("Operacion=1\r\nGrupoId=%1\r\nCodigo=0110\r\n").arg(c.grupo));
+        delete list;
     }
 }
 

@@ -582,4 +582,40 @@ TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
               QStringLiteral("T1 - Tarifa uno"));
 }
 
+// An editor without behaviour: nothing is loaded or saved, Accept does nothing and
+// Cancel closes; an explanation is shown as a fixed text.
+TEST_F(CatalogEditorTest, AnInertEditorShowsItsPageAndOnlyCloses)
+{
+    const CatalogEditorSpec spec{
+        .formClass = QStringLiteral("TfrmTestInertE"),
+        .caption = QStringLiteral("Editar"),
+        .page = QStringLiteral(" Moneda "),
+        .fields = {{.objectName = "dbMonedaId", .field = "MonedaId", .label = "Código :", .kind = EditorKind::Upper},
+                   {.objectName = "lbRedondeo", .label = "Redondear :", .kind = EditorKind::Display,
+                    .text = "0.01 - Dos Decimales"}},
+        .inert = true,
+    };
+    EXPECT_TRUE(validateSpec(spec).isEmpty()) << validateSpec(spec).join('\n').toStdString();
+    const int before = server.requestCount();
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "NumeroNit=800"});
+    formdriver::show(&f);
+    EXPECT_EQ(server.requestCount(), before);
+    EXPECT_EQ(formdriver::find<QLabel>(&f, QStringLiteral("lbRedondeo"))->text(), QStringLiteral("0.01 - Dos Decimales"));
+    int finished = 0;
+    f.doCloseForm = [&finished](QObject*, StringList&) { ++finished; };
+    formdriver::click(f.btAceptar());
+    formdriver::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(server.requestCount(), before);
+    formdriver::click(f.btCerrar());
+    formdriver::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(finished, 0);
+
+    // A table that calls itself inert and still loads or requires something is refused.
+    CatalogEditorSpec loads = spec;
+    loads.load.method = QStringLiteral("getMoneda");
+    EXPECT_FALSE(validateSpec(loads).isEmpty());
+}
+
 } // namespace
