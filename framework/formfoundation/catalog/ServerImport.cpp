@@ -105,7 +105,7 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
     ImportResult r = load(cn, spec, payload, lead, stored, refused, sides);
     // Stored now: the clipboard is emptied before anything else can fail, so pasting
     // again never loads the same rows twice.
-    clipboard.setText(QString());
+    clipboard.clear();
     report(spec, refused, r);
     return r;
 }
