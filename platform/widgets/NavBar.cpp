@@ -8,6 +8,27 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+namespace {
+
+// A plain colour, or a vertical gradient from top to bottom when they differ.
+void fillBackground(QWidget* w, const QColor& top, const QColor& bottom)
+{
+    QPalette pal = w->palette();
+    if (top == bottom) {
+        pal.setColor(QPalette::Window, top);
+    } else {
+        QLinearGradient g(0, 0, 0, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, top);
+        g.setColorAt(1, bottom);
+        pal.setBrush(QPalette::Window, QBrush(g));
+    }
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- item
 
 NavBarItem::NavBarItem(const QString& caption, int tag, QWidget* parent) : QToolButton(parent), m_tag(tag)
@@ -95,6 +116,7 @@ NavBarGroup::NavBarGroup(const QString& caption, QWidget* parent) : QWidget(pare
     connect(m_header, &QToolButton::clicked, this, [this] { setExpanded(!m_expanded); });
     layout->addWidget(m_header);
     m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("nbGroupBody"));
     m_bodyLayout = new QVBoxLayout(m_body);
     m_bodyLayout->setContentsMargins(8, 2, 2, 2);
     m_bodyLayout->setSpacing(1);
@@ -151,18 +173,16 @@ void NavBar::setImages(ImageList* small, ImageList* large)
 
 void NavBar::setBackground(const QColor& top, const QColor& bottom)
 {
-    QPalette pal = m_content->palette();
-    if (top == bottom) {
-        pal.setColor(QPalette::Window, top);
-    } else {
-        QLinearGradient g(0, 0, 0, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, top);
-        g.setColorAt(1, bottom);
-        pal.setBrush(QPalette::Window, QBrush(g));
-    }
-    m_content->setPalette(pal);
-    m_content->setAutoFillBackground(true);
+    fillBackground(m_content, top, bottom);
+}
+
+void NavBar::setGroupBackground(const QColor& top, const QColor& bottom)
+{
+    m_groupTop = top;
+    m_groupBottom = bottom;
+    for (const QPointer<NavBarGroup>& g : std::as_const(m_groups))
+        if (g)
+            fillBackground(g->m_body, top, bottom);
 }
 
 void NavBar::setBarFont(const QFont& font)
@@ -189,6 +209,8 @@ NavBarGroup* NavBar::addGroup(const QString& caption)
         bold.setBold(true);
         g->m_header->setFont(bold);
     }
+    if (m_groupTop.isValid())
+        fillBackground(g->m_body, m_groupTop, m_groupBottom);
     // Before the closing stretch.
     m_layout->insertWidget(m_layout->count() - 1, g);
     m_groups.append(g);

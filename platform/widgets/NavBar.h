@@ -85,6 +85,8 @@ public:
     void setImages(ImageList* small, ImageList* large = nullptr);
     // Background of the bar (a vertical gradient when the colours differ).
     void setBackground(const QColor& top, const QColor& bottom);
+    // Background of every group's items, groups added later included (the same way).
+    void setGroupBackground(const QColor& top, const QColor& bottom);
     // Font of group headers and items.
     void setBarFont(const QFont& font);
 
@@ -116,4 +118,6 @@ private:
     QPointer<ImageList> m_large;
     QFont m_font;
     bool m_hasFont = false;
+    QColor m_groupTop;
+    QColor m_groupBottom;
 };

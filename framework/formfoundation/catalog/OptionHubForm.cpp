@@ -125,6 +125,7 @@ void OptionHubForm::setIniParams()
     FItemStyle->Font.setBold(true);
     FItemStyle->HasFont = true;
     nbOpcion->setBackground(QColor(0xF6, 0xF6, 0xF6), QColor(0xF6, 0xF6, 0xF6));
+    nbOpcion->setGroupBackground(Qt::white, Qt::white);
     nbOpcion->setBarFont(QFont(QStringLiteral("Verdana")));
     if (TdmBase* dm = dmData()) {
         tbMenu->setImages(dm->ilImages);

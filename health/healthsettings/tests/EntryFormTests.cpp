@@ -76,6 +76,8 @@ TEST_F(EntryForm, GroupsFollowItemOrderAndSkipRowsWithoutId)
             captions << QString::number(i->Tag()) + QLatin1Char(':') + i->Caption();
     EXPECT_EQ(captions, (QStringList{"1:Camas", "2:Sedes", "3:Camas UCI", "4:Tipos de Cama"}));
     EXPECT_EQ(view.nbOpcion->findItem(0), nullptr);
+    for (auto* body : view.nbOpcion->findChildren<QWidget*>(QStringLiteral("nbGroupBody")))
+        EXPECT_EQ(body->palette().color(QPalette::Window), QColor(Qt::white));
 
     // Nothing docked yet: the start page shows what to do.
     EXPECT_EQ(view.pcPrograma->count(), 1);

@@ -1,6 +1,7 @@
 // Page control, ribbon, image lists, skins and Enter-as-Tab.
 #include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/NavBar.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/Skins.h"
@@ -105,6 +106,25 @@ void writeBmp(const QString& path, int w, int h)
     ASSERT_TRUE(img.save(path, "BMP"));
 }
 } // namespace
+
+TEST(NavBar, GroupBackgroundReachesGroupsMadeBeforeAndAfter)
+{
+    NavBar bar;
+    NavBarGroup* before = bar.addGroup(QStringLiteral("Camas"));
+    bar.setGroupBackground(Qt::white, Qt::white);
+    NavBarGroup* after = bar.addGroup(QStringLiteral("Sedes"));
+    for (NavBarGroup* g : {before, after}) {
+        auto* body = g->findChild<QWidget*>(QStringLiteral("nbGroupBody"));
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->autoFillBackground());
+        EXPECT_EQ(body->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+    // Two colours make a gradient from top to bottom.
+    bar.setGroupBackground(Qt::white, Qt::blue);
+    const QBrush brush = after->findChild<QWidget*>(QStringLiteral("nbGroupBody"))->palette().brush(QPalette::Window);
+    ASSERT_TRUE(brush.gradient());
+    EXPECT_EQ(brush.gradient()->stops().last().second, QColor(Qt::blue));
+}
 
 TEST(ImageList, LoadsNamedBitmapsSafely)
 {
