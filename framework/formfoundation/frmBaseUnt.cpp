@@ -610,12 +610,8 @@ void TfrmBase::setGridParams(GridView* AGrid)
     // Lists never edit in place.
     for (int i = 0; i < AGrid->ColumnCount(); ++i)
         AGrid->Columns(i)->Options.Editing = false;
-    // The view's own handler runs first; the grid then opens its filter row on typing.
-    FOnGridKeyPress = AGrid->OnKeyPress;
-    AGrid->OnKeyPress = [this](QKeyEvent* key) {
-        if (FOnGridKeyPress)
-            FOnGridKeyPress(key);
-    };
+    // The grid keeps its own key handler (a form's second grid must not take the first
+    // one's): it runs first, then the grid opens its filter row on typing.
     AGrid->setLayoutFile(layoutFileName(AGrid));
 }
 

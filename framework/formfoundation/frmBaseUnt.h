@@ -208,7 +208,6 @@ private:
     QPointer<QWidget> FFocusCtl;
     int FItemMenuId = 0;
     QPointer<QFrame> FFormCtl;
-    std::function<void(QKeyEvent*)> FOnGridKeyPress;   // the key handler setGridParams replaced
     QPointer<QWidget> FCentreOn;      // the main form CreateNewForm centres on
     QDialog* FModalHost = nullptr;
     int FModalResult = 0;

@@ -115,13 +115,26 @@ TEST_F(FormGridTest, TypingOpensTheFilterRowAndItIsNoUsableRow)
     TfrmX form;
     int ownKeys = 0;
     form.tvDatos->OnKeyPress = [&](QKeyEvent*) { ++ownKeys; };
+    // A second grid set up after the first keeps its own key handler, and so does the first.
+    auto* tvOtra = new GridView(&form, QStringLiteral("tvOtra"));
+    tvOtra->setDataSource(form.dsDatos);
+    tvOtra->addColumn(QStringLiteral("colOtroNombre"), QStringLiteral("Nombre"), QStringLiteral("Nombre"), 150);
+    form.layout()->addWidget(tvOtra);
+    int otherKeys = 0;
+    tvOtra->OnKeyPress = [&](QKeyEvent*) { ++otherKeys; };
     form.setGridParams(form.tvDatos);
+    form.setGridParams(tvOtra);
     formdriver::show(&form);
+    formdriver::focus(tvOtra);
+    formdriver::typeText(tvOtra, QStringLiteral("-"));
+    EXPECT_EQ(otherKeys, 1);
+    EXPECT_EQ(ownKeys, 0);
     formdriver::focus(form.tvDatos);
     EXPECT_TRUE(GridHaveRecords(form.tvDatos));
     formdriver::typeText(form.tvDatos, QStringLiteral("-"));
     EXPECT_FALSE(form.tvDatos->isFilterRowVisible());
     EXPECT_EQ(ownKeys, 1);   // the view's own handler still runs first
+    EXPECT_EQ(otherKeys, 1);
     formdriver::typeText(form.tvDatos, QStringLiteral("a"));
     EXPECT_TRUE(form.tvDatos->isFilterRowVisible());
     EXPECT_TRUE(form.tvDatos->isFilterRowFocused());
