@@ -145,13 +145,13 @@ bool locateVar(TClientDataSet* ADatos, const QString& AVariable)
            && ADatos->Locate(kNombreVar, AVariable, loCaseInsensitive);
 }
 
-QString fieldText(TClientDataSet* ds, const QString& name)
+QString rowText(TClientDataSet* ds, const QString& name)
 {
     TField* f = ds->FindField(name);
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-double fieldNumber(TClientDataSet* ds, const QString& name)
+double rowNumber(TClientDataSet* ds, const QString& name)
 {
     TField* f = ds->FindField(name);
     return f && !f->IsNull() ? f->AsFloat() : 0.0;
@@ -208,7 +208,7 @@ void TFormUtil::cargarDataForm(QWidget* AForm, TClientDataSet* ADatos)
         if (!ADatos->Locate(kNombreVar, w->objectName().toLower(), loCaseInsensitive))
             continue;
         dynamic_cast<DataEditor*>(w)->setEditValue(
-            loadedValue(w, fieldText(ADatos, kValorStr), fieldNumber(ADatos, kValorNum)));
+            loadedValue(w, rowText(ADatos, kValorStr), rowNumber(ADatos, kValorNum)));
     }
     if (keep > 0)
         ADatos->SetRecNo(keep);
@@ -232,12 +232,12 @@ void TFormUtil::generarTableData(QWidget* AForm, TClientDataSet* ADatos, TClient
     if (ADatos && ADatos->Active() && ADatos->FindField(kNombreVar)) {
         const int keep = ADatos->RecNo();
         for (ADatos->First(); !ADatos->Eof(); ADatos->Next()) {
-            const QString name = fieldText(ADatos, kNombreVar).trimmed();
+            const QString name = rowText(ADatos, kNombreVar).trimmed();
             if (name.isEmpty() || seen.contains(name.toLower()))
                 continue;
             seen.insert(name.toLower());
             QWidget* w = controls.value(name.toLower());
-            columns.append({name, fieldText(ADatos, kValorStr), fieldNumber(ADatos, kValorNum),
+            columns.append({name, rowText(ADatos, kValorStr), rowNumber(ADatos, kValorNum),
                             w ? kindOf(w) : Kind::Text});
         }
         if (keep > 0)
@@ -278,14 +278,14 @@ void TFormUtil::generarTableData(QWidget* AForm, TClientDataSet* ADatos, TClient
 
 QString TFormUtil::getVarValueStr(TClientDataSet* ADatos, const QString& AVariable)
 {
-    return locateVar(ADatos, AVariable) ? fieldText(ADatos, kValorStr) : QString();
+    return locateVar(ADatos, AVariable) ? rowText(ADatos, kValorStr) : QString();
 }
 
 QString TFormUtil::getVarValueCod(TClientDataSet* ADatos, const QString& AVariable)
 {
     if (!locateVar(ADatos, AVariable))
         return QString();
-    const QString text = fieldText(ADatos, kValorStr);
+    const QString text = rowText(ADatos, kValorStr);
     if (!text.trimmed().isEmpty())
         return text;
     TField* num = ADatos->FindField(kValorNum);
@@ -294,7 +294,7 @@ QString TFormUtil::getVarValueCod(TClientDataSet* ADatos, const QString& AVariab
 
 double TFormUtil::getVarValueNum(TClientDataSet* ADatos, const QString& AVariable)
 {
-    return locateVar(ADatos, AVariable) ? fieldNumber(ADatos, kValorNum) : 0.0;
+    return locateVar(ADatos, AVariable) ? rowNumber(ADatos, kValorNum) : 0.0;
 }
 
 void TFormUtil::setComboValue(ImageComboBox* ACombo, const QVariant& AValue)

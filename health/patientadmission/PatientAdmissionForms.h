@@ -4,5 +4,8 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionSald(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionView(QObject* AOwner);

@@ -1,5 +1,8 @@
 // What the module registers when it loads: its form classes in their fixed order,
-// each under its name, once its form is part of the module. Nothing runs on unload.
+// each under its name, once its form is part of the module. The forms of a clinical
+// event (the care-event template's members and the admission record, which the episode
+// hub docks when the server's rows name them) carry the event-form mark. Nothing runs
+// on unload.
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 
@@ -11,7 +14,10 @@ namespace {
 struct ModuleClass {
     const char* name;
     TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
 };
+
+constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAdmM", nullptr},   // Administrar Medicamento
@@ -21,54 +27,54 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAydx", nullptr},   // Ayudas Diagnósticas
     {"TfrmPatientAdmissionCita", nullptr},   // Seleccionar Cita
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
-    {"TfrmPatientAdmissionCons", nullptr},   // Consulta Médica
-    {"TfrmPatientAdmissionData", nullptr},   // Historia Clínica
+    {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
+    {"TfrmPatientAdmissionData", nullptr, kEvent},   // Historia Clínica
     {"TfrmPatientAdmissionDilt", nullptr},   // Lectura Dilatación (list)
     {"TfrmPatientAdmissionDltE", nullptr},   // Lectura Dilatación (entry)
-    {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit},   // Registro Paciente
-    {"TfrmPatientAdmissionEpic", nullptr},   // Epicrisis
-    {"TfrmPatientAdmissionEvGn", nullptr},   // Consulta Ginecológica
+    {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente
+    {"TfrmPatientAdmissionEpic", nullptr, kEvent},   // Epicrisis
+    {"TfrmPatientAdmissionEvGn", nullptr, kEvent},   // Consulta Ginecológica
     {"TfrmPatientAdmissionEvls", nullptr},   // Evoluciones Médicas
-    {"TfrmPatientAdmissionEvol", nullptr},   // Evolución Médica
-    {"TfrmPatientAdmissionExam", nullptr},   // Exámenes Clínicos
+    {"TfrmPatientAdmissionEvol", nullptr, kEvent},   // Evolución Médica
+    {"TfrmPatientAdmissionExam", nullptr, kEvent},   // Exámenes Clínicos
     {"TfrmPatientAdmissionFind", nullptr},   // Buscar Pacientes
     {"TfrmPatientAdmissionHist", nullptr},   // Atenciones Anteriores
-    {"TfrmPatientAdmissionHosp", nullptr},   // Hospitalización
-    {"TfrmPatientAdmissionICns", nullptr},   // Inter-Consulta
+    {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
+    {"TfrmPatientAdmissionICns", nullptr, kEvent},   // Inter-Consulta
     {"TfrmPatientAdmissionIIng", nullptr},   // Imprimir Ingreso
     {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
-    {"TfrmPatientAdmissionIngr", nullptr},   // Atención Médica (episode hub)
+    {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
     {"TfrmPatientAdmissionLiqE", nullptr},   // Control de Líquidos (entry)
     {"TfrmPatientAdmissionLiqV", nullptr},   // Control de Líquidos (list)
     {"TfrmPatientAdmissionLote", nullptr},   // Lote Número
     {"TfrmPatientAdmissionMedc", nullptr},   // Administración Medicamentos
     {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería
     {"TfrmPatientAdmissionNots", nullptr},   // Anotaciones
-    {"TfrmPatientAdmissionObsv", nullptr},   // Sala de Observación
+    {"TfrmPatientAdmissionObsv", nullptr, kEvent},   // Sala de Observación
     {"TfrmPatientAdmissionOrdA", nullptr},   // Ultimos Planes de Manejo
     {"TfrmPatientAdmissionOrdE", nullptr},   // Medicamento / Procedimiento
-    {"TfrmPatientAdmissionOrdn", nullptr},   // Plan de Manejo
+    {"TfrmPatientAdmissionOrdn", nullptr, kEvent},   // Plan de Manejo
     {"TfrmPatientAdmissionOxiA", nullptr},   // Administración de Oxigeno (entry)
     {"TfrmPatientAdmissionOxig", nullptr},   // Administración de Oxigeno (list)
-    {"TfrmPatientAdmissionPart", nullptr},   // Sala de Parto
-    {"TfrmPatientAdmissionPCli", nullptr},   // Paraclínicos
+    {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
+    {"TfrmPatientAdmissionPCli", nullptr, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", nullptr},   // Servicio
-    {"TfrmPatientAdmissionRefr", nullptr},   // Referencia (Remisión)
+    {"TfrmPatientAdmissionRefr", nullptr, kEvent},   // Referencia (Remisión)
     {"TfrmPatientAdmissionReqs", nullptr},   // Solicitud a Farmacia
-    {"TfrmPatientAdmissionSald", nullptr},   // Orden de Salida
-    {"TfrmPatientAdmissionSHsp", nullptr},   // Salida de Hospitalización
+    {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
+    {"TfrmPatientAdmissionSHsp", nullptr, kEvent},   // Salida de Hospitalización
     {"TfrmPatientAdmissionSigE", nullptr},   // Signos Vitales (entry)
     {"TfrmPatientAdmissionSign", nullptr},   // Lectura Signos Vitales
-    {"TfrmPatientAdmissionSObs", nullptr},   // Salida de Observación
-    {"TfrmPatientAdmissionSPrt", nullptr},   // Salida de Sala de Parto
+    {"TfrmPatientAdmissionSObs", nullptr, kEvent},   // Salida de Observación
+    {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
     {"TfrmPatientAdmissionTrat", nullptr},   // Seleccionar Tratamiento
-    {"TfrmPatientAdmissionTrig", nullptr},   // Atención Triage
+    {"TfrmPatientAdmissionTrig", nullptr, kEvent},   // Atención Triage
     {"TfrmPatientAdmissionUbic", nullptr},   // Trasladar Paciente
     {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)
     {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes
-    {"TfrmPatientAdmissionSUci", nullptr},   // Salida de U. C. I.
-    {"TfrmPatientAdmissionTUci", nullptr},   // U. C. I.
+    {"TfrmPatientAdmissionSUci", nullptr, kEvent},   // Salida de U. C. I.
+    {"TfrmPatientAdmissionTUci", nullptr, kEvent},   // U. C. I.
     {"TfrmPatientAdmissionFFind", nullptr},  // Medicamentos Suministrados
     {"TfrmPatientAdmissionNovd", nullptr},   // Novedades Atención
 };
@@ -80,7 +86,8 @@ std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
 const bool gRegistered = [] {
     for (size_t i = 0; i < std::size(kClasses); ++i)
         if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make);
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
     return true;
 }();
 

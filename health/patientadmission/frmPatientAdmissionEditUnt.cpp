@@ -551,6 +551,9 @@ void TfrmPatientAdmissionEdit::bindChecks()
         error = !text.isEmpty();
     };
     lbHistoriaPyP->OnClick = [this] { guarded([this] { lbHistoriaPyPClick(); }); };
+    lbConsultaAmb->OnClick = [this] { guarded([this] { lbConsultaAmbClick(); }); };
+    lbConsultaUrg->OnClick = [this] { guarded([this] { lbConsultaClick(); }); };
+    lbConsultaHosp->OnClick = [this] { guarded([this] { lbConsultaClick(); }); };
     connect(btNuevoBen, &QPushButton::clicked, this, [this] { guarded([this] { btNuevoBenClick(); }); });
 }
 
@@ -782,6 +785,7 @@ void TfrmPatientAdmissionEdit::ConsultarRegistro()
     setControlReadOnly(tsCaptura, true);
     tvDetalle->hide();
     tvCaptura->show();
+    VerificarEnlacesClinicos();
 }
 
 void TfrmPatientAdmissionEdit::CargarDatosForma()

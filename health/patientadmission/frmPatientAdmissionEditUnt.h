@@ -7,7 +7,8 @@
 // object line "Ingreso" with the line "Operacion".
 //
 // Units: this one (layout, modes, patient, service type, referral, save) and
-// frmPatientAdmissionEditCntrUnt.cpp (contracts, insurer and programmes).
+// frmPatientAdmissionEditCntrUnt.cpp (contracts, insurer and programmes) and
+// frmPatientAdmissionEditLinkUnt.cpp (the view mode's links to the clinical forms).
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QDateTime>
@@ -86,6 +87,15 @@ public:
     void CargarProgramasPyP();
     void dbProgramaPyPPropertiesChange();
     void lbHistoriaPyPClick();
+
+    // --- Clinical links of the view mode (frmPatientAdmissionEditLinkUnt.cpp) ---
+    // Shows the links to the consultation the admission still lacks.
+    void VerificarEnlacesClinicos();
+    // "Diligenciar Consulta Médica": takes responsibility, then opens the consultation.
+    void lbConsultaAmbClick();
+    // "Diligenciar Consulta de Urgencias" / "... de Hospitalización": takes responsibility,
+    // then opens the consultation form the server names.
+    void lbConsultaClick();
 
     // --- Appointments (filled in with the admission from an appointment) ---
     void CrearIngresoDesdeCita();
@@ -238,6 +248,11 @@ private:
                           const QString& AValue);
     void setEnfoqueDifText();
     void putIngresoInEdit();
+    // Asks before taking the patient from another professional; makes the user the
+    // admission's responsible professional. Returns the server's reply (the consultation
+    // form to open), or false when the user declined.
+    bool AsignarResponsable();
+    void abrirConsulta(const QString& ALibrary, const QString& AClass);
     QString tipoSerId() const;
     // The patient's age in whole years from the day before the birth date to the entry.
     int programmeAge() const;

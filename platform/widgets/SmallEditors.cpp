@@ -77,6 +77,82 @@ void TimeEdit::focusOutEvent(QFocusEvent* e)
     focusLeft();
 }
 
+// ===================================================================== DateTimeEdit
+DateTimeEdit::DateTimeEdit(QWidget* parent, const QString& name) : QDateTimeEdit(parent), DataEditor(this)
+{
+    setObjectName(name);
+    // Naive wall-clock values: no zone may shift them.
+    setTimeSpec(Qt::UTC);
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    showNull(true);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime&) {
+        if (m_setting)
+            return;
+        showNull(false);
+        userChanged();
+    });
+}
+
+void DateTimeEdit::showNull(bool null)
+{
+    m_null = null;
+    setStyleSheet(null ? QStringLiteral("QDateTimeEdit { color: transparent; }") : QString());
+}
+
+void DateTimeEdit::clear()
+{
+    setEditValue(QVariant());
+}
+
+QDateTime DateTimeEdit::Value() const
+{
+    if (m_null)
+        return {};
+    const QDateTime v = dateTime();
+    return naive::dateTime(v.date(), QTime(v.time().hour(), v.time().minute()));
+}
+
+QVariant DateTimeEdit::editValue() const
+{
+    return m_null ? QVariant() : QVariant(Value());
+}
+
+void DateTimeEdit::applyValue(const QVariant& value)
+{
+    m_setting = true;
+    QDateTime v;
+    if (value.typeId() == QMetaType::QDateTime)
+        v = value.toDateTime();
+    else if (value.typeId() == QMetaType::QDate)
+        v = naive::dateTime(value.toDate());
+    // The zero date-time (30/12/1899) is no value, as in date editors.
+    const bool null = !v.isValid() || v.date() <= naive::epochOfSerials();
+    setDateTime(null ? naive::dateTime(QDate(2000, 1, 1)) : naive::dateTime(v.date(), QTime(v.time().hour(), v.time().minute())));
+    showNull(null);
+    m_setting = false;
+}
+
+void DateTimeEdit::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && e->modifiers() == Qt::NoModifier
+        && (lineEdit()->selectedText() == text() || m_null) && !isReadOnly()) {
+        if (!m_null) {
+            applyValue(QVariant());
+            userChanged();
+        }
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(e);
+}
+
+void DateTimeEdit::focusOutEvent(QFocusEvent* e)
+{
+    QDateTimeEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        focusLeft();
+}
+
 // ===================================================================== NullableCheckBox
 NullableCheckBox::NullableCheckBox(const QString& caption, QWidget* parent, const QString& name)
     : QCheckBox(caption, parent), DataEditor(this)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTimeEdit>
 #include <QTimeEdit>
 #include <set>
 
@@ -28,6 +29,33 @@ public:
 protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QTimeEdit::setReadOnly(ro); }
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void showNull(bool null);
+    bool m_null = true;
+    bool m_setting = false;
+};
+
+// A date and time to the minute ("dd/mm/yyyy hh:nn") with an empty state; its value is a
+// naive date-time, as date-time fields hold.
+class DateTimeEdit : public QDateTimeEdit, public DataEditor {
+    Q_OBJECT
+public:
+    explicit DateTimeEdit(QWidget* parent = nullptr, const QString& name = {});
+    bool isNull() const { return m_null; }
+    void clear();
+    // The value, invalid while empty.
+    QDateTime Value() const;
+
+    QVariant displayValue() const override { return m_null ? QString() : text(); }
+    QVariant editValue() const override;
+    bool isEmptyValue() const override { return m_null; }
+
+protected:
+    void applyValue(const QVariant& value) override;
+    void applyReadOnly(bool ro) override { QDateTimeEdit::setReadOnly(ro); }
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

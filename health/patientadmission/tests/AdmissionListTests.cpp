@@ -219,34 +219,43 @@ TEST_F(AdmissionList, ReturnedRowsApplyToTheAdmissionWithTheirKey)
           ingresos({{{"IngresoId", 1520}, {"Estado", "AC"}, {"NombreBen", "ANA"}, {"HoraEnt", dateTime(2024, 3, 1, 7)}},
                     {{"IngresoId", 1521}, {"Estado", "AC"}, {"NombreBen", "BETO"}, {"HoraEnt", dateTime(2024, 3, 1, 8)}},
                     {{"IngresoId", 1522}, {"Estado", "AC"}, {"NombreBen", "CARLOS"}, {"HoraEnt", dateTime(2024, 3, 1, 9)}}}));
+    reply("THospital.getIngresoParam",
+          ingresoParam({{{"IngresoId", 1520}, {"HistoriaId", 12}, {"NumeroNit", "1098765"}, {"TipoDoc", "CC"},
+                         {"NombreBen", "ANA"}, {"SexoMF", "F"}, {"TipoSerId", "U"}, {"TipoAtenId", "C"},
+                         {"ContratoId", 31}, {"ContratoNro", "C-2024-01"}, {"EntidadId", 40}, {"CodigoFdo", "EPS010"},
+                         {"FechaEnt", dateTime(2024, 3, 1)}, {"HoraEnt", dateTime(2024, 3, 1, 7)},
+                         {"Motivo", "DOLOR ABDOMINAL"}, {"SinTriage", "S"}, {"Estado", "AC"}}},
+                       dateTime(2024, 3, 1, 9, 0), {{{"RemisionId", 0}, {"Embarazada", "N"}}}));
+    reply("THospital.getBeneficiarioXHistoria", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
     TfrmBase* list = openList();
     TClientDataSet* tb = dataset(list, "tbIngresos");
-    // The hub double hands back what a form of the list would: a row and its operation.
-    auto returned = [&](int operacion, int ingresoId, const char* nombre) {
-        picklists::scriptResults(
-            QStringLiteral("TfrmPatientAdmissionIngr"),
-            {picklists::ResultLine::value(QStringLiteral("Operacion=%1").arg(operacion)),
-             picklists::ResultLine::table(QStringLiteral("Ingreso"), {"IngresoId:I", "NombreBen", "Estado:S2"},
-                                          {{ingresoId, QString::fromLatin1(nombre), "AC"}})});
+    // The record, opened for the focused admission, saves and hands back the row the server returned.
+    auto returned = [&](int ingresoId, const char* nombre) {
+        reply("THospital.ActualizarIngreso",
+              table("result", kIngresosColumns,
+                    {{{"IngresoId", ingresoId}, {"NombreBen", nombre}, {"Estado", "AC"},
+                      {"HoraEnt", dateTime(2024, 3, 1, 9)}}}));
         tb->First();   // the focused row is another one
-        ASSERT_TRUE(enabled(list, "acDetalle"));
-        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+        ASSERT_TRUE(enabled(list, "acModificar"));
+        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acModificar")));
+        fd::processEvents();
+        const auto* record = request(QStringLiteral("TfrmPatientAdmissionEdit"));
+        ASSERT_TRUE(record && record->form);
+        EXPECT_EQ(accept(record->form), QString());
+        EXPECT_EQ(record->results, (QStringList{"Ingreso", "Operacion=1"}));
         fd::processEvents();
     };
-    returned(2, 1521, "BETO");
-    EXPECT_EQ(listed(list), (QStringList{"1520", "1522"}));
-    returned(1, 1522, "CARLOS ANDRES");
+    returned(1522, "CARLOS ANDRES");
     ASSERT_TRUE(tb->Locate(QStringLiteral("IngresoId"), 1522));
     EXPECT_EQ(text(tb, "NombreBen"), QStringLiteral("CARLOS ANDRES"));
     ASSERT_TRUE(tb->Locate(QStringLiteral("IngresoId"), 1520));
     EXPECT_EQ(text(tb, "NombreBen"), QStringLiteral("ANA"));
     // An admission the list does not hold changes nothing.
-    returned(2, 9999, "NADIE");
-    returned(3, 9999, "NADIE");
-    EXPECT_EQ(listed(list), (QStringList{"1520", "1522"}));
+    returned(9999, "NADIE");
+    EXPECT_EQ(listed(list), (QStringList{"1520", "1521", "1522"}));
     ASSERT_TRUE(tb->Locate(QStringLiteral("IngresoId"), 1520));
     EXPECT_EQ(text(tb, "NombreBen"), QStringLiteral("ANA"));
-    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionIngr")), QStringList{"IngresoId=1520"});
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionEdit")), (QStringList{"Operacion=1", "IngresoId=1520"}));
 }
 
 TEST_F(AdmissionList, ASearchReplacesTheWholeFilter)

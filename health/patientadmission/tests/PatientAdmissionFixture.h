@@ -23,7 +23,16 @@
 
 #include <QVariantMap>
 
+#include <ostream>
 #include <string>
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace padm {
 
@@ -166,7 +175,7 @@ protected:
     {
         ModuleFixture::SetUp();
         picklists::reset();
-        for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmPatientAdmissionIngr", "TfrmBeneficiariesEdit",
+        for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmBeneficiariesEdit",
                                 "TfrmClinicalRecordViewerHPyP"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
                 picklists::installDouble(QString::fromLatin1(cls));

@@ -36,6 +36,28 @@ TEST(SmallEditors, TimeEditorIsEmptyUntilSetAndBindsAsATimeField)
     EXPECT_TRUE(ed.isEmptyValue());
 }
 
+TEST(SmallEditors, DateTimeEditorKeepsDateAndMinuteAndTakesTheZeroDateAsEmpty)
+{
+    TClientDataSet tb("tbNovedad");
+    tb.FieldDefs().Add("FechaAtn", ftDateTime);
+    tb.CreateDataSet();
+    tb.AppendRecord({naive::dateTime(2024, 3, 1, 9, 15, 42)});
+    TDataSource ds("dsNovedad", nullptr);
+    ds.SetDataSet(&tb);
+    DateTimeEdit ed(nullptr, "dbHoraAtn");
+    ed.setDataBinding(&ds, "FechaAtn");
+    EXPECT_EQ(ed.editValue().toDateTime(), naive::dateTime(2024, 3, 1, 9, 15));
+    EXPECT_EQ(ed.displayValue().toString(), "01/03/2024 09:15");
+    formdriver::show(&ed);
+    ed.setFocus();
+    ed.setDateTime(naive::dateTime(2024, 2, 29, 23, 5));   // as the user types
+    ed.postEditValue();
+    EXPECT_EQ(tb.FieldByName("FechaAtn")->AsDateTime(), naive::dateTime(2024, 2, 29, 23, 5));
+    ed.setEditValue(naive::dateTime(naive::epochOfSerials()));
+    EXPECT_TRUE(ed.isNull());
+    EXPECT_FALSE(ed.Value().isValid());
+}
+
 TEST(SmallEditors, CheckBoxStartsWithoutAValueAndNeverGoesBackToNone)
 {
     NullableCheckBox cb("Sin Prueba Cruzada", nullptr, "SinPruebaCruz");

@@ -1,0 +1,862 @@
+#include "health/formengine/CareEventForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "health/common/HealthChecks.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/Skins.h"
+#include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using FormHelpers::fieldInt;
+using FormHelpers::fieldText;
+
+namespace {
+
+const QString kIngreso = QStringLiteral("tbIngreso");
+const QString kNovedad = QStringLiteral("tbNovedad");
+const QString kTrabajo = QStringLiteral("tbTrabajo");
+const QString kDatosForm = QStringLiteral("tbDatosForm");
+const QString kAtencion = QStringLiteral("tbAtencion");
+const QString kPrograma = QStringLiteral("tbPrograma");
+
+// A tool bar's button shows or hides through its action in the bar.
+void showButton(QToolButton* button, bool visible)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(button ? button->parentWidget() : nullptr)) {
+        for (QAction* a : bar->actions())
+            if (bar->widgetForAction(a) == button) {
+                a->setVisible(visible);
+                return;
+            }
+    }
+    if (button)
+        button->setVisible(visible);
+}
+
+QDateTime rowDate(TClientDataSet* ds, const QString& name)
+{
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return {};
+    TField* f = ds->FindField(name);
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+// The form's object name: the class without its leading "T".
+QString objectNameOf(const QString& className)
+{
+    return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
+}
+
+} // namespace
+
+CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
+{
+    setObjectName(objectNameOf(FSpec.className));
+    setFormClassName(FSpec.className);
+    setCaption(FSpec.caption);
+    resize(900, 640);
+    tbDatosIngreso = new TClientDataSet(QStringLiteral("tbDatosIngreso"), this);
+    dsNovedad = new TDataSource(QStringLiteral("dsNovedad"), this);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+
+    acEditar = addAction(QStringLiteral("acEditar"), QStringLiteral("Actualizar"), QStringLiteral("edit"));
+    acImprimir = addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Atención"), QStringLiteral("print"), 0);
+    acPreliminar = addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), QString(), 1);
+    acDiseno = addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), QString(), 2);
+    acResponsable = addAction(QStringLiteral("acResponsable"), QStringLiteral("Aceptar Corresponsabilidad"));
+    acHistoria = addAction(QStringLiteral("acHistoria"), QStringLiteral("Atenciones Anteriores"));
+    acLaboratorio = addAction(QStringLiteral("acLaboratorio"), QStringLiteral("Resultados de Laboratorio"));
+    acCopiarUltEvol = addAction(QStringLiteral("acCopiarUltEvol"), QStringLiteral("Copiar última Consulta"));
+
+    acEditar->setExecuteHandler([this](Action&) { acEditarExecute(); });
+    acEditar->setUpdateHandler([this](Action& a) { a.setEnabled(acEditarEnabled()); });
+    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
+        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
+        a->setUpdateHandler([this](Action& act) { act.setEnabled(act.hasExecuteHandler() && !FSpec.reportCode.isEmpty()); });
+    }
+    acResponsable->setExecuteHandler([this](Action&) { acResponsableExecute(); });
+    acResponsable->setUpdateHandler([this](Action& a) { a.setEnabled(acResponsableEnabled()); });
+    acHistoria->setExecuteHandler([this](Action&) {
+        StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                          QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
+        OpenNewForm(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("TfrmPatientAdmissionHist"), &params, {},
+                    true);
+    });
+    acLaboratorio->setExecuteHandler([this](Action&) {
+        StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
+        OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"), QStringLiteral("TfrmClinicalHistoryFormsHlab"), &params,
+                    {}, true);
+    });
+    for (Action* a : {acHistoria, acLaboratorio})
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    acCopiarUltEvol->setExecuteHandler([this](Action&) { acCopiarUltEvolExecute(); });
+    acCopiarUltEvol->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && !FSpec.copyMethod.isEmpty()); });
+
+    buildFrame();
+}
+
+CareEventForm::~CareEventForm() = default;
+
+Action* CareEventForm::addAction(const QString& AName, const QString& ACaption, const QString& AImage, int ATag)
+{
+    Action* a = acManager->addAction(AName, ACaption, this);
+    a->setTag(ATag);
+    if (!AImage.isEmpty())
+        a->setProperty("imageName", AImage);
+    // Until a handler is given, an action does nothing and stays off.
+    a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    return a;
+}
+
+void CareEventForm::buildFrame()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(2);
+
+    mnHistoria = new ToolBar(this, QStringLiteral("mnHistoria"));
+    mnHistoria->setWindowTitle(QStringLiteral("Historia"));
+    btHistoria = new QToolButton(mnHistoria);
+    btHistoria->setObjectName(QStringLiteral("btHistoria"));
+    btHistoria->setText(QStringLiteral("Historia Clínica"));
+    btHistoria->setProperty("imageName", QStringLiteral("detail"));
+    btHistoria->setPopupMode(QToolButton::InstantPopup);
+    btHistoria->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* historia = new QMenu(btHistoria);
+    historia->addAction(acHistoria);
+    historia->addAction(acLaboratorio);
+    btHistoria->setMenu(historia);
+    mnHistoria->addWidget(btHistoria);
+    btnCopiarUltCns = new QToolButton(mnHistoria);
+    btnCopiarUltCns->setObjectName(QStringLiteral("btnCopiarUltCns"));
+    btnCopiarUltCns->setDefaultAction(acCopiarUltEvol);
+    btnCopiarUltCns->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    mnHistoria->addWidget(btnCopiarUltCns);
+    mnHistoria->hide();
+    root->addWidget(mnHistoria);
+
+    pnMenu = new QWidget(this);
+    pnMenu->setObjectName(QStringLiteral("pnMenu"));
+    auto* menu = new QHBoxLayout(pnMenu);
+    menu->setContentsMargins(0, 0, 0, 0);
+    mnAtencion = new ToolBar(pnMenu, QStringLiteral("mnAtencion"));
+    mnAtencion->setWindowTitle(QStringLiteral("Atención"));
+    menu->addWidget(mnAtencion, 1);
+    pnMenu->hide();
+    root->addWidget(pnMenu);
+
+    pnDatos = new QWidget(this);
+    pnDatos->setObjectName(QStringLiteral("pnDatos"));
+    auto* datos = new QVBoxLayout(pnDatos);
+    datos->setContentsMargins(0, 0, 0, 0);
+    pcAtencion = new PageControl(pnDatos, QStringLiteral("pcAtencion"));
+    datos->addWidget(pcAtencion, 1);
+
+    tsAtencion = pcAtencion->addSheet(QStringLiteral("tsAtencion"), QStringLiteral(" Registro "));
+    auto* registro = new QGridLayout(tsAtencion);
+    dbNombreRsp = new Label(QString(), tsAtencion, QStringLiteral("dbNombreRsp"));
+    dbNombreRsp->setDataBinding(dsNovedad, QStringLiteral("NombreRsp"));
+    dbNombreUsr = new Label(QString(), tsAtencion, QStringLiteral("dbNombreUsr"));
+    dbNombreUsr->setDataBinding(dsNovedad, QStringLiteral("PersonalNom"));
+    btResponsable = new QToolButton(tsAtencion);
+    btResponsable->setObjectName(QStringLiteral("btResponsable"));
+    btResponsable->setDefaultAction(acResponsable);
+    btResponsable->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    registro->addWidget(new Label(QStringLiteral("Profesional Responsable :"), tsAtencion, QStringLiteral("lbNombreRsp")), 0, 0);
+    registro->addWidget(dbNombreRsp, 0, 1);
+    registro->addWidget(btResponsable, 0, 2);
+    registro->addWidget(new Label(QStringLiteral("Registrado por :"), tsAtencion, QStringLiteral("lbNombreUsr")), 1, 0);
+    registro->addWidget(dbNombreUsr, 1, 1, 1, 2);
+    registro->setColumnStretch(1, 1);
+    registro->setRowStretch(2, 1);
+
+    pnAceptar = new QWidget(pnDatos);
+    pnAceptar->setObjectName(QStringLiteral("pnAceptar"));
+    auto* aceptar = new QHBoxLayout(pnAceptar);
+    aceptar->setContentsMargins(0, 4, 0, 0);
+    lbPaciente = new Label(QString(), pnAceptar, QStringLiteral("lbPaciente"));
+    lbPaciente->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    btAceptar = new QPushButton(QStringLiteral("Aceptar"), pnAceptar);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btCerrar = new QPushButton(QStringLiteral("Cancelar"), pnAceptar);
+    btCerrar->setObjectName(QStringLiteral("btCerrar"));
+    aceptar->addWidget(lbPaciente, 1);
+    aceptar->addWidget(btAceptar);
+    aceptar->addWidget(btCerrar);
+    datos->addWidget(pnAceptar);
+    root->addWidget(pnDatos, 1);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    connect(btCerrar, &QPushButton::clicked, this, [this] { guarded([this] { btCerrarClick(); }); });
+
+    // The member places the attention time among its controls.
+    dbHoraAtn = new DateTimeEdit(pnDatos, QStringLiteral("dbHoraAtn"));
+    dbHoraAtn->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
+    dbHoraAtn->hide();
+}
+
+TabSheet* CareEventForm::addPage(const QString& AName, const QString& ACaption)
+{
+    auto* sheet = new TabSheet(AName, ACaption);
+    pcAtencion->insertTab(pcAtencion->indexOf(tsAtencion), sheet, ACaption);
+    return sheet;
+}
+
+void CareEventForm::buildToolbar()
+{
+    for (QString name : FSpec.toolbar) {
+        if (name.startsWith(QLatin1Char('|'))) {
+            name.remove(0, 1);
+            mnAtencion->addSeparator();
+        }
+        Action* a = acManager->find(name);
+        if (!a)
+            throw AppError(QStringLiteral("La barra de %1 nombra la acción %2, que el formulario no tiene.")
+                               .arg(FSpec.className, name));
+        auto* button = new QToolButton(mnAtencion);
+        button->setObjectName(a == acEditar     ? QStringLiteral("btEditar")
+                              : a == acImprimir ? QStringLiteral("btImprimir")
+                                                : QStringLiteral("bt") + name.mid(2));
+        button->setDefaultAction(a);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        if (a == acImprimir) {
+            auto* print = new QMenu(button);
+            for (Action* p : {acImprimir, acPreliminar, acDiseno})
+                print->addAction(p);
+            button->setMenu(print);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+            btImprimir = button;
+        }
+        if (a == acEditar)
+            btEditar = button;
+        mnAtencion->addWidget(button);
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void CareEventForm::setIniParams()
+{
+    pcAtencion->setCurrentIndex(0);
+    tsAtencion->setTabVisible(false);
+    for (const CareDiagnosis& d : FSpec.diagnoses)
+        if (auto* label = findChild<Label*>(d.label))
+            label->setText(QString());
+    buildToolbar();
+    TdmBase* dm = dmData();
+    if (!dm)
+        return;
+    for (ImageComboBox* combo : findChildren<ImageComboBox*>())
+        combo->setImages(dm->ilImages);
+    for (ToolBar* bar : {mnHistoria, mnAtencion})
+        bar->setImages(dm->ilImages);
+    QList<QAction*> actions;
+    for (const QPointer<Action>& a : acManager->actions())
+        if (a)
+            actions << a.data();
+    FormHelpers::setActionImages(dm, actions);
+    const int detail = dm->getImageIndex(QStringLiteral("detail"));
+    if (dm->ilImages && detail >= 0)
+        btHistoria->setIcon(dm->ilImages->icon(detail));
+}
+
+void CareEventForm::VerificarPermisos()
+{
+    TdmBase& dm = *dmData();
+    for (const CareRight& r : FSpec.rights) {
+        const bool granted = fixedRule(FSpec.library, r.option).granted(dm);
+        FRights.insert(r.option, granted);
+        if (granted)
+            continue;
+        for (const QString& name : r.actions)
+            if (Action* a = acManager->find(name)) {
+                a->setExecuteHandler({});
+                if (r.hideButtons)
+                    for (QToolButton* b : findChildren<QToolButton*>())
+                        if (b->defaultAction() == a)
+                            showButton(b, false);
+            }
+    }
+    FHistorico = right(QStringLiteral("ACT"));
+    memberRights();
+}
+
+void CareEventForm::bindDiagnoses()
+{
+    for (const CareDiagnosis& d : FSpec.diagnoses) {
+        auto* combo = findChild<LookupComboBox*>(d.combo);
+        if (!combo)
+            throw AppError(QStringLiteral("El formulario %1 no tiene el diagnóstico %2.").arg(FSpec.className, d.combo));
+        FFindHosp->BuscarDiagnostico(combo);
+        combo->OnValidate = [this, combo](QVariant& value, QString& text, bool& error) {
+            if (DataEditor::insideClosing(this))
+                return;
+            text = DiagnosticoPpalPropertiesValidate(combo, value.toString());
+            error = !text.isEmpty();
+        };
+    }
+}
+
+void CareEventForm::readParams(const StringList& AParams)
+{
+    auto number = [&](const char* name) { return AParams.values(QString::fromLatin1(name)).trimmed().toInt(); };
+    FIngresoId = number("IngresoId");
+    FNovedadId = number("NovedadId");
+    FOperation = getRecOperation(AParams);
+    FFormId = number("FormId");
+    if (FFormId <= 0)
+        FFormId = FSpec.defaultFormId;
+    FNovedadIn = number("NovedadIn");
+    FItemId = number("ItemId");
+}
+
+void CareEventForm::doCreateForm(StringList& AParams)
+{
+    if (const SpecProblems problems = FSpec.problems(); !problems.isEmpty())
+        throw AppError(specProblemsMessage(FSpec.className, problems));
+    setIniParams();
+    dmLocal = createDataModule();
+    dmLocal->addDataSets({{.name = kIngreso, .beforePost = ClinicalDataModule::admissionRowBeforePost},
+                          {.name = QStringLiteral("tbIngresoFld"), .fields = ClinicalDataModule::ingresoFldFields()},
+                          {.name = kTrabajo},
+                          {.name = kDatosForm},
+                          {.name = kAtencion},
+                          {.name = kPrograma},
+                          {.name = QStringLiteral("tbDetalle")}});
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión abierta."));
+    dmLocal->setConexion(*dm);
+    bool isNumber = false;
+    FUsuarioId = dm->svrParams().values(QStringLiteral("UsuarioId")).trimmed().toInt(&isNumber);
+    if (!isNumber)
+        FUsuarioId = 0;
+    VerificarPermisos();
+    dmLocal->setConexion(*dm, true);
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    bindDiagnoses();
+
+    struct Finally {
+        CareEventForm* f;
+        ~Finally()
+        {
+            if (f->dmLocal->svrCont)
+                f->dmLocal->svrCont->CloseConexion();
+            f->FFindHosp->setActive(true);
+        }
+    } fin{this};
+
+    readParams(AParams);
+    readOpeningResults();
+    afterOpeningCall();
+    VerificarEstadoNovedad();
+    switch (FOperation) {
+    case rcAdd: CrearRegistroNuevo(); break;
+    case rcMod: ModificarRegistro(); break;
+    case rcCon: ConsultarRegistro(); break;
+    default: break;
+    }
+    dsNovedad->SetDataSet(dmLocal->tbNovedad);
+    MostrarDatosForm();
+    if (FOperation == rcAdd)
+        reloadDraft();
+    else
+        CargarDatosForm();
+}
+
+void CareEventForm::readOpeningResults()
+{
+    TClientDataSet* tb = dataset(kTrabajo);
+    TTCPClientCall call(*dmLocal->svrCont, FSpec.openMethod, FSpec.serverClass);
+    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+    bool first = true;
+    for (const CareResult& r : FSpec.openResults) {
+        switch (r.kind) {
+        case CareResult::Table: {
+            TClientDataSet* target = dataset(r.dataset);
+            TClientDataSet* extra = r.extraFields.isEmpty() ? nullptr : dataset(r.extraFields);
+            call->getDataSet(target, extra, r.result, first, true);
+            break;
+        }
+        case CareResult::Rows: {
+            TClientDataSet* target = dataset(r.dataset);
+            if (first)
+                call->ExecuteUpdate();
+            // The grid keeps its fields: rows are copied by field name.
+            tb->Close();
+            call->getDataSet(tb, nullptr, r.result, false, true);
+            target->EmptyDataSet();
+            if (tb->Active())
+                for (tb->First(); !tb->Eof(); tb->Next()) {
+                    target->Append();
+                    for (int i = 0; i < tb->FieldCount(); ++i)
+                        if (TField* f = target->FindField(tb->Fields(i)->FieldName()))
+                            f->SetValue(tb->Fields(i)->Value());
+                    target->Post();
+                }
+            target->First();
+            break;
+        }
+        case CareResult::Combo: {
+            tb->Close();
+            call->getDataSet(tb, nullptr, r.result, first, true);
+            auto* combo = findChild<ImageComboBox*>(r.control);
+            if (!combo)
+                throw AppError(QStringLiteral("El formulario %1 no tiene la lista %2.").arg(FSpec.className, r.control));
+            if (tb->Active() && (!tb->FindField(r.description) || !tb->FindField(r.value)))
+                tb->Close();
+            FormHelpers::fillImageCombo(combo, tb, r.description, r.value);
+            break;
+        }
+        case CareResult::ServerTime: {
+            tb->Close();
+            call->getDataSet(tb, nullptr, r.result, first, true);
+            const QDateTime sys = tb->Active() && tb->FindField(QStringLiteral("FechaSys"))
+                                      ? rowDate(tb, QStringLiteral("FechaSys"))
+                                      : call->getValueDate(r.result, false);
+            FFechaIni = sys.isValid() && naive::toSerial(sys) > 0 ? sys : QDateTime();
+            dmLocal->FFechaSys = FFechaIni;
+            break;
+        }
+        }
+        first = false;
+    }
+}
+
+void CareEventForm::VerificarEstadoNovedad()
+{
+    if (FSpec.forceViewWhenClosed && ingresoText(QStringLiteral("Estado")) != QLatin1String("AC"))
+        FOperation = rcCon;
+}
+
+void CareEventForm::prefillStep(CarePrefill AStep)
+{
+    TClientDataSet* rows = nullptr;
+    switch (AStep) {
+    case CarePrefill::ProgramDefaults: {
+        TClientDataSet* programa = dataset(kPrograma);
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), FSpec.serverClass);
+            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+            call->AddParam(QStringLiteral("NovedadId"), FNovedadIn);
+            call->AddParam(QStringLiteral("ItemId"), FItemId);
+            call->getDataSet(programa);
+        }
+        if (programa->Active() && !programa->IsEmpty())
+            memberProgramDefaults(*programa);
+        return;
+    }
+    case CarePrefill::AdmissionData: {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresoData"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        tbDatosIngreso->Close();
+        call->getDataSet(tbDatosIngreso);
+        rows = tbDatosIngreso;
+        break;
+    }
+    case CarePrefill::PreviousRecord: {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoriaData"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("Formulario"), FSpec.className);
+        rows = dataset(kTrabajo);
+        rows->Close();
+        call->getDataSet(rows);
+        break;
+    }
+    case CarePrefill::MemberDefaults:
+        memberDefaults();
+        return;
+    case CarePrefill::StampRecord: {
+        TClientDataSet* novedad = dmLocal->tbNovedad;
+        if (!novedad->Active()) {
+            novedad->FieldDefs().Clear();
+            novedad->FieldDefs().Add(QStringLiteral("FechaAtn"), ftDateTime);
+            novedad->CreateDataSet();
+        }
+        if (novedad->IsEmpty())
+            novedad->Append();
+        else
+            novedad->Edit();
+        if (TField* f = novedad->FindField(QStringLiteral("FechaAtn")))
+            f->SetValue(FFechaIni.isValid() ? QVariant(FFechaIni) : QVariant());
+        novedad->Post();
+        return;
+    }
+    }
+    if (rows && rows->Active() && rows->FindField(QStringLiteral("NombreVar"))) {
+        rows->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, rows);
+    }
+}
+
+void CareEventForm::CrearRegistroNuevo()
+{
+    mnHistoria->setVisible(FSpec.historyBar);
+    dbHoraAtn->setEnabled(FHistorico);
+    for (CarePrefill step : FSpec.prefill)
+        prefillStep(step);
+    if (QWidget* focus = control(FSpec.focusControl))
+        setFocusCtl(focus);
+}
+
+void CareEventForm::ModificarRegistro()
+{
+    mnHistoria->setVisible(FSpec.historyBar);
+    dbHoraAtn->setEnabled(FHistorico);
+    if (!FSpec.ownershipMessage.isEmpty() && !(FSpec.actLiftsOwnership && FHistorico)
+        && fieldInt(dmLocal->tbNovedad, QStringLiteral("ResponsId")) != FUsuarioId)
+        throw AppError(FSpec.ownershipMessage);
+    dmLocal->BloquearModificacion(FSpec.lockNoun);
+    if (QWidget* focus = control(FSpec.focusControl))
+        setFocusCtl(focus);
+}
+
+void CareEventForm::ConsultarRegistro()
+{
+    pnAceptar->hide();
+    mnHistoria->hide();
+    setControlReadOnly(pcAtencion, true);
+    tsAtencion->setTabVisible(FSpec.registroPage);
+    pnMenu->show();
+    layout()->setContentsMargins(0, 0, 0, 0);
+    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
+    if (Skins::isKnown(skin))
+        Skins::applyTo(pcAtencion, skin);
+    if (FSpec.hideEditWhenLocked && btEditar && dmLocal->InactivarEditar() == QLatin1String("S"))
+        showButton(btEditar, false);
+}
+
+void CareEventForm::MostrarDatosForm()
+{
+    if (!FSpec.patientHeader) {
+        lbPaciente->setText(QString());
+        return;
+    }
+    QString text = ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
+                   + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
+                   + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ") + ingresoText(QStringLiteral("EdadMin"));
+    const QString enfoque = ingresoText(QStringLiteral("EnfoqueDif"));
+    if (enfoque == QLatin1String("9S"))
+        text += QStringLiteral(" - 9 Sentencias de la CID");
+    else if (enfoque == QLatin1String("VCA"))
+        text += QStringLiteral(" - Victima del Conflicto Armado");
+    lbPaciente->setText(text);
+}
+
+void CareEventForm::CargarDatosForm()
+{
+    TClientDataSet* datos = dataset(kDatosForm);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.loadMethod, FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        datos->SetIndexFieldNames(QString());
+        call->getDataSet(datos);
+        TClientDataSet* tb = dataset(kTrabajo);
+        for (const CareMerge& m : FSpec.loadMerges) {
+            tb->Close();
+            call->getDataSet(tb, nullptr, m.result, false, true);
+            if (tb->Active())
+                mergeRows(*tb, *dataset(m.dataset), m.key);
+        }
+    }
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    MostrarDatosForm();
+}
+
+void CareEventForm::mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, const QString& AKey) const
+{
+    if (!ATarget.Active() || !ATarget.FindField(AKey) || !ASource.FindField(AKey))
+        return;
+    const int keep = ATarget.RecNo();
+    for (ASource.First(); !ASource.Eof(); ASource.Next()) {
+        if (!ATarget.Locate(AKey, ASource.FieldByName(AKey)->Value()))
+            continue;
+        ATarget.Edit();
+        for (int i = 0; i < ASource.FieldCount(); ++i)
+            if (TField* f = ATarget.FindField(ASource.Fields(i)->FieldName()))
+                f->SetValue(ASource.Fields(i)->Value());
+        ATarget.Post();
+    }
+    if (keep > 0)
+        ATarget.SetRecNo(keep);
+}
+
+void CareEventForm::ValidarDatosEntrada()
+{
+    for (const CareRequired& r : FSpec.required) {
+        QWidget* w = control(r.control);
+        if (!w || (r.onlyWhenEnabled && !w->isEnabled()) || (r.onlyWhenVisible && w->isHidden()))
+            continue;
+        VerificarRequerido(w, r.message);
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool CareEventForm::attentionTimeEditable() const
+{
+    return FSpec.attentionTime && dbHoraAtn->isEnabled() && (FOperation == rcAdd || FOperation == rcMod);
+}
+
+void CareEventForm::btAceptarClick()
+{
+    {
+        auto close = FormHelpers::ScopeExit([this] {
+            if (dmLocal && dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        VerificarOnExits();
+        ValidarDatosEntrada();
+        TClientDataSet* datos = dataset(kDatosForm);
+        TFormUtil::generarDataForm(this, datos);
+        if (attentionTimeEditable() && dbHoraAtn->Value().isValid()) {
+            FFechaIni = dbHoraAtn->Value();
+            FFechaAtnSent = FFechaIni;
+        } else {
+            FFechaAtnSent = naive::dateTime(naive::epochOfSerials());
+        }
+        TClientDataSet* trabajo = dataset(kTrabajo);
+        {
+            TTCPClientCall call(*dmLocal->svrCont, FSpec.saveMethod, FSpec.serverClass);
+            addCallParams(call.client(), FSpec.saveParams);
+            trabajo->Close();
+            call->getDataSet(trabajo);
+        }
+        AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
+        AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
+        dropDraft();
+    }
+    Close(mrOk);
+}
+
+void CareEventForm::addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const
+{
+    for (const CareParam& p : AParams) {
+        const QString name = p.paramName();
+        switch (p.kind) {
+        case CareParam::IngresoId: ACall.AddParam(name, FIngresoId); break;
+        case CareParam::NovedadId: ACall.AddParam(name, FNovedadId); break;
+        case CareParam::NovedadIn: ACall.AddParam(name, FNovedadIn); break;
+        case CareParam::ItemId: ACall.AddParam(name, FItemId); break;
+        case CareParam::Operacion: ACall.AddParam(name, int(FOperation)); break;
+        case CareParam::FormId: ACall.AddParam(name, FFormId); break;
+        case CareParam::FechaIni: ACall.AddParam(name, FFechaIni); break;
+        case CareParam::FechaAtn: ACall.AddParam(name, FFechaAtnSent); break;
+        case CareParam::DatosForm: ACall.AddParam(name, dataset(kDatosForm)); break;
+        case CareParam::DataSet: ACall.AddParam(name, dataset(p.dataset)); break;
+        case CareParam::Member: {
+            const QVariant v = memberValue(name);
+            if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+                ACall.AddParam(name, int64_t(v.toLongLong()));
+            else if (v.typeId() == QMetaType::QDateTime)
+                ACall.AddParam(name, v.toDateTime());
+            else
+                ACall.AddParam(name, v.toString());
+            break;
+        }
+        }
+    }
+}
+
+QVariant CareEventForm::memberValue(const QString& AName) const
+{
+    throw AppError(QStringLiteral("El formulario %1 no da el valor %2.").arg(FSpec.className, AName));
+}
+
+void CareEventForm::btCerrarClick()
+{
+    Close(mrCancel);
+}
+
+// ---------------------------------------------------------------- view mode actions
+
+void CareEventForm::acEditarExecute()
+{
+    StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                      QStringLiteral("NovedadId=") + QString::number(FNovedadId), QStringLiteral("Operacion=1")};
+    QPointer<CareEventForm> self(this);
+    OpenNewForm(FSpec.library, FSpec.className, &params,
+                [self](QObject* s, StringList& r) {
+                    if (self)
+                        self->AtencionEditFinish(s, r);
+                },
+                true);
+}
+
+bool CareEventForm::acEditarEnabled() const
+{
+    if (!acEditar->hasExecuteHandler() || !dmLocal)
+        return false;
+    switch (FSpec.editRule) {
+    case CareEditRule::OpenRecord:
+        return ingresoText(QStringLiteral("Estado")) == QLatin1String("AC")
+               && fieldText(dmLocal->tbNovedad, QStringLiteral("Estado")) == QLatin1String("AC");
+    case CareEditRule::AuthorWithinDay: {
+        const QDateTime atencion = rowDate(dmLocal->tbNovedad, QStringLiteral("FechaAtn"));
+        return fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")) == FUsuarioId && atencion.isValid()
+               && FFechaIni.isValid() && atencion > FFechaIni.addDays(-1);
+    }
+    }
+    return false;
+}
+
+void CareEventForm::AtencionEditFinish(QObject*, StringList&)
+{
+    // The edit copy has saved: the record is read again once it has finished closing.
+    postDeferred([this] { CargarDatosForm(); });
+}
+
+void CareEventForm::acResponsableExecute()
+{
+    if (MessageDlg(QStringLiteral("Confirma Aceptar la Responsabilidad sobre los Información registrada en esta "
+                                  "Atención? "),
+                   mtConfirmation, mbYesNo)
+        != mrYes)
+        return;
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AsignarResponsableAtencion"), FSpec.serverClass);
+    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+    call->getDataSet(dmLocal->tbNovedad);
+}
+
+bool CareEventForm::acResponsableEnabled() const
+{
+    return acResponsable->hasExecuteHandler() && dmLocal && !FSpec.responsableStates.isEmpty()
+           && FSpec.responsableStates.contains(ingresoText(QStringLiteral("Estado")))
+           && dmLocal->tbNovedad->Active() && !dmLocal->tbNovedad->IsEmpty()
+           && fieldInt(dmLocal->tbNovedad, QStringLiteral("ResponsId")) != FUsuarioId;
+}
+
+void CareEventForm::acImprimirExecute(int ATag)
+{
+    TdmPrint print(this);
+    auto close = FormHelpers::ScopeExit([this] {
+        if (dmLocal->svrCont)
+            dmLocal->svrCont->CloseConexion();
+    });
+    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    if (!FSpec.printMethod.isEmpty()) {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.printMethod, FSpec.serverClass);
+        addCallParams(call.client(), FSpec.printParams);
+        bool first = true;
+        for (const CareResult& r : FSpec.printResults) {
+            call->getDataSet(dataset(r.dataset), nullptr, r.result, first, true);
+            first = false;
+        }
+        if (first)
+            call->ExecuteUpdate();
+    }
+    beforePrint();
+    TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
+    PrintBinding binding{.code = FSpec.reportCode};
+    for (const CareReportData& d : FSpec.reportDataSets)
+        binding.datasets.append({.userName = d.name, .dataset = d.dataset});
+    PrintActionOptions options;
+    options.canDesign = [this] { return right(QStringLiteral("DSG")); };
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
+
+void CareEventForm::acCopiarUltEvolExecute()
+{
+    if (MessageDlg(FSpec.copyQuestion, mtConfirmation, mbYesNo) != mrYes)
+        return;
+    TClientDataSet* datos = dataset(kDatosForm);
+    datos->SetIndexFieldNames(QString());
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.copyMethod, FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("FormId"), FFormId);
+        call->getDataSet(datos);
+    }
+    if (!datos->Active() || datos->IsEmpty() || !datos->FindField(QStringLiteral("NombreVar")))
+        return;
+    datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+    TFormUtil::cargarDataForm(this, datos);
+    // One copy per opening.
+    acCopiarUltEvol->setExecuteHandler({});
+}
+
+QString CareEventForm::DiagnosticoPpalPropertiesValidate(QWidget* ACombo, const QString& AText)
+{
+    QString labelName;
+    for (const CareDiagnosis& d : FSpec.diagnoses)
+        if (d.combo == ACombo->objectName())
+            labelName = d.label;
+    if (auto* label = findChild<Label*>(labelName))
+        label->setText(QString());
+    CodeCheck check = diagnosisCheck(ACombo->objectName());
+    check.labelObject = labelName;
+    check.labelField = QStringLiteral("NombreDiag");
+    if (FSpec.notificationReminder)
+        check.after = [](TClientDataSet& reply, DataEditor&) {
+            TField* tipo = reply.FindField(QStringLiteral("TipoNotId"));
+            if (tipo && !tipo->IsNull() && tipo->AsInteger() == 1)
+                MessageDlg(QStringLiteral("El Dx es un eventos de interés en salud pública, recuerde realizar la ficha "
+                                          "de Notificación del evento"),
+                           mtInformation, mbOK);
+        };
+    CodeCheckEnv env;
+    env.conn = dmLocal ? dmLocal->svrCont : nullptr;
+    env.dataset = [this](const QString& name) { return dmLocal ? dmLocal->dataset(name) : nullptr; };
+    env.form = this;
+    auto* editor = DataEditor::of(ACombo);
+    return editor ? runCodeCheck(check, env, *editor, AText) : QString();
+}
+
+// ---------------------------------------------------------------- helpers
+
+TClientDataSet* CareEventForm::dataset(const QString& AName) const
+{
+    return &dmLocal->requireDataSet(AName);
+}
+
+QWidget* CareEventForm::control(const QString& AName) const
+{
+    return AName.isEmpty() ? nullptr : findChild<QWidget*>(AName);
+}
+
+QString CareEventForm::ingresoText(const QString& AField) const
+{
+    return dmLocal ? fieldText(dmLocal->dataset(kIngreso), AField) : QString();
+}
+
+QDateTime CareEventForm::fechaSys() const
+{
+    return dmLocal ? dmLocal->FFechaSys : QDateTime();
+}

@@ -1,0 +1,183 @@
+#pragma once
+// The care-event form template: the base of every form that records one clinical event
+// of an admission, driven by the member's CareEventSpec (CareEventSpec.h).
+//
+// What the template builds, by the names the members' code and tests use:
+//   pnDatos         everything below the bars; fills the form in view mode
+//   pcAtencion      the member's pages (addPage), then tsAtencion " Registro " (view mode
+//                   only): dbNombreRsp (NombreRsp), dbNombreUsr (PersonalNom), btResponsable
+//   pnAceptar       lbPaciente, btAceptar "Aceptar", btCerrar "Cancelar" (new and modify)
+//   pnMenu          the bar mnAtencion "Atención" (view mode): the spec's toolbar, with
+//                   btEditar for acEditar and btImprimir (print, preview, design)
+//   mnHistoria      the bar "Historia" (new and modify): btHistoria "Historia Clínica"
+//                   (acHistoria, acLaboratorio) and btnCopiarUltCns (acCopiarUltEvol)
+//   dbHoraAtn       the attention date-time (FechaAtn of the record row through dsNovedad);
+//                   the member places it among its controls
+//   actions         acEditar, acImprimir (Tag 0), acPreliminar (1), acDiseno (2),
+//                   acResponsable, acHistoria, acLaboratorio, acCopiarUltEvol in acManager
+// A member derives, passes its spec, builds its pages in its constructor (addPage, its
+// own actions through addAction) and overrides the hooks below; the steps themselves
+// keep the names the clinical forms use (CrearRegistroNuevo, ModificarRegistro, ...),
+// virtual so that a member may extend one (calling the template's first).
+//
+// Results handed back: after a save, "Operacion=<mode>" then the object line "Novedad"
+// (the saved row, in tbTrabajo); cancel hands back nothing.
+//
+// Drafts: a member whose spec says `autosave` keeps its new record as a draft; the
+// template calls reloadDraft() when a new record opens (after pre-filling) and
+// dropDraft() after a successful save. Both do nothing yet: the draft store of the
+// clinical form engine attaches here.
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "health/formengine/CareEventSpec.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+class Action;
+class ActionList;
+class ClinicalDataModule;
+class DateTimeEdit;
+class Label;
+class PageControl;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class TClientDataSet;
+class TDataSource;
+class TTCPClient;
+class TFindHosp;
+class TabSheet;
+class ToolBar;
+
+class CareEventForm : public TfrmBase {
+    Q_OBJECT
+public:
+    CareEventForm(const CareEventSpec& ASpec, QObject* AOwner);
+    ~CareEventForm() override;
+
+    const CareEventSpec& spec() const { return FSpec; }
+
+    void doCreateForm(StringList& AParams) override;
+
+    // --- The template's steps ---
+    virtual void setIniParams();
+    void VerificarPermisos();
+    void VerificarEstadoNovedad();
+    virtual void CrearRegistroNuevo();
+    virtual void ModificarRegistro();
+    virtual void ConsultarRegistro();
+    virtual void MostrarDatosForm();
+    virtual void CargarDatosForm();
+    virtual void ValidarDatosEntrada();
+    void btAceptarClick();
+    void btCerrarClick();
+    void acEditarExecute();
+    bool acEditarEnabled() const;
+    void AtencionEditFinish(QObject* Sender, StringList& AParams);
+    void acResponsableExecute();
+    bool acResponsableEnabled() const;
+    void acImprimirExecute(int ATag);
+    void acCopiarUltEvolExecute();
+    // The check of a typed diagnosis code (ACombo is one of the spec's diagnosis boxes):
+    // "" when accepted, else the editor's error text. Never raises.
+    QString DiagnosticoPpalPropertiesValidate(QWidget* ACombo, const QString& AText);
+
+    // --- State ---
+    ClinicalDataModule* dmLocal = nullptr;
+    TFindHosp* FFindHosp = nullptr;
+    int FIngresoId = 0;
+    int FNovedadId = 0;
+    int FNovedadIn = 0;
+    int FItemId = 0;
+    int FFormId = 0;
+    int FUsuarioId = 0;
+    TRecOperation FOperation = rcAdd;
+    QDateTime FFechaIni;
+    bool FHistorico = false;
+    // The answer of a right the spec asks ("ACT", "SLD"...); false when not asked.
+    bool right(const QString& AOption) const { return FRights.value(AOption); }
+    // The data module's dataset of that name (raises naming it when missing).
+    TClientDataSet* dataset(const QString& AName) const;
+    // The admission's name/value rows read for a new record (getIngresoData).
+    TClientDataSet* tbDatosIngreso = nullptr;
+
+    // --- Controls ---
+    ActionList* acManager = nullptr;
+    Action* acEditar = nullptr;
+    Action* acImprimir = nullptr;
+    Action* acPreliminar = nullptr;
+    Action* acDiseno = nullptr;
+    Action* acResponsable = nullptr;
+    Action* acHistoria = nullptr;
+    Action* acLaboratorio = nullptr;
+    Action* acCopiarUltEvol = nullptr;
+    ToolBar* mnHistoria = nullptr;
+    QToolButton* btHistoria = nullptr;
+    QToolButton* btnCopiarUltCns = nullptr;
+    QWidget* pnMenu = nullptr;
+    ToolBar* mnAtencion = nullptr;
+    QToolButton* btEditar = nullptr;
+    QToolButton* btImprimir = nullptr;
+    QWidget* pnDatos = nullptr;
+    PageControl* pcAtencion = nullptr;
+    TabSheet* tsAtencion = nullptr;
+    Label* dbNombreRsp = nullptr;
+    Label* dbNombreUsr = nullptr;
+    QToolButton* btResponsable = nullptr;
+    QWidget* pnAceptar = nullptr;
+    Label* lbPaciente = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCerrar = nullptr;
+    DateTimeEdit* dbHoraAtn = nullptr;
+    TDataSource* dsNovedad = nullptr;
+
+protected:
+    // --- Hooks of the member's content ---
+    // The form's own data module (a ClinicalDataModule the form owns).
+    virtual ClinicalDataModule* createDataModule() = 0;
+    // After the opening call's results are read, before the mode's step.
+    virtual void afterOpeningCall() {}
+    // The care programme's row of a new record (CarePrefill::ProgramDefaults).
+    virtual void memberProgramDefaults(TClientDataSet& APrograma) { (void)APrograma; }
+    // The member's defaults of a new record (CarePrefill::MemberDefaults).
+    virtual void memberDefaults() {}
+    // Rights beyond the table (after it), for actions governed by more than one right.
+    virtual void memberRights() {}
+    // A save or print parameter of kind Member.
+    virtual QVariant memberValue(const QString& AName) const;
+    // The member's further calls before the record prints (the datasets it binds are
+    // the spec's reportDataSets).
+    virtual void beforePrint() {}
+    // The draft of a new record (see the header's note).
+    virtual void reloadDraft() {}
+    virtual void dropDraft() {}
+
+    // --- Helpers for members ---
+    // A page of pcAtencion, before " Registro ".
+    TabSheet* addPage(const QString& AName, const QString& ACaption);
+    // An action of the form's list with an image of the session's list (by name).
+    Action* addAction(const QString& AName, const QString& ACaption, const QString& AImage = QString(), int ATag = 0);
+    // Runs one pre-filling step (members that write their own order of steps).
+    void prefillStep(CarePrefill AStep);
+    // The admission row's text and the record row's values.
+    QString ingresoText(const QString& AField) const;
+    QDateTime fechaSys() const;
+    // The date-time sent for the attention (the zero date-time when the user may not set it).
+    bool attentionTimeEditable() const;
+
+private:
+    void buildFrame();
+    void buildToolbar();
+    void bindDiagnoses();
+    void readOpeningResults();
+    void readParams(const StringList& AParams);
+    void addCallParams(TTCPClient& ACall, const SpecList<CareParam>& AParams) const;
+    void mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, const QString& AKey) const;
+    QWidget* control(const QString& AName) const;
+
+    const CareEventSpec& FSpec;
+    QHash<QString, bool> FRights;
+    QDateTime FFechaAtnSent;
+};

@@ -1,0 +1,211 @@
+#pragma once
+// The table of one care-event form: what a member of the care-event template varies.
+//
+// Every form that records one clinical event of an admission (a consultation, an
+// evolution, a triage, an order to or an exit from a stay, the discharge order...) is a
+// CareEventForm (CareEventForm.h) built from one constant CareEventSpec. The template
+// writes the method set once: opening in one of three modes ("Operacion" 0 new, 1
+// modify, 6 view), the opening call, pre-filling, the ownership check and the edit-time
+// lock, the read-only view with its toolbar, loading, required fields, saving with the
+// name/value rows "DatosForm" (TFormUtil), the edit copy, co-responsibility, printing,
+// the copy of the last record, the diagnosis check and the rights. A member gives this
+// table and writes only its content (controls, its own defaults and checks) through
+// the template's virtual hooks.
+//
+// The consultation's table, the reference member:
+//
+//   const CareEventSpec kConsulta{
+//       .className = "TfrmPatientAdmissionCons", .caption = "Consulta Médica",
+//       .library = "PATIENTADMISSION.BPL", .defaultFormId = 2,
+//       .openMethod = "getParamsFormConsulta",
+//       .openResults = {careTable("Ingreso", "tbIngreso", "tbIngresoFld"), careTable("Novedad", "tbNovedad"),
+//                       careTable("Empresa", "tbEmpresa"), careRows("Sistema", "tbSistema"),
+//                       careCombo("CausaExt", "CausaExtConsulta", "CausaNombre", "CausaCod"),
+//                       careServerTime("FechaSys"), careTable("SignosVitales", "tbSignoVital")},
+//       .loadMethod = "getNovedadDataConsulta", .loadMerges = {{"Sistema", "tbSistema", "Codigo"}},
+//       .saveMethod = "guardarNovedadConsulta",
+//       .saveParams = {careParam(CareParam::IngresoId), ..., careParam(CareParam::DatosForm),
+//                      careDataSet("Sistema", "tbSistema")},
+//       .lockNoun = "la Consulta",
+//       .ownershipMessage = "No se puede Modificar Consultas Registrada por otro Profesional", ...
+//   };
+//
+// Rows name every member they fill; the lists are SpecLists compiled once in the
+// engine, so a member's unit stays a table and its hooks.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
+#include <QString>
+#include <QStringList>
+
+// One named result of the opening call and where it goes. The first row runs the call;
+// every other row reads the same reply.
+struct CareResult {
+    [[no_unique_address]] NamedOnly named{};
+    enum Kind {
+        Table,        // loaded into `dataset`, its fields rebuilt (plus those of `extraFields`)
+        Rows,         // rows copied into `dataset` by field name: the dataset keeps its fields
+        Combo,        // the items of the image combo `control` (`description`, `value`)
+        ServerTime,   // the server's date-time: a one-row table with the field FechaSys, or a value
+    };
+    Kind kind = Table;
+    QString result{};        // the reply's member ("Ingreso", "FechaSys")
+    QString dataset{};       // Table, Rows: the data module's dataset
+    QString extraFields{};   // Table: the field template appended (the client-side fields)
+    QString control{};       // Combo: the image combo's objectName
+    QString description{};   // Combo: the field shown
+    QString value{};         // Combo: the field stored
+    ~CareResult();
+};
+CareResult careTable(const QString& AResult, const QString& ADataSet, const QString& AExtraFields = QString());
+CareResult careRows(const QString& AResult, const QString& ADataSet);
+CareResult careCombo(const QString& AResult, const QString& AControl, const QString& ADescription,
+                     const QString& AValue);
+CareResult careServerTime(const QString& AResult = QStringLiteral("FechaSys"));
+
+// A saved record's further rows merged back into a grid of the form when it loads: each
+// row of the load call's `result` updates the row of `dataset` with the same `key`;
+// rows without a match are ignored.
+struct CareMerge {
+    QString result;
+    QString dataset;
+    QString key;
+};
+
+// One parameter of a call, in the order the call adds them.
+struct CareParam {
+    enum Kind {
+        IngresoId,     // the admission (integer)
+        NovedadId,     // the record; 0 for a new one
+        NovedadIn,     // the event the new record derives from
+        ItemId,        // the item the record answers
+        Operacion,     // the mode (0 new, 1 modify)
+        FormId,        // the form type
+        FechaIni,      // the record's attention time: the server time at opening, or dbHoraAtn
+        FechaAtn,      // dbHoraAtn when it is enabled, else the zero date-time
+        DatosForm,     // the name/value rows of the form's data controls
+        DataSet,       // a dataset of the data module, sent whole
+        Member,        // a value the member gives (CareEventForm::memberValue)
+    };
+    Kind kind = IngresoId;
+    QString name{};      // the parameter's name; empty: the kind's own name
+    QString dataset{};   // DataSet: the dataset sent
+
+    // The name sent.
+    QString paramName() const;
+};
+CareParam careParam(CareParam::Kind AKind, const QString& AName = QString());
+CareParam careDataSet(const QString& AName, const QString& ADataSet);
+CareParam careMember(const QString& AName);
+
+// A right asked of the member's program when the form opens. When refused, the execute
+// handlers of `actions` are removed (the actions stay disabled, no message), and with
+// `hideButtons` their buttons are hidden too. Every answer is kept (CareEventForm::right).
+struct CareRight {
+    [[no_unique_address]] NamedOnly named{};
+    QString option{};
+    QStringList actions{};
+    bool hideButtons = false;
+    ~CareRight();
+};
+
+// A data control that must hold a value before saving (VerificarRequerido's rule),
+// checked in table order; the first missing one is focused and its message raised.
+struct CareRequired {
+    [[no_unique_address]] NamedOnly named{};
+    QString control{};
+    QString message{};
+    bool onlyWhenEnabled = false;   // checked only while the control is enabled
+    bool onlyWhenVisible = false;   // checked only while the control is visible
+    ~CareRequired();
+};
+
+// A diagnosis code box and the label that shows the diagnosis' name.
+struct CareDiagnosis {
+    QString combo;
+    QString label;
+};
+
+// A report dataset: the name the report knows it by and the data module's dataset
+// ("tbAtencion" is the one-row table TFormUtil builds from the form when it prints).
+struct CareReportData {
+    QString name;
+    QString dataset;
+};
+
+// The steps that pre-fill a new record, in the member's order.
+enum class CarePrefill {
+    ProgramDefaults,   // the care programme's row (getProgramaPyPIngreso) into memberProgramDefaults()
+    AdmissionData,     // the admission's name/value rows (getIngresoData) into the controls
+    PreviousRecord,    // the patient's previous record of the class (getHistoriaData) into the controls
+    MemberDefaults,    // CareEventForm::memberDefaults()
+    StampRecord,       // the record row's FechaAtn = the opening server time (a row appended if none)
+};
+
+// Which rule enables the edit copy ("Actualizar"), besides its handler.
+enum class CareEditRule {
+    OpenRecord,        // the admission's Estado "AC" and the record's Estado "AC"
+    AuthorWithinDay,   // the record's PersonalId is the user and its FechaAtn is less than a day old
+};
+
+extern template class SpecList<CareResult>;
+extern template class SpecList<CareMerge>;
+extern template class SpecList<CareParam>;
+extern template class SpecList<CareRight>;
+extern template class SpecList<CareRequired>;
+extern template class SpecList<CareDiagnosis>;
+extern template class SpecList<CareReportData>;
+extern template class SpecList<CarePrefill>;
+
+struct CareEventSpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString className{};      // the registered class, also the "Formulario" of getHistoriaData
+    QString caption{};
+    QString library{};        // the program rights are asked on; the library of the edit copy
+    int defaultFormId = 0;    // "FormId" when the opening lines give none
+
+    // --- Opening, loading, saving, printing (THospital) ---
+    QString serverClass = QStringLiteral("THospital");
+    QString openMethod{};                 // IngresoId, NovedadId
+    SpecList<CareResult> openResults{};
+    QString loadMethod{};                 // IngresoId, NovedadId; first result: "DatosForm" rows
+    SpecList<CareMerge> loadMerges{};
+    QString saveMethod{};
+    SpecList<CareParam> saveParams{};     // in order; first result: the saved record row
+    QString printMethod{};                // empty: the record prints without a call of its own
+    SpecList<CareParam> printParams{};    // in order
+    SpecList<CareResult> printResults{};  // Table rows read from the print call
+    QString reportCode{};
+    SpecList<CareReportData> reportDataSets{};   // in the report's order
+    QString copyMethod{};                 // the copy of the last record (IngresoId, FormId); empty: none
+    QString copyQuestion{};
+
+    // --- Rules ---
+    QString lockNoun{};                   // the record's name in the lock message ("la Consulta")
+    QString ownershipMessage{};           // empty: modify makes no ownership check
+    bool actLiftsOwnership = true;        // the right "ACT" lifts the ownership check
+    bool forceViewWhenClosed = true;      // an admission that is not "AC" opens in view mode
+    CareEditRule editRule = CareEditRule::OpenRecord;
+    QStringList responsableStates{};      // admission states enabling co-responsibility; empty: none
+    bool hideEditWhenLocked = true;       // view mode hides the edit button once the lock has run out
+    bool notificationReminder = true;     // a diagnosis flagged TipoNotId 1 reminds of its notification
+    SpecList<CareRight> rights{};         // in the order asked
+    SpecList<CareRequired> required{};    // the template's required fields, in order
+    SpecList<CareDiagnosis> diagnoses{};  // looked up as typed and checked on leaving
+    SpecList<CarePrefill> prefill{};      // a new record's steps, in order
+
+    // --- Screen ---
+    bool historyBar = true;               // the bar "Historia" in new and modify modes
+    bool attentionTime = true;            // dbHoraAtn (enabled with "ACT" in new and modify modes)
+    bool registroPage = true;             // the page " Registro " (view mode)
+    bool patientHeader = true;            // lbPaciente
+    bool autosave = false;                // a new record keeps a draft (see CareEventForm)
+    QString focusControl{};               // focused first in new and modify modes
+    // The view toolbar's actions in order; a name starting with "|" begins a group.
+    // "acImprimir" stands for the print button with its drop-down (print, preview, design).
+    QStringList toolbar{};
+
+    ~CareEventSpec();
+
+    // What is wrong with the table, in the order found; empty when sound.
+    SpecProblems problems() const;
+};
