@@ -21,6 +21,11 @@ FormDock::~FormDock()
     release();
 }
 
+PageControl* FormDock::pages() const
+{
+    return qobject_cast<PageControl*>(FPages.data());
+}
+
 void FormDock::release()
 {
     TfrmBase* previous = FForm.data();
@@ -29,10 +34,10 @@ void FormDock::release()
     QObject::disconnect(FGone);
     FForm = nullptr;
     // Out of its page first, so the page control never shows a form being freed.
-    if (FPages) {
-        const int page = FPages->indexOf(previous);
+    if (PageControl* pc = pages()) {
+        const int page = pc->indexOf(previous);
         if (page >= 0)
-            FPages->removeTab(page);
+            pc->removeTab(page);
     }
     previous->hide();
     previous->setParent(nullptr);
@@ -47,10 +52,10 @@ void FormDock::forget()
         return;
     QObject::disconnect(FGone);
     FForm = nullptr;
-    if (FPages) {
-        const int page = FPages->indexOf(previous);
+    if (PageControl* pc = pages()) {
+        const int page = pc->indexOf(previous);
         if (page >= 0)
-            FPages->removeTab(page);
+            pc->removeTab(page);
     }
     previous->hide();
     formGone();
@@ -63,11 +68,15 @@ void FormDock::dock(TfrmBase* AForm)
     release();
     FForm = AForm;
     // A form freed by anyone else leaves the dock empty and its page goes with it.
-    FGone = connect(AForm, &QObject::destroyed, this, [this] { formGone(); });
-    if (FPages) {
-        AForm->setPageParent(FPages);
-        AForm->setTabParent(FPages);
-        FPages->setCurrentIndex(FPages->addPage(AForm, AForm->Caption()));
+    // Cleared first: while `destroyed` runs the form is no longer a TfrmBase.
+    FGone = connect(AForm, &QObject::destroyed, this, [this] {
+        FForm.clear();
+        formGone();
+    });
+    if (PageControl* pc = pages()) {
+        AForm->setPageParent(pc);
+        AForm->setTabParent(pc);
+        pc->setCurrentIndex(pc->addPage(AForm, AForm->Caption()));
     } else if (FPanel) {
         AForm->setParent(FPanel, Qt::Widget);
         AForm->setPageParent(FPanel);
@@ -80,6 +89,7 @@ void FormDock::formGone()
 {
     // The page control drops the page of a deleted widget itself; only the current
     // page needs setting back.
-    if (FPages && FPages->count() > FHomePage && FHomePage >= 0 && !FForm)
-        FPages->setCurrentIndex(FHomePage);
+    PageControl* pc = pages();
+    if (pc && pc->count() > FHomePage && FHomePage >= 0 && !FForm)
+        pc->setCurrentIndex(FHomePage);
 }

@@ -33,8 +33,10 @@ public:
 
 private:
     void formGone();
+    // The page control, while it is one: a control being destroyed is none any more.
+    PageControl* pages() const;
 
-    QPointer<PageControl> FPages;
+    QPointer<QWidget> FPages;
     QPointer<QWidget> FPanel;
     int FHomePage = 0;
     QPointer<TfrmBase> FForm;

@@ -397,7 +397,12 @@ void TfrmPatientAdmissionIngr::MostrarNovedadIni()
     FNovedadIni->setSelected(true);
     for (QTreeWidgetItem* n = FNovedadIni; n; n = n->parent())
         n->setExpanded(true);
-    tvHistoriaClick();
+    // While the hub opens, a form that cannot be docked is told and the hub opens all the
+    // same: the other events stay within reach.
+    if (FLoading)
+        guarded([this] { tvHistoriaClick(); });
+    else
+        tvHistoriaClick();
 }
 
 // ---------------------------------------------------------------- choosing and docking

@@ -1,6 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the demo fixtures, "Registros de Pacientes" opened from the ribbon with the
-// work place's admissions and an admission opened for modification.
+// work place's admissions and an admission opened for modification; the episode hub of an
+// admission with its recorded events docked one by one, and a new discharge order.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -11,8 +12,10 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,82 @@ TEST(PatientAdmissionDemo, TheDeskListsTheWorkPlaceAndOpensTheRecord)
         EXPECT_EQ(record->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"))->RecordCount(), 1);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     }
+}
+
+// The form docked in a hub (the one its form area shows).
+TfrmBase* dockedIn(TfrmBase* hub)
+{
+    auto* area = fd::find<QWidget>(hub, QStringLiteral("pcFormas"));
+    for (TfrmBase* f : area->findChildren<TfrmBase*>())
+        if (f->isVisibleTo(area))
+            return f;
+    return nullptr;
+}
+
+TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    TfrmBase* list = main->activeForm();
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    auto detail = [&](int ingresoId) -> TfrmBase* {
+        main->activateWindow();
+        EXPECT_TRUE(rows->Locate(QStringLiteral("IngresoId"), ingresoId));
+        list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+        EXPECT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+        fd::processEvents();
+        TfrmBase* hub = main->activeForm();
+        EXPECT_NE(hub, nullptr);
+        return hub && hub->objectName() == QLatin1String("frmPatientAdmissionIngr") ? hub : nullptr;
+    };
+
+    // An admission waiting for its exit to be confirmed: its record, consultation and order.
+    TfrmBase* hub = detail(1521);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(hub->Caption(), QStringLiteral("Ingreso 1521"));
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    QStringList opened;
+    for (const char* caption : {"Registro Paciente", "Consulta Médica", "Orden de Salida"}) {
+        const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(caption), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << caption;
+        tree->setCurrentItem(found.first());
+        fd::pressKey(tree, Qt::Key_Return);
+        fd::processEvents();
+        TfrmBase* form = dockedIn(hub);
+        ASSERT_NE(form, nullptr) << caption << messages.texts().join('\n').toStdString();
+        opened << form->objectName();
+    }
+    EXPECT_EQ(opened, (QStringList{"frmPatientAdmissionEdit", "frmPatientAdmissionCons", "frmPatientAdmissionSald"}));
+    auto* actions = dockedIn(hub)->findChild<ActionList*>(QStringLiteral("acManager"));
+    actions->updateNow();
+    EXPECT_TRUE(actions->find(QStringLiteral("acConfirmar"))->isEnabled());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+
+    // An open admission: a new discharge order from the hub's bar, saved.
+    hub->Close();
+    fd::processEvents();
+    hub = detail(1520);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_NE(dockedIn(hub), nullptr);
+    EXPECT_EQ(dockedIn(hub)->objectName(), QStringLiteral("frmPatientAdmissionEdit"));
+    hub->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acOrdenSalida")));
+    fd::processEvents();
+    TfrmBase* order = main->activeForm();
+    ASSERT_NE(order, nullptr);
+    ASSERT_EQ(order->objectName(), QStringLiteral("frmPatientAdmissionSald")) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::find<QLineEdit>(order, QStringLiteral("DiagnosticoSal"))->text(), QStringLiteral("I10X"));
+    auto* condicion = fd::find<QComboBox>(order, QStringLiteral("CondicionSalida"));
+    condicion->setCurrentIndex(0);
+    fd::clickButton(order, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(main->activeForm(), hub);
 }
 
 } // namespace

@@ -139,6 +139,19 @@ TEST_F(EpisodeHub, DockingOnlyWhatTheNodeNamesAndOnlyEventForms)
     EXPECT_EQ(opened("TfrmPatientAdmissionNots"), (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=8"}));
 }
 
+TEST_F(EpisodeHub, AFirstEventWhoseFormCannotLoadLeavesTheHubOpen)
+{
+    QList<QVariantMap> eventos = eventosDemo();
+    eventos[0].insert("ClassForm", "TfrmNoExiste");
+    reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso(), {{1, "URGENCIAS"}}, eventos));
+    TfrmBase* hub = openHub();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("No es posible cargar el formulario"))) << s(messages.lastText());
+    EXPECT_EQ(docked(hub), nullptr);
+    chooseNode(hub, QStringLiteral("Nivel 2"));
+    EXPECT_EQ(opened(kEventProbe).value(1), QStringLiteral("NovedadId=106"));
+}
+
 TEST_F(EpisodeHub, TheDockedFormGoesBeforeTheNextOneAsksTheServer)
 {
     QList<QVariantMap> eventos = {
