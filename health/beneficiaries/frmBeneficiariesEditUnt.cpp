@@ -723,6 +723,7 @@ void TfrmBeneficiariesEdit::bindChecks()
                      .refusals = {{.kind = CodeRefusal::NoRow, .message = "La ciudad especificada no es una ciudad válida"}},
                      .assign = {{"NombreCiudad", "NombreCiudad"}}};
     // The neighbourhoods follow the typed city, found or not.
+    markCodeBox(*dbCiudadId);
     dbCiudadId->OnValidate = [this, ciudad](QVariant& AValue, QString& AErrorText, bool& AError) {
         const QString text = AValue.toString();
         QString error = runCodeCheck(ciudad, checkEnv(), *dbCiudadId, text);
@@ -862,7 +863,7 @@ void TfrmBeneficiariesEdit::btAceptarClick()
     if (FOperacion != rcDel) {
         VerificarOnExits();
         // A code refused when its combo was left is not saved as typed.
-        FormHelpers::verifyEdits({dbCiudadId, dbEntidadId, dbOcupacion});
+        recheckCodeBoxes(this);
         for (const EditRequired& r : kEditRequired)
             VerificarRequerido(findChild<QWidget*>(QString::fromLatin1(r.control)), QString::fromUtf8(r.message));
         ValidarTipoDocumento();

@@ -529,6 +529,8 @@ void CatalogEditorForm::btAceptarClick()
     QWidget* focused = focusWidget();
     if (focused && isAncestorOf(focused))
         VerificarOnExits(focused);
+    // A code refused when its box was left is still in the record: check it again.
+    recheckCodeBoxes(this);
     for (const Required& r : m_spec.required) {
         QWidget* w = requireControl(r.objectName);
         if (!r.zeroIsEmpty) {

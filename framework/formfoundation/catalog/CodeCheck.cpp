@@ -1,6 +1,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -18,6 +19,10 @@ CodeRefusal::~CodeRefusal() = default;
 CodeCheck::~CodeCheck() = default;
 
 namespace {
+
+// Kept on the editor's widget: it is a code box, and whether its last check refused.
+constexpr char kCodeBox[] = "quorlaCodeBox";
+constexpr char kCodeRefused[] = "quorlaCodeRefused";
 
 void ensureEditing(TClientDataSet& rec)
 {
@@ -131,20 +136,53 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
 QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& AText)
 {
     const QString text = check.trimText ? AText.trimmed() : AText;
-    if (text.isEmpty() && !check.runWhenEmpty)
-        return QString();
-    try {
-        return runChecked(check, env, editor, text);
-    } catch (const AppError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+    QString error;
+    if (!text.isEmpty() || check.runWhenEmpty) {
+        try {
+            error = runChecked(check, env, editor, text);
+        } catch (const AppError& e) {
+            error = e.message();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
+    // A check that could not be made (a server error) counts as a refusal: checked again.
+    if (QWidget* w = editor.widget())
+        w->setProperty(kCodeRefused, !error.isEmpty());
+    return error;
+}
+
+void markCodeBox(DataEditor& editor)
+{
+    if (QWidget* w = editor.widget())
+        w->setProperty(kCodeBox, true);
+}
+
+void recheckCodeBoxes(QWidget* form)
+{
+    if (!form)
+        return;
+    const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->property(kCodeBox).toBool())
+            continue;
+        DataEditor* ed = DataEditor::of(w);
+        if (!ed || ed->widget() != w || (!ed->Modified() && !w->property(kCodeRefused).toBool()))
+            continue;
+        ed->setEditModified(true);
+        try {
+            ed->postEditValue();
+        } catch (...) {
+            SetFocusControl(w);
+            throw;
+        }
     }
 }
 
 void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env)
 {
     DataEditor* ed = &editor;
+    markCodeBox(editor);
     editor.OnValidate = [check = std::move(check), env = std::move(env), ed](QVariant& displayValue,
                                                                           QString& errorText, bool& error) {
         // Nothing is checked for a form that is going (its datasets may be gone).

@@ -99,5 +99,17 @@ struct CodeCheckEnv {
 // connection is released in every case.
 QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text);
 
-// Installs the check as the editor's OnValidate (replacing a handler it had).
+// Installs the check as the editor's OnValidate (replacing a handler it had), and makes
+// the editor a code box of its form (markCodeBox).
 void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env);
+
+// An editor whose OnValidate runs a code check of the form's own (runCodeCheck inside a
+// handler with more steps) counts among the boxes recheckCodeBoxes checks again.
+void markCodeBox(DataEditor& editor);
+
+// Before a save: every code box inside the form whose value was typed since it was
+// last checked, or was refused at its last check, is checked again (its value posted,
+// as on leaving it). Editors write their field as the user types, so a code refused
+// when its box was left is still in the record; a refusal now focuses the box (its
+// page in front) and raises the check's message.
+void recheckCodeBoxes(QWidget* form);

@@ -462,6 +462,54 @@ TEST_F(CatalogEditorTest, ARefusedCodeStopsAcceptWithItsMessage)
     EXPECT_EQ(codigo->text(), QStringLiteral("ZZ"));
 }
 
+TEST_F(CatalogEditorTest, ACodeRefusedWhenItsBoxWasLeftStopsAccept)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("No encontrado")}};
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    formdriver::MessageRecorder messages;
+    server.on(kSave, roomReply(true));
+    CatalogEditorForm& f = open(spec, {"Operacion=0", "SedeId=4"});
+    formdriver::show(&f);
+    auto* codigo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    auto* nombre = formdriver::find<TextEdit>(&f, QStringLiteral("dbNombreSala"));
+    enter(nombre, QStringLiteral("NORTE"));
+
+    // Typed, refused on leaving it (the record holds what was typed), then left again
+    // for a box the record reloads: a click on Aceptar checks it again and saves nothing.
+    server.on(kProducto, productReply({}));
+    formdriver::focus(codigo);
+    formdriver::typeText(codigo, QStringLiteral("zz"));
+    formdriver::focus(nombre);
+    formdriver::processEvents();
+    ASSERT_EQ(messages.service.messages().size(), 1);
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString(), QStringLiteral("ZZ"));
+    f.tbRegistro()->Post();   // the record posted by another step: the box shows the field again
+    formdriver::focus(nombre);
+    formdriver::clickButton(&f, QStringLiteral("btAceptar"));
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+    ASSERT_FALSE(messages.service.messages().isEmpty());
+    EXPECT_EQ(messages.service.messages().last(), QStringLiteral("No encontrado"));
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+
+    // Corrected: checked once more on Accept only when it changed since, then saved.
+    server.on(kProducto, productReply({{"5", "S-1", "GASA", "AC"}}));
+    codigo->selectAll();
+    formdriver::typeText(codigo, QStringLiteral("s-1"));
+    formdriver::focus(nombre);
+    formdriver::processEvents();
+    const int checks = requestsFor(kProducto).size();
+    formdriver::clickButton(&f, QStringLiteral("btAceptar"));
+    EXPECT_EQ(requestsFor(kProducto).size(), checks);
+    ASSERT_EQ(requestsFor(kSave).size(), 1);
+    EXPECT_EQ(sentRow(requestsFor(kSave).first(), QStringLiteral("Registro")).value(QStringLiteral("CodigoSala")).toString(),
+              QStringLiteral("S-1"));
+}
+
 // ---------------------------------------------------------------- pick lists
 
 TEST_F(CatalogEditorTest, PickListsFillTheirComboAndLeaveItToItsCheck)

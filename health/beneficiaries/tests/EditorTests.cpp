@@ -261,6 +261,10 @@ TEST_F(EditorTest, LookUpChecksRefuseWithTheirTexts)
     EXPECT_EQ(lastParams("TContable.getCiudad"), QStringList{"CiudadId=99999"});
     EXPECT_EQ(lastParams("THospital.getBarriosXCiudad"), QStringList{"CiudadId=99999"});
     EXPECT_EQ(fd::find<ImageComboBox>(f, "dbBarrioId")->count(), 0);
+    // Left refused, the city is checked again on acceptance and nothing is saved.
+    fd::focus(fd::find<QWidget>(f, "dbNombre1"));
+    EXPECT_EQ(aceptar(f).value(0), QStringLiteral("La ciudad especificada no es una ciudad válida"));
+    EXPECT_TRUE(calls("THospital.ActualizarBeneficiario").isEmpty());
 }
 
 TEST_F(EditorTest, PickListsOfOtherModulesFillTheirCombo)
