@@ -67,21 +67,27 @@ QString GetProgramVersion() { return GetAppVersion(QCoreApplication::application
 
 bool VersionReciente(const QString& a, const QString& b)
 {
-    QString va = a.isEmpty() ? QStringLiteral("0.0.0.0") : a;
-    QString vb = b;
-    while (va.contains(QLatin1Char('.'))) {
-        const int pa = va.indexOf(QLatin1Char('.'));
-        const int pb = vb.indexOf(QLatin1Char('.'));
-        const int na = StrToInt(va.left(pa));
-        const int nb = StrToInt(pb < 0 ? vb : vb.left(pb));
-        if (nb < na)
-            return true;
-        if (na < nb)
-            return false;
-        va = va.mid(pa + 1);
-        vb = pb < 0 ? QString() : vb.mid(pb + 1);
+    // Dotted numbers from the left; a field one version lacks counts as 0, so
+    // "4.0.28" and "4.0.28.0" are the same version.
+    static const QRegularExpression field(QStringLiteral("^\\d{1,9}$"));
+    const auto fields = [](const QString& v) {
+        const QString t = v.trimmed();
+        QStringList parts = t.isEmpty() ? QStringList{QStringLiteral("0")} : t.split(QLatin1Char('.'));
+        for (const QString& p : parts)
+            if (!field.match(p).hasMatch())
+                throw ConversionError(QStringLiteral("'%1' no es un número de versión válido").arg(v));
+        return parts;
+    };
+    const QStringList pa = fields(a);
+    const QStringList pb = fields(b);
+    const qsizetype n = std::max(pa.size(), pb.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint64 x = i < pa.size() ? pa[i].toLongLong() : 0;
+        const qint64 y = i < pb.size() ? pb[i].toLongLong() : 0;
+        if (x != y)
+            return x > y;
     }
-    return StrToInt(va) > StrToInt(vb);
+    return false;
 }
 
 int compareVersions(const QString& a, const QString& b)

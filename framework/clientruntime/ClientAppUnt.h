@@ -9,8 +9,9 @@ class StringList;
 QString GetAppVersion(const QString& fileName);
 // The running program's version.
 QString GetProgramVersion();
-// Whether version a is newer than b; both must have the same number of fields. An
-// empty a counts as "0.0.0.0"; a field that is not a number throws ConversionError.
+// Whether version a is newer than b, compared as dotted numbers from the left; a field
+// one of them lacks counts as 0 ("4.0.28" equals "4.0.28.0") and an empty version is
+// "0.0.0.0". A field that is not a number throws ConversionError.
 bool VersionReciente(const QString& a, const QString& b);
 // Dotted version numbers compared field by field as numbers, for the server's
 // VERSION and company versions: the first differing field decides, missing or

@@ -113,7 +113,11 @@ void ensureClass(const QString& libraryName, const QString& className, const QSt
     const QString modulesDir = QDir(programFolder).filePath(QStringLiteral("Modules"));
     const QString fileName = moduleFileName(libraryName, moduleFiles(modulesDir));
     const QString shownPath = modulesDir + QLatin1Char('/') + fileName;
-    const std::optional<QString> path = resolveInside(modulesDir, fileName);
+    // Module files are loaded by their bare name from Modules/ only: a name from a menu
+    // row or a diagram never reaches a file in another folder.
+    const bool bare = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
+                      && !fileName.contains(QLatin1Char(':'));
+    const std::optional<QString> path = bare ? resolveInside(modulesDir, fileName) : std::nullopt;
     if (!path)
         throw AppError(loadError(className, QStringLiteral("No se encontró la libreria asociada al formulario. (")
                                                 + shownPath + QStringLiteral(")")));

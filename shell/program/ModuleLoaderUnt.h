@@ -34,7 +34,8 @@ using ClassLookup = std::function<bool(const QString& className)>;
 
 // Makes sure className is registered: when lookup already finds it nothing is
 // loaded; otherwise the library's module file is loaded from
-// <programFolder>/Modules and the class looked up again. Throws AppError with
+// <programFolder>/Modules (a bare file name: never one in a folder below or beside it)
+// and the class looked up again. Throws AppError with
 // the loader's messages. Loaded modules stay loaded for the rest of the run.
 // A class the module registers that another module registered first keeps the
 // first one; the user is warned with both modules' names.

@@ -18,6 +18,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/Skins.h"
+#include "shell/common/UpdateCheckUnt.h"
 #include "shell/program/ModuleLoaderUnt.h"
 #include "shell/program/ShellUtilsUnt.h"
 #include "shell/program/dmMainUnt.h"
@@ -61,6 +62,22 @@ const char* const kCloseQuestion =
 
 void TfrmMain::setUpdateTaskStarter(UpdateTaskStarter starter) { updateTaskStarter() = std::move(starter); }
 
+void TfrmMain::keepBackgroundTask(QFuture<void> task, std::function<void()> stop)
+{
+    std::erase_if(FTasks, [](const BackgroundTask& t) { return t.task.isFinished(); });
+    FTasks.push_back({std::move(task), std::move(stop)});
+}
+
+void TfrmMain::endBackgroundTasks()
+{
+    for (BackgroundTask& t : FTasks)
+        if (!t.task.isFinished() && t.stop)
+            t.stop();
+    for (BackgroundTask& t : FTasks)
+        t.task.waitForFinished();
+    FTasks.clear();
+}
+
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -71,7 +88,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 
     // 1. The lists.
     FModulos = new StringListHolder(this);
-    FLogActual = std::make_unique<StringList>();
+    FLogActual = std::make_shared<ClientUpdate::UpdateLog>(ProgramFolder::path() + ProgramFolder::programName()
+                                                           + QStringLiteral(".upd"));
 
     // 2. The session data module and its "client" connection.
     FdmData = new TdmBase(this);
@@ -150,6 +168,8 @@ void TfrmMain::openSignIn()
 
 TfrmMain::~TfrmMain()
 {
+    // The update task uses the session's connections: it ends before they go.
+    endBackgroundTasks();
     // Forms the window owns go before the data modules they use.
     freeKeptInstances();
     while (pcMain->count() > 0) {

@@ -7,12 +7,14 @@
 #include "shell/program/MenuRibbonUnt.h"
 #include "shell/program/StringListHolder.h"
 
+#include <QFuture>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class PageControl;
@@ -21,6 +23,9 @@ class StringList;
 class TClientDataSet;
 class TdmBase;
 class TdmMain;
+namespace ClientUpdate {
+class UpdateLog;
+}
 
 class TfrmMain : public QMainWindow, public IFormHost {
     Q_OBJECT
@@ -32,6 +37,11 @@ public:
     // change; runs without being waited for. Set by the update feature; none by default.
     using UpdateTaskStarter = std::function<void(TfrmMain& main)>;
     static void setUpdateTaskStarter(UpdateTaskStarter starter);
+    // Work of the window's running on a pool thread: `stop` asks it to end, and the
+    // window waits for it before it goes.
+    void keepBackgroundTask(QFuture<void> task, std::function<void()> stop);
+    // Stops the background work and waits for it.
+    void endBackgroundTasks();
 
     // --- Form protocol handlers given to every form ---
     TfrmBase* AbrirFormulario(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
@@ -77,7 +87,9 @@ public:
     RibbonBar* ribbon() const { return rbMain; }
     PageControl* pages() const { return pcMain; }
     StringList& modulos() { return FModulos->list; }
-    StringList& logActual() { return *FLogActual; }
+    // The update log of this run ("<program>.upd"), shared with the update task.
+    ClientUpdate::UpdateLog& logActual() { return *FLogActual; }
+    std::shared_ptr<ClientUpdate::UpdateLog> updateLog() const { return FLogActual; }
     bool signedIn() const { return FLogInUsr; }
     int estadoMenu() const { return FEstadoMenu; }
     // The form on top of the active tab's stack, nullptr when none.
@@ -125,7 +137,12 @@ private:
     StringListHolder* FModulos; // the company's modules, also the object of svrParams "Modulos"
     bool FLogInUsr = false;
     int FEstadoMenu = 0;
-    std::unique_ptr<StringList> FLogActual;
+    std::shared_ptr<ClientUpdate::UpdateLog> FLogActual;
+    struct BackgroundTask {
+        QFuture<void> task;
+        std::function<void()> stop;
+    };
+    std::vector<BackgroundTask> FTasks;
     TClientDataSet* tbNovedad;
     RibbonBar* rbMain;
     PageControl* pcMain;

@@ -1,5 +1,6 @@
 // The program: the main window and nothing else; everything it needs is found
 // beside it (ini file, Modules/, Images/).
+#include "shell/program/ProgramUpdateUnt.h"
 #include "shell/program/frmMainUnt.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Talvex"));
     QApplication::setApplicationName(QStringLiteral("quorla"));
     QApplication::setApplicationDisplayName(QStringLiteral("quorla"));
+    TfrmMain::setUpdateTaskStarter(&ProgramUpdate::start);
     TfrmMain main;
     main.showMaximized();
     return app.exec();

@@ -2,6 +2,8 @@
 // fixture folder that scripts/run --standin serves.
 #include "shell/program/frmMainUnt.h"
 #include "shell/program/dmMainUnt.h"
+#include "shell/program/ProgramUpdateUnt.h"
+#include "shell/common/UpdateCheckUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSettings>
@@ -552,6 +555,100 @@ TEST_F(Shell, MenuDisplayStatesCycle)
         EXPECT_EQ(main->ribbon()->tabGroupsVisible(), e.groups) << main->estadoMenu();
     }
     EXPECT_EQ(main->estadoMenu(), 0);
+}
+
+// The program's update task, installed as the program's main() installs it.
+class ShellUpdate : public Shell {
+protected:
+    void SetUp() override
+    {
+        Shell::SetUp();
+        TfrmMain::setUpdateTaskStarter(&ProgramUpdate::start);
+    }
+    void TearDown() override
+    {
+        Shell::TearDown();
+        TfrmMain::setUpdateTaskStarter({});
+    }
+    void autoUpdate(const char* value)
+    {
+        setIniParam(QStringLiteral("SERVER"), QStringLiteral("AutoUpdate"), QString::fromLatin1(value), getProgramIniFile());
+    }
+    // Waits (running events) until the log holds that many lines.
+    bool logReaches(int lines)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (main->logActual().lines().size() < lines && t.elapsed() < 10000)
+            fd::processEvents();
+        return main->logActual().lines().size() >= lines;
+    }
+    void changeCompany()
+    {
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            modal->findChild<TextEdit*>(QStringLiteral("edPassWd"))->setText(QStringLiteral("Secreto#1"));
+            fd::clickButton(modal, QStringLiteral("btAceptar"));
+        });
+        ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+        fd::processEvents();
+    }
+};
+
+TEST_F(ShellUpdate, EachSignInAndCompanyChangeChecksAndLogsBesideTheProgram)
+{
+    autoUpdate("SI");
+    start();
+    signIn();
+    // The demo catalogue: files older than any build; this folder lacks the module.
+    ASSERT_TRUE(logReaches(5)) << s(main->logActual().lines().join('\n'));
+    main->endBackgroundTasks();   // the ini is written after the last line
+    EXPECT_EQ(s(main->logActual().lines().first()), "Verificando Actualización...");
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuApp2Update")).size(), 1);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuApp2Update")).first().sid), kSid);
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getLibreriasUpdate")).first().param(QStringLiteral("UpdateId"))), "0");
+
+    changeCompany();
+    ASSERT_TRUE(logReaches(9)) << s(main->logActual().lines().join('\n'));
+    ASSERT_TRUE(server.waitFor([&] { return calls(QStringLiteral("TConsole.getLibreriasUpdate")).size() == 2; }));
+    ASSERT_EQ(calls(QStringLiteral("TConsole.getMenuApp2Update")).size(), 2);
+    // The library of the first check went into place, and is not asked for again.
+    EXPECT_EQ(s(calls(QStringLiteral("TConsole.getLibreriasUpdate")).last().param(QStringLiteral("UpdateId"))), "1")
+        << s(main->logActual().lines().join('\n'));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Documentos/LEEME.txt"))));
+
+    // The whole log is beside the program, named after it.
+    QFile upd(dir.filePath(ProgramFolder::programName() + QStringLiteral(".upd")));
+    ASSERT_TRUE(upd.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(upd.readAll()), main->logActual().lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('|'));
+}
+
+TEST_F(ShellUpdate, OffUnlessTheIniSaysSoAndSaidOnce)
+{
+    start();
+    signIn();
+    changeCompany();
+    fd::processEvents();
+    EXPECT_EQ(main->logActual().lines(), QStringList{ClientUpdate::disabledLine()});
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.getMenuApp2Update")).isEmpty());
+}
+
+TEST_F(ShellUpdate, TheWindowStopsARunningCheckBeforeItGoes)
+{
+    autoUpdate("SI");
+    StandInReply stalled = StandInReply::object("{}");
+    stalled.fault = StandInReply::Fault::Stall;
+    server.on(QStringLiteral("TConsole.getMenuApp2Update"), stalled);
+    start();
+    signIn();
+    ASSERT_TRUE(server.waitFor([&] { return !calls(QStringLiteral("TConsole.getMenuApp2Update")).isEmpty(); }));
+    QElapsedTimer t;
+    t.start();
+    main->close();
+    main.reset();
+    // Not the five minutes of the server's read time-out.
+    EXPECT_LT(t.elapsed(), 10000);
 }
 
 } // namespace

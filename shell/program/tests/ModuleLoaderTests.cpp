@@ -158,11 +158,16 @@ TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
     QFile::copy(realLibrary(), dir.filePath(QStringLiteral("x.bpl")));
     const QString outside = QDir::temp().filePath(QStringLiteral("x.so"));
     const bool madeOutside = QFile::copy(realLibrary(), outside);
-    for (const QString& name : {QStringLiteral("..\\x.bpl"), QStringLiteral("../x.bpl"), QStringLiteral("/tmp/x.so")}) {
+    // And one in a folder below Modules/: only bare names load.
+    QDir(dir.path()).mkpath(QStringLiteral("Modules/Sub"));
+    QFile::copy(realLibrary(), dir.filePath(QStringLiteral("Modules/Sub/x.bpl")));
+    for (const QString& name : {QStringLiteral("..\\x.bpl"), QStringLiteral("../x.bpl"), QStringLiteral("/tmp/x.so"),
+                                QStringLiteral("Sub\\x.bpl"), QStringLiteral("Sub/x.bpl")}) {
         const QString msg = messageOf(name, QStringLiteral("TfrmX"));
         EXPECT_TRUE(msg.contains(QStringLiteral("No se encontró la libreria asociada al formulario."))) << name.toStdString();
     }
     EXPECT_FALSE(QLibrary(dir.filePath(QStringLiteral("x.bpl"))).isLoaded());
+    EXPECT_FALSE(QLibrary(dir.filePath(QStringLiteral("Modules/Sub/x.bpl"))).isLoaded());
     if (madeOutside) {
         EXPECT_FALSE(QLibrary(outside).isLoaded());
         QFile::remove(outside);

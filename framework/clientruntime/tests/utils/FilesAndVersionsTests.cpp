@@ -139,12 +139,14 @@ TEST(VersionReciente, ComparesFieldByField)
     const Case cases[] = {
         {"2.1.0.10", "2.1.0.9", true}, {"2.1.0.9", "2.1.0.10", false}, {"", "0.0.0.1", false},
         {"1.0.0.0", "1.0.0.0", false}, {"3.0.0.0", "2.9.9.9", true}, {"2.0.0.0", "10.0.0.0", false},
-        {"7", "6", true},
+        {"7", "6", true}, {"4.0.28", "4.0.28.0", false}, {"4.0.28.0", "4.0.28", false}, {"4.1", "4.0.9", true},
+        {"10.0", "9.9.9.9", true}, {"1.0.0.1", "", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VersionReciente(c.a, c.b), c.newer) << c.a << " vs " << c.b;
     EXPECT_THROW(VersionReciente("1.a.0.0", "1.0.0.0"), ConversionError);
-    EXPECT_THROW(VersionReciente("1.0.0.0", "1.0"), ConversionError);
+    EXPECT_THROW(VersionReciente("1.0.0.0", "4.x"), ConversionError);
+    EXPECT_THROW(VersionReciente("1..0", "1.0"), ConversionError);
 }
 
 TEST_F(ProgramDir, LoadImageAddsEachBitmapOnce)
