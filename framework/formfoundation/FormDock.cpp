@@ -26,11 +26,11 @@ PageControl* FormDock::pages() const
     return qobject_cast<PageControl*>(FPages.data());
 }
 
-void FormDock::release()
+TfrmBase* FormDock::takeOut()
 {
     TfrmBase* previous = FForm.data();
     if (!previous)
-        return;
+        return nullptr;
     QObject::disconnect(FGone);
     FForm = nullptr;
     // Out of its page first, so the page control never shows a form being freed.
@@ -40,6 +40,14 @@ void FormDock::release()
             pc->removeTab(page);
     }
     previous->hide();
+    return previous;
+}
+
+void FormDock::release()
+{
+    TfrmBase* previous = takeOut();
+    if (!previous)
+        return;
     previous->setParent(nullptr);
     previous->Free();
     formGone();
@@ -47,18 +55,8 @@ void FormDock::release()
 
 void FormDock::forget()
 {
-    TfrmBase* previous = FForm.data();
-    if (!previous)
-        return;
-    QObject::disconnect(FGone);
-    FForm = nullptr;
-    if (PageControl* pc = pages()) {
-        const int page = pc->indexOf(previous);
-        if (page >= 0)
-            pc->removeTab(page);
-    }
-    previous->hide();
-    formGone();
+    if (takeOut())
+        formGone();
 }
 
 void FormDock::dock(TfrmBase* AForm)

@@ -32,6 +32,8 @@ public:
     TfrmBase* form() const { return FForm.data(); }
 
 private:
+    // The docked form out of the dock and its page, hidden; nullptr when none.
+    TfrmBase* takeOut();
     void formGone();
     // The page control, while it is one: a control being destroyed is none any more.
     PageControl* pages() const;

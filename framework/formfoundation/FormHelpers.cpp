@@ -20,8 +20,11 @@
 #include <QMouseEvent>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace FormHelpers {
@@ -129,6 +132,29 @@ Action* addAction(ActionList& list, QObject* owner, const QString& name, const Q
         a->setProperty("imageName", imageName);
     a->setTag(tag);
     return a;
+}
+
+QToolButton* addMenuButton(QToolBar* bar, const QString& name, const QString& caption,
+                           const QList<QAction*>& items, const QString& imageName)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    auto* menu = new QMenu(button);
+    for (QAction* a : items)
+        if (a)
+            menu->addAction(a);
+        else
+            menu->addSeparator();
+    auto* action = new QAction(caption, button);
+    action->setObjectName(name + QStringLiteral("Menu"));
+    if (!imageName.isEmpty())
+        action->setProperty("imageName", imageName);
+    action->setMenu(menu);
+    button->setDefaultAction(action);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addWidget(button);
+    return button;
 }
 
 int showModalForm(TfrmBase& opener, const QString& library, const QString& cls, StringList& params,

@@ -14,6 +14,8 @@ class ActionList;
 class QAction;
 class StringList;
 class QPushButton;
+class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class TfrmBase;
 class ImageComboBox;
@@ -59,6 +61,11 @@ void setActionImages(TdmBase* dm, const ActionList& list, const QList<QAction*>&
 Action* addAction(ActionList& list, QObject* owner, const QString& name, const QString& caption,
                   const QString& imageName = QString(), int tag = 0);
 
+// A button at the end of a bar that opens a menu of the actions (nullptr: a separator),
+// showing its caption and the picture named (given by setActionImages with the
+// button's defaultAction() among the further actions).
+QToolButton* addMenuButton(QToolBar* bar, const QString& name, const QString& caption,
+                           const QList<QAction*>& items, const QString& imageName = QString());
 // Creates a form of another class (CreateNewForm, no "RUN" check) with the lines and
 // shows it modally; `finish` gets its results when it closes other than by Cancel, and
 // only while the opener still exists. Returns the modal result (Cancel when no form).

@@ -148,17 +148,8 @@ void CareEventForm::buildFrame()
 
     mnHistoria = new ToolBar(this, QStringLiteral("mnHistoria"));
     mnHistoria->setWindowTitle(QStringLiteral("Historia"));
-    btHistoria = new QToolButton(mnHistoria);
-    btHistoria->setObjectName(QStringLiteral("btHistoria"));
-    btHistoria->setText(QStringLiteral("Historia Clínica"));
-    btHistoria->setProperty("imageName", QStringLiteral("detail"));
-    btHistoria->setPopupMode(QToolButton::InstantPopup);
-    btHistoria->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* historia = new QMenu(btHistoria);
-    historia->addAction(acHistoria);
-    historia->addAction(acLaboratorio);
-    btHistoria->setMenu(historia);
-    mnHistoria->addWidget(btHistoria);
+    btHistoria = FormHelpers::addMenuButton(mnHistoria, QStringLiteral("btHistoria"), QStringLiteral("Historia Clínica"),
+                                            {acHistoria, acLaboratorio}, QStringLiteral("detail"));
     btnCopiarUltCns = new QToolButton(mnHistoria);
     btnCopiarUltCns->setObjectName(QStringLiteral("btnCopiarUltCns"));
     btnCopiarUltCns->setDefaultAction(acCopiarUltEvol);
@@ -281,14 +272,7 @@ void CareEventForm::setIniParams()
         combo->setImages(dm->ilImages);
     for (ToolBar* bar : {mnHistoria, mnAtencion})
         bar->setImages(dm->ilImages);
-    QList<QAction*> actions;
-    for (const QPointer<Action>& a : acManager->actions())
-        if (a)
-            actions << a.data();
-    FormHelpers::setActionImages(dm, actions);
-    const int detail = dm->getImageIndex(QStringLiteral("detail"));
-    if (dm->ilImages && detail >= 0)
-        btHistoria->setIcon(dm->ilImages->icon(detail));
+    FormHelpers::setActionImages(dm, *acManager, {btHistoria->defaultAction()});
 }
 
 void CareEventForm::VerificarPermisos()

@@ -168,7 +168,6 @@ TfrmPatientAdmissionIngr::TfrmPatientAdmissionIngr(QObject* AOwner)
     tvHistoria->addColumn(QString(), 80);
     for (int i = 0; i < 3; ++i)
         tvHistoria->addColumn(QString(), 60, false);
-    tvHistoria->setRootIsDecorated(false);
     tvHistoria->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvHistoria->setStyleSheet(QStringLiteral("QTreeView::item { padding-top: 1px; padding-bottom: 2px; }"));
     tvHistoria->OnClick = [this](TreeListNode*) { tvHistoriaClick(); };
@@ -240,17 +239,8 @@ void TfrmPatientAdmissionIngr::buildActions()
     bmPaciente->addAction(acSalidaSinValorar);
     bmPaciente->addAction(acOrdenSalida);
     bmPaciente->addSeparator();
-    auto* historia = new QToolButton(bmPaciente);
-    historia->setObjectName(QStringLiteral("btHistoriaClinica"));
-    historia->setText(QStringLiteral("Historia Clínica"));
-    historia->setProperty("imageName", QStringLiteral("detail"));
-    historia->setPopupMode(QToolButton::InstantPopup);
-    historia->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* menu = new QMenu(historia);
-    menu->addAction(acAtencionesAnt);
-    menu->addAction(acResultadosLab);
-    historia->setMenu(menu);
-    bmPaciente->addWidget(historia);
+    FormHelpers::addMenuButton(bmPaciente, QStringLiteral("btHistoriaClinica"), QStringLiteral("Historia Clínica"),
+                               {acAtencionesAnt, acResultadosLab}, QStringLiteral("detail"));
     bmPaciente->hide();
 }
 
@@ -262,18 +252,10 @@ void TfrmPatientAdmissionIngr::setIniParams()
     FParamsRefresh->clear();
     TdmBase* dm = dmData();
     if (dm) {
-        QList<QAction*> actions;
-        for (const QPointer<Action>& a : acManager->actions())
-            if (a)
-                actions << a.data();
-        FormHelpers::setActionImages(dm, actions);
+        auto* historia = bmPaciente->findChild<QToolButton*>(QStringLiteral("btHistoriaClinica"));
+        FormHelpers::setActionImages(dm, *acManager, {historia->defaultAction()});
         bmPaciente->setImages(dm->ilImages);
         tvHistoria->setImages(dm->ilImages);
-        if (auto* historia = bmPaciente->findChild<QToolButton*>(QStringLiteral("btHistoriaClinica"))) {
-            const int detail = dm->getImageIndex(QStringLiteral("detail"));
-            if (dm->ilImages && detail >= 0)
-                historia->setIcon(dm->ilImages->icon(detail));
-        }
     }
     setFocusCtl(tvHistoria);
 }

@@ -189,6 +189,14 @@ protected:
         return open(QStringLiteral("TfrmPatientAdmissionIngr"), {QStringLiteral("IngresoId=1520")});
     }
 
+    // An action's state after its enabling rule ran.
+    static bool enabled(QObject* form, const char* action)
+    {
+        auto* actions = form->findChild<ActionList*>(QStringLiteral("acManager"));
+        actions->updateNow();
+        return actions->find(QString::fromLatin1(action))->isEnabled();
+    }
+
     static TreeList* tree(QObject* hub) { return at<TreeList>(hub, "tvHistoria"); }
 
     // The tree as lines: two blanks per level, the caption, then [kind:data].

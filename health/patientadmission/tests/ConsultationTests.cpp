@@ -35,12 +35,6 @@ protected:
         reply("THospital.getParamsFormConsulta", formParams(ingreso, novedad, dateTime(2024, 3, 1, 9, 0), tiempoEvl));
     }
     TfrmBase* openCons(const QStringList& lines) { return open(kCons, lines); }
-    static bool enabled(TfrmBase* form, const char* action)
-    {
-        auto* actions = form->findChild<ActionList*>(QStringLiteral("acManager"));
-        actions->updateNow();
-        return actions->find(QString::fromLatin1(action))->isEnabled();
-    }
 };
 
 TEST_F(Consultation, ANewRecordOpensWithItsCallsAndThePreviousData)

@@ -43,12 +43,6 @@ protected:
         at<DateEdit>(sald, "FechaSalida")->setEditValue(naive::dateTime(when.date()));
         at<TimeEdit>(sald, "FechaSalidaHora")->setEditValue(naive::timeOnly(when.time()));
     }
-    static bool enabled(TfrmBase* form, const char* action)
-    {
-        auto* actions = form->findChild<ActionList*>(QStringLiteral("acManager"));
-        actions->updateNow();
-        return actions->find(QString::fromLatin1(action))->isEnabled();
-    }
 };
 
 TEST_F(Discharge, ANewOrderStartsFromTheServerTimeAndTheAdmissionsDiagnoses)

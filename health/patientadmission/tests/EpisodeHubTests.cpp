@@ -283,9 +283,7 @@ TEST_F(EpisodeHub, TheDischargeOrderNeedsMedAndAnOpenAdmission)
         reply("THospital.getIngresoDetalle",
               ingresoDetalle(hubIngreso({{"Estado", c.estado}}), {{1, "URGENCIAS"}}, eventosDemo()));
         TfrmBase* hub = openHub();
-        auto* actions = hub->findChild<ActionList*>(QStringLiteral("acManager"));
-        actions->updateNow();
-        EXPECT_EQ(actions->find(QStringLiteral("acOrdenSalida"))->isEnabled(), c.enabled);
+        EXPECT_EQ(enabled(hub, "acOrdenSalida"), c.enabled);
         hub->Close(mrCancel);
         fd::processEvents();
     }
