@@ -21,7 +21,6 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
-#include "platform/widgets/ImageList.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Skins.h"
@@ -43,7 +42,6 @@ using FormHelpers::fieldText;
 namespace {
 
 const QString kIngreso = QStringLiteral("tbIngreso");
-const QString kNovedad = QStringLiteral("tbNovedad");
 const QString kTrabajo = QStringLiteral("tbTrabajo");
 const QString kDatosForm = QStringLiteral("tbDatosForm");
 const QString kAtencion = QStringLiteral("tbAtencion");
@@ -131,10 +129,7 @@ CareEventForm::~CareEventForm() = default;
 
 Action* CareEventForm::addAction(const QString& AName, const QString& ACaption, const QString& AImage, int ATag)
 {
-    Action* a = acManager->addAction(AName, ACaption, this);
-    a->setTag(ATag);
-    if (!AImage.isEmpty())
-        a->setProperty("imageName", AImage);
+    Action* a = FormHelpers::addAction(*acManager, this, AName, ACaption, AImage, ATag);
     // Until a handler is given, an action does nothing and stays off.
     a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
     return a;

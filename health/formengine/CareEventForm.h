@@ -7,7 +7,7 @@
 //   pcAtencion      the member's pages (addPage), then tsAtencion " Registro " (view mode
 //                   only): dbNombreRsp (NombreRsp), dbNombreUsr (PersonalNom), btResponsable
 //   pnAceptar       lbPaciente, btAceptar "Aceptar", btCerrar "Cancelar" (new and modify)
-//   pnMenu          the bar mnAtencion "Atención" (view mode): the spec's toolbar, with
+//   pnMenu          the bar mnAtencion "Atención" (view mode): the table's toolbar, with
 //                   btEditar for acEditar and btImprimir (print, preview, design)
 //   mnHistoria      the bar "Historia" (new and modify): btHistoria "Historia Clínica"
 //                   (acHistoria, acLaboratorio) and btnCopiarUltCns (acCopiarUltEvol)
@@ -15,7 +15,7 @@
 //                   the member places it among its controls
 //   actions         acEditar, acImprimir (Tag 0), acPreliminar (1), acDiseno (2),
 //                   acResponsable, acHistoria, acLaboratorio, acCopiarUltEvol in acManager
-// A member derives, passes its spec, builds its pages in its constructor (addPage, its
+// A member derives, passes its table, builds its pages in its constructor (addPage, its
 // own actions through addAction) and overrides the hooks below; the steps themselves
 // keep the names the clinical forms use (CrearRegistroNuevo, ModificarRegistro, ...),
 // virtual so that a member may extend one (calling the template's first).
@@ -23,7 +23,7 @@
 // Results handed back: after a save, "Operacion=<mode>" then the object line "Novedad"
 // (the saved row, in tbTrabajo); cancel hands back nothing.
 //
-// Drafts: a member whose spec says `autosave` keeps its new record as a draft; the
+// Drafts: a member whose table says `autosave` keeps its new record as a draft; the
 // template calls reloadDraft() when a new record opens (after pre-filling) and
 // dropDraft() after a successful save. Both do nothing yet: the draft store of the
 // clinical form engine attaches here.
@@ -80,7 +80,7 @@ public:
     bool acResponsableEnabled() const;
     void acImprimirExecute(int ATag);
     void acCopiarUltEvolExecute();
-    // The check of a typed diagnosis code (ACombo is one of the spec's diagnosis boxes):
+    // The check of a typed diagnosis code (ACombo is one of the table's diagnosis boxes):
     // "" when accepted, else the editor's error text. Never raises.
     QString DiagnosticoPpalPropertiesValidate(QWidget* ACombo, const QString& AText);
 
@@ -96,7 +96,7 @@ public:
     TRecOperation FOperation = rcAdd;
     QDateTime FFechaIni;
     bool FHistorico = false;
-    // The answer of a right the spec asks ("ACT", "SLD"...); false when not asked.
+    // The answer of a right the table asks ("ACT", "SLD"...); false when not asked.
     bool right(const QString& AOption) const { return FRights.value(AOption); }
     // The data module's dataset of that name (raises naming it when missing).
     TClientDataSet* dataset(const QString& AName) const;
@@ -148,7 +148,7 @@ protected:
     // A save or print parameter of kind Member.
     virtual QVariant memberValue(const QString& AName) const;
     // The member's further calls before the record prints (the datasets it binds are
-    // the spec's reportDataSets).
+    // the table's reportDataSets).
     virtual void beforePrint() {}
     // The draft of a new record (see the header's note).
     virtual void reloadDraft() {}

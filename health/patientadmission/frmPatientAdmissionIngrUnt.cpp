@@ -18,13 +18,11 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
-#include "platform/widgets/ImageList.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 #include "platform/widgets/TreeList.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
@@ -195,9 +193,8 @@ TfrmPatientAdmissionIngr::~TfrmPatientAdmissionIngr() = default;
 void TfrmPatientAdmissionIngr::buildActions()
 {
     auto add = [this](const char* name, const char* caption, const char* image) {
-        Action* a = acManager->addAction(QString::fromLatin1(name), QString::fromUtf8(caption), this);
-        if (*image)
-            a->setProperty("imageName", QString::fromLatin1(image));
+        Action* a = FormHelpers::addAction(*acManager, this, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                           QString::fromLatin1(image));
         a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
         return a;
     };
