@@ -11,6 +11,7 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -368,10 +369,16 @@ void CareEventForm::doCreateForm(StringList& AParams)
     }
     dsNovedad->SetDataSet(dmLocal->tbNovedad);
     MostrarDatosForm();
-    if (FOperation == rcAdd)
-        reloadDraft();
-    else
+    if (FOperation != rcAdd) {
         CargarDatosForm();
+    } else if (FSpec.autosave) {
+        // The draft left for this admission and form type goes over the pre-filled values.
+        FSaver = new DraftAutosave(
+            this, FIngresoId, FFormId, DraftAuthor::ofSession(dm),
+            [this](TClientDataSet& rows) { TFormUtil::generarDataForm(this, &rows); },
+            [this](TClientDataSet& rows) { TFormUtil::cargarDataForm(this, &rows); });
+        FSaver->start(FOperation);
+    }
 }
 
 void CareEventForm::readOpeningResults()
@@ -639,7 +646,8 @@ void CareEventForm::btAceptarClick()
         }
         AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
         AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
-        dropDraft();
+        if (FSaver)
+            FSaver->removeDraft();
     }
     Close(mrOk);
 }

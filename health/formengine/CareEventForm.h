@@ -23,10 +23,9 @@
 // Results handed back: after a save, "Operacion=<mode>" then the object line "Novedad"
 // (the saved row, in tbTrabajo); cancel hands back nothing.
 //
-// Drafts: a member whose table says `autosave` keeps its new record as a draft; the
-// template calls reloadDraft() when a new record opens (after pre-filling) and
-// dropDraft() after a successful save. Both do nothing yet: the draft store of the
-// clinical form engine attaches here.
+// Drafts: a member whose table says `autosave` keeps a new record as a draft on the
+// workstation (DraftAutosave: written every 5 seconds, taken up by the next new record of
+// that admission and form type over its pre-filled values, deleted by a successful save).
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/formengine/CareEventSpec.h"
 
@@ -39,6 +38,7 @@ class Action;
 class ActionList;
 class ClinicalDataModule;
 class DateTimeEdit;
+class DraftAutosave;
 class Label;
 class PageControl;
 class QPushButton;
@@ -132,6 +132,8 @@ public:
     QPushButton* btCerrar = nullptr;
     DateTimeEdit* dbHoraAtn = nullptr;
     TDataSource* dsNovedad = nullptr;
+    // The draft of a new record, when the member keeps one.
+    DraftAutosave* FSaver = nullptr;
 
 protected:
     // --- Hooks of the member's content ---
@@ -150,9 +152,6 @@ protected:
     // The member's further calls before the record prints (the datasets it binds are
     // the table's reportDataSets).
     virtual void beforePrint() {}
-    // The draft of a new record (see the header's note).
-    virtual void reloadDraft() {}
-    virtual void dropDraft() {}
 
     // --- Helpers for members ---
     // A page of pcAtencion, before " Registro ".

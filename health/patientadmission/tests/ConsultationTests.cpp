@@ -8,6 +8,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QToolButton>
 
@@ -58,6 +59,31 @@ TEST_F(Consultation, ANewRecordOpensWithItsCallsAndThePreviousData)
     EXPECT_FALSE(at<DateTimeEdit>(cons, "dbHoraAtn")->isEnabled());   // without "ACT"
     EXPECT_EQ(at<DateTimeEdit>(cons, "dbHoraAtn")->Value(), dateTime(2024, 3, 1, 9, 0));
     EXPECT_EQ(s(at<Label>(cons, "lbPaciente")->text()), "ANA PEREZ (CC-52123456)  Femenino DE 33A 9M");
+}
+
+TEST_F(Consultation, ANewRecordKeepsItsDraftUntilItIsSaved)
+{
+    const QString draft = folder.filePath(QStringLiteral("Recursos/DataForm_1520_2.xml"));
+    TfrmBase* cons = openCons({"IngresoId=1520", "Operacion=0"});
+    at<LookupComboBox>(cons, "DiagnosticoRel1")->setText(QStringLiteral("A09"));
+    clock.advanceSecs(5);
+    fd::processEvents();
+    EXPECT_TRUE(QFile::exists(draft));
+    cons->Close(mrCancel);
+    fd::processEvents();
+    EXPECT_TRUE(QFile::exists(draft));   // a cancel leaves it
+
+    // The next new consultation of the admission takes it up over the pre-filled values.
+    cons = openCons({"IngresoId=1520", "Operacion=0"});
+    EXPECT_EQ(at<LookupComboBox>(cons, "DiagnosticoRel1")->text(), QStringLiteral("A09"));
+    EXPECT_EQ(at<LookupComboBox>(cons, "DiagnosticoPpal")->text(), QStringLiteral("R10"));
+    EXPECT_EQ(choose(cons, "TipoDiagnostico", QStringLiteral("2")), QString());
+    EXPECT_EQ(accept(cons), QString());
+    EXPECT_FALSE(QFile::exists(draft));   // the save deletes it
+
+    cons = openCons({"IngresoId=1520", "Operacion=0"});
+    EXPECT_EQ(at<LookupComboBox>(cons, "DiagnosticoRel1")->text(), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
 TEST_F(Consultation, AClosedAdmissionOpensInViewMode)
