@@ -103,13 +103,17 @@ int GridColumn::Index() const
     return m_view->header()->visualIndex(m_logical);
 }
 
-void GridColumn::setIndex(int i)
+void GridColumn::setIndex(int i, bool remember)
 {
     QHeaderView* h = m_view->header();
     i = std::clamp(i, 0, h->count() - 1);
     const int from = h->visualIndex(m_logical);
-    if (from != i && from >= 0)
-        h->moveSection(from, i);
+    if (from == i || from < 0)
+        return;
+    const bool quiet = m_view->m_loadingLayout;
+    m_view->m_loadingLayout = quiet || !remember;
+    h->moveSection(from, i);
+    m_view->m_loadingLayout = quiet;
 }
 
 void GridView::fillLastColumn()

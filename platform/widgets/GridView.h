@@ -93,7 +93,9 @@ public:
     void setWidth(int w);
     // Position among the view's columns as shown (hidden columns included).
     int Index() const;
-    void setIndex(int i);
+    // Moves the column to visual index i; the move is saved to the layout file as a
+    // user's would be, unless `remember` is false (a form arranging itself by code).
+    void setIndex(int i, bool remember = true);
     bool Visible() const;
     void setVisible(bool v);
     Qt::Alignment HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -60,6 +60,13 @@ TEST(GridLayout, FileIsAppliedAndSavedOnMoveOnly)
     EXPECT_TRUE(after.contains("colValor=0,120\n"));
     EXPECT_TRUE(after.contains("colEstado=" + QString::number(g.col("colEstado")->Index()) + ",130\n"));
     EXPECT_EQ(after.count('\n'), 5);
+
+    // A form arranging its own columns by code may leave the saved layout alone.
+    g.col("colNombre")->setIndex(0, false);
+    EXPECT_EQ(g.col("colNombre")->Index(), 0);
+    EXPECT_EQ(readAll(file), after);
+    g.col("colNombre")->setIndex(1);
+    EXPECT_TRUE(readAll(file).contains("colNombre=1,180\n"));
 }
 
 TEST(GridLayout, MalformedLineStopsSilentlyKeepingWhatWasApplied)
