@@ -5,21 +5,10 @@
 
 #include <QStringList>
 
-namespace {
-
-QList<DataSetSpec> tables()
-{
-    QList<DataSetSpec> out;
-    for (const char* name : {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbUsuario",
-                             "tbIngreso", "tbSede", "tbCuentas", "tbBodegas", "tbReps", "tbServicio", "tbPrecio",
-                             "tbTarifa"})
-        out.append(DataSetSpec{QString::fromLatin1(name), {}, {}, {}});
-    return out;
-}
-
-} // namespace
-
-TdmHealthSettings::TdmHealthSettings(QObject* AOwner) : ModuleData(AOwner, tables())
+TdmHealthSettings::TdmHealthSettings(QObject* AOwner)
+    : ModuleData(AOwner, {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbUsuario",
+                          "tbIngreso", "tbSede", "tbCuentas", "tbBodegas", "tbReps", "tbServicio", "tbPrecio",
+                          "tbTarifa"})
 {
     setObjectName(QStringLiteral("dmHealthSettings"));
     tbOpcion = dataset(QStringLiteral("tbOpcion"));

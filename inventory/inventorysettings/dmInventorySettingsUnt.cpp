@@ -2,20 +2,8 @@
 
 #include "platform/data/ClientDataSet.h"
 
-namespace {
-
-QList<DataSetSpec> tables()
-{
-    QList<DataSetSpec> out;
-    for (const char* name : {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbCargue",
-                             "tbPrecio"})
-        out.append(DataSetSpec{QString::fromLatin1(name), {}, {}, {}});
-    return out;
-}
-
-} // namespace
-
-TdmInventorySettings::TdmInventorySettings(QObject* AOwner) : ModuleData(AOwner, tables())
+TdmInventorySettings::TdmInventorySettings(QObject* AOwner)
+    : ModuleData(AOwner, {"tbOpcion", "tbDatos", "tbRegistro", "tbTrabajo", "tbDetalle", "tbEmpresa", "tbCargue", "tbPrecio"})
 {
     setObjectName(QStringLiteral("dmInventorySettings"));
     tbOpcion = dataset(QStringLiteral("tbOpcion"));

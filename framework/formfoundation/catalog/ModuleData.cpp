@@ -10,6 +10,12 @@ ModuleData::ModuleData(QObject* AOwner, const QList<DataSetSpec>& ATable) : QObj
     addDataSets(ATable);
 }
 
+ModuleData::ModuleData(QObject* AOwner, std::initializer_list<const char*> ANames) : QObject(AOwner)
+{
+    for (const char* name : ANames)
+        addDataSet(DataSetSpec{QString::fromLatin1(name), {}, {}, {}});
+}
+
 ModuleData::~ModuleData() = default;
 
 TClientDataSet* ModuleData::addDataSet(const DataSetSpec& ASpec)

@@ -27,6 +27,8 @@ class ModuleData : public QObject {
 public:
     explicit ModuleData(QObject* AOwner = nullptr);
     ModuleData(QObject* AOwner, const QList<DataSetSpec>& ATable);
+    // Datasets without fixed fields (each reply gives them theirs), by name.
+    ModuleData(QObject* AOwner, std::initializer_list<const char*> ANames);
     ~ModuleData() override;
 
     // Adds a dataset owned by this module (an existing one of the same name is returned unchanged).
