@@ -43,6 +43,28 @@ const char* styleName(LineStyle s)
     return "continua";
 }
 
+const char* alignName(TextAlign a)
+{
+    switch (a) {
+    case TextAlign::Near: return "inicio";
+    case TextAlign::Center: return "centro";
+    case TextAlign::Far: return "fin";
+    }
+    return "centro";
+}
+
+const char* arrowName(ArrowKind k)
+{
+    switch (k) {
+    case ArrowKind::None: return "ninguna";
+    case ArrowKind::Open: return "abierta";
+    case ArrowKind::Filled: return "llena";
+    case ArrowKind::Diamond: return "rombo";
+    case ArrowKind::Circle: return "circulo";
+    }
+    return "ninguna";
+}
+
 [[noreturn]] void damaged(const QString& detail)
 {
     throw AppError(QStringLiteral("El diagrama está dañado: %1").arg(detail));
@@ -134,12 +156,59 @@ private:
 const ShapeKind kKinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, ShapeKind::Ellipse,
                             ShapeKind::Diamond, ShapeKind::Triangle, ShapeKind::Text};
 const LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::Dotted};
+const TextAlign kAligns[] = {TextAlign::Near, TextAlign::Center, TextAlign::Far};
+const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle};
 
 QString colorText(const QColor& c)
 {
     return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
 }
+
+QJsonArray pointJson(const QPointF& p) { return QJsonArray{p.x(), p.y()}; }
+
+// A point as [x, y] within the coordinate range.
+QPointF readPoint(const QJsonValue& v, const QString& where)
+{
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble())
+        damaged(QStringLiteral("%1: un punto no es válido").arg(where));
+    for (const QJsonValue& c : a)
+        if (!std::isfinite(c.toDouble()) || std::abs(c.toDouble()) > kMaxCoord)
+            damaged(QStringLiteral("%1: un punto está fuera del dibujo").arg(where));
+    return QPointF(a[0].toDouble(), a[1].toDouble());
+}
 } // namespace
+
+QStringList Shape::dataLines() const
+{
+    QStringList lines = Data.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool Shape::hasDataValue(const QString& name) const
+{
+    for (const QString& l : dataLines()) {
+        const int eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0 && l.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString Shape::dataValue(const QString& name) const
+{
+    for (const QString& l : dataLines()) {
+        const int eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0 && l.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return l.mid(eq + 1);
+    }
+    return {};
+}
 
 const Shape* Diagram::shape(int id) const
 {
@@ -154,6 +223,18 @@ QRectF Diagram::bounds() const
     QRectF r;
     for (const Shape& s : Shapes)
         r = r.isNull() ? s.Rect : r.united(s.Rect);
+    const auto addPoint = [&r](const QPointF& p) {
+        const QRectF pr(p, QSizeF(1, 1));
+        r = r.isNull() ? pr : r.united(pr);
+    };
+    for (const Connector& c : Connectors) {
+        if (c.From == 0)
+            addPoint(c.StartPoint);
+        if (c.To == 0)
+            addPoint(c.EndPoint);
+        for (const QPointF& p : c.Points)
+            addPoint(p);
+    }
     for (const Label& l : Labels) {
         const QRectF lr(l.Pos, QSizeF(std::max<qsizetype>(1, l.Text.size()) * l.FontSize * 0.7, l.FontSize * 1.6));
         r = r.isNull() ? lr : r.united(lr);
@@ -176,21 +257,45 @@ QByteArray saveDiagram(const Diagram& d)
                                   {"ancho", s.Rect.width()},
                                   {"alto", s.Rect.height()},
                                   {"texto", s.Text},
+                                  {"fuente", QJsonObject{{"nombre", s.Font.Family},
+                                                         {"tamano", s.Font.Size},
+                                                         {"negrita", s.Font.Bold},
+                                                         {"cursiva", s.Font.Italic},
+                                                         {"subrayado", s.Font.Underline},
+                                                         {"color", colorText(s.Font.Color)}}},
+                                  {"alineacion", QLatin1String(alignName(s.HAlign))},
+                                  {"alineacionVertical", QLatin1String(alignName(s.VAlign))},
+                                  {"imagen", s.ImageName},
                                   {"relleno", colorText(s.Fill)},
+                                  {"transparente", s.Transparent},
                                   {"linea", colorText(s.Line)},
                                   {"grosor", s.LineWidth},
+                                  {"estiloLinea", QLatin1String(styleName(s.LineDash))},
+                                  {"orden", s.ZOrder},
                                   {"dato", s.Data}});
     QJsonArray connectors;
-    for (const Connector& c : d.Connectors)
-        connectors.append(QJsonObject{{"id", c.Id},
-                                      {"desde", c.From},
-                                      {"hasta", c.To},
-                                      {"estilo", QLatin1String(styleName(c.Style))},
-                                      {"color", colorText(c.Color)},
-                                      {"grosor", c.Width},
-                                      {"flechaInicio", c.ArrowStart},
-                                      {"flechaFin", c.ArrowEnd},
-                                      {"texto", c.Text}});
+    for (const Connector& c : d.Connectors) {
+        QJsonArray points;
+        for (const QPointF& p : c.Points)
+            points.append(pointJson(p));
+        QJsonObject o{{"id", c.Id},
+                      {"desde", c.From},
+                      {"hasta", c.To},
+                      {"estilo", QLatin1String(styleName(c.Style))},
+                      {"color", colorText(c.Color)},
+                      {"grosor", c.Width},
+                      {"flechaInicio", QLatin1String(arrowName(c.StartArrow))},
+                      {"flechaFin", QLatin1String(arrowName(c.EndArrow))},
+                      {"tamanoFlechaInicio", c.StartArrowSize},
+                      {"tamanoFlechaFin", c.EndArrowSize},
+                      {"puntos", points},
+                      {"texto", c.Text}};
+        if (c.From == 0)
+            o.insert(QStringLiteral("inicio"), pointJson(c.StartPoint));
+        if (c.To == 0)
+            o.insert(QStringLiteral("fin"), pointJson(c.EndPoint));
+        connectors.append(o);
+    }
     QJsonArray labels;
     for (const Label& l : d.Labels)
         labels.append(QJsonObject{{"id", l.Id},
@@ -223,6 +328,7 @@ Diagram loadDiagram(const QByteArray& bytes)
         throw AppError(QStringLiteral("El diagrama fue guardado con una versión más reciente del programa (formato %1); "
                                       "actualice el programa para abrirlo")
                            .arg(version.toDouble()));
+    const bool v2 = version.toDouble() >= 2;
     Reader r(QStringLiteral("el diagrama"));
     Diagram d;
     d.Title = r.text(root, "titulo");
@@ -244,6 +350,24 @@ Diagram loadDiagram(const QByteArray& bytes)
         s.Line = r.color(o, "linea", Qt::black);
         s.LineWidth = r.integer(o, "grosor", 0, 100, 1);
         s.Data = r.text(o, "dato");
+        if (v2) {
+            const QJsonValue font = o.value(QStringLiteral("fuente"));
+            if (!font.isUndefined()) {
+                const QJsonObject f = r.object(font);
+                s.Font.Family = r.text(f, "nombre");
+                s.Font.Size = r.integer(f, "tamano", 1, 400, 9);
+                s.Font.Bold = r.flag(f, "negrita", false);
+                s.Font.Italic = r.flag(f, "cursiva", false);
+                s.Font.Underline = r.flag(f, "subrayado", false);
+                s.Font.Color = r.color(f, "color", Qt::black);
+            }
+            s.HAlign = r.choice(o, "alineacion", kAligns, alignName, TextAlign::Center);
+            s.VAlign = r.choice(o, "alineacionVertical", kAligns, alignName, TextAlign::Center);
+            s.ImageName = r.text(o, "imagen");
+            s.Transparent = r.flag(o, "transparente", false);
+            s.LineDash = r.choice(o, "estiloLinea", kStyles, styleName, LineStyle::Solid);
+            s.ZOrder = r.integer(o, "orden", -1000000, 1000000, 0);
+        }
         d.Shapes.push_back(std::move(s));
     }
     const QJsonArray connectors = r.array(root, "conectores");
@@ -256,15 +380,31 @@ Diagram loadDiagram(const QByteArray& bytes)
         if (connectorIds.contains(c.Id))
             damaged(QStringLiteral("el conector %1 repite el número %2").arg(i + 1).arg(c.Id));
         connectorIds.insert(c.Id);
-        c.From = r.integer(o, "desde", 1, INT_MAX);
-        c.To = r.integer(o, "hasta", 1, INT_MAX);
-        if (!ids.contains(c.From) || !ids.contains(c.To))
+        // Version 2 lets an end lie free (0) at a point of its own.
+        c.From = r.integer(o, "desde", v2 ? 0 : 1, INT_MAX);
+        c.To = r.integer(o, "hasta", v2 ? 0 : 1, INT_MAX);
+        if ((c.From != 0 && !ids.contains(c.From)) || (c.To != 0 && !ids.contains(c.To)))
             damaged(QStringLiteral("el conector %1 une una figura que no existe").arg(i + 1));
+        const QString where = QStringLiteral("el conector %1").arg(i + 1);
+        if (c.From == 0)
+            c.StartPoint = readPoint(o.value(QStringLiteral("inicio")), where);
+        if (c.To == 0)
+            c.EndPoint = readPoint(o.value(QStringLiteral("fin")), where);
         c.Style = r.choice(o, "estilo", kStyles, styleName, LineStyle::Solid);
         c.Color = r.color(o, "color", Qt::black);
         c.Width = r.integer(o, "grosor", 0, 100, 1);
-        c.ArrowStart = r.flag(o, "flechaInicio", false);
-        c.ArrowEnd = r.flag(o, "flechaFin", true);
+        if (v2) {
+            c.StartArrow = r.choice(o, "flechaInicio", kArrows, arrowName, ArrowKind::None);
+            c.EndArrow = r.choice(o, "flechaFin", kArrows, arrowName, ArrowKind::Open);
+            c.StartArrowSize = r.number(o, "tamanoFlechaInicio", 0, 1000, 8.0);
+            c.EndArrowSize = r.number(o, "tamanoFlechaFin", 0, 1000, 8.0);
+            const QJsonArray points = r.array(o, "puntos");
+            for (const QJsonValue& p : points)
+                c.Points.push_back(readPoint(p, where));
+        } else {
+            c.StartArrow = r.flag(o, "flechaInicio", false) ? ArrowKind::Open : ArrowKind::None;
+            c.EndArrow = r.flag(o, "flechaFin", true) ? ArrowKind::Open : ArrowKind::None;
+        }
         c.Text = r.text(o, "texto");
         d.Connectors.push_back(std::move(c));
     }

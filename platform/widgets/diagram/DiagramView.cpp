@@ -4,6 +4,7 @@
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -11,21 +12,35 @@
 #include <QGraphicsTextItem>
 #include <QHash>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 using namespace diagram;
 
 namespace {
+// Item data: the shape an item belongs to.
+constexpr int kShapeIdKey = 0;
+
 Qt::PenStyle penStyle(LineStyle s)
 {
     switch (s) {
     case LineStyle::Dashed: return Qt::DashLine;
     case LineStyle::Dotted: return Qt::DotLine;
     default: return Qt::SolidLine;
+    }
+}
+
+Qt::Alignment horizontal(TextAlign a)
+{
+    switch (a) {
+    case TextAlign::Near: return Qt::AlignLeft;
+    case TextAlign::Far: return Qt::AlignRight;
+    default: return Qt::AlignHCenter;
     }
 }
 
@@ -41,17 +56,37 @@ QPointF edgePoint(const QRectF& r, const QPointF& toward)
     return c + d * std::min({sx, sy, 1.0});
 }
 
-void addArrow(QPainterPath& path, const QPointF& tip, const QPointF& from, double size)
+// The arrow head at `tip` of a line coming from `from`: lines for an open head, a
+// closed outline (to fill) for the others.
+void addArrow(QPainterPath& open, QPainterPath& closed, ArrowKind kind, const QPointF& tip, const QPointF& from,
+              double size)
 {
     const QLineF l(tip, from);
-    if (l.length() < 1e-6)
+    if (kind == ArrowKind::None || l.length() < 1e-6 || size <= 0)
         return;
     const double a = std::atan2(-l.dy(), l.dx());
-    const QPointF p1 = tip + QPointF(std::cos(a + M_PI / 7) * size, -std::sin(a + M_PI / 7) * size);
-    const QPointF p2 = tip + QPointF(std::cos(a - M_PI / 7) * size, -std::sin(a - M_PI / 7) * size);
-    path.moveTo(p1);
-    path.lineTo(tip);
-    path.lineTo(p2);
+    const auto at = [&](double angle, double length) {
+        return tip + QPointF(std::cos(angle) * length, -std::sin(angle) * length);
+    };
+    const QPointF p1 = at(a + M_PI / 7, size);
+    const QPointF p2 = at(a - M_PI / 7, size);
+    switch (kind) {
+    case ArrowKind::Open:
+        open.moveTo(p1);
+        open.lineTo(tip);
+        open.lineTo(p2);
+        break;
+    case ArrowKind::Filled: closed.addPolygon(QPolygonF{p1, tip, p2, p1}); break;
+    case ArrowKind::Diamond: {
+        const QPointF back = at(a, size * 1.6);
+        const QPointF q1 = at(a + M_PI / 6, size * 0.8);
+        const QPointF q2 = at(a - M_PI / 6, size * 0.8);
+        closed.addPolygon(QPolygonF{tip, q1, back, q2, tip});
+        break;
+    }
+    case ArrowKind::Circle: closed.addEllipse(at(a, size / 2), size / 2, size / 2); break;
+    case ArrowKind::None: break;
+    }
 }
 } // namespace
 
@@ -64,11 +99,15 @@ DiagramView::DiagramView(QWidget* parent, const QString& name) : QGraphicsView(p
     setInteractive(false);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setBackgroundBrush(Qt::white);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 }
 
 void DiagramView::setDiagram(const diagram::Diagram& d)
 {
     m_diagram = d;
+    m_hoverId = 0;
+    m_pressedId = 0;
     rebuildScene();
 }
 
@@ -82,12 +121,20 @@ void DiagramView::rebuildScene()
     QGraphicsScene* s = scene();
     s->clear();
     QHash<int, QRectF> boxes;
-    for (const diagram::Shape& sh : m_diagram.Shapes) {
+    // Drawing order: by ZOrder, equal orders as listed; connectors under every shape.
+    std::vector<const diagram::Shape*> order;
+    for (const diagram::Shape& sh : m_diagram.Shapes)
+        order.push_back(&sh);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const diagram::Shape* a, const diagram::Shape* b) { return a->ZOrder < b->ZOrder; });
+    double z = 1;
+    for (const diagram::Shape* shp : order) {
+        const diagram::Shape& sh = *shp;
         boxes.insert(sh.Id, sh.Rect);
-        QPen pen(sh.Line, sh.LineWidth, sh.LineWidth == 0 ? Qt::NoPen : Qt::SolidLine);
+        QPen pen(sh.Line, sh.LineWidth, sh.LineWidth == 0 ? Qt::NoPen : penStyle(sh.LineDash));
         // Outlines keep their width in pixels, so a diagram fitted small still shows them.
         pen.setCosmetic(true);
-        const QBrush brush(sh.Fill);
+        const QBrush brush = sh.Transparent ? QBrush(Qt::NoBrush) : QBrush(sh.Fill);
         QGraphicsItem* item = nullptr;
         const QRectF& r = sh.Rect;
         switch (sh.Kind) {
@@ -109,39 +156,83 @@ void DiagramView::rebuildScene()
         case ShapeKind::Text: item = s->addRect(r, Qt::NoPen, Qt::NoBrush); break;
         case ShapeKind::Rectangle: item = s->addRect(r, pen, brush); break;
         }
-        item->setData(0, sh.Id);
-        item->setZValue(1);
+        item->setData(kShapeIdKey, sh.Id);
+        item->setZValue(z);
+
+        // The picture on top of the box: centred, or above the text when there is one.
+        double textTop = r.top();
+        if (!sh.ImageName.isEmpty() && OnGetImage) {
+            const QPixmap pix = OnGetImage(sh.ImageName);
+            if (!pix.isNull()) {
+                const double top = sh.Text.isEmpty() ? r.center().y() - pix.height() / 2.0 : r.top() + 2;
+                auto* image = s->addPixmap(pix);
+                image->setPos(r.center().x() - pix.width() / 2.0, top);
+                image->setData(kShapeIdKey, sh.Id);
+                image->setZValue(z + 0.5);
+                textTop = top + pix.height();
+            }
+        }
         if (!sh.Text.isEmpty()) {
             auto* t = s->addText(sh.Text);
+            QFont f = font();
+            if (!sh.Font.Family.isEmpty())
+                f.setFamily(sh.Font.Family);
+            f.setPointSize(sh.Font.Size);
+            f.setBold(sh.Font.Bold);
+            f.setItalic(sh.Font.Italic);
+            f.setUnderline(sh.Font.Underline);
+            t->setFont(f);
+            t->setDefaultTextColor(sh.Font.Color);
             t->setTextWidth(std::max(10.0, r.width() - 4));
-            QTextOption o(Qt::AlignCenter);
+            QTextOption o(horizontal(sh.HAlign));
             o.setWrapMode(QTextOption::WordWrap);
             t->document()->setDefaultTextOption(o);
-            t->setPos(r.left() + 2, r.center().y() - t->boundingRect().height() / 2);
-            t->setZValue(2);
+            const double h = t->boundingRect().height();
+            const QRectF area(r.left(), textTop, r.width(), std::max(0.0, r.bottom() - textTop));
+            double y = area.center().y() - h / 2;
+            if (sh.VAlign == TextAlign::Near)
+                y = area.top();
+            else if (sh.VAlign == TextAlign::Far)
+                y = area.bottom() - h;
+            t->setPos(r.left() + 2, y);
+            t->setData(kShapeIdKey, sh.Id);
+            t->setZValue(z + 0.5);
         }
+        z += 1;
     }
     for (const diagram::Connector& c : m_diagram.Connectors) {
         const auto a = boxes.constFind(c.From), b = boxes.constFind(c.To);
-        if (a == boxes.constEnd() || b == boxes.constEnd())
+        if ((c.From != 0 && a == boxes.constEnd()) || (c.To != 0 && b == boxes.constEnd()))
             continue;  // a model built by code may name a shape that is gone: nothing drawn
-        const QPointF p0 = edgePoint(a.value(), b.value().center());
-        const QPointF p1 = edgePoint(b.value(), a.value().center());
+        // The line runs through its bends; a shape end starts where the line towards
+        // the next point leaves the shape's box.
+        const QPointF startRef = c.From ? a.value().center() : c.StartPoint;
+        const QPointF endRef = c.To ? b.value().center() : c.EndPoint;
+        const QPointF afterStart = c.Points.empty() ? endRef : c.Points.front();
+        const QPointF beforeEnd = c.Points.empty() ? startRef : c.Points.back();
+        const QPointF p0 = c.From ? edgePoint(a.value(), afterStart) : c.StartPoint;
+        const QPointF p1 = c.To ? edgePoint(b.value(), beforeEnd) : c.EndPoint;
         QPainterPath path(p0);
+        for (const QPointF& p : c.Points)
+            path.lineTo(p);
         path.lineTo(p1);
-        const double arrow = 6 + 2 * c.Width;
-        if (c.ArrowEnd)
-            addArrow(path, p1, p0, arrow);
-        if (c.ArrowStart)
-            addArrow(path, p0, p1, arrow);
+        QPainterPath heads, filled;
+        addArrow(heads, filled, c.EndArrow, p1, c.Points.empty() ? p0 : c.Points.back(), c.EndArrowSize);
+        addArrow(heads, filled, c.StartArrow, p0, c.Points.empty() ? p1 : c.Points.front(), c.StartArrowSize);
+        path.addPath(heads);
         QPen pen(c.Color, c.Width, penStyle(c.Style));
         pen.setCosmetic(true);
-        auto* item = s->addPath(path, pen);
-        item->setZValue(0);
+        s->addPath(path, pen)->setZValue(0);
+        if (!filled.isEmpty()) {
+            QPen solid(c.Color, c.Width);
+            solid.setCosmetic(true);
+            s->addPath(filled, solid, QBrush(c.Color))->setZValue(0);
+        }
         if (!c.Text.isEmpty()) {
             auto* t = s->addSimpleText(c.Text);
-            t->setPos((p0 + p1) / 2);
-            t->setZValue(2);
+            const QPointF mid = c.Points.empty() ? (p0 + p1) / 2 : c.Points[c.Points.size() / 2];
+            t->setPos(mid);
+            t->setZValue(z);
         }
     }
     for (const diagram::Label& l : m_diagram.Labels) {
@@ -152,10 +243,91 @@ void DiagramView::rebuildScene()
         t->setFont(f);
         t->setBrush(l.Color);
         t->setPos(l.Pos);
-        t->setZValue(3);
+        t->setZValue(z + 1);
     }
     const QRectF bounds = s->itemsBoundingRect();
     s->setSceneRect(bounds.adjusted(-20, -20, 20, 20));
+}
+
+const diagram::Shape* DiagramView::shapeAt(const QPoint& viewportPos) const
+{
+    // Items come topmost first; the first that belongs to a shape names it.
+    for (QGraphicsItem* item : items(viewportPos)) {
+        const QVariant id = item->data(kShapeIdKey);
+        if (id.isValid())
+            return m_diagram.shape(id.toInt());
+    }
+    return nullptr;
+}
+
+QRect DiagramView::shapeRect(int shapeId) const
+{
+    const diagram::Shape* sh = m_diagram.shape(shapeId);
+    return sh ? mapFromScene(sh->Rect).boundingRect() : QRect();
+}
+
+void DiagramView::hoverAt(const QPoint& viewportPos)
+{
+    const diagram::Shape* sh = shapeAt(viewportPos);
+    const int id = sh ? sh->Id : 0;
+    Qt::CursorShape cursor = dragMode() == QGraphicsView::ScrollHandDrag ? Qt::OpenHandCursor : Qt::ArrowCursor;
+    if (sh && OnGetShapeCursor) {
+        const Qt::CursorShape own = OnGetShapeCursor(*sh);
+        if (own != Qt::ArrowCursor)
+            cursor = own;
+    }
+    viewport()->setCursor(cursor);
+    if (id == m_hoverId)
+        return;
+    m_hoverId = id;
+    if (OnShapeHover)
+        OnShapeHover(sh);
+}
+
+void DiagramView::mouseMoveEvent(QMouseEvent* e)
+{
+    QGraphicsView::mouseMoveEvent(e);
+    if (!(e->buttons() & Qt::LeftButton))
+        hoverAt(e->position().toPoint());
+}
+
+void DiagramView::mousePressEvent(QMouseEvent* e)
+{
+    m_pressedId = 0;
+    if (e->button() == Qt::LeftButton) {
+        const diagram::Shape* sh = shapeAt(e->position().toPoint());
+        m_pressedId = sh ? sh->Id : 0;
+        m_pressPos = e->position().toPoint();
+    }
+    QGraphicsView::mousePressEvent(e);
+}
+
+void DiagramView::mouseReleaseEvent(QMouseEvent* e)
+{
+    QGraphicsView::mouseReleaseEvent(e);
+    const int pressed = m_pressedId;
+    m_pressedId = 0;
+    hoverAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || pressed == 0 || !OnShapeClick)
+        return;
+    // A press that scrolled the view is a drag, not a click.
+    if ((e->position().toPoint() - m_pressPos).manhattanLength() > 4)
+        return;
+    const diagram::Shape* sh = shapeAt(e->position().toPoint());
+    if (sh && sh->Id == pressed) {
+        const diagram::Shape copy = *sh;   // the handler may replace the diagram
+        OnShapeClick(copy);
+    }
+}
+
+void DiagramView::leaveEvent(QEvent* e)
+{
+    QGraphicsView::leaveEvent(e);
+    if (m_hoverId != 0) {
+        m_hoverId = 0;
+        if (OnShapeHover)
+            OnShapeHover(nullptr);
+    }
 }
 
 void DiagramView::setZoom(double factor)

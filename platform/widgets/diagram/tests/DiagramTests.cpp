@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -21,11 +22,28 @@ Diagram sample()
 {
     Diagram d;
     d.Title = "Ecomapa de la familia Pérez";
-    d.Shapes = {{1, ShapeKind::Rectangle, QRectF(0, 0, 40, 40), "Padre", Qt::white, Qt::black, 1, "101"},
-                {2, ShapeKind::Ellipse, QRectF(120.5, 0, 40, 40), "Madre\nsegunda línea", QColor(255, 240, 200), Qt::darkRed, 2, "102"},
-                {3, ShapeKind::Diamond, QRectF(60, 100, 40.25, 40), "Niño", QColor(10, 20, 30, 128), Qt::black, 0, {}}};
-    d.Connectors = {{1, 1, 2, LineStyle::Solid, Qt::black, 1, false, false, {}},
-                    {2, 1, 3, LineStyle::Dashed, QColor(200, 0, 0), 3, true, true, "vínculo fuerte"}};
+    Shape padre{.Id = 1, .Kind = ShapeKind::Rectangle, .Rect = QRectF(0, 0, 40, 40), .Text = "Padre", .Data = "101"};
+    Shape madre{.Id = 2, .Kind = ShapeKind::Ellipse, .Rect = QRectF(120.5, 0, 40, 40), .Text = "Madre\nsegunda línea",
+                .Fill = QColor(255, 240, 200), .Line = Qt::darkRed, .LineWidth = 2, .Data = "IMAGEN=mujer\nPERSONA=102"};
+    madre.Font = {.Family = "DejaVu Sans", .Size = 11, .Bold = true, .Italic = true, .Underline = true, .Color = Qt::darkBlue};
+    madre.HAlign = TextAlign::Near;
+    madre.VAlign = TextAlign::Far;
+    madre.ImageName = "mujer";
+    madre.LineDash = LineStyle::Dotted;
+    madre.ZOrder = 3;
+    Shape nino{.Id = 3, .Kind = ShapeKind::Diamond, .Rect = QRectF(60, 100, 40.25, 40), .Text = "Niño",
+               .Fill = QColor(10, 20, 30, 128), .LineWidth = 0};
+    nino.Transparent = true;
+    nino.ZOrder = -2;
+    d.Shapes = {padre, madre, nino};
+    Connector c1{.Id = 1, .From = 1, .To = 2, .EndArrow = ArrowKind::None};
+    Connector c2{.Id = 2, .From = 1, .To = 3, .Style = LineStyle::Dashed, .Color = QColor(200, 0, 0), .Width = 3,
+                 .StartArrow = ArrowKind::Diamond, .EndArrow = ArrowKind::Filled, .StartArrowSize = 12.5,
+                 .EndArrowSize = 6, .Text = "vínculo fuerte"};
+    c2.Points = {QPointF(20, 70), QPointF(80, 70.5)};
+    Connector free{.Id = 3, .From = 0, .To = 2, .EndArrow = ArrowKind::Circle, .StartPoint = QPointF(-30, -40)};
+    Connector loose{.Id = 4, .From = 3, .To = 0, .EndPoint = QPointF(200, 180)};
+    d.Connectors = {c1, c2, free, loose};
     d.Labels = {{1, QPointF(0, 160), "Convenciones", Qt::blue, 12, true}};
     return d;
 }
@@ -66,17 +84,53 @@ TEST(DiagramFile, DamagedForeignAndNewerFilesAreRefusedInSpanish)
         {"GIF89a\x01\x00", "El archivo no es un diagrama de este programa"},
         {R"({"formato":"otro","version":1})", "El archivo no es un diagrama de este programa"},
         {good.left(good.size() / 2), "El archivo no es un diagrama de este programa"},
-        {with("\"version\": 1", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
-        {with("\"version\": 1", "\"version\": \"1\""), "El diagrama está dañado: la versión del formato no es válida"},
+        {with("\"version\": 2", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
+        {with("\"version\": 2", "\"version\": \"2\""), "El diagrama está dañado: la versión del formato no es válida"},
         {with("\"hasta\": 3", "\"hasta\": 9"), "El diagrama está dañado: el conector 2 une una figura que no existe"},
-        {with("\"id\": 2,\n            \"linea\"", "\"id\": 1,\n            \"linea\""), "El diagrama está dañado: la figura 2 repite el número 1"},
+        {with("\"id\": 2,\n            \"imagen\"", "\"id\": 1,\n            \"imagen\""), "El diagrama está dañado: la figura 2 repite el número 1"},
         {with("\"tipo\": \"rombo\"", "\"tipo\": \"estrella\""), "El diagrama está dañado: la figura 3: \"estrella\" no es un valor conocido de \"tipo\""},
         {with("\"ancho\": 40,", "\"ancho\": -40,"), "El diagrama está dañado: la figura 1: el valor de \"ancho\" no es válido"},
         {with("\"figuras\": [", "\"figuras\": 5, \"x\": ["), "El diagrama está dañado: \"figuras\" no es una lista"},
         {with("\"relleno\": \"#ffffff\"", "\"relleno\": \"rojo\""), "El diagrama está dañado: la figura 1: el color \"rojo\" no es válido"},
+        {with("\"flechaFin\": \"llena\"", "\"flechaFin\": \"estrella\""), "El diagrama está dañado: el conector 2: \"estrella\" no es un valor conocido de \"flechaFin\""},
+        {with("\"inicio\": [\n                -30,", "\"inicio\": [\n                -3e9,"), "El diagrama está dañado: el conector 3: un punto está fuera del dibujo"},
+        {with("\"inicio\": [", "\"otro\": ["), "El diagrama está dañado: el conector 3: un punto no es válido"},
+        {with("\"alineacion\": \"inicio\"", "\"alineacion\": \"arriba\""), "El diagrama está dañado: la figura 2: \"arriba\" no es un valor conocido de \"alineacion\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(refusal(c.bytes).toStdString(), c.message);
+}
+
+TEST(DiagramFile, VersionOneFilesAreReadWithTheirArrowsAndNoFreeEnds)
+{
+    const QByteArray v1 = R"({"formato":"quorla-diagrama","version":1,"figuras":[
+        {"id":1,"x":0,"y":0,"ancho":10,"alto":10,"texto":"A","dato":"7"},
+        {"id":2,"x":50,"y":0,"ancho":10,"alto":10}],
+      "conectores":[{"id":1,"desde":1,"hasta":2,"flechaInicio":true,"flechaFin":false},
+                    {"id":2,"desde":2,"hasta":1}]})";
+    const Diagram d = loadDiagram(v1);
+    ASSERT_EQ(d.Connectors.size(), 2u);
+    EXPECT_EQ(d.Connectors[0].StartArrow, ArrowKind::Open);
+    EXPECT_EQ(d.Connectors[0].EndArrow, ArrowKind::None);
+    EXPECT_EQ(d.Connectors[1].EndArrow, ArrowKind::Open);
+    EXPECT_EQ(d.Shapes[0].Data, "7");
+    EXPECT_EQ(d.Shapes[0].HAlign, TextAlign::Center);
+    // A free end is a version 2 thing.
+    QByteArray loose = v1;
+    loose.replace(R"("desde":2,"hasta":1)", R"("desde":0,"hasta":1,"inicio":[1,1])");
+    EXPECT_EQ(refusal(loose).toStdString(), "El diagrama está dañado: el conector 2: el valor de \"desde\" no es válido");
+}
+
+TEST(DiagramFile, ShapeDataIsReadAsNameValueLines)
+{
+    Shape sh;
+    sh.Data = "IMAGEN=caja\r\nprograma=HEALTHSETTINGS.BPL\nPARAMS=A=1,B=2\n";
+    EXPECT_EQ(sh.dataLines().size(), 3);
+    EXPECT_EQ(sh.dataValue("Programa"), "HEALTHSETTINGS.BPL");
+    EXPECT_EQ(sh.dataValue("PARAMS"), "A=1,B=2");
+    EXPECT_TRUE(sh.hasDataValue("imagen"));
+    EXPECT_FALSE(sh.hasDataValue("MODAL"));
+    EXPECT_EQ(sh.dataValue("MODAL"), "");
 }
 
 TEST(DiagramFile, FuzzTargetSurvivesItsCorpusAndMutationsOfIt)
@@ -111,9 +165,10 @@ TEST(DiagramViewTest, FitsFiveHundredShapesZoomsWithinLimitsAndPrints)
 {
     Diagram d;
     for (int i = 0; i < 500; ++i)
-        d.Shapes.push_back({i + 1, ShapeKind(i % 6), QRectF((i % 25) * 120.0, (i / 25) * 90.0, 80, 50), QString::number(i + 1)});
+        d.Shapes.push_back({.Id = i + 1, .Kind = ShapeKind(i % 6), .Rect = QRectF((i % 25) * 120.0, (i / 25) * 90.0, 80, 50),
+                            .Text = QString::number(i + 1)});
     for (int i = 1; i < 500; ++i)
-        d.Connectors.push_back({i, i, i + 1});
+        d.Connectors.push_back({.Id = i, .From = i, .To = i + 1});
     DiagramView view(nullptr, "dvProceso");
     view.resize(640, 480);
     view.setDiagram(d);
@@ -145,4 +200,59 @@ TEST(DiagramViewTest, FitsFiveHundredShapesZoomsWithinLimitsAndPrints)
     bad.close();
     EXPECT_THROW(view.loadFromFile(bad.fileName()), AppError);
     EXPECT_EQ(view.Diagram().Shapes.size(), 500u);
+}
+
+TEST(DiagramViewTest, ReportsTheShapeUnderTheMouseClicksAndCursorsAndDrawsPictures)
+{
+    Diagram d;
+    // The second shape lies over the first's right half, drawn on top by its order
+    // although it is listed first.
+    Shape arriba{.Id = 2, .Rect = QRectF(100, 0, 100, 100), .Fill = Qt::white, .Data = "PROGRAMA=X"};
+    arriba.ZOrder = 5;
+    arriba.ImageName = "verde";
+    Shape abajo{.Id = 1, .Rect = QRectF(0, 0, 150, 100), .Fill = Qt::white};
+    d.Shapes = {arriba, abajo};
+    DiagramView view(nullptr, "fcMain");
+    QStringList asked;
+    view.OnGetImage = [&](const QString& name) {
+        asked << name;
+        QPixmap pix(32, 32);
+        pix.fill(name == "verde" ? Qt::green : Qt::red);
+        return pix;
+    };
+    QList<int> hovered, clicked;
+    view.OnShapeHover = [&](const Shape* sh) { hovered << (sh ? sh->Id : 0); };
+    view.OnShapeClick = [&](const Shape& sh) { clicked << sh.Id; };
+    view.OnGetShapeCursor = [](const Shape& sh) {
+        return sh.hasDataValue("PROGRAMA") ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    };
+    view.resize(400, 300);
+    view.setDiagram(d);
+    view.show();
+    view.setZoom(1.0);
+    EXPECT_EQ(asked, QStringList{"verde"});
+
+    const QPoint overlap = view.shapeRect(1).center() + QPoint(40, 0);   // x = 115 in the scene
+    ASSERT_NE(view.shapeAt(overlap), nullptr);
+    EXPECT_EQ(view.shapeAt(overlap)->Id, 2);
+    const QPoint left = view.shapeRect(1).topLeft() + QPoint(10, 10);
+    EXPECT_EQ(view.shapeAt(left)->Id, 1);
+    EXPECT_EQ(view.shapeAt(view.shapeRect(2).bottomRight() + QPoint(30, 30)), nullptr);
+
+    QTest::mouseMove(view.viewport(), left);
+    QTest::mouseMove(view.viewport(), overlap);
+    EXPECT_EQ(hovered, QList<int>({1, 2}));
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(view.viewport(), left);
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::OpenHandCursor);
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, overlap);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, left);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, left);
+    EXPECT_EQ(clicked, QList<int>({2, 1}));
+
+    // The picture shows in its shape.
+    const QImage img = view.grab().toImage();
+    const QPoint centre = view.shapeRect(2).center();
+    EXPECT_EQ(QColor(img.pixel(centre)), QColor(Qt::green));
 }
