@@ -138,6 +138,12 @@ TEST(DiagramFile, FuzzTargetSurvivesItsCorpusAndMutationsOfIt)
     QDir corpus(QStringLiteral(QUORLA_DIAGRAM_CORPUS));
     const QStringList files = corpus.entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
+    // The seeds of each version are whole diagrams, so mutations start from sound files.
+    for (const char* seed : {"familia.json", "menu-v2.json"}) {
+        QFile f(corpus.filePath(seed));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << seed;
+        EXPECT_EQ(refusal(f.readAll()), QString()) << seed;
+    }
     QRandomGenerator rng(20251217);
     for (const QString& name : files) {
         QFile f(corpus.filePath(name));
