@@ -5,12 +5,13 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSetModel.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/clientruntime/ClientAppUnt.h"
 
@@ -18,11 +19,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -173,26 +171,50 @@ TfrmUsrs::TfrmUsrs(QObject* AOwner) : TfrmBase(AOwner)
     setCaption(QStringLiteral("Sesiones Abiertas"));
     resize(860, 420);
     tbDatos = new TClientDataSet(QStringLiteral("tbDatos"), this);
+    dsDatos = new TDataSource(this);
+    dsDatos->SetDataSet(tbDatos);
     auto* v = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("bmDatos"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     acFinalizar = new QAction(QStringLiteral("Finalizar Sesión"), this);
     acFinalizar->setObjectName(QStringLiteral("acFinalizar"));
+    acFinalizar->setProperty("imageName", QStringLiteral("cancel"));
     acRegresar = new QAction(QStringLiteral("Regresar"), this);
     acRegresar->setObjectName(QStringLiteral("acRegresar"));
+    acRegresar->setProperty("imageName", QStringLiteral("close"));
     bar->addAction(acFinalizar);
     bar->addSeparator();
     bar->addAction(acRegresar);
     v->addWidget(bar);
-    tvDatos = new QTableView(this);
-    tvDatos->setObjectName(QStringLiteral("tvDatos"));
-    tvDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tvDatos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tvDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvDatos->verticalHeader()->setDefaultSectionSize(25);
-    tvDatosModel = new DataSetModel(tbDatos, this);
-    tvDatos->setModel(tvDatosModel);
+    tvDatos = new GridView(this, QStringLiteral("tvDatos"));
+    // The session ids are the sessions' only credential: they stay off the screen.
+    struct Column {
+        const char* name;
+        const char* field;
+        const char* caption;
+        int width;
+    };
+    static const Column columns[] = {{"tvDatosEmpresaId", "EmpresaDB", "Empresa", 70},
+                                     {"tvDatosUsuarioId", "UsuarioId", "Usuario", 70},
+                                     {"tvDatosNombreUsr", "NombreUsr", "Nombre de Usuario", 180},
+                                     {"tvDatosNombreEmpr", "NombreEmpr", "Nombre Empresa", 180},
+                                     {"tvDatosFechaIng", "FechaIng", "Fecha Ingreso", 120},
+                                     {"tvDatosFechaMod", "FechaMod", "Ultimo Acceso", 120},
+                                     {"tvDatosNombrePC", "NombrePC", "Nombre PC", 120},
+                                     {"tvDatosEstado", "Estado", "", 40}};
+    for (const Column& c : columns)
+        tvDatos->addColumn(QString::fromLatin1(c.name), QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width);
+    for (const char* name : {"tvDatosFechaIng", "tvDatosFechaMod"})
+        tvDatos->columnByName(QString::fromLatin1(name))->DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+    tvDatos->setMultiSelect(true);
+    tvDatos->setDataSource(dsDatos);
+    tvDatos->OnGetContentStyle = [this](const GridRecord& record, GridColumn*) -> CellStyle* {
+        const QString estado = record.Values(QStringLiteral("Estado")).toString();
+        if ((estado == QLatin1String("CE") || estado == QLatin1String("AN")) && dmData())
+            return dmData()->getStyle(QStringLiteral("State") + estado);
+        return nullptr;
+    };
     v->addWidget(tvDatos, 1);
     connect(acFinalizar, &QAction::triggered, this, [this] { guarded([this] { acFinalizarExecute(); }); });
     connect(acRegresar, &QAction::triggered, this, [this] { Close(); });
@@ -207,33 +229,18 @@ void TfrmUsrs::doCreateForm(StringList& AParams)
     FUsuarioId = AParams.values(QStringLiteral("UsuarioId")).toInt();
     FTipoUsr = AParams.values(QStringLiteral("TipoUsr")).toInt();
     svrCont = dmData()->svrConn();
+    FormHelpers::setActionImages(dmData(), {acFinalizar, acRegresar});
+    setGridParams(tvDatos);
     {
         TTCPClientCall call(*svrCont, QStringLiteral("getSessions"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("EmpresaId"), FEmpresaId);
         call->getDataSet(tbDatos, nullptr, QString(), true, true);
     }
-    tbDatos->SetIndexFieldNames(QStringLiteral("FechaMod"));
-
-    struct Column {
-        const char* field;
-        const char* caption;
-    };
-    static const Column columns[] = {{"EmpresaDB", "Empresa"},         {"UsuarioId", "Usuario"},
-                                     {"NombreUsr", "Nombre de Usuario"}, {"NombreEmpr", "Nombre Empresa"},
-                                     {"FechaIng", "Fecha Ingreso"},      {"FechaMod", "Ultimo Acceso"},
-                                     {"NombrePC", "Nombre PC"},          {"Estado", ""}};
-    for (const Column& c : columns)
-        if (TField* f = tbDatos->FindField(QString::fromLatin1(c.field)))
-            f->SetDisplayLabel(QString::fromUtf8(c.caption));
-    // The session ids are the sessions' only credential: they stay off the screen.
-    if (TField* sid = tbDatos->FindField(QStringLiteral("SessionId"))) {
-        sid->SetVisible(false);
-        tvDatos->setColumnHidden(sid->Index(), true);
-    }
+    if (tbDatos->FindField(QStringLiteral("FechaMod")))
+        tbDatos->SetIndexFieldNames(QStringLiteral("FechaMod"));
     if (tbDatos->Active() && !tbDatos->IsEmpty()) {
         tbDatos->First();
-        if (TField* f = tbDatos->FindField(QStringLiteral("NombreUsr")))
-            tvDatos->setCurrentIndex(tvDatosModel->index(0, f->Index()));
+        tvDatos->setCurrentIndex(tvDatos->indexOf(0, tvDatos->columnByName(QStringLiteral("tvDatosNombreUsr"))));
     }
     updateActions();
 }
@@ -242,10 +249,9 @@ void TfrmUsrs::acFinalizarExecute()
 {
     if (!tbDatos->Active() || tbDatos->IsEmpty())
         return;
-    const QModelIndex current = tvDatos->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    tbDatos->SetRecNo(tvDatosModel->recNoForRow(row));
+    // The grid's focused row is the dataset's current one.
     auto cell = [this](const char* name) { return tbDatos->FieldByName(QString::fromLatin1(name))->AsInteger(); };
+    const int focused = tbDatos->RecNo();
     const int rUsuario = cell("UsuarioId");
     const int rEmpresa = cell("EmpresaDB");
     auto allowed = [this](int usuario, int empresa) {
@@ -270,17 +276,16 @@ void TfrmUsrs::acFinalizarExecute()
         return;
 
     // Every selected row of this company that the verified user may close.
-    QList<int> rows;
-    for (const QModelIndex& i : tvDatos->selectionModel()->selectedRows())
-        rows.append(i.row());
-    if (rows.isEmpty())
-        rows.append(row);
+    std::vector<int> recNos = tvDatos->selectedRecNos();
+    if (recNos.empty())
+        recNos.push_back(focused);
     QStringList ids;
-    for (int r : rows) {
-        tbDatos->SetRecNo(tvDatosModel->recNoForRow(r));
+    for (int recNo : recNos) {
+        tbDatos->SetRecNo(recNo);
         if (allowed(cell("UsuarioId"), cell("EmpresaDB")))
             ids.append(tbDatos->FieldByName(QStringLiteral("SessionId"))->AsString());
     }
+    tbDatos->SetRecNo(focused);
     if (ids.isEmpty())
         return;
     {

@@ -6,8 +6,8 @@
 class QAction;
 class QComboBox;
 class QPushButton;
-class QTableView;
-class DataSetModel;
+class GridView;
+class TDataSource;
 class Label;
 class SpinEdit;
 class TClientDataSet;
@@ -57,8 +57,8 @@ public:
     int FEmpresaId = 0;
     int FUsuarioId = 0;
     int FTipoUsr = 0;
-    QTableView* tvDatos;
-    DataSetModel* tvDatosModel;
+    GridView* tvDatos;
+    TDataSource* dsDatos;
     TClientDataSet* tbDatos;
     QAction* acFinalizar;
     QAction* acRegresar;

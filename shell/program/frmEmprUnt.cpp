@@ -4,12 +4,14 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "shell/program/ShellUtilsUnt.h"
@@ -49,8 +51,9 @@ TfrmEmpr::TfrmEmpr(QObject* AOwner) : TfrmBase(AOwner)
     help->setWordWrap(true);
     f->addRow(help);
     cbEmpresaId = new ImageComboBox(page, QStringLiteral("cbEmpresaId"));
-    edEmpresaId = new TextEdit(page, QStringLiteral("edEmpresaId"));
-    edEmpresaId->setCharCase(TEditCharCase::ecUpperCase);
+    edEmpresaId = new LookupComboBox(page, QStringLiteral("edEmpresaId"));
+    edEmpresaId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    edEmpresaId->Properties().DropDownRows = 12;
     edEmpresaId->hide();
     lbEmpresa = new Label(QString(), page, QStringLiteral("lbEmpresa"));
     auto* row = new QHBoxLayout;
@@ -111,6 +114,11 @@ void TfrmEmpr::doCreateForm(StringList&)
     }
     setFocusCtl(edPassWd->isEnabled() && !edUserId->text().isEmpty() ? static_cast<QWidget*>(edPassWd)
                                                                        : static_cast<QWidget*>(cbEmpresaId));
+
+    // The typed company number searches the companies as it is typed.
+    FFindCont = new TFindCont3(this, svrFind);
+    FFindCont->BuscarEmpresa(edEmpresaId);
+    FFindCont->setActive(true);
 }
 
 void TfrmEmpr::edEmpresaIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)

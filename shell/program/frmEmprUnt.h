@@ -4,6 +4,8 @@
 
 class ImageComboBox;
 class Label;
+class LookupComboBox;
+class TFindCont3;
 class QPushButton;
 class TClientDataSet;
 class TextEdit;
@@ -20,9 +22,10 @@ public:
     int FEmprLogIn = 0;
     TTCPClient* svrFind = nullptr;
     QString FVersionId;
+    TFindCont3* FFindCont = nullptr;
 
     ImageComboBox* cbEmpresaId;
-    TextEdit* edEmpresaId;
+    LookupComboBox* edEmpresaId;
     Label* lbEmpresa;
     TextEdit* edUserId;
     TextEdit* edPassWd;

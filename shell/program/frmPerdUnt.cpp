@@ -13,6 +13,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "shell/common/WorkPlacePageUnt.h"
 #include "shell/program/ShellUtilsUnt.h"
 #include "shell/program/StringListHolder.h"
 
@@ -54,65 +55,15 @@ TfrmPerd::TfrmPerd(QObject* AOwner) : TfrmBase(AOwner)
     fp->addRow(QStringLiteral("Sucursal :"), cbSucursalId);
 
     tsSalud = pcDatos->addSheet(QStringLiteral("tsSalud"), QStringLiteral("Gestión Salud"));
-    auto* fs = new QFormLayout(tsSalud);
-    dbTipoSerId = new ImageComboBox(tsSalud, QStringLiteral("dbTipoSerId"));
-    fs->addRow(QStringLiteral("Servicio :"), dbTipoSerId);
-    dbSedeId = new TextEdit(tsSalud, QStringLiteral("dbSedeId"));
-    dbSedeId->setCharCase(TEditCharCase::ecUpperCase);
-    lbNombreSede = new Label(QString(), tsSalud, QStringLiteral("lbNombreSede"));
-    auto* sedeRow = new QHBoxLayout;
-    sedeRow->addWidget(dbSedeId);
-    sedeRow->addWidget(lbNombreSede, 1);
-    fs->addRow(QStringLiteral("Sede Atención :"), sedeRow);
-    dbUbicacionId = new TextEdit(tsSalud, QStringLiteral("dbUbicacionId"));
-    dbUbicacionId->setCharCase(TEditCharCase::ecUpperCase);
-    lbNombreUbc = new Label(QString(), tsSalud, QStringLiteral("lbNombreUbc"));
-    auto* ubcRow = new QHBoxLayout;
-    ubcRow->addWidget(dbUbicacionId);
-    ubcRow->addWidget(lbNombreUbc, 1);
-    fs->addRow(QStringLiteral("Ubicación :"), ubcRow);
-    dbPerfilSld = new ImageComboBox(tsSalud, QStringLiteral("dbPerfilSld"));
-    // Designed items; the server's list replaces them.
-    dbPerfilSld->Items().Add(QStringLiteral("Enfermera(o) Jefe"), QStringLiteral("EJ"));
-    dbPerfilSld->Items().Add(QStringLiteral("Enfermera(o) Triage"), QStringLiteral("ET"));
-    dbPerfilSld->Items().Add(QStringLiteral("Médico General"), QStringLiteral("MG"));
-    dbPerfilSld->Items().Add(QStringLiteral("Médico Especialista"), QStringLiteral("ME"));
-    dbPerfilSld->Items().Add(QStringLiteral("Facturador"), QStringLiteral("FC"));
-    fs->addRow(QStringLiteral("Vista de Datos :"), dbPerfilSld);
+    auto* vs = new QVBoxLayout(tsSalud);
+    pnSalud = new WorkPlacePage(this, tsSalud);
+    vs->addWidget(pnSalud);
+    vs->addStretch(1);
     v->addWidget(pcDatos);
 
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
 
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-    dbTipoSerId->OnChange = [this] { dbTipoSerIdPropertiesChange(); };
-    FSedeCheck = CodeCheck{
-        .objectName = "dbSedeId",
-        .method = "getSedeXCodigo",
-        .params = {{.src = CodeCheckParam::Text, .name = "CodigoSede"}},
-        .trimText = true,
-        .refusals = {{.kind = CodeRefusal::NoRow, .message = "El código de sede especificado no fue encontrado"}},
-        .tagField = "SedeId",
-        .labelObject = "lbNombreSede",
-        .labelField = "NombreSede",
-    };
-    FUbicacionCheck = CodeCheck{
-        .objectName = "dbUbicacionId",
-        .method = "getUbicacionXCodigo",
-        .params = {{.src = CodeCheckParam::Text, .name = "CodigoUbc"}},
-        .trimText = true,
-        .refusals = {{.kind = CodeRefusal::NoRow, .message = "El código de ubicación especificado no fue encontrado"}},
-        .tagField = "UbicacionId",
-        .labelObject = "lbNombreUbc",
-        .labelField = "NombreUbc",
-        // The location must belong to the service chosen above it.
-        .refuseIf = [this](TClientDataSet& reply) {
-            if (fieldText(&reply, QStringLiteral("TipoSerId")) == dbTipoSerId->editValue().toString())
-                return QString();
-            return QStringLiteral("La ubicación especificada no corresponde al Servicio ") + dbTipoSerId->currentText();
-        },
-    };
-    dbSedeId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbSedeIdPropertiesValidate(d, t, e); };
-    dbUbicacionId->OnValidate = [this](QVariant& d, QString& t, bool& e) { dbUbicacionIdPropertiesValidate(d, t, e); };
 }
 
 bool TfrmPerd::saludVisible() const { return tsSalud->TabVisible(); }
@@ -130,12 +81,10 @@ void TfrmPerd::doCreateForm(StringList& AParams)
     pcDatos->setActivePage(salud && FActiveTab == QLatin1String("4") ? static_cast<QWidget*>(tsSalud)
                                                                      : static_cast<QWidget*>(tsPeriodo));
 
+    pnSalud->prepare(svrCont, svrFind, tbTrabajo);
     {
         TTCPClientCall call(*svrCont, QStringLiteral("getConfigParams"), QStringLiteral("TConsole"));
-        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("TipoServicio"), true, true);
-        fillImageCombo(dbTipoSerId, tbTrabajo, QStringLiteral("NombreTSer"), QStringLiteral("TipoSerId"));
-        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Perfiles"), false, true);
-        fillImageCombo(dbPerfilSld, tbTrabajo, QStringLiteral("NombrePrf"), QStringLiteral("PerfilId"));
+        pnSalud->readConfigParams(call.client(), tbTrabajo);
         call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Sucursales"), false, true);
         fillImageCombo(cbSucursalId, tbTrabajo, QStringLiteral("NombreSuc"), QStringLiteral("SucursalId"));
     }
@@ -149,81 +98,33 @@ void TfrmPerd::doCreateForm(StringList& AParams)
     selectValue(cbPerMes, fecha.month());
     edPerAno->setValueByCode(fecha.year());
     selectValue(cbSucursalId, fieldText(prm, QStringLiteral("SucursalId")));
-    if (salud && prm && prm->Active() && prm->FindField(QStringLiteral("SedeId"))) {
-        selectValue(dbTipoSerId, fieldText(prm, QStringLiteral("TipoSerId")));
-        selectValue(dbPerfilSld, fieldText(prm, QStringLiteral("PerfilSld")));
-        dbSedeId->setTag(fieldInt(prm, QStringLiteral("SedeId")));
-        dbSedeId->setText(fieldText(prm, QStringLiteral("CodigoSede")));
-        lbNombreSede->setText(fieldText(prm, QStringLiteral("NombreSede")));
-        dbUbicacionId->setTag(fieldInt(prm, QStringLiteral("UbicacionId")));
-        dbUbicacionId->setText(fieldText(prm, QStringLiteral("CodigoUbc")));
-        lbNombreUbc->setText(fieldText(prm, QStringLiteral("NombreUbc")));
-    }
+    if (salud && prm && prm->Active() && prm->FindField(QStringLiteral("SedeId")))
+        pnSalud->loadFrom(prm);
+    pnSalud->activateLookups();
     setFocusCtl(cbPerMes);
-}
-
-void TfrmPerd::clearUbicacion()
-{
-    dbUbicacionId->setText(QString());
-    dbUbicacionId->setTag(0);
-    lbNombreUbc->setText(QString());
-}
-
-void TfrmPerd::dbTipoSerIdPropertiesChange() { clearUbicacion(); }
-
-CodeCheckEnv TfrmPerd::checkEnv()
-{
-    CodeCheckEnv env;
-    env.conn = svrCont;
-    env.dataset = [this](const QString&) { return tbTrabajo; };
-    env.form = this;
-    return env;
-}
-
-namespace {
-
-void reportCheck(const QString& refused, QString& ErrorText, bool& Error)
-{
-    if (refused.isEmpty())
-        return;
-    ErrorText = refused;
-    Error = true;
-}
-
-} // namespace
-
-void TfrmPerd::dbSedeIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
-{
-    if (DisplayValue.toString().trimmed().isEmpty())
-        return;
-    clearUbicacion();
-    reportCheck(runCodeCheck(FSedeCheck, checkEnv(), *dbSedeId, DisplayValue.toString()), ErrorText, Error);
-}
-
-void TfrmPerd::dbUbicacionIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error)
-{
-    dbUbicacionId->setTag(0);
-    reportCheck(runCodeCheck(FUbicacionCheck, checkEnv(), *dbUbicacionId, DisplayValue.toString()), ErrorText, Error);
 }
 
 void TfrmPerd::btAceptarClick()
 {
-    verifyEdits({dbSedeId, dbUbicacionId});
+    if (saludVisible())
+        pnSalud->verify();
     const int mes = cbPerMes->editValue().isValid() ? cbPerMes->editValue().toInt() : 1;
     const ShellUtils::Period p = ShellUtils::periodFor(mes, edPerAno->Value());
     const int sucursal = cbSucursalId->editValue().isValid() ? cbSucursalId->editValue().toInt() : 0;
     QString tipoSer, perfil;
     int sede = 0;
+    int ubicacion = 0;
     if (saludVisible()) {
-        sede = int(dbSedeId->Tag());
-        tipoSer = dbTipoSerId->editValue().isValid() ? dbTipoSerId->editValue().toString() : QStringLiteral("E");
-        perfil = dbPerfilSld->editValue().isValid() ? dbPerfilSld->editValue().toString() : QStringLiteral("MG");
+        sede = pnSalud->sedeId();
+        ubicacion = pnSalud->ubicacionId();
+        tipoSer = pnSalud->tipoSerId();
+        perfil = pnSalud->perfilSld();
     }
     {
         TTCPClientCall call(*svrCont, QStringLiteral("ActualizarConfigParams"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("TipoSerId"), tipoSer);
         call->AddParam(QStringLiteral("SedeId"), sede);
-        call->AddParam(QStringLiteral("UbicacionId"), int(dbUbicacionId->Tag()));
+        call->AddParam(QStringLiteral("UbicacionId"), ubicacion);
         call->AddParam(QStringLiteral("PerfilSld"), perfil);
         call->AddParam(QStringLiteral("SucursalId"), sucursal);
         call->AddParam(QStringLiteral("PeriodoId"), p.PeriodoId);

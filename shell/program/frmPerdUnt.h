@@ -1,19 +1,19 @@
 #pragma once
 // The working period, the branch and, for health work, service, site, location and
 // data view of the session.
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
 class Label;
+class LookupComboBox;
 class PageControl;
 class QPushButton;
 class SpinEdit;
 class StringList;
 class TabSheet;
 class TClientDataSet;
-class TextEdit;
 class TTCPClient;
+class WorkPlacePage;
 
 class TfrmPerd : public TfrmBase {
     Q_OBJECT
@@ -21,9 +21,6 @@ public:
     explicit TfrmPerd(QObject* AOwner = nullptr);
     void doCreateForm(StringList& AParams) override;
     void btAceptarClick();
-    void dbTipoSerIdPropertiesChange();
-    void dbSedeIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error);
-    void dbUbicacionIdPropertiesValidate(QVariant& DisplayValue, QString& ErrorText, bool& Error);
 
     TTCPClient* svrCont = nullptr;
     TTCPClient* svrFind = nullptr;
@@ -36,21 +33,12 @@ public:
     ImageComboBox* cbPerMes;
     SpinEdit* edPerAno;
     ImageComboBox* cbSucursalId;
-    ImageComboBox* dbTipoSerId;
-    TextEdit* dbSedeId;
-    Label* lbNombreSede;
-    TextEdit* dbUbicacionId;
-    Label* lbNombreUbc;
-    ImageComboBox* dbPerfilSld;
+    // The health page: service, site, location and data view (dbTipoSerId, dbSedeId, ...).
+    WorkPlacePage* pnSalud;
     QPushButton* btAceptar;
     QPushButton* btCancelar;
     TClientDataSet* tbTrabajo;
 
 private:
-    void clearUbicacion();
-    CodeCheckEnv checkEnv();
-    // The site and location codes, checked against the server as the catalogue editors do.
-    CodeCheck FSedeCheck;
-    CodeCheck FUbicacionCheck;
     bool saludVisible() const;
 };

@@ -15,6 +15,8 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
@@ -225,15 +227,13 @@ TEST_F(Shell, SignInRefusals)
                     seenForm = f->objectName();
                 if (auto* l = modal->findChild<Label*>(QStringLiteral("lbUsuario")))
                     seenUser = l->text();
-                if (auto* tv = modal->findChild<QTableView*>(QStringLiteral("tvDatos"))) {
+                if (auto* tv = modal->findChild<GridView*>(QStringLiteral("tvDatos"))) {
                     sessionIdShown = false;
-                    for (int col = 0; col < tv->model()->columnCount(); ++col) {
-                        const QString header = tv->model()->headerData(col, Qt::Horizontal).toString();
-                        if (!tv->isColumnHidden(col) && (header == QLatin1String("SessionId") || header == QLatin1String("Sesión")))
+                    for (GridColumn* col : tv->visibleColumns()) {
+                        if (col->FieldName() == QLatin1String("SessionId") || col->Caption() == QLatin1String("Sesión"))
                             sessionIdShown = true;
-                        for (int row = 0; row < tv->model()->rowCount(); ++row)
-                            if (!tv->isColumnHidden(col)
-                                && tv->model()->index(row, col).data().toString().contains(QStringLiteral("standin-session")))
+                        for (int row = 0; row < tv->recordCount(); ++row)
+                            if (tv->cellText(row, col).contains(QStringLiteral("standin-session")))
                                 sessionIdShown = true;
                     }
                 }
@@ -323,6 +323,96 @@ TEST_F(Shell, ProgramCodeAsksRunAndClassDecides)
               "HEALTHSETTINGSSDE");
 }
 
+TEST_F(Shell, OpenSessionsAreListedByLastUseAndTheSelectedOnesCloseInOneCall)
+{
+    start();   // the sign-in module is loaded
+    server.on(QStringLiteral("TConsole.getSessions"),
+              fd::Reply().table(QStringLiteral("result"),
+                                {"SessionId:S40", "EmpresaDB:I", "UsuarioId:I", "NombreUsr", "NombreEmpr", "FechaIng:D",
+                                 "FechaMod:D", "NombrePC", "Estado:S2"},
+                                {{"s-nueva", 1, 7, "ANA PEREZ", "CLINICA", 1710500000, 1710590000, "PC-1", "AC"},
+                                 {"s-vieja", 1, 7, "ANA PEREZ", "CLINICA", 1710500000, 1710510000, "PC-2", "CE"},
+                                 {"s-media", 1, 8, "LUIS DIAZ", "CLINICA", 1710500000, 1710550000, "PC-3", "AN"}}));
+    StringList params;
+    params.setText(QStringLiteral("EmpresaId=1\nUsuarioId=7\nTipoUsr=9"));
+    TfrmBase* form = main->CrearFormulario(QString(), QStringLiteral("TfrmUsrs"), &params, {}, nullptr);
+    ASSERT_NE(form, nullptr);
+    std::unique_ptr<TfrmBase> owned(form);
+    fd::show(form);
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    GridColumn* usuario = grid->columnByName(QStringLiteral("tvDatosNombrePC"));
+    ASSERT_EQ(grid->recordCount(), 3);
+    QStringList order;
+    for (int row = 0; row < 3; ++row)
+        order << grid->cellText(row, usuario);
+    EXPECT_EQ(order, QStringList({QStringLiteral("PC-2"), QStringLiteral("PC-3"), QStringLiteral("PC-1")}));
+    TdmBase* dm = main->dmData();
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 0), usuario), dm->getStyle(QStringLiteral("StateCE")));
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), usuario), dm->getStyle(QStringLiteral("StateAN")));
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 2), usuario), nullptr);
+
+    // Two sessions chosen: one call names both; they show closed.
+    grid->selectionModel()->clearSelection();
+    grid->selectionModel()->select(grid->indexOf(1, usuario), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->indexOf(2, usuario), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acFinalizar")));
+    ASSERT_EQ(calls(QStringLiteral("TConsole.Logout")).size(), 1);
+    const QStringList ids = calls(QStringLiteral("TConsole.Logout")).first().param(QStringLiteral("SessionId")).split(',');
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()), QSet<QString>({QStringLiteral("s-media"), QStringLiteral("s-nueva")}));
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 2), usuario), dm->getStyle(QStringLiteral("StateCE")));
+}
+
+TEST_F(Shell, TypedCompanyNumbersAndLocationsSearchAsTheyAreTyped)
+{
+    start();
+    signIn();
+    // An older server, and a user who types any company number.
+    server.on(QStringLiteral("TConsole.getPlanEmpresas4"),
+              StandInReply::object(R"({"Version":"3.0","result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresasUsuario"),
+              StandInReply::object(R"({"TipoUsr":9,"result":{"table":[["EmpresaId",3,0],["NombreEmpr",1,100]],"data":[]}})"));
+    server.on(QStringLiteral("TConsole.getEmpresaFind"),
+              fd::Reply().table(QStringLiteral("result"), {"NombreEmpr", "EmpresaId:I"}, {{"IPS SALUD TOTAL", 12}}));
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* numero = modal->findChild<LookupComboBox*>(QStringLiteral("edEmpresaId"));
+        ASSERT_TRUE(numero->isVisible());
+        fd::focus(numero);
+        fd::typeText(numero, QStringLiteral("12"));
+        EXPECT_TRUE(server.waitFor([&] { return !calls(QStringLiteral("TConsole.getEmpresaFind")).isEmpty(); }));
+        fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acEmpresa")));
+    fd::processEvents();
+    ASSERT_FALSE(calls(QStringLiteral("TConsole.getEmpresaFind")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.getEmpresaFind")).last().param(QStringLiteral("NombreEmpr")).startsWith('1'));
+
+    // The location search names the site chosen above it.
+    server.on(QStringLiteral("THospital.getSedeXCodigo"),
+              fd::Reply().table(QStringLiteral("result"), {"SedeId:I", "CodigoSede", "NombreSede"}, {{5, "NORTE", "SEDE NORTE"}}));
+    server.on(QStringLiteral("THospital.getUbicacionFind"),
+              fd::Reply().table(QStringLiteral("result"), {"UbicacionId:I", "CodigoUbc", "NombreUbc"}, {{9, "U09", "URGENCIAS"}}));
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* sede = modal->findChild<LookupComboBox*>(QStringLiteral("dbSedeId"));
+        sede->setText(QStringLiteral("NORTE"));
+        sede->setEditModified(true);
+        EXPECT_TRUE(DataEditor::of(sede)->validateEdit());
+        EXPECT_EQ(sede->Tag(), 5);
+        auto* ubicacion = modal->findChild<LookupComboBox*>(QStringLiteral("dbUbicacionId"));
+        fd::focus(ubicacion);
+        fd::typeText(ubicacion, QStringLiteral("u"));
+        EXPECT_TRUE(server.waitFor([&] { return !calls(QStringLiteral("THospital.getUbicacionFind")).isEmpty(); }));
+        fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(main.get(), QStringLiteral("acPeriodo")));
+    fd::processEvents();
+    ASSERT_FALSE(calls(QStringLiteral("THospital.getUbicacionFind")).isEmpty());
+    const StandInRequest find = calls(QStringLiteral("THospital.getUbicacionFind")).last();
+    EXPECT_EQ(s(find.param(QStringLiteral("CodigoUbc"))), "U");
+    EXPECT_EQ(s(find.param(QStringLiteral("SedeId"))), "5");
+}
+
 TEST_F(Shell, PeriodDialogSendsMonthBounds)
 {
     start();
@@ -364,7 +454,7 @@ TEST_F(Shell, PeriodDialogChecksTheLocationCodeAgainstTheChosenService)
             ASSERT_NE(modal, nullptr);
             auto* servicio = modal->findChild<ImageComboBox*>(QStringLiteral("dbTipoSerId"));
             servicio->setItemIndex(servicio->Items().indexOfValue(QString::fromLatin1(c.service)));
-            auto* ubicacion = modal->findChild<TextEdit*>(QStringLiteral("dbUbicacionId"));
+            auto* ubicacion = modal->findChild<LookupComboBox*>(QStringLiteral("dbUbicacionId"));
             ubicacion->setText(QStringLiteral(" u02 "));
             ubicacion->setEditModified(true);
             QString error;
