@@ -1,0 +1,348 @@
+#include "accounting/chartofaccounts/frmChartOfAccountsViewUnt.h"
+
+#include "accounting/chartofaccounts/dmChartOfAccountsUnt.h"
+#include "accounting/common/BooksChoice.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+
+namespace {
+
+const StringPairs kSi{{"S", "Si"}};
+// The NIIF behaviour of an account, named from the books the company keeps.
+const StringPairs kNiif{{"0", "Solo PCGA"}, {"1", "PCGA = NIIF"}, {"2", "<> Valor"}, {"3", "<> Cuenta"}, {"4", "Solo NIIF"}};
+const StringPairs kFiscal{{"0", "Solo NIIF"}, {"1", "NIIF = FISCAL"}, {"2", "<> Valor"}, {"3", "<> Cuenta"}, {"4", "Solo FISCAL"}};
+
+CellStyle* estadoCuenta(CatalogListForm& AForm, const GridRecord& ARecord, GridColumn*)
+{
+    if (ARecord.Values(QStringLiteral("Estado")).toString() != QLatin1String("SU"))
+        return nullptr;
+    TdmBase* dm = AForm.dmData();
+    return dm ? dm->getStyle(QStringLiteral("StateSU")) : nullptr;
+}
+
+const CatalogListSpec kView{
+    .formClass = "TfrmChartOfAccountsView",
+    .caption = "Plan de Cuentas",
+    .library = kChartOfAccountsLibrary,
+    .editorClass = "TfrmChartOfAccountsEdit",
+    .serverClass = "TContable",
+    .list = {.method = "getPlanCuentas", .target = "tbCuentas", .sides = {{"TipoCuenta", "tbTipoCta"}}, .index = "CuentaId"},
+    .columns = {{.field = "CuentaId", .caption = "Cuenta", .width = 120},
+                {.field = "NombreCuenta", .caption = "Nombre de la Cuenta", .width = 420},
+                {.field = "Naturaleza", .caption = "Naturaleza", .valueMap = {{"D", "Débito"}, {"C", "Crédito"}}, .width = 80},
+                {.field = "TipoCtaId", .caption = "Tipo de Cuenta",
+                 .names = {.dataset = "tbTipoCta", .keyField = "TipoCtaId", .nameField = "NombreTipCta"}, .width = 180},
+                {.field = "ImpuestoId", .caption = "Impuesto", .width = 100},
+                {.field = "Terceros", .caption = "Tercero", .valueMap = kSi, .width = 70, .align = Qt::AlignCenter},
+                {.field = "Proyecto", .caption = "Proyecto", .valueMap = kSi, .width = 70, .align = Qt::AlignCenter},
+                {.field = "NivelCuenta", .caption = "Nivel", .hidden = true},
+                {.field = "Estado", .caption = "Estado", .hidden = true},
+                {.field = "Deducible", .caption = "Deducib", .valueMap = kSi, .width = 60, .align = Qt::AlignCenter},
+                {.field = "ConcDIANId", .caption = "Concepto", .width = 65, .align = Qt::AlignCenter},
+                {.field = "TipoMovNIF", .caption = "NIIF", .valueMap = kNiif, .width = 100},
+                {.field = "CodigoGrp", .caption = "Grupo", .width = 60, .align = Qt::AlignCenter}},
+    // "Nuevo" passes the focused account too: the editor proposes the next detail code from it.
+    .editorParams = {opLine(), rowLine("CuentaId", "CuentaId", "")},
+    .keyFields = {"CuentaId"},
+    .resultName = "Cuenta",
+    .gates = {{.rule = fixedRule(kChartOfAccountsLibrary, "MOD"),
+               .withheld = ActionSet(Act::New | Act::Delete, {"acBloquear", "acDesBloquear"})},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "CRG"), .withheld = ActionSet(0, {"acPegar", "acImportar"})},
+              {.rule = fixedRule(kChartOfAccountsLibrary, "CHQ"), .withheld = ActionSet(0, {"acDiseno"})}},
+    .addMenu = true,
+    .excelName = "PlanCuentas",
+    .pick = {.supported = true, .resultField = "CuentaId", .hideColumns = {"Terceros", "Proyecto", "TipoMovNIF"}},
+    .style = estadoCuenta,
+    .dataModule = makeChartOfAccountsData,
+};
+
+} // namespace
+
+TfrmChartOfAccountsView::TfrmChartOfAccountsView(QObject* AOwner) : CatalogListForm(kView, AOwner) {}
+
+TdmChartOfAccounts* TfrmChartOfAccountsView::dmCuentas() const
+{
+    auto* d = qobject_cast<TdmChartOfAccounts*>(dmLocal);
+    if (!d || !d->svrCont)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    return d;
+}
+
+bool TfrmChartOfAccountsView::cuentaBancaria() const
+{
+    return GridHaveRecords(tvDatos) && rowValue(QStringLiteral("TipoCtaId")) == QLatin1String("2");
+}
+
+void TfrmChartOfAccountsView::createActions()
+{
+    using FormHelpers::addAction;
+    const auto detalle = [this] {
+        return GridHaveRecords(tvDatos) && rowValue(QStringLiteral("NivelCuenta")) == QLatin1String("D");
+    };
+    acBloquear = addAction(*acManager, this, QStringLiteral("acBloquear"), QStringLiteral("Bloquear"), QStringLiteral("Lock"));
+    acDesBloquear =
+        addAction(*acManager, this, QStringLiteral("acDesBloquear"), QStringLiteral("DesBloquear"), QStringLiteral("unLock"));
+    for (Action* a : {acBloquear, acDesBloquear}) {
+        a->setExecuteHandler([this](Action&) { acBloquearExecute(); });
+        a->setUpdateHandler([detalle](Action& act) { act.setEnabled(act.hasExecuteHandler() && detalle()); });
+    }
+    acBloqueo = new StateToggleAction(QStringLiteral("acBloqueo"), acBloquear, acDesBloquear,
+                                      [this] { return rowValue(QStringLiteral("Estado")) == QLatin1String("SU"); }, this);
+    acManager->add(acBloqueo);
+
+    acChequera = addAction(*acManager, this, QStringLiteral("acChequera"), QStringLiteral("Definición de Chequeras"),
+                           QStringLiteral("detail"));
+    acChequera->setExecuteHandler([this](Action&) { acChequeraExecute(); });
+    acChequera->setUpdateHandler([this](Action& a) { a.setEnabled(cuentaBancaria()); });
+    acDiseno = addAction(*acManager, this, QStringLiteral("acDiseno"), QStringLiteral("Diseño de Cheque"), QStringLiteral("edit"));
+    acDiseno->setExecuteHandler([this](Action&) { acDisenoExecute(); });
+    acDiseno->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && cuentaBancaria()); });
+    mnChequeras = new QMenu(QStringLiteral("Chequeras"), this);
+    mnChequeras->setObjectName(QStringLiteral("mnChequeras"));
+    mnChequeras->addAction(acChequera);
+    mnChequeras->addAction(acDiseno);
+    acChequeras = addAction(*acManager, this, QStringLiteral("acChequeras"), QStringLiteral("Chequeras"), QStringLiteral("detail"));
+    acChequeras->setMenu(mnChequeras);
+    acChequeras->setUpdateHandler([this](Action& a) { a.setEnabled(cuentaBancaria()); });
+
+    acPegar = addAction(*acManager, this, QStringLiteral("acPegar"), QStringLiteral("Pegar Cuentas"), QStringLiteral("paste"));
+    acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
+    // A clipboard that cannot be asked leaves the action as it was.
+    acPegar->setUpdateHandler([this](Action& a) {
+        try {
+            a.setEnabled(a.hasExecuteHandler() && !tvDatos->isFilterRowFocused() && ClipboardService::instance().hasText());
+        } catch (...) {
+        }
+    });
+    connect(&ClipboardService::instance(), &ClipboardService::changed, this, [this] { updateActions(); });
+    acImportar = addAction(*acManager, this, QStringLiteral("acImportar"), QStringLiteral("Importar Cuentas"));
+    acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
+    acImportar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
+        tools->addSeparator();
+        tools->addAction(acPegar);
+        tools->addAction(acImportar);
+    }
+
+    // "Bloquear" and "Chequeras" go between "Eliminar" and "Herramientas", each in its group.
+    QAction* before = nullptr;
+    const QList<QAction*> bar = tbMenu->actions();
+    for (int i = 0; i < bar.size(); ++i)
+        if (bar.at(i)->objectName() == QLatin1String("acHerramientas"))
+            before = i > 0 && bar.at(i - 1)->isSeparator() ? bar.at(i - 1) : bar.at(i);
+    tbMenu->insertSeparator(before);
+    tbMenu->insertAction(before, acBloqueo);
+    tbMenu->insertSeparator(before);
+    tbMenu->insertAction(before, acChequeras);
+    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(acBloqueo)))
+        bt->setObjectName(QStringLiteral("btBloqueo"));
+    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(acChequeras))) {
+        bt->setObjectName(QStringLiteral("btChequeras"));
+        bt->setPopupMode(QToolButton::InstantPopup);
+    }
+}
+
+void TfrmChartOfAccountsView::afterCreate(StringList&)
+{
+    GridColumn* niif = tvDatos->columnByField(QStringLiteral("TipoMovNIF"));
+    if (!niif)
+        return;
+    // The behaviour of a detail account only; group accounts show nothing.
+    niif->OnGetDisplayText = [](const GridRecord& r, QString& text) {
+        if (r.Values(QStringLiteral("NivelCuenta")).toString() != QLatin1String("D"))
+            text.clear();
+    };
+    if (!BooksChoice::fiscalNames(dmData()))
+        return;
+    niif->setCaption(QStringLiteral("Fiscal "));
+    niif->ImageItems.Clear();
+    for (const auto& [stored, shown] : kFiscal)
+        niif->ImageItems.Add(shown, stored);
+}
+
+void TfrmChartOfAccountsView::doUpdateForm(StringList& AParams)
+{
+    tvDatos->clearAndHideFilterRow();
+    CatalogListForm::doUpdateForm(AParams);
+}
+
+// ---------------------------------------------------------------- block and unblock
+
+void TfrmChartOfAccountsView::acBloquearExecute()
+{
+    if (!hasRow())
+        return;
+    TdmChartOfAccounts* d = dmCuentas();
+    const QString cuenta = rowValue(QStringLiteral("CuentaId"));
+    {
+        TTCPClientCall call(*d->svrCont, QStringLiteral("getCuentaContable"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("CuentaId"), cuenta);
+        call->getDataSet(d->tbCuenta);
+    }
+    if (!d->tbCuenta->Active() || d->tbCuenta->IsEmpty())
+        throw AppError(QStringLiteral("No se encontró la cuenta ") + cuenta + QStringLiteral(" en el servidor."));
+    TField* estado = d->tbCuenta->FieldByName(QStringLiteral("Estado"));
+    d->tbCuenta->Edit();
+    estado->SetAsString(estado->AsString() != QLatin1String("AC") ? QStringLiteral("AC") : QStringLiteral("SU"));
+    d->tbCuenta->Post();
+    {
+        TTCPClientCall call(*d->svrCont, QStringLiteral("ActualizarCuenta"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("Registro"), d->tbCuenta);
+        call->AddParam(QStringLiteral("Operacion"), int(rcMod));
+        call->getDataSet(d->tbTrabajo);
+    }
+    if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
+        UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("CuentaId"));
+    tvDatos->refresh();
+    updateActions();
+}
+
+// ---------------------------------------------------------------- checkbooks
+
+void TfrmChartOfAccountsView::acChequeraExecute()
+{
+    if (!cuentaBancaria())
+        return;
+    StringList params{QStringLiteral("CuentaId=") + rowValue(QStringLiteral("CuentaId"))};
+    OpenNewForm(kChartOfAccountsLibrary, QStringLiteral("TfrmChartOfAccountsCheq"), &params, {}, true);
+}
+
+void TfrmChartOfAccountsView::acDisenoExecute()
+{
+    if (!cuentaBancaria())
+        return;
+    TdmChartOfAccounts* d = dmCuentas();
+    if (!FPrint) {
+        FPrint = new TdmPrint(this);
+        FPrint->setServerConn(d->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    }
+    // The print data of a treasury document, empty: no document has the type ".".
+    {
+        TTCPClientCall call(*d->svrCont, QStringLiteral("getDocumentoTesImpr"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), QStringLiteral("."));
+        call->AddParam(QStringLiteral("Documento"), 0);
+        call->getDataSet(d->tbTrabajo);
+        call->getDataSet(d->tbDetalle, nullptr, QStringLiteral("Pagos"), false);
+        call->getDataSet(d->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    }
+    // A sample cheque to design on.
+    const auto sample = [](TClientDataSet* ds, const QList<std::pair<QString, QVariant>>& values) {
+        if (!ds->Active())
+            return;
+        ds->Append();
+        for (const auto& [field, value] : values)
+            if (TField* f = ds->FindField(field))
+                f->SetValue(value);
+        ds->Post();
+    };
+    sample(d->tbTrabajo, {{QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0))},
+                          {QStringLiteral("NombreTerc"), QStringLiteral("NOMBRE BENEFICIARIO")}});
+    sample(d->tbDetalle, {{QStringLiteral("ValorPagMon"), 100000.0}});
+    const PrintBinding cheque{.code = rowValue(QStringLiteral("CuentaId")),
+                              .defaultCode = QStringLiteral("CHARTOFACCOUNTSCHEQ"),
+                              .datasets = {{.userName = QStringLiteral("Documento"), .dataset = QStringLiteral("tbTrabajo")},
+                                           {.userName = QStringLiteral("Pagos"), .dataset = QStringLiteral("tbDetalle")},
+                                           {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
+    PrintActionOptions options;
+    options.canDesign = [] { return true; };   // "CHQ" gates the action itself
+    runPrintBinding(*FPrint, cheque, [d](const QString& name) { return d->dataset(name); }, poDesign, options);
+}
+
+// ---------------------------------------------------------------- paste and import
+
+void TfrmChartOfAccountsView::acPegarExecute()
+{
+    const QString text = ClipboardService::instance().text();
+    const GridColumn* column = tvDatos->focusedColumn();
+    const QString field = column ? column->FieldName() : QString();
+    // A short text on the concept or group column of an account is its new value;
+    // anything else is a load of accounts. Both values change the account: "MOD" rules them.
+    const bool modifica = acNuevo && acNuevo->hasExecuteHandler();
+    if (modifica && text.size() <= 5 && field == QLatin1String("ConcDIANId")) {
+        asignarGrupo(QStringLiteral("ActualizarGrupoDIAN"), QStringLiteral("ConcDIANId"), text);
+        return;
+    }
+    if (modifica && text.size() <= 5 && field == QLatin1String("CodigoGrp")) {
+        asignarGrupo(QStringLiteral("ActualizarGrupoNIIF"), QStringLiteral("CodigoGrp"), text);
+        return;
+    }
+    TdmChartOfAccounts* d = dmCuentas();
+    d->PegarCuentasClipBoard();
+    agregarCuentas(d->tbCargue);
+}
+
+void TfrmChartOfAccountsView::asignarGrupo(const QString& AMethod, const QString& AParam, const QString& AValue)
+{
+    const QString cuenta = rowValue(QStringLiteral("CuentaId"));
+    // Only detail accounts carry a concept or a group; a group account is left alone.
+    if (!hasRow() || !cuenta.contains(QLatin1Char('.')))
+        return;
+    TdmChartOfAccounts* d = dmCuentas();
+    {
+        TTCPClientCall call(*d->svrCont, AMethod, QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("CuentaId"), cuenta);
+        call->AddParam(AParam, AValue);
+        call->getDataSet(d->tbTrabajo);
+    }
+    if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
+        UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("CuentaId"));
+    tvDatos->refresh();
+}
+
+void TfrmChartOfAccountsView::acImportarExecute()
+{
+    StringList params;
+    QPointer<TfrmChartOfAccountsView> self(this);
+    OpenNewForm(kChartOfAccountsLibrary, QStringLiteral("TfrmChartOfAccountsCarg"), &params,
+                [self](QObject*, StringList& results) {
+                    if (self)
+                        self->CargaFinish(results);
+                },
+                true);
+}
+
+void TfrmChartOfAccountsView::CargaFinish(StringList& AResults)
+{
+    if (AResults.count() == 0)
+        return;
+    agregarCuentas(getClientDataSet(AResults, QStringLiteral("Cuentas")));
+}
+
+void TfrmChartOfAccountsView::agregarCuentas(TClientDataSet* ACuentas)
+{
+    TClientDataSet* list = tbDatos();
+    if (!ACuentas || !ACuentas->Active() || ACuentas->IsEmpty() || !list || !list->Active())
+        return;
+    // Appended as they come: an account already listed is not merged.
+    list->DisableControls();
+    {
+        FormHelpers::ScopeExit enable([list] { list->EnableControls(); });
+        const int keep = ACuentas->RecNo();
+        for (ACuentas->First(); !ACuentas->Eof(); ACuentas->Next())
+            UpdateRecordCDS(ACuentas, list, rcAdd);
+        ACuentas->SetRecNo(keep);
+    }
+    tvDatos->refresh();
+    updateActions();
+}
+
+QUORLA_REGISTER_FORM(TfrmChartOfAccountsView);
