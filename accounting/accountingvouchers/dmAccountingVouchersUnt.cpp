@@ -1,11 +1,8 @@
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 
+#include "accounting/vouchercommon/VoucherImports.h"
 #include "accounting/vouchercommon/VoucherRules.h"
-#include "framework/clientruntime/ShellUnt.h"
-#include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/system/ClipboardService.h"
 
 namespace {
 
@@ -46,41 +43,6 @@ QList<DataSetSpec> tables()
         {.name = "tbArchivoFld", .fields = {{"Extension", ftString, 20}, {"NombreFinal", ftString, 60}}},
         {.name = "tbArchivo"},
     };
-}
-
-ImportSpec documentsImport()
-{
-    ImportSpec s;
-    s.cls = QStringLiteral("TContable");
-    s.method = QStringLiteral("cargarDocumentosContables");
-    s.storedOk = QStringLiteral("Se cargaron %1 documentos correctamente y ");
-    s.storedNone = QStringLiteral("No se cargo ningún documento contable y ");
-    s.refusedPart = QStringLiteral("se intento cargar %1 documento(s) que presenta(n) error(es) al cargue. Desea ver el "
-                                   "detalle de los documentos que no fueron cargados?");
-    s.errorBase = QStringLiteral("Cargue_Documentos");
-    s.line = [](const TClientDataSet& ds) {
-        return ds.FieldByName(QStringLiteral("TipoDocId"))->AsString() + QStringLiteral(" - ") +
-               ds.FieldByName(QStringLiteral("Documento"))->AsString() + QStringLiteral("  => ") +
-               ds.FieldByName(QStringLiteral("msgError"))->AsString();
-    };
-    return s;
-}
-
-ImportSpec linesImport()
-{
-    ImportSpec s;
-    s.cls = QStringLiteral("TContable");
-    s.method = QStringLiteral("cargarRegistrosContables");
-    s.storedOk = QStringLiteral("Se cargaron %1 registros correctamente y ");
-    s.storedNone = QStringLiteral("No se cargo ningun registro contable y ");
-    s.refusedPart = QStringLiteral("se intento cargar %1 registro(s) que presenta(n) error(es) al cargue. Desea ver el "
-                                   "detalle de los registros que presentan Errores?");
-    s.errorBase = QStringLiteral("Cargue_Registros");
-    s.line = [](const TClientDataSet& ds) {
-        return ds.FieldByName(QStringLiteral("CuentaId"))->AsString() + QStringLiteral("  => ") +
-               ds.FieldByName(QStringLiteral("msgError"))->AsString();
-    };
-    return s;
 }
 
 Currency money(TClientDataSet& ds, const char* name)
@@ -186,48 +148,35 @@ void TdmAccountingVouchers::tbRegistroAfterOpen(TClientDataSet& ds)
 
 ImportResult TdmAccountingVouchers::CargarDocumentos(const QByteArray& Archivo)
 {
-    return ServerImport::run(conexion(), documentsImport(), Archivo, {}, *tbCargue, *tbTrabajo);
+    return VoucherImports::load(svrCont, VoucherImports::documents(), &Archivo, {}, *tbCargue, *tbTrabajo);
 }
 
 ImportResult TdmAccountingVouchers::CargarRegistros(const QByteArray& Archivo, const QString& TipoDocId,
                                                     qint64 Documento)
 {
-    return ServerImport::run(conexion(), linesImport(), Archivo,
-                             {{QStringLiteral("TipoDocId"), TipoDocId}, {QStringLiteral("Documento"), Documento}},
-                             *tbCargueDet, *tbTrabajo, {{QStringLiteral("Documento"), tbCargue}});
+    return VoucherImports::load(svrCont, VoucherImports::lines(), &Archivo,
+                                {{QStringLiteral("TipoDocId"), TipoDocId}, {QStringLiteral("Documento"), Documento}},
+                                *tbCargueDet, *tbTrabajo, {{QStringLiteral("Documento"), tbCargue}});
 }
 
 ImportResult TdmAccountingVouchers::PegarDocumentosClipBoard()
 {
-    return ServerImport::paste(conexion(), documentsImport(), ClipboardService::instance(), {}, *tbCargue, *tbTrabajo);
+    return VoucherImports::load(svrCont, VoucherImports::documents(), nullptr, {}, *tbCargue, *tbTrabajo);
 }
 
 ImportResult TdmAccountingVouchers::PegarRegistrosClipBoard(const QString& TipoDocId, qint64 Documento)
 {
-    return ServerImport::paste(conexion(), linesImport(), ClipboardService::instance(),
-                               {{QStringLiteral("TipoDocId"), TipoDocId}, {QStringLiteral("Documento"), Documento}},
-                               *tbCargueDet, *tbTrabajo, {{QStringLiteral("Documento"), tbCargue}});
+    return VoucherImports::load(svrCont, VoucherImports::lines(), nullptr,
+                                {{QStringLiteral("TipoDocId"), TipoDocId}, {QStringLiteral("Documento"), Documento}},
+                                *tbCargueDet, *tbTrabajo, {{QStringLiteral("Documento"), tbCargue}});
 }
 
 QString TdmAccountingVouchers::GenerarLogErrores(TClientDataSet& ADataSet)
 {
-    const ImportSpec s = documentsImport();
-    const QString file = ServerImport::writeRefusedRows(ADataSet, s.errorBase, s.line);
-    verArchivo(file);
-    return file;
+    return VoucherImports::openRefusals(ADataSet, VoucherImports::documents());
 }
 
 QString TdmAccountingVouchers::GenerarLogRegistros(TClientDataSet& ADataSet)
 {
-    const ImportSpec s = linesImport();
-    const QString file = ServerImport::writeRefusedRows(ADataSet, s.errorBase, s.line);
-    verArchivo(file);
-    return file;
-}
-
-TTCPClient& TdmAccountingVouchers::conexion() const
-{
-    if (!svrCont)
-        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
-    return *svrCont;
+    return VoucherImports::openRefusals(ADataSet, VoucherImports::lines());
 }

@@ -62,7 +62,4 @@ public:
     static void tbDocumentoBeforePost(TClientDataSet& ds);
     static void tbDetalleBeforePost(TClientDataSet& ds);
     static void tbRegistroAfterOpen(TClientDataSet& ds);
-
-private:
-    TTCPClient& conexion() const;
 };

@@ -174,12 +174,16 @@ void StandInServer::loadFixtures(const QString& folder)
     while (it.hasNext()) {
         const QFileInfo fi(it.next());
         const QString relative = QDir(folder).relativeFilePath(fi.filePath());
-        if (QFileInfo(relative).path().split(QLatin1Char('/')).contains(QStringLiteral("files"))) {
+        const QStringList dirs = QFileInfo(relative).path().split(QLatin1Char('/'));
+        if (const qsizetype at = dirs.indexOf(QStringLiteral("files")); at >= 0) {
             QFile f(fi.filePath());
             if (!f.open(QIODevice::ReadOnly))
                 throw FileError(QStringLiteral("No se pudo leer ") + fi.filePath());
+            // "files/<Class.method>/<name>": downloadable after that method's replies only.
+            const QString key = at + 1 < dirs.size() ? dirs.value(at + 1) + QLatin1Char('/') + fi.fileName()
+                                                     : fi.fileName();
             std::lock_guard<std::mutex> g(m_lock);
-            m_fixtureFiles.insert(fi.fileName(), f.readAll());
+            m_fixtureFiles.insert(key, f.readAll());
         } else if (fi.suffix() == QLatin1String("json")) {
             replies << fi.filePath();
         }
@@ -511,7 +515,9 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
                     QByteArray data = reply.files.value(name);
                     if (!reply.files.contains(name)) {
                         std::lock_guard<std::mutex> g(m_lock);
-                        data = m_fixtureFiles.value(name);   // unknown names give an empty file
+                        const QString own = req.classMethod() + QLatin1Char('/') + name;
+                        // The method's own file first; unknown names give an empty file.
+                        data = m_fixtureFiles.contains(own) ? m_fixtureFiles.value(own) : m_fixtureFiles.value(name);
                     }
                     QBuffer buf(&data);
                     buf.open(QIODevice::ReadOnly);

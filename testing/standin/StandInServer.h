@@ -120,7 +120,8 @@ public:
     // Replies from a folder of "<Class.method>.json" files, and of every folder below
     // it; "<Class.method>@Name=Value.json" (several "@" parts allowed) answers only
     // requests with those parameter values. Files under a "files" folder are
-    // downloadable after any reply announcing files.
+    // downloadable after any reply announcing files; those under "files/<Class.method>/"
+    // after that method's replies only, before a file of the same name right under "files".
     void loadFixtures(const QString& folder);
 
     void setPlainReplies(bool on) { m_plainReplies = on; }

@@ -70,6 +70,36 @@ QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExte
     return target;
 }
 
+QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QString& AName, const QString& AExtension)
+{
+    QString folder = GetTempDirectory();
+    if (!ASubFolder.isEmpty()) {
+        const QString sub = SafePath::fileNameOnly(ASubFolder);
+        if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String(".."))
+            throw FileError(QStringLiteral("La carpeta no es válida: ") + ASubFolder);
+        folder += sub;
+        VerificarCarpeta(folder);
+        folder += QLatin1Char('/');
+    }
+    QString base;
+    for (QChar c : AName) {
+        if (QStringLiteral(":.$").contains(c))
+            continue;
+        base += c.unicode() < 32 || QStringLiteral("/\\*?\"<>|").contains(c) ? QChar(QLatin1Char('_')) : c;
+    }
+    const QString target = VerNombreArchivo(folder, base, AExtension);
+    QFile file(target);
+    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
+    if (file.write(ABytes) != ABytes.size() || !file.flush()) {
+        file.close();
+        file.remove();
+        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + target);
+    }
+    file.close();
+    return target;
+}
+
 AttachNames::~AttachNames() = default;
 
 AttachedFile::AttachedFile(QByteArray bytes) : m_bytes(std::move(bytes)), m_buffer(&m_bytes)

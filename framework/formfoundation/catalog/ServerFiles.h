@@ -32,6 +32,14 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
 QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExtension, const QString& streamName,
                       bool AExecute = false, bool AOpen = true, const QString& AFolder = QString());
 
+// Writes bytes the caller downloaded, unchanged, under a fresh name of ours in Temp, or
+// in the folder ASubFolder of Temp (created when missing): AName loses ":", "." and "$",
+// then every path separator, control character and character no file system takes
+// becomes "_", so the file stays in that folder; the name is VerNombreArchivo's
+// "<name>_<n>.<AExtension>" (a leftover of that name replaced unless another program
+// holds it, then the next n). Readable by the user alone (0600). Returns the file written.
+QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QString& AName, const QString& AExtension);
+
 // The parameter names an upload is sent under; "" leaves that parameter out.
 struct AttachNames {
     [[no_unique_address]] NamedOnly named{};

@@ -279,6 +279,43 @@ TEST_F(ServerFilesTest, ADownloadUnderAFreshNameNeverReplacesAFileOfTheUsers)
     EXPECT_FALSE(QFileInfo::exists(mine + QStringLiteral("/Fallo_1.pdf")));
 }
 
+TEST_F(ServerFilesTest, BytesSavedUnderANameOfOursStayInTheirFolderUnchanged)
+{
+    const QByteArray bytes("H1\r\nD\x81" "2\r\n", 7);
+    const QString planos = GetTempDirectory() + QStringLiteral("PlanosBanco/");
+    struct Case { const char* name; QString expected; };
+    const Case cases[] = {
+        {"Banco S.A._CE125", planos + QStringLiteral("Banco SA_CE125_1.txt")},
+        {"_CE125", planos + QStringLiteral("_CE125_1.txt")},
+        {"a/b\\..\\c\t$:", planos + QStringLiteral("a_b__c__1.txt")},
+        {"../../etc", planos + QStringLiteral("__etc_1.txt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString written = ServerFiles::saveAsNew(bytes, QStringLiteral("PlanosBanco"), QString::fromUtf8(c.name),
+                                                       QStringLiteral("txt"));
+        EXPECT_EQ(written, c.expected);
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther |
+                                     QFileDevice::WriteGroup),
+                  QFileDevice::Permissions());
+    }
+    // Saved again: the leftover is replaced; while another program holds it, the next number.
+    EXPECT_EQ(ServerFiles::saveAsNew("x", QStringLiteral("PlanosBanco"), QStringLiteral("_CE125"), QStringLiteral("txt")),
+              planos + QStringLiteral("_CE125_1.txt"));
+    QFile lock(planos + QStringLiteral(".~lock._CE125_1.txt#"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    EXPECT_EQ(ServerFiles::saveAsNew("y", QStringLiteral("PlanosBanco"), QStringLiteral("_CE125"), QStringLiteral("txt")),
+              planos + QStringLiteral("_CE125_2.txt"));
+    // Without a folder: Temp itself; a folder name that leaves Temp is refused.
+    EXPECT_EQ(ServerFiles::saveAsNew("z", QString(), QStringLiteral("Movimiento"), QStringLiteral("xlsx")),
+              GetTempDirectory() + QStringLiteral("Movimiento_1.xlsx"));
+    EXPECT_THROW(ServerFiles::saveAsNew("z", QStringLiteral(".."), QStringLiteral("x"), QStringLiteral("txt")), FileError);
+}
+
 TEST_F(ServerFilesTest, AttachmentsTravelUnderTheNamesTheCallerGives)
 {
     const QString path = folder.filePath(QStringLiteral("consentimiento.pdf"));

@@ -121,6 +121,11 @@ TEST(StandIn, ServesAFixtureFolder)
     write("TConsole.logIn4.json", "{\n \"result\": {\"table\": [[\"SessionId\", 1, 40]],\n \"data\": [[\"fx-1\"]]}\n}\n");
     write("TConsole.getProgramFile.json", R"({"files":1})");
     write("files/Quorla.exe", "BINARIO");
+    // A file of one method's own: served after that method's replies, before the shared one.
+    write("TConsole.getFormatoFile.json", R"({"files":1})");
+    QDir(dir.path()).mkpath("files/TConsole.getFormatoFile");
+    write("files/Archivo", "COMUN");
+    write("files/TConsole.getFormatoFile/Archivo", "PLANTILLA");
     StandInServer server;
     server.loadFixtures(dir.path());
     server.start();
@@ -135,6 +140,8 @@ TEST(StandIn, ServesAFixtureFolder)
     cn.setSessionId(session.FieldByName("SessionId")->AsString());
     EXPECT_EQ(download(cn, "TConsole", "getProgramFile", "Quorla.exe"), "BINARIO");
     EXPECT_EQ(server.lastRequest().sid, "fx-1");
+    EXPECT_EQ(download(cn, "TConsole", "getFormatoFile", "Archivo"), "PLANTILLA");
+    EXPECT_EQ(download(cn, "TConsole", "getProgramFile", "Archivo"), "COMUN");
 
     // A broken fixture is reported when loaded, naming the file.
     write("TConsole.roto.json", "{");
