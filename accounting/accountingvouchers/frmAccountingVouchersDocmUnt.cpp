@@ -101,13 +101,6 @@ bool openItemAccount(const QVariant& tipoCtaId)
     return tipoCtaId.isValid() && !tipoCtaId.isNull() && (tipoCtaId.toInt() == 3 || tipoCtaId.toInt() == 4);
 }
 
-// A record handed back under `name`, when it holds one.
-TClientDataSet* recordOf(const StringList& AResults, const QString& AName)
-{
-    TClientDataSet* ds = TfrmBase::getClientDataSet(AResults, AName);
-    return ds && ds->Active() && !ds->IsEmpty() ? ds : nullptr;
-}
-
 } // namespace
 
 TfrmAccountingVouchersDocm::TfrmAccountingVouchersDocm(QObject* AOwner) : TfrmBase(AOwner)
@@ -676,10 +669,7 @@ void TfrmAccountingVouchersDocm::acEditarDocExecute()
 
 void TfrmAccountingVouchersDocm::asentar(const QString& AMethod)
 {
-    TTCPClientCall call(*dmLocal->svrCont, AMethod, QStringLiteral("TContable"));
-    call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-    call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-    call->getDataSet(dmLocal->tbDocumentos, nullptr, QStringLiteral("result"), true);
+    VoucherSteps::documentCall(*dmLocal->svrCont, AMethod, FTipoDocId, FDocumento, dmLocal->tbDocumentos);
     ActualizarDocumento(dmLocal->tbDocumentos);
 }
 
@@ -749,12 +739,7 @@ void TfrmAccountingVouchersDocm::acImprimirExecute()
 
 void TfrmAccountingVouchersDocm::MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento)
 {
-    if (ATipoDocId.isEmpty())
-        return;
-    StringList params;
-    params.add(QStringLiteral("TipoDocId=") + ATipoDocId);
-    params.add(QStringLiteral("Documento=") + QString::number(ADocumento));
-    OpenNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersDocm"), &params, nullptr, true);
+    VoucherSteps::openAccountingVoucher(*this, ATipoDocId, ADocumento);
 }
 
 void TfrmAccountingVouchersDocm::acAuxiliarExecute()
@@ -845,9 +830,7 @@ void TfrmAccountingVouchersDocm::RegistroEditFinish(QObject*, StringList& AResul
     if (AResults.count() > 0) {
         if (FRegistroAnchor)
             VoucherSteps::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
-        if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
-            if (doc != dmLocal->tbDocumento && !dmLocal->tbDocumento->IsEmpty())
-                UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
+        VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
     }
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
     FormShow();
@@ -857,9 +840,7 @@ void TfrmAccountingVouchersDocm::DocumentoEditFinish(QObject*, StringList& AResu
 {
     // The window holds one header: whatever the operation, the editor's row replaces it.
     if (AResults.count() > 0)
-        if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
-            if (!dmLocal->tbDocumento->IsEmpty())
-                UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
+        VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
     ActualizarDocumento(nullptr);
     FormShow();
 }
@@ -873,18 +854,8 @@ void TfrmAccountingVouchersDocm::DocumentoCargueFinish(QObject*, StringList& ARe
         GridView* grid;
         ~Resume() { grid->setUpdatesEnabled(true); }
     } resume{tvDetalle};
-    if (TClientDataSet* doc = recordOf(AResults, QStringLiteral("Documento")))
-        if (!dmLocal->tbDocumento->IsEmpty())
-            UpdateRecordCDS(doc, dmLocal->tbDocumento, rcMod);
-    if (TClientDataSet* lines = recordOf(AResults, QStringLiteral("Registros"))) {
-        TClientDataSet* det = dmLocal->tbDetalle;
-        if (det->Active()) {
-            det->DisableControls();
-            for (lines->First(); !lines->Eof(); lines->Next())
-                AppendRecordCDS(lines, det);
-            det->EnableControls();
-        }
-    }
+    VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
+    VoucherSteps::appendRows(VoucherSteps::returnedRecord(AResults, QStringLiteral("Registros")), *dmLocal->tbDetalle);
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
     FormShow();
 }

@@ -5,13 +5,11 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/attachments/DeferredHide.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
-#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -595,21 +593,8 @@ void TfrmAccountingVouchersView::acTrazabilidadExecute()
 
 void TfrmAccountingVouchersView::acEliminarExecute()
 {
-    const QString d = documentKey();
-    const QString question = QStringLiteral("El documento ") + d + QStringLiteral(" será ELIMINADO definitivamente. ") +
-                             QStringLiteral("Confirma Eliminar el Documento ") + d + QLatin1Char('?');
-    if (MessageDlg(question, mtWarning, mbYesNo, mbNo) != mrYes)
-        return;
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("EliminarDocumento"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), row(QStringLiteral("TipoDocId")));
-        call->AddParam(QStringLiteral("Documento"), int64_t(row(QStringLiteral("Documento")).toLongLong()));
-        call->ExecuteUpdate();
-    }
-    if (anchor.relocate(*dmLocal->tbDocumentos))
-        dmLocal->tbDocumentos->Delete();
-    RefrescarRegistroActivo();
+    if (VoucherSteps::deleteDocument(*dmLocal->svrCont, *dmLocal->tbDocumentos))
+        RefrescarRegistroActivo();
 }
 
 void TfrmAccountingVouchersView::acDesAnularExecute()
@@ -620,17 +605,9 @@ void TfrmAccountingVouchersView::acDesAnularExecute()
     if (MessageDlg(question, mtWarning, mbYesNo, mbNo) != mrYes)
         return;
     const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("DesAnularDocumento"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), row(QStringLiteral("TipoDocId")));
-        call->AddParam(QStringLiteral("Documento"), int64_t(row(QStringLiteral("Documento")).toLongLong()));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-    }
-    TClientDataSet* reply = dmLocal->tbTrabajo;
-    if (reply->Active() && !reply->IsEmpty() && anchor.relocate(*dmLocal->tbDocumentos)) {
-        reply->First();
-        CopyRecordCDS(reply, dmLocal->tbDocumentos, false);
-    }
+    VoucherSteps::documentCall(*dmLocal->svrCont, QStringLiteral("DesAnularDocumento"), row(QStringLiteral("TipoDocId")),
+                               row(QStringLiteral("Documento")).toLongLong(), dmLocal->tbTrabajo);
+    VoucherSteps::copyFirstRow(*dmLocal->tbTrabajo, *dmLocal->tbDocumentos, anchor);
 }
 
 void TfrmAccountingVouchersView::documentosAction(const QString& AMethod, bool AReportError, bool AGuardOrigins)
@@ -687,13 +664,7 @@ void TfrmAccountingVouchersView::acImportarExecute()
 
 void TfrmAccountingVouchersView::InsertarRegistros(TClientDataSet* ARows)
 {
-    TClientDataSet* docs = dmLocal->tbDocumentos;
-    if (!ARows || !ARows->Active() || ARows->IsEmpty() || !docs->Active())
-        return;
-    docs->DisableControls();
-    for (ARows->First(); !ARows->Eof(); ARows->Next())
-        AppendRecordCDS(ARows, docs);
-    docs->EnableControls();
+    VoucherSteps::appendRows(ARows, *dmLocal->tbDocumentos);
 }
 
 // ---------------------------------------------------------------- attachments
@@ -736,23 +707,7 @@ void TfrmAccountingVouchersView::abrirAdjunto()
 
 void TfrmAccountingVouchersView::acAdjuntarExecute()
 {
-    const QString file = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
-                                                                      QStringLiteral("Todos los Archivos (*.*)|*.*"));
-    if (file.isEmpty())
-        return;
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), row(QStringLiteral("TipoDocId")));
-        call->AddParam(QStringLiteral("Documento"), int64_t(row(QStringLiteral("Documento")).toLongLong()));
-        const auto attached = ServerFiles::attachFile(call.client(), file);
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-    }
-    TClientDataSet* reply = dmLocal->tbTrabajo;
-    if (reply->Active() && !reply->IsEmpty() && anchor.relocate(*dmLocal->tbDocumentos)) {
-        reply->First();
-        CopyRecordCDS(reply, dmLocal->tbDocumentos, false);
-    }
+    VoucherSteps::attachSupport(*dmLocal->svrCont, *dmLocal->tbDocumentos, *dmLocal->tbTrabajo);
 }
 
 void TfrmAccountingVouchersView::acEditarArcExecute()

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
@@ -93,6 +94,111 @@ bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QS
     default:
         return false;
     }
+}
+
+void documentCall(TTCPClient& cn, const QString& AMethod, const QString& ATipoDocId, qint64 ADocumento,
+                  TClientDataSet* AReply)
+{
+    TTCPClientCall call(cn, AMethod, QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    if (AReply)
+        call->getDataSet(AReply, nullptr, QStringLiteral("result"), true);
+    else
+        call->ExecuteUpdate();
+}
+
+bool copyFirstRow(TClientDataSet& AReply, TClientDataSet& AList, const RowAnchor& AAnchor)
+{
+    if (!AReply.Active() || AReply.IsEmpty() || !AAnchor.relocate(AList))
+        return false;
+    AReply.First();
+    CopyRecordCDS(&AReply, &AList, false);
+    return true;
+}
+
+int appendRows(TClientDataSet* ARows, TClientDataSet& AList)
+{
+    if (!ARows || !ARows->Active() || ARows->IsEmpty() || !AList.Active())
+        return 0;
+    int n = 0;
+    AList.DisableControls();
+    struct Resume {
+        TClientDataSet& list;
+        ~Resume() { list.EnableControls(); }
+    } resume{AList};
+    for (ARows->First(); !ARows->Eof(); ARows->Next(), ++n)
+        AppendRecordCDS(ARows, &AList);
+    return n;
+}
+
+namespace {
+
+QString keyText(TClientDataSet& list, const char* name)
+{
+    return list.Active() && !list.IsEmpty() ? list.FieldByName(QLatin1String(name))->AsString() : QString();
+}
+
+} // namespace
+
+bool deleteDocument(TTCPClient& cn, TClientDataSet& AList)
+{
+    const QString tipo = keyText(AList, "TipoDocId");
+    const QString numero = keyText(AList, "Documento");
+    const QString d = tipo + QLatin1Char('-') + numero;
+    const QString question = QStringLiteral("El documento ") + d + QStringLiteral(" será ELIMINADO definitivamente. ") +
+                             QStringLiteral("Confirma Eliminar el Documento ") + d + QLatin1Char('?');
+    if (MessageService::instance().messageDlg(question, mtWarning, mbYesNo, mbNo) != mrYes)
+        return false;
+    const RowAnchor anchor(AList, kDocumentKey);
+    documentCall(cn, QStringLiteral("EliminarDocumento"), tipo, numero.toLongLong());
+    if (anchor.relocate(AList))
+        AList.Delete();
+    return true;
+}
+
+bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply)
+{
+    const QString file = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
+                                                                      QStringLiteral("Todos los Archivos (*.*)|*.*"));
+    if (file.isEmpty())
+        return false;
+    const RowAnchor anchor(AList, kDocumentKey);
+    {
+        TTCPClientCall call(cn, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), keyText(AList, "TipoDocId"));
+        call->AddParam(QStringLiteral("Documento"), int64_t(keyText(AList, "Documento").toLongLong()));
+        const auto attached = ServerFiles::attachFile(call.client(), file);
+        call->getDataSet(&AReply, nullptr, QStringLiteral("result"), true);
+    }
+    copyFirstRow(AReply, AList, anchor);
+    return true;
+}
+
+void openAccountingVoucher(TfrmBase& AForm, const QString& ATipoDocId, qint64 ADocumento)
+{
+    if (ATipoDocId.isEmpty())
+        return;
+    StringList params;
+    params.add(QStringLiteral("TipoDocId=") + ATipoDocId);
+    params.add(QStringLiteral("Documento=") + QString::number(ADocumento));
+    AForm.OpenNewForm(QStringLiteral("AccountingVouchers.BPL"), QStringLiteral("TfrmAccountingVouchersDocm"), &params,
+                      nullptr, true);
+}
+
+TClientDataSet* returnedRecord(const StringList& AResults, const QString& AName)
+{
+    TClientDataSet* ds = TfrmBase::getClientDataSet(AResults, AName);
+    return ds && ds->Active() && !ds->IsEmpty() ? ds : nullptr;
+}
+
+bool applyHeader(const StringList& AResults, TClientDataSet& AHeader)
+{
+    TClientDataSet* doc = returnedRecord(AResults, QStringLiteral("Documento"));
+    if (!doc || doc == &AHeader || !AHeader.Active() || AHeader.IsEmpty())
+        return false;
+    UpdateRecordCDS(doc, &AHeader, rcMod);
+    return true;
 }
 
 void setDocumentResults(TfrmBase& form, TClientDataSet* header)

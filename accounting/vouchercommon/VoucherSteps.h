@@ -6,6 +6,8 @@
 //   (and, for users without "FLL", when a row comes from origins 4 to 6);
 // - the server's reply rows applied to a list by document key, through one key index;
 // - the row an editor was opened for, found again by its key when the editor returns;
+// - one call on a document by its key, a reply row over the row an action started from,
+//   rows appended, deletion after the question, the support file, the voucher of a document;
 // - the window's results ("Documento" and "Operacion=1");
 // - an attachment downloaded into Temp and opened.
 #include "framework/clientruntime/frmClassesUnt.h"
@@ -80,6 +82,36 @@ private:
 // is the results' "Operacion" when op is rcNone. Returns whether the list changed.
 bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name,
                        const RowAnchor& anchor, TRecOperation op = rcNone);
+
+// ---- calls on one document
+// TContable.<AMethod> with TipoDocId and Documento (a 64-bit number); the reply's table,
+// when AReply is given, loaded into it with its fields rebuilt.
+void documentCall(TTCPClient& cn, const QString& AMethod, const QString& ATipoDocId, qint64 ADocumento,
+                  TClientDataSet* AReply = nullptr);
+// The reply's first row copied, field by field, over the anchored row of the list; false
+// when the reply is empty or that row is gone.
+bool copyFirstRow(TClientDataSet& AReply, TClientDataSet& AList, const RowAnchor& AAnchor);
+// Appends every row of ARows (from its first) to the list, its controls held meanwhile;
+// returns how many. Nothing for a missing or closed dataset.
+int appendRows(TClientDataSet* ARows, TClientDataSet& AList);
+// Deletes the list's current document once the user confirms "El documento TT-N será
+// ELIMINADO definitivamente. Confirma Eliminar el Documento TT-N?" (No by default):
+// TContable.EliminarDocumento, then its row goes. False when the user said No.
+bool deleteDocument(TTCPClient& cn, TClientDataSet& AList);
+// "Adjuntar Soporte": the user picks any file; it goes up with its name through
+// TContable.ActualizarSoporteDocumento and the reply's row (loaded into AReply) replaces
+// the current document's row. False when no file was chosen.
+bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply);
+// Opens the accounting voucher of a document in the form's tab ("RUN" asked on
+// "AccountingVouchers.BPL"); nothing for an empty type.
+void openAccountingVoucher(TfrmBase& AForm, const QString& ATipoDocId, qint64 ADocumento);
+
+// ---- what a form hands back
+// The dataset of the object line `AName`, when it holds rows; nullptr otherwise.
+TClientDataSet* returnedRecord(const StringList& AResults, const QString& AName);
+// The header a form handed back as "Documento" copied over the window's one header row,
+// whatever operation it names; false when there was none to copy.
+bool applyHeader(const StringList& AResults, TClientDataSet& AHeader);
 
 // ---- results
 // The form's results become exactly the object line "Documento" (the header dataset,

@@ -2,13 +2,18 @@
 
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
 #include "shell/program/ModuleLoaderUnt.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QStandardPaths>
 
 namespace moduletest {
@@ -109,6 +114,39 @@ QStringList ModuleFixture::results(const QString& className) const
 {
     const auto* r = shell->last(className);
     return r ? r->results : QStringList();
+}
+
+Action* ModuleFixture::action(QObject* form, const QString& name)
+{
+    auto* a = fd::find<Action>(form, name);
+    a->update();
+    return a;
+}
+
+bool ModuleFixture::run(QObject* form, const QString& name)
+{
+    action(form, name);
+    return fd::trigger(form, name);
+}
+
+void ModuleFixture::focusCell(GridView* grid, int row, const QString& column)
+{
+    int col = 0;
+    if (!column.isEmpty())
+        if (GridColumn* c = grid->columnByName(column))
+            col = c->logicalIndex();
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+}
+
+void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
+{
+    focusCell(grid, row, column);
+    GridColumn* c = grid->columnByName(column);
+    if (grid->OnCellDblClick && c)
+        guarded([&] { grid->OnCellDblClick(c); });
+    fd::processEvents();
 }
 
 void ModuleFixture::permisos(const QString& commaText)

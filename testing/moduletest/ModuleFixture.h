@@ -30,6 +30,9 @@
 #include <functional>
 #include <memory>
 
+class Action;
+class GridView;
+
 namespace moduletest {
 
 namespace fd = formdriver;
@@ -69,6 +72,14 @@ protected:
     {
         return fd::find<T>(root, name);
     }
+    // A form's action with its rule evaluated now.
+    static Action* action(QObject* form, const QString& name);
+    // An action as the user runs it: its rule evaluated first; whether it ran.
+    static bool run(QObject* form, const QString& name);
+    // Focuses a grid's row (0-based, as shown) and the column of that objectName.
+    static void focusCell(GridView* grid, int row, const QString& column = QString());
+    // A double click on that cell as the grid hands it to the form (errors shown, not thrown).
+    static void dblClickCell(GridView* grid, int row, const QString& column);
 
     // --- Server ---
     // Every right granted by the comma list ("RUN=S,MOD=S") on every program asked.

@@ -3,11 +3,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/widgets/DataEditor.h"
-
-#include <QAbstractItemModel>
-#include <QItemSelectionModel>
 
 namespace avtest {
 
@@ -95,33 +91,6 @@ TfrmBase* VoucherFixture::openVoucher(const QString& tipo, qint64 numero)
     if (form)
         fd::processEvents();
     return form;
-}
-
-Action* VoucherFixture::action(QObject* form, const QString& name)
-{
-    auto* a = fd::find<Action>(form, name);
-    a->update();
-    return a;
-}
-
-void VoucherFixture::focusCell(GridView* grid, int row, const QString& column)
-{
-    int col = 0;
-    if (!column.isEmpty())
-        if (GridColumn* c = grid->columnByName(column))
-            col = c->logicalIndex();
-    const QModelIndex index = grid->model()->index(row, col);
-    grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    fd::processEvents();
-}
-
-void VoucherFixture::dblClickCell(GridView* grid, int row, const QString& column)
-{
-    focusCell(grid, row, column);
-    GridColumn* c = grid->columnByName(column);
-    if (grid->OnCellDblClick && c)
-        guarded([&] { grid->OnCellDblClick(c); });
-    fd::processEvents();
 }
 
 QStringList VoucherFixture::runModal(const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script)

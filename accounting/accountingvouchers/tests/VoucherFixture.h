@@ -162,12 +162,6 @@ protected:
     TfrmBase* openVoucher(const QString& tipo = QStringLiteral("NC"), qint64 numero = kNumero);
     // Session row values ("Sistema", "PresuptoOf"); empty clears the row's columns.
     void session(const QVariantMap& values);
-    // An action of a form, updated.
-    Action* action(QObject* form, const QString& name);
-    // Focuses a grid's row (0-based, as shown) and the column of that objectName.
-    void focusCell(GridView* grid, int row, const QString& column = QString());
-    // A double click on that cell as the grid hands it to the form (errors shown, not thrown).
-    void dblClickCell(GridView* grid, int row, const QString& column);
     // Creates a form as the voucher forms do (CreateNewForm, library "AccountingVouchers.BPL")
     // with those lines and shows it modally; the script drives it. Returns the lines its
     // finish callback got (none when cancelled); objects' first rows go to `returned`.

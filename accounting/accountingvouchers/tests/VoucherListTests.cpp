@@ -39,12 +39,6 @@ protected:
             out << d->cellValue(r, d->FieldByName(QStringLiteral("Estado"))->Index()).toString();
         return out;
     }
-    // An action as the user runs it, its rule evaluated for the current row first.
-    bool run(TfrmBase* form, const QString& name)
-    {
-        action(form, name);
-        return fd::trigger(form, name);
-    }
     StringListHolder modules;
 };
 

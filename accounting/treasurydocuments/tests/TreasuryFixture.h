@@ -1,0 +1,147 @@
+#pragma once
+// What the TreasuryDocuments tests start from: the module fixture over
+// "TreasuryDocuments.BPL", the doubles of the forms later work builds (and of the
+// accounting forms the module opens), a memory clipboard, a recording desktop, a manual
+// clock, and compact replies of the server's treasury rows (a header, lines, payment
+// lines, list rows) whose values a test overrides by name.
+//
+//   replyDocument(header({{"Alcance", "RC"}}), {line()}, {pago()});
+//   TfrmBase* w = openWindow();
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "testing/moduletest/ModuleFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QVariantMap>
+
+#include <optional>
+#include <string>
+
+namespace tdtest {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+inline constexpr const char* kLibrary = "TreasuryDocuments.BPL";
+
+inline std::string s(const QString& q) { return q.toStdString(); }
+
+// Columns of a treasury header (getDetalleDocmTes, and the editors' replies).
+inline const QStringList kHeaderCols{
+    "TipoDocId:S4", "Documento:L",  "Alcance:S2",     "Descripcion:S250", "NumeroNit:S20",  "NombreTerc:S120",
+    "TerceroId:I",  "SucursalId:I", "Soporte:S30",    "FechaDoc:D",       "Vencimiento:D",  "Estado:S2",
+    "OrigenId:I",   "MonedaId:S3",  "AnexosId:I",     "ValorDoc:C",       "SaldoDoc:C",     "TotalDes:C",
+    "TotalDoc:C",   "TotalPag:C",   "ValorDocMon:C",  "SaldoDocMon:C",    "TotalDesMon:C",  "TotalDocMon:C",
+    "TotalPagMon:C"};
+
+inline QVariantMap headerDefaults()
+{
+    return {{"TipoDocId", "RC"},       {"Documento", 15},        {"Alcance", "RC"},
+            {"Descripcion", "ABONO FACTURAS"}, {"NumeroNit", "900123456"}, {"NombreTerc", "ACME S.A."},
+            {"TerceroId", 7},          {"SucursalId", 1},        {"Soporte", "S-9"},
+            {"FechaDoc", naive::dateTime(2024, 3, 1)}, {"Vencimiento", naive::dateTime(2024, 3, 31)},
+            {"Estado", "AC"},          {"OrigenId", 0},          {"MonedaId", "COP"},
+            {"AnexosId", 0},           {"ValorDoc", 400.0},      {"SaldoDoc", 0.0},
+            {"TotalDes", 0.0},         {"TotalDoc", 400.0},      {"TotalPag", 1000.0},
+            {"ValorDocMon", 400.0},    {"SaldoDocMon", 0.0},     {"TotalDesMon", 0.0},
+            {"TotalDocMon", 400.0},    {"TotalPagMon", 1000.0}};
+}
+
+// Columns of a line (getDetalleDocmTes's "Registros", the line forms' replies).
+inline const QStringList kLineCols{"RegistroId:I", "CodigoConc:S20", "NombreConc:S120", "TipoDocAf:S4",
+                                   "DocumentoAf:L", "FechaDoc:D",    "Soporte:S30",     "Descripcion:S250",
+                                   "ValorConMon:C", "ValorDesMon:C", "NumeroNit:S20",   "NombreTerc:S120",
+                                   "CodigoProy:S20", "NombreProy:S120"};
+
+inline QVariantMap lineDefaults()
+{
+    return {{"RegistroId", 1},    {"CodigoConc", "ABO"},  {"NombreConc", "ABONO"},   {"TipoDocAf", ""},
+            {"DocumentoAf", 0},   {"FechaDoc", naive::dateTime(2024, 3, 1)},          {"Soporte", ""},
+            {"Descripcion", "ABONO"}, {"ValorConMon", 400.0}, {"ValorDesMon", 0.0},   {"NumeroNit", "900123456"},
+            {"NombreTerc", "ACME S.A."}, {"CodigoProy", ""}, {"NombreProy", ""}};
+}
+
+// Columns of a payment line (getDetalleDocmTes's "Pagos", the payment form's replies).
+inline const QStringList kPagoCols{"RegistroId:I", "NombrePago:S60", "ValorPagMon:C", "Vencimiento:D",
+                                   "TipoDocAf:S4", "DocumentoAf:L",  "Descripcion:S250"};
+
+inline QVariantMap pagoDefaults()
+{
+    return {{"RegistroId", 1}, {"NombrePago", "EFECTIVO"}, {"ValorPagMon", 1000.0}, {"Vencimiento", QVariant()},
+            {"TipoDocAf", ""}, {"DocumentoAf", 0},         {"Descripcion", "PAGO"}};
+}
+
+// Columns of the list's rows (getDocumentosTes, and the replies applied to them).
+inline const QStringList kDocsCols{"TipoDocId:S4",  "Documento:L",   "FechaDoc:D",    "NumeroNit:S20",
+                                   "NombreTerc:S120", "Descripcion:S250", "TotalDocMon:C", "SaldoDocMon:C",
+                                   "TotalPagMon:C", "ValorDocMon:C", "MonedaId:S3",   "Soporte:S30",
+                                   "Vencimiento:D", "NombreUsr:S60", "Estado:S2",     "CausaAnul:S250",
+                                   "OrigenId:I",    "AnexosId:I"};
+
+inline QVariantMap docsDefaults()
+{
+    return {{"TipoDocId", "RC"},      {"Documento", 15},        {"FechaDoc", naive::dateTime(2024, 3, 1)},
+            {"NumeroNit", "900123456"}, {"NombreTerc", "ACME S.A."}, {"Descripcion", "PAGO PROVEEDORES"},
+            {"TotalDocMon", 400.0},   {"SaldoDocMon", 0.0},     {"TotalPagMon", 1000.0},
+            {"ValorDocMon", 400.0},   {"MonedaId", "COP"},      {"Soporte", ""},
+            {"Vencimiento", QVariant()}, {"NombreUsr", "ANA PEREZ"}, {"Estado", "AC"},
+            {"CausaAnul", ""},        {"OrigenId", 0},          {"AnexosId", 0}};
+}
+
+// One row of the columns: the defaults, each overridden by `values`.
+QVariantList row(const QStringList& cols, const QVariantMap& defaults, const QVariantMap& values);
+inline QVariantList header(const QVariantMap& v = {}) { return row(kHeaderCols, headerDefaults(), v); }
+inline QVariantList line(const QVariantMap& v = {}) { return row(kLineCols, lineDefaults(), v); }
+inline QVariantList pago(const QVariantMap& v = {}) { return row(kPagoCols, pagoDefaults(), v); }
+inline QVariantList doc(const QVariantMap& v = {}) { return row(kDocsCols, docsDefaults(), v); }
+
+// The datasets of a form's data module, by name, and one value of their current row.
+inline TClientDataSet* dataset(QObject* form, const QString& name)
+{
+    return form ? form->findChild<TClientDataSet*>(name) : nullptr;
+}
+QString text(QObject* form, const QString& ds, const QString& field);
+// A column of every row, in order.
+QStringList column(TClientDataSet* ds, const QString& field);
+
+class TreasuryFixture : public moduletest::ModuleFixture {
+protected:
+    TreasuryFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // getDetalleDocmTes's reply: one header (none with nullopt), the lines and, when
+    // given, the payment lines.
+    void replyDocument(const std::optional<QVariantList>& head, const QList<QVariantList>& lines,
+                       const std::optional<QList<QVariantList>>& pagos = std::nullopt);
+    // The window as the list opens it (OpenNewForm under the program code, in this tab);
+    // nullptr when opening failed, with the error in openError.
+    TfrmBase* openWindow(const QString& tipo = QStringLiteral("RC"), qint64 numero = 15,
+                         const QString& library = QStringLiteral("TreasuryDocumentsRC"));
+    // The list of a scope ("" opens it without the line "ALCANCE").
+    TfrmBase* openList(const QString& alcance);
+
+    // The result lines the window handed back to the opener of openWindow.
+    QStringList openerResults() const { return m_openerResults; }
+    int openerFinishes() const { return m_openerFinishes; }
+
+    ManualClock clock{naive::dateTime(2024, 3, 1, 8, 0)};
+    ScopedClock scopedClock{clock};
+    MemoryClipboardService clipboard;
+    RecordingDesktopService desktop;
+    TfrmBase* opener = nullptr;
+    QString openError;
+
+private:
+    QStringList m_openerResults;
+    int m_openerFinishes = 0;
+};
+
+} // namespace tdtest
