@@ -190,11 +190,14 @@ int ChartWidget::addPoints(const QString& name, const std::vector<QPointF>& poin
 
 int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper, const QColor& color)
 {
-    auto* lo = new QLineSeries;
-    auto* hi = new QLineSeries;
+    // The area series does not own its edges: they go with it as its children.
+    auto* area = new QAreaSeries;
+    auto* lo = new QLineSeries(area);
+    auto* hi = new QLineSeries(area);
     lo->append(finite(lower));
     hi->append(finite(upper));
-    auto* area = new QAreaSeries(hi, lo);
+    area->setUpperSeries(hi);
+    area->setLowerSeries(lo);
     area->setName(name);
     area->setColor(color);
     area->setBorderColor(color.darker(120));
