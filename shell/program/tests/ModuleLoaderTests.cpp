@@ -60,10 +60,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
     }
-    // Any real shared library of the build serves as a module that registers nothing.
-    static QString realLibrary()
+    // A module of the tests' own build that registers nothing. (A copy of one of the
+    // program's libraries would load its code a second time beside the original.)
+    static QString emptyModule()
     {
-        return QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/libQuorlaRtl.so"));
+        return QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("tests/modules/ModuloVacio.bpl"));
     }
     QString messageOf(const QString& library, const QString& cls)
     {
@@ -121,7 +122,7 @@ TEST_F(LoaderFolder, RegisteredClassWinsOverMissingFile)
 
 TEST_F(LoaderFolder, ModuleFileFoundWhateverItsCase)
 {
-    ASSERT_TRUE(QFile::copy(realLibrary(), QDir(modules()).filePath(QStringLiteral("Login.bpl"))));
+    ASSERT_TRUE(QFile::copy(emptyModule(), QDir(modules()).filePath(QStringLiteral("Login.bpl"))));
     int asked = 0;
     ModuleLoader::ensureClass(QStringLiteral("login.bpl"), QStringLiteral("TfrmLogIn"), dir.path(),
                               [&](const QString&) { return ++asked > 1; });
@@ -134,7 +135,7 @@ TEST_F(LoaderFolder, FourMessages)
 {
     writeFile(QStringLiteral("Texto.bpl"), "esto no es un modulo");
     writeFile(QStringLiteral("Corto.bpl"), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
-    ASSERT_TRUE(QFile::copy(realLibrary(), QDir(modules()).filePath(QStringLiteral("Vacio.bpl"))));
+    ASSERT_TRUE(QFile::copy(emptyModule(), QDir(modules()).filePath(QStringLiteral("Vacio.bpl"))));
     const QString m = modules();
 
     EXPECT_EQ(messageOf(QStringLiteral("FALTA.BPL"), QStringLiteral("TfrmFalta")),
@@ -155,12 +156,12 @@ TEST_F(LoaderFolder, FourMessages)
 TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
 {
     // A library beside Modules/ and one in /tmp: both exist, neither may load.
-    QFile::copy(realLibrary(), dir.filePath(QStringLiteral("x.bpl")));
+    QFile::copy(emptyModule(), dir.filePath(QStringLiteral("x.bpl")));
     const QString outside = QDir::temp().filePath(QStringLiteral("x.so"));
-    const bool madeOutside = QFile::copy(realLibrary(), outside);
+    const bool madeOutside = QFile::copy(emptyModule(), outside);
     // And one in a folder below Modules/: only bare names load.
     QDir(dir.path()).mkpath(QStringLiteral("Modules/Sub"));
-    QFile::copy(realLibrary(), dir.filePath(QStringLiteral("Modules/Sub/x.bpl")));
+    QFile::copy(emptyModule(), dir.filePath(QStringLiteral("Modules/Sub/x.bpl")));
     for (const QString& name : {QStringLiteral("..\\x.bpl"), QStringLiteral("../x.bpl"), QStringLiteral("/tmp/x.so"),
                                 QStringLiteral("Sub\\x.bpl"), QStringLiteral("Sub/x.bpl")}) {
         const QString msg = messageOf(name, QStringLiteral("TfrmX"));
