@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,7 +49,8 @@ QStringList loadModules()
     QStringList loaded;
     const QDir modules(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
     for (const QFileInfo& f : modules.entryInfoList({QStringLiteral("*.bpl")}, QDir::Files, QDir::Name)) {
-        auto* lib = new QLibrary(f.absoluteFilePath());   // kept loaded for the whole run
+        // Freed with the application; the library stays loaded for the whole run.
+        auto* lib = new QLibrary(f.absoluteFilePath(), qApp);
         lib->setLoadHints(QLibrary::ExportExternalSymbolsHint);
         if (lib->load())
             loaded << f.fileName();

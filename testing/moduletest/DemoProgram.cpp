@@ -5,6 +5,7 @@
 #include "platform/widgets/Editors.h"
 #include "shell/program/frmMainUnt.h"
 #include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/ModuleFixture.h"
 
 #include <QSettings>
 #include <QDir>
@@ -30,6 +31,7 @@ DemoProgram::DemoProgram(const QStringList& modules, const QStringList& fixtureA
     for (const QString& m : QStringList{QStringLiteral("Login.bpl")} + modules)
         if (!QFile::copy(built.filePath(m), folder.filePath(QStringLiteral("Modules/") + m)))
             throw std::runtime_error("module not built: " + m.toStdString());
+    linkBuildLibraries(folder.path());
 
     const QDir fixtures(QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures")));
     server.loadFixtures(fixtures.filePath(QStringLiteral("shell")));

@@ -41,6 +41,15 @@ QString builtModule(const QString& libraryName)
     return ModuleLoader::findModule(modules, libraryName).value_or(QString());
 }
 
+void linkBuildLibraries(const QString& programFolder)
+{
+    const QDir bin(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin")));
+    const QDir target(programFolder);
+    for (const QFileInfo& lib : bin.entryInfoList({QStringLiteral("lib*.so*")}, QDir::Files))
+        if (!target.exists(lib.fileName()))
+            QFile::link(lib.absoluteFilePath(), target.filePath(lib.fileName()));
+}
+
 namespace {
 
 QString sessionFor(const QString& library)
@@ -66,6 +75,7 @@ void ModuleFixture::SetUp()
         ASSERT_FALSE(built.isEmpty()) << "no module built for " << library.toStdString();
         ASSERT_TRUE(QFile::copy(built, QDir(folder.filePath(QStringLiteral("Modules"))).filePath(QFileInfo(built).fileName())))
             << built.toStdString();
+        linkBuildLibraries(folder.path());
     }
     pointProgramAt(server, folder.path());
     dm = openSession(server, sessionId);

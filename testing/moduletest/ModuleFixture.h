@@ -46,6 +46,10 @@ void pointProgramAt(StandInServer& server, const QString& programFolder);
 std::unique_ptr<TdmBase> openSession(StandInServer& server, const QString& sessionId);
 // The module file the build wrote for a library name; "" when there is none.
 QString builtModule(const QString& libraryName);
+// Makes the build's framework libraries reachable beside a program folder of a test's
+// own, as they are beside the program: a module copied into its Modules/ finds there
+// the libraries it needs that the test itself does not load.
+void linkBuildLibraries(const QString& programFolder);
 
 class ModuleFixture : public ::testing::Test {
 protected:
