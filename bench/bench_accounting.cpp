@@ -1,0 +1,195 @@
+// The chart of accounts and the trial balance as the user meets them, through the real
+// modules and the wire against the stand-in on loopback:
+//  - the chart opened: getPlanCuentas of 10,000 accounts with the account types read,
+//    loaded, indexed by code and bound to the list's grid;
+//  - one refresh of the trial balance over a range of 14 periods: the 14 period bands and
+//    their 28 columns with footer sums rebuilt, getBalancePeriodos of 5,000 accounts read
+//    and indexed, and the grid painted once.
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+#include "testing/standin/StandInServer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray column(const char* name, int type, int size)
+{
+    return QByteArray("[\"") + name + "\"," + QByteArray::number(type) + "," + QByteArray::number(size) + "]";
+}
+
+QByteArray planCuentas(int rows)
+{
+    QByteArray out = "{\"TipoCuenta\":{\"table\":[" + column("TipoCtaId", 3, 0) + "," + column("NombreTipCta", 1, 60)
+                     + "],\"data\":[[1,\"CAJA\"],[2,\"BANCOS\"],[3,\"CLIENTES\"],[4,\"PROVEEDORES\"],[5,\"IMPUESTOS\"]]},";
+    out += "\"result\":{\"table\":[" + column("CuentaId", 1, 20) + "," + column("NombreCuenta", 1, 120) + ","
+           + column("Naturaleza", 1, 1) + "," + column("TipoCtaId", 3, 0) + "," + column("ImpuestoId", 1, 5) + ","
+           + column("Terceros", 1, 1) + "," + column("Proyecto", 1, 1) + "," + column("NivelCuenta", 1, 1) + ","
+           + column("Estado", 1, 2) + "," + column("Deducible", 1, 1) + "," + column("ConcDIANId", 1, 5) + ","
+           + column("TipoMovNIF", 3, 0) + "," + column("CodigoGrp", 1, 5) + "],\"data\":[";
+    // The server's order is not the code's: the list sorts them.
+    for (int r = 0; r < rows; ++r) {
+        const int n = (r * 7919) % rows;
+        const QByteArray code = QByteArray::number(110000 + n / 100) + "." + QByteArray::number(10 + n % 100);
+        out += r ? ",[" : "[";
+        out += "\"" + code + "\",\"CUENTA AUXILIAR " + QByteArray::number(n) + "\",\"D\"," + QByteArray::number(n % 6)
+               + ",\"\",\"S\",\"N\",\"D\"," + (n % 50 ? "\"AC\"" : "\"SU\"") + ",\"N\",\"5001\"," + QByteArray::number(n % 5)
+               + ",\"11\"]";
+    }
+    return out + "]}}";
+}
+
+constexpr int kPeriods = 30;
+int periodId(int row) { return (2022 + (row - 1) / 12) * 100 + (row - 1) % 12 + 1; }   // row 1 = 202201
+
+QByteArray periodos()
+{
+    QByteArray out = "{\"result\":{\"table\":[" + column("PeriodoId", 3, 0) + "," + column("NombrePer", 1, 40) + "],\"data\":[";
+    for (int r = 1; r <= kPeriods; ++r)
+        out += (r > 1 ? ",[" : "[") + QByteArray::number(periodId(r)) + ",\"PERIODO " + QByteArray::number(periodId(r)) + "\"]";
+    out += "]},\"Proyectos\":{\"table\":[" + column("ProyectoId", 3, 0) + "," + column("CodigoProy", 1, 20) + ","
+           + column("NombreProy", 1, 80) + "],\"data\":[[1,\"P01\",\"NORTE\"],[2,\"P02\",\"SUR\"]]}}";
+    return out;
+}
+
+// 5,000 accounts with the debit and credit of the 14 periods from the first row on.
+QByteArray balance(int rows, int periods)
+{
+    QByteArray out = "{\"result\":{\"table\":[" + column("CuentaId", 1, 20) + "," + column("NombreCuenta", 1, 120) + ","
+                     + column("NombreNIF", 1, 120) + "," + column("SaldoAnt", 7, 0) + "," + column("Debitos", 7, 0) + ","
+                     + column("Creditos", 7, 0) + "," + column("NuevoSaldo", 7, 0);
+    for (int p = 1; p <= periods; ++p)
+        out += "," + column(("Deb" + QByteArray::number(periodId(p))).constData(), 7, 0) + ","
+               + column(("Cre" + QByteArray::number(periodId(p))).constData(), 7, 0);
+    out += "],\"data\":[";
+    for (int r = 0; r < rows; ++r) {
+        const int n = (r * 7919) % rows;
+        out += r ? ",[" : "[";
+        out += "\"" + QByteArray::number(110000 + n / 100) + "." + QByteArray::number(10 + n % 100) + "\",\"CUENTA "
+               + QByteArray::number(n) + "\",\"\"," + QByteArray::number(n * 13 % 9000 - 4500) + ".25,1500000.5,1200000,"
+               + QByteArray::number(n * 13 % 9000 - 4500 + 300000.75);
+        for (int p = 0; p < periods; ++p)
+            out += "," + QByteArray::number(100000 + p * 10 + n % 7) + ".5," + QByteArray::number(80000 + p) + ".25";
+        out += "]";
+    }
+    return out + "]}}";
+}
+
+// A program folder of its own, the stand-in, a signed-in session, the two modules loaded.
+struct Session {
+    QTemporaryDir folder;
+    StandInServer server;
+    RecordingMessageService messages;
+    ScopedMessageService scoped{messages};
+    std::unique_ptr<TdmBase> dm;
+
+    Session()
+    {
+        ProgramFolder::setPath(folder.path());
+        server.start();
+        server.writeIni(getProgramIniFile());
+        server.addSession(QStringLiteral("SID-BENCH"));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), QByteArray(R"({"result":"RUN=S,MOD=S,CRG=S,CHQ=S"})"));
+        dm = std::make_unique<TdmBase>();
+        dm->setSessionId(QStringLiteral("SID-BENCH"));
+        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
+        for (const char* module : {"ChartOfAccounts.bpl", "TrialBalance.bpl"}) {
+            auto* lib = new QLibrary(QStringLiteral(QUORLA_BENCH_MODULES "/") + QLatin1String(module));
+            if (!lib->load())
+                qFatal("%s", qPrintable(lib->errorString()));
+        }
+    }
+    ~Session()
+    {
+        dm.reset();
+        server.stop();
+        ProgramFolder::setPath(QString());
+    }
+
+    std::unique_ptr<TfrmBase> create(const QString& cls)
+    {
+        std::unique_ptr<TfrmBase> f(FormRegistry::create(cls, nullptr));
+        f->setDataModuleBase(dm.get());
+        f->resize(1400, 800);
+        StringList none;
+        f->doCreateForm(none);
+        return f;
+    }
+};
+
+Session& session()
+{
+    static Session s;
+    return s;
+}
+
+void BM_ChartOfAccountsOpen(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Session& s = session();
+    s.server.on(QStringLiteral("TContable.getPlanCuentas"), planCuentas(rows));
+    for (auto _ : state) {
+        std::unique_ptr<TfrmBase> list = s.create(QStringLiteral("TfrmChartOfAccountsView"));
+        auto* cuentas = list->findChild<TClientDataSet*>(QStringLiteral("tbCuentas"));
+        state.PauseTiming();
+        if (!cuentas || cuentas->RecordCount() != rows || cuentas->IndexFieldNames() != QLatin1String("CuentaId"))
+            state.SkipWithError("the chart did not load");
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_ChartOfAccountsOpen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_TrialBalanceRefresh(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const int periods = int(state.range(1));
+    Session& s = session();
+    s.server.on(QStringLiteral("TContable.getPeriodosContables"), periodos());
+    s.server.on(QStringLiteral("TContable.getBalancePeriodos"), balance(rows, periods));
+    std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmTrialBalanceView"));
+    auto* ini = form->findChild<QComboBox*>(QStringLiteral("cbPerIni"));
+    auto* fin = form->findChild<QComboBox*>(QStringLiteral("cbPerFin"));
+    auto* grid = form->findChild<GridView*>(QStringLiteral("tvDatos"));
+    // From the earliest period, a range of `periods` periods.
+    ini->setCurrentIndex(ini->count() - 1);
+    emit ini->activated(ini->currentIndex());
+    if (fin->count() < periods)
+        state.SkipWithError("too few periods");
+    for (auto _ : state) {
+        fin->setCurrentIndex(periods - 1);
+        emit fin->activated(periods - 1);
+        benchmark::DoNotOptimize(grid->grab());
+        state.PauseTiming();
+        if (grid->recordCount() != rows || grid->Bands().size() != size_t(4 + periods))
+            state.SkipWithError("the balance did not load");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TrialBalanceRefresh)->Args({5000, 14})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
