@@ -21,7 +21,6 @@
 
 #include <QMenu>
 #include <QPointer>
-#include <QToolButton>
 
 namespace {
 
@@ -144,21 +143,8 @@ void TfrmChartOfAccountsView::createActions()
     }
 
     // "Bloquear" and "Chequeras" go between "Eliminar" and "Herramientas", each in its group.
-    QAction* before = nullptr;
-    const QList<QAction*> bar = tbMenu->actions();
-    for (int i = 0; i < bar.size(); ++i)
-        if (bar.at(i)->objectName() == QLatin1String("acHerramientas"))
-            before = i > 0 && bar.at(i - 1)->isSeparator() ? bar.at(i - 1) : bar.at(i);
-    tbMenu->insertSeparator(before);
-    tbMenu->insertAction(before, acBloqueo);
-    tbMenu->insertSeparator(before);
-    tbMenu->insertAction(before, acChequeras);
-    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(acBloqueo)))
-        bt->setObjectName(QStringLiteral("btBloqueo"));
-    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(acChequeras))) {
-        bt->setObjectName(QStringLiteral("btChequeras"));
-        bt->setPopupMode(QToolButton::InstantPopup);
-    }
+    addBarButton(acBloqueo, QStringLiteral("btBloqueo"));
+    addBarButton(acChequeras, QStringLiteral("btChequeras"));
 }
 
 void TfrmChartOfAccountsView::afterCreate(StringList&)

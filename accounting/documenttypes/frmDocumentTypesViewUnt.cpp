@@ -12,7 +12,6 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QMenu>
-#include <QToolButton>
 
 namespace {
 
@@ -112,17 +111,8 @@ void TfrmDocumentTypesView::createActions()
     acResoluciones->setMenu(mnResolucion);
     acResoluciones->setUpdateHandler([this](Action& a) { a.setEnabled(facturable()); });
 
-    // The submenu follows "Plantillas", in its group before "Herramientas".
-    QAction* before = nullptr;
-    const QList<QAction*> bar = tbMenu->actions();
-    for (int i = 0; i < bar.size(); ++i)
-        if (bar.at(i)->objectName() == QLatin1String("acHerramientas"))
-            before = i > 0 && bar.at(i - 1)->isSeparator() ? bar.at(i - 1) : bar.at(i);
-    tbMenu->insertAction(before, acResoluciones);
-    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(acResoluciones))) {
-        bt->setObjectName(QStringLiteral("btResoluciones"));
-        bt->setPopupMode(QToolButton::InstantPopup);
-    }
+    // The submenu follows "Plantillas", in its group.
+    addBarButton(acResoluciones, QStringLiteral("btResoluciones"), false);
 }
 
 void TfrmDocumentTypesView::afterCreate(StringList& AParams)

@@ -637,6 +637,26 @@ void CatalogListForm::updateActions()
     acManager->updateNow();
 }
 
+QToolButton* CatalogListForm::addBarButton(QAction* AAction, const QString& AButtonName, bool ANewGroup)
+{
+    // Before the tools' group, else before the pick-list group.
+    QAction* before = FPickSeparator;
+    const QList<QAction*> bar = tbMenu->actions();
+    for (int i = 0; i < bar.size(); ++i)
+        if (bar.at(i)->objectName() == QLatin1String("acHerramientas"))
+            before = i > 0 && bar.at(i - 1)->isSeparator() ? bar.at(i - 1) : bar.at(i);
+    if (ANewGroup)
+        tbMenu->insertSeparator(before);
+    tbMenu->insertAction(before, AAction);
+    auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(AAction));
+    if (bt) {
+        bt->setObjectName(AButtonName);
+        if (AAction->menu())
+            bt->setPopupMode(QToolButton::InstantPopup);
+    }
+    return bt;
+}
+
 // ---------------------------------------------------------------- table check
 
 SpecProblems validateSpec(const CatalogListSpec& ASpec)

@@ -33,6 +33,7 @@ class ModuleData;
 class QAction;
 struct CatalogDefaults;
 class QLabel;
+class QToolButton;
 class QVBoxLayout;
 class TClientDataSet;
 class TDataSource;
@@ -220,6 +221,10 @@ public:
     void selectResult();   // acAceptarExecute
     // Re-evaluates every action's update handler.
     void updateActions();
+    // A button of the form's own on the bar, after the standard and detail buttons and
+    // before "Herramientas" (after a separator when it starts a group); a menu button
+    // opening at once when the action carries a menu.
+    QToolButton* addBarButton(QAction* AAction, const QString& AButtonName, bool ANewGroup = true);
     // The library the editor is created from (the table's, or its rule's program).
     QString editorLibrary() const;
 

@@ -186,6 +186,7 @@ protected:
     void createActions() override
     {
         Action* a = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), this);
+        addBarButton(a, QStringLiteral("btImprimir"));
         a->setExecuteHandler([](Action&) {});
         a->setUpdateHandler([this](Action& act) { act.setEnabled(tbDatos()->RecordCount() > 1); });
     }
@@ -505,6 +506,13 @@ TEST_F(CatalogListTest, SubclassHooksRun)
     auto* plus = dynamic_cast<TfrmCatalogTestSalaPlus*>(list.data());
     ASSERT_NE(plus, nullptr);
     EXPECT_TRUE(enabled("acImprimir"));
+    // Its button stands in a group of its own after the detail and before the tools.
+    QStringList bar;
+    for (QAction* a : plus->tbMenu->actions())
+        bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    EXPECT_EQ(bar.mid(bar.indexOf(QStringLiteral("acDetalle"))),
+              (QStringList{"acDetalle", "|", "acImprimir", "|", "acHerramientas", "|", "acAceptar"}));
+    EXPECT_NE(plus->findChild<QToolButton*>(QStringLiteral("btImprimir")), nullptr);
     EXPECT_EQ(plus->loads, 1);
     StringList again;
     plus->doUpdateForm(again);
