@@ -36,19 +36,20 @@ public:
             }
         }
         const bool selected = option.state & QStyle::State_Selected;
-        p->setPen(QPen(selected ? QColor(0x3D, 0x7B, 0xC8) : QColor(0xA5, 0xBF, 0xE1), selected ? 2 : 1));
+        p->setPen(QPen(selected ? QColor(0x3D, 0x7B, 0xC8) : m_view->BorderColor, selected ? 2 : 1));
         p->setBrush(bg);
         p->drawRoundedRect(r, 4, 4);
         const QStringList lines = m_view->cardLines(index.row());
         int y = r.top() + 4;
         QRect textArea = r;
-        if (!m_view->ImageField().isEmpty()) {
+        if (m_view->hasPictures()) {
             // The picture column: a square on the left, the lines beside it.
             const int side = r.height() - 8;
             const QRect box(r.left() + 4, r.top() + 4, side, side);
             const QPixmap pix = m_view->cardImage(index.row());
             if (!pix.isNull()) {
-                const QPixmap scaled = pix.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                const bool fits = pix.width() <= side && pix.height() <= side;
+                const QPixmap scaled = fits ? pix : pix.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 p->drawPixmap(box.left() + (side - scaled.width()) / 2, box.top() + (side - scaled.height()) / 2, scaled);
             } else {
                 p->setPen(QColor(0xD0, 0xD8, 0xE4));
@@ -61,7 +62,7 @@ public:
             QFont f = font;
             f.setBold(i == 0);
             p->setFont(f);
-            p->setPen(i == 0 ? QColor(0x1E, 0x39, 0x5B) : fg);
+            p->setPen(i == 0 ? m_view->TitleColor : fg);
             p->drawText(QRect(textArea.left() + 8, y, textArea.width() - 16, lh), Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetrics(f).elidedText(lines[i], Qt::ElideRight, textArea.width() - 16));
             y += lh;
@@ -125,6 +126,11 @@ void CardView::setImageField(const QString& fieldName)
 
 QPixmap CardView::cardImage(int row) const
 {
+    if (OnGetCardImage) {
+        QPixmap pix;
+        widgets_detail::runGuarded([&] { pix = OnGetCardImage(row); });
+        return pix;
+    }
     if (!m_model || m_imageField.isEmpty())
         return {};
     const auto it = m_images.constFind(row);

@@ -35,6 +35,13 @@ public:
     QString ImageField() const { return m_imageField; }
     // The card's picture (null when the row has none or it is no image).
     QPixmap cardImage(int row) const;
+    // A picture the form gives each card instead (an icon by the row's name of it); a
+    // picture smaller than the card's picture box is drawn at its own size.
+    std::function<QPixmap(int sourceRow)> OnGetCardImage;
+    bool hasPictures() const { return !m_imageField.isEmpty() || bool(OnGetCardImage); }
+    // The colour of the title line and of a card's border.
+    QColor TitleColor = QColor(0x1E, 0x39, 0x5B);
+    QColor BorderColor = QColor(0xA5, 0xBF, 0xE1);
     void setCardSize(const QSize& size);
     QSize cardSize() const { return m_cardSize; }
 

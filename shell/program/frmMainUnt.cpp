@@ -332,6 +332,21 @@ TfrmBase* TfrmMain::CrearFormulario(const QString& ALibraryName, const QString& 
     return createRequested(AClassName, ACreateParams, std::move(AProcClose), AOwner, this);
 }
 
+TfrmBase* TfrmMain::createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
+                               TProcFrmBase AProcClose, QObject* AOwner)
+{
+    if (AClassName.compare(QLatin1String("TfrmEmpr"), Qt::CaseInsensitive) == 0) {
+        // The session now works on another company: the window's menu, modules and
+        // update check follow it before the form that asked takes its turn.
+        AProcClose = [this, opener = std::move(AProcClose)](QObject* Sender, StringList& Params) {
+            CambiarEmpresaFinish(Sender, Params);
+            if (opener)
+                opener(Sender, Params);
+        };
+    }
+    return CrearFormulario(ALibraryName, AClassName, ACreateParams, std::move(AProcClose), AOwner);
+}
+
 TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
                                     StringList* ACreateParams, TProcFrmBase AProcClose)
 {

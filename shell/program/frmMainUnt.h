@@ -51,11 +51,9 @@ public:
     void CambiarTituloTab(QObject* Sender, StringList& Params);
     void CerrarFormularioFinish(QObject* Sender, StringList& Params);
     // The same handlers as the form host every form is started by.
+    // A company change asked for by a form (Home's) rebuilds the window too.
     TfrmBase* createForm(const QString& ALibraryName, const QString& AClassName, StringList* ACreateParams,
-                         TProcFrmBase AProcClose, QObject* AOwner) override
-    {
-        return CrearFormulario(ALibraryName, AClassName, ACreateParams, std::move(AProcClose), AOwner);
-    }
+                         TProcFrmBase AProcClose, QObject* AOwner) override;
     TfrmBase* openForm(const QString& ALibraryName, const QString& AClassName, bool ASameForm,
                        StringList* ACreateParams, TProcFrmBase AProcClose) override
     {

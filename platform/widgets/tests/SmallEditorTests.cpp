@@ -162,4 +162,18 @@ TEST(SmallEditors, CardViewShowsThePictureOfItsImageColumn)
     const QImage shot = cards.viewport()->grab().toImage();
     const QRect card = cards.visualRect(cards.model()->index(0, 0));
     EXPECT_EQ(shot.pixelColor(card.left() + 20, card.center().y()), QColor(Qt::darkCyan));
+
+    // Pictures the form names per card (an icon) are drawn at their own size.
+    cards.OnGetCardImage = [](int row) {
+        QPixmap icon(16, 16);
+        icon.fill(row == 0 ? Qt::darkRed : Qt::darkGreen);
+        return icon;
+    };
+    cards.viewport()->update();
+    const QImage icons = cards.viewport()->grab().toImage();
+    const QRect second = cards.visualRect(cards.model()->index(1, 0));
+    const int side = second.height() - 16;
+    const QPoint middle(second.left() + 8 + side / 2, second.top() + 8 + side / 2);
+    EXPECT_EQ(icons.pixelColor(middle), QColor(Qt::darkGreen));
+    EXPECT_NE(icons.pixelColor(middle + QPoint(side / 2 - 2, 0)), QColor(Qt::darkGreen));   // not blown up
 }
