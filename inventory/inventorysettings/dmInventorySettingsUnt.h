@@ -5,8 +5,6 @@
 
 class TClientDataSet;
 
-// The module's library name: the old generation's program code, and what its forms are created from.
-inline const QString kInventorySettingsLibrary = QStringLiteral("INVENTORYSETTINGS.BPL");
 // The module's name before an option code in the programs of the newer server generation.
 inline const QString kInventorySettingsModule = QStringLiteral("INVENTORYSETTINGS");
 

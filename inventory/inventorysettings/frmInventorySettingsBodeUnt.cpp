@@ -9,9 +9,7 @@ namespace {
 const CatalogListSpec kBode{
     .formClass = "TfrmInventorySettingsBode",
     .caption = "Bodegas / Almacenes",
-    .library = kInventorySettingsLibrary,
     .editorClass = "TfrmInventorySettingsBodM",
-    .serverClass = "TInventar",
     .list = {.method = "getBodegas", .index = "NombreBod"},
     .columns = {{.field = "CodigoBod", .caption = "Bodega", .width = 60, .align = Qt::AlignCenter},
                 {.field = "NombreBod", .caption = "Nombre de la Bodega"},
@@ -24,7 +22,7 @@ const CatalogListSpec kBode{
     .editorParams = {opLine(), rowLine("BodegaId", "BodegaId", "0")},
     .keyFields = {"BodegaId"},
     .resultName = "Bodega",
-    .gates = {{.rule = byOption("BOD", kInventorySettingsModule), .withheld = Act::All}},
+    .gates = {{.rule = byOption("BOD"), .withheld = Act::All}},
     .excelName = "Bodegas",
     .pick = {.supported = true, .resultField = "CodigoBod", .hideColumns = {"Responsable"}},
     .dataModule = makeInventorySettingsData,
@@ -37,7 +35,7 @@ const CatalogEditorSpec kBodM{
     .page = " Bodega / Almacén ",
     .dataModule = makeInventorySettingsData,
     .keys = {"BodegaId"},
-    .load = {.method = "getBodega", .params = {ctx("BodegaId")}, .cls = "TInventar"},
+    .load = {.method = "getBodega", .params = {ctx("BodegaId")}},
     .fields = {{.field = "CodigoBod", .label = "&Bodega :", .kind = EditorKind::Upper},
                {.field = "IndConsigna",
                 .label = "Ti&po :",
@@ -56,7 +54,6 @@ const CatalogEditorSpec kBodM{
     .required = {{.objectName = "dbCodigoBod", .message = "No se ha especificado el Código para la bodega/Almacén"},
                  {.objectName = "dbNombreBod", .message = "No se ha especificado el Nombre para la bodega/Almacén"}},
     .saveMethod = "ActualizarBodega",
-    .saveClass = "TInventar",
     .resultName = "Bodega",
 };
 

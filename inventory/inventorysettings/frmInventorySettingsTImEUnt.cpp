@@ -43,7 +43,7 @@ const CatalogEditorSpec kTImE{
     .page = " Tarifa I.V.A. ",
     .dataModule = makeInventorySettingsData,
     .keys = {"TipoImpto", "TarifaId"},
-    .load = {.method = "getTarifaImpuesto", .params = {ctx("TarifaId")}, .cls = "TInventar"},
+    .load = {.method = "getTarifaImpuesto", .params = {ctx("TarifaId")}},
     .fields = {{.field = "CodigoTar", .label = "&Código :", .kind = EditorKind::Upper},
                {.field = "TasaImpto", .label = "&Tarifa (%) :", .kind = EditorKind::Calc, .format = "#,##0.00## %"},
                {.field = "Excluido", .kind = EditorKind::ImageCombo, .items = {{"N", "Exento"}, {"S", "Excluido"}}},
@@ -63,7 +63,6 @@ const CatalogEditorSpec kTImE{
     .picks = {plan("dbCuentaVta"), plan("dbCuentaDev"), plan("dbCuentaCom"), plan("dbCuentaCDev"),
               plan("dbCuentaCRet")},
     .saveMethod = "ActualizarTarifaImpuesto",
-    .saveClass = "TInventar",
     .resultName = "TipoImpto",
 };
 

@@ -10,9 +10,7 @@ namespace {
 const CatalogListSpec kTImp{
     .formClass = "TfrmInventorySettingsTImp",
     .caption = "Tarifas Impuesto",
-    .library = kInventorySettingsLibrary,
     .editorClass = "TfrmInventorySettingsTImE",
-    .serverClass = "TInventar",
     .contextKeys = {"TipoImpto"},
     .list = {.method = "getTarifasImpuesto", .params = {ctx("TipoImpto")}, .index = "NombreTarf"},
     .columns = {{.field = "CodigoTar", .caption = "Código"},
