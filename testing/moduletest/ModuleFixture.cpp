@@ -112,6 +112,26 @@ void ModuleFixture::onModal(const QString& className, std::function<void(TfrmBas
     shell->onModal(className, std::move(fn));
 }
 
+int ModuleFixture::pickList(const QString& className, const QStringList& lines, std::function<void(TfrmBase&)> keys,
+                            bool& finished, QStringList& results, const QString& lib)
+{
+    finished = false;
+    results.clear();
+    onModal(className, std::move(keys));
+    StringList params;
+    params.add(QStringLiteral("RETURN=SI"));
+    for (const QString& l : lines)
+        params.add(l);
+    TfrmBase* form = shell->createForm(lib.isNull() ? library : lib, className, &params,
+                                      [&finished, &results](QObject*, StringList& r) {
+                                          finished = true;
+                                          for (int i = 0; i < r.count(); ++i)
+                                              results << r[i];
+                                      },
+                                      nullptr);
+    return form ? form->showModal() : -1;
+}
+
 const fd::TestShell::Request* ModuleFixture::request(const QString& className) const { return shell->last(className); }
 
 QStringList ModuleFixture::params(const QString& className) const

@@ -69,6 +69,12 @@ protected:
     void onModal(const QString& className, std::function<void(TfrmBase&)> fn);
     // The latest request for a class: its parameter lines and the results it handed back.
     const fd::TestShell::Request* request(const QString& className) const;
+    // A list opened as another module's pick list: created with no owner, the line
+    // "RETURN=SI" then `lines`, and a finish callback, then shown modally; `keys` runs
+    // once its modal loop has started. Returns the modal result; `finished` and
+    // `results` tell what the opener's callback received.
+    int pickList(const QString& className, const QStringList& lines, std::function<void(TfrmBase&)> keys,
+                 bool& finished, QStringList& results, const QString& library = QString());
     QStringList params(const QString& className) const;
     QStringList results(const QString& className) const;
     template <class T = QWidget>
