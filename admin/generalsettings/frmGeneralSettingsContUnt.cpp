@@ -1,6 +1,7 @@
 // Contacts: a list of the server's test contacts whose actions are always at hand
 // and have no effect of their own, and an editor without behaviour.
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
+#include "admin/generalsettings/frmGeneralSettingsMoneUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/rtl/MessageService.h"
@@ -46,15 +47,7 @@ const CatalogEditorSpec kCntE{
     .caption = "Editar",
     .page = " Moneda ",
     .dataModule = makeGeneralSettingsData,
-    .fields = {{.field = "MonedaId", .label = "&Código :", .kind = EditorKind::Upper},
-               {.field = "NombreMon", .label = "&Nombre :", .kind = EditorKind::Upper},
-               {.objectName = "lbRedondear",
-                .label = "Redondear :",
-                .kind = EditorKind::Display,
-                .text = "0.01 - Dos Decimales,  1 - Sin Decimales,  10 - Decenas, 100 - Centenas, etc."},
-               {.field = "Decimales", .label = "Vlr Unidad :", .kind = EditorKind::Calc, .format = "0.0000"},
-               {.field = "DecimalSub", .label = "SubTotales :", .kind = EditorKind::Calc, .format = "0.0000"},
-               {.field = "DecimalTot", .label = "Totales :", .kind = EditorKind::Calc, .format = "0.0000"}},
+    .fields = currencyPage(),
     .inert = true,
 };
 

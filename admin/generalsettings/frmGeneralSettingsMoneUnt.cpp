@@ -1,7 +1,22 @@
 // Currencies: the list and the currency editor with its three rounding units.
+#include "admin/generalsettings/frmGeneralSettingsMoneUnt.h"
+
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+
+SpecList<FieldSpec> currencyPage()
+{
+    return {{.field = "MonedaId", .label = "&Código :", .kind = EditorKind::Upper},
+            {.field = "NombreMon", .label = "&Nombre :", .kind = EditorKind::Upper},
+            {.objectName = "lbRedondear",
+             .label = "Redondear :",
+             .kind = EditorKind::Display,
+             .text = "0.01 - Dos Decimales,  1 - Sin Decimales,  10 - Decenas, 100 - Centenas, etc."},
+            {.field = "Decimales", .label = "Vlr Unidad :", .kind = EditorKind::Calc, .format = "0.0000"},
+            {.field = "DecimalSub", .label = "SubTotales :", .kind = EditorKind::Calc, .format = "0.0000"},
+            {.field = "DecimalTot", .label = "Totales :", .kind = EditorKind::Calc, .format = "0.0000"}};
+}
 
 namespace {
 
@@ -31,15 +46,7 @@ const CatalogEditorSpec kMneE{
     .dataModule = makeGeneralSettingsData,
     .keys = {{"MonedaId", EditorKey::Str}},
     .load = {.method = "getMoneda", .params = {ctx("MonedaId")}},
-    .fields = {{.field = "MonedaId", .label = "&Código :", .kind = EditorKind::Upper},
-               {.field = "NombreMon", .label = "&Nombre :", .kind = EditorKind::Upper},
-               {.objectName = "lbRedondear",
-                .label = "Redondear :",
-                .kind = EditorKind::Display,
-                .text = "0.01 - Dos Decimales,  1 - Sin Decimales,  10 - Decenas, 100 - Centenas, etc."},
-               {.field = "Decimales", .label = "Vlr Unidad :", .kind = EditorKind::Calc, .format = "0.0000"},
-               {.field = "DecimalSub", .label = "SubTotales :", .kind = EditorKind::Calc, .format = "0.0000"},
-               {.field = "DecimalTot", .label = "Totales :", .kind = EditorKind::Calc, .format = "0.0000"}},
+    .fields = currencyPage(),
     .lockedOnModify = {"dbMonedaId"},
     .required = {{.objectName = "dbMonedaId", .message = "No se ha especificado un Código para la Moneda"},
                  {.objectName = "dbNombreMon", .message = "No se ha especificado un Nombre para la Moneda"}},

@@ -202,4 +202,13 @@ QStringList ModuleFixture::programsAsked() const
     return out;
 }
 
+QVariantMap ModuleFixture::savedRecord(const QString& classMethod) const
+{
+    const QList<StandInRequest> all = calls(classMethod);
+    if (all.isEmpty())
+        return {};
+    const QList<QVariantMap> rows = fd::tableRows(all.last().param(QStringLiteral("Registro")));
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
 } // namespace moduletest

@@ -24,6 +24,7 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,8 @@ protected:
     QStringList lastParams(const QString& classMethod) const;
     // The programs asked for rights, in order.
     QStringList programsAsked() const;
+    // The one record sent as "Registro" by the latest call of a save method (empty when none).
+    QVariantMap savedRecord(const QString& classMethod) const;
 
     const QString library;
     const QString sessionId;

@@ -34,16 +34,6 @@ class GeneralSettingsFixture : public moduletest::ModuleFixture {
 protected:
     GeneralSettingsFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
 
-    // The one record of the latest call of a save method.
-    QVariantMap savedRecord(const QString& classMethod) const
-    {
-        const QList<StandInRequest> all = calls(classMethod);
-        if (all.isEmpty())
-            return {};
-        const QList<QVariantMap> rows = fd::tableRows(all.last().param(QStringLiteral("Registro")));
-        return rows.isEmpty() ? QVariantMap() : rows.first();
-    }
-
     // Moves the grid's focus to the row whose field holds the value.
     static void focusRow(CatalogListForm& list, const QString& field, const QVariant& value)
     {
