@@ -208,4 +208,20 @@ void onLeftClick(QWidget* widget, std::function<void()> fn)
         widget->installEventFilter(new LeftClickFilter(widget, std::move(fn)));
 }
 
+qint64 fieldLargeInt(TClientDataSet* ds, const QString& name)
+{
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return 0;
+    TField* f = ds->FindField(name);
+    return f && !f->IsNull() ? f->AsLargeInt() : 0;
+}
+
+Currency fieldMoney(TClientDataSet* ds, const QString& name)
+{
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return Currency();
+    TField* f = ds->FindField(name);
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
 } // namespace FormHelpers

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces hand-written dialogs share: a scope guard, required-value checks,
 // filling image combos from a dataset, reading the current row safely.
+#include "platform/rtl/Currency.h"
+
 #include <QList>
 #include <functional>
 #include <QString>
@@ -46,6 +48,9 @@ bool selectValue(ImageComboBox* combo, const QVariant& value);
 // Text of a field of the current row; empty when closed, empty or missing.
 QString fieldText(TClientDataSet* ds, const QString& name);
 int fieldInt(TClientDataSet* ds, const QString& name);
+qint64 fieldLargeInt(TClientDataSet* ds, const QString& name);
+// An amount of the current row, exact (0 when closed, empty, missing or null).
+Currency fieldMoney(TClientDataSet* ds, const QString& name);
 
 // The dialog's bottom row: "btAceptar" with okText and "btCancelar" ("Cancelar",
 // which closes the form with Cancel), right-aligned, added to v.

@@ -59,7 +59,19 @@ public:
     Currency operator*(Currency o) const;
     Currency operator/(Currency o) const;
 
-    enum class Rounding { HalfEven, HalfAwayFromZero };
+    // Up: toward positive infinity (an instalment "rounded up" to a whole unit).
+    enum class Rounding { HalfEven, HalfAwayFromZero, Up };
+
+    // The same product and quotient rounded once, to four decimals, by the given mode.
+    Currency times(Currency o, Rounding mode) const;
+    Currency dividedBy(Currency o, Rounding mode) const;
+    // Round(this x o / step) x step, worked out exactly with one rounding (a price
+    // list 10 % below its parent rounded to steps of 50). A step of 0 or less: the
+    // product rounded to four decimals.
+    Currency timesToStep(Currency o, Currency step, Rounding mode) const;
+    // a x b / c, exact, rounded once to 0..4 decimals (the VAT inside a balance:
+    // saldo x rate / (1 + rate) in whole units). Raises on c = 0 and on overflow.
+    static Currency mulDiv(Currency a, Currency b, Currency c, int decimals, Rounding mode);
     // Rounded to 0..4 decimals (0 = whole units).
     Currency roundTo(int decimals, Rounding mode) const;
     // Rounded to a multiple of step, in whole units (50, 100, 1000); a step of 0 or

@@ -23,7 +23,17 @@ struct State {
     QHash<QString, QList<ResultLine>> scripts;     // upper-case class -> result lines
     QHash<QString, QList<QStringList>> openings;   // upper-case class -> parameter lines
     QSet<QString> staying;                         // upper-case classes that stay open
+    QHash<QString, QList<QMap<QString, std::shared_ptr<TClientDataSet>>>> objects;   // the same, datasets
 };
+
+std::shared_ptr<TClientDataSet> copyOf(const TClientDataSet& source)
+{
+    auto copy = std::make_shared<TClientDataSet>();
+    copy->setObjectName(source.objectName());
+    if (source.Active())
+        copy->loadFromJson(source.saveToJson());
+    return copy;
+}
 
 State& state()
 {
@@ -42,9 +52,14 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         QStringList lines;
-        for (int i = 0; i < AParams.count(); ++i)
+        QMap<QString, std::shared_ptr<TClientDataSet>> objects;
+        for (int i = 0; i < AParams.count(); ++i) {
             lines << AParams[i];
+            if (auto* ds = qobject_cast<TClientDataSet*>(AParams.objects(i)))
+                objects.insert(AParams.names(i).isEmpty() ? AParams[i] : AParams.names(i), copyOf(*ds));
+        }
         state().openings[m_cls.toUpper()].append(lines);
+        state().objects[m_cls.toUpper()].append(objects);
         m_pending = true;
         if (state().staying.contains(m_cls.toUpper()))
             return;
@@ -181,11 +196,17 @@ QList<QStringList> openings(const QString& cls)
     return state().openings.value(cls.toUpper());
 }
 
+QList<QMap<QString, std::shared_ptr<TClientDataSet>>> openingObjects(const QString& cls)
+{
+    return state().objects.value(cls.toUpper());
+}
+
 void reset()
 {
     state().scripts.clear();
     state().openings.clear();
     state().staying.clear();
+    state().objects.clear();
 }
 
 } // namespace picklists

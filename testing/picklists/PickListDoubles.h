@@ -3,7 +3,8 @@
 // registered under that form's class name: the fixed ones (TfrmChartOfAccountsView,
 // TfrmProductCatalogView, TfrmPriceListsFndI, ...) by install(), and the generic one
 // under any class name a test gives (installDouble). Opened (shown modally, or in a
-// tab), a double keeps the parameter lines it got and closes at once: with OK and the
+// tab), a double keeps the parameter lines it got (and a copy of each dataset riding on
+// one) and closes at once: with OK and the
 // scripted result lines when there are some, otherwise with Cancel (no finish
 // callback then). A result line is a value ("result=1105") or a line carrying an
 // object, a row or table of records (Producto, Factura, Ordenes, Pago), as the real
@@ -13,6 +14,7 @@
 //   picklists::scriptResults("TfrmSalesInvoicesView",
 //                            {picklists::ResultLine::table("Factura", {"FacturaId:I", "Numero"}, {{7, "FV-7"}})});
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -57,6 +59,10 @@ void scriptResults(const QString& cls, const QList<ResultLine>& resultLines);
 // object shows as its name. A kept single instance reused by the shell is not
 // opened again, so its later uses add nothing here.
 QList<QStringList> openings(const QString& cls);
+// The objects of each opening of `cls`, oldest first: a copy of every dataset riding on
+// a parameter line, by the line's name, taken when the double was created (the opener
+// may free its own right after the call).
+QList<QMap<QString, std::shared_ptr<TClientDataSet>>> openingObjects(const QString& cls);
 // Forgets scripts and openings.
 void reset();
 

@@ -41,9 +41,10 @@ std::pair<QString, QString> PermissionRule::resolve(const TdmBase& dm) const
             return {moduleName() + QStringLiteral(".BPL"), option};
         return {moduleName() + option, QStringLiteral("MOD")};
     }
-    case Versioned: {
+    case Versioned:
+    case Variant: {
         const QString version = dm.svrParams().values(QStringLiteral("VERSION"));
-        if (versionBelow(version, QStringLiteral("4.0")))
+        if (versionBelow(version, QStringLiteral("4.0")) || (kind == Variant && suffix.isEmpty()))
             return {moduleName() + QStringLiteral(".BPL"), option};
         return {moduleName() + suffix, option};
     }
@@ -86,6 +87,11 @@ PermissionRule versioned(const QString& AModule, const QString& ASuffix, const Q
     return PermissionRule{PermissionRule::Versioned, AModule, AOption, ASuffix};
 }
 
+PermissionRule variant(const QString& AModule, const QString& ASuffix, const QString& AOption)
+{
+    return PermissionRule{PermissionRule::Variant, AModule, AOption, ASuffix};
+}
+
 QString ruleProblem(const PermissionRule& ARule)
 {
     switch (ARule.kind) {
@@ -100,6 +106,10 @@ QString ruleProblem(const PermissionRule& ARule)
     case PermissionRule::Versioned:
         if (ARule.program.trimmed().isEmpty() || ARule.suffix.trimmed().isEmpty() || ARule.option.trimmed().isEmpty())
             return QStringLiteral("una regla de permiso por versión sin módulo, sufijo u opción.");
+        break;
+    case PermissionRule::Variant:
+        if (ARule.program.trimmed().isEmpty() || ARule.option.trimmed().isEmpty())
+            return QStringLiteral("una regla de permiso por variante sin módulo u opción.");
         break;
     case PermissionRule::ModuleWide:
         break;

@@ -21,7 +21,7 @@ class TdmBase;
 bool versionBelow(const QString& AVersion, const QString& ALimit);
 
 struct PermissionRule {
-    enum Kind { Fixed, ByOption, ModuleWide, Versioned };
+    enum Kind { Fixed, ByOption, ModuleWide, Versioned, Variant };
     Kind kind = ModuleWide;
     // Fixed: the program asked. The others: the module's program name without ".BPL"
     // ("" = the module's in a catalogue table, CatalogDefaults; elsewhere "HEALTHSETTINGS").
@@ -29,12 +29,14 @@ struct PermissionRule {
     // Fixed / Versioned: the option asked. ByOption: the three-letter option code ("SDE").
     // ModuleWide: unused.
     QString option{};
-    // Versioned: what follows the module's name in the program code from "4.0" ("CTA").
+    // Versioned, Variant: what follows the module's name in the program code from "4.0"
+    // ("CTA"; a Variant's may be empty: the form's variant has no program of its own).
     QString suffix{};
 
     // The (program, option) asked for the session's "VERSION":
     //   ByOption below "4.0": ("<module>.BPL", option); from "4.0": ("<module><option>", "MOD")
     //   Versioned below "4.0": ("<module>.BPL", option); from "4.0": ("<module><suffix>", option)
+    //   Variant: as Versioned, and ("<module>.BPL", option) from "4.0" too when the suffix is empty
     //   ModuleWide: ("<module>.BPL", "MOD");  Fixed: (program, option).
     std::pair<QString, QString> resolve(const TdmBase& dm) const;
     // The program code asked (also the library name forms of that program open under).
@@ -42,7 +44,7 @@ struct PermissionRule {
     // Asks the session's permission cache for the resolved pair.
     bool granted(TdmBase& dm) const;
     QString moduleName() const;
-    // The same rule asking another option (Fixed and Versioned rules).
+    // The same rule asking another option (Fixed, Versioned and Variant rules).
     PermissionRule withOption(const QString& AOption) const;
 };
 
@@ -52,6 +54,10 @@ PermissionRule moduleWide(const QString& AModule = QString());
 PermissionRule fixedRule(const QString& AProgram, const QString& AOption);
 // The option on "<AModule>.BPL" below server "4.0", on "<AModule><ASuffix>" from "4.0".
 PermissionRule versioned(const QString& AModule, const QString& ASuffix, const QString& AOption = QStringLiteral("MOD"));
+// A form variant's option (the point of sale, the returns of an invoice module): asked on
+// "<AModule>.BPL" below server "4.0", and from "4.0" on "<AModule><ASuffix>" when the
+// variant has a suffix, else still on "<AModule>.BPL". Versions compare as dotted numbers.
+PermissionRule variant(const QString& AModule, const QString& ASuffix, const QString& AOption);
 
 // Standard catalogue actions a gate can withhold, by flag.
 namespace Act {

@@ -46,6 +46,13 @@ TEST(CatalogPermissionRule, ResolvesByServerGeneration)
         {"4.10", versioned("MEDICALAGENDA", "CTA", "ASG").withOption("DEL"), "MEDICALAGENDACTA", "DEL"},
         {"", versioned("TreasuryDocuments", "RC"), "TreasuryDocuments.BPL", "MOD"},
         {"4.9", versioned("TreasuryDocuments", "RC"), "TreasuryDocumentsRC", "MOD"},
+        // A form variant: the option as given, on its own program from "4.0" when it has one.
+        {"3.0", variant("SALESINVOICES", "DEV", "MOD"), "SALESINVOICES.BPL", "MOD"},
+        {"3.99", variant("SALESINVOICES", "POS", "ETM"), "SALESINVOICES.BPL", "ETM"},
+        {"4.0", variant("SALESINVOICES", "DEV", "MOD"), "SALESINVOICESDEV", "MOD"},
+        {"10.0", variant("SALESINVOICES", "DEV", "CON"), "SALESINVOICESDEV", "CON"},
+        {"10.0", variant("SALESINVOICES", "", "MOD"), "SALESINVOICES.BPL", "MOD"},
+        {"", variant("HEALTHINVOICES", "FC", "ANL"), "HEALTHINVOICES.BPL", "ANL"},
     };
     for (const Case& c : cases) {
         TdmBase dm;
@@ -54,6 +61,14 @@ TEST(CatalogPermissionRule, ResolvesByServerGeneration)
         EXPECT_EQ(prg, QString::fromUtf8(c.program)) << c.version;
         EXPECT_EQ(opt, QString::fromUtf8(c.option)) << c.version;
     }
+}
+
+TEST(CatalogPermissionRule, AVariantNeedsAModuleAndAnOptionButNoSuffix)
+{
+    EXPECT_EQ(ruleProblem(variant("SALESINVOICES", "", "MOD")), QString());
+    EXPECT_FALSE(ruleProblem(variant("", "POS", "MOD")).isEmpty());
+    EXPECT_FALSE(ruleProblem(variant("SALESINVOICES", "POS", "")).isEmpty());
+    EXPECT_EQ(variant("SALESINVOICES", "POS", "MOD").withOption("ETM").option, QStringLiteral("ETM"));
 }
 
 TEST(CatalogPermissionRule, WithholdingRemovesOnlyTheListedHandlers)

@@ -77,6 +77,50 @@ TEST(Currency, ProductAndQuotientAreExact)
     EXPECT_EQ(money(1000) + money(2000), money(1000) * Currency::fromInt(3));
 }
 
+TEST(Currency, OneRoundingByModeForProductsQuotientsAndSteps)
+{
+    using R = Currency::Rounding;
+    // 1.2345 x 0.5 = 0.61725: half to even keeps 0.6172, away from zero 0.6173.
+    EXPECT_EQ(money(12345).times(money(5000), R::HalfEven).raw(), 6172);
+    EXPECT_EQ(money(12345).times(money(5000), R::HalfAwayFromZero).raw(), 6173);
+    EXPECT_EQ(money(12345).times(money(4000), R::Up).raw(), 4938);
+    // 0.0001 / 8 = 0.0000125: to even 0, up 0.0001; a negative quotient goes up toward zero.
+    EXPECT_EQ(money(1).dividedBy(Currency::fromInt(8), R::HalfEven).raw(), 0);
+    EXPECT_EQ(money(1).dividedBy(Currency::fromInt(8), R::Up).raw(), 1);
+    EXPECT_EQ(money(-1).dividedBy(Currency::fromInt(8), R::Up).raw(), 0);
+    EXPECT_EQ(Currency::fromInt(1).dividedBy(Currency::fromInt(-3), R::HalfEven).raw(), -3333);
+
+    struct Case { double a, b, step; R mode; double expected; };
+    const Case steps[] = {
+        {1025, 0.9, 50, R::HalfEven, 900},       // 18.45 steps -> 18
+        {12345, 0.9, 100, R::HalfEven, 11100},   // 111.105 -> 111
+        {1000, 1, 400, R::HalfEven, 800},        // 2.5 -> 2, not 3
+        {1400, 1, 400, R::HalfEven, 1600},       // 3.5 -> 4
+        {1000, 1, 400, R::HalfAwayFromZero, 1200},
+        // One rounding: 25.00005 is past half a step of 50, though rounding it to four
+        // decimals first (25.0000) would leave it exactly on the half and send it to 0.
+        {50.0001, 0.5, 50, R::HalfEven, 50},
+        {25.0001, 0.9999, 50, R::HalfEven, 0},   // 24.99759999
+        // No step: the product to four decimals.
+        {1025, 0.9, 0, R::HalfEven, 922.5}, {12.3456, 0.5, -10, R::HalfEven, 6.1728},
+    };
+    for (const Case& c : steps)
+        EXPECT_EQ(Currency::fromDouble(c.a).timesToStep(Currency::fromDouble(c.b), Currency::fromDouble(c.step), c.mode),
+                  Currency::fromDouble(c.expected))
+            << c.a << " x " << c.b << " step " << c.step;
+
+    // 59,500 x 0.19 / 1.19 = 9,500 exactly; 10,000 x 0.19 / 1.19 = 1,596.64 -> 1,597.
+    const Currency rate = money(1900);
+    const Currency onePlus = Currency::fromInt(1) + rate;
+    EXPECT_EQ(Currency::mulDiv(Currency::fromInt(59500), rate, onePlus, 0, R::HalfEven), Currency::fromInt(9500));
+    EXPECT_EQ(Currency::mulDiv(Currency::fromInt(10000), rate, onePlus, 0, R::HalfEven), Currency::fromInt(1597));
+    EXPECT_EQ(Currency::mulDiv(Currency::fromInt(10000), rate, onePlus, 2, R::HalfEven).raw(), 15966400);
+    // 100,000 / 3 instalments, rounded up to a whole unit.
+    EXPECT_EQ(Currency::mulDiv(Currency::fromInt(100000), Currency::fromInt(1), Currency::fromInt(3), 0, R::Up),
+              Currency::fromInt(33334));
+    EXPECT_THROW(Currency::mulDiv(Currency::fromInt(1), Currency::fromInt(1), Currency(), 0, R::HalfEven), ConversionError);
+}
+
 TEST(Currency, OverflowAndDivisionByZeroAreErrors)
 {
     const Currency big = Currency::fromInt(900000000000000LL);

@@ -52,6 +52,36 @@ TEST(PickListDoubles, AnswerWithTheScriptedLinesOrCancel)
     EXPECT_EQ(opened.first(), (QStringList{"RETURN=SI", "TIPO=A"}));
 }
 
+// The lines of the invoice form that opens its line editor ride as objects: the double
+// keeps a copy, since the opener goes on changing (or frees) its own.
+TEST(PickListDoubles, KeepACopyOfEachDatasetTheyWereGiven)
+{
+    ASSERT_TRUE(picklists::installDouble(QStringLiteral("TfrmPruebaLinea")));
+    picklists::reset();
+    TClientDataSet detalle(QStringLiteral("tbDetalle"));
+    detalle.FieldDefs().Add(QStringLiteral("ItemId"), ftInteger);
+    detalle.FieldDefs().Add(QStringLiteral("NombreProd"), ftString, 40);
+    detalle.CreateDataSet();
+    detalle.AppendRecord({1, QStringLiteral("GASA")});
+    detalle.AppendRecord({2, QStringLiteral("ALGODON")});
+
+    std::unique_ptr<TfrmBase> form(FormRegistry::create(QStringLiteral("TfrmPruebaLinea"), nullptr));
+    StringList params{QStringLiteral("Operacion=0")};
+    params.addObject(QStringLiteral("Detalle"), &detalle);
+    form->doCreateForm(params);
+    detalle.EmptyDataSet();
+
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPruebaLinea")),
+              QList<QStringList>{(QStringList{"Operacion=0", "Detalle"})});
+    const auto objects = picklists::openingObjects(QStringLiteral("TfrmPruebaLinea"));
+    ASSERT_EQ(objects.size(), 1);
+    ASSERT_EQ(objects.first().keys(), QStringList{"Detalle"});
+    TClientDataSet& copy = *objects.first().value(QStringLiteral("Detalle"));
+    ASSERT_EQ(copy.RecordCount(), 2);
+    copy.Last();
+    EXPECT_EQ(copy.FieldByName(QStringLiteral("NombreProd"))->AsString(), QStringLiteral("ALGODON"));
+}
+
 // A form of a module under test that looks a product up in another module's list.
 class TfrmPruebaPedido : public TfrmBase {
 public:
