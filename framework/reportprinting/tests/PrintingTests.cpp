@@ -284,6 +284,33 @@ TEST_F(PrintingTest, PrintActionsByTag) {
     EXPECT_FALSE(RunPrintAction(dm, poPrint, opts));
 }
 
+// A kitchen ticket: loaded by its code, printed at once on the kitchen's printer, and in
+// text mode when its design is one of the dot-matrix ("S") variant.
+TEST_F(PrintingTest, ATicketPrintsWithoutTheDialogOnItsNamedPrinterAsText) {
+    writeDesign(QStringLiteral("SALESINVOICESNOTAS.qrep"), kInvoiceDesign);
+    TdmPrint dm;
+    dm.CargarInforme(QStringLiteral("SALESINVOICESCDFVS"));
+    ASSERT_EQ(dm.frInforme->pagesCount(), 0);
+    dm.CargarInforme(QStringLiteral("SALESINVOICESNOTAS"));
+    ASSERT_EQ(dm.frInforme->pagesCount(), 1);
+    bind(dm);
+    dm.frInforme->setTextMode(true);
+    dm.frInforme->setShowPrintDialog(false);
+    dm.frInforme->setPrinterName(QStringLiteral("COCINA"));
+    ASSERT_TRUE(dm.frInforme->prepare());
+    EXPECT_TRUE(dm.frInforme->print());
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].kind, RecordingReportUi::Kind::Print);
+    EXPECT_EQ(ui.entries[0].printerName, QStringLiteral("COCINA"));
+    EXPECT_FALSE(ui.entries[0].showDialog);
+    EXPECT_EQ(dm.frInforme->effectiveDesign().mode, report::ReportMode::Text);
+    QByteArray text;
+    QBuffer buf(&text);
+    buf.open(QIODevice::WriteOnly);
+    dm.frInforme->exportText(buf);
+    EXPECT_TRUE(text.contains("Rayos X de torax")) << text.toStdString();
+}
+
 TEST_F(PrintingTest, AReportThatCannotBeBuiltRaisesTheEngineErrors) {
     writeDesign(QStringLiteral("MAL.qrep"), R"(<report><band type="MasterData" height="5" dataset="Detalle">
         <memo x="0" y="0" w="50" h="5">[Detalle."NoExiste"]</memo></band></report>)");
