@@ -1,0 +1,164 @@
+#include "sales/salesinvoices/frmSalesInvoicesPagmUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "sales/common/PaymentRules.h"
+#include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormHelpers::fieldInt;
+using FormHelpers::fieldLargeInt;
+using FormHelpers::fieldText;
+
+TfrmSalesInvoicesPagm::TfrmSalesInvoicesPagm(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmSalesInvoicesPagm"));
+    setCaption(QStringLiteral("Forma de Pago"));
+    resize(480, 220);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    grid->addWidget(new QLabel(QStringLiteral("Forma de Pago :"), this), 0, 0);
+    dbFormaPago = new ImageComboBox(this, QStringLiteral("dbFormaPago"));
+    grid->addWidget(dbFormaPago, 0, 1);
+    lbPlazo = new QLabel(QStringLiteral("Plazo (días) :"), this);
+    lbPlazo->setObjectName(QStringLiteral("lbPlazo"));
+    dbPlazo = new CalcEdit(this, QStringLiteral("dbPlazo"));
+    dbPlazo->setDecimals(0);
+    grid->addWidget(lbPlazo, 1, 0);
+    grid->addWidget(dbPlazo, 1, 1);
+    lbDescripcion = new QLabel(QStringLiteral("Descripción :"), this);
+    lbDescripcion->setObjectName(QStringLiteral("lbDescripcion"));
+    dbDescripcion = new TextEdit(this, QStringLiteral("dbDescripcion"));
+    grid->addWidget(lbDescripcion, 2, 0);
+    grid->addWidget(dbDescripcion, 2, 1);
+    pbProgreso = new QProgressBar(this);
+    pbProgreso->setObjectName(QStringLiteral("pbProgreso"));
+    layout->addWidget(pbProgreso);
+    layout->addStretch(1);
+    FormHelpers::addDialogButtons(this, layout, btAceptar, btCancelar);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    dbFormaPago->OnChange = [this] { dbFormaPagoPropertiesChange(); };
+}
+
+void TfrmSalesInvoicesPagm::doCreateForm(StringList& AParams)
+{
+    dbDescripcion->setText(QString());
+    dbPlazo->setEditValue(0);
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir la Forma de Pago."));
+    dmLocal = new TdmSalesInvoices(this);
+    dmLocal->setConexion(*dm);
+    // The list may pass its own scope; a line without a value keeps the invoices' one.
+    FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
+    if (FAlcance.isEmpty())
+        FAlcance = QStringLiteral("FV");
+    FDocumentos = getClientDataSet(AParams, QStringLiteral("Documentos"));
+    FDocumento = getClientDataSet(AParams, QStringLiteral("Documento"));
+
+    TClientDataSet* formas = dmLocal->tbFormaPago;
+    if (FDocumentos && FDocumentos->Active() && !FDocumentos->IsEmpty()) {
+        FDocumentos->First();
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaPagosFormas"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), fieldText(FDocumentos, QStringLiteral("TipoDocId")));
+        call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(FDocumentos, QStringLiteral("Documento"))));
+        call->getDataSet(formas, nullptr, QStringLiteral("FormasPago"), true);
+    }
+    if (formas->Active()) {
+        formas->SetIndexFieldNames(QStringLiteral("NombrePago"));
+        FormHelpers::fillImageCombo(dbFormaPago, formas, QStringLiteral("NombrePago"), QStringLiteral("FormaPagId"));
+    }
+    dbFormaPago->setItemIndex(dbFormaPago->Items().Count() > 0 ? 0 : -1);
+    pbProgreso->hide();
+}
+
+void TfrmSalesInvoicesPagm::dbFormaPagoPropertiesChange()
+{
+    const QVariant id = dbFormaPago->editValue();
+    TClientDataSet* formas = dmLocal ? dmLocal->tbFormaPago : nullptr;
+    if (!id.isValid() || !formas || !formas->Active() || !formas->Locate(QStringLiteral("FormaPagId"), id.toInt()))
+        return;
+    const invoicing::PaymentMethodView v = invoicing::paymentMethodView(
+        fieldInt(formas, QStringLiteral("TipoCtaId")), fieldText(formas, QStringLiteral("Naturaleza")), FAlcance, false, false);
+    lbPlazo->setVisible(v.term);
+    dbPlazo->setVisible(v.term);
+    lbDescripcion->setVisible(!v.cash);
+    dbDescripcion->setVisible(!v.cash);
+}
+
+void TfrmSalesInvoicesPagm::btAceptarClick()
+{
+    VerificarOnExits();
+    const QVariant id = dbFormaPago->editValue();
+    TClientDataSet* formas = dmLocal->tbFormaPago;
+    if (!id.isValid() || !formas->Active() || !formas->Locate(QStringLiteral("FormaPagId"), id.toInt()))
+        RaiseException(dbFormaPago, QStringLiteral("No se ha seleccionado una forma de pago"));
+
+    TClientDataSet* pago = dmLocal->tbPago;
+    if (pago->Active())
+        pago->EmptyDataSet();
+    TPagoRow row;
+    row.FormaPagId = fieldInt(formas, QStringLiteral("FormaPagId"));
+    row.NombrePago = fieldText(formas, QStringLiteral("NombrePago"));
+    row.Descripcion = dbDescripcion->Text();
+    dmLocal->AgregarPago(row);
+
+    const bool term = dbPlazo->isVisibleTo(this);
+    const int count = FDocumentos && FDocumentos->Active() ? FDocumentos->RecordCount() : 0;
+    pbProgreso->setMaximum(count);
+    pbProgreso->setValue(0);
+    pbProgreso->show();
+    TClientDataSet* header = dmLocal->tbFactura;
+    for (int i = 1; i <= count; ++i) {
+        FDocumentos->SetRecNo(i);
+        const QString tipo = fieldText(FDocumentos, QStringLiteral("TipoDocId"));
+        const qint64 numero = fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarFacturaVenta"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("TipoDocId"), tipo);
+            call->AddParam(QStringLiteral("Documento"), int64_t(numero));
+            call->getDataSet(header, nullptr, QStringLiteral("result"), true);
+        }
+        // Each document is paid in full with the one method.
+        pago->Edit();
+        pago->FieldByName(QStringLiteral("ValorPagMon"))->SetAsCurrency(FormHelpers::fieldMoney(header, QStringLiteral("TotalPagMon")));
+        if (term)
+            pago->FieldByName(QStringLiteral("Vencimiento"))
+                ->SetAsDateTime(header->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime().addDays(qint64(dbPlazo->Value())));
+        pago->Post();
+        QString alerta;
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CerrarFacturaVenta"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("TipoDocId"), tipo);
+            call->AddParam(QStringLiteral("Documento"), int64_t(numero));
+            call->AddParam(QStringLiteral("Pagos"), pago);
+            call->getDataSet(header, nullptr, QStringLiteral("result"), true);
+            alerta = call->getValueStr(QStringLiteral("AlertaResolucion"), false);
+        }
+        if (!alerta.isEmpty())
+            MessageService::instance().showMessage(alerta);
+        pbProgreso->setValue(i);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    AddResultParam(QStringLiteral("Factura"), header, true);
+    AddResultParam(QStringLiteral("Operacion"), 1);
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmSalesInvoicesPagm);

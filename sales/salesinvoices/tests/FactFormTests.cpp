@@ -1,0 +1,446 @@
+// The sales invoice form: a new sale at the point of sale lives on the client until
+// its first line creates it; lines come back from the line editor and go away on the
+// server; the header follows the server's totals; rights follow the form's variant;
+// what the form shows for each scope and state; lines imported from other documents.
+#include "sales/salesinvoices/tests/SalesFixture.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "shell/program/ModuleLoaderUnt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextStream>
+
+namespace sales {
+namespace {
+
+QString labelText(QObject* form, const char* name)
+{
+    return fd::find<QLabel>(form, QString::fromLatin1(name))->text();
+}
+
+Action* action(QObject* form, const char* name)
+{
+    auto* a = fd::find<Action>(form, QString::fromLatin1(name));
+    a->update();
+    return a;
+}
+
+// Runs an action as a user's key or click does once its rule was refreshed (the rules
+// are refreshed while the application is idle).
+bool run(QObject* form, const char* name)
+{
+    action(form, name);
+    return fd::trigger(form, QString::fromLatin1(name));
+}
+
+// The rows of a dataset parameter the client sent.
+QList<QVariantMap> sentRows(const StandInRequest& r, const char* param)
+{
+    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
+}
+
+class FactForm : public SalesFixture {
+protected:
+    TfrmBase* openPOS()
+    {
+        return open(QStringLiteral("TfrmSalesInvoicesFact"), {"OrigenId=POS", "PuestoPOS=CAJA1"});
+    }
+
+    // The error the opening raised, or "" when the form opened.
+    QString openingError(const QStringList& lines)
+    {
+        try {
+            open(QStringLiteral("TfrmSalesInvoicesFact"), lines);
+        } catch (const AppError& e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    QStringList classMethods() const
+    {
+        QStringList out;
+        for (const StandInRequest& r : server.requests())
+            out << r.classMethod();
+        return out;
+    }
+};
+
+TEST_F(FactForm, ANewSaleIsPreparedOnTheClientFromTheCashBoxAndTheStationsSettings)
+{
+    TfrmBase* form = openPOS();
+    EXPECT_EQ(programsAsked().value(0), QStringLiteral("SALESINVOICESPOS"));
+    const QStringList methods = classMethods();
+    EXPECT_EQ(methods.mid(methods.indexOf(QStringLiteral("TConsole.getPermisosPrg")) + 1),
+              (QStringList{"TInventar.getFacturaVentaDetalle", "TContable.getMiCajaActiva", "TInventar.getParamsFactTipoPC"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaDetalle")), (QStringList{"TipoDocId=", "Documento=0"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getMiCajaActiva")), (QStringList{"PrefijoId=3", "PCName=CAJA1"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getParamsFactTipoPC")), QStringList{"PrefijoId=3"});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Factura de Venta  - (Nueva)"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edDocumento"))->Text(), QStringLiteral("*"));
+    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("ABIERTA"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFactura")).isEmpty());
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("pnProducto"))->isVisible());
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("pnPOS"))->isVisible());
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("gbFormaPago"))->isVisible());
+
+    TClientDataSet* header = table(form, "tbFactura");
+    ASSERT_EQ(header->RecordCount(), 1);
+    EXPECT_EQ(header->FieldByName("FechaDoc")->AsDateTime().date(), QDate(2024, 3, 1));
+    EXPECT_EQ(header->FieldByName("FechaDoc")->AsDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(header->FieldByName("SucursalId")->AsInteger(), 2);
+    EXPECT_EQ(header->FieldByName("BodegaId")->AsInteger(), 1);
+    EXPECT_EQ(table(form, "tbPago")->RecordCount(), 0);
+}
+
+TEST_F(FactForm, WithoutAPrefixOrItsSettingsTheStationsOwnAreAsked)
+{
+    struct Case { int prefijo; bool tipoPcEmpty; QStringList expected; };
+    const Case cases[] = {
+        {0, false, {"TContable.getMiCajaActiva", "TInventar.getParamsFactPC"}},
+        {3, true, {"TContable.getMiCajaActiva", "TInventar.getParamsFactTipoPC", "TInventar.getParamsFactPC"}},
+    };
+    for (const Case& c : cases) {
+        session(c.prefijo);
+        settings(QStringLiteral("FV"));
+        if (c.tipoPcEmpty)
+            reply(QStringLiteral("TInventar.getParamsFactTipoPC"), Reply().table(QStringLiteral("result"), {"TipoDocId"}, {}));
+        const int before = server.requestCount();
+        TfrmBase* form = openPOS();
+        QStringList methods;
+        for (const StandInRequest& r : server.requests().mid(before))
+            if (r.mth != QLatin1String("getPermisosPrg") && r.mth != QLatin1String("getFacturaVentaDetalle"))
+                methods << r.classMethod();
+        EXPECT_EQ(methods, c.expected) << c.prefijo;
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getMiCajaActiva")).value(0), QStringLiteral("PrefijoId=%1").arg(c.prefijo));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getParamsFactPC")), QStringList{"NombrePC=CAJA1"});
+        EXPECT_EQ(form->Caption(), QStringLiteral("Factura de Venta  - (Nueva)"));
+        form->Close();
+    }
+}
+
+TEST_F(FactForm, NoCashBoxOrNoStationSettingsStopTheOpeningAndLeaveNoForm)
+{
+    struct Case { bool caja; const char* message; };
+    const Case cases[] = {
+        {false, "No es posible generar Factura de venta para POS. No se ha hecho apertura de la caja"},
+        {true, "No es posible generar Factura de Venta para POS. No se ha especificado  un punto de venta"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray none = Reply().table(QStringLiteral("result"), {"Id:I"}, {});
+        if (!c.caja)
+            reply(QStringLiteral("TContable.getMiCajaActiva"), none);
+        else
+            reply(QStringLiteral("TContable.getMiCajaActiva"),
+                  Reply().table(QStringLiteral("result"), {"CajaId:I", "NombreCaja"}, {{1, "CAJA PRINCIPAL"}}));
+        reply(QStringLiteral("TInventar.getParamsFactTipoPC"), QByteArray("{}"));
+        reply(QStringLiteral("TInventar.getParamsFactPC"), none);
+        EXPECT_EQ(openingError({"OrigenId=POS", "PuestoPOS=CAJA1"}), QString::fromUtf8(c.message));
+        const auto* asked = request(QStringLiteral("TfrmSalesInvoicesFact"));
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(asked->form.isNull());
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+}
+
+TEST_F(FactForm, TheFirstLineCreatesTheDocumentOnceAndTheLineEditorsRowsJoinIt)
+{
+    const QVariantList created = header(501, "FV", "AC");
+    reply(QStringLiteral("TInventar.ActualizarFactura"), Reply().table(QStringLiteral("result"), kFacturaCols, {created}));
+    picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesProd"),
+                             {ResultLine::table(QStringLiteral("Producto"), kDetalleCols,
+                                                {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""},
+                                                 {2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}}),
+                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 6200)}),
+                              ResultLine::value(QStringLiteral("Operacion=0"))});
+    TfrmBase* form = openPOS();
+    ASSERT_TRUE(run(form, "acNuevo"));
+
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
+    const StandInRequest create = calls(QStringLiteral("TInventar.ActualizarFactura")).first();
+    EXPECT_EQ(create.paramNames(), (QStringList{"OrigenId", "Registro", "Operacion"}));
+    EXPECT_EQ(create.param(QStringLiteral("OrigenId")), QStringLiteral("POS"));
+    EXPECT_EQ(create.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+    const QList<QVariantMap> registro = sentRows(create, "Registro");
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro[0].value(QStringLiteral("Estado")).toString(), QStringLiteral("AC"));
+    EXPECT_EQ(registro[0].value(QStringLiteral("PuestoPC")).toString(), QStringLiteral("CAJA1"));
+    EXPECT_EQ(registro[0].value(QStringLiteral("SubTotalMon")).toDouble(), 0.0);
+    EXPECT_EQ(registro[0].value(QStringLiteral("TipoDocId")).toString(), QStringLiteral("FV"));
+
+    const QList<QStringList> opened = picklists::openings(QStringLiteral("TfrmSalesInvoicesProd"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], (QStringList{"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=0", "OrigenId=POS", "Detalle"}));
+    EXPECT_TRUE(picklists::openingObjects(QStringLiteral("TfrmSalesInvoicesProd"))[0].contains(QStringLiteral("Detalle")));
+
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+    EXPECT_EQ(grid->recordCount(), 2);
+    EXPECT_EQ(grid->footerValue(grid->columnByField(QStringLiteral("ItemId"))).toInt(), 2);
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(6200));
+    EXPECT_EQ(form->Caption(), QStringLiteral("Factura de Venta FV-501"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("edDocumento"))->Text(), QStringLiteral("501"));
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+    EXPECT_EQ(labelText(form, "lbProductos"), QStringLiteral("3.00"));
+
+    picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesProd"), {});
+    ASSERT_TRUE(run(form, "acNuevo"));
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).size(), 2);
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+}
+
+TEST_F(FactForm, RemovingALineAsksNothingAndTakesTheServersTotals)
+{
+    documento(header(77, "FV", "AC", 6200), {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""},
+                                              {2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}});
+    reply(QStringLiteral("TInventar.ActualizarFacturaItem"),
+          Reply().table(QStringLiteral("Factura"), kFacturaCols, {header(77, "FV", "AC", 5000)}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=77"});
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    ASSERT_TRUE(run(form, "acEliminar"));
+
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+    const StandInRequest removed = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).first();
+    EXPECT_EQ(removed.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(removed.param(QStringLiteral("Operacion")), QStringLiteral("2"));
+    const QList<QVariantMap> registro = sentRows(removed, "Registro");
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro[0].value(QStringLiteral("ItemId")).toInt(), 2);
+    EXPECT_EQ(registro[0].value(QStringLiteral("NombreProd")).toString(), QStringLiteral("PAN"));
+    EXPECT_EQ(lines->RecordCount(), 1);
+    EXPECT_FALSE(lines->Locate("ItemId", 2));
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(5000));
+    EXPECT_EQ(form->Results().toStringList(), QStringList{"Factura"});
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
+// Each origin asks its own program from server "4.0" on, compared as dotted numbers.
+class FactRights : public FactForm, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FactRights, TheReturnsVariantAsksItsProgram)
+{
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(GetParam().first));
+    documento(header(7, "DV", "AC"));
+    open(QStringLiteral("TfrmSalesInvoicesFact"), {"OrigenId=DEVOLUCION", "TipoDocId=FV", "Documento=7"});
+    EXPECT_EQ(programsAsked(), QStringList{QString::fromLatin1(GetParam().second)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FactRights,
+                         ::testing::Values(std::pair{"3.0", "SALESINVOICES.BPL"}, std::pair{"4.0", "SALESINVOICESDEV"},
+                                           std::pair{"10.0", "SALESINVOICESDEV"}));
+
+TEST_F(FactForm, WithoutModifyRightsNoLineIsAddedOrRemoved)
+{
+    permisos(QStringLiteral("RUN=S,CON=S"));
+    documento(header(7, "FV", "AC"), {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
+    EXPECT_FALSE(action(form, "acNuevo")->isEnabled());
+    EXPECT_FALSE(action(form, "acEliminar")->isEnabled());
+    EXPECT_TRUE(action(form, "acEditar")->isEnabled());
+    EXPECT_FALSE(run(form, "acNuevo"));
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).isEmpty());
+}
+
+TEST_F(FactForm, ALineSentToTheKitchenChangesOnlyWithASupervisor)
+{
+    struct Case { const char* action; const char* dialog; const char* datoTec1; bool authorized; bool opened; };
+    const Case cases[] = {
+        {"acEditar", "TfrmSalesInvoicesProd", "20240301 10:15", false, false},
+        {"acEditar", "TfrmSalesInvoicesProd", "20240301 10:15", true, true},
+        {"acEditar", "TfrmSalesInvoicesProd", "", false, true},
+        {"acEditarCantidad", "TfrmSalesInvoicesCant", "20240301 10:15", false, false},
+        {"acCantidad", "TfrmSalesInvoicesCant", "", false, true},
+    };
+    for (const Case& c : cases) {
+        picklists::reset();
+        picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesAutr"),
+                                 c.authorized ? QList<ResultLine>{ResultLine::value(QStringLiteral("Autoriza=S"))}
+                                              : QList<ResultLine>{});
+        documento(header(7, "FV", "AC"), {{4, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, c.datoTec1}});
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=POS"});
+        SCOPED_TRACE(std::string(c.action) + " " + c.datoTec1);
+        ASSERT_TRUE(run(form, c.action));
+        EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesAutr")).size(), c.datoTec1[0] ? 1 : 0);
+        const QList<QStringList> opened = picklists::openings(QString::fromLatin1(c.dialog));
+        ASSERT_EQ(opened.size(), c.opened ? 1 : 0);
+        if (c.opened) {
+            EXPECT_EQ(opened[0].mid(0, 4), (QStringList{"Operacion=1", "TipoDocId=FV", "Documento=7", "ItemId=4"}));
+        }
+        form->Close();
+    }
+}
+
+TEST_F(FactForm, EachScopeAndStateEnablesItsSteps)
+{
+    struct Case {
+        const char* alcance;
+        const char* estado;
+        int concepto;
+        const char* consigna;
+        QStringList enabled;    // of the actions below
+        const char* contabilizar;
+    };
+    const QStringList watched{"acNuevo",          "acEliminar",         "acRetencion",         "acDescuento",
+                              "acConvertir",      "acImportarRemisiones", "acImportarPedidos", "acImportarFactura",
+                              "acCerrarFactura",  "acAbrirFactura",     "acContabilizar",      "acComanda",
+                              "acClienteVendedor"};
+    const Case cases[] = {
+        {"FV", "AC", 0, "S", {"acNuevo", "acEliminar", "acDescuento", "acConvertir", "acImportarRemisiones", "acImportarPedidos",
+                              "acClienteVendedor"}, "Cerrar Factura"},
+        {"FV", "AC", 0, "N", {"acNuevo", "acEliminar", "acDescuento", "acConvertir", "acImportarPedidos", "acClienteVendedor"},
+         "Cerrar Factura"},
+        {"FV", "CE", 0, "S", {"acClienteVendedor"}, "Abrir Factura"},
+        {"DV", "AC", 2, "N", {"acNuevo", "acEliminar", "acClienteVendedor"}, "Cerrar Devolución"},
+        {"DV", "AC", 1, "N", {"acNuevo", "acEliminar", "acImportarFactura", "acClienteVendedor"}, "Cerrar Devolución"},
+        {"ND", "AC", 0, "N", {"acNuevo", "acEliminar", "acImportarFactura", "acClienteVendedor"}, "Cerrar Nota Débito"},
+        {"PF", "CT", 0, "N", {"acConvertir", "acClienteVendedor"}, "Abrir Cotización"},
+        {"FV", "AN", 0, "N", {"acClienteVendedor"}, "Cerrar Factura"},
+    };
+    for (const Case& c : cases) {
+        QVariantList h = header(7, c.alcance, c.estado);
+        h[kFacturaCols.indexOf("ConceptoDIAN:I")] = c.concepto;
+        h[kFacturaCols.indexOf("IndConsigna:S1")] = c.consigna;
+        documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
+        SCOPED_TRACE(std::string(c.alcance) + "/" + c.estado + "/" + std::to_string(c.concepto));
+        QStringList enabled;
+        for (const QString& name : watched)
+            if (action(form, name.toLatin1().constData())->isEnabled())
+                enabled << name;
+        EXPECT_EQ(enabled, c.enabled);
+        // Closing and reopening come with their own step; the two-way button already reads as the step it stands for.
+        Action* contabilizar = action(form, "acContabilizar");
+        EXPECT_EQ(contabilizar->text(), QString::fromUtf8(c.contabilizar));
+        const bool reopen = QString::fromUtf8(c.contabilizar).startsWith(QStringLiteral("Abrir"));
+        EXPECT_EQ(contabilizar->shortcut(), QKeySequence(reopen ? Qt::Key_F3 : Qt::Key_F2));
+        form->Close();
+    }
+}
+
+TEST_F(FactForm, CaptionsColoursAndStylesFollowTheDocument)
+{
+    dm->AddAppStyle(QStringLiteral("StateCA"), QColor(Qt::yellow), QColor(Qt::black));
+    QVariantList h = header(12, "FV", "CE", 5 * 47065);
+    h[kFacturaCols.indexOf("TasaRetRta:F")] = 0.025;
+    h[kFacturaCols.indexOf("TasaRetIca:F")] = 0.0041;
+    documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}, {2, "P2", "COMBO", 1, 9000, 9000, 10710, 3, ""}},
+              {"N", "N", 1, 47065});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12", "OrigenId=POS"});
+    EXPECT_EQ(labelText(form, "lbRetRenta"), QStringLiteral("Ret. Renta (2.5%) :"));
+    EXPECT_EQ(labelText(form, "lbRetIca"), QStringLiteral("Ret. ICA (0.41%) :"));
+    EXPECT_EQ(labelText(form, "lbRetIva"), QStringLiteral("Ret. IVA :"));
+    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("CERRADA"));
+    EXPECT_EQ(labelText(form, "lbVendedor"), QStringLiteral("71000 - CARLOS RUIZ"));
+    EXPECT_EQ(labelText(form, "lbFormaPago1"), QStringLiteral("EFECTIVO :"));
+    EXPECT_EQ(labelText(form, "lbValorPago2"), QStringLiteral("9,500.00"));
+    EXPECT_EQ(labelText(form, "lbFormaPago3"), QString());
+    // An existing document at the point of sale has no product box: its payments show.
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnProducto"))->isVisible());
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("gbFormaPago"))->isVisible());
+
+    auto* total = fd::find<QLabel>(form, QStringLiteral("dbTotalPOS"));
+    EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    GridColumn* valor = grid->columnByName(QStringLiteral("tvDetalleValorTotal"));
+    ASSERT_TRUE(valor);
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), valor), dm->getStyle(QStringLiteral("StateCA")));
+    EXPECT_NE(grid->OnGetContentStyle(GridRecord(grid, 0), valor), dm->getStyle(QStringLiteral("StateCA")));
+    form->Close();
+
+    // One unit above five tax units: maroon.
+    documento(header(12, "FV", "CE", 5 * 47065 + 1), {}, {"N", "N", 1, 47065});
+    form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12", "OrigenId=POS"});
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("dbTotalPOS"))->palette().color(QPalette::WindowText),
+              QColor(0x80, 0x00, 0x00));
+    form->Close();
+
+    // A quotation.
+    documento(header(12, "PF", "AC"), {}, {"S", "N", 0.5, 0});
+    form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Cotización FV-12"));
+    EXPECT_EQ(labelText(form, "lbDocumento"), QStringLiteral("Cotización :"));
+    EXPECT_FALSE(fd::find<QAction>(form, QStringLiteral("btCambiarPrefijo"))->isVisible());
+    EXPECT_FALSE(fd::find<QAction>(form, QStringLiteral("btImprimirUltima"))->isVisible());
+    EXPECT_EQ(action(form, "acConvertir")->text(), QStringLiteral("Convertir en Factura de Venta"));
+    EXPECT_EQ(action(form, "acImprimirFactura")->text(), QStringLiteral("Imprimir Cotización"));
+    grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    EXPECT_EQ(grid->columnByName(QStringLiteral("tvDetalleValorTotal"))->FieldName(), QStringLiteral("TotalFacMon"));
+    EXPECT_EQ(grid->columnByField(QStringLiteral("Cantidad"))->DisplayFormat, QStringLiteral("#,##0.0"));
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnPOS"))->isVisible());
+}
+
+TEST_F(FactForm, ImportedLinesJoinTheDocumentAndRefusedOnesAreListed)
+{
+    QVariantList h = header(7, "FV", "AC", 100);
+    h[kFacturaCols.indexOf("IndConsigna:S1")] = "S";
+    documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    picklists::scriptResults(
+        QStringLiteral("TfrmSalesInvoicesRemS"),
+        {ResultLine::table(QStringLiteral("Registros"), kDetalleCols, {{2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}}),
+         ResultLine::table(QStringLiteral("Errores"), {"CodigoProd:S20", "msgError"}, {{"P9", "No existe el producto"}}),
+         ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(7, "FV", "AC", 6200)})});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
+    ASSERT_TRUE(run(form, "acImportarRemisiones"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesRemS")).value(0),
+              (QStringList{"TipoDocId=FV", "Documento=7"}));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(6200));
+    ASSERT_EQ(desktop.opened.size() + desktop.revealed.size(), 1);
+    const QString file = desktop.opened.isEmpty() ? desktop.revealed.first() : desktop.opened.first();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Cargue_MovVenta_"))) << s(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("P9  => No existe el producto\r\n"));
+
+    // Lines pasted from the clipboard join the document; without refused rows the header stays.
+    clipboard.setText(QStringLiteral("P3\t2\r\n"));
+    StandInReply stored = StandInReply::object(
+        Reply().table(QStringLiteral("result"), kDetalleCols, {{3, "P3", "LECHE", 2, 3000, 6000, 7140, 0, ""}}));
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TInventar.cargarMovimientoVenta"), stored);
+    ASSERT_TRUE(run(form, "acPegar"));
+    const StandInRequest paste = calls(QStringLiteral("TInventar.cargarMovimientoVenta")).value(0);
+    EXPECT_EQ(paste.paramNames(), (QStringList{"TipoDocId", "Documento"}));
+    EXPECT_EQ(paste.uploads.value(0).first, QStringLiteral("Archivo"));
+    EXPECT_EQ(paste.param(QStringLiteral("Documento")), QStringLiteral("7"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 3);
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("SubTotalMon")->AsCurrency(), Currency::fromInt(6200));
+    EXPECT_FALSE(clipboard.hasText());
+    EXPECT_EQ(paste.uploads.value(0).second, QByteArray("P3\t2\r\n"));
+}
+
+TEST_F(FactForm, AddingToAReturnOfAnInvoiceWarnsFirst)
+{
+    QVariantList h = header(7, "DV", "AC");
+    h[kFacturaCols.indexOf("Soporte:S20")] = "FV-100";
+    documento(h);
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=DEVOLUCION"});
+    ASSERT_TRUE(run(form, "acNuevo"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().first(),
+              QStringLiteral("Recuerde que va a agregar productos que no son de la factura FV-100, al momento de cerrar la "
+                             "devolucion se validara que todos los productos sean de la factura FV-100, si desea agregar "
+                             "varios productos de diferentes facturas borre la factura del encabezado de la devolución."));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).size(), 1);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Devolución FV-7"));
+}
+
+TEST_F(FactForm, TheSalesProgramCodesLoadTheModule)
+{
+    const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
+    for (const char* code : {"SALESINVOICES.BPL", "SALESINVOICESPOS", "SALESINVOICESDEV", "SALESINVOICESCOT"})
+        EXPECT_TRUE(ModuleLoader::findModule(modules, QString::fromLatin1(code)).has_value()) << code;
+}
+
+} // namespace
+} // namespace sales
