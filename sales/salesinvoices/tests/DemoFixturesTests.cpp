@@ -1,0 +1,54 @@
+// What a newcomer sees with scripts/run --standin: the program against the stand-in
+// serving the shell's and the sales demo fixtures, the point of sale and an office
+// invoice opened from the ribbon.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    QToolButton* pos = main->ribbon()->findItem(701);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->text(), QStringLiteral("Punto de Venta"));
+    fd::click(pos);
+    fd::processEvents();
+    TfrmBase* sale = main->activeForm();
+    ASSERT_NE(sale, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(sale->Caption(), QStringLiteral("Factura de Venta  - (Nueva)"));
+    EXPECT_TRUE(fd::find<QWidget>(sale, QStringLiteral("pnProducto"))->isVisible());
+    EXPECT_EQ(fd::find<TClientDataSet>(sale, QStringLiteral("tbFactura"))->FieldByName(QStringLiteral("NombreTerc"))->AsString(),
+              QStringLiteral("CLIENTES VARIOS"));
+
+    QToolButton* office = main->ribbon()->findItem(702);
+    ASSERT_NE(office, nullptr);
+    fd::click(office);
+    fd::processEvents();
+    TfrmBase* invoice = main->activeForm();
+    ASSERT_NE(invoice, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(invoice->Caption(), QStringLiteral("Factura de Venta FV-1520"));
+    EXPECT_EQ(fd::find<GridView>(invoice, QStringLiteral("tvDetalle"))->recordCount(), 3);
+    EXPECT_EQ(fd::find<QLabel>(invoice, QStringLiteral("lbFormaPago2"))->text(), QStringLiteral("TARJETA DEBITO :"));
+    EXPECT_EQ(fd::find<QLabel>(invoice, QStringLiteral("lbEstado"))->text(), QStringLiteral("CERRADA"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
