@@ -682,6 +682,9 @@ void TClientDataSet::Impl::assigned(TField& f)
 void TClientDataSet::Impl::beginInsert(bool append)
 {
     checkBrowseMode();
+    // Rows still waiting to be sorted in move when positions are next read: then every
+    // row is read again, otherwise only the new one is added.
+    const bool reordered = orderPending;
     if (!append)
         ensureOrder(); // an inserted record goes before the current one: its place must be known
     fire(q->BeforeInsert);
@@ -705,7 +708,10 @@ void TClientDataSet::Impl::beginInsert(bool append)
         throw;
     }
     q->m_modified = false;
-    notifyReset();
+    if (reordered)
+        notifyReset();
+    else
+        notifyInserted(insPos);
     notifyState();
     fire(q->AfterInsert);
     fire(q->AfterScroll);
@@ -789,6 +795,28 @@ void TClientDataSet::Impl::notifyRow(int displayRow)
     const auto obs = observers;
     for (auto* o : obs)
         o->rowChanged(displayRow);
+}
+
+void TClientDataSet::Impl::notifyInserted(int displayRow)
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->rowInserted(displayRow);
+}
+
+void TClientDataSet::Impl::notifyRemoved(int displayRow)
+{
+    if (q->m_disableCount > 0) {
+        pending = true;
+        return;
+    }
+    const auto obs = observers;
+    for (auto* o : obs)
+        o->rowRemoved(displayRow);
 }
 
 void TClientDataSet::Impl::notifyRecord(TField* f)
@@ -988,22 +1016,41 @@ void TClientDataSet::Post()
         if (f->Required() && d.buf[size_t(f->Index())].null)
             throw ConversionError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel()));
     const bool wasInsert = m_state == dsInsert;
-    const int oldPos = d.pos;
+    // Where the record was shown: its row, or the new record's row.
+    const int oldRow = wasInsert ? d.insPos : d.pos;
     const int oldCount = int(d.view.size());
+    const bool reordered = d.orderPending;
     d.storeBuffer();
     m_state = dsBrowse;
     m_modified = false;
     for (auto& c : d.buf)
         c.reset();
+    // A new record out of index order waits to be sorted in; shown, it takes its place
+    // now (one search and shift), so the controls are told where it went.
+    if (!reordered && d.orderPending && !d.observers.empty() && m_disableCount == 0)
+        d.ensureOrder();
     m_eof = m_bof = d.view.empty();
     // Compact text arenas once garbage outweighs what is alive.
     for (auto& c : d.cols)
         if (c.kind == Kind::Text && c.garbage > 4096 && c.garbage > c.chars.size() / 2)
             c.compactText(d.natural);
-    if (!wasInsert && d.pos == oldPos && int(d.view.size()) == oldCount)
-        d.notifyRow(d.pos);
-    else
+    const int shownBefore = oldCount + (wasInsert ? 1 : 0);
+    const int shownNow = int(d.view.size());
+    if (reordered || d.orderPending) {
         d.notifyReset();
+    } else if (shownNow == shownBefore) {
+        // Still shown: in place, or moved to its place in the index.
+        if (d.pos == oldRow) {
+            d.notifyRow(d.pos);
+        } else {
+            d.notifyRemoved(oldRow);
+            d.notifyInserted(d.pos);
+        }
+    } else if (shownNow == shownBefore - 1) {
+        d.notifyRemoved(oldRow);  // the filter or range leaves it out now
+    } else {
+        d.notifyReset();
+    }
     d.notifyRecord(nullptr);
     d.notifyState();
     d.fire(AfterPost);
@@ -1018,6 +1065,7 @@ void TClientDataSet::Cancel()
     const bool wasInsert = m_state == dsInsert;
     if (wasInsert)
         d.fire(BeforeScroll);
+    const int insertedRow = d.insPos;
     for (auto& c : d.buf)
         c.reset();
     m_state = dsBrowse;
@@ -1025,8 +1073,10 @@ void TClientDataSet::Cancel()
     if (d.pos >= int(d.view.size()))
         d.pos = int(d.view.size()) - 1;
     m_eof = m_bof = d.view.empty();
-    if (wasInsert)
+    if (wasInsert && d.orderPending)
         d.notifyReset();
+    else if (wasInsert)
+        d.notifyRemoved(insertedRow);
     else
         d.notifyRow(d.pos);
     d.notifyRecord(nullptr);
@@ -1046,6 +1096,7 @@ void TClientDataSet::Delete()
     }
     if (d.view.empty())
         throw ConversionError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    const bool reordered = d.orderPending;
     d.ensureOrder();
     d.fire(BeforeDelete);
     d.fire(BeforeScroll);
@@ -1055,6 +1106,7 @@ void TClientDataSet::Delete()
         m_state = dsBrowse;
         m_modified = false;
     }
+    const int deletedRow = d.pos;
     const uint32_t row = d.view[size_t(d.pos)];
     d.view.erase(size_t(d.pos));
     d.natural.erase(d.naturalIndex(row));
@@ -1067,7 +1119,10 @@ void TClientDataSet::Delete()
         d.pos = int(d.view.size()) - 1;
     m_bof = d.view.empty() || d.pos == 0;
     m_eof = d.view.empty() || wasLast;
-    d.notifyReset();
+    if (reordered)
+        d.notifyReset();
+    else
+        d.notifyRemoved(deletedRow);
     d.notifyState();
     d.fire(AfterDelete);
     d.fire(AfterScroll);

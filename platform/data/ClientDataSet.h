@@ -196,6 +196,11 @@ public:
     virtual void dataSetChanged() = 0;
     // One shown row changed its values in place (same position, same count).
     virtual void rowChanged(int displayRow) = 0;
+    // One row is shown at displayRow now; the rows from there on moved down one. A row
+    // that moves (a posted record taking its place in the index) is removed, then inserted.
+    virtual void rowInserted(int displayRow) { (void)displayRow; dataSetChanged(); }
+    // The row shown at displayRow is gone; the rows after it moved up one.
+    virtual void rowRemoved(int displayRow) { (void)displayRow; dataSetChanged(); }
     // A field of the current record changed; nullptr means the whole record.
     virtual void recordChanged(TField* field) = 0;
     virtual void stateChanged() = 0;

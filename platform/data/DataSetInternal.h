@@ -276,6 +276,8 @@ struct TClientDataSet::Impl {
     // ---- notifications
     void notifyReset();
     void notifyRow(int displayRow);
+    void notifyInserted(int displayRow);
+    void notifyRemoved(int displayRow);
     void notifyRecord(TField* f);
     void notifyState();
     void notifyScroll();

@@ -20,6 +20,8 @@ void DataSetModel::connectSource()
         return;
     connect(m_source, &TDataSource::dataSetChanged, this, &DataSetModel::onDataSetChanged);
     connect(m_source, &TDataSource::rowChanged, this, &DataSetModel::onRowChanged);
+    connect(m_source, &TDataSource::rowInserted, this, &DataSetModel::onRowInserted);
+    connect(m_source, &TDataSource::rowRemoved, this, &DataSetModel::onRowRemoved);
     connect(m_source, &TDataSource::scrolled, this, &DataSetModel::onScrolled);
     connect(m_source, &TDataSource::stateChanged, this, [this] {
         // Entering or leaving insert adds or removes the shown row of the new record.
@@ -169,6 +171,39 @@ void DataSetModel::onRowChanged(int row)
 {
     if (row >= 0 && row < m_rows && m_columns > 0)
         emit dataChanged(index(row, 0), index(row, m_columns - 1));
+}
+
+void DataSetModel::onRowInserted(int row)
+{
+    if (row < 0 || row > m_rows || m_columns == 0) {
+        onDataSetChanged();
+        return;
+    }
+    beginInsertRows(QModelIndex(), row, row);
+    ++m_rows;
+    endInsertRows();
+    followCursorWhenSettled();
+}
+
+void DataSetModel::onRowRemoved(int row)
+{
+    if (row < 0 || row >= m_rows || m_columns == 0) {
+        onDataSetChanged();
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    --m_rows;
+    endRemoveRows();
+    followCursorWhenSettled();
+}
+
+void DataSetModel::followCursorWhenSettled()
+{
+    const TClientDataSet* ds = dataSet();
+    if (!ds || ds->displayRowCount() != m_rows)
+        return;
+    m_lastRow = currentRow();
+    emit currentRowChanged(m_lastRow);
 }
 
 void DataSetModel::onScrolled()

@@ -51,7 +51,12 @@ private:
     void connectSource();
     void onDataSetChanged();
     void onRowChanged(int row);
+    void onRowInserted(int row);
+    void onRowRemoved(int row);
     void onScrolled();
+    // After a row came or went: the cursor's row, once the rows shown match the dataset's
+    // (a moved row is removed, then inserted).
+    void followCursorWhenSettled();
 
     QPointer<TDataSource> m_source;
     int m_columns = 0;

@@ -9,6 +9,16 @@ public:
         emit m_owner->recordChanged(QString());
     }
     void rowChanged(int displayRow) override { emit m_owner->rowChanged(displayRow); }
+    void rowInserted(int displayRow) override
+    {
+        emit m_owner->rowInserted(displayRow);
+        emit m_owner->recordChanged(QString());
+    }
+    void rowRemoved(int displayRow) override
+    {
+        emit m_owner->rowRemoved(displayRow);
+        emit m_owner->recordChanged(QString());
+    }
     void recordChanged(TField* field) override { emit m_owner->recordChanged(field ? field->FieldName() : QString()); }
     void stateChanged() override { emit m_owner->stateChanged(); }
     void scrolled() override

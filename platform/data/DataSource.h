@@ -28,6 +28,10 @@ signals:
     void dataSetChanged();
     // One shown row changed in place (DataSetModel uses it to repaint one row).
     void rowChanged(int displayRow);
+    // One row appeared at displayRow, or the one there went (the others shift by one);
+    // recordChanged("") follows, as the current record may be another now.
+    void rowInserted(int displayRow);
+    void rowRemoved(int displayRow);
     // The cursor moved.
     void scrolled();
 

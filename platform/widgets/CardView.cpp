@@ -106,6 +106,9 @@ void CardView::setDataSource(TDataSource* source)
             for (int r = from.row(); r <= to.row(); ++r)
                 m_images.remove(r);
         });
+        // Pictures are kept by row: a row come or gone shifts the rest.
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { m_images.clear(); });
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_images.clear(); });
     }
     setModel(m_model);
     syncFromCursor();

@@ -281,7 +281,7 @@ void TreeModel::rebuild()
     m_nodes.clear();
     m_roots.clear();
     m_dataRows.clear();
-    m_nodeOfSourceRow.clear();
+    m_nodeOfSourceRow.assign(m_filter->sourceModel() ? size_t(m_filter->sourceModel()->rowCount()) : 0, -1);
     m_columns = m_view->modelColumnCount();
     m_hasGroupSummary = false;
     for (int i = 0; i < m_view->ColumnCount(); ++i)
@@ -326,8 +326,8 @@ bool TreeModel::placeRow(int sourceRow)
     if (m_grouped || sourceRow < 0 || !m_filter->sourceModel() || sourceRow >= m_filter->sourceModel()->rowCount())
         return false;
     const bool passes = m_filter->acceptsSourceRow(sourceRow);
-    const auto found = m_nodeOfSourceRow.constFind(sourceRow);
-    const bool shown = found != m_nodeOfSourceRow.constEnd();
+    const int shownNode = sourceRow < int(m_nodeOfSourceRow.size()) ? m_nodeOfSourceRow[size_t(sourceRow)] : -1;
+    const bool shown = shownNode >= 0;
     const int n = int(m_dataRows.size());
     auto renumber = [this](int from, int to) {
         for (int i = std::max(0, from); i <= to && i < int(m_roots.size()); ++i)
@@ -347,7 +347,7 @@ bool TreeModel::placeRow(int sourceRow)
         return lo;
     };
     if (shown && passes) {
-        const int id = found.value();
+        const int id = shownNode;
         const int pos = m_nodes[size_t(id)].row;
         const int to = m_order.empty() ? pos : placeAmongOthers(pos);
         if (to != pos) {
@@ -363,12 +363,12 @@ bool TreeModel::placeRow(int sourceRow)
         return true;
     }
     if (shown) {
-        const int id = found.value();
+        const int id = shownNode;
         const int pos = m_nodes[size_t(id)].row;
         beginRemoveRows(QModelIndex(), pos, pos);
         m_dataRows.erase(m_dataRows.begin() + pos);
         m_roots.erase(m_roots.begin() + pos);
-        m_nodeOfSourceRow.remove(sourceRow);
+        m_nodeOfSourceRow[size_t(sourceRow)] = -1;
         m_nodes[size_t(id)].parent = -2;  // no longer shown; its slot stays until the next rebuild
         renumber(pos, int(m_roots.size()) - 1);
         endRemoveRows();
@@ -387,9 +387,50 @@ bool TreeModel::placeRow(int sourceRow)
     const int id = addNode(std::move(node));
     m_dataRows.insert(m_dataRows.begin() + to, sourceRow);
     m_roots.insert(m_roots.begin() + to, id);
-    m_nodeOfSourceRow.insert(sourceRow, id);
+    if (sourceRow >= int(m_nodeOfSourceRow.size()))
+        m_nodeOfSourceRow.resize(size_t(sourceRow) + 1, -1);
+    m_nodeOfSourceRow[size_t(sourceRow)] = id;
     renumber(to, int(m_roots.size()) - 1);
     endInsertRows();
+    return true;
+}
+
+void TreeModel::shiftSourceRows(int from, int delta)
+{
+    // Only the shown rows from `from` on change; rows appended at the end move none.
+    for (size_t i = 0; i < m_dataRows.size(); ++i) {
+        if (m_dataRows[i] < from)
+            continue;
+        m_dataRows[i] += delta;
+        m_nodes[size_t(m_roots[i])].sourceRow += delta;
+    }
+}
+
+bool TreeModel::sourceRowInserted(int sourceRow)
+{
+    if (m_grouped || sourceRow < 0 || sourceRow > int(m_nodeOfSourceRow.size()))
+        return false;
+    shiftSourceRows(sourceRow, 1);
+    m_nodeOfSourceRow.insert(m_nodeOfSourceRow.begin() + sourceRow, -1);
+    return placeRow(sourceRow);
+}
+
+bool TreeModel::sourceRowRemoved(int sourceRow)
+{
+    if (m_grouped || sourceRow < 0 || sourceRow >= int(m_nodeOfSourceRow.size()))
+        return false;
+    if (const int id = m_nodeOfSourceRow[size_t(sourceRow)]; id >= 0) {
+        const int pos = m_nodes[size_t(id)].row;
+        beginRemoveRows(QModelIndex(), pos, pos);
+        m_dataRows.erase(m_dataRows.begin() + pos);
+        m_roots.erase(m_roots.begin() + pos);
+        m_nodes[size_t(id)].parent = -2;  // no longer shown; its slot stays until the next rebuild
+        for (int i = pos; i < int(m_roots.size()); ++i)
+            m_nodes[size_t(m_roots[size_t(i)])].row = i;
+        endRemoveRows();
+    }
+    m_nodeOfSourceRow.erase(m_nodeOfSourceRow.begin() + sourceRow);
+    shiftSourceRows(sourceRow + 1, -1);
     return true;
 }
 
@@ -409,7 +450,8 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
             n.level = int(level);
             const int id = addNode(std::move(n));
             attach(id);
-            m_nodeOfSourceRow.insert(r, id);
+            if (r >= 0 && r < int(m_nodeOfSourceRow.size()))
+                m_nodeOfSourceRow[size_t(r)] = id;
             m_dataRows.push_back(r);
         }
         return;
@@ -462,8 +504,8 @@ QModelIndex TreeModel::indexOfNode(int id, int column) const
 
 QModelIndex TreeModel::indexOfSourceRow(int sourceRow, int column) const
 {
-    auto it = m_nodeOfSourceRow.constFind(sourceRow);
-    return it == m_nodeOfSourceRow.constEnd() ? QModelIndex() : indexOfNode(it.value(), column);
+    const int id = sourceRow >= 0 && sourceRow < int(m_nodeOfSourceRow.size()) ? m_nodeOfSourceRow[size_t(sourceRow)] : -1;
+    return id < 0 ? QModelIndex() : indexOfNode(id, column);
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -1066,8 +1108,11 @@ void GridView::setDataSource(TDataSource* source)
         // Fields may change with a reset: forget their columns before the filter re-reads rows.
         connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_fieldColumns.clear(); });
         connect(m_model, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
-        connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { rebuild(); });
-        connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { rebuild(); });
+        // One row come or gone is put in or taken out alone; more (or groups) are read again.
+        connect(m_model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { rowCameOrWent(first, last, true); });
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) { rowCameOrWent(first, last, false); });
         connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { rebuild(); });
         connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
             // Values under a filter, a group or an order may move the row: one row is put
@@ -1356,6 +1401,31 @@ std::vector<GridColumn*> GridView::groupColumns() const
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](GridColumn* a, GridColumn* b) { return a->GroupIndex() < b->GroupIndex(); });
     return out;
+}
+
+void GridView::rowCameOrWent(int first, int last, bool came)
+{
+    if (!m_tree)
+        return;
+    m_syncing = true;  // the view's current row must not move the dataset's cursor meanwhile
+    const bool alone = first == last && (came ? m_tree->sourceRowInserted(first) : m_tree->sourceRowRemoved(first));
+    m_syncing = false;
+    if (!alone) {
+        rebuild();
+        return;
+    }
+    // The selection order names source rows: they shift with the rest.
+    std::vector<int> order;
+    order.reserve(m_selectionOrder.size());
+    for (int r : m_selectionOrder) {
+        if (!came && r == first)
+            continue;
+        order.push_back(r >= first ? r + (came ? 1 : -1) : r);
+    }
+    m_selectionOrder = std::move(order);
+    syncFromCursor();
+    m_footer->update();
+    viewport()->update();
 }
 
 void GridView::rebuild()

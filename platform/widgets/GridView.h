@@ -402,6 +402,8 @@ private:
     void fillLastColumn();
     void relayoutBands();
     void rebuild();
+    // Rows first..last of the dataset's model came (or went).
+    void rowCameOrWent(int first, int last, bool came);
     void afterRebuild();
     void syncFromCursor();
     void layoutStrips();

@@ -60,6 +60,11 @@ public:
     // One source row changed: an ungrouped view moves, adds or drops just that row
     // (false when only a rebuild will do).
     bool placeRow(int sourceRow);
+    // One source row came at sourceRow, or the one there went (the rows after it moved
+    // by one): an ungrouped view shows or drops just that row (false when only a
+    // rebuild will do).
+    bool sourceRowInserted(int sourceRow);
+    bool sourceRowRemoved(int sourceRow);
     const Node& node(const QModelIndex& index) const { return m_nodes[size_t(index.internalId())]; }
     const Node& nodeAt(int id) const { return m_nodes[size_t(id)]; }
     int nodeCount() const { return int(m_nodes.size()); }
@@ -94,7 +99,9 @@ private:
     std::vector<Node> m_nodes;
     std::vector<int> m_roots;
     std::vector<int> m_dataRows;
-    QHash<int, int> m_nodeOfSourceRow;
+    // Renumbers the source rows from `from` on by delta (a row came or went before them).
+    void shiftSourceRows(int from, int delta);
+    std::vector<int> m_nodeOfSourceRow;   // by source row: its node, -1 when not shown
     int m_columns = 0;
     bool m_hasGroupSummary = false;
     bool m_grouped = false;

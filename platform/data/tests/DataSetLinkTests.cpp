@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,4 +195,68 @@ TEST(DataSetModel, ShowsRowsAndFollowsTheCursorBothWays)
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(model.currentRow(), 0);
     EXPECT_EQ(model.rowForRecNo(1), 0);
+}
+
+TEST(DataSetModel, ARowComingOrGoingIsInsertedOrRemovedAlone)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 10);
+    ds.CreateDataSet();
+    for (int i : {10, 20, 30, 40})
+        ds.AppendRecord({i, QStringLiteral("n%1").arg(i)});
+    ds.SetIndexFieldNames(QStringLiteral("Id"));
+    ds.SetFilter(QStringLiteral("Id < 100"));
+    ds.SetFiltered(true);
+    DataSetModel model(&ds);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy current(&model, &DataSetModel::currentRowChanged);
+    auto setId = [&](int id) { ds.FieldByName(QStringLiteral("Id"))->SetAsInteger(id); };
+
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        QList<int> inserted, removed;   // the rows the model was told of, in order
+    } steps[] = {
+        {"append", [&] { ds.Append(); }, {4}, {}},
+        {"post: moves to its place", [&] { setId(15); ds.Post(); }, {1}, {4}},
+        {"append, post at the end", [&] { ds.Append(); setId(50); ds.Post(); }, {5}, {}},
+        {"insert before the current", [&] { ds.SetRecNo(3); ds.Insert(); }, {2}, {}},
+        {"cancel", [&] { ds.Cancel(); }, {}, {2}},
+        {"edit: the key moves the row", [&] { ds.SetRecNo(1); ds.Edit(); setId(35); ds.Post(); }, {3}, {0}},
+        {"edit: filtered out", [&] { ds.SetRecNo(1); ds.Edit(); setId(500); ds.Post(); }, {}, {0}},
+        {"post filtered out", [&] { ds.Append(); setId(700); ds.Post(); }, {5}, {5}},
+        {"delete", [&] { ds.SetRecNo(2); ds.Delete(); }, {}, {1}},
+        {"edit in place", [&] { ds.Edit(); ds.FieldByName(QStringLiteral("Nombre"))->SetAsString("x"); ds.Post(); }, {}, {}},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        inserted.clear();
+        removed.clear();
+        current.clear();
+        st.step();
+        QList<int> in, out;
+        for (const auto& args : inserted)
+            in << args.at(1).toInt();
+        for (const auto& args : removed)
+            out << args.at(1).toInt();
+        EXPECT_EQ(in, st.inserted);
+        EXPECT_EQ(out, st.removed);
+        // The model shows the dataset's rows, and the cursor's row, as a reset would.
+        ASSERT_EQ(model.rowCount(), ds.displayRowCount());
+        for (int r = 0; r < model.rowCount(); ++r)
+            EXPECT_EQ(model.data(model.index(r, 0), Qt::EditRole), ds.cellValue(r, 0)) << r;
+        EXPECT_EQ(model.currentRow(), ds.currentDisplayRow());
+        if (!st.inserted.isEmpty() || !st.removed.isEmpty()) {
+            ASSERT_FALSE(current.isEmpty());
+            EXPECT_EQ(current.last().at(0).toInt(), ds.currentDisplayRow());
+        }
+    }
+    EXPECT_EQ(resets.count(), 0);
+    QList<int> ids;
+    for (int r = 0; r < model.rowCount(); ++r)
+        ids << model.data(model.index(r, 0), Qt::EditRole).toInt();
+    EXPECT_EQ(ids, (QList<int>{20, 35, 40, 50}));
 }

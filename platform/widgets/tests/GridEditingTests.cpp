@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -461,6 +462,79 @@ TEST(GridOrder, AnEditedRowMovesAloneToWhereARebuildWouldPutIt)
     }
     // Only the refreshes above reset the rows; the edits themselves did not.
     EXPECT_EQ(resets, int(std::size(edits)));
+}
+
+TEST(GridOrder, RowsComingAndGoingTakeTheirPlaceAlone)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    TClientDataSet* ds = g.tbDatos;
+    // The dataset keeps an order of its own, so its rows shift under the grid's.
+    ds->SetIndexFieldNames("Nombre");
+    g.col("colValor")->setSortOrder(GridSortOrder::Descending);
+    tv->setFilterText(g.col("colNombre"), "%e%");
+    tv->refresh();
+    tv->setMultiSelect(true);
+    int resets = 0;
+    QObject::connect(tv->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    auto shown = [&] {
+        std::vector<int> out;
+        for (int r = 0; r < tv->model()->rowCount(); ++r)
+            out.push_back(tv->model()->index(r, 0).data(Qt::EditRole).toInt());
+        return out;
+    };
+    auto focusedDocument = [&] {
+        const int row = tv->focusedSourceRow();
+        return row < 0 ? -1 : tv->model()->index(tv->currentIndex().row(), 0).data(Qt::EditRole).toInt();
+    };
+    auto append = [&](int doc, const char* name, double valor) {
+        ds->Append();
+        ds->FieldByName("Documento")->SetValue(doc);
+        ds->FieldByName("Nombre")->SetValue(QString::fromUtf8(name));
+        ds->FieldByName("Valor")->SetValue(valor);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int focused;   // the document the grid's focused row shows afterwards (0: not checked)
+    } steps[] = {
+        {"appended, first by name, middle by value", [&] { append(1006, "Aaron Vélez", 200000); ds->Post(); }, 1006},
+        {"appended, filtered out", [&] { append(1007, "Zoila Ruiz", 5); ds->Post(); }, 0},
+        {"inserted and cancelled", [&] { ds->First(); ds->Insert(); ds->Cancel(); }, 0},
+        {"deleted", [&] { ASSERT_TRUE(ds->Locate("Documento", 1003)); ds->Delete(); }, 0},
+        {"renamed: moves in the dataset", [&] {
+             ASSERT_TRUE(ds->Locate("Documento", 1005));
+             ds->Edit();
+             ds->FieldByName("Nombre")->SetValue("Eva Benítez");
+             ds->Post();
+         }, 1005},
+        {"renamed out of the filter", [&] {
+             ASSERT_TRUE(ds->Locate("Documento", 1006));
+             ds->Edit();
+             ds->FieldByName("Nombre")->SetValue("Aaron Vlz");
+             ds->Post();
+         }, 0},
+    };
+    int refreshes = 0;
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.step();
+        const std::vector<int> incremental = shown();
+        if (st.focused)
+            EXPECT_EQ(focusedDocument(), st.focused);
+        tv->refresh();
+        ++refreshes;
+        EXPECT_EQ(incremental, shown());
+    }
+    EXPECT_EQ(shown(), (std::vector<int>{1005, 1001, 1002}));
+    // Only the refreshes above reset the rows; the rows coming and going did not.
+    EXPECT_EQ(resets, refreshes);
+
+    // A grouped grid reads its rows again.
+    g.col("colEstado")->setGroupIndex(0);
+    append(1008, "Elena Mora", 10);
+    ds->Post();
+    EXPECT_EQ(tv->recordCount(), 4);
 }
 
 TEST(GridEditing, MemoPopsUpWideAndEndsWithCtrlEnter)
