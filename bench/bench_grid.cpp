@@ -1,6 +1,6 @@
-// The grid over large datasets: one edited or appended row in a sorted grid, columns added
-// after the data, and many columns at once. Each case runs at several sizes; the time per
-// operation should grow no faster than the size (linear or better).
+// The grid over large datasets: one edited, appended or deleted row in a sorted grid,
+// columns added after the data, and many columns at once. Each case runs at several
+// sizes; the time per operation should grow no faster than the size (linear or better).
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/GridView.h"
@@ -19,7 +19,8 @@ struct Grid {
     GridView* grid = new GridView(form.get(), QStringLiteral("tvDatos"));
     int resets = 0;
 
-    explicit Grid(int rows)
+    // indexed: the dataset keeps its own order by Valor, so rows shift under the grid's.
+    explicit Grid(int rows, bool indexed = false)
     {
         ds->FieldDefs().Add(QStringLiteral("Id"), ftInteger);
         ds->FieldDefs().Add(QStringLiteral("Valor"), ftInteger);
@@ -29,6 +30,8 @@ struct Grid {
         for (int i = 0; i < rows; ++i)
             ds->AppendRecord({i, (i * 7919) % rows, QStringLiteral("N%1").arg(i)});
         ds->EnableControls();
+        if (indexed)
+            ds->SetIndexFieldNames(QStringLiteral("Valor"));
         ds->First();
         src->SetDataSet(ds);
         grid->setDataSource(src);
@@ -75,6 +78,41 @@ void BM_SortedGridAppendOneRow(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_SortedGridAppendOneRow)->RangeMultiplier(2)->Range(125000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One row appended into a dataset with an index of its own, under a sorted grid: the
+// posted row takes its place in the middle, and the rows after it shift.
+void BM_IndexedGridAppendOneRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Grid g(rows, true);
+    int i = 0;
+    for (auto _ : state) {
+        g.ds->Append();
+        g.ds->FieldByName(QStringLiteral("Id"))->SetValue(rows + i);
+        g.ds->FieldByName(QStringLiteral("Valor"))->SetValue((i * 15485863) % rows);
+        g.ds->Post();
+        ++i;
+    }
+    state.counters["resets"] = g.resets;
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_IndexedGridAppendOneRow)->RangeMultiplier(2)->Range(125000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One row deleted from a sorted grid.
+void BM_SortedGridDeleteOneRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Grid g(rows);
+    int i = 0;
+    for (auto _ : state) {
+        g.ds->SetRecNo(1 + (i * 104729) % (rows - i));
+        g.ds->Delete();
+        ++i;
+    }
+    state.counters["resets"] = g.resets;
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_SortedGridDeleteOneRow)->RangeMultiplier(2)->Range(125000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A column added to a grid already showing its rows.
 void BM_ColumnAddedAfterData(benchmark::State& state)
