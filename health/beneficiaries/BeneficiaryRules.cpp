@@ -4,8 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 
 namespace BeneficiaryRules {
 
@@ -42,29 +40,6 @@ QString preguntaEdad(const QString& AQue, const QString& AValor)
 {
     return AQue + QStringLiteral(" \"") + AValor + QStringLiteral("\" No Corresponde Para la Edad del paciente. ") +
            QStringLiteral("Continuar con la Actualización de los datos del usuario?");
-}
-
-QByteArray imagenParaGuardar(const QByteArray& stored)
-{
-    if (stored.isEmpty())
-        return {};
-    QBuffer in;
-    in.setData(stored);
-    in.open(QIODevice::ReadOnly);
-    QImageReader reader(&in);
-    if (reader.format() != "bmp")
-        return stored;
-    const QImage image = reader.read();
-    if (image.isNull())
-        return stored;
-    QByteArray jpeg;
-    QBuffer out(&jpeg);
-    out.open(QIODevice::WriteOnly);
-    QImageWriter writer(&out, "jpeg");
-    writer.setQuality(100);
-    if (!writer.write(image))
-        return stored;
-    return jpeg;
 }
 
 QByteArray imagenBmp(const QImage& image)

@@ -38,10 +38,6 @@ bool ocupacionNoCorresponde(const QString& codigoOcup, const Edad& edad);
 // "El Tipo de Ocupación", AValor the value, shown between double quotes.
 QString preguntaEdad(const QString& AQue, const QString& AValor);
 
-// The bytes sent to the server for the bytes an image box holds: a bitmap is sent as a
-// JPEG of quality 100, any other stored picture (a JPEG, a PNG) as it is, an empty box
-// as nothing.
-QByteArray imagenParaGuardar(const QByteArray& stored);
 // A picture as the bitmap an image box keeps of a photograph taken or a signature drawn.
 QByteArray imagenBmp(const QImage& image);
 

@@ -919,7 +919,7 @@ void TfrmBeneficiariesEdit::GuardarImagen(bool AFirma, int AHistoriaId)
     const EditImageTexts& t = AFirma ? kEditFirma : kEditFoto;
     ImageBox* box = AFirma ? imFirma : imFotoBen;
     try {
-        QByteArray bytes = BeneficiaryRules::imagenParaGuardar(box->imageData());
+        QByteArray bytes = ImageBox::uploadBytes(box->imageData());
         QBuffer stream(&bytes);
         stream.open(QIODevice::ReadOnly);
         TTCPClientCall call(*dmLocal->svrCont, QString::fromLatin1(t.load), QStringLiteral("THospital"));

@@ -13,10 +13,13 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 
 namespace {
@@ -61,6 +64,15 @@ void TextEdit::setPasswordChar(bool on)
     setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
     // '*' as the masking character, as the forms were designed.
     setStyleSheet(on ? QStringLiteral("lineedit-password-character: 42;") : QString());
+}
+
+void TextEdit::setRegExMask(const QString& pattern)
+{
+    const QValidator* old = validator();
+    setValidator(pattern.isEmpty() ? nullptr
+                                   : new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    if (old && old->parent() == this)
+        delete old;
 }
 
 QVariant TextEdit::editValue() const
@@ -909,12 +921,14 @@ void ImageBox::setPicture(const QPixmap& p)
     }
     refresh();
     userChanged();
+    emit changedByUser();
 }
 
 void ImageBox::setImageData(const QByteArray& bytes)
 {
     applyValue(bytes.isEmpty() ? QVariant() : QVariant(bytes));
     userChanged();
+    emit changedByUser();
 }
 
 bool ImageBox::loadFromFile(const QString& fileName)
@@ -923,11 +937,47 @@ bool ImageBox::loadFromFile(const QString& fileName)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
-    QPixmap p;
-    if (!p.loadFromData(bytes))
+    if (decodeBytes(bytes).isNull())
         return false;
     setImageData(bytes);
     return true;
+}
+
+QImage ImageBox::decodeBytes(const QByteArray& bytes, qint64 maxPixels)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    return reader.read();
+}
+
+QByteArray ImageBox::uploadBytes(const QByteArray& stored)
+{
+    if (stored.isEmpty())
+        return {};
+    QBuffer in;
+    in.setData(stored);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in);
+    if (reader.format() != "bmp")
+        return stored;
+    const QImage image = decodeBytes(stored);
+    if (image.isNull())
+        return stored;
+    QByteArray jpeg;
+    QBuffer out(&jpeg);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(image))
+        return stored;
+    return jpeg;
 }
 
 void ImageBox::clearPicture()
@@ -945,7 +995,7 @@ void ImageBox::applyValue(const QVariant& value)
     m_bytes = value.isValid() ? value.toByteArray() : QByteArray();
     m_pixmap = QPixmap();
     if (!m_bytes.isEmpty())
-        m_pixmap.loadFromData(m_bytes);
+        m_pixmap = QPixmap::fromImage(decodeBytes(m_bytes));
     refresh();
 }
 

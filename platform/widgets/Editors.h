@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -35,6 +36,9 @@ public:
     void setPasswordChar(bool on);
     // An input mask in Qt's syntax ("99/99/9999", ">AAA"); empty for none.
     void setEditMask(const QString& mask) { setInputMask(mask); }
+    // Only text matching the regular expression may be typed ("[a-zA-Z0-9]+", "\\d+");
+    // empty for none.
+    void setRegExMask(const QString& pattern);
     QString Text() const { return text(); }
     void setText(const QString& t) { setEditValue(t); }
 
@@ -418,8 +422,23 @@ public:
     void clearPicture();
     bool Stretch = true;
 
+    // The most pixels (width x height) a picture may have: a larger one is refused from
+    // its header, before anything is decoded, so a crafted file cannot exhaust memory.
+    static constexpr qint64 kMaxPixels = 40LL * 1000 * 1000;
+    // Image file bytes (PNG, JPEG, BMP...) decoded; a null image when they are no
+    // picture or one larger than maxPixels.
+    static QImage decodeBytes(const QByteArray& bytes, qint64 maxPixels = kMaxPixels);
+    // The bytes sent to a server for what a box holds: a bitmap as a JPEG of quality
+    // 100, any other picture (a JPEG, a PNG) as it is, an empty box as nothing.
+    static QByteArray uploadBytes(const QByteArray& stored);
+
     QVariant displayValue() const override { return m_bytes; }
     QVariant editValue() const override;
+
+signals:
+    // The picture was changed by the user (set, loaded, cleared), never by a value set
+    // by code (setEditValue) or read from the bound field.
+    void changedByUser();
 
 protected:
     void applyValue(const QVariant& value) override;

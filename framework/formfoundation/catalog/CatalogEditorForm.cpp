@@ -118,6 +118,8 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
                                                      : TEditCharCase::ecNormal);
         if (f.maxLength > 0)
             e->setMaxLength(f.maxLength);
+        if (!f.mask.isEmpty())
+            e->setRegExMask(f.mask);
         return e;
     }
     case EditorKind::Memo:

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/widgets/DataEditor.h"
 
 #include <QLabel>
@@ -55,17 +56,24 @@ bool refuses(const CodeRefusal& r, TClientDataSet& reply)
     return false;
 }
 
-QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text)
+void clearFirst(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor)
 {
+    if (check.preClear.isEmpty())
+        return;
     TClientDataSet* rec = env.record;
-    if (!check.preClear.isEmpty() && rec && rec->Active()) {
+    if (rec && rec->Active()) {
         ensureEditing(*rec);
         for (const QString& name : check.preClear)
             if (TField* f = rec->FindField(name))
                 f->Clear();
     }
-    if (!check.preClear.isEmpty())
-        editor.setTag(0);
+    editor.setTag(0);
+}
+
+QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor, const QString& text)
+{
+    TClientDataSet* rec = env.record;
+    clearFirst(check, env, editor);
     if (!check.mustContain.isEmpty() && !text.contains(check.mustContain))
         return check.mustContainMessage;
     for (const CodeRefusal& r : check.refusals)
@@ -100,6 +108,12 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
             }
             case CodeCheckParam::Const:
                 call->AddParam(p.name, p.value);
+                break;
+            case CodeCheckParam::Integer:
+                call->AddParam(p.name, int64_t(StrToInt64(text.trimmed())));
+                break;
+            case CodeCheckParam::Tag:
+                call->AddParam(p.name, int64_t(editor.Tag()));
                 break;
             }
         }
@@ -137,6 +151,8 @@ QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor
 {
     const QString text = check.trimText ? AText.trimmed() : AText;
     QString error;
+    if (text.isEmpty() && !check.runWhenEmpty && check.clearWhenEmpty)
+        clearFirst(check, env, editor);
     if (!text.isEmpty() || check.runWhenEmpty) {
         try {
             error = runChecked(check, env, editor, text);

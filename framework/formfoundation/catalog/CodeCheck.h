@@ -32,6 +32,9 @@ struct CodeCheckParam {
         IntText,      // the combo's text as an integer (0 when not a number)
         RecordField,  // a field of the edited record (its text; integers travel as integers)
         Const,        // the literal `value`
+        Integer,      // the combo's text as a whole number; a text that is none refuses with
+                      //   the conversion error, before any call
+        Tag,          // the combo's Tag, as an integer (the classification number it stands for)
     };
     Src src = Text;
     QString name{};    // parameter name sent
@@ -66,6 +69,7 @@ struct CodeCheck {
     bool runWhenEmpty = false;           // run (and refuse) also on an empty text
     bool trimText = false;               // the text is checked and sent without surrounding spaces
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
+    bool clearWhenEmpty = false;         // preClear runs for an emptied combo too (its id goes with its code)
     QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
     QString mustContainMessage{};          //   with this text
     SpecList<CodeRefusal> refusals{};      // in order

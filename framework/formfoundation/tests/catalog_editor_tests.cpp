@@ -436,6 +436,45 @@ TEST_F(CatalogEditorTest, CodeChecksRefuseInOrderOrCopyTheReply)
     EXPECT_EQ(requestsFor(kProducto).size(), before);
 }
 
+TEST_F(CatalogEditorTest, CodeChecksSendNumbersAndTagsAndMayClearForAnEmptiedBox)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Integer, .name = QStringLiteral("ProductoId")},
+                    {.src = CodeCheckParam::Tag, .name = QStringLiteral("Clase")}};
+    check.preClear = {QStringLiteral("NombreSala")};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("No encontrado")}};
+    CatalogEditorSpec spec = roomSpec();
+    spec.checks = {check};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* combo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    TField* nombre = f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"));
+
+    // A text that is no whole number is refused as the conversion refuses it, unasked.
+    server.on(kProducto, StandInReply::object(productReply({{"5", "P-1", "GASA", "AC"}})));
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QStringLiteral("AB")),
+              QStringLiteral("'AB' no es un valor entero válido"));
+    EXPECT_TRUE(requestsFor(kProducto).isEmpty());
+    combo->setTag(12);
+    check.preClear.clear();
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QStringLiteral(" 42 ")), QString());
+    ASSERT_EQ(requestsFor(kProducto).size(), 1);
+    EXPECT_EQ(requestsFor(kProducto).constFirst().paramLines(), (QStringList{"ProductoId=42", "Clase=12"}));
+
+    // An emptied box keeps its old id unless the check clears it for an empty text too.
+    check.preClear = {QStringLiteral("NombreSala")};
+    f.tbRegistro()->Edit();
+    nombre->SetAsString(QStringLiteral("GASA"));
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QString()), QString());
+    EXPECT_EQ(nombre->AsString(), QStringLiteral("GASA"));
+    check.clearWhenEmpty = true;
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QString()), QString());
+    EXPECT_TRUE(nombre->IsNull());
+    EXPECT_EQ(combo->Tag(), 0);
+    EXPECT_EQ(requestsFor(kProducto).size(), 1);
+}
+
 TEST_F(CatalogEditorTest, ARefusedCodeStopsAcceptWithItsMessage)
 {
     CodeCheck check;

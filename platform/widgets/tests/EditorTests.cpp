@@ -338,6 +338,14 @@ TEST(Editors, CheckListImageBoxAndLinkLabel)
     ImageBox again;
     again.setDataBinding(&src, "Foto");
     EXPECT_EQ(again.Picture().toImage().pixelColor(3, 3), QColor(Qt::red));
+    // Only the user's changes are reported as such: a value set by code is not.
+    int byUser = 0;
+    QObject::connect(&again, &ImageBox::changedByUser, [&] { ++byUser; });
+    again.setEditValue(stored);
+    EXPECT_EQ(byUser, 0);
+    again.clearPicture();
+    EXPECT_EQ(byUser, 1);
+    EXPECT_TRUE(again.imageData().isEmpty());
 
     QWidget form;
     auto* link = new LinkLabel("Ver historia", &form, "lbHistoria");

@@ -1,8 +1,9 @@
-#include "health/beneficiaries/IdCardCapture.h"
+#include "framework/formfoundation/devices/IdCardKeyParser.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 
-void IdCardCapture::key(int code)
+void IdCardKeyParser::key(int code)
 {
     if (code == kSeparador)
         finCampo();
@@ -15,7 +16,7 @@ void IdCardCapture::key(int code)
         nacimiento.clear();
 }
 
-void IdCardCapture::finCampo()
+void IdCardKeyParser::finCampo()
 {
     ++FDato;
     const QString texto = FDatoStr;
@@ -57,7 +58,7 @@ void IdCardCapture::finCampo()
     }
 }
 
-QDateTime IdCardCapture::fechaNacimiento() const
+QDateTime IdCardKeyParser::fechaNacimiento() const
 {
     if (nacimiento.size() < 8)
         return {};
@@ -69,4 +70,26 @@ QDateTime IdCardCapture::fechaNacimiento() const
     if (!okD || !okM || !okY || !date.isValid() || date <= QDate(1899, 12, 30))
         return {};
     return naive::dateTime(date);
+}
+
+void writeIdCard(const IdCardKeyParser& AReading, const IdCardTargets& ATargets, TClientDataSet& ARecord)
+{
+    if (!ARecord.Active())
+        return;
+    if (ARecord.State() == dsBrowse)
+        ARecord.Edit();
+    const auto put = [&ARecord](const QString& field, const QString& value) {
+        if (TField* f = field.isEmpty() ? nullptr : ARecord.FindField(field))
+            f->SetAsString(value);
+    };
+    put(ATargets.numeroNit, AReading.numeroNit);
+    put(ATargets.nombre1, AReading.nombre1);
+    put(ATargets.nombre2, AReading.nombre2);
+    put(ATargets.apellido1, AReading.apellido1);
+    put(ATargets.apellido2, AReading.apellido2);
+    put(ATargets.genero, AReading.genero);
+    const QDateTime nacimiento = AReading.fechaNacimiento();
+    if (nacimiento.isValid() && !ATargets.fechaNac.isEmpty())
+        if (TField* f = ARecord.FindField(ATargets.fechaNac))
+            f->SetAsDateTime(nacimiento);
 }

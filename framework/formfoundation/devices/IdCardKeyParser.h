@@ -4,10 +4,14 @@
 // Shift (code 16). The fields are number, first and second surname, first name, then
 // either the second name and a field of gender and birth date ("M19900201"), or that
 // gender and birth date field in fifth place when the person has no second name.
+// The record fields a reading is written into are data of the caller (IdCardTargets):
+// a patient keeps the gender in "SexoMF", a third party in "Genero".
 #include <QDateTime>
 #include <QString>
 
-class IdCardCapture {
+class TClientDataSet;
+
+class IdCardKeyParser {
 public:
     static constexpr int kSeparador = 16;
 
@@ -33,3 +37,19 @@ private:
     int FDato = 0;
     QString FDatoStr;
 };
+
+// The record fields a reading goes into; an empty name leaves that piece out.
+struct IdCardTargets {
+    QString numeroNit = QStringLiteral("NumeroNit");
+    QString nombre1 = QStringLiteral("Nombre1");
+    QString nombre2 = QStringLiteral("Nombre2");
+    QString apellido1 = QStringLiteral("Apellido1");
+    QString apellido2 = QStringLiteral("Apellido2");
+    QString genero = QStringLiteral("Genero");
+    QString fechaNac = QStringLiteral("FechaNac");
+};
+
+// Writes the reading into the current row of the record (put in edit when browsing):
+// the six texts as the boxes show them, empty ones too; the birth date only when it is
+// a date, otherwise the record keeps the one it had. Fields the record lacks are skipped.
+void writeIdCard(const IdCardKeyParser& AReading, const IdCardTargets& ATargets, TClientDataSet& ARecord);
