@@ -16,7 +16,6 @@
 #include "platform/widgets/GridView.h"
 #include "testing/standin/StandInServer.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -183,13 +182,3 @@ void BM_TrialBalanceRefresh(benchmark::State& state)
 BENCHMARK(BM_TrialBalanceRefresh)->Args({5000, 14})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

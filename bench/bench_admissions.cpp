@@ -10,7 +10,6 @@
 #include "platform/rtl/Json.h"
 #include "platform/widgets/GridView.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -106,13 +105,3 @@ void BM_AdmissionListLoad(benchmark::State& state)
 BENCHMARK(BM_AdmissionListLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "platform/rtl/Json.h"
 #include "platform/widgets/GridView.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -113,13 +112,3 @@ void BM_CitiesFilterKeystroke(benchmark::State& state)
 BENCHMARK(BM_CitiesFilterKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

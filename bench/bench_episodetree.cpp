@@ -8,7 +8,6 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/TreeList.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -85,13 +84,3 @@ void BM_EpisodeTreeBuild(benchmark::State& state)
 BENCHMARK(BM_EpisodeTreeBuild)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/charts/ChartWidget.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -127,13 +126,3 @@ void BM_GrowthChartPicture(benchmark::State& state)
 BENCHMARK(BM_GrowthChartPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

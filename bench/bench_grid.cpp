@@ -6,7 +6,6 @@
 #include "platform/widgets/GridView.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -148,13 +147,3 @@ void BM_ManyColumns(benchmark::State& state)
 BENCHMARK(BM_ManyColumns)->RangeMultiplier(2)->Range(5000, 40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

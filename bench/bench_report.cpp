@@ -6,7 +6,6 @@
 #include "platform/report/ReportDataSource.h"
 #include "platform/report/ReportTemplate.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,12 +100,3 @@ void BM_ReportToPdf(benchmark::State& state) {
 BENCHMARK(BM_ReportToPdf)->Arg(300)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
