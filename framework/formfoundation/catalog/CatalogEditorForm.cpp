@@ -37,6 +37,7 @@ QString editorName(const FieldSpec& f)
 
 template class SpecList<ValueItem>;
 template class SpecList<FieldSpec>;
+template class SpecList<SheetSpec>;
 template class SpecList<Required>;
 template class SpecList<NewDefault>;
 template class SpecList<EditorKey>;
@@ -44,6 +45,7 @@ template class SpecList<SaveParam>;
 
 ItemSource::~ItemSource() = default;
 FieldSpec::~FieldSpec() = default;
+SheetSpec::~SheetSpec() = default;
 Required::~Required() = default;
 EditorCall::~EditorCall() = default;
 SaveParam::~SaveParam() = default;
@@ -63,6 +65,7 @@ CatalogEditorForm::CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOw
         setFormClassName(m_spec.formClass);
     setCaption(m_spec.caption);
     buildForm();
+    buildSheets();
     buildFields();
 }
 
@@ -170,39 +173,79 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
     return nullptr;
 }
 
+void CatalogEditorForm::buildSheets()
+{
+    m_sheets.insert(m_sheet->objectName().toLower(), m_sheet);
+    for (const SheetSpec& s : m_spec.sheets) {
+        PageControl* pages = m_pages;
+        if (!s.parent.isEmpty()) {
+            const QString holder = s.parent.toLower();
+            pages = m_innerPages.value(holder);
+            if (!pages) {
+                TabSheet* parent = m_sheets.value(holder);
+                if (!parent)
+                    continue;   // refused by the table check
+                pages = new PageControl(parent, s.pageControl);
+                m_innerPages.insert(holder, pages);
+            }
+        }
+        TabSheet* sheet = pages->addSheet(s.objectName, s.caption);
+        auto* grid = new QGridLayout(sheet);
+        grid->setColumnStretch(1, 1);
+        m_sheets.insert(s.objectName.toLower(), sheet);
+    }
+}
+
+TabSheet* CatalogEditorForm::sheet(const QString& AObjectName) const
+{
+    return m_sheets.value(AObjectName.toLower());
+}
+
 void CatalogEditorForm::buildFields()
 {
-    int row = 0;
+    QHash<TabSheet*, int> rows;
     for (const FieldSpec& f : m_spec.fields) {
-        QWidget* w = createEditor(f, m_sheet);
+        TabSheet* page = f.sheet.isEmpty() ? m_sheet : m_sheets.value(f.sheet.toLower());
+        if (!page)
+            continue;   // refused by the table check
+        auto* grid = static_cast<QGridLayout*>(page->layout());
+        const int row = rows.value(page);
+        QWidget* w = createEditor(f, page);
         if (!w)
             continue;
         const bool captionInside = f.kind == EditorKind::Check || f.kind == EditorKind::CheckInverted ||
                                    f.kind == EditorKind::CheckGroup;
         if (!captionInside && !f.label.isEmpty()) {
-            auto* lb = new QLabel(f.label, m_sheet);
-            lb->setObjectName(QStringLiteral("lb") + f.field);
+            auto* lb = new QLabel(f.label, page);
+            lb->setObjectName(QStringLiteral("lb") + (f.field.isEmpty() ? w->objectName().mid(2) : f.field));
             lb->setBuddy(w);
-            m_grid->addWidget(lb, row, 0);
+            grid->addWidget(lb, row, 0);
         }
         if (captionInside)
-            m_grid->addWidget(w, row, 0, 1, 3);
+            grid->addWidget(w, row, 0, 1, 3);
         else
-            m_grid->addWidget(w, row, 1);
+            grid->addWidget(w, row, 1);
         if (DataEditor* ed = DataEditor::of(w); ed && !f.field.isEmpty())
             ed->setDataBinding(m_source, f.field);
         m_controls.insert(w->objectName().toLower(), w);
         if (!f.field.isEmpty() && !m_controls.contains(f.field.toLower()))
             m_controls.insert(f.field.toLower(), w);
         if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty()) {
-            auto* shown = new Label(QString(), m_sheet, QStringLiteral("db") + f.nameField);
+            auto* shown = new Label(QString(), page, QStringLiteral("db") + f.nameField);
             shown->setDataBinding(m_source, f.nameField);
-            m_grid->addWidget(shown, row, 2);
+            grid->addWidget(shown, row, 2);
             m_controls.insert(shown->objectName().toLower(), shown);
         }
-        ++row;
+        rows.insert(page, row + 1);
     }
-    m_grid->setRowStretch(row, 1);
+    // The inner pages of a sheet come below its editors and take the room left.
+    for (auto it = m_sheets.cbegin(); it != m_sheets.cend(); ++it) {
+        auto* grid = static_cast<QGridLayout*>(it.value()->layout());
+        const int row = rows.value(it.value());
+        if (PageControl* inner = m_innerPages.value(it.key()))
+            grid->addWidget(inner, row, 0, 1, 3);
+        grid->setRowStretch(row, 1);
+    }
 }
 
 QWidget* CatalogEditorForm::control(const QString& objectNameOrField) const
@@ -623,10 +666,30 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
     checkParams(problems, ASpec.load.params, {ParamSource::Context, ParamSource::Constant}, keys,
                 QStringLiteral("la llamada %1").arg(ASpec.load.method));
 
+    QStringList sheets{QStringLiteral("tsCaptura")};
+    QStringList pageControls{QStringLiteral("pcCaptura")};
+    QHash<QString, QString> innerOf;   // holder sheet (lower case) -> its page control
+    for (const SheetSpec& s : ASpec.sheets) {
+        if (!s.parent.isEmpty() && !sheets.contains(s.parent, Qt::CaseInsensitive))
+            problems << QStringLiteral("la hoja %1 está en la hoja %2, que no la precede.").arg(s.objectName, s.parent);
+        checkUniqueName(problems, sheets, s.objectName, QStringLiteral("hoja"));
+        if (s.parent.isEmpty())
+            continue;
+        const QString holder = s.parent.toLower();
+        if (!innerOf.contains(holder)) {
+            checkUniqueName(problems, pageControls, s.pageControl, QStringLiteral("control de páginas"));
+            innerOf.insert(holder, s.pageControl);
+        } else if (s.pageControl.compare(innerOf.value(holder), Qt::CaseInsensitive) != 0) {
+            problems << QStringLiteral("la hoja %1 nombra otro control de páginas en la hoja %2.").arg(s.objectName, s.parent);
+        }
+    }
+
     QStringList controls;
     for (const FieldSpec& f : ASpec.fields) {
         const QString name = editorName(f);
         checkUniqueName(problems, controls, name, QStringLiteral("control"));
+        if (!f.sheet.isEmpty() && !sheets.contains(f.sheet, Qt::CaseInsensitive))
+            problems << QStringLiteral("el control %1 está en la hoja %2, que la tabla no declara.").arg(name, f.sheet);
         if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty())
             checkUniqueName(problems, controls, QStringLiteral("db") + f.nameField, QStringLiteral("control"));
         if (f.kind == EditorKind::Lookup && f.lookup.trimmed().isEmpty() && !f.lookupParams.isEmpty())

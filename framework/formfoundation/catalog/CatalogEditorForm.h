@@ -105,7 +105,19 @@ struct FieldSpec {
     QString mask{};              // Text kinds: a regular expression the text must match as typed ("[a-zA-Z0-9]+")
     bool upperCase = false;    // Lookup: typed text in upper case
     QString text{};              // Display without a field: the fixed text shown (an explanation)
+    QString sheet{};             // the sheet it sits on (objectName of a SheetSpec); "" = tsCaptura
     ~FieldSpec();
+};
+
+// A further sheet of the editor, after tsCaptura: on pcCaptura, or on a page control
+// of its own placed below the editors of another sheet (the inner pages of a page).
+struct SheetSpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString objectName{};        // "tsContabilidad"
+    QString caption{};           // " Cuentas por Pagar  "
+    QString parent{};            // "" = pcCaptura; else the sheet ("tsCaptura" or an earlier one) holding
+    QString pageControl{};       //   the page control of this name (created with its first sheet)
+    ~SheetSpec();
 };
 
 // One required value, checked in table order before the save.
@@ -182,6 +194,7 @@ struct CatalogEditorSpec {
     SpecList<EditorKey> keys{};     // read from the parameters, in order
     EditorCall load{};              // the load call
     SpecList<FieldSpec> fields{};   // the page's editors, in order
+    SpecList<SheetSpec> sheets{};   // further sheets the editors may sit on, in tab order
     SpecList<NewDefault> newDefaults{};        // written into a new record
     bool insertNew = false;                  // a new blank row is inserted, not appended
     QStringList lockedOnModify{};              // editors disabled for Operacion 1
@@ -209,6 +222,7 @@ struct CatalogEditorSpec {
 
 extern template class SpecList<ValueItem>;
 extern template class SpecList<FieldSpec>;
+extern template class SpecList<SheetSpec>;
 extern template class SpecList<Required>;
 extern template class SpecList<NewDefault>;
 extern template class SpecList<EditorKey>;
@@ -248,6 +262,8 @@ public:
     QWidget* requireControl(const QString& objectNameOrField) const;
     PageControl* pcCaptura() const { return m_pages; }
     TabSheet* tsCaptura() const { return m_sheet; }
+    // A sheet by objectName (tsCaptura or one of the table's sheets), nullptr when none.
+    TabSheet* sheet(const QString& AObjectName) const;
     QPushButton* btAceptar() const { return m_accept; }
     QPushButton* btCerrar() const { return m_cancel; }
     // The binder of a look-up family ("TFindHosp2", "TFindCont5"), created on first use
@@ -294,6 +310,7 @@ protected:
     TTCPClient& svrCont() const;
 private:
     void buildForm();
+    void buildSheets();
     void buildFields();
     void bindLookups();
     void bindChecks();
@@ -311,6 +328,8 @@ private:
     PageControl* m_pages = nullptr;
     TabSheet* m_sheet = nullptr;
     QGridLayout* m_grid = nullptr;
+    QHash<QString, TabSheet*> m_sheets;           // objectName (lower case) -> sheet, tsCaptura too
+    QHash<QString, PageControl*> m_innerPages;    // the sheet holding it (lower case) -> its page control
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;
     QHash<QString, QWidget*> m_controls;   // objectName and field (lower case) -> editor

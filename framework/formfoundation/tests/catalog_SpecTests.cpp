@@ -116,6 +116,23 @@ TEST(CatalogSpecCheck, EditorTablesAreRefusedWithTheReason)
         {"required without message", [](CatalogEditorSpec& s) { s.required = {{.objectName = "dbCodigoSala"}}; },
          "no tiene mensaje"},
         {"no save method", [](CatalogEditorSpec& s) { s.saveMethod.clear(); }, "guarda el registro"},
+        {"editor on an undeclared sheet",
+         [](CatalogEditorSpec& s) { s.fields = {{.objectName = "dbA", .field = "A", .sheet = "tsOtra"}}; },
+         "hoja tsOtra"},
+        {"sheet inside a later sheet",
+         [](CatalogEditorSpec& s) {
+             s.sheets = {{.objectName = "tsA", .parent = "tsB", .pageControl = "pcA"}, {.objectName = "tsB"}};
+         },
+         "no la precede"},
+        {"inner sheets under two page controls",
+         [](CatalogEditorSpec& s) {
+             s.sheets = {{.objectName = "tsA", .parent = "tsCaptura", .pageControl = "pcA"},
+                         {.objectName = "tsB", .parent = "tsCaptura", .pageControl = "pcB"}};
+         },
+         "otro control de páginas"},
+        {"inner page control named like the outer one",
+         [](CatalogEditorSpec& s) { s.sheets = {{.objectName = "tsA", .parent = "tsCaptura", .pageControl = "pcCaptura"}}; },
+         "pcCaptura repetido"},
     };
     for (const Case& c : cases) {
         CatalogEditorSpec spec = soundEditor();

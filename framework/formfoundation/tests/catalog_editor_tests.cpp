@@ -24,6 +24,7 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -671,6 +672,37 @@ TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
 
 // An editor without behaviour: nothing is loaded or saved, Accept does nothing and
 // Cancel closes; an explanation is shown as a fixed text.
+TEST_F(CatalogEditorTest, EditorsSitOnTheSheetsTheTableNames)
+{
+    CatalogEditorSpec spec = roomSpec();
+    spec.sheets = {{.objectName = "tsDetalle", .caption = " Detalle ", .parent = "tsCaptura", .pageControl = "pcDetalle"},
+                   {.objectName = "tsCuentas", .caption = " Cuentas "},
+                   {.objectName = "tsOtros", .caption = " Otros ", .parent = "tsCaptura", .pageControl = "pcDetalle"}};
+    spec.fields = {{.objectName = "dbCodigoSala", .field = "CodigoSala", .label = "Código :", .kind = EditorKind::Upper},
+                   {.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .sheet = "tsCuentas"},
+                   {.objectName = "dbCantidad", .field = "Cantidad", .label = "Cantidad :", .kind = EditorKind::Calc,
+                    .sheet = "tsDetalle"},
+                   {.objectName = "dbIndCoPago", .field = "IndCoPago", .label = "No cobra copago",
+                    .kind = EditorKind::CheckInverted, .sheet = "tsOtros"}};
+    ASSERT_TRUE(validateSpec(spec).isEmpty()) << validateSpec(spec).join('\n').toStdString();
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+
+    // The outer pages: tsCaptura, then the further sheet; the inner ones below tsCaptura's editors.
+    ASSERT_EQ(f.pcCaptura()->PageCount(), 2);
+    EXPECT_EQ(f.pcCaptura()->Pages(1), f.sheet("tsCuentas"));
+    auto* inner = formdriver::find<PageControl>(&f, QStringLiteral("pcDetalle"));
+    EXPECT_TRUE(f.tsCaptura()->isAncestorOf(inner));
+    ASSERT_EQ(inner->PageCount(), 2);
+    EXPECT_EQ(static_cast<TabSheet*>(inner->Pages(1))->Caption(), QStringLiteral(" Otros "));
+    EXPECT_TRUE(f.sheet("tsCuentas")->isAncestorOf(f.control("dbNombreSala")));
+    EXPECT_TRUE(f.sheet("tsDetalle")->isAncestorOf(f.control("dbCantidad")));
+    EXPECT_TRUE(f.sheet("tsOtros")->isAncestorOf(f.control("dbIndCoPago")));
+    EXPECT_TRUE(f.tsCaptura()->isAncestorOf(f.control("dbCodigoSala")));
+    // Bound like any other editor: the loaded record shows on every sheet.
+    EXPECT_EQ(f.editor("dbNombreSala")->displayValue().toString(), QStringLiteral("NORTE"));
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(f.control("dbIndCoPago"))->isChecked());
+}
+
 TEST_F(CatalogEditorTest, AnInertEditorShowsItsPageAndOnlyCloses)
 {
     const CatalogEditorSpec spec{
