@@ -5,6 +5,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -716,12 +717,7 @@ CodeCheckEnv TfrmBeneficiariesEdit::checkEnv()
 
 void TfrmBeneficiariesEdit::bindChecks()
 {
-    CodeCheck ciudad{.objectName = "dbCiudadId",
-                     .cls = "TContable",
-                     .method = "getCiudad",
-                     .params = {{.src = CodeCheckParam::Text, .name = "CiudadId"}},
-                     .refusals = {{.kind = CodeRefusal::NoRow, .message = "La ciudad especificada no es una ciudad válida"}},
-                     .assign = {{"NombreCiudad", "NombreCiudad"}}};
+    const CodeCheck ciudad = cityCheck(QStringLiteral("dbCiudadId"));
     // The neighbourhoods follow the typed city, found or not.
     markCodeBox(*dbCiudadId);
     dbCiudadId->OnValidate = [this, ciudad](QVariant& AValue, QString& AErrorText, bool& AError) {

@@ -59,3 +59,11 @@ CodeCheck thirdPartyCheck(const QString& AObjectName, const QString& ANotFound)
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
     return c;
 }
+
+CodeCheck cityCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c = contableCheck(AObjectName, QStringLiteral("getCiudad"), QStringLiteral("CiudadId"));
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.assign = {{QStringLiteral("NombreCiudad"), QStringLiteral("NombreCiudad")}};
+    return c;
+}

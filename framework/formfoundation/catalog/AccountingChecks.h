@@ -13,6 +13,7 @@ inline const QString ConceptoNoCartera = QStringLiteral(
     "El concepto especificado no es permito. Verifique que el concepto sea un concepto que corresponda con el tipo Cartera");
 inline const QString TipoDocumentoNoValido = QStringLiteral("El Tipo de Documento especificado no es válido");
 inline const QString TerceroNoValido = QStringLiteral("El Número de Identificación especificado no es válido");
+inline const QString CiudadNoValida = QStringLiteral("La ciudad especificada no es una ciudad válida");
 } // namespace AccountingTexts
 
 struct AccountCheckTexts {
@@ -50,3 +51,7 @@ CodeCheck documentTypeCheck(const QString& AObjectName, const DocumentTypeCheckT
 // A third party by identification number: TContable.getTerceroXNit with "NumeroNit" = the
 // text; no row refused. TerceroId and NombreTerc are what callers keep or show.
 CodeCheck thirdPartyCheck(const QString& AObjectName, const QString& ANotFound = AccountingTexts::TerceroNoValido);
+
+// A city: TContable.getCiudad with "CiudadId" = the text; no row refused. The record
+// takes the city's name, NombreCiudad.
+CodeCheck cityCheck(const QString& AObjectName, const QString& ANotFound = AccountingTexts::CiudadNoValida);

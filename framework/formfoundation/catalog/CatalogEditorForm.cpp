@@ -590,6 +590,11 @@ void CatalogEditorForm::btAceptarClick()
     saveRecord();
     AddResultParam(m_spec.resultName, tbTrabajo(), true);
     AddResultParam(QStringLiteral("Operacion"), int(m_operacion));
+    afterSave();
+}
+
+void CatalogEditorForm::afterSave()
+{
     Close(mrOk);
 }
 

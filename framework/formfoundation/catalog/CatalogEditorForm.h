@@ -298,6 +298,9 @@ protected:
     virtual void extraChecks();
     // Just before the save call (the record is posted).
     virtual void beforeSave() {}
+    // After the save, with the results in place: closes with OK (an editor that adds
+    // rows in series hands them over and stays open instead).
+    virtual void afterSave();
     // Creates the editor of a field; the default follows its kind.
     virtual QWidget* createEditor(const FieldSpec& f, QWidget* parent);
 

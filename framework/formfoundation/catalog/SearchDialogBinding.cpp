@@ -43,9 +43,21 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
         beforeShow(*FDialog);
     if (FDialog->showModal() != mrOk || !FDialog)
         return false;
-    // Accepted without criteria: the list keeps the ones it had.
-    if (FDialog->Results().count() == 0)
-        return false;
+    // Accepted without criteria: the list keeps the ones it had, or starts over without any.
+    if (FDialog->Results().count() == 0) {
+        if (!emptyReloads)
+            return false;
+        if (ATarget) {
+            if (!ATarget->Active())
+                ATarget->CreateDataSet();
+            ATarget->EmptyDataSet();
+            ATarget->Append();
+            ATarget->Post();
+        }
+        if (AReload)
+            AReload();
+        return true;
+    }
     if (ATarget) {
         // The criteria dataset holds one row: the fields the dialog returned, others empty.
         if (!ATarget->Active())

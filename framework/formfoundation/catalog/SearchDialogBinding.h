@@ -28,6 +28,10 @@ public:
 
     // The lines the dialog is made with ("MODULO=SALUD"); read once, at its creation.
     QStringList createLines;
+    // Accepted without result lines (every box left empty): false keeps the criteria
+    // the list had and asks nothing; true empties them to one blank row and reloads,
+    // for dialogs whose empty boxes mean "everything".
+    bool emptyReloads = false;
 
     // Runs each time just before the dialog shows (created or kept): set what it offers
     // from the list's state (a period, a site). An error it raises stops the search.
@@ -36,7 +40,7 @@ public:
     // Shows the dialog (creating it through AList.CreateNewForm the first time). On OK
     // loads its results into ATarget (names without regard to case, empty values
     // skipped, texts converted to each field's type) and runs AReload. Returns whether
-    // the user accepted with criteria (accepted without result lines changes nothing).
+    // the list reloads (accepted without result lines it does only with emptyReloads).
     // ASeedText goes into the dialog's results as "Text" before it shows; an empty one
     // removes the line.
     bool run(TfrmBase& AList, TClientDataSet* ATarget, const std::function<void()>& AReload,

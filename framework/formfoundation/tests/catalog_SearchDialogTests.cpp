@@ -98,12 +98,20 @@ TEST(CatalogSearchDialog, ReusedAndLoadedIntoTheCriteriaOnOkOnly)
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(tbParams.FieldByName(QStringLiteral("NumeroNit"))->AsString(), QStringLiteral("900123"));
 
+    // ... unless empty boxes mean "everything": one blank row, and the list reloads.
+    search.emptyReloads = true;
+    EXPECT_TRUE(search.run(list, &tbParams, [&] { ++reloads; }));
+    EXPECT_EQ(reloads, 2);
+    ASSERT_EQ(tbParams.RecordCount(), 1);
+    EXPECT_TRUE(tbParams.FieldByName(QStringLiteral("NumeroNit"))->IsNull());
+    EXPECT_TRUE(tbParams.FieldByName(QStringLiteral("Registros"))->IsNull());
+
     EXPECT_EQ(TfrmCatalogTestFndI::created, 1);
     EXPECT_EQ(asked, QStringList{QStringLiteral("BENEFICIARIES.BPL/TfrmCatalogTestFndI")});
     auto* dialog = dynamic_cast<TfrmCatalogTestFndI*>(search.dialog());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->shows, 3);
-    EXPECT_EQ(shownBefore, (QList<int>{0, 1, 2}));
+    EXPECT_EQ(dialog->shows, 4);
+    EXPECT_EQ(shownBefore, (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(dialog->Owner(), &list);
     TfrmCatalogTestFndI::script = nullptr;
 }

@@ -1,0 +1,123 @@
+#include "health/healthcontracts/frmHealthContractsFindUnt.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/HealthChecks.h"
+#include "health/healthcontracts/dmHealthContractsUnt.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// "" for an empty date or one not after day zero.
+QString fecha(const DateEdit* AEdit)
+{
+    const QDateTime d = AEdit->Date();
+    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
+}
+
+} // namespace
+
+TfrmHealthContractsFind::TfrmHealthContractsFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmHealthContractsFind"));
+    setCaption(QStringLiteral("Buscar Contratos"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    const auto label = [&](const QString& text, QWidget* buddy, int row) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+    };
+    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    label(QStringLiteral("&Desde :"), edFechaIni, 0);
+    grid->addWidget(edFechaIni, 0, 1);
+    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    label(QStringLiteral("&Hasta :"), edFechaFin, 1);
+    grid->addWidget(edFechaFin, 1, 1);
+    dbEntidadId = new LookupComboBox(this, QStringLiteral("dbEntidadId"));
+    dbEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label(QStringLiteral("&Entidad :"), dbEntidadId, 2);
+    grid->addWidget(dbEntidadId, 2, 1);
+    lbNombreFdo = new QLabel(this);
+    lbNombreFdo->setObjectName(QStringLiteral("lbNombreFdo"));
+    grid->addWidget(lbNombreFdo, 2, 2);
+    dbContrato = new TextEdit(this, QStringLiteral("dbContrato"));
+    dbContrato->setCharCase(TEditCharCase::ecUpperCase);
+    dbContrato->setMaxLength(20);   // the size of "ContratoNro" in the search criteria
+    label(QStringLiteral("&Contrato Nro :"), dbContrato, 3);
+    grid->addWidget(dbContrato, 3, 1);
+    grid->setColumnStretch(2, 1);
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edFechaIni);
+    resize(460, 180);
+}
+
+void TfrmHealthContractsFind::doCreateForm(StringList&)
+{
+    dmLocal = new TdmHealthContracts(this);
+    if (TdmBase* dm = dmData())
+        dmLocal->setConexion(*dm, true);
+    const QDateTime hoy = naive::today();
+    edFechaIni->setDate(hoy.addDays(-1));
+    edFechaFin->setDate(hoy);
+    lbNombreFdo->clear();
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    FFindHosp->setProperty("deleteBeforeControls", true);
+    FFindHosp->BuscarEntidad(dbEntidadId);
+    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbEntidadIdPropertiesValidate(v, t, e); };
+    FFindHosp->setActive(true);
+}
+
+void TfrmHealthContractsFind::dbEntidadIdPropertiesValidate(QVariant& ADisplayValue, QString& AErrorText, bool& AError)
+{
+    dbEntidadId->setTag(0);
+    InsurerCheckTexts texts;
+    texts.inactive.clear();   // contracts of a suspended insurer may be searched for too
+    CodeCheck check = insurerCheck(QStringLiteral("dbEntidadId"), texts);
+    check.labelObject = QStringLiteral("lbNombreFdo");
+    check.labelField = QStringLiteral("NombreFdo");
+    CodeCheckEnv env;
+    env.conn = dmLocal ? dmLocal->svrCont : nullptr;
+    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
+    env.form = this;
+    const QString error = runCodeCheck(check, env, *dbEntidadId, ADisplayValue.toString());
+    if (!error.isEmpty()) {
+        AError = true;
+        AErrorText = error;
+    }
+}
+
+void TfrmHealthContractsFind::btAceptarClick()
+{
+    VerificarOnExits();
+    // An insurer refused when its box was left is not searched by as "any insurer".
+    FormHelpers::verifyEdits({dbEntidadId});
+    Results().clear();
+    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
+        AddResultParam(QStringLiteral("FECHAINI"), desde);
+    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
+        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
+    AddResultParam(QStringLiteral("ENTIDADID"), QString::number(dbEntidadId->Tag()));
+    AddResultParam(QStringLiteral("CONTRATONRO"), dbContrato->text().trimmed());
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmHealthContractsFind);
