@@ -1,0 +1,125 @@
+// The tariff manual of a contract: the contract, then its price list and rows in one
+// load; the contract's prices worked out as the rows arrive; the header and columns by
+// the list; the search through the price lists' dialog; a missing minimum wage told.
+#include "health/healthcontracts/tests/ContractsFixture.h"
+
+#include <QLabel>
+
+namespace contracts {
+namespace {
+
+const QStringList kDetalleCols{"ItemId:I",     "CodigoProd:S20", "NombreProd", "CodigoTar:S20", "Precio:C",  "PrecioIVA:C",
+                               "UnidadInv:S5", "FactorSM:F",     "Precio1:C",  "Descripcion",   "TipoRegId:S1"};
+
+class ManualTest : public ContractsFixture {
+protected:
+    void SetUp() override
+    {
+        ContractsFixture::SetUp();
+        reply("THospital.getContrato",
+              Reply().table("result", {"ContratoId:I", "PrecioId:I", "ContratoNro:S20", "Porcentaje:C", "PorcenMed:C",
+                                       "PorcenMat:C"},
+                            {{7, 31, "C-2024-7", 80.0, 10.0, 5.0}}));
+        detalle(12.5, 1300000, "S", 4);
+    }
+    void detalle(double descuento, const QVariant& salario, const QString& preciosIva, int padre)
+    {
+        Reply r;
+        r.table("Lista", {"CodigoLst:S10", "NombreLst", "PadreId:I", "CodigoPdr:S10", "Descuento:C", "PreciosIVA:S1",
+                          "Vigencia:S20"},
+                {{"L01", "LISTA", padre, "P01", descuento, preciosIva, "2024"}});
+        if (salario.isValid())
+            r.value("SalarioMin", salario);
+        r.table("result", kDetalleCols,
+                {{2, "890201", "CONSULTA GENERAL", "39145", 1000.0, 1190.0, "UN", 0.0, QVariant(), "", "S"},
+                 {1, "M0001", "ACETAMINOFEN", "M1", 1000.0, 1000.0, "TAB", 0.0, QVariant(), "", "M"},
+                 {3, "890202", "CONSULTA ESPECIALIZADA", "39146", 50000.0, 50000.0, "UN", 2.0, QVariant(), "SMLV", "S"}});
+        reply("TInventar.getDetallePrecio", r);
+    }
+    CatalogListForm* abrir()
+    {
+        return dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmHealthContractsLsta"), {QStringLiteral("ContratoId=7")}));
+    }
+};
+
+TEST_F(ManualTest, TheContractThenItsPriceListWithTheContractsPrices)
+{
+    CatalogListForm* f = abrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(lastParams("THospital.getContrato"), QStringList{"ContratoId=7"});
+    const QList<StandInRequest> sent = calls("TInventar.getDetallePrecio");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().paramLines(),
+              (QStringList{"PrecioId=31", R"(Params={"table":[["CodigoTar",1,20],["CodigoProd",1,20],)"
+                                          R"(["NombreProd",1,120]],"data":[]})"}));
+    QStringList order;
+    for (const StandInRequest& r : server.requests())
+        if (r.cls != QLatin1String("TConsole"))
+            order << r.classMethod();
+    EXPECT_EQ(order, (QStringList{"THospital.getContrato", "TInventar.getDetallePrecio"}));
+
+    // Ordered by item; prices less the 12.5 % discount, the contract's 80 %, the
+    // medicine's surcharge of 10 % (962.5 goes to the even 962), and the row in minimum
+    // wages at two thirtieths of the wage.
+    TClientDataSet* rows = f->dataset("tbDetalle");
+    EXPECT_EQ(catalog->column(rows, "ItemId"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(catalog->column(rows, "Precio"), (QStringList{"875", "875", "43750"}));
+    EXPECT_EQ(catalog->column(rows, "PrecioIVA"), (QStringList{"875", "1041", "43750"}));
+    EXPECT_EQ(catalog->column(rows, "Precio1"), (QStringList{"962", "700", "69334"}));
+
+    EXPECT_EQ(f->Caption(), QStringLiteral("Precios L01"));
+    EXPECT_EQ(fd::find<QLabel>(f, "lbContrato")->text(), QStringLiteral("C-2024-7"));
+    EXPECT_EQ(fd::find<QLabel>(f, "lbLista")->text(), QStringLiteral("L01 - LISTA   (P01 - 12.50 %)"));
+    EXPECT_EQ(fd::find<QLabel>(f, "dbVigencia")->text(), QStringLiteral("2024"));
+    EXPECT_EQ(fd::find<QLabel>(f, "dbPorcenta")->text(), QStringLiteral("80"));
+    EXPECT_TRUE(f->tvDatos->columnByName("tvDatosPrecioIVA")->Visible());
+    EXPECT_FALSE(f->tvDatos->columnByName("tvDatosPrecioVta")->Visible());
+    EXPECT_TRUE(messages.texts().isEmpty());
+    // Editing a manual is the price lists' own.
+    for (const char* a : {"acNuevo", "acEditar", "acEliminar"})
+        EXPECT_FALSE(action(f, a)->isEnabled()) << a;
+}
+
+TEST_F(ManualTest, AListWithoutParentShowsItsNameAndItsPricesWithoutTax)
+{
+    detalle(0, 1300000, "N", 0);
+    CatalogListForm* f = abrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(fd::find<QLabel>(f, "lbLista")->text(), QStringLiteral("L01 - LISTA"));
+    EXPECT_FALSE(f->tvDatos->columnByName("tvDatosPrecioIVA")->Visible());
+    EXPECT_TRUE(f->tvDatos->columnByName("tvDatosPrecioVta")->Visible());
+}
+
+TEST_F(ManualTest, AMissingMinimumWageIsToldOnceAndItsPricesShowZero)
+{
+    detalle(0, QVariant(), "N", 0);
+    CatalogListForm* f = abrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"No se ha recibido el Salario Mínimo: los precios en SMLV se muestran en cero."});
+    EXPECT_EQ(catalog->column(f->dataset("tbDetalle"), "Precio1"), (QStringList{"1100", "800", "0"}));
+}
+
+TEST_F(ManualTest, TheSearchDialogsCriteriaReloadTheManual)
+{
+    CatalogListForm* f = abrir();
+    ASSERT_TRUE(f);
+    picklists::script("TfrmPriceListsFndI", {"CODIGOTAR=39145", "NOMBREPROD=CONSULTA", "REGISTROS=50"});
+    ASSERT_TRUE(run(f, "acBuscar"));
+    EXPECT_EQ(picklists::openings("TfrmPriceListsFndI"), QList<QStringList>{QStringList()});
+    EXPECT_EQ(request("TfrmPriceListsFndI")->library, QStringLiteral("PRICELISTS.BPL"));
+    ASSERT_EQ(calls("TInventar.getDetallePrecio").size(), 2);
+    QVariantMap sent = sentRow("TInventar.getDetallePrecio", "Params");
+    EXPECT_EQ(sent.value("CodigoTar").toString(), QStringLiteral("39145"));
+    EXPECT_EQ(sent.value("NombreProd").toString(), QStringLiteral("CONSULTA"));
+    EXPECT_TRUE(sent.value("CodigoProd").isNull());
+    EXPECT_EQ(lastParams("THospital.getContrato"), QStringList{"ContratoId=7"});
+
+    // Every box left empty: the whole manual again.
+    picklists::script("TfrmPriceListsFndI", {});
+    ASSERT_TRUE(run(f, "acBuscar"));
+    EXPECT_EQ(calls("TInventar.getDetallePrecio").size(), 2);   // a cancelled search asks nothing
+}
+
+} // namespace
+} // namespace contracts
