@@ -7,19 +7,8 @@
 
 namespace {
 
-using Wide = __int128;
-
-// n / d rounded to the nearest whole number, halves to the even one; d > 0.
-int64_t divideHalfEven(Wide n, Wide d)
-{
-    Wide q = n / d;
-    Wide r = n % d;
-    if (r < 0)
-        r = -r;
-    if (2 * r > d || (2 * r == d && q % 2 != 0))
-        q += n < 0 ? -1 : 1;
-    return int64_t(q);
-}
+constexpr auto kHalfEven = Currency::Rounding::HalfEven;
+constexpr int64_t kScale = Currency::Scale;
 
 // Rounded to nearest, halves to even, as the processor rounds by default.
 int64_t roundEven(long double v)
@@ -31,8 +20,6 @@ int64_t roundEven(long double v)
     return int64_t(r);
 }
 
-constexpr int64_t kScale = Currency::Scale;
-
 } // namespace
 
 int64_t salarioMinimoFijo(double ASalarioMin)
@@ -42,24 +29,25 @@ int64_t salarioMinimoFijo(double ASalarioMin)
 
 ContractPrice contractPrice(const PriceRow& ARow, Currency ADescuento, const ContractTerms& ATerms, int64_t ASalarioMin)
 {
-    // F: (100 - discount) x 100, so 10000 without discount.
-    const int64_t f = divideHalfEven(Wide(100 * kScale) - ADescuento.raw(), 100);
+    const Currency cien = Currency::fromInt(100);
+    // F: (100 - discount) x 100 in whole units, so 10000 without discount.
+    const Currency f = Currency::mulDiv(cien - ADescuento, cien, Currency::fromInt(1), 0, kHalfEven);
+    const Currency diezMil = Currency::fromInt(10000);
     ContractPrice out;
-    const int64_t precio = divideHalfEven(Wide(ARow.precio.raw()) * f, Wide(kScale) * 10000);
-    out.precio = Currency::fromInt(precio);
-    out.precioIVA = Currency::fromInt(divideHalfEven(Wide(ARow.precioIVA.raw()) * f, Wide(kScale) * 10000));
+    out.precio = Currency::mulDiv(ARow.precio, f, diezMil, 0, kHalfEven);
+    out.precioIVA = Currency::mulDiv(ARow.precioIVA, f, diezMil, 0, kHalfEven);
 
-    int64_t base = precio;
+    Currency base = out.precio;
     // A price in minimum wages: the factor times a thirtieth of the wage; the list price does not enter.
     if (ARow.factorSM > 0)
-        base = roundEven((long double)ASalarioMin * (long double)ARow.factorSM / 30 / kScale);
+        base = Currency::fromInt(roundEven((long double)ASalarioMin * (long double)ARow.factorSM / 30 / kScale));
 
-    int64_t pct = ATerms.porcentaje.raw();
+    Currency pct = ATerms.porcentaje;
     if (ARow.tipoRegId == QLatin1String("M"))
-        pct = ATerms.porcenMed.raw() + 100 * kScale;
+        pct = ATerms.porcenMed + cien;
     else if (ARow.tipoRegId == QLatin1String("T"))
-        pct = ATerms.porcenMat.raw() + 100 * kScale;
-    out.precio1 = Currency::fromInt(divideHalfEven(Wide(base) * pct, Wide(100) * kScale));
+        pct = ATerms.porcenMat + cien;
+    out.precio1 = Currency::mulDiv(base, pct, cien, 0, kHalfEven);
     return out;
 }
 
