@@ -29,8 +29,6 @@ public:
     QPushButton* btCancelar = nullptr;
 
 private:
-    void dbEntidadIdPropertiesValidate(QVariant& ADisplayValue, QString& AErrorText, bool& AError);
-
     TdmBeneficiaries* dmLocal = nullptr;
     TFindHosp* FFindHosp = nullptr;
 };

@@ -61,6 +61,22 @@ CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATex
     return c;
 }
 
+QString validateSearchInsurer(DataEditor& ACombo, const QString& AText, TTCPClient* AConn, TClientDataSet* AReply,
+                              QWidget* AForm, const QString& ALabelObject)
+{
+    ACombo.setTag(0);
+    InsurerCheckTexts texts;
+    texts.inactive.clear();
+    CodeCheck check = insurerCheck(ACombo.widget() ? ACombo.widget()->objectName() : QString(), texts);
+    check.labelObject = ALabelObject;
+    check.labelField = QStringLiteral("NombreFdo");
+    CodeCheckEnv env;
+    env.conn = AConn;
+    env.dataset = [AReply](const QString&) { return AReply; };
+    env.form = AForm;
+    return runCodeCheck(check, env, ACombo, AText);
+}
+
 CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject, const QString& ANotFound,
                         const QString& AOtherInsurer)
 {

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+class DataEditor;
+class QWidget;
 class TClientDataSet;
+class TTCPClient;
 
 // Makes sure the affiliation levels dataset holds one row per level 0 to 6: for each
 // level missing (no row whose "NivelVinc" is its digit) a row with "NivelVinc" and
@@ -65,6 +68,12 @@ struct InsurerCheckTexts {
 // Tag takes FondoId; the caller adds what the record takes (EntidadId <- FondoId,
 // NombreFdo, TerceroId, Regimen ...) and the label.
 CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATexts = {});
+
+// The insurer box of a search dialog: any insurer by its code, active or not. The box's
+// Tag is cleared first, then takes the insurer's FondoId, and the form's label
+// ALabelObject shows its name. Returns the refusal's text ("" = accepted).
+QString validateSearchInsurer(DataEditor& ACombo, const QString& AText, TTCPClient* AConn, TClientDataSet* AReply,
+                              QWidget* AForm, const QString& ALabelObject = QStringLiteral("lbNombreFdo"));
 
 // The contract combo: THospital.getContratoXNumero with "ContratoNro" = the text; no row
 // refused; the combo's Tag takes ContratoId. With AInsurerObject, the contract must then

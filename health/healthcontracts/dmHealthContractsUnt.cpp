@@ -41,11 +41,17 @@ QString text(const TClientDataSet& rows, const char* field)
     return f ? f->AsString() : QString();
 }
 
-// "<a> - <b>  => <msgError>": the line of one refused row.
-ImportSpec cargue(const QString& AMethod, const char* AFirst, const char* ASecond)
+// A load of the module: its call, its message pieces ("%1" the count), the base name of
+// its refused-row file, and the two fields before "  => <msgError>" in that file's lines.
+ImportSpec cargue(const char* AMethod, const char* AStoredOk, const char* AStoredNone, const char* ARefused,
+                  const char* AErrorBase, const char* AFirst, const char* ASecond)
 {
     ImportSpec spec;
-    spec.method = AMethod;
+    spec.method = QString::fromLatin1(AMethod);
+    spec.storedOk = QString::fromUtf8(AStoredOk);
+    spec.storedNone = QString::fromUtf8(AStoredNone);
+    spec.refusedPart = QString::fromUtf8(ARefused);
+    spec.errorBase = QString::fromLatin1(AErrorBase);
     spec.line = [AFirst, ASecond](const TClientDataSet& rows) {
         return text(rows, AFirst) + QStringLiteral(" - ") + text(rows, ASecond) + QStringLiteral("  => ") +
                text(rows, "msgError");
@@ -101,24 +107,18 @@ void TdmHealthContracts::tbValxMesBeforePost(TClientDataSet& DataSet)
 
 ImportSpec TdmHealthContracts::cargueContratos()
 {
-    ImportSpec spec = cargue(QStringLiteral("cargarListaContratos"), "ContratoId", "ContratoNro");
-    spec.storedOk = QStringLiteral("Se cargaron %1 contratos correctamente y ");
-    spec.storedNone = QStringLiteral("No se cargo ningún Contrato y ");
-    spec.refusedPart = QStringLiteral("se intento cargar %1 contrato(s) que presenta(n) error(es) al cargue. "
-                                      "Desea ver el detalle de los contratos que no fueron cargados?");
-    spec.errorBase = QStringLiteral("Cargue_Contratos");
-    return spec;
+    return cargue("cargarListaContratos", "Se cargaron %1 contratos correctamente y ", "No se cargo ningún Contrato y ",
+                  "se intento cargar %1 contrato(s) que presenta(n) error(es) al cargue. Desea ver el detalle de los "
+                  "contratos que no fueron cargados?",
+                  "Cargue_Contratos", "ContratoId", "ContratoNro");
 }
 
 ImportSpec TdmHealthContracts::cargueMetas()
 {
-    ImportSpec spec = cargue(QStringLiteral("cargarMetasContrato"), "CodigoProg", "CodigoProd");
-    spec.storedOk = QStringLiteral("Se cargaron %1 Metas correctamente y ");
-    spec.storedNone = QStringLiteral("No se cargo ninguna Meta y ");
-    spec.refusedPart = QStringLiteral("se intento cargar %1 Meta(s) que presenta(n) error(es) al cargue. "
-                                      "Desea ver el detalle de las Metas que no fueron cargadas?");
-    spec.errorBase = QStringLiteral("Cargue_Metas");
-    return spec;
+    return cargue("cargarMetasContrato", "Se cargaron %1 Metas correctamente y ", "No se cargo ninguna Meta y ",
+                  "se intento cargar %1 Meta(s) que presenta(n) error(es) al cargue. Desea ver el detalle de las Metas "
+                  "que no fueron cargadas?",
+                  "Cargue_Metas", "CodigoProg", "CodigoProd");
 }
 
 ImportResult TdmHealthContracts::CargarDocumentos(const QByteArray& ssArchivo)

@@ -3,7 +3,6 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
@@ -82,27 +81,12 @@ void TfrmHealthContractsFind::doCreateForm(StringList&)
     FFindHosp = new TFindHosp(this, dmLocal->svrFind);
     FFindHosp->setProperty("deleteBeforeControls", true);
     FFindHosp->BuscarEntidad(dbEntidadId);
-    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbEntidadIdPropertiesValidate(v, t, e); };
+    // Any insurer may be searched by, active or not.
+    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
+        t = validateSearchInsurer(*dbEntidadId, v.toString(), dmLocal->svrCont, dmLocal->tbTrabajo, this);
+        e = !t.isEmpty();
+    };
     FFindHosp->setActive(true);
-}
-
-void TfrmHealthContractsFind::dbEntidadIdPropertiesValidate(QVariant& ADisplayValue, QString& AErrorText, bool& AError)
-{
-    dbEntidadId->setTag(0);
-    InsurerCheckTexts texts;
-    texts.inactive.clear();   // contracts of a suspended insurer may be searched for too
-    CodeCheck check = insurerCheck(QStringLiteral("dbEntidadId"), texts);
-    check.labelObject = QStringLiteral("lbNombreFdo");
-    check.labelField = QStringLiteral("NombreFdo");
-    CodeCheckEnv env;
-    env.conn = dmLocal ? dmLocal->svrCont : nullptr;
-    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
-    env.form = this;
-    const QString error = runCodeCheck(check, env, *dbEntidadId, ADisplayValue.toString());
-    if (!error.isEmpty()) {
-        AError = true;
-        AErrorText = error;
-    }
 }
 
 void TfrmHealthContractsFind::btAceptarClick()

@@ -85,6 +85,15 @@ inline QByteArray tableJson(const QStringList& columns, const QList<QVariantList
     return out + "]}";
 }
 
+// One row of a table written as above, its values taken by column name (missing ones null).
+inline QVariantList rowOf(const QStringList& columns, const QVariantMap& values)
+{
+    QVariantList row;
+    for (const QString& column : columns)
+        row << values.value(column.section(QLatin1Char(':'), 0, 0));
+    return row;
+}
+
 // The rows of a table object the client sent (a request parameter), as field -> value.
 inline QList<QVariantMap> tableRows(const QString& tableJson)
 {

@@ -6,6 +6,7 @@
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "shell/program/ModuleLoaderUnt.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QStandardPaths>
 
 namespace moduletest {
@@ -177,6 +179,18 @@ void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
     if (grid->OnCellDblClick && c)
         guarded([&] { grid->OnCellDblClick(c); });
     fd::processEvents();
+}
+
+QString ModuleFixture::typeAndLeave(QObject* form, const QString& control, const QString& text)
+{
+    auto* w = fd::find<QWidget>(form, control);
+    DataEditor* ed = DataEditor::of(w);
+    fd::focus(w);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->clear();
+    fd::typeText(w, text);
+    QString error;
+    return ed && !ed->validateEdit(&error) ? error : QString();
 }
 
 void ModuleFixture::permisos(const QString& commaText)

@@ -79,10 +79,7 @@ inline QVariantMap terceroAna()
 
 inline QVariantList filaTercero(const QVariantMap& values)
 {
-    QVariantList row;
-    for (const QString& col : kTerceroCols)
-        row << values.value(col.section(QLatin1Char(':'), 0, 0));
-    return row;
+    return fd::rowOf(kTerceroCols, values);
 }
 
 inline const QStringList kContratoCols{"ContratoId:I", "ContratoNro:S20", "CodigoFdo:S10", "NombreFdo", "Objeto", "NombreUsr"};
@@ -170,17 +167,7 @@ protected:
         return shown;
     }
     // Types into an editor and leaves it, so its check runs; the message it refused with.
-    QString teclear(TfrmBase* f, const QString& control, const QString& text)
-    {
-        auto* w = fd::find<QWidget>(f, control);
-        DataEditor* ed = DataEditor::of(w);
-        fd::focus(w);
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            line->clear();
-        fd::typeText(w, text);
-        QString error;
-        return ed && !ed->validateEdit(&error) ? error : QString();
-    }
+    static QString teclear(TfrmBase* f, const QString& control, const QString& text) { return typeAndLeave(f, control, text); }
 };
 
 } // namespace benef

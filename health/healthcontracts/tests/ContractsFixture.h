@@ -87,20 +87,12 @@ inline QVariantMap contrato7()
             {"CuotaMod", "N"}};
 }
 
-inline QVariantList filaRegistro(const QVariantMap& values)
-{
-    QVariantList row;
-    for (const QString& col : kRegistroCols)
-        row << values.value(col.section(QLatin1Char(':'), 0, 0));
-    return row;
-}
-
 // The reply of getContratoRegPrecio: the record (none for a new contract), the regimes, the price lists.
 inline QByteArray registro(const QList<QVariantMap>& contratos)
 {
     QList<QVariantList> rows;
     for (const QVariantMap& c : contratos)
-        rows << filaRegistro(c);
+        rows << fd::rowOf(kRegistroCols, c);
     return Reply()
         .table("result", kRegistroCols, rows)
         .table("Regimen", {"Regimen:S2", "NombreReg"}, {{"C", "CONTRIBUTIVO"}, {"S", "SUBSIDIADO"}})
@@ -168,16 +160,9 @@ protected:
         return all.isEmpty() ? QVariantMap() : fd::tableRows(all.last().param(param)).value(0);
     }
     // Types into an editor and leaves it, so its check runs; the message it refused with.
-    static QString teclear(QWidget* form, const QString& control, const QString& text)
+    static QString teclear(QObject* form, const QString& control, const QString& text)
     {
-        auto* w = fd::find<QWidget>(form, control);
-        DataEditor* ed = DataEditor::of(w);
-        fd::focus(w);
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            line->clear();
-        fd::typeText(w, text);
-        QString error;
-        return ed && !ed->validateEdit(&error) ? error : QString();
+        return typeAndLeave(form, control, text);
     }
 
     MemoryClipboardService clipboard;
