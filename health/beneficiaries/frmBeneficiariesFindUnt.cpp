@@ -5,7 +5,6 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
 #include "health/common/HealthChecks.h"
 #include "platform/rtl/Guarded.h"
@@ -65,15 +64,8 @@ void TfrmBeneficiariesFind::doCreateForm(StringList&)
     dmLocal = new TdmBeneficiaries(this);
     if (TdmBase* dm = dmData())
         dmLocal->setConexion(*dm, true);
-    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
-    FFindHosp->setProperty("deleteBeforeControls", true);
-    FFindHosp->BuscarEntidad(dbEntidadId);
     // Any insurer may be searched by, active or not.
-    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
-        t = validateSearchInsurer(*dbEntidadId, v.toString(), dmLocal->svrCont, dmLocal->tbTrabajo, this);
-        e = !t.isEmpty();
-    };
-    FFindHosp->setActive(true);
+    FFindHosp = bindSearchInsurer(*this, *dbEntidadId, *dmLocal);
 }
 
 void TfrmBeneficiariesFind::btAceptarClick()

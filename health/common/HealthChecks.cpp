@@ -1,9 +1,14 @@
 #include "health/common/HealthChecks.h"
 
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "platform/widgets/LookupComboBox.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QPointer>
 #include <QWidget>
 
 void VerificarNivelesVinculacion(TClientDataSet& ANiveles)
@@ -61,20 +66,29 @@ CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATex
     return c;
 }
 
-QString validateSearchInsurer(DataEditor& ACombo, const QString& AText, TTCPClient* AConn, TClientDataSet* AReply,
-                              QWidget* AForm, const QString& ALabelObject)
+TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData& ADm, const QString& ALabelObject)
 {
-    ACombo.setTag(0);
+    auto* find = new TFindHosp(&AForm, ADm.svrFind);
+    find->setProperty("deleteBeforeControls", true);
+    find->BuscarEntidad(&ACombo);
     InsurerCheckTexts texts;
     texts.inactive.clear();
-    CodeCheck check = insurerCheck(ACombo.widget() ? ACombo.widget()->objectName() : QString(), texts);
+    CodeCheck check = insurerCheck(ACombo.objectName(), texts);
     check.labelObject = ALabelObject;
     check.labelField = QStringLiteral("NombreFdo");
     CodeCheckEnv env;
-    env.conn = AConn;
-    env.dataset = [AReply](const QString&) { return AReply; };
-    env.form = AForm;
-    return runCodeCheck(check, env, ACombo, AText);
+    env.conn = ADm.svrCont;
+    QPointer<ModuleData> dm(&ADm);
+    env.dataset = [dm](const QString&) { return dm ? dm->dataset(QStringLiteral("tbTrabajo")) : nullptr; };
+    env.form = &AForm;
+    LookupComboBox* combo = &ACombo;
+    ACombo.OnValidate = [combo, check, env](QVariant& AValue, QString& AErrorText, bool& AError) {
+        combo->setTag(0);
+        AErrorText = runCodeCheck(check, env, *combo, AValue.toString());
+        AError = !AErrorText.isEmpty();
+    };
+    find->setActive(true);
+    return find;
 }
 
 CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject, const QString& ANotFound,

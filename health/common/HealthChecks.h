@@ -6,10 +6,11 @@
 
 #include <QString>
 
-class DataEditor;
+class LookupComboBox;
+class ModuleData;
 class QWidget;
 class TClientDataSet;
-class TTCPClient;
+class TFindHosp;
 
 // Makes sure the affiliation levels dataset holds one row per level 0 to 6: for each
 // level missing (no row whose "NivelVinc" is its digit) a row with "NivelVinc" and
@@ -69,11 +70,13 @@ struct InsurerCheckTexts {
 // NombreFdo, TerceroId, Regimen ...) and the label.
 CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATexts = {});
 
-// The insurer box of a search dialog: any insurer by its code, active or not. The box's
-// Tag is cleared first, then takes the insurer's FondoId, and the form's label
-// ALabelObject shows its name. Returns the refusal's text ("" = accepted).
-QString validateSearchInsurer(DataEditor& ACombo, const QString& AText, TTCPClient* AConn, TClientDataSet* AReply,
-                              QWidget* AForm, const QString& ALabelObject = QStringLiteral("lbNombreFdo"));
+// The insurer box of a search dialog, bound: the health look-up on the data module's
+// "Find" connection (owned by the form, freed before its controls, active at once) and
+// a check that takes any insurer by its code, active or not: the box's Tag is cleared,
+// then takes the insurer's FondoId, and the form's label ALabelObject shows its name
+// (the reply goes into the module's "tbTrabajo"). Returns the look-up binder.
+TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData& ADm,
+                             const QString& ALabelObject = QStringLiteral("lbNombreFdo"));
 
 // The contract combo: THospital.getContratoXNumero with "ContratoNro" = the text; no row
 // refused; the combo's Tag takes ContratoId. With AInsurerObject, the contract must then

@@ -4,7 +4,6 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -78,15 +77,8 @@ void TfrmHealthContractsFind::doCreateForm(StringList&)
     edFechaIni->setDate(hoy.addDays(-1));
     edFechaFin->setDate(hoy);
     lbNombreFdo->clear();
-    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
-    FFindHosp->setProperty("deleteBeforeControls", true);
-    FFindHosp->BuscarEntidad(dbEntidadId);
     // Any insurer may be searched by, active or not.
-    dbEntidadId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
-        t = validateSearchInsurer(*dbEntidadId, v.toString(), dmLocal->svrCont, dmLocal->tbTrabajo, this);
-        e = !t.isEmpty();
-    };
-    FFindHosp->setActive(true);
+    FFindHosp = bindSearchInsurer(*this, *dbEntidadId, *dmLocal);
 }
 
 void TfrmHealthContractsFind::btAceptarClick()
