@@ -8,7 +8,6 @@
 #include "health/common/HealthChecks.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSource.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -45,7 +44,8 @@ const QString kPorcentaje = QStringLiteral("0.0000;-0.0000");
 FieldSpec cuentaField(const Cuenta& c, const char* label)
 {
     return {.objectName = c.control, .field = c.field, .label = label, .kind = EditorKind::Lookup,
-            .lookup = "BuscarCuenta", .nameField = c.name, .upperCase = true, .sheet = "tsContabilidad"};
+            .lookup = "BuscarCuenta", .nameField = c.name, .upperCase = true, .sheet = "tsContabilidad",
+            .dataset = "tbContable"};
 }
 
 // An account of the accounting record: its name goes into that record's name field.
@@ -268,15 +268,6 @@ void TfrmHealthContractsCont::afterBuild()
     if (cgCobraCuota)
         cgCobraCuota->setColumns(2);
 
-    // The accounting page edits the accounting record, not the contract.
-    dsContable = new TDataSource(QStringLiteral("dsContable"), this);
-    for (const Cuenta& c : kCuentas) {
-        if (DataEditor* ed = editor(QString::fromLatin1(c.control)))
-            ed->setDataBinding(dsContable, QString::fromLatin1(c.field));
-        if (DataEditor* shown = editor(QStringLiteral("db") + QString::fromLatin1(c.name)))
-            shown->setDataBinding(dsContable, QString::fromLatin1(c.name));
-    }
-
     if (PickListOpener* picks = pickLists()) {
         picks->beforeWrite = [this](const PickBinding& binding) {
             for (TClientDataSet* ds : {tbRegistro(), esCuenta(binding.objectName) ? dataset(QStringLiteral("tbContable")) : nullptr})
@@ -328,7 +319,6 @@ void TfrmHealthContractsCont::pcCapturaChange()
         call->AddParam(QStringLiteral("ContratoId"), keyInt(QStringLiteral("ContratoId")));
         call->getDataSet(contable);
     }
-    dsContable->SetDataSet(contable);
     FTabCuenta = true;
 }
 

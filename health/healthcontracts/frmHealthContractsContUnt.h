@@ -6,7 +6,6 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 class TCheckGroup;
-class TDataSource;
 
 class TfrmHealthContractsCont : public CatalogEditorForm {
     Q_OBJECT
@@ -18,7 +17,6 @@ public:
     bool tabCuentaLoaded() const { return FTabCuenta; }
 
     TCheckGroup* cgCobraCuota = nullptr;
-    TDataSource* dsContable = nullptr;
 
 protected:
     void afterBuild() override;

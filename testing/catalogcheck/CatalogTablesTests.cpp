@@ -233,8 +233,13 @@ QStringList CatalogTables::checkEditor(const QString& className)
                 found.add(QStringLiteral("no tiene el control %1").arg(name));
             if (spec.inert)
                 continue;
-            found.expectField(rec, f.field, QStringLiteral("el control ") + name);
-            found.expectField(rec, f.nameField, QStringLiteral("el control ") + name);
+            // Another dataset of the form may be filled later (a page shown): its fields are
+            // checked once it holds them.
+            TClientDataSet* edited = f.dataset.isEmpty() ? rec : editor->dataset(f.dataset);
+            if (edited == rec || edited->Active()) {
+                found.expectField(edited, f.field, QStringLiteral("el control ") + name);
+                found.expectField(edited, f.nameField, QStringLiteral("el control ") + name);
+            }
             if (!f.source.dataset.isEmpty()) {
                 TClientDataSet* items = editor->dataset(f.source.dataset);
                 if (!items->Active())

@@ -225,14 +225,21 @@ void CatalogEditorForm::buildFields()
             grid->addWidget(w, row, 0, 1, 3);
         else
             grid->addWidget(w, row, 1);
+        TDataSource* source = m_source;
+        if (!f.dataset.isEmpty()) {
+            TDataSource*& other = m_otherSources[f.dataset.toLower()];
+            if (!other)
+                other = new TDataSource(QStringLiteral("ds") + f.dataset, this);
+            source = other;
+        }
         if (DataEditor* ed = DataEditor::of(w); ed && !f.field.isEmpty())
-            ed->setDataBinding(m_source, f.field);
+            ed->setDataBinding(source, f.field);
         m_controls.insert(w->objectName().toLower(), w);
         if (!f.field.isEmpty() && !m_controls.contains(f.field.toLower()))
             m_controls.insert(f.field.toLower(), w);
         if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty()) {
             auto* shown = new Label(QString(), page, QStringLiteral("db") + f.nameField);
-            shown->setDataBinding(m_source, f.nameField);
+            shown->setDataBinding(source, f.nameField);
             grid->addWidget(shown, row, 2);
             m_controls.insert(shown->objectName().toLower(), shown);
         }
@@ -288,6 +295,11 @@ LookupBinder& CatalogEditorForm::lookupBinder(const QString& AFamily)
 LookupBinder* CatalogEditorForm::binderOf(const QWidget* ACombo) const
 {
     return m_boundBy.value(ACombo);
+}
+
+TDataSource* CatalogEditorForm::dataSourceOf(const QString& datasetName) const
+{
+    return m_otherSources.value(datasetName.toLower());
 }
 
 TClientDataSet* CatalogEditorForm::dataset(const QString& name)
@@ -425,6 +437,9 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
                     fillFromDataSet(ed, *rows, f.source);
     afterLoad();
     m_source->SetDataSet(tbRegistro());
+    for (const FieldSpec& f : m_spec.fields)
+        if (TDataSource* other = f.dataset.isEmpty() ? nullptr : m_otherSources.value(f.dataset.toLower()))
+            other->SetDataSet(dataset(f.dataset));
     applyGate();
 }
 

@@ -106,6 +106,8 @@ struct FieldSpec {
     bool upperCase = false;    // Lookup: typed text in upper case
     QString text{};              // Display without a field: the fixed text shown (an explanation)
     QString sheet{};             // the sheet it sits on (objectName of a SheetSpec); "" = tsCaptura
+    QString dataset{};           // the dataset it edits: "" = the record; else another of the form's
+                                 //   (its field and nameField are that dataset's), filled when the form likes
     ~FieldSpec();
 };
 
@@ -254,6 +256,8 @@ public:
     TClientDataSet* tbRegistro() { return dataset(m_spec.load.target); }
     TClientDataSet* tbTrabajo() { return dataset(QStringLiteral("tbTrabajo")); }
     TDataSource* dsRegistro() const { return m_source; }
+    // The source of the editors of another dataset (FieldSpec::dataset); null when none edits it.
+    TDataSource* dataSourceOf(const QString& datasetName) const;
 
     // The editor built for a field (by objectName, or by field name).
     QWidget* control(const QString& objectNameOrField) const;
@@ -328,6 +332,7 @@ private:
     QHash<QString, QVariant> m_keys;   // lower-case name -> value
     TRecOperation m_operacion = rcAdd;
     TDataSource* m_source = nullptr;
+    QHash<QString, TDataSource*> m_otherSources;   // dataset name (lower case) -> its editors' source
     PageControl* m_pages = nullptr;
     TabSheet* m_sheet = nullptr;
     QGridLayout* m_grid = nullptr;
