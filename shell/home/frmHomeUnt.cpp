@@ -286,7 +286,15 @@ TfrmHome::TfrmHome(QObject* AOwner) : TfrmBase(AOwner)
         return shape.dataValue(QStringLiteral("PROGRAMA")).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor;
     };
     fcMain->OnGetImage = [this](const QString& name) {
-        return dmLocal ? dmLocal->image32(dmLocal->getImageFile(name)) : QPixmap();
+        if (!dmLocal)
+            return QPixmap();
+        const int own = dmLocal->getImageFile(name);
+        if (own >= 0)
+            return dmLocal->image32(own);
+        // No picture of the company's own under that name: the shipped one, when there is.
+        TdmBase* dm = dmData();
+        const int shipped = dm ? dm->getImageLarge(name) : -1;
+        return shipped >= 0 ? dm->ilLargeImage->pixmap(shipped) : QPixmap();
     };
     setFocusCtl(tvCarpetas);
 }
@@ -406,8 +414,20 @@ void TfrmHome::MostrarTituloEmpresa()
     if (fieldInt(dm->tbSession, QStringLiteral("EmpresaId")) > 1)
         caption += QStringLiteral(" - ") + fieldText(dm->tbSession, QStringLiteral("NombreEmpr"));
     setCaption(caption);
+    showMainTitle();
+}
+
+void TfrmHome::showMainTitle()
+{
+    // The window Home is docked in carries its title (Home is docked after it is built).
     if (window() != this)
-        window()->setWindowTitle(QStringLiteral("Quorla - ") + caption);
+        window()->setWindowTitle(QStringLiteral("Quorla - ") + Caption());
+}
+
+void TfrmHome::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    showMainTitle();
 }
 
 void TfrmHome::OrganizarMenuDet()

@@ -53,6 +53,7 @@ public:
     static constexpr int kFavoritos = 9999;
 
     void MostrarTituloEmpresa();
+    void showMainTitle();
     void OrganizarMenuDet();
     void CargarMenuApp();
     void LocalizarCarpetaMenu(int AId);
@@ -113,6 +114,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
