@@ -245,11 +245,12 @@ TfrmHome::TfrmHome(QObject* AOwner) : TfrmBase(AOwner)
         if (!FCargando && current)
             guarded([&] { tvCarpetasChange(static_cast<TreeListNode*>(current)); });
     });
+    // A click runs after the view is done with it: opening a folder rebuilds the view.
     connect(tvDatos, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
-        guarded([this] { acEjecutar->execute(); });
+        postDeferred([this] { acEjecutar->execute(); });
     });
     connect(lvDatos, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-        guarded([this] { acEjecutar->execute(); });
+        postDeferred([this] { acEjecutar->execute(); });
     });
     connect(lvDatos, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item, QListWidgetItem*) {
         if (item && dmLocal && dmLocal->tbCarpeta->Active())
@@ -497,7 +498,6 @@ void TfrmHome::clearMenus()
             delete a->menu();
             delete a;
         }
-    FMenus.clear();
 }
 
 void TfrmHome::CargarMenuApp()
@@ -546,7 +546,6 @@ void TfrmHome::CargarMenuApp()
             }
             if (FMirror)
                 menus << FMirror->addMenu(caption);
-            FMenus << menus;
             std::set<int> path{id};
             CargarDetalleMenu(node, id, menus, path);
         }
@@ -653,8 +652,13 @@ void TfrmHome::tvCarpetasChange(TreeListNode* ANode)
 
 void TfrmHome::clearLinks()
 {
-    for (LinkLabel* l : links())
-        delete l;
+    // A link may be the one being clicked: it leaves the breadcrumb now and goes once
+    // its click is over.
+    for (LinkLabel* l : links()) {
+        FLinks->removeWidget(l);
+        l->hide();
+        l->deleteLater();
+    }
 }
 
 QList<LinkLabel*> TfrmHome::links() const
@@ -1090,7 +1094,7 @@ bool TfrmHome::eventFilter(QObject* watched, QEvent* event)
     if ((watched == tvDatos || watched == lvDatos) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guarded([this] { acEjecutar->execute(); });
+            postDeferred([this] { acEjecutar->execute(); });
             return true;
         }
         if (key == Qt::Key_Backspace) {

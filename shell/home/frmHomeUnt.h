@@ -142,7 +142,6 @@ private:
     std::unique_ptr<TUpdateThread> FUpdateThread;
     std::unique_ptr<BitmapList> ilMenuImg;
     StringList* FMenuImage = nullptr;
-    QList<QMenu*> FMenus;          // the folder menus made (the bar's and the mirror's)
     QMenu* FMirror = nullptr;      // the main bar's "tbMenuApl" item, when it has one
     int FCarpeta = -1;
     bool FCargando = false;

@@ -19,7 +19,7 @@ enum class TextAlign { Near, Center, Far };
 enum class ArrowKind { None, Open, Filled, Diamond, Circle };
 
 struct ShapeFont {
-    QString Family;   // empty: the view's own
+    QString Family{};   // empty: the view's own
     int Size = 9;     // points
     bool Bold = false;
     bool Italic = false;
@@ -31,19 +31,19 @@ struct ShapeFont {
 struct Shape {
     int Id = 0;
     ShapeKind Kind = ShapeKind::Rectangle;
-    QRectF Rect;
-    QString Text;
+    QRectF Rect{};
+    QString Text{};
     QColor Fill = Qt::white;
     QColor Line = Qt::black;
     int LineWidth = 1;
     // What the shape stands for, as the owning form sees it: "Name=Value" lines (a
     // person's id, a step, the program a menu shape opens).
-    QString Data;
-    ShapeFont Font;
+    QString Data{};
+    ShapeFont Font{};
     TextAlign HAlign = TextAlign::Center;
     TextAlign VAlign = TextAlign::Center;
     // The picture drawn in the shape, by name (the owner's image list decides which).
-    QString ImageName;
+    QString ImageName{};
     LineStyle LineDash = LineStyle::Solid;
     // No background at all (what lies behind shows through).
     bool Transparent = false;
@@ -69,18 +69,18 @@ struct Connector {
     ArrowKind EndArrow = ArrowKind::Open;
     double StartArrowSize = 8;
     double EndArrowSize = 8;
-    QString Text;
-    QPointF StartPoint;
-    QPointF EndPoint;
+    QString Text{};
+    QPointF StartPoint{};
+    QPointF EndPoint{};
     // The bends between the two ends, in order.
-    std::vector<QPointF> Points;
+    std::vector<QPointF> Points{};
     bool operator==(const Connector&) const = default;
 };
 
 struct Label {
     int Id = 0;
-    QPointF Pos;
-    QString Text;
+    QPointF Pos{};
+    QString Text{};
     QColor Color = Qt::black;
     int FontSize = 9;
     bool Bold = false;
