@@ -1,7 +1,8 @@
 // The table-driven catalogue editor against the stand-in server: loading by the
 // operation, defaults of a new row, locks, the delete presentation, required checks,
 // the save call's parameter order, a failed save, a refused permission, the pending
-// value of the focused editor, and the look-up code checks of combos.
+// value of the focused editor, the look-up code checks of combos, and editors placed on
+// further sheets or editing another dataset of the form.
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "framework/clientruntime/iniFilesUnt.h"
@@ -701,6 +702,37 @@ TEST_F(CatalogEditorTest, EditorsSitOnTheSheetsTheTableNames)
     // Bound like any other editor: the loaded record shows on every sheet.
     EXPECT_EQ(f.editor("dbNombreSala")->displayValue().toString(), QStringLiteral("NORTE"));
     EXPECT_FALSE(qobject_cast<QCheckBox*>(f.control("dbIndCoPago"))->isChecked());
+}
+
+// Editors of another dataset than the record (a side record the form fills when it
+// likes): they show and edit that dataset's row, never the record's field of that name.
+TEST_F(CatalogEditorTest, EditorsOfAnotherDatasetEditItOnceItIsFilled)
+{
+    CatalogEditorSpec spec = roomSpec();
+    spec.sheets = {{.objectName = "tsCuentas", .caption = " Cuentas "}};
+    spec.fields = {{.objectName = "dbCodigoSala", .field = "CodigoSala", .label = "Código :", .kind = EditorKind::Upper},
+                   {.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .kind = EditorKind::Upper},
+                   {.objectName = "dbCuentaSala", .field = "NombreSala", .label = "Cuenta :", .kind = EditorKind::Upper,
+                    .sheet = "tsCuentas", .dataset = "tbCuenta"}};
+    ASSERT_TRUE(validateSpec(spec).isEmpty()) << validateSpec(spec).join('\n').toStdString();
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* cuenta = formdriver::find<TextEdit>(&f, QStringLiteral("dbCuentaSala"));
+    // Not filled yet: nothing shows, although the record has a field of that name.
+    EXPECT_EQ(f.editor("dbCuentaSala")->displayValue().toString(), QString());
+    EXPECT_EQ(f.dataSourceOf(QStringLiteral("TBCUENTA"))->DataSet(), f.dataset(QStringLiteral("tbCuenta")));
+
+    TClientDataSet* side = f.dataset(QStringLiteral("tbCuenta"));
+    side->FieldDefs().Add(QStringLiteral("NombreSala"), ftString, 20);
+    side->CreateDataSet();
+    side->AppendRecord({QStringLiteral("13050501")});
+    EXPECT_EQ(f.editor("dbCuentaSala")->displayValue().toString(), QStringLiteral("13050501"));
+
+    side->Edit();
+    enter(cuenta, QStringLiteral("22050501"));
+    side->Post();
+    EXPECT_EQ(side->FieldByName(QStringLiteral("NombreSala"))->AsString(), QStringLiteral("22050501"));
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"))->AsString(), QStringLiteral("NORTE"));
+    EXPECT_EQ(f.editor("dbNombreSala")->displayValue().toString(), QStringLiteral("NORTE"));
 }
 
 TEST_F(CatalogEditorTest, AnInertEditorShowsItsPageAndOnlyCloses)
