@@ -213,4 +213,15 @@ QString fileNameOnly(const QString& name)
     return out;
 }
 
+QString plainName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name)
+        out += c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QLatin1Char('_') : c;
+    if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
+        return QStringLiteral("_");
+    return out;
+}
+
 } // namespace SafePath

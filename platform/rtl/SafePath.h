@@ -20,6 +20,11 @@ std::optional<QString> resolve(const QString& rootFolder, const QString& nameFro
 // system accepts (":*?\"<>|" and control characters) removed.
 QString fileNameOnly(const QString& name);
 
+// A typed code or number made one plain folder or file name that stays where it is
+// put: path separators, drive colons, characters no file system accepts and control
+// characters become "_", and a name that is "." or ".." (or empty) becomes "_".
+QString plainName(const QString& name);
+
 // The path with every symbolic link along it followed, also when the last target does
 // not exist (where a write would land); empty when the links loop.
 QString physicalPath(const QString& path);

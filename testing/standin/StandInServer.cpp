@@ -206,7 +206,23 @@ void StandInServer::loadFixtureFile(const QString& path)
         throw ConversionError(fi.fileName() + QStringLiteral(": ") + err);
     StandInMatches match;
     const QString classMethod = StandInReplyBook::parseFixtureName(fi.completeBaseName(), match);
-    on(classMethod, match, StandInReply::object(d.toJson()));
+    // "@askUploads": the streams a call uploads, asked by name before the reply (the
+    // member is the stand-in's own and is not sent).
+    const JsonValue root = d.root();
+    const JsonValue uploads = root.isObject() ? root.member(QStringLiteral("@askUploads")) : JsonValue();
+    if (!uploads.isValid()) {
+        on(classMethod, match, StandInReply::object(d.toJson()));
+        return;
+    }
+    JsonDocument sent;
+    JsonNode object = sent.makeObject();
+    for (int i = 0; i < root.memberCount(); ++i)
+        if (root.memberName(i) != QLatin1String("@askUploads"))
+            object.addMember(root.memberName(i)).setCopy(root.memberValue(i));
+    StandInReply reply = StandInReply::object(sent.toJson());
+    for (int i = 0; i < uploads.size(); ++i)
+        reply.askUploads << uploads.at(i).toString();
+    on(classMethod, match, reply);
 }
 
 void StandInServer::addSession(const QString& sid)

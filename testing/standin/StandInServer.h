@@ -122,6 +122,7 @@ public:
     // requests with those parameter values. Files under a "files" folder are
     // downloadable after any reply announcing files; those under "files/<Class.method>/"
     // after that method's replies only, before a file of the same name right under "files".
+    // A reply's member "@askUploads" (a list of names) asks those uploaded streams first.
     void loadFixtures(const QString& folder);
 
     void setPlainReplies(bool on) { m_plainReplies = on; }

@@ -43,6 +43,17 @@ TEST(SafePath, StaysInsideTheRootAndIgnoresCase)
     EXPECT_EQ(SafePath::fileNameOnly("a/b\\c:d*e?.txt"), "abcde.txt");
 }
 
+TEST(SafePath, APlainNameIsOneNameThatStaysInItsFolder)
+{
+    const struct {
+        const char* typed;
+        const char* plain;
+    } cases[] = {{"EPS001", "EPS001"}, {"../x", ".._x"},   {"..", "_"},       {".", "_"},  {"", "_"},
+                 {"C:\\datos", "C__datos"}, {"a/b", "a_b"}, {"a\tb", "a_b"}, {"...", "..."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SafePath::plainName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.plain)) << c.typed;
+}
+
 TEST(SafePath, LinksLeadingOutAreRefusedWhetherTheirTargetExistsOrNot)
 {
     QTemporaryDir tmp;

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/BlockingSocket.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
+#include "framework/clientruntime/JSONTools.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -142,6 +143,28 @@ TEST(StandIn, ServesAFixtureFolder)
     EXPECT_EQ(server.lastRequest().sid, "fx-1");
     EXPECT_EQ(download(cn, "TConsole", "getFormatoFile", "Archivo"), "PLANTILLA");
     EXPECT_EQ(download(cn, "TConsole", "getProgramFile", "Archivo"), "COMUN");
+
+    // A call that uploads a stream: asked for it by name, then answered without the stand-in's member.
+    write("THospital.GuardarArchivo.json", R"({"@askUploads":["Archivo"],"result":"guardado"})");
+    StandInServer uploads;
+    uploads.loadFixtures(dir.path());
+    uploads.start();
+    TTCPClient up;
+    up.svrParams().setValue("Server", StandInServer::host());
+    up.svrParams().setValue("TCPPort", QString::number(uploads.port()));
+    uploads.setRequireSession(false);
+    QByteArray pdf("%PDF-1");
+    QBuffer stream(&pdf);
+    stream.open(QIODevice::ReadOnly);
+    {
+        TTCPClientCall call(up, "GuardarArchivo", "THospital");
+        up.AddParam("Archivo", &stream);
+        EXPECT_EQ(up.getValueStr(), "guardado");
+        ASSERT_NE(up.lastReply(), nullptr);
+        EXPECT_EQ(up.lastReply()->member("@askUploads"), nullptr);
+    }
+    ASSERT_EQ(uploads.requests("THospital.GuardarArchivo").size(), 1);
+    EXPECT_EQ(uploads.lastRequest().uploads.value(0).second, pdf);
 
     // A broken fixture is reported when loaded, naming the file.
     write("TConsole.roto.json", "{");
