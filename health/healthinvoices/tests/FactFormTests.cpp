@@ -1,0 +1,501 @@
+// The health invoice window: what the load shows (lines, the sub-lines of a surgical
+// act, the included invoices, the header's texts), the rights of each kind, closing
+// through the payment dialog and reopening, quotations, the service-record forms of a
+// line, lines not charged, included invoices removed, lines taken from the referenced
+// invoice, the management-plan import and the keys shared by two actions.
+#include "health/healthinvoices/tests/HealthFixture.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "shell/program/ModuleLoaderUnt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace healthinv {
+namespace {
+
+QString labelText(QObject* form, const char* name)
+{
+    return fd::find<QLabel>(form, QString::fromLatin1(name))->text();
+}
+
+Action* action(QObject* form, const char* name)
+{
+    auto* a = fd::find<Action>(form, QString::fromLatin1(name));
+    a->update();
+    return a;
+}
+
+bool run(QObject* form, const char* name)
+{
+    action(form, name);
+    return fd::trigger(form, QString::fromLatin1(name));
+}
+
+QList<QVariantMap> sentRows(const StandInRequest& r, const char* param)
+{
+    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
+}
+
+TabSheet* sheet(QObject* form, const char* name)
+{
+    return fd::find<TabSheet>(form, QString::fromLatin1(name));
+}
+
+class FactForm : public HealthFixture {
+protected:
+    TfrmBase* openFactura(const QStringList& extra = {})
+    {
+        return open(QStringLiteral("TfrmHealthInvoicesFact"), QStringList{"TipoDocId=FV", "Documento=12"} + extra);
+    }
+
+    // The calls made since the request count `from` (sign-in and rights left out).
+    QStringList classMethods(int from = 0) const
+    {
+        QStringList out;
+        for (const StandInRequest& r : server.requests().mid(from))
+            if (!r.classMethod().startsWith(QLatin1String("TConsole.")))
+                out << r.classMethod();
+        return out;
+    }
+
+    // An invoice with a consultation, a surgical act with two sub-lines and a line of
+    // another act's sub-line.
+    void conActo(const char* estado = "AC", const char* tipoFactura = "")
+    {
+        factura(header(12, estado, tipoFactura),
+                {line(1, 0, "890201", "CONSULTA GENERAL", "", "01", "E"), line(2, 0, "470100", "APENDICECTOMIA", "Q"),
+                 line(3, 2, "S41101", "SALA DE CIRUGIA"), line(4, 2, "39145", "ANESTESIA"),
+                 line(5, 0, "902210", "HEMOGRAMA"), line(6, 9, "S55555", "OTRO ACTO")});
+    }
+};
+
+TEST_F(FactForm, TheLoadShowsLinesAndTheSubLinesOfEachActUnderIt)
+{
+    conActo();
+    TfrmBase* form = openFactura({"ItemId=3"});   // a sub-line: the cursor stays on the first line
+
+    ASSERT_EQ(calls(QStringLiteral("THospital.getFacturaVentaDetHsp")).size(), 1);
+    const StandInRequest load = calls(QStringLiteral("THospital.getFacturaVentaDetHsp")).first();
+    EXPECT_EQ(load.paramNames(), (QStringList{"TipoDocId", "Documento"}));
+    EXPECT_EQ(load.param(QStringLiteral("TipoDocId")), QStringLiteral("FV"));
+    EXPECT_EQ(load.param(QStringLiteral("Documento")), QStringLiteral("12"));
+
+    TClientDataSet* lines = table(form, "tbDetalle");
+    TClientDataSet* subs = table(form, "tbDetalleQx");
+    EXPECT_EQ(lines->RecordCount(), 3);
+    EXPECT_EQ(lines->FieldByName("ItemId")->AsInteger(), 1);
+    EXPECT_FALSE(sheet(form, "tsActoQx")->TabVisible());
+
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    EXPECT_TRUE(sheet(form, "tsActoQx")->TabVisible());
+    EXPECT_EQ(labelText(form, "lbActoQx"), QStringLiteral("470100 - APENDICECTOMIA"));
+    QStringList shown;
+    for (subs->First(); !subs->Eof(); subs->Next())
+        shown << subs->FieldByName("CodigoProd")->AsString();
+    EXPECT_EQ(shown, (QStringList{"S41101", "39145"}));
+    EXPECT_TRUE(action(form, "acEditarQx")->isEnabled());
+
+    ASSERT_TRUE(lines->Locate("ItemId", 5));
+    EXPECT_FALSE(sheet(form, "tsActoQx")->TabVisible());
+
+    EXPECT_EQ(form->Caption(), QStringLiteral("Factura # FV-12"));
+    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("ABIERTA"));
+    EXPECT_EQ(labelText(form, "lbCoPago"), QStringLiteral("1,500.00"));
+    EXPECT_EQ(labelText(form, "lbTercero"), QStringLiteral("52123456 - ANA PEREZ    SEXO : Femenino    EDAD : 33 Años 8 Meses 15 Dias"));
+    EXPECT_EQ(labelText(form, "lbEntidad"), QStringLiteral("EPS01 - SALUD TOTAL"));
+    EXPECT_EQ(labelText(form, "lbFecha"), QStringLiteral("01/03/2024"));
+}
+
+TEST_F(FactForm, AMultiUserInvoiceOpensOnItsInvoicesAndShowsLinesOnceClosed)
+{
+    struct Case { const char* estado; bool lines; const char* label; };
+    for (const Case& c : {Case{"AC", false, "ABIERTA"}, Case{"CE", true, "CERRADA"}}) {
+        factura(header(12, c.estado, "M"), {},
+                {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000},
+                 {"FV", 502, naive::dateTime(2024, 2, 2), "222", "EVA RUIZ", 25000}});
+        TfrmBase* form = openFactura();
+        SCOPED_TRACE(c.estado);
+        auto* pages = fd::find<PageControl>(form, QStringLiteral("pcDetalle"));
+        EXPECT_EQ(pages->ActivePage(), sheet(form, "tsFacturas"));
+        EXPECT_TRUE(sheet(form, "tsFacturas")->TabVisible());
+        EXPECT_EQ(sheet(form, "tsDetalle")->TabVisible(), c.lines);
+        EXPECT_EQ(labelText(form, "lbEstado"), QString::fromLatin1(c.label));
+        // Open with included invoices and no lines of its own, it can be closed.
+        EXPECT_EQ(action(form, "acAsentar")->isEnabled(), c.estado[0] == 'A');
+        EXPECT_EQ(action(form, "acContabilizar")->isEnabled(), c.estado[0] == 'A');
+        form->Close();
+    }
+    // Any other kind opens on its lines, without the invoices' tab.
+    conActo();
+    TfrmBase* form = openFactura();
+    EXPECT_FALSE(sheet(form, "tsFacturas")->TabVisible());
+    EXPECT_EQ(fd::find<PageControl>(form, QStringLiteral("pcDetalle"))->ActivePage(), sheet(form, "tsDetalle"));
+}
+
+// Credit notes ask their own program from server "4.0" on, compared as dotted numbers.
+class FactRights : public FactForm, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FactRights, ACreditNoteAsksItsProgram)
+{
+    dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(GetParam().first));
+    factura(header(12, "AC", "D", "DV"));
+    TfrmBase* form = openFactura({"TipoFactura=D"});
+    EXPECT_EQ(programsAsked(), QStringList{QString::fromLatin1(GetParam().second)});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Nota Crédito # FV-12"));
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("lbSoporte"))->isVisibleTo(form));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FactRights,
+                         ::testing::Values(std::pair{"3.0", "HEALTHINVOICES.BPL"}, std::pair{"4.0", "HEALTHINVOICESNC"},
+                                           std::pair{"10.0", "HEALTHINVOICESNC"}));
+
+// Each missing right disables its actions (the rights are read once per program, so
+// one case per test).
+struct RightsCase {
+    const char* rights;
+    QStringList disabled;
+};
+
+class FactMissingRights : public FactForm, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(FactMissingRights, DisableTheirActions)
+{
+    const QStringList watched{"acNuevo", "acEliminar", "acEliminarQx", "acRIPS", "acAgregarFac", "acAsentar",
+                              "acContabilizar"};
+    permisos(QString::fromLatin1(GetParam().rights));
+    conActo();
+    TfrmBase* form = openFactura();
+    ASSERT_TRUE(table(form, "tbDetalle")->Locate("ItemId", 2));   // the act: its sub-lines show
+    QStringList disabled;
+    for (const QString& name : watched)
+        if (!action(form, name.toLatin1().constData())->isEnabled())
+            disabled << name;
+    EXPECT_EQ(disabled, GetParam().disabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, FactMissingRights,
+                         ::testing::Values(RightsCase{"RUN=S,MOD=S,CON=S,DES=S", {"acEliminar", "acEliminarQx"}},
+                                           RightsCase{"RUN=S,ETM=S,CON=S,DES=S", {"acNuevo", "acRIPS", "acAgregarFac"}},
+                                           RightsCase{"RUN=S,MOD=S,ETM=S,DES=S", {"acAsentar", "acContabilizar"}}));
+
+TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
+{
+    conActo();
+    QVariantList closed = header(12, "CE");
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesPago"),
+                             {ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {closed}),
+                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    TfrmBase* form = openFactura();
+    EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Cerrar Factura"));
+    EXPECT_EQ(action(form, "acContabilizar")->shortcut(), QKeySequence(Qt::Key_F2));
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    const QList<QStringList> paid = picklists::openings(QStringLiteral("TfrmHealthInvoicesPago"));
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_EQ(paid[0], (QStringList{"TipoDocId=FV", "Documento=12", "Operacion=1"}));
+    const QList<QStringList> printed = picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
+    fd::processEvents();
+    const auto* asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());
+    EXPECT_EQ(asked->results, (QStringList{"Factura", "Operacion=1"}));
+
+    // A payment given up closes the window too, with nothing handed back.
+    picklists::reset();
+    conActo();
+    form = openFactura();
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).isEmpty());
+    fd::processEvents();
+    asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
+    EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());
+    EXPECT_TRUE(asked->results.isEmpty());
+}
+
+TEST_F(FactForm, ReopeningTakesTheServersHeaderAndAFailureLeavesItAsItWas)
+{
+    conActo("CE");
+    reply(QStringLiteral("THospital.AbrirFacturaVenta"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "AC")}));
+    TfrmBase* form = openFactura();
+    EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Abrir Factura"));
+    EXPECT_EQ(action(form, "acContabilizar")->shortcut(), QKeySequence(Qt::Key_F3));
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.AbrirFacturaVenta")), (QStringList{"TipoDocId=FV", "Documento=12"}));
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("ABIERTA"));
+    form->Close();
+
+    conActo("CE");
+    server.on(QStringLiteral("THospital.AbrirFacturaVenta"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
+    form = openFactura();
+    run(form, "acContabilizar");
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("CERRADA"));
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Periodo cerrado"))) << s(messages.texts().join('\n'));
+}
+
+TEST_F(FactForm, AQuotationClosesOnOneConnectionAndReopens)
+{
+    conActo("AC", "");
+    reply(QStringLiteral("THospital.LiquidarFacturaVentaHsp"), Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "AC")}));
+    QVariantList ct = header(12, "CT", "", "PF");
+    reply(QStringLiteral("THospital.CerrarCotizacion"), Reply().table(QStringLiteral("result"), kFacturaCols, {ct}));
+    TfrmBase* form = openFactura({"TipoFactura=T"});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Cotización # FV-12"));
+    EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Cerrar Cotización"));
+    EXPECT_EQ(action(form, "acContabilizar")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_FALSE(action(form, "acRIPS")->isVisible());
+    EXPECT_FALSE(action(form, "acNoCobrar")->isVisible());
+    int before = int(server.requests().size());
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    EXPECT_EQ(classMethods(before), (QStringList{"THospital.LiquidarFacturaVentaHsp", "THospital.CerrarCotizacion"}));
+    for (const char* m : {"THospital.LiquidarFacturaVentaHsp", "THospital.CerrarCotizacion"})
+        EXPECT_EQ(lastParams(QString::fromLatin1(m)), (QStringList{"TipoDocId=FV", "Documento=12"})) << m;
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QStringLiteral("CT"));
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesPago")).isEmpty());
+
+    reply(QStringLiteral("THospital.AbrirCotizacion"), Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "AC", "", "PF")}));
+    EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Abrir Cotización"));
+    EXPECT_EQ(action(form, "acContabilizar")->shortcut(), QKeySequence(Qt::Key_F3));
+    ASSERT_TRUE(run(form, "acContabilizar"));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.AbrirCotizacion")), (QStringList{"TipoDocId=FV", "Documento=12"}));
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+}
+
+TEST_F(FactForm, TheServiceRecordFormsFollowTheLinesConceptAndService)
+{
+    struct Case { const char* concepto; const char* servicio; const char* codigo; QStringList forms; };
+    const Case cases[] = {
+        {"01", "U", "S20000", {"TfrmServiceRecordUpdateECns", "TfrmServiceRecordUpdateEUrg"}},
+        {"06", "H", "S30000", {"TfrmServiceRecordUpdateEHos"}},
+        {"03", "E", "890201", {"TfrmServiceRecordUpdateEPrc"}},
+        {"06", "E", "S20000", {}},
+    };
+    const QStringList all{"TfrmServiceRecordUpdateECns", "TfrmServiceRecordUpdateEPrc", "TfrmServiceRecordUpdateEHos",
+                          "TfrmServiceRecordUpdateEUrg"};
+    for (const Case& c : cases) {
+        picklists::reset();
+        factura(header(12, "AC"), {line(1, 0, c.codigo, "SERVICIO", "", c.concepto, c.servicio)});
+        TfrmBase* form = openFactura();
+        SCOPED_TRACE(std::string(c.concepto) + c.servicio + c.codigo);
+        ASSERT_TRUE(run(form, "acRIPS"));
+        QStringList opened;
+        for (const QString& cls : all)
+            if (!picklists::openings(cls).isEmpty())
+                opened << cls;
+        EXPECT_EQ(opened, c.forms);
+        for (const QString& cls : opened) {
+            const auto objects = picklists::openingObjects(cls);
+            ASSERT_EQ(objects.size(), 1);
+            for (const char* name : {"Registro", "Registros"}) {
+                ASSERT_TRUE(objects[0].contains(QString::fromLatin1(name))) << name;
+                TClientDataSet* copy = objects[0].value(QString::fromLatin1(name)).get();
+                EXPECT_EQ(copy->RecordCount(), 1);
+                EXPECT_EQ(copy->FieldByName("CodigoProd")->AsString(), QString::fromLatin1(c.codigo));
+            }
+        }
+        EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
+        form->Close();
+    }
+}
+
+TEST_F(FactForm, ALineNotChargedAndAnInvoiceRemovedTakeTheServersRows)
+{
+    conActo();
+    QVariantList noCobrado = line(5, 0, "902210", "HEMOGRAMA");
+    noCobrado[kDetalleCols.indexOf("ValorTOT:C")] = 0;
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("ValorTOT:C")] = 30000;
+    reply(QStringLiteral("THospital.NoCobrarItemFacturaHsp"),
+          Reply().table(QStringLiteral("result"), kDetalleCols, {noCobrado}).table(QStringLiteral("Factura"), kFacturaCols, {h}));
+    TfrmBase* form = openFactura();
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    EXPECT_FALSE(action(form, "acNoCobrar")->isEnabled());   // not on a surgical act
+    ASSERT_TRUE(lines->Locate("ItemId", 5));
+    ASSERT_TRUE(run(form, "acNoCobrar"));
+    const StandInRequest sent = calls(QStringLiteral("THospital.NoCobrarItemFacturaHsp")).first();
+    EXPECT_EQ(sent.paramNames(), (QStringList{"TipoDocId", "Documento", "ItemId"}));
+    EXPECT_EQ(sent.param(QStringLiteral("ItemId")), QStringLiteral("5"));
+    EXPECT_EQ(lines->FieldByName("ValorTOT")->AsCurrency(), Currency());
+    EXPECT_EQ(table(form, "tbFactura")->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(30000));
+    EXPECT_EQ(lines->RecordCount(), 3);
+    form->Close();
+
+    factura(header(12, "AC", "M"), {},
+            {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000},
+             {"FV", 502, naive::dateTime(2024, 2, 2), "222", "EVA RUIZ", 25000}});
+    reply(QStringLiteral("THospital.RetirarFacturaMultiusuario"), QByteArray("{}"));
+    form = openFactura();
+    TClientDataSet* facturas = table(form, "tbFacturasM");
+    ASSERT_TRUE(facturas->Locate("Documento", 502));
+    ASSERT_TRUE(run(form, "acRetirarFAc"));
+    const StandInRequest retirada = calls(QStringLiteral("THospital.RetirarFacturaMultiusuario")).first();
+    EXPECT_EQ(retirada.paramNames(), (QStringList{"TipoDocId", "Documento", "TipoDocAf", "DocumentoAf"}));
+    EXPECT_EQ(retirada.param(QStringLiteral("DocumentoAf")), QStringLiteral("502"));
+    EXPECT_EQ(facturas->RecordCount(), 1);
+    EXPECT_FALSE(facturas->Locate("Documento", 502));
+
+    // A refused removal keeps the invoice.
+    server.on(QStringLiteral("THospital.RetirarFacturaMultiusuario"), StandInReply::exception(QStringLiteral("No")));
+    ASSERT_TRUE(facturas->Locate("Documento", 501));
+    run(form, "acRetirarFAc");
+    EXPECT_EQ(facturas->RecordCount(), 1);
+}
+
+TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
+{
+    QVariantList h = header(12, "AC", "D", "DV");
+    h[kFacturaCols.indexOf("TipoDocAn:S4")] = "FV";
+    h[kFacturaCols.indexOf("DocumentoAn:L")] = 7;
+    factura(h, {line(1, 0, "890201", "CONSULTA")});
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesDVen"),
+                             {ResultLine::table(QStringLiteral("Registros"), kDetalleCols,
+                                                {line(2, 0, "902210", "HEMOGRAMA"), line(3, 2, "S41101", "SALA")}),
+                              ResultLine::table(QStringLiteral("Errores"), {"CodigoProd:S20", "msgError"},
+                                                {{"39145", "Cantidad mayor a la facturada"}}),
+                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {h})});
+    TfrmBase* form = openFactura({"TipoFactura=D"});
+    ASSERT_TRUE(run(form, "acImportarFac"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesDVen"))[0],
+              (QStringList{"TipoDocId=FV", "Documento=12", "TipoDocAn=FV", "DocumentoAn=7"}));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString file = desktop.opened.first();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Cargue_MovVenta_"))) << s(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains(QStringLiteral("39145  => Cantidad mayor a la facturada")));
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+}
+
+TEST_F(FactForm, PlanOrdersBecomeLinesOneAfterTheOther)
+{
+    conActo();
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols + QStringList{"FechaDoc:D", "ValorCGO:C", "ValorEPS:C",
+                                                                          "PorcenCGO:C", "MedicoId:I", "LoteNro:S20"},
+                     {})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .table(QStringLiteral("Moneda"), {"DecimalSub:C"}, {{100}}));
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"),
+          Reply().table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "TipoRegId:S1", "Concepto:S2", "GrupoSerId:I",
+                                                   "UnidadInv:S10", "Estado:S2"},
+                        {{700, "TERAPIA FISICA", "", "03", 27, "SES", "AC"}}));
+    reply(QStringLiteral("THospital.getTarifasParamsPyP"),
+          Reply().table(QStringLiteral("result"), {"CodigoTar:S20", "Descripcion"}, {{"ISS01", "TARIFA ISS"}}));
+    reply(QStringLiteral("THospital.LiquidarServicioOrden"), Reply().value(QStringLiteral("ValorUNT"), 12345.67).value(QStringLiteral("PorcenCGO"), 10));
+    reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+          Reply().table(QStringLiteral("result"), kDetalleCols, {line(7, 0, "931000", "TERAPIA FISICA")})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")}));
+    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionOrdA"),
+                             {ResultLine::table(QStringLiteral("Ordenes"), {"Repetir:S1", "CodigoProd:S20", "ProductoId:I",
+                                                                            "Descripcion", "Cantidad:F", "LoteNroCalc:S20"},
+                                                {{"S", "931000", 700, "TERAPIA", 3, "L-1"}, {"S", "931001", 701, "TERAPIA 2", 1, ""}}),
+                              ResultLine::table(QStringLiteral("Medico"), {"UsuarioId:I", "CodigoUsr:S20", "NombreUsr"},
+                                                {{44, "MED44", "DRA. LINA"}})});
+    TfrmBase* form = openFactura();
+    const int before = int(server.requests().size());
+    ASSERT_TRUE(run(form, "acPlanManejo"));
+
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionOrdA"))[0],
+              (QStringList{"IngresoId=1521", "HistoriaId=9001", "TipoDocId=FV", "Documento=12", "ItemId=1", "Operacion=0",
+                           "Medico=S", "Detalle", "BodegaId=3", "Origen=D"}));
+    EXPECT_EQ(classMethods(before), (QStringList{"THospital.getItemFacturaHsp", "THospital.getProductoXCodigoCCos",
+                                           "THospital.getTarifasParamsPyP", "THospital.LiquidarServicioOrden",
+                                           "THospital.ActualizarFacturaItemHsp", "THospital.getProductoXCodigoCCos",
+                                           "THospital.getTarifasParamsPyP", "THospital.LiquidarServicioOrden",
+                                           "THospital.ActualizarFacturaItemHsp"}));
+    const QList<StandInRequest> found = calls(QStringLiteral("THospital.getProductoXCodigoCCos"));
+    EXPECT_EQ(found[0].paramNames(), (QStringList{"CodigoProd", "FormulaNro", "HistoriaId"}));
+    EXPECT_EQ(found[1].param(QStringLiteral("CodigoProd")), QStringLiteral("931001"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden"))[0].paramNames(),
+              (QStringList{"HistoriaId", "ContratoId", "TipoSerId", "ProductoId", "CodigoTar", "ProgPyPId", "FechaDoc"}));
+    const QList<StandInRequest> saved = calls(QStringLiteral("THospital.ActualizarFacturaItemHsp"));
+    const QVariantMap first = sentRows(saved[0], "Registro").value(0);
+    EXPECT_EQ(saved[0].param(QStringLiteral("Operacion")), QStringLiteral("0"));
+    EXPECT_EQ(first.value(QStringLiteral("ItemId")).toInt(), 6);      // after the last line (a sub-line's 6)
+    EXPECT_EQ(sentRows(saved[1], "Registro").value(0).value(QStringLiteral("ItemId")).toInt(), 7);
+    EXPECT_EQ(first.value(QStringLiteral("ValorTOT")).toDouble(), 37037.0);
+    EXPECT_EQ(first.value(QStringLiteral("ValorCGO")).toDouble(), 3700.0);
+    EXPECT_EQ(first.value(QStringLiteral("TipoSerId")).toString(), QStringLiteral("H"));
+    EXPECT_EQ(first.value(QStringLiteral("MedicoId")).toInt(), 44);
+    EXPECT_EQ(first.value(QStringLiteral("LoteNro")).toString(), QStringLiteral("L-1"));
+    EXPECT_EQ(first.value(QStringLiteral("CodigoTar")).toString(), QStringLiteral("ISS01"));
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 5);
+
+    // A failure on the second order keeps the first line.
+    form->Close();
+    conActo();
+    server.on(QStringLiteral("THospital.getProductoXCodigoCCos"), {{QStringLiteral("CodigoProd"), QStringLiteral("931001")}},
+              StandInReply::exception(QStringLiteral("Producto inactivo")));
+    form = openFactura();
+    run(form, "acPlanManejo");
+    EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 4);
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Producto inactivo")));
+}
+
+TEST_F(FactForm, F9RunsTheDiagnosisWhenItCanElseTheWithholdings)
+{
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("NivelRetId:I")] = 2;
+    factura(h, {line(1, 0, "890201", "CONSULTA", "", "01", "E")});
+    TfrmBase* form = openFactura();
+    ASSERT_TRUE(run(form, "acTeclaF9"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmServiceRecordUpdateECns")).size(), 1);
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmSalesInvoicesRetn")).isEmpty());
+}
+
+TEST_F(FactForm, F9RunsTheWithholdingsWhenTheDiagnosisCannotRun)
+{
+    permisos(QStringLiteral("RUN=S,ETM=S,CON=S,DES=S"));   // without "MOD" the diagnosis is off
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("NivelRetId:I")] = 2;
+    factura(h, {line(1, 0, "890201", "CONSULTA", "", "01", "E")});
+    TfrmBase* form = openFactura();
+    ASSERT_TRUE(run(form, "acTeclaF9"));
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmServiceRecordUpdateECns")).isEmpty());
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesRetn")).size(), 1);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesRetn"))[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
+}
+
+TEST_F(FactForm, InsertEnterAndDeleteBelongToTheGridThatHasTheFocus)
+{
+    conActo();
+    TfrmBase* form = openFactura();
+    auto* lines = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    auto* subs = fd::find<GridView>(form, QStringLiteral("tvDetalleQx"));
+    for (const char* name : {"acNuevo", "acEditar", "acEliminar"}) {
+        Action* a = action(form, name);
+        EXPECT_TRUE(a->associatedObjects().contains(lines)) << name;
+        EXPECT_FALSE(a->associatedObjects().contains(subs)) << name;
+        EXPECT_EQ(a->shortcutContext(), Qt::WidgetWithChildrenShortcut) << name;
+    }
+    for (const char* name : {"acNuevoQx", "acEditarQx", "acEliminarQx"}) {
+        Action* a = action(form, name);
+        EXPECT_TRUE(a->associatedObjects().contains(subs)) << name;
+        EXPECT_FALSE(a->associatedObjects().contains(lines)) << name;
+    }
+    EXPECT_EQ(action(form, "acNuevo")->shortcut(), action(form, "acNuevoQx")->shortcut());
+}
+
+TEST_F(FactForm, TheHealthProgramCodesLoadTheModule)
+{
+    const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
+    for (const char* code : {"HEALTHINVOICES.BPL", "HEALTHINVOICESNC", "HEALTHINVOICESND", "HEALTHINVOICESFM"})
+        EXPECT_TRUE(ModuleLoader::findModule(modules, QString::fromLatin1(code)).has_value()) << code;
+}
+
+} // namespace
+} // namespace healthinv
