@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace ServerFiles {
 
@@ -18,15 +19,16 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         throw FileError(QStringLiteral("El nombre del archivo recibido no es válido: ") + reportedName);
     const QString target = GetTempDirectory() + name;
-    if (QFile::exists(target) && !QFile::remove(target))
-        throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + target);
-    QFile file(target);
+    // Written beside the target under a temporary name and put in its place once the
+    // whole stream has arrived: a failed download leaves an earlier file as it was.
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
     // A document of the company's: readable by the user alone.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     cn.getStream(file, streamName, AExecute);
-    file.close();
+    if (!file.commit())
+        throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + target);
     if (AOpen)
         verArchivo(target);
     return target;

@@ -20,7 +20,8 @@ constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 
 // Saves the stream `streamName` of the prepared call (executing it first when
 // AExecute) into Temp/<reportedName reduced to a file name> (mode 0600), replacing a
-// file of that name, then opens it (allow-listed kinds) or reveals it. Returns the file written.
+// file of that name only once the whole stream has arrived, then opens it (allow-listed
+// kinds) or reveals it. Returns the file written.
 // A name that reduces to nothing is refused before anything is written.
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);

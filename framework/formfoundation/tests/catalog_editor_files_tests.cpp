@@ -214,8 +214,22 @@ TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
     EXPECT_EQ(desktop.opened.size(), 3);
     EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);
 
-    TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
-    EXPECT_THROW(ServerFiles::downloadToTemp(*cn, QStringLiteral("..\\"), QStringLiteral("Archivo"), true), FileError);
+    {
+        TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+        EXPECT_THROW(ServerFiles::downloadToTemp(*cn, QStringLiteral("..\\"), QStringLiteral("Archivo"), true), FileError);
+    }
+
+    // A download that fails leaves the file of an earlier one as it was.
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), StandInReply::exception(QStringLiteral("sin archivo")));
+    {
+        TTCPClientCall call(*cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+        EXPECT_THROW(ServerFiles::downloadToTemp(*cn, QStringLiteral("informe.pdf"), QStringLiteral("Archivo"), true),
+                     AppError);
+    }
+    QFile kept(GetTempDirectory() + QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("%PDF-1.4"));
+    EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(ServerFilesTest, AttachedFilesAreSentWholeWithTheirNameAndCapped)

@@ -7,6 +7,7 @@
 #include "platform/devices/DeviceSettings.h"
 #include "platform/devices/FontDialogService.h"
 #include "platform/devices/ScannerKeyTranslator.h"
+#include "platform/devices/ScannerSelection.h"
 #include "platform/devices/ScannerService.h"
 #include "platform/devices/SerialChannel.h"
 #include "platform/devices/SignatureCanvas.h"
@@ -151,6 +152,47 @@ TEST(StandIns, ScannerAndCameraReturnTheirFileWhenTheSettingsSaySo)
     ProgramFolder::setPath(previous);
     ScannerService::setInstance(nullptr);
     CameraService::setInstance(nullptr);
+}
+
+// A window's scanner: the only source taken at once, one of several picked the first
+// time only, no source or a closed list leaving nothing taken.
+TEST(ScannerSelection, TheSourceIsTakenOnceAndKeptForLaterPages)
+{
+    FakeScannerService fake;
+    ScopedScannerService scoped(fake);
+    RecordingScannerSourceChooser chooser;
+    ScopedScannerSourceChooser scopedChooser(chooser);
+    QImage page(40, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    fake.pages = {page};
+
+    ScannerSelection none;
+    EXPECT_FALSE(none.chooseSource(nullptr));
+    EXPECT_EQ(none.acquireOne(), std::nullopt);
+
+    fake.sources = {"uno - Canon LiDE"};
+    ScannerSelection one;
+    EXPECT_TRUE(one.chooseSource(nullptr));
+    EXPECT_TRUE(chooser.offered().isEmpty());
+    ASSERT_TRUE(one.acquireOne().has_value());
+    EXPECT_EQ(fake.requests.last().Device, "uno - Canon LiDE");
+
+    fake.sources = {"uno - Canon LiDE", "dos - Epson DS"};
+    ScannerSelection closed;
+    chooser.close();
+    EXPECT_FALSE(closed.chooseSource(nullptr));
+    EXPECT_TRUE(closed.selected().isEmpty());
+
+    ScannerSelection two;
+    chooser.answer(1);
+    EXPECT_TRUE(two.chooseSource(nullptr));
+    EXPECT_TRUE(two.chooseSource(nullptr));
+    EXPECT_EQ(chooser.offered().size(), 2);   // the closed list and this window's first choice
+    ASSERT_TRUE(two.acquireOne().has_value());
+    EXPECT_EQ(fake.requests.last().Device, "dos - Epson DS");
+
+    fake.failure = "el papel se atascó";
+    EXPECT_THROW(two.acquireOne(), DeviceError);
 }
 
 TEST(Signature, InkIsCroppedToItsBoxInclusive)
