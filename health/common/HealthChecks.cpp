@@ -145,3 +145,11 @@ CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound)
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
     return c;
 }
+
+CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelObject, const QString& ANotFound)
+{
+    CodeCheck c = diagnosisCheck(AObjectName, ANotFound);
+    c.labelObject = ALabelObject;
+    c.labelField = QStringLiteral("NombreDiag");
+    return c;
+}

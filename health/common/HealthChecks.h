@@ -94,3 +94,8 @@ CodeCheck referringIpsCheck(const QString& AObjectName);
 // A diagnosis combo: THospital.getDiagnostico with "Diagnostico" = the text; no row
 // refused. The caller says where NombreDiag goes (a label or a record field).
 CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::DiagnosticoNoEncontrado);
+// The diagnosis combo of a clinical record with the label beside it: as diagnosisCheck,
+// the label showing NombreDiag once the code is found. A refused code leaves the label
+// as it was (a form that wants it emptied does so before the check).
+CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelObject,
+                             const QString& ANotFound = HealthTexts::DiagnosticoNoEncontrado);

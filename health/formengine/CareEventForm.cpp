@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using FormHelpers::fieldInt;
 using FormHelpers::fieldText;
 
@@ -70,6 +72,25 @@ QDateTime rowDate(TClientDataSet* ds, const QString& name)
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
 }
 
+// An order row of the orders' print: the product, then its description and its
+// specialty on lines of their own (a carriage return between them).
+void orderRowBeforePost(TClientDataSet& ds)
+{
+    TField* calc = ds.FindField(QStringLiteral("NombreCalc"));
+    if (!calc)
+        return;
+    auto text = [&](const char* name) {
+        TField* f = ds.FindField(QString::fromLatin1(name));
+        return f ? f->AsString() : QString();
+    };
+    QString out = text("NombreProd");
+    if (const QString d = text("Descripcion"); !d.isEmpty())
+        out += QChar(13) + d;
+    if (const QString e = text("NombreEsp"); !e.isEmpty())
+        out += QChar(13) + QStringLiteral("ESPECIALIDAD: ") + e;
+    calc->SetAsString(out);
+}
+
 // The form's object name: the class without its leading "T".
 QString objectNameOf(const QString& className)
 {
@@ -93,6 +114,8 @@ CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : Tfrm
     acImprimir = addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Atención"), QStringLiteral("print"), 0);
     acPreliminar = addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acDiseno = addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), QString(), 2);
+    acImpOrden = addAction(QStringLiteral("acImpOrden"), QStringLiteral("Imprimir Ordenes"), QStringLiteral("print"), 0);
+    acPreOrden = addAction(QStringLiteral("acPreOrden"), QStringLiteral("Presentación Preliminar"), QString(), 1);
     acResponsable = addAction(QStringLiteral("acResponsable"), QStringLiteral("Aceptar Corresponsabilidad"));
     acHistoria = addAction(QStringLiteral("acHistoria"), QStringLiteral("Atenciones Anteriores"));
     acLaboratorio = addAction(QStringLiteral("acLaboratorio"), QStringLiteral("Resultados de Laboratorio"));
@@ -103,6 +126,11 @@ CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : Tfrm
     for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
         a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
         a->setUpdateHandler([this](Action& act) { act.setEnabled(act.hasExecuteHandler() && !FSpec.reportCode.isEmpty()); });
+    }
+    for (Action* a : {acImpOrden, acPreOrden}) {
+        a->setExecuteHandler([this](Action& act) { acImpOrdenExecute(act.Tag()); });
+        a->setUpdateHandler(
+            [this](Action& act) { act.setEnabled(act.hasExecuteHandler() && !FSpec.ordersReportCode.isEmpty()); });
     }
     acResponsable->setExecuteHandler([this](Action&) { acResponsableExecute(); });
     acResponsable->setUpdateHandler([this](Action& a) { a.setEnabled(acResponsableEnabled()); });
@@ -234,16 +262,19 @@ void CareEventForm::buildToolbar()
         auto* button = new QToolButton(mnAtencion);
         button->setObjectName(a == acEditar     ? QStringLiteral("btEditar")
                               : a == acImprimir ? QStringLiteral("btImprimir")
+                              : a == acImpOrden ? QStringLiteral("btImpOrden")
                                                 : QStringLiteral("bt") + name.mid(2));
         button->setDefaultAction(a);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        if (a == acImprimir) {
+        if (a == acImprimir || a == acImpOrden) {
             auto* print = new QMenu(button);
-            for (Action* p : {acImprimir, acPreliminar, acDiseno})
+            const QList<Action*> items = a == acImprimir ? QList<Action*>{acImprimir, acPreliminar, acDiseno}
+                                                         : QList<Action*>{acImpOrden, acPreOrden};
+            for (Action* p : items)
                 print->addAction(p);
             button->setMenu(print);
             button->setPopupMode(QToolButton::MenuButtonPopup);
-            btImprimir = button;
+            (a == acImprimir ? btImprimir : btImpOrden) = button;
         }
         if (a == acEditar)
             btEditar = button;
@@ -327,8 +358,10 @@ void CareEventForm::doCreateForm(StringList& AParams)
         throw AppError(specProblemsMessage(FSpec.className, problems));
     setIniParams();
     dmLocal = createDataModule();
-    dmLocal->addDataSets({{.name = kIngreso, .beforePost = ClinicalDataModule::admissionRowBeforePost},
+    ClinicalDataModule* module = dmLocal;
+    dmLocal->addDataSets({{.name = kIngreso, .beforePost = [module](TClientDataSet& ds) { module->computeAdmissionRow(ds); }},
                           {.name = QStringLiteral("tbIngresoFld"), .fields = ClinicalDataModule::ingresoFldFields()},
+                          {.name = QStringLiteral("tbPlanFld"), .fields = {{QStringLiteral("NombreCalc"), ftMemo}}},
                           {.name = kTrabajo},
                           {.name = kDatosForm},
                           {.name = kAtencion},
@@ -358,6 +391,8 @@ void CareEventForm::doCreateForm(StringList& AParams)
     } fin{this};
 
     readParams(AParams);
+    readMemberParams(AParams);
+    beforeOpeningCall();
     readOpeningResults();
     afterOpeningCall();
     VerificarEstadoNovedad();
@@ -385,8 +420,12 @@ void CareEventForm::readOpeningResults()
 {
     TClientDataSet* tb = dataset(kTrabajo);
     TTCPClientCall call(*dmLocal->svrCont, FSpec.openMethod, FSpec.serverClass);
-    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-    call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+    if (FSpec.openParams.isEmpty()) {
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+    } else {
+        addCallParams(call.client(), FSpec.openParams);
+    }
     bool first = true;
     for (const CareResult& r : FSpec.openResults) {
         switch (r.kind) {
@@ -538,7 +577,7 @@ void CareEventForm::ConsultarRegistro()
     pnMenu->show();
     layout()->setContentsMargins(0, 0, 0, 0);
     const QString skin = Skins::currentSkin() + QStringLiteral("Main");
-    if (Skins::isKnown(skin))
+    if (FSpec.viewSkin && Skins::isKnown(skin))
         Skins::applyTo(pcAtencion, skin);
     if (FSpec.hideEditWhenLocked && btEditar && dmLocal->InactivarEditar() == QLatin1String("S"))
         showButton(btEditar, false);
@@ -698,7 +737,7 @@ void CareEventForm::acEditarExecute()
     StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
                       QStringLiteral("NovedadId=") + QString::number(FNovedadId), QStringLiteral("Operacion=1")};
     QPointer<CareEventForm> self(this);
-    OpenNewForm(FSpec.library, FSpec.className, &params,
+    OpenNewForm(FSpec.editLibrary.isEmpty() ? FSpec.library : FSpec.editLibrary, FSpec.className, &params,
                 [self](QObject* s, StringList& r) {
                     if (self)
                         self->AtencionEditFinish(s, r);
@@ -759,7 +798,8 @@ void CareEventForm::acImprimirExecute(int ATag)
     });
     print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
     if (!FSpec.printMethod.isEmpty()) {
-        TTCPClientCall call(*dmLocal->svrCont, FSpec.printMethod, FSpec.serverClass);
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.printMethod,
+                            FSpec.printClass.isEmpty() ? FSpec.serverClass : FSpec.printClass);
         addCallParams(call.client(), FSpec.printParams);
         bool first = true;
         for (const CareResult& r : FSpec.printResults) {
@@ -774,6 +814,40 @@ void CareEventForm::acImprimirExecute(int ATag)
     PrintBinding binding{.code = FSpec.reportCode};
     for (const CareReportData& d : FSpec.reportDataSets)
         binding.datasets.append({.userName = d.name, .dataset = d.dataset});
+    PrintActionOptions options;
+    options.canDesign = [this] { return right(QStringLiteral("DSG")); };
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
+
+void CareEventForm::acImpOrdenExecute(int ATag)
+{
+    TdmPrint print(this);
+    auto close = FormHelpers::ScopeExit([this] {
+        if (dmLocal->svrCont)
+            dmLocal->svrCont->CloseConexion();
+    });
+    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    TClientDataSet* detalle = dataset(QStringLiteral("tbDetalle"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPlanManejoDetImpr"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        // Each order row shows its product, description and specialty as it arrives.
+        auto keep = std::exchange(detalle->BeforePost, orderRowBeforePost);
+        auto restore = FormHelpers::ScopeExit([&] { detalle->BeforePost = std::move(keep); });
+        detalle->SetIndexFieldNames(QString());
+        call->getDataSet(detalle, dataset(QStringLiteral("tbPlanFld")), QString(), true, true);
+        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false, true);
+    }
+    if (detalle->Active() && detalle->FindField(QStringLiteral("NovedadId")) && detalle->FindField(QStringLiteral("GrupoSerId")))
+        detalle->SetIndexFieldNames(QStringLiteral("NovedadId;GrupoSerId"));
+    TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
+    const PrintBinding binding{.code = FSpec.ordersReportCode,
+                               .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = kIngreso},
+                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                                            {.userName = QStringLiteral("Novedad"), .dataset = QStringLiteral("tbNovedad")},
+                                            {.userName = QStringLiteral("Atencion"), .dataset = kAtencion},
+                                            {.userName = QStringLiteral("Detalle"), .dataset = QStringLiteral("tbDetalle")}}};
     PrintActionOptions options;
     options.canDesign = [this] { return right(QStringLiteral("DSG")); };
     runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
@@ -805,11 +879,9 @@ QString CareEventForm::DiagnosticoPpalPropertiesValidate(QWidget* ACombo, const 
     for (const CareDiagnosis& d : FSpec.diagnoses)
         if (d.combo == ACombo->objectName())
             labelName = d.label;
-    if (auto* label = findChild<Label*>(labelName))
+    if (auto* label = findChild<Label*>(labelName); label && FSpec.clearDiagnosisLabel)
         label->setText(QString());
-    CodeCheck check = diagnosisCheck(ACombo->objectName());
-    check.labelObject = labelName;
-    check.labelField = QStringLiteral("NombreDiag");
+    CodeCheck check = diagnosisNameCheck(ACombo->objectName(), labelName);
     if (FSpec.notificationReminder)
         check.after = [](TClientDataSet& reply, DataEditor&) {
             TField* tipo = reply.FindField(QStringLiteral("TipoNotId"));

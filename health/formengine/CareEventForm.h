@@ -14,7 +14,9 @@
 //   dbHoraAtn       the attention date-time (FechaAtn of the record row through dsNovedad);
 //                   the member places it among its controls
 //   actions         acEditar, acImprimir (Tag 0), acPreliminar (1), acDiseno (2),
-//                   acResponsable, acHistoria, acLaboratorio, acCopiarUltEvol in acManager
+//                   acImpOrden (0), acPreOrden (1) (the orders' print, with the table's
+//                   ordersReportCode), acResponsable, acHistoria, acLaboratorio,
+//                   acCopiarUltEvol in acManager
 // A member derives, passes its table, builds its pages in its constructor (addPage, its
 // own actions through addAction) and overrides the hooks below; the steps themselves
 // keep the names the clinical forms use (CrearRegistroNuevo, ModificarRegistro, ...),
@@ -79,6 +81,7 @@ public:
     void acResponsableExecute();
     bool acResponsableEnabled() const;
     void acImprimirExecute(int ATag);
+    void acImpOrdenExecute(int ATag);
     void acCopiarUltEvolExecute();
     // The check of a typed diagnosis code (ACombo is one of the table's diagnosis boxes):
     // "" when accepted, else the editor's error text. Never raises.
@@ -109,6 +112,8 @@ public:
     Action* acImprimir = nullptr;
     Action* acPreliminar = nullptr;
     Action* acDiseno = nullptr;
+    Action* acImpOrden = nullptr;
+    Action* acPreOrden = nullptr;
     Action* acResponsable = nullptr;
     Action* acHistoria = nullptr;
     Action* acLaboratorio = nullptr;
@@ -120,6 +125,7 @@ public:
     ToolBar* mnAtencion = nullptr;
     QToolButton* btEditar = nullptr;
     QToolButton* btImprimir = nullptr;
+    QToolButton* btImpOrden = nullptr;
     QWidget* pnDatos = nullptr;
     PageControl* pcAtencion = nullptr;
     TabSheet* tsAtencion = nullptr;
@@ -139,7 +145,10 @@ protected:
     // --- Hooks of the member's content ---
     // The form's own data module (a ClinicalDataModule the form owns).
     virtual ClinicalDataModule* createDataModule() = 0;
-    // After the opening call's results are read, before the mode's step.
+    // The member's own lines of the opening parameters (after the template's).
+    virtual void readMemberParams(const StringList& AParams) { (void)AParams; }
+    // Just before the opening call; after its results are read, before the mode's step.
+    virtual void beforeOpeningCall() {}
     virtual void afterOpeningCall() {}
     // The care programme's row of a new record (CarePrefill::ProgramDefaults).
     virtual void memberProgramDefaults(TClientDataSet& APrograma) { (void)APrograma; }

@@ -161,21 +161,27 @@ struct CareEventSpec {
     QString className{};      // the registered class, also the "Formulario" of getHistoriaData
     QString caption{};
     QString library{};        // the program rights are asked on; the library of the edit copy
+    QString editLibrary{};    // the edit copy's library when it is another one
     int defaultFormId = 0;    // "FormId" when the opening lines give none
 
     // --- Opening, loading, saving, printing (THospital) ---
     QString serverClass = QStringLiteral("THospital");
-    QString openMethod{};                 // IngresoId, NovedadId
+    QString openMethod{};                 // IngresoId, NovedadId unless openParams says
+    SpecList<CareParam> openParams{};     // in order; empty: IngresoId, NovedadId
     SpecList<CareResult> openResults{};
     QString loadMethod{};                 // IngresoId, NovedadId; first result: "DatosForm" rows
     SpecList<CareMerge> loadMerges{};
     QString saveMethod{};
     SpecList<CareParam> saveParams{};     // in order; first result: the saved record row
     QString printMethod{};                // empty: the record prints without a call of its own
+    QString printClass{};                 // the print call's server class; empty: serverClass
     SpecList<CareParam> printParams{};    // in order
     SpecList<CareResult> printResults{};  // Table rows read from the print call
     QString reportCode{};
     SpecList<CareReportData> reportDataSets{};   // in the report's order
+    // The orders of the record (getPlanManejoDetImpr: the order rows, "Empresa"), printed
+    // with this report ("PATIENTADMISSIONORDN"); empty: no orders print.
+    QString ordersReportCode{};
     QString copyMethod{};                 // the copy of the last record (IngresoId, FormId); empty: none
     QString copyQuestion{};
 
@@ -188,6 +194,7 @@ struct CareEventSpec {
     QStringList responsableStates{};      // admission states enabling co-responsibility; empty: none
     bool hideEditWhenLocked = true;       // view mode hides the edit button once the lock has run out
     bool notificationReminder = true;     // a diagnosis flagged TipoNotId 1 reminds of its notification
+    bool clearDiagnosisLabel = true;      // a diagnosis' name is emptied before its code is checked
     SpecList<CareRight> rights{};         // in the order asked
     SpecList<CareRequired> required{};    // the template's required fields, in order
     SpecList<CareDiagnosis> diagnoses{};  // looked up as typed and checked on leaving
@@ -199,9 +206,11 @@ struct CareEventSpec {
     bool registroPage = true;             // the page " Registro " (view mode)
     bool patientHeader = true;            // lbPaciente
     bool autosave = false;                // a new record keeps a draft (see CareEventForm)
+    bool viewSkin = true;                 // view mode takes the skin's "Main" variant
     QString focusControl{};               // focused first in new and modify modes
     // The view toolbar's actions in order; a name starting with "|" begins a group.
-    // "acImprimir" stands for the print button with its drop-down (print, preview, design).
+    // "acImprimir" stands for the print button with its drop-down (print, preview, design),
+    // "acImpOrden" for the orders' (print, preview).
     QStringList toolbar{};
 
     ~CareEventSpec();

@@ -66,7 +66,8 @@ QString stayText(const QDateTime& from, const QDateTime& to)
 
 } // namespace
 
-ClinicalDataModule::ClinicalDataModule(QObject* AOwner) : ModuleData(AOwner)
+ClinicalDataModule::ClinicalDataModule(QObject* AOwner, const ClinicalModuleTexts& ATexts)
+    : ModuleData(AOwner), FTexts(ATexts)
 {
     tbEmpresa = addDataSet({.name = QStringLiteral("tbEmpresa")});
     tbNovedad = addDataSet({.name = QStringLiteral("tbNovedad")});
@@ -88,7 +89,31 @@ QString ClinicalDataModule::getNombreEdadMin(const QDateTime& FechaEnt, const QD
     return AgeMath::shortAgeText(FechaNac, FechaEnt, AgeMath::AgeFormat::ShortYMUpper, true);
 }
 
+QString ClinicalDataModule::ageText(const QDateTime& FechaEnt, const QDateTime& FechaNac) const
+{
+    if (!FechaEnt.isValid() || !FechaNac.isValid())
+        return QString();
+    return AgeMath::ageText(FechaNac, FechaEnt, FTexts.longAge);
+}
+
+QString ClinicalDataModule::shortAgeText(const QDateTime& FechaEnt, const QDateTime& FechaNac) const
+{
+    if (!FechaEnt.isValid() || !FechaNac.isValid())
+        return QString();
+    return AgeMath::shortAgeText(FechaNac, FechaEnt, FTexts.shortAge, FTexts.shortAgeCompletedMonths);
+}
+
 void ClinicalDataModule::admissionRowBeforePost(TClientDataSet& ds)
+{
+    admissionRow(ds, ClinicalModuleTexts{}, nullptr);
+}
+
+void ClinicalDataModule::computeAdmissionRow(TClientDataSet& ds) const
+{
+    admissionRow(ds, FTexts, tbNovedad);
+}
+
+void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTexts& texts, TClientDataSet* novedad)
 {
     const QDateTime now = naive::now();
 
@@ -98,14 +123,23 @@ void ClinicalDataModule::admissionRowBeforePost(TClientDataSet& ds)
             const QDateTime nac = dateOf(ds, QStringLiteral("FechaNac"));
             const QDateTime ent = dateOf(ds, QStringLiteral("FechaEnt"));
             setInt(ds, QStringLiteral("EdadAA"), AgeMath::wholeYears(nac, ent));
-            // An open admission ages with the clock; a closed one stops at its discharge.
             QDateTime ref = ent;
-            if (positiveDate(ds, QStringLiteral("FechaSal")))
-                ref = dateOf(ds, QStringLiteral("FechaSal"));
-            if (textOf(ds, QStringLiteral("Estado")) == QLatin1String("AC"))
-                ref = now;
-            setText(ds, QStringLiteral("Edad"), getNombreEdad(ref, nac));
-            setText(ds, QStringLiteral("EdadMin"), getNombreEdadMin(ref, nac));
+            if (texts.ageAt == ClinicalModuleTexts::AgeAt::AdmissionState) {
+                // An open admission ages with the clock; a closed one stops at its discharge.
+                if (positiveDate(ds, QStringLiteral("FechaSal")))
+                    ref = dateOf(ds, QStringLiteral("FechaSal"));
+                if (textOf(ds, QStringLiteral("Estado")) == QLatin1String("AC"))
+                    ref = now;
+            } else if (novedad && novedad->Active() && !novedad->IsEmpty()
+                       && positiveDate(*novedad, QStringLiteral("FechaAtn"))) {
+                // The record read before the admission: its date of care.
+                ref = dateOf(*novedad, QStringLiteral("FechaAtn"));
+            }
+            if (ref.isValid()) {
+                setText(ds, QStringLiteral("Edad"), AgeMath::ageText(nac, ref, texts.longAge));
+                setText(ds, QStringLiteral("EdadMin"),
+                        AgeMath::shortAgeText(nac, ref, texts.shortAge, texts.shortAgeCompletedMonths));
+            }
         }
         const QString sexo = textOf(ds, QStringLiteral("SexoMF"));
         setText(ds, QStringLiteral("SexoCalc"),
@@ -198,6 +232,16 @@ void ClinicalDataModule::admissionListAfterOpen(TClientDataSet& ds)
 
 void ClinicalDataModule::attachmentRowBeforePost(TClientDataSet& ds)
 {
+    attachmentRow(ds, ClinicalModuleTexts{});
+}
+
+void ClinicalDataModule::computeAttachmentRow(TClientDataSet& ds) const
+{
+    attachmentRow(ds, FTexts);
+}
+
+void ClinicalDataModule::attachmentRow(TClientDataSet& ds, const ClinicalModuleTexts& texts)
+{
     if (has(ds, QStringLiteral("Extension"))) {
         const QString name = textOf(ds, QStringLiteral("NombreArc"));
         const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
@@ -205,11 +249,13 @@ void ClinicalDataModule::attachmentRowBeforePost(TClientDataSet& ds)
         const QString ext = dot > slash ? name.mid(dot + 1) : QString();
         setText(ds, QStringLiteral("Extension"), ext.isEmpty() ? QStringLiteral("def") : ext);
     }
-    if (has(ds, QStringLiteral("TamanoCalc"))) {
+    const bool withName = texts.attachmentText == ClinicalModuleTexts::AttachmentText::NameWithSize;
+    const QString target = withName ? QStringLiteral("NombreCalc") : QStringLiteral("TamanoCalc");
+    if (has(ds, target)) {
         const double bytes = numberOf(ds, QStringLiteral("Tamano"));
-        setText(ds, QStringLiteral("TamanoCalc"),
-                bytes >= 1200000.0 ? QStringLiteral(" (%1 MB)").arg(roundHalfEven(bytes / 1024.0 / 1024.0))
-                                   : QStringLiteral(" (%1 KB)").arg(roundHalfEven(bytes / 1024.0)));
+        const QString size = bytes >= 1200000.0 ? QStringLiteral(" (%1 MB)").arg(roundHalfEven(bytes / 1024.0 / 1024.0))
+                                                : QStringLiteral(" (%1 KB)").arg(roundHalfEven(bytes / 1024.0));
+        setText(ds, target, withName ? textOf(ds, QStringLiteral("NombreArc")) + size : size);
     }
 }
 

@@ -40,7 +40,17 @@
 // Rows posted to a dataset hooked on admissionRowBeforePost are computed at once; a form
 // editing an admission row it changed by code (a patient copied in) puts it in edit and
 // calls admissionRowBeforePost(*row) itself.
+//
+// The clinical modules write their age and attachment texts each its own way; a module
+// gives its own ClinicalModuleTexts to the base, and its rows are computed through
+// computeAdmissionRow / computeAttachmentRow (the static handlers keep the admission
+// module's texts):
+//
+//   TdmClinicalRecordForms(QObject* o) : ClinicalDataModule(o, {.longAge = AgeFormat::YearsMonthsDays, ...})
+//   addDataSets({{.name = "tbIngreso", .beforePost = [this](TClientDataSet& ds) { computeAdmissionRow(ds); }}});
+
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "health/common/AgeMath.h"
 
 #include <QDateTime>
 #include <QList>
@@ -49,11 +59,36 @@
 class TClientDataSet;
 class TFieldDef;
 
+// What differs between the clinical modules' data modules.
+struct ClinicalModuleTexts {
+    AgeMath::AgeFormat longAge = AgeMath::AgeFormat::ShortYMDUpper;   // "Edad"
+    AgeMath::AgeFormat shortAge = AgeMath::AgeFormat::ShortYMUpper;   // "EdadMin"
+    // The short text counts completed months (corrected by the day); otherwise the
+    // months begun, so a month whose day has not come yet already counts (up to 12).
+    bool shortAgeCompletedMonths = true;
+    enum class AgeAt {
+        // An open admission ("AC") ages with the clock, a discharged one stops at
+        // FechaSal, any other at FechaEnt.
+        AdmissionState,
+        // FechaEnt; once the record row (tbNovedad) is open with a FechaAtn above 0,
+        // that date of care.
+        CareDate,
+    };
+    AgeAt ageAt = AgeAt::AdmissionState;
+    enum class AttachmentText {
+        Size,           // TamanoCalc = " (n KB)"
+        NameWithSize,   // NombreCalc = NombreArc + " (n KB)"
+    };
+    AttachmentText attachmentText = AttachmentText::Size;
+};
+
 class ClinicalDataModule : public ModuleData {
     Q_OBJECT
 public:
-    explicit ClinicalDataModule(QObject* AOwner = nullptr);
+    explicit ClinicalDataModule(QObject* AOwner = nullptr, const ClinicalModuleTexts& ATexts = {});
     ~ClinicalDataModule() override;
+
+    const ClinicalModuleTexts& texts() const { return FTexts; }
 
     // The server's date and time read when the form opened; invalid while unknown.
     QDateTime FFechaSys;
@@ -68,6 +103,9 @@ public:
     static QString getNombreEdad(const QDateTime& FechaEnt, const QDateTime& FechaNac);
     // The short age "%dA %dM" (completed years and months). Empty as above.
     static QString getNombreEdadMin(const QDateTime& FechaEnt, const QDateTime& FechaNac);
+    // The same texts in the module's own patterns.
+    QString ageText(const QDateTime& FechaEnt, const QDateTime& FechaNac) const;
+    QString shortAgeText(const QDateTime& FechaEnt, const QDateTime& FechaNac) const;
 
     // --- Computed fields ---
     // Fills the client-side fields of the dataset's current admission row (Edad,
@@ -83,6 +121,10 @@ public:
     // (" (n MB)" from 1,200,000 bytes, else " (n KB)", rounded half to even) of the
     // current attachment row (BeforePost).
     static void attachmentRowBeforePost(TClientDataSet& DataSet);
+    // The two handlers above with the module's texts (the reference date of the ages,
+    // the attachment's text), for the module's datasets.
+    void computeAdmissionRow(TClientDataSet& DataSet) const;
+    void computeAttachmentRow(TClientDataSet& DataSet) const;
 
     // --- Field templates: client-side fields appended to a result by getDataSet ---
     static QList<TFieldDef> ingresoFldFields();     // admission rows
@@ -103,6 +145,10 @@ public:
     QString InactivarEditar() const;
 
 private:
+    static void admissionRow(TClientDataSet& DataSet, const ClinicalModuleTexts& ATexts, TClientDataSet* ANovedad);
+    static void attachmentRow(TClientDataSet& DataSet, const ClinicalModuleTexts& ATexts);
+
+    ClinicalModuleTexts FTexts;
     // Minutes the company allows and the record's base time; false when the lock does
     // not apply.
     bool lockTerms(double& minutes, QDateTime& base) const;

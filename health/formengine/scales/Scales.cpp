@@ -1,5 +1,6 @@
 #include "health/formengine/scales/Scales.h"
 
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Formats.h"
 
 #include <cmath>
@@ -8,10 +9,28 @@ namespace Scales {
 
 double bodyMassIndex(double weightKg, double heightCm)
 {
-    if (!(weightKg > 0) || !(heightCm > 0))
+    if (!(weightKg > 0) || !(heightCm > 0) || !Currency::fits(weightKg) || !Currency::fits(heightCm))
         return 0;
-    // The default rounding mode takes halves to the even neighbour.
-    return std::nearbyint(weightKg / (heightCm * heightCm / 10000) * 100) / 100;
+    // With w and h in ten-thousandths: BMI x 100 = w x 10^10 / h^2, exactly.
+    const __int128 w = Currency::fromDouble(weightKg).raw();
+    const __int128 h = Currency::fromDouble(heightCm).raw();
+    if (w <= 0 || h <= 0)
+        return 0;
+    const __int128 num = w * __int128(10000000000LL);
+    const __int128 den = h * h;
+    __int128 q = num / den;
+    const __int128 twice = (num % den) * 2;
+    if (twice > den || (twice == den && q % 2 != 0))
+        ++q;
+    return static_cast<double>(q) / 100;
+}
+
+ObstetricCounts obstetricCounts(const ObstetricHistory& h)
+{
+    if (!h.normales || !h.cesareas || !h.abortos || !h.ectopicos || !h.mortinatos || !h.muertos)
+        return {};
+    return {*h.normales + *h.cesareas + *h.abortos + *h.ectopicos + *h.mortinatos,
+            *h.normales + *h.cesareas - *h.muertos - *h.mortinatos};
 }
 
 ScaleResult sumScore(const QStringList& answers, std::span<const ScoreBand> bands)

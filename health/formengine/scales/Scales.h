@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 struct ScaleResult {
@@ -27,7 +28,22 @@ namespace Scales {
 
 // Body-mass index of the clinical forms: weight (kg) / (height (cm)^2 / 10000),
 // rounded to two decimals with halves to the even neighbour; 0 unless both are above 0.
+// Worked out in exact decimals from the measures taken to four decimals, so a value
+// that is exactly half a hundredth rounds as written.
 double bodyMassIndex(double weightKg, double heightCm);
+
+// The obstetric history's counts: gestations = normal births + caesareans + abortions
+// + ectopic + stillbirths; live births = normal births + caesareans - births dead -
+// stillbirths. A count that is missing (an empty or unreadable box) makes both 0.
+struct ObstetricHistory {
+    std::optional<double> normales, cesareas, abortos, ectopicos, mortinatos, muertos;
+};
+struct ObstetricCounts {
+    double gestaciones = 0;
+    double vivos = 0;
+    bool operator==(const ObstetricCounts&) const = default;
+};
+ObstetricCounts obstetricCounts(const ObstetricHistory& h);
 
 // A score that adds the codes of its answers (texts holding numbers) and classes the
 // sum by bands, in the bands' order. Any answer missing or not a number: not valid.

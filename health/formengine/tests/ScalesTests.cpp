@@ -29,9 +29,28 @@ TEST(Scales, BodyMassIndexRoundsToTwoDecimalsAndNeedsBothMeasures)
         double weight, height, bmi;
     } cases[] = {
         {20, 110, 16.53}, {70, 175, 22.86}, {3.2, 50, 12.8}, {80, 0, 0}, {0, 170, 0}, {-5, 170, 0}, {70, -1, 0},
+        // Exactly half a hundredth, which binary fractions put on either side of it.
+        {25.8432, 160, 10.10}, {26.0224, 160, 10.16},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Scales::bodyMassIndex(c.weight, c.height), c.bmi) << c.weight << " / " << c.height;
+}
+
+TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
+{
+    using O = std::optional<double>;
+    const struct {
+        Scales::ObstetricHistory history;   // normales, cesareas, abortos, ectopicos, mortinatos, muertos
+        Scales::ObstetricCounts counts;
+    } cases[] = {
+        {{2, 1, 1, 0, 1, 1}, {5, 1}},
+        {{0, 0, 0, 0, 0, 0}, {0, 0}},
+        {{2, O(), 1, 0, 1, 1}, {0, 0}},  // an emptied box
+    };
+    for (const auto& c : cases) {
+        const Scales::ObstetricCounts got = Scales::obstetricCounts(c.history);
+        EXPECT_EQ(got, c.counts) << got.gestaciones << " " << got.vivos;
+    }
 }
 
 TEST(Scales, ASumScoreNeedsEveryAnswerAndClassesTheSumByItsBands)
