@@ -157,15 +157,42 @@ function(quorla_add_module)
   set_property(GLOBAL APPEND PROPERTY QUORLA_MODULE_TARGETS ${A_NAME})
 endfunction()
 
+# Report designs a module prints with (.qrep files), copied into Reportes/ beside the
+# program whenever they change, so the program and its demo find them.
+function(quorla_add_reports target)
+  set(outs "")
+  foreach(src ${ARGN})
+    get_filename_component(name ${src} NAME)
+    set(out ${QUORLA_PROGRAM_DIR}/Reportes/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORLA_PROGRAM_DIR}/Reportes
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+      DEPENDS ${src} VERBATIM)
+    list(APPEND outs ${out})
+  endforeach()
+  if(outs)
+    add_custom_target(${target}_reports ALL DEPENDS ${outs})
+    add_dependencies(${target} ${target}_reports)
+  endif()
+endfunction()
+
 # One GoogleTest executable per library or module, registered with CTest and run
 # headless. testing/testmain gives it a main() with a QApplication.
+#
+# MODULE names the plug-in module a module's tests load: it is built first, and the
+# libraries in LINKS stay in the test's process even when the test itself uses none of
+# them (the module loads from the test's own program folder, where they do not lie).
 function(quorla_add_tests)
   if(NOT QUORLA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "NAME;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TIMEOUT;MODULE" "SOURCES;LINKS" ${ARGN})
   add_executable(${A_NAME} ${A_SOURCES})
   _quorla_common(${A_NAME})
+  if(A_MODULE)
+    add_dependencies(${A_NAME} ${A_MODULE})
+    target_link_options(${A_NAME} PRIVATE LINKER:--no-as-needed)
+  endif()
   target_link_libraries(${A_NAME} PRIVATE QuorlaTestMain ${A_LINKS} GTest::gtest GTest::gmock Qt6::Test)
   set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUORLA_TESTS_DIR})
   add_test(NAME ${A_NAME} COMMAND ${A_NAME})
@@ -181,17 +208,21 @@ function(quorla_add_subdirectories)
   foreach(d ${ARGN})
     if(EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeLists.txt)
       add_subdirectory(${d})
+      set_property(GLOBAL APPEND PROPERTY QUORLA_ADDED_DIRS ${d})
     endif()
   endforeach()
 endfunction()
 
-# Business areas hold one directory per module; each is picked up when it has a CMakeLists.txt.
+# Business areas hold one directory per module; each is picked up when it has a
+# CMakeLists.txt, in name order, unless it was added before (an area's shared libraries,
+# which the modules named before them alphabetically need).
 function(quorla_add_area_subdirectories)
+  get_property(added GLOBAL PROPERTY QUORLA_ADDED_DIRS)
   foreach(area ${ARGN})
     file(GLOB subs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${area}/*)
     list(SORT subs)
     foreach(d ${subs})
-      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d} AND EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeLists.txt)
+      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d} AND EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeLists.txt AND NOT d IN_LIST added)
         add_subdirectory(${d})
       endif()
     endforeach()

@@ -600,16 +600,19 @@ private:
                     defs.Add(m_names[size_t(c)], TFieldType(m_types[size_t(c)]), m_sizes[size_t(c)], false);
                     m_map[size_t(c)] = c;
                 }
+                // The client's own fields; one the server already sends keeps the server's column.
                 if (TClientDataSet* extra = m_t.targetFld) {
                     if (extra->FieldDefs().Count() > 0) {
                         for (int i = 0; i < extra->FieldDefs().Count(); ++i) {
                             const TFieldDef& x = extra->FieldDefs()[i];
-                            defs.Add(x.Name(), x.DataType(), x.Size(), false);
+                            if (defs.IndexOf(x.Name()) < 0)
+                                defs.Add(x.Name(), x.DataType(), x.Size(), false);
                         }
                     } else {
                         for (int i = 0; i < extra->FieldCount(); ++i) {
                             const TField* f = extra->Fields(i);
-                            defs.Add(f->FieldName(), f->DataType(), f->Size(), false);
+                            if (defs.IndexOf(f->FieldName()) < 0)
+                                defs.Add(f->FieldName(), f->DataType(), f->Size(), false);
                         }
                     }
                 }

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -14,11 +16,13 @@ struct Entry {
     FormFactory factory;
     QString origin;
     unsigned marks = 0;
+    int order = 0;   // registrations before this one
 };
 
 struct Registry {
     std::mutex mutex;
     QHash<QString, Entry> byUpperName;
+    int registered = 0;
     QList<FormRegistry::Conflict> conflicts;
 };
 
@@ -55,7 +59,7 @@ bool FormRegistry::registerClass(const QString& className, FormFactory factory, 
         r.conflicts.append({className, it->origin, origin});
         return false;
     }
-    r.byUpperName.insert(key, Entry{className, std::move(factory), origin, marks});
+    r.byUpperName.insert(key, Entry{className, std::move(factory), origin, marks, r.registered++});
     return true;
 }
 
@@ -122,10 +126,13 @@ QStringList FormRegistry::classNames()
 {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    QStringList names;
+    QList<const Entry*> entries;
     for (const Entry& e : std::as_const(r.byUpperName))
-        names << e.name;
-    names.sort(Qt::CaseInsensitive);
+        entries << &e;
+    std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    QStringList names;
+    for (const Entry* e : std::as_const(entries))
+        names << e->name;
     return names;
 }
 

@@ -199,3 +199,13 @@ void CardView::mouseDoubleClickEvent(QMouseEvent* e)
     if (OnDblClick && indexAt(e->position().toPoint()).isValid())
         widgets_detail::runGuarded([&] { OnDblClick(); });
 }
+
+void CardView::paintEvent(QPaintEvent* e)
+{
+    QListView::paintEvent(e);
+    if (NoDataText.isEmpty() || (m_model && m_model->rowCount() > 0))
+        return;
+    QPainter p(viewport());
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawText(viewport()->rect(), Qt::AlignCenter, NoDataText);
+}

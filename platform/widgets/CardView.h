@@ -47,6 +47,8 @@ public:
 
     // Style of a card by its row of the dataset model (nullptr: the default look).
     std::function<CellStyle*(int sourceRow)> OnGetCardStyle;
+    // Shown in the middle of the view while it has no cards (empty: nothing).
+    QString NoDataText;
     std::function<void()> OnDblClick;
 
     // The text of a card's lines.
@@ -55,6 +57,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void syncFromCursor();

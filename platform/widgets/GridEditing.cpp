@@ -347,6 +347,20 @@ QWidget* GridView::activeEditor() const
     return i.isValid() ? indexWidget(i) : nullptr;
 }
 
+bool GridView::postEditor()
+{
+    QWidget* editor = activeEditor();
+    if (!editor)
+        return true;
+    commitData(editor);
+    if (m_editRefused) {
+        editor->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void GridView::reportEditError(const QString& message)
 {
     m_editRefused = true;

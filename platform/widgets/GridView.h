@@ -325,6 +325,9 @@ public:
     bool editFocusedCell();
     // The editor open in the grid, or nullptr.
     QWidget* activeEditor() const;
+    // Posts the value of a cell editor left open (a save pressed while typing) and closes
+    // it; false, the editor staying open with what was typed, when the value is refused.
+    bool postEditor();
     // Toggles a check cell and posts it; false when refused.
     bool toggleCheck(int sourceRow, GridColumn* column);
     // Writes a cell's value through the dataset and posts it (the dataset's rules apply);

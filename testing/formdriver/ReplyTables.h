@@ -94,6 +94,16 @@ inline QVariantList rowOf(const QStringList& columns, const QVariantMap& values)
     return row;
 }
 
+// A table object whose rows name only the values they hold (the rest null):
+//   rowsJson({"IngresoId:I", "NombreBen"}, {{{"IngresoId", 1520}}})
+inline QByteArray rowsJson(const QStringList& columns, const QList<QVariantMap>& rows)
+{
+    QList<QVariantList> values;
+    for (const QVariantMap& r : rows)
+        values << rowOf(columns, r);
+    return tableJson(columns, values);
+}
+
 // The rows of a table object the client sent (a request parameter), as field -> value.
 inline QList<QVariantMap> tableRows(const QString& tableJson)
 {

@@ -171,30 +171,9 @@ protected:
             picklists::installDouble(QString::fromLatin1(cls), marks);
     }
 
-    // The signed-in user, in the session row too.
-    void sessionUser(int id)
-    {
-        dm->svrParams().setValue(QStringLiteral("UsuarioId"), QString::number(id));
-        TClientDataSet* s = dm->tbSession;
-        s->Close();
-        s->FieldDefs().Clear();
-        s->FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
-        s->FieldDefs().Add(QStringLiteral("UsuarioId"), ftInteger);
-        s->CreateDataSet();
-        s->AppendRecord({1, id});
-    }
-
     TfrmBase* openHub()
     {
         return open(QStringLiteral("TfrmPatientAdmissionIngr"), {QStringLiteral("IngresoId=1520")});
-    }
-
-    // An action's state after its enabling rule ran.
-    static bool enabled(QObject* form, const char* action)
-    {
-        auto* actions = form->findChild<ActionList*>(QStringLiteral("acManager"));
-        actions->updateNow();
-        return actions->find(QString::fromLatin1(action))->isEnabled();
     }
 
     static TreeList* tree(QObject* hub) { return at<TreeList>(hub, "tvHistoria"); }

@@ -26,14 +26,6 @@
 #include <ostream>
 #include <string>
 
-// Readable texts in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace padm {
 
 namespace fd = formdriver;
@@ -44,18 +36,7 @@ inline constexpr const char* kLibrary = "PATIENTADMISSION.BPL";
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-// A table object whose rows name only the values they hold (the rest null).
-inline QByteArray rowsJson(const QStringList& columns, const QList<QVariantMap>& rows)
-{
-    QList<QVariantList> values;
-    for (const QVariantMap& r : rows) {
-        QVariantList row;
-        for (const QString& c : columns)
-            row << r.value(c.section(QLatin1Char(':'), 0, 0));
-        values << row;
-    }
-    return formdriver::tableJson(columns, values);
-}
+using formdriver::rowsJson;
 inline QByteArray table(const QString& name, const QStringList& columns, const QList<QVariantMap>& rows,
                         Reply reply = {})
 {
@@ -200,67 +181,6 @@ protected:
 
     // The admission record opened as the list opens it (a tab with those lines).
     TfrmBase* openRecord(const QStringList& lines) { return open(QStringLiteral("TfrmPatientAdmissionEdit"), lines); }
-
-    template <class T = QWidget>
-    static T* at(QObject* form, const char* name)
-    {
-        return fd::find<T>(form, QString::fromLatin1(name));
-    }
-    static TClientDataSet* dataset(QObject* form, const char* name)
-    {
-        return form->findChild<TClientDataSet*>(QString::fromLatin1(name));
-    }
-    static QString text(TClientDataSet* ds, const char* field)
-    {
-        return ds->FieldByName(QString::fromLatin1(field))->AsString();
-    }
-
-    // Types a value into an editor as a user does and leaves it: the editor's own
-    // validation runs. Returns the refusal's text ("" = accepted).
-    static QString typeInto(QObject* form, const char* name, const QVariant& value)
-    {
-        DataEditor* e = DataEditor::of(at(form, name));
-        e->setEditValue(value);
-        e->setEditModified(true);
-        try {
-            e->postEditValue();
-        } catch (const AppError& err) {
-            return err.message();
-        }
-        return {};
-    }
-    // Chooses the item holding the value in an image combo, as the user does.
-    static QString choose(QObject* form, const char* name, const QString& value)
-    {
-        auto* combo = at<ImageComboBox>(form, name);
-        const int i = combo->Items().indexOfValue(value);
-        if (i < 0)
-            throw std::runtime_error("no item " + value.toStdString() + " in " + name);
-        combo->setCurrentIndex(i);
-        try {
-            combo->postEditValue();
-        } catch (const AppError& err) {
-            return err.message();
-        }
-        return {};
-    }
-    static QStringList items(QObject* form, const char* name)
-    {
-        auto* combo = at<ImageComboBox>(form, name);
-        QStringList out;
-        for (int i = 0; i < combo->Items().Count(); ++i)
-            out << combo->Items()[i].Description;
-        return out;
-    }
-    // Presses "&Aceptar"; the refusal's text, or "" when the record was saved.
-    QString accept(QObject* form)
-    {
-        const int before = int(messages.texts().size());
-        fd::clickButton(form, QStringLiteral("btAceptar"));
-        fd::processEvents();
-        const QStringList all = messages.texts();
-        return int(all.size()) > before ? all.back() : QString();
-    }
 
     ManualClock clock{dateTime(2024, 3, 1, 8, 0)};
     ScopedClock scopedClock{clock};

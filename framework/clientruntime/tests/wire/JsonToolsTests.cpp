@@ -143,6 +143,14 @@ TEST(TableObject, ExistingFieldsAndExtraDefinitions)
     EXPECT_EQ(created.FieldCount(), 2);
     EXPECT_EQ(created.Fields(1)->FieldName(), "Marca");
     EXPECT_TRUE(created.IsEmpty());
+
+    // An extra definition the server's columns already have: the server's column stays.
+    extra.FieldDefs().Add("Resultado", ftMemo);
+    TClientDataSet both;
+    load(R"({"table":[["A",3,0],["RESULTADO",1,250]],"data":[[1,"10.8"]]})", both, true, &extra);
+    EXPECT_EQ(both.FieldCount(), 3);
+    EXPECT_EQ(both.FieldByName("Resultado")->Size(), 250);
+    EXPECT_EQ(both.FieldByName("Resultado")->AsString(), "10.8");
 }
 
 TEST(TableObject, MalformedTablesAreRefused)
