@@ -13,6 +13,7 @@
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -246,6 +247,17 @@ TabSheet* CareEventForm::addPage(const QString& AName, const QString& ACaption)
     auto* sheet = new TabSheet(AName, ACaption);
     pcAtencion->insertTab(pcAtencion->indexOf(tsAtencion), sheet, ACaption);
     return sheet;
+}
+
+void CareEventForm::buildPages(const RecordLayout& ALayout)
+{
+    // The layout appends its pages: " Registro " is taken out meanwhile and put back last.
+    const bool registroShown = tsAtencion->TabVisible();
+    const QString caption = tsAtencion->Caption();
+    pcAtencion->removeTab(pcAtencion->indexOf(tsAtencion));
+    ALayout.build(pcAtencion);
+    pcAtencion->addTab(tsAtencion, caption);
+    tsAtencion->setTabVisible(registroShown);
 }
 
 void CareEventForm::buildToolbar()
@@ -670,6 +682,7 @@ void CareEventForm::btAceptarClick()
         ValidarDatosEntrada();
         TClientDataSet* datos = dataset(kDatosForm);
         TFormUtil::generarDataForm(this, datos);
+        beforeSave();
         if (attentionTimeEditable() && dbHoraAtn->Value().isValid()) {
             FFechaIni = dbHoraAtn->Value();
             FFechaAtnSent = FFechaIni;
@@ -810,10 +823,13 @@ void CareEventForm::acImprimirExecute(int ATag)
             call->ExecuteUpdate();
     }
     beforePrint();
-    TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
     PrintBinding binding{.code = FSpec.reportCode};
-    for (const CareReportData& d : FSpec.reportDataSets)
+    for (const CareReportData& d : FSpec.reportDataSets) {
         binding.datasets.append({.userName = d.name, .dataset = d.dataset});
+        // The one-row table of the record's values, for the reports that print it.
+        if (d.dataset.compare(kAtencion, Qt::CaseInsensitive) == 0)
+            TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
+    }
     PrintActionOptions options;
     options.canDesign = [this] { return right(QStringLiteral("DSG")); };
     runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);

@@ -46,6 +46,7 @@ class PageControl;
 class QPushButton;
 class QToolButton;
 class QWidget;
+class RecordLayout;
 class TClientDataSet;
 class TDataSource;
 class TTCPClient;
@@ -156,6 +157,8 @@ protected:
     virtual void memberDefaults() {}
     // Rights beyond the table (after it), for actions governed by more than one right.
     virtual void memberRights() {}
+    // After the record's name/value rows are built, before the save call.
+    virtual void beforeSave() {}
     // A save or print parameter of kind Member.
     virtual QVariant memberValue(const QString& AName) const;
     // The member's further calls before the record prints (the datasets it binds are
@@ -165,6 +168,8 @@ protected:
     // --- Helpers for members ---
     // A page of pcAtencion, before " Registro ".
     TabSheet* addPage(const QString& AName, const QString& ACaption);
+    // The pages of a record's layout table, built into pcAtencion before " Registro ".
+    void buildPages(const RecordLayout& ALayout);
     // An action of the form's list with an image of the session's list (by name).
     Action* addAction(const QString& AName, const QString& ACaption, const QString& AImage = QString(), int ATag = 0);
     // Runs one pre-filling step (members that write their own order of steps).

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
@@ -68,6 +69,11 @@ QWidget* createControl(const LayoutRow& r, QWidget* parent)
     case LayoutKind::Choice: return new TCheckGroup(tableText(r.caption), parent, name);
     case LayoutKind::List: return new ImageComboBox(parent, name);
     case LayoutKind::Label: return new Label(QString(), parent, name);
+    case LayoutKind::Lookup: {
+        auto* box = new LookupComboBox(parent, name);
+        box->Properties().CharCase = TEditCharCase::ecUpperCase;
+        return box;
+    }
     case LayoutKind::Page:
     case LayoutKind::Group: break;
     }

@@ -57,6 +57,7 @@ enum class LayoutKind : unsigned char {
     Choice,      // single-choice group (TCheckGroup) of the value list
     List,        // image combo box of the value list
     Label,       // a data label: its text is its value
+    Lookup,      // a type-ahead code box in upper case (the form binds its look-up)
 };
 
 struct LayoutRow {

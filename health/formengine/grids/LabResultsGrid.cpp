@@ -89,10 +89,7 @@ void LabResultsGrid::createColumns(bool referenceEditable)
             col->MergeCells = true;
             col->OnCompareRowValuesForCellMerging = sameExam;
         } else if (field == QLatin1String("Resultado")) {
-            m_result = col;
-            col->Options.Editing = true;
-            col->Properties = editorOf(QStringLiteral("C"));
-            col->OnGetProperties = [this](const GridRecord& row, GridColumn*) { return editorFor(row); };
+            bindResultColumn(col);
         } else if (field == QLatin1String("FechaLab")) {
             col->Options.Editing = true;
             col->Kind = GridCellKind::Date;
@@ -102,6 +99,14 @@ void LabResultsGrid::createColumns(bool referenceEditable)
         }
     }
     m_grid->EndUpdate();
+}
+
+void LabResultsGrid::bindResultColumn(GridColumn* column)
+{
+    m_result = column;
+    column->Options.Editing = true;
+    column->Properties = editorOf(QStringLiteral("C"));
+    column->OnGetProperties = [this](const GridRecord& row, GridColumn*) { return editorFor(row); };
 }
 
 QString LabResultsGrid::listEditorName(const QVariant& productoId, const QVariant& variableId) const

@@ -46,6 +46,9 @@ public:
     // de Referencia" (editable when asked); hidden VariableId, ProductoId, TipoDato, Valores.
     void createColumns(bool referenceEditable = false);
     GridColumn* resultColumn() const { return m_result; }
+    // A form with columns of its own makes one of them the result column: editable,
+    // each row's cell taking the editor of its data type.
+    void bindResultColumn(GridColumn* column);
 
     // Sets up a row as it loads (wired as the dataset's BeforePost): an empty
     // Referencia becomes "LimiteInf - LimiteSup" unless both are 0; a list variable

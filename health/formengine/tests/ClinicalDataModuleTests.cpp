@@ -204,6 +204,48 @@ TEST(ClinicalDataModule, AttachmentRowsShowTheirExtensionAndSize)
     }
 }
 
+// A module with texts of its own: the ages counted to the admission's entry, or to the
+// date of care once the record row is open with one; attachments named with their size.
+TEST(ClinicalDataModule, AModulesTextsCountTheAgesToTheCareDateAndNameTheFile)
+{
+    ClinicalDataModule dm(nullptr, {.longAge = AgeMath::AgeFormat::YearsMonthsDays,
+                                    .shortAge = AgeMath::AgeFormat::ShortYMLower,
+                                    .shortAgeCompletedMonths = false,
+                                    .ageAt = ClinicalModuleTexts::AgeAt::CareDate,
+                                    .attachmentText = ClinicalModuleTexts::AttachmentText::NameWithSize});
+    TClientDataSet ingreso;
+    for (const char* f : {"FechaNac", "FechaEnt"})
+        ingreso.FieldDefs().Add(QString::fromLatin1(f), ftDateTime);
+    ingreso.FieldDefs().Add(QStringLiteral("SexoMF"), ftString, 1);
+    ingreso.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    for (const char* f : {"Edad", "EdadMin", "SexoCalc"})
+        ingreso.FieldDefs().Add(QString::fromLatin1(f), ftString, 30);
+    ingreso.BeforePost = [&dm](TClientDataSet& ds) { dm.computeAdmissionRow(ds); };
+    ingreso.CreateDataSet();
+    // An open admission, read before its record: the entry date, not the clock.
+    ingreso.AppendRecord({dt(dateTime(2020, 1, 31)), dt(dateTime(2021, 3, 1)), "M", "AC"});
+    EXPECT_EQ(ingreso.FieldByName(QStringLiteral("Edad"))->AsString(), QStringLiteral("1 Años 1 Meses 1 Dias"));
+    EXPECT_EQ(ingreso.FieldByName(QStringLiteral("EdadMin"))->AsString(), QStringLiteral("1a 2m"));
+    // Read after its record: the date of care.
+    dm.tbNovedad->FieldDefs().Add(QStringLiteral("FechaAtn"), ftDateTime);
+    dm.tbNovedad->CreateDataSet();
+    dm.tbNovedad->AppendRecord({dt(dateTime(2021, 4, 1))});
+    ingreso.AppendRecord({dt(dateTime(2020, 1, 31)), dt(dateTime(2021, 3, 1)), "F", "AC"});
+    EXPECT_EQ(ingreso.FieldByName(QStringLiteral("Edad"))->AsString(), QStringLiteral("1 Años 2 Meses 1 Dias"));
+    EXPECT_EQ(ingreso.FieldByName(QStringLiteral("EdadMin"))->AsString(), QStringLiteral("1a 3m"));
+    EXPECT_EQ(ingreso.FieldByName(QStringLiteral("SexoCalc"))->AsString(), QStringLiteral("Femenino"));
+
+    TClientDataSet archivos;
+    archivos.FieldDefs().Add(QStringLiteral("NombreArc"), ftString, 120);
+    archivos.FieldDefs().Add(QStringLiteral("Tamano"), ftInteger);
+    archivos.FieldDefs().Add(QStringLiteral("Extension"), ftString, 20);
+    archivos.FieldDefs().Add(QStringLiteral("NombreCalc"), ftString, 250);
+    archivos.BeforePost = [&dm](TClientDataSet& ds) { dm.computeAttachmentRow(ds); };
+    archivos.CreateDataSet();
+    archivos.AppendRecord({"epicrisis.pdf", 1199999});
+    EXPECT_EQ(archivos.FieldByName(QStringLiteral("NombreCalc"))->AsString(), QStringLiteral("epicrisis.pdf (1172 KB)"));
+}
+
 class EditLock : public ::testing::Test {
 protected:
     EditLock()
