@@ -1,0 +1,326 @@
+#include "health/clinicalrecordforms/ClinicalConsultation.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/scales/Scales.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+using FormControls::numberValue;
+using FormControls::valueText;
+
+const char* const kCancerItems = "No Aplica=NA|SI=SI|NO=NO|No Evaluado=NE";
+
+const LayoutRow kPaginasFisioterapia[] = {
+    {LayoutKind::Page, "tsDatosConsulta", " Datos Consulta ", nullptr, 2},
+    {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+    {LayoutKind::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
+    {LayoutKind::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
+    {LayoutKind::Memo, "MecanismoLesion", "Mecanismo de Lesión :", nullptr, 2},
+    {LayoutKind::Memo, "TiempoEvolucion", "Tiempo de Evolución :", nullptr, 2},
+
+    {LayoutKind::Page, "tsAntecedentes", " Antecedentes Personales "},
+    {LayoutKind::Memo, "AntGinecologico", "Ginecológicos :", nullptr, 3},
+    {LayoutKind::Memo, "AntQuirurgicos", "Quirúrgicos :", nullptr, 3},
+    {LayoutKind::Memo, "AntTransfuncionales", "Transfusionales :", nullptr, 3},
+    {LayoutKind::Memo, "AntTraumaticos", "Traumáticos :", nullptr, 3},
+    {LayoutKind::Memo, "AntAlergicos", "Alérgicos :", nullptr, 3},
+    {LayoutKind::Memo, "AntHospitalizacion", "Hospitalizaciones :", nullptr, 3},
+    {LayoutKind::Memo, "AntPatologicos", "Patológicos :", nullptr, 3},
+    {LayoutKind::Memo, "AntToxicologicos", "Toxicológicos :", nullptr, 3},
+    {LayoutKind::Memo, "AntFamiliares", "Familiares :", nullptr, 3},
+    {LayoutKind::Group, "gbCancer", "Antecedentes Cancer :"},
+    {LayoutKind::Check, "CancerUtero", "Útero", nullptr, 3},
+    {LayoutKind::Check, "CancerOvario", "Ovario", nullptr, 3},
+    {LayoutKind::Check, "CancerProstata", "Próstata", nullptr, 3},
+    {LayoutKind::Check, "CancerEstomago", "Estomago", nullptr, 3},
+    {LayoutKind::Check, "CancerColon", "Colo Rectal", nullptr, 3},
+    {LayoutKind::Check, "CancerPiel", "Piel", nullptr, 3},
+    {LayoutKind::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
+    {LayoutKind::Choice, "CancerCervix", "Cancer de Cervix :", kCancerItems, 1, 0, nullptr, 4},
+    {LayoutKind::Choice, "CancerSeno", "Cancer de Seno :", kCancerItems, 1, 0, nullptr, 4},
+    {LayoutKind::Group, "gbGestaciones", " Gestaciones "},
+    {LayoutKind::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
+    {LayoutKind::Number, "PartosVivos", "Vivos :", nullptr, 3, 80, "0", 0, true},
+    {LayoutKind::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "Cesarias", "Cesáreas :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "Abortos", "Abortos :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "Macrosomicos", "Macrosómicos :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "Ectopicos", "Ectópico :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "Mortinatos", "Mortinatos :", nullptr, 3, 80, "0"},
+    {LayoutKind::Number, "PartosMuertos", "Muertos :", nullptr, 3, 80, "0"},
+
+    {LayoutKind::Page, "tsFamiliares", "Antecedentes Familiares"},
+    {LayoutKind::Group, "gbFamiliares", " Antecedentes Médicos Familiares "},
+    {LayoutKind::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 3},
+    {LayoutKind::Check, "ConvulsionesFam", "Convulsiones", nullptr, 3},
+    {LayoutKind::Check, "AlcoholismoFam", "Alcoholismo", nullptr, 3},
+    {LayoutKind::Check, "TabaquismoFam", "Tabaquismo", nullptr, 3},
+    {LayoutKind::Check, "DrogadiccionFam", "Drogadicción", nullptr, 3},
+    {LayoutKind::Check, "TrastornosMetabolicosFam", "Trastornos Metabolismo Lípidos", nullptr, 3},
+    {LayoutKind::Check, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
+    {LayoutKind::Check, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
+    {LayoutKind::Group, "gbCancerFam", "Antecedentes Cancer :"},
+    {LayoutKind::Check, "CancerSenoFam", "Seno", nullptr, 3},
+    {LayoutKind::Check, "CancerUteroFam", "Útero", nullptr, 3},
+    {LayoutKind::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
+    {LayoutKind::Check, "CancercervixFam", "Cervix", nullptr, 3},
+    {LayoutKind::Check, "CAProstataFam", "Próstata", nullptr, 3},
+    {LayoutKind::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
+    {LayoutKind::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
+    {LayoutKind::Check, "CancerPielFam", "Piel", nullptr, 3},
+    {LayoutKind::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
+    {LayoutKind::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+
+    {LayoutKind::Page, "tsValoracion", " Valoración I "},
+    {LayoutKind::Group, "gbSignosVitales", " Signos Vitales "},
+    {LayoutKind::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "Talla", "Talla (cms) * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
+    {LayoutKind::Number, "cintura", "Cintura (cm) :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "muneca", "Muñeca (cm) :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "Temperatura", "Temperatura * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "PresionArtS", "Presión Arterial Sístole * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Number, "PresionArtD", "Presión Arterial  Diástole * :", nullptr, 6, 80, "0"},
+    {LayoutKind::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
+    {LayoutKind::Group, "gbValoracion", nullptr},
+    {LayoutKind::Memo, "cxMemo3", "Reposo :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo1", "Palpación :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo2", "Movimiento :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo4", "Piel :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo5", "Cicatriz :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo6", "Sudoración :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo7", "Edemas :", nullptr, 3},
+    {LayoutKind::Memo, "cxMemo8", "Espasmos :", nullptr, 3},
+
+    {LayoutKind::Page, "tsValoracion2", " Valoración II "},
+    {LayoutKind::Group, "gbSensibilidad", "2. SENSIBILIDAD :"},
+    {LayoutKind::Text, "SensibilidadSup", "Superficial :", nullptr, 1},
+    {LayoutKind::Text, "SensibilidadPrf", "Profunda :", nullptr, 1},
+    {LayoutKind::Group, "gbMovilidad", nullptr},
+    {LayoutKind::Memo, "MobilidadArt", "3. MOVILIDAD ARTICULAR :", nullptr, 1},
+    {LayoutKind::Memo, "FuerzaMuscular", "4. FUERZA MUSCULAR :", nullptr, 1},
+    {LayoutKind::Memo, "TonoMuscular", "5. TONO MUSCULAR :", nullptr, 1},
+    {LayoutKind::Group, "gbPostura", "6. POSTURA :"},
+    {LayoutKind::Text, "PosturaAnt", "Anterior :", nullptr, 1},
+    {LayoutKind::Text, "PosturaPos", "Posterior :", nullptr, 1},
+    {LayoutKind::Text, "PosturaLat", "Lateral :", nullptr, 1},
+    {LayoutKind::Group, "gbMarcha", nullptr},
+    {LayoutKind::Memo, "MarchaFisio", "7. MARCHA :", nullptr, 1},
+
+    {LayoutKind::Page, "tsDiagnostico", " Diagnóstico "},
+    {LayoutKind::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
+    {LayoutKind::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :",
+     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {LayoutKind::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
+    {LayoutKind::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
+    {LayoutKind::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+    {LayoutKind::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
+};
+
+// The counts that enter the obstetric sums, and the one that enters neither but still
+// runs them when it changes.
+const char* const kConteos[] = {"PartosNormal", "Cesarias", "Abortos", "Ectopicos", "PartosMuertos", "Mortinatos",
+                                "Macrosomicos"};
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+std::span<const LayoutRow> physiotherapyLayout()
+{
+    return kPaginasFisioterapia;
+}
+
+CareEventSpec consultationSpec(const ConsultationTexts& t)
+{
+    const QString programa = QStringLiteral("PATIENTADMISSION.BPL");
+    return {
+        .className = text(t.className),
+        .caption = text(t.caption),
+        .library = programa,
+        .defaultFormId = t.defaultFormId,
+        .openMethod = QStringLiteral("getParamsFormConsulta"),
+        .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                        careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                        careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
+                                  QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
+                        careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
+                                  QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
+                        careServerTime(QStringLiteral("FechaSys"))},
+        .loadMethod = QStringLiteral("getNovedadDataConsulta"),
+        .saveMethod = QStringLiteral("guardarNovedadConsulta"),
+        .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId),
+                       careParam(CareParam::NovedadIn), careParam(CareParam::ItemId),
+                       careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                       careParam(CareParam::FechaIni), careParam(CareParam::DatosForm)},
+        .printMethod = QStringLiteral("getNovedadConsultaImpr"),
+        .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
+        .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                         careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
+        .reportCode = text(t.reportCode),
+        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                           {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                           {QStringLiteral("Ordenes"), QStringLiteral("tbDetalle")}},
+        .ordersReportCode = QStringLiteral("PATIENTADMISSIONORDN"),
+        .lockNoun = text(t.lockNoun),
+        .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
+        .responsableStates = {QStringLiteral("AC"), QStringLiteral("SU")},
+        .hideEditWhenLocked = false,
+        .notificationReminder = false,
+        .clearDiagnosisLabel = false,
+        .rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+                   {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
+                   {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
+                   {.option = QStringLiteral("ACT")}},
+        .required = {{.control = QStringLiteral("MotivoConsulta"),
+                      .message = QStringLiteral("No se ha especificado el motivo de la Consulta")},
+                     {.control = QStringLiteral("FinalidadConsulta"),
+                      .message = QStringLiteral("No se ha especificado la finalidad de la consulta")},
+                     {.control = QStringLiteral("CausaExtConsulta"),
+                      .message = QStringLiteral("No se ha especificado la causa externa de la consulta")},
+                     {.control = QStringLiteral("DiagnosticoPpal"),
+                      .message = QStringLiteral("No se ha especificado el diagnóstico principal")},
+                     {.control = QStringLiteral("TipoDiagnostico"),
+                      .message = QStringLiteral("No se ha especificado el tipo de diagnóstico principal")}},
+        .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
+                      {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
+                      {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
+                      {QStringLiteral("DiagnosticoRel3"), QStringLiteral("NomDiagnosticoRel3")}},
+        .prefill = {CarePrefill::AdmissionData, CarePrefill::PreviousRecord, CarePrefill::MemberDefaults},
+        .historyBar = false,
+        .attentionTime = false,
+        .patientHeader = false,
+        .viewSkin = false,
+        .focusControl = QStringLiteral("FinalidadConsulta"),
+        .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("acImpOrden")},
+    };
+}
+
+ClinicalConsultationForm::ClinicalConsultationForm(const CareEventSpec& ASpec, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner)
+{
+    acEditar->setText(QStringLiteral("Modificar Atención"));
+    // The summary of the attention: when it was given, who registered it, who answers for it.
+    tsAtencion->setCaption(QStringLiteral("Resumen Atención"));
+    if (auto* registrado = findChild<QLabel*>(QStringLiteral("lbNombreUsr")))
+        registrado->setText(QStringLiteral("Registrado Por :"));
+    if (auto* grid = qobject_cast<QGridLayout*>(tsAtencion->layout())) {
+        auto* fecha = new Label(QString(), tsAtencion, QStringLiteral("dbFechaAtn"));
+        fecha->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
+        grid->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), tsAtencion, QStringLiteral("lbFechaAtn")), 2, 0);
+        grid->addWidget(fecha, 2, 1, 1, 2);
+        grid->setRowStretch(2, 0);
+        grid->setRowStretch(3, 1);
+    }
+}
+
+ClinicalConsultationForm::~ClinicalConsultationForm() = default;
+
+ClinicalDataModule* ClinicalConsultationForm::createDataModule()
+{
+    return new TdmClinicalRecordForms(this);
+}
+
+void ClinicalConsultationForm::bindCalculators()
+{
+    for (const char* name : kConteos)
+        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PartosNormalPropertiesEditValueChanged(); });
+    for (const char* name : {"Peso", "Talla"})
+        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
+}
+
+void ClinicalConsultationForm::afterOpeningCall()
+{
+    if (TField* f = dmLocal->tbNovedad->FindField(QStringLiteral("FechaAtn")))
+        f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
+}
+
+bool ClinicalConsultationForm::isWoman() const
+{
+    return ingresoText(QStringLiteral("SexoMF")) == QLatin1String("F");
+}
+
+void ClinicalConsultationForm::memberDefaults()
+{
+    if (valueText(FormControls::control(this, QStringLiteral("FinalidadConsulta"))).isEmpty())
+        FormControls::setValue(FormControls::control(this, QStringLiteral("FinalidadConsulta")), QStringLiteral("10"));
+    if (valueText(FormControls::control(this, QStringLiteral("CausaExtConsulta"))).isEmpty())
+        FormControls::setValue(FormControls::control(this, QStringLiteral("CausaExtConsulta")), QStringLiteral("13"));
+    if (!isWoman())
+        for (const char* name : {"CancerCervix", "CancerSeno"})
+            FormControls::setValue(FormControls::control(this, text(name)), QStringLiteral("NA"));
+}
+
+void ClinicalConsultationForm::MostrarDatosForm()
+{
+    CareEventForm::MostrarDatosForm();
+    if (FOperation == rcCon)
+        return;
+    for (const char* name : {"CancerCervix", "CancerSeno"})
+        FormControls::control(this, text(name))->setEnabled(isWoman());
+}
+
+void ClinicalConsultationForm::ValidarDatosEntrada()
+{
+    CareEventForm::ValidarDatosEntrada();
+    if (valueText(FormControls::control(this, QStringLiteral("SinSignos"))) == QLatin1String("SI"))
+        return;
+    const struct {
+        const char* name;
+        const char* message;
+    } measures[] = {
+        {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
+        {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
+    };
+    for (const auto& m : measures) {
+        QWidget* w = FormControls::control(this, text(m.name));
+        double v = 0;
+        if (!numberValue(w, v) || v <= 0)
+            RaiseException(w, text(m.message));
+    }
+}
+
+void ClinicalConsultationForm::PartosNormalPropertiesEditValueChanged()
+{
+    auto count = [this](const char* name) -> std::optional<double> {
+        double v = 0;
+        if (!numberValue(FormControls::control(this, text(name)), v))
+            return std::nullopt;
+        return v;
+    };
+    const Scales::ObstetricCounts c = Scales::obstetricCounts({.normales = count("PartosNormal"),
+                                                               .cesareas = count("Cesarias"),
+                                                               .abortos = count("Abortos"),
+                                                               .ectopicos = count("Ectopicos"),
+                                                               .mortinatos = count("Mortinatos"),
+                                                               .muertos = count("PartosMuertos")});
+    FormControls::setValue(FormControls::control(this, QStringLiteral("Gestaciones")), c.gestaciones);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("PartosVivos")), c.vivos);
+}
+
+void ClinicalConsultationForm::PesoPropertiesEditValueChanged()
+{
+    double peso = 0;
+    double talla = 0;
+    const bool read = numberValue(FormControls::control(this, QStringLiteral("Peso")), peso)
+                      && numberValue(FormControls::control(this, QStringLiteral("Talla")), talla);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("IMC")), read ? Scales::bodyMassIndex(peso, talla) : 0.0);
+}

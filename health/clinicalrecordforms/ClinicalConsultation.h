@@ -1,0 +1,53 @@
+#pragma once
+// The consultation members of the module (the physiotherapy consultation, the nutrition
+// consultation after it): one table row of the care-event template with the texts each
+// one gives, the layout of the physiotherapy record (the one the others change), and
+// the operations they share over the template: the defaults of a new record, the
+// cancer-history choices only for women, the obstetric counts, the body-mass index and
+// the weight and height required unless vital signs are not taken.
+#include "health/formengine/CareEventForm.h"
+
+#include <span>
+
+struct LayoutRow;
+
+struct ConsultationTexts {
+    const char* className;
+    const char* caption;
+    int defaultFormId;
+    const char* reportCode;   // the attention's report
+    const char* lockNoun;     // the record in the edit-time lock's message
+};
+
+// The table of a consultation member: getParamsFormConsulta, getNovedadDataConsulta,
+// guardarNovedadConsulta, getNovedadConsultaImpr and the orders' print, the rights
+// "DSG", "MED", "MES" and "ACT" of "PATIENTADMISSION.BPL", the five required fields.
+CareEventSpec consultationSpec(const ConsultationTexts& ATexts);
+
+// The physiotherapy record's pages: consultation data, personal and family history, the
+// two assessment pages and the diagnoses.
+std::span<const LayoutRow> physiotherapyLayout();
+
+class ClinicalConsultationForm : public CareEventForm {
+    Q_OBJECT
+public:
+    ClinicalConsultationForm(const CareEventSpec& ASpec, QObject* AOwner);
+    ~ClinicalConsultationForm() override;
+
+    void MostrarDatosForm() override;
+    void ValidarDatosEntrada() override;
+
+    // Gestaciones and PartosVivos from the counts typed (both 0 while one is unreadable).
+    void PartosNormalPropertiesEditValueChanged();
+    // IMC from Peso and Talla (0 unless both are above 0).
+    void PesoPropertiesEditValueChanged();
+
+protected:
+    ClinicalDataModule* createDataModule() override;
+    void afterOpeningCall() override;
+    void memberDefaults() override;
+
+    // Binds the computed values to the controls the pages hold; once the pages are built.
+    void bindCalculators();
+    bool isWoman() const;
+};

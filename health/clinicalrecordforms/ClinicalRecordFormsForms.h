@@ -1,0 +1,8 @@
+#pragma once
+// The module's form factories, for its registrar.
+class QObject;
+class TfrmBase;
+
+TfrmBase* newTfrmClinicalRecordFormsLab(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsScrn(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsFist(QObject* AOwner);

@@ -1,0 +1,65 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The forms of a clinical event,
+// which the episode hub docks when the server's rows name them, carry the event-form
+// mark; the dialogs the forms open among themselves do not. Nothing else runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmClinicalRecordFormsLab", newTfrmClinicalRecordFormsLab, kEvent},   // Resultado Laboratorio
+    {"TfrmClinicalRecordFormsScrn", newTfrmClinicalRecordFormsScrn},         // Imagen
+    {"TfrmClinicalRecordFormsCito", nullptr, kEvent},   // Citología
+    {"TfrmClinicalRecordFormsGast", nullptr, kEvent},   // Gastroenterología
+    {"TfrmClinicalRecordFormsEcoC", nullptr, kEvent},   // Ecocardiografía
+    {"TfrmClinicalRecordFormsEcoP", nullptr, kEvent},   // Ecográfia Pélvica
+    {"TfrmClinicalRecordFormsEcoO", nullptr, kEvent},   // Ecografia Obstétrica
+    {"TfrmClinicalRecordFormsProc", nullptr, kEvent},   // Procedimiento
+    {"TfrmClinicalRecordFormsAten", nullptr},           // Atención Procedimiento
+    {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
+    {"TfrmClinicalRecordFormsQxEd", nullptr},           // Procedimiento (line editor)
+    {"TfrmClinicalRecordFormsRems", nullptr, kEvent},   // Referencia / ContraReferencia
+    {"TfrmClinicalRecordFormsExam", nullptr, kEvent},   // Resultado
+    {"TfrmClinicalRecordFormsNacE", nullptr},           // Recién Nacido
+    {"TfrmClinicalRecordFormsNacm", nullptr, kEvent},   // Datos del Nacimiento
+    {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia
+    {"TfrmClinicalRecordFormsNutr", nullptr, kEvent},   // Nutrición y Dietética
+    {"TfrmClinicalRecordFormsPsic", nullptr, kEvent},   // Consulta Psicología
+    {"TfrmClinicalRecordFormsObst", nullptr, kEvent},   // Consulta Obstetrica
+    {"TfrmClinicalRecordFormsLeng", nullptr, kEvent},   // Terapia de Lenguaje
+    {"TfrmClinicalRecordFormsOcup", nullptr, kEvent},   // Terapia Ocupacional
+    {"TfrmClinicalRecordFormsFAud", nullptr, kEvent},   // Consulta FonoAudiología
+    {"TfrmClinicalRecordFormsEco2", nullptr, kEvent},   // Ecografia Pelvica/Obstétrica
+    {"TfrmClinicalRecordFormsTras", nullptr},           // Asignar Traslado
+    {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
+    {"TfrmClinicalRecordFormsCPat", nullptr, kEvent},   // Ciclo Patología
+    {"TfrmClinicalRecordFormsTblE", nullptr, kEvent},   // Parto Humanizado
+    {"TfrmClinicalRecordFormsNPsc", nullptr, kEvent},   // Consulta NeuroPsicologica
+    {"TfrmClinicalRecordFormsAutD", nullptr},           // Referencia
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace

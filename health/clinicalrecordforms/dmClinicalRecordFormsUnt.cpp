@@ -1,0 +1,92 @@
+#include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
+
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace {
+
+const char* const kNiveles[] = {
+    "Preescolar",
+    "Básica Primaria",
+    "Básica Secundaria",
+    "Media Académica o Clásica",
+    "Media Técnica (Bachillerato Técnico)",
+    "Normalista",
+    "Técnica Profesional",
+    "Tecnológica",
+    "Profesional",
+    "Especialización",
+    "Maestría",
+    "Doctorado",
+};
+
+} // namespace
+
+ClinicalModuleTexts TdmClinicalRecordForms::moduleTexts()
+{
+    return {.longAge = AgeMath::AgeFormat::YearsMonthsDays,
+            .shortAge = AgeMath::AgeFormat::ShortYMLower,
+            .shortAgeCompletedMonths = false,
+            .ageAt = ClinicalModuleTexts::AgeAt::CareDate,
+            .attachmentText = ClinicalModuleTexts::AttachmentText::NameWithSize};
+}
+
+TdmClinicalRecordForms::TdmClinicalRecordForms(QObject* AOwner) : ClinicalDataModule(AOwner, moduleTexts())
+{
+    auto plain = [this](const char* name) { return addDataSet({.name = QString::fromLatin1(name)}); };
+    auto tmpl = [this](const char* name, const QList<TFieldDef>& fields) {
+        return addDataSet({.name = QString::fromLatin1(name), .fields = fields});
+    };
+    tbIngreso = addDataSet({.name = QStringLiteral("tbIngreso"),
+                            .beforePost = [this](TClientDataSet& ds) { computeAdmissionRow(ds); }});
+    tbTrabajo = plain("tbTrabajo");
+    tbDetalle = plain("tbDetalle");
+    tbDatosForm = plain("tbDatosForm");
+    tbArchivos = addDataSet({.name = QStringLiteral("tbArchivos"),
+                             .beforePost = [this](TClientDataSet& ds) { computeAttachmentRow(ds); }});
+    tbRegistro = plain("tbRegistro");
+    tbVariable = plain("tbVariable");
+    tbContrato = plain("tbContrato");
+    tbProducto = plain("tbProducto");
+    tbRemision = plain("tbRemision");
+    tbAtencion = plain("tbAtencion");
+    tbDetalleTmp = plain("tbDetalleTmp");
+    tbServicios = plain("tbServicios");
+    tbAnestesia = plain("tbAnestesia");
+    tbProfesional = plain("tbProfesional");
+    tbGasto = plain("tbGasto");
+    tbParamsGrf = plain("tbParamsGrf");
+    tbCampos = plain("tbCampos");
+    tbInforme = plain("tbInforme");
+
+    tbIngresoFld = tmpl("tbIngresoFld", {{QStringLiteral("Edad"), ftString, 30},
+                                         {QStringLiteral("EdadMin"), ftString, 20},
+                                         {QStringLiteral("SexoCalc"), ftString, 20},
+                                         {QStringLiteral("EdadAA"), ftInteger}});
+    tbDetalleFld = tmpl("tbDetalleFld", {{QStringLiteral("Resultado"), ftMemo},
+                                         {QStringLiteral("EditarPlan"), ftString, 1},
+                                         {QStringLiteral("ResultadoCar"), ftString, 250},
+                                         {QStringLiteral("ResultadoAnt"), ftString, 250},
+                                         {QStringLiteral("FechaAnt"), ftDateTime},
+                                         {QStringLiteral("NombreUsr"), ftString, 100},
+                                         {QStringLiteral("FechaMod"), ftDateTime}});
+    tbArchivosFld = tmpl("tbArchivosFld",
+                         {{QStringLiteral("Extension"), ftString, 20}, {QStringLiteral("NombreCalc"), ftString, 250}});
+    tbPlanFld = tmpl("tbPlanFld", {{QStringLiteral("NombreCalc"), ftMemo}});
+
+    tbNivelEduc = tmpl("tbNivelEduc", {{QStringLiteral("NivelId"), ftInteger}, {QStringLiteral("NombreNiv"), ftString, 50}});
+    int id = 0;
+    for (const char* nombre : kNiveles)
+        tbNivelEduc->AppendRecord({++id, QString::fromUtf8(nombre)});
+    tbNivelEduc->First();
+}
+
+TdmClinicalRecordForms::~TdmClinicalRecordForms() = default;
+
+void TdmClinicalRecordForms::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo)
+{
+    if (!tbOrigen || !tbDestino || !tbOrigen->Active() || !tbDestino->Active())
+        return;
+    mergeRowsByKey(tbOrigen, tbDestino, ACampo);
+    tbDestino->First();
+}
