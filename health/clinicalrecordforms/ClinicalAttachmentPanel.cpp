@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
 #include "platform/devices/DeviceError.h"
 #include "platform/rtl/Exceptions.h"
@@ -57,6 +58,16 @@ ClinicalAttachmentPanel::ClinicalAttachmentPanel(TfrmBase* AHost, ActionList& AA
     tvArchivos->setDataSource(dsArchivos);
     tvArchivos->NoDataText = QStringLiteral("<No hay archivos para mostrar>");
     tvArchivos->OnDblClick = [this] { guarded([this] { tvArchivosCellDblClick(); }); };
+    // Each card's icon: the session's picture named like its extension.
+    tvArchivos->OnGetCardImage = [this](int row) {
+        TdmBase* dm = FHost->dmData();
+        DataSetModel* model = tvArchivos->sourceModel();
+        const int column = model ? model->columnForField(QStringLiteral("Extension")) : -1;
+        if (!dm || !dm->ilImages || column < 0)
+            return QPixmap();
+        const int image = FIconos.imageOf(model->index(row, column).data(Qt::EditRole));
+        return image < 0 ? QPixmap() : dm->ilImages->pixmap(image);
+    };
     page->addWidget(tvArchivos, 1);
 
     acArchivo = FormHelpers::addAction(AActions, AHost, QStringLiteral("acArchivo"), QStringLiteral("Adjuntar Archivo"),
@@ -105,8 +116,7 @@ void ClinicalAttachmentPanel::setRecord(TdmClinicalRecordForms* ADm, int AIngres
     FOperation = AOperation;
     // The session's pictures: the buttons', and an icon per extension on the cards.
     TdmBase* dm = FHost->dmData();
-    tvArchivos->setIconField(QStringLiteral("Extension"), dm ? dm->ilImages : nullptr);
-    tvArchivos->IconItems().Clear();
+    FIconos.Clear();
     if (dm)
         FormHelpers::setActionImages(dm, {acArchivo, acImagen, acScanner});
     dsArchivos->SetDataSet(ADm ? ADm->tbArchivos : nullptr);
@@ -229,11 +239,11 @@ void ClinicalAttachmentPanel::takeGroup()
 
 void ClinicalAttachmentPanel::addIcon(const QString& AExtension)
 {
-    ImageComboItems& items = tvArchivos->IconItems();
-    if (AExtension.isEmpty() || items.indexOfValue(AExtension) >= 0)
+    if (AExtension.isEmpty() || FIconos.indexOfValue(AExtension) >= 0)
         return;
     TdmBase* dm = FHost->dmData();
-    items.Add(QString(), AExtension, dm ? dm->getImageIndex(AExtension) : -1);
+    FIconos.Add(QString(), AExtension, dm ? dm->getImageIndex(AExtension) : -1);
+    tvArchivos->viewport()->update();
 }
 
 void ClinicalAttachmentPanel::procesarImgArchivos()

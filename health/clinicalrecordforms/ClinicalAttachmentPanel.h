@@ -16,6 +16,7 @@
 //   FArchivos->procesarImgArchivos();
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/devices/ScannerSelection.h"
+#include "platform/widgets/Editors.h"
 
 #include <QWidget>
 
@@ -88,4 +89,6 @@ private:
     TRecOperation FOperation = rcAdd;
     // The scanner's source, chosen at the first scan and kept for the next ones.
     ScannerSelection FScanner;
+    // One item per extension shown: the extension and the index of its picture.
+    ImageComboItems FIconos;
 };

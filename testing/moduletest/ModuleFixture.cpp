@@ -3,13 +3,10 @@
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
-#include "platform/widgets/DataEditor.h"
-#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "shell/program/ModuleLoaderUnt.h"
 
@@ -117,67 +114,6 @@ void ModuleFixture::sessionUser(int id)
     s->FieldDefs().Add(QStringLiteral("UsuarioId"), ftInteger);
     s->CreateDataSet();
     s->AppendRecord({1, id});
-}
-
-TClientDataSet* ModuleFixture::dataset(QObject* form, const QString& name)
-{
-    return form->findChild<TClientDataSet*>(name);
-}
-
-QString ModuleFixture::text(TClientDataSet* ds, const QString& field)
-{
-    return ds->FieldByName(field)->AsString();
-}
-
-QString ModuleFixture::typeInto(QObject* form, const QString& name, const QVariant& value)
-{
-    DataEditor* e = DataEditor::of(at(form, name));
-    e->setEditValue(value);
-    e->setEditModified(true);
-    try {
-        e->postEditValue();
-    } catch (const AppError& err) {
-        return err.message();
-    }
-    return {};
-}
-
-QString ModuleFixture::choose(QObject* form, const QString& name, const QString& value)
-{
-    auto* combo = at<ImageComboBox>(form, name);
-    const int i = combo->Items().indexOfValue(value);
-    if (i < 0)
-        throw std::runtime_error("no item " + value.toStdString() + " in " + name.toStdString());
-    combo->setCurrentIndex(i);
-    try {
-        combo->postEditValue();
-    } catch (const AppError& err) {
-        return err.message();
-    }
-    return {};
-}
-
-QStringList ModuleFixture::items(QObject* form, const QString& name)
-{
-    auto* combo = at<ImageComboBox>(form, name);
-    QStringList out;
-    for (int i = 0; i < combo->Items().Count(); ++i)
-        out << combo->Items()[i].Description;
-    return out;
-}
-
-QString ModuleFixture::accept(QObject* form)
-{
-    const int before = int(messages.texts().size());
-    fd::clickButton(form, QStringLiteral("btAceptar"));
-    fd::processEvents();
-    const QStringList all = messages.texts();
-    return int(all.size()) > before ? all.back() : QString();
-}
-
-bool ModuleFixture::enabled(QObject* form, const QString& name)
-{
-    return action(form, name)->isEnabled();
 }
 
 TfrmBase* ModuleFixture::open(const QString& className, const QStringList& lines, const QString& lib)

@@ -24,24 +24,12 @@
 #include "testing/standin/StandInServer.h"
 
 #include <QTemporaryDir>
-#include <QVariant>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <ostream>
-
-class TClientDataSet;
-
-// Readable texts in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 class Action;
 class GridView;
@@ -106,27 +94,6 @@ protected:
     // Types the text into the named editor (emptied first) and checks it as leaving it
     // does: the message its check refused with, "" when accepted.
     static QString typeAndLeave(QObject* form, const QString& control, const QString& text);
-
-    // --- Driving a form as its user does ---
-    template <class T = QWidget>
-    static T* at(QObject* form, const QString& name)
-    {
-        return fd::find<T>(form, name);
-    }
-    // A client dataset of the form (or of a data module it owns), by name; nullptr when none.
-    static TClientDataSet* dataset(QObject* form, const QString& name);
-    static QString text(TClientDataSet* ds, const QString& field);
-    // Types a value into an editor and leaves it, so the editor's own validation runs.
-    // Returns the refusal's text ("" = accepted).
-    static QString typeInto(QObject* form, const QString& name, const QVariant& value);
-    // Chooses the item holding the value in an image combo, as the user does; the refusal's text.
-    static QString choose(QObject* form, const QString& name, const QString& value);
-    // The descriptions of an image combo's items.
-    static QStringList items(QObject* form, const QString& name);
-    // Presses the form's "btAceptar"; the message it showed ("" when it showed none).
-    QString accept(QObject* form);
-    // Whether a form's action is enabled once its rule has run.
-    static bool enabled(QObject* form, const QString& name);
 
     // --- Session ---
     // The signed-in user: the session value "UsuarioId" and the session row.

@@ -242,8 +242,6 @@ TEST_F(Adjuntos, FilesOfANewRecordGoToOneGroupThatRidesOnTheSave)
     EXPECT_EQ(sent[1].paramLines(), (QStringList{"ArchivoId=301", "Nombre=placa.png", "Descripcion=", "Tamano=1536"}));
     EXPECT_EQ(sent[1].uploads.value(0).second, QByteArray(1536, 'i'));
     EXPECT_EQ(cards(lab), (QStringList{"orden.pdf (2 KB)", "placa.png (2 KB)"}));
-    // One icon item per extension.
-    EXPECT_EQ(at<CardView>(lab, "tvArchivos")->IconItems().Count(), 2);
     EXPECT_EQ(accept(lab), QString());
     EXPECT_EQ(lastParams("THospital.guardarNovedadLab").value(6), QStringLiteral("ArchivoId=301"));
 }

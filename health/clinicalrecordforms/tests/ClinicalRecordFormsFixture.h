@@ -13,12 +13,21 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QVariantMap>
 
+#include <ostream>
 #include <string>
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace crf {
 
@@ -181,9 +190,9 @@ struct ShownReport : report::RecordingReportUi {
     QStringList datasets;
 };
 
-class ClinicalRecordFormsFixture : public moduletest::ModuleFixture {
+class ClinicalRecordFormsFixture : public moduletest::FormDrivingFixture {
 protected:
-    ClinicalRecordFormsFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
+    ClinicalRecordFormsFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}
 
     void SetUp() override
     {

@@ -18,7 +18,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QVariantMap>
@@ -148,9 +148,9 @@ inline const QStringList kProgramaColumns = {
     "GrupoEdad:S40", "IndSexo:S1", "IndEdad:S1",
 };
 
-class PatientAdmissionFixture : public moduletest::ModuleFixture {
+class PatientAdmissionFixture : public moduletest::FormDrivingFixture {
 protected:
-    PatientAdmissionFixture() : ModuleFixture(QString::fromLatin1(kLibrary)) {}
+    PatientAdmissionFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}
 
     void SetUp() override
     {
