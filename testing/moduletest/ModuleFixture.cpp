@@ -7,6 +7,7 @@
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "shell/program/ModuleLoaderUnt.h"
 
