@@ -1,0 +1,63 @@
+// What a newcomer sees with scripts/run --standin: the warehouses and the VAT rates
+// opened from the ribbon against the demo replies, and a warehouse's editor.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(InventorySettingsDemo, WarehousesAndVatRatesOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("InventorySettings.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    struct Case {
+        int item;
+        const char* text;
+        const char* caption;
+        int rows;
+    };
+    for (const Case& c : {Case{902, "Bodegas", "Bodegas / Almacenes", 3}, Case{903, "Tarifas de I.V.A.", "Tarifas de I.V.A.", 3}}) {
+        SCOPED_TRACE(c.text);
+        QToolButton* item = demo.main->ribbon()->findItem(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.text));
+        fd::click(item);
+        fd::processEvents();
+        auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+        ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
+    }
+
+    // Back on the warehouses' tab: the consignment warehouse, from its own record.
+    fd::click(demo.main->ribbon()->findItem(902));
+    fd::processEvents();
+    auto* bodegas = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_TRUE(bodegas && bodegas->tbDatos()->Locate(QStringLiteral("BodegaId"), 3));
+    bodegas->tvDatos->focusRecNo(bodegas->tbDatos()->RecNo());
+    QString nombre;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* editor = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(editor);
+        nombre = fd::find<TextEdit>(editor, QStringLiteral("dbNombreBod"))->text();
+        fd::clickButton(editor, QStringLiteral("btCerrar"));
+    });
+    ASSERT_TRUE(fd::trigger(bodegas, QStringLiteral("acEditar")));
+    EXPECT_EQ(nombre, QStringLiteral("CONSIGNACION CLINICA SUR"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// What a newcomer sees with scripts/run --standin: the product list opened from the
+// ribbon against the demo replies, its blocked product drawn as such and unblocked.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(ProductCatalogDemo, TheProductListOpensFromTheRibbonAndUnblocksAProduct)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProductCatalog.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(901);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Productos / Servicios"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Productos / Servicios"));
+    ASSERT_EQ(list->tbDatos()->RecordCount(), 4);
+    EXPECT_EQ(list->tvDatos->columnByField(QStringLiteral("CodigoAlt1"))->Caption(), QStringLiteral("LABORATORIO"));
+    EXPECT_TRUE(list->tvDatos->columnByField(QStringLiteral("CostoProm"))->Visible());
+
+    // The blocked syringe, drawn as blocked, is unblocked.
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 103));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    GridColumn* nombre = list->tvDatos->columnByField(QStringLiteral("NombreProd"));
+    const int row = list->tbDatos()->RecNo() - 1;
+    EXPECT_EQ(list->tvDatos->OnGetContentStyle(GridRecord(list->tvDatos, row), nombre),
+              demo.main->dmData()->getStyle(QStringLiteral("StateSU")));
+    Action* bloquear = list->acManager->find(QStringLiteral("acBloquear"));
+    list->updateActions();
+    EXPECT_EQ(bloquear->text(), QStringLiteral("DesBloquear"));
+    ASSERT_TRUE(bloquear->execute());
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 103));
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
