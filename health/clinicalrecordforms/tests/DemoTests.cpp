@@ -1,0 +1,114 @@
+// What a newcomer sees with scripts/run --standin: the program against the stand-in
+// serving the health demo fixtures, "Historia Clínica" in the ribbon opening a new
+// physiotherapy consultation of admission 1520 (filled in and saved), the recorded
+// consultation 77 with its print, and a hemogram's laboratory result from the worklist.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
+
+// Gives an editor a value and leaves it, so its own check runs; the refusal's text.
+QString typeInto(QObject* form, const char* name, const QVariant& value)
+{
+    DataEditor* e = DataEditor::of(fd::find<QWidget>(form, QString::fromLatin1(name)));
+    e->setEditValue(value);
+    e->setEditModified(true);
+    try {
+        e->postEditValue();
+    } catch (const AppError& err) {
+        return err.message();
+    }
+    return {};
+}
+
+// Opens a ribbon item; the form it made active.
+TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
+{
+    QToolButton* button = main->ribbon()->findItem(item);
+    if (!button) {
+        ADD_FAILURE() << "no ribbon item " << item;
+        return nullptr;
+    }
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+TEST(ClinicalRecordFormsDemo, TheConsultationAndTheLaboratoryResultOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    // A new consultation: the admission's data and the previous record of the class taken;
+    // the required values typed, then saved.
+    TfrmBase* fist = openItem(main, 431, "Consulta de Fisioterapia");
+    ASSERT_NE(fist, nullptr) << texts(messages);
+    EXPECT_EQ(fist->Caption(), QStringLiteral("Consulta FisioTerapia"));
+    auto* ingreso = fist->findChild<TClientDataSet*>(QStringLiteral("tbIngreso"));
+    ASSERT_NE(ingreso, nullptr);
+    EXPECT_EQ(ingreso->FieldByName(QStringLiteral("NombreBen"))->AsString(), QStringLiteral("LUISA FERNANDA ROJAS DIAZ"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(fist, QStringLiteral("AntQuirurgicos"))->toPlainText(),
+              QStringLiteral("APENDICECTOMIA 2010"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(typeInto(fist, "MotivoConsulta", QStringLiteral("DOLOR EN HOMBRO DERECHO")), QString());
+    EXPECT_EQ(typeInto(fist, "DiagnosticoPpal", QStringLiteral("I10X")), QString());
+    auto* tipo = fd::find<ImageComboBox>(fist, QStringLiteral("TipoDiagnostico"));
+    tipo->setCurrentIndex(tipo->Items().indexOfValue(QStringLiteral("1")));
+    tipo->postEditValue();
+    EXPECT_EQ(typeInto(fist, "Peso", 58), QString());
+    EXPECT_EQ(typeInto(fist, "Talla", 158), QString());
+    fd::clickButton(fist, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
+
+    // The consultation recorded by the demo user: its values, and its print.
+    TfrmBase* view = openItem(main, 432, "Consulta de Fisioterapia 77");
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_EQ(fd::find<QPlainTextEdit>(view, QStringLiteral("MotivoConsulta"))->toPlainText(),
+              QStringLiteral("DOLOR LUMBAR DE 3 SEMANAS, EMPEORA AL ESTAR SENTADA"));
+    EXPECT_FALSE(fd::find<QWidget>(view, QStringLiteral("pnAceptar"))->isVisibleTo(view));
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    EXPECT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
+    EXPECT_TRUE(fd::trigger(view, QStringLiteral("acPreOrden")));
+    report::ReportUi::setInstance(nullptr);
+    EXPECT_EQ(ui.entries.size(), 2u);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+    // The hemogram ordered by the worklist: its variables with their references.
+    TfrmBase* lab = openItem(main, 433, "Resultado de Laboratorio");
+    ASSERT_NE(lab, nullptr) << texts(messages);
+    EXPECT_EQ(lab->Caption(), QStringLiteral("Resultado Laboratorio"));
+    auto* grid = fd::find<GridView>(lab, QStringLiteral("tvDetalle"));
+    EXPECT_EQ(grid->recordCount(), 6);
+    TClientDataSet* rows = grid->DataSet();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("VariableId"), 1));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Referencia"))->AsString(), QStringLiteral("12 - 16.5"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
