@@ -201,6 +201,16 @@ TfrmHome::TfrmHome(QObject* AOwner) : TfrmBase(AOwner)
 
     tsActualizacion = pcMenu->addSheet(QStringLiteral("tsActualizacion"), QStringLiteral(" Actualización "));
     auto* va = new QVBoxLayout(tsActualizacion);
+    // The check on demand at hand where its messages show: the bar that carries the tools
+    // is not shown by a host that keeps form bars apart.
+    auto* ha = new QHBoxLayout;
+    btActualizar = new QToolButton(tsActualizacion);
+    btActualizar->setObjectName(QStringLiteral("btActualizar"));
+    btActualizar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btActualizar->setAutoRaise(true);
+    ha->addWidget(btActualizar);
+    ha->addStretch(1);
+    va->addLayout(ha);
     mActualizacion = new QPlainTextEdit(tsActualizacion);
     mActualizacion->setObjectName(QStringLiteral("mActualizacion"));
     mActualizacion->setReadOnly(true);
@@ -230,6 +240,7 @@ TfrmHome::TfrmHome(QObject* AOwner) : TfrmBase(AOwner)
     acRetFav->setUpdateHandler([this](Action& a) { a.setEnabled(folderHasRows() && underNode(kFavoritos)); });
     for (Action* a : {acEmpresa, acContrasena, acActualizacion})
         a->setUpdateHandler([](Action& x) { x.setEnabled(true); });
+    btActualizar->setDefaultAction(acActualizacion);
 
     pPrograma = new QMenu(this);
     pPrograma->setObjectName(QStringLiteral("pPrograma"));

@@ -101,6 +101,7 @@ public:
     QWidget* pnVista;
     QToolButton* sbDetail;
     QToolButton* sbIcon;
+    QToolButton* btActualizar;
     QPlainTextEdit* mActualizacion;
     QMenu* pPrograma;
     ActionList* alMenu;

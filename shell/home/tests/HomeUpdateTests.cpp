@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include <thread>
 
@@ -68,6 +69,17 @@ TEST_F(HomeUpdate, ACheckOnDemandReportsIntoTheMemo)
     EXPECT_TRUE(calls(QStringLiteral("TConsole.getMenuApp2Update")).isEmpty());
     EXPECT_EQ(s(calls(QStringLiteral("TConsole.getMenuAppUpdate")).first().sid), s(sessionId));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("Update/Modules/EXTRA.BPL"))));
+
+    // The page's own button asks again; what this thread already fetched is not fetched twice.
+    auto* button = fd::find<QToolButton>(home, QStringLiteral("btActualizar"));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(s(button->text()), "Verificar Actualizaciones");
+    fd::click(button);
+    ASSERT_TRUE(memoReaches(3)) << s(memo().join('|'));
+    EXPECT_TRUE(memo()[2].startsWith(QStringLiteral("Error al verificar x/y.dll"))) << s(memo()[2]);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getMenuAppUpdate")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getProgramFile")).size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("Modules/EXTRA.BPL"))));
 }
 
 TEST_F(HomeUpdate, ACheckWhileTheProgramsRunsIsSkipped)
