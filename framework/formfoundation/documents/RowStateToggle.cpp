@@ -18,6 +18,7 @@ void RowStateToggle::show(Action& action, const QString& current, TdmBase* dm) c
 {
     const bool isBlocked = current == blocked;
     action.setText(isBlocked ? unblockCaption : blockCaption);
+    action.setProperty("imageName", isBlocked ? unblockImage : blockImage);
     if (!dm || !dm->ilImages)
         return;
     const int index = dm->getImageIndex(isBlocked ? unblockImage : blockImage);

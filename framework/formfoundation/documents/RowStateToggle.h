@@ -30,7 +30,7 @@ struct RowStateToggle {
     // The state asked for: blocked when the row is active, active from any other state.
     QString nextState(const QString& current) const;
     // The action shows the step the row allows: unblock on a blocked row, block otherwise
-    // (images from the session's list when there is a session).
+    // (images from the session's list when there is a session; "imageName" names it).
     void show(Action& action, const QString& current, TdmBase* dm) const;
     // Sends the key and the next state of the list's current row, loads the stored row
     // into `reply` and copies it over the list's row of that key. Returns whether a row
