@@ -10,6 +10,7 @@
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "health/healthinvoices/CoPaymentSplit.h"
 #include "health/healthinvoices/HealthInvoicesRights.h"
+#include "health/healthinvoices/HealthInvoicesRows.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -37,6 +38,9 @@ using FormHelpers::fieldInt;
 using FormHelpers::fieldLargeInt;
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
+using healthinvoicing::in;
+using healthinvoicing::put;
+using healthinvoicing::valueOf;
 
 namespace {
 
@@ -87,14 +91,6 @@ constexpr KindTexts kKinds[] = {
 constexpr const char* kObservationCodes[] = {"S20000", "S11104", "5DSB01", "S20100", "S20101", "S20200",
                                              "10B004", "S11204", "S11304", "10M004", "5DSM01", "5DSA01"};
 
-bool in(const QString& value, std::initializer_list<const char*> set)
-{
-    for (const char* s : set)
-        if (value == QLatin1String(s))
-            return true;
-    return false;
-}
-
 QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
 {
     auto* l = new QLabel(text, parent);
@@ -112,29 +108,6 @@ GridView* grid(QWidget* parent, const char* name, TDataSource* source, const Col
     }
     view->setDataSource(source);
     return view;
-}
-
-// Writes a value into a row's field when the row has it.
-void put(TClientDataSet* ds, const char* name, const QVariant& value)
-{
-    if (TField* f = ds->FindField(QString::fromLatin1(name)))
-        value.isValid() ? f->SetValue(value) : f->Clear();
-}
-
-QVariant valueOf(TClientDataSet* ds, const char* name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-    return f && !f->IsNull() ? f->Value() : QVariant();
-}
-
-// The price list a product is priced on: the header's, or its second one for medicines
-// and supplies ("M", "T") when it has one.
-qint64 precioIdProducto(TClientDataSet* header, const QString& tipoRegId)
-{
-    const qint64 second = fieldLargeInt(header, QStringLiteral("Precio2Id"));
-    if (in(tipoRegId, {"M", "T"}) && second > 0)
-        return second;
-    return fieldLargeInt(header, QStringLiteral("PrecioId"));
 }
 
 // Bound controls quiet and the surgical-act filter off while a dataset changes in bulk.
@@ -1219,7 +1192,7 @@ void TfrmHealthInvoicesFact::HistoriaPlanFinish(StringList& AResults)
 
         const qint64 productoId = fieldLargeInt(ordenes, QStringLiteral("ProductoId"));
         cn.PrepareMethod(QStringLiteral("getTarifasParamsPyP"), QStringLiteral("THospital"));
-        cn.AddParam(QStringLiteral("PrecioId"), int64_t(precioIdProducto(header, fieldText(producto, QStringLiteral("TipoRegId")))));
+        cn.AddParam(QStringLiteral("PrecioId"), int64_t(healthinvoicing::precioIdProducto(header, fieldText(producto, QStringLiteral("TipoRegId")))));
         cn.AddParam(QStringLiteral("ProductoId"), int64_t(productoId));
         cn.getDataSet(tarifas, nullptr, QStringLiteral("result"), true);
         QString tarifa;

@@ -26,19 +26,6 @@ QString labelText(QObject* form, const char* name)
     return fd::find<QLabel>(form, QString::fromLatin1(name))->text();
 }
 
-Action* action(QObject* form, const char* name)
-{
-    auto* a = fd::find<Action>(form, QString::fromLatin1(name));
-    a->update();
-    return a;
-}
-
-bool run(QObject* form, const char* name)
-{
-    action(form, name);
-    return fd::trigger(form, QString::fromLatin1(name));
-}
-
 QList<QVariantMap> sentRows(const StandInRequest& r, const char* param)
 {
     return formdriver::tableRows(r.param(QString::fromLatin1(param)));

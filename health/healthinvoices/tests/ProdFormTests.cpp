@@ -1,0 +1,364 @@
+// The "Servicio" line dialog: a service found by its code and priced by its tariff, the
+// split of its charge between patient and insurer, the checks of a save in their order,
+// a new line handed to the opener at once while the dialog starts the next one, the
+// duplicate question, and deleting without checks.
+#include "health/healthinvoices/tests/HealthFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QPushButton>
+
+namespace healthinv {
+namespace {
+
+const QStringList kLineaCols{
+    "TipoDocId:S4", "Documento:L", "ItemId:I", "PadreId:I", "FechaNov:D", "TipoSerId:S1", "ContratoId:I",
+    "EntidadId:I", "PrecioId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd", "Descripcion", "TipoRegId:S1",
+    "Concepto:S2", "DetalleInv:S1", "LoteNro:S20", "UnidadVta:S10", "CodigoTar:S20", "Cantidad:F", "CantidadOrd:F",
+    "PrecioVta:C", "PrecioRef:C", "PorcenCGO:C", "ValorTOT:C", "ValorCGO:C", "ValorUSR:C", "ValorEPS:C", "TarifaIVA:C",
+    "TarifaIvaId:S5", "ProgPyPId:I", "CodigoPyP:S20", "NombrePyP", "RegistroPyP:I", "MedicoId:I", "CodigoUsr:S20",
+    "NombreUsr", "OrdenaId:I", "CodigoOrd:S20", "NombreOrd", "ProyectoId:I", "CodigoProy:S20", "NombreProy",
+    "ViaAcceso:S1", "TipoEspecial:S1", "AutorizaNro:S20", "FechaDoc:D"};
+
+// A saved line as the server gives it back.
+QVariantList savedLine(int item)
+{
+    QVariantList row(kLineaCols.size());
+    row[kLineaCols.indexOf("TipoDocId:S4")] = "FV";
+    row[kLineaCols.indexOf("Documento:L")] = 12;
+    row[kLineaCols.indexOf("ItemId:I")] = item;
+    row[kLineaCols.indexOf("CodigoProd:S20")] = "890201";
+    return row;
+}
+
+class ProdForm : public HealthFixture {
+protected:
+    void SetUp() override
+    {
+        HealthFixture::SetUp();
+        linea(header(12, "AC"));
+        reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "01"));
+        reply(QStringLiteral("THospital.getTarifasParamsPyP"),
+              Reply().table(QStringLiteral("result"), {"CodigoTar:S20", "Descripcion"},
+                            {{"ISS01", "CONSULTA MEDICINA GENERAL"}, {"SOAT1", "CONSULTA SOAT"}}));
+        precio(12345.67, 10);
+        reply(QStringLiteral("THospital.getPersonalXCodigo"),
+              Reply().table(QStringLiteral("result"), {"UsuarioId:I", "NombreUsr"}, {{44, "DRA. LINA"}}));
+        reply(QStringLiteral("TContable.getProyectoXCodigo"),
+              Reply().table(QStringLiteral("result"), {"ProyectoId:I", "NombreProy"}, {{9, "CONSULTA EXTERNA"}}));
+        reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineaCols, {savedLine(7)})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+                  .table(QStringLiteral("Registros"), kLineaCols, {savedLine(7)}));
+    }
+
+    // The reply of the dialog's opening: the template line, the header, the VAT rates.
+    void linea(const QVariantList& h)
+    {
+        QVariantList template_ = savedLine(1);
+        reply(QStringLiteral("THospital.getItemFacturaHsp"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineaCols, {template_})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {h})
+                  .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {{"0", 0}, {"19", 19}}));
+    }
+
+    static QByteArray producto(const char* estado, const char* concepto)
+    {
+        return Reply().table(QStringLiteral("result"),
+                             {"ProductoId:I", "NombreProd", "TipoRegId:S1", "ProyectoId:I", "CodigoProd:S20", "CodigoProy:S20",
+                              "NombreProy", "Concepto:S2", "UnidadInv:S10", "TarifaIVA:C", "TarifaIvaId:S5", "Estado:S2",
+                              "NivelComp:I", "DetalleInv:S1"},
+                             {{101, "CONSULTA MEDICINA GENERAL", "", 0, "890201", "", "", concepto, "UND", 0, "0", estado, 1, "N"}});
+    }
+
+    void precio(double unit, double pct)
+    {
+        reply(QStringLiteral("THospital.LiquidarServicioOrden"),
+              Reply().value(QStringLiteral("ValorUNT"), unit).value(QStringLiteral("PorcenCGO"), pct));
+    }
+
+    // Opens the dialog as the invoice window does, the opener's finish callback kept.
+    TfrmBase* openProd(const QStringList& lines)
+    {
+        return shell->open(QStringLiteral("TfrmHealthInvoicesProd"), lines, library,
+                           [this](QObject*, StringList& results) {
+                               handed << results.toStringList();
+                           });
+    }
+
+    // Types a value into an editor and leaves it; the editor's refusal, or "".
+    static QString enter(QObject* form, const char* name, const QVariant& value)
+    {
+        DataEditor* e = DataEditor::of(fd::find<QWidget>(form, QString::fromLatin1(name)));
+        e->setEditValue(value);
+        e->setEditModified(true);
+        try {
+            e->postEditValue();
+        } catch (const AppError& err) {
+            return err.message();
+        }
+        return QString();
+    }
+
+    // A complete new line: service, quantity, professional and cost centre.
+    static void complete(QObject* form, double cantidad = 1)
+    {
+        EXPECT_EQ(enter(form, "dbProcedimId", "890201"), QString());
+        EXPECT_EQ(enter(form, "dbCantidad", cantidad), QString());
+        EXPECT_EQ(enter(form, "dbMedicoId", "MED44"), QString());
+        EXPECT_EQ(enter(form, "dbProyectoId", "11.05"), QString());
+    }
+
+    QString aceptar(QObject* form)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        const QStringList shown = messages.texts().mid(before);
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+
+    TClientDataSet* registro(QObject* form) { return table(form, "tbRegistro"); }
+    Currency money(QObject* form, const char* field) { return registro(form)->FieldByName(field)->AsCurrency(); }
+
+    QList<QStringList> handed;
+};
+
+TEST_F(ProdForm, AServiceIsPricedByItsTariffAndSplitBetweenPatientAndInsurer)
+{
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1", "TipoFactura="});
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getItemFacturaHsp")), (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=1"}));
+    ASSERT_EQ(enter(form, "dbProcedimId", "890201"), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.getProductoXCodigoCCos")).first().paramNames(),
+              (QStringList{"CodigoProd", "FormulaNro", "HistoriaId", "BodegaId"}));
+    const StandInRequest priced = calls(QStringLiteral("THospital.LiquidarServicioOrden")).last();
+    EXPECT_EQ(priced.paramNames(),
+              (QStringList{"HistoriaId", "ContratoId", "TipoSerId", "ProductoId", "CodigoTar", "ProgPyPId", "FechaDoc"}));
+    EXPECT_EQ(priced.param(QStringLiteral("CodigoTar")), QStringLiteral("ISS01"));
+    EXPECT_EQ(priced.param(QStringLiteral("ProgPyPId")), QStringLiteral("0"));
+    EXPECT_EQ(registro(form)->FieldByName("Descripcion")->AsString(), QStringLiteral("CONSULTA MEDICINA GENERAL"));
+    EXPECT_EQ(money(form, "PrecioVta"), Currency::fromDouble(12345.67));
+
+    ASSERT_EQ(enter(form, "dbCantidad", 3), QString());
+    EXPECT_EQ(money(form, "ValorTOT"), Currency::fromDouble(37037.01));
+    EXPECT_EQ(money(form, "PorcenCGO"), Currency::fromInt(10));
+    EXPECT_EQ(money(form, "ValorCGO"), Currency::fromInt(3704));
+    EXPECT_EQ(money(form, "ValorUSR"), Currency::fromInt(3704));
+    EXPECT_EQ(money(form, "ValorEPS"), Currency::fromDouble(33333.01));
+}
+
+TEST_F(ProdForm, APrivatePatientPaysAllAndCannotPayMoreThanTheCoPayment)
+{
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("TipoAtenId:S1")] = "P";
+    linea(h);
+    precio(101, 10);
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "02"));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    complete(form, 2.5);
+    EXPECT_EQ(money(form, "ValorTOT"), Currency::fromDouble(252.5));
+    EXPECT_EQ(money(form, "PorcenCGO"), Currency::fromInt(100));
+    EXPECT_EQ(money(form, "ValorCGO"), Currency::fromInt(252));
+    EXPECT_EQ(money(form, "ValorUSR"), Currency::fromDouble(252.5));
+    EXPECT_EQ(money(form, "ValorEPS"), Currency());
+    EXPECT_EQ(aceptar(form), QStringLiteral("El valor especificado es mayor al valor requerido (252)"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
+}
+
+TEST_F(ProdForm, ACapitatedInvoiceIsNotPricedHere)
+{
+    linea(header(12, "AC", "C"));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1", "TipoFactura=C"});
+    ASSERT_EQ(enter(form, "dbProcedimId", "890201"), QString());
+    EXPECT_TRUE(calls(QStringLiteral("THospital.LiquidarServicioOrden")).isEmpty());
+    ASSERT_EQ(enter(form, "dbValorUNT", 5000), QString());
+    ASSERT_EQ(enter(form, "dbCantidad", 2), QString());
+    EXPECT_EQ(money(form, "ValorTOT"), Currency::fromInt(10000));
+    EXPECT_EQ(money(form, "ValorCGO"), Currency());
+    EXPECT_EQ(money(form, "ValorUSR"), Currency());
+    EXPECT_EQ(money(form, "ValorEPS"), Currency::fromInt(10000));
+}
+
+TEST_F(ProdForm, CodesAreRefusedWithTheirTexts)
+{
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    const int asked = int(calls(QStringLiteral("TContable.getProyectoXCodigo")).size());
+    EXPECT_EQ(enter(form, "dbProyectoId", "1105"),
+              QStringLiteral("Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no "
+                             "permite movimientos contables"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getProyectoXCodigo")).size(), asked);
+
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("SU", "01"));
+    EXPECT_EQ(enter(form, "dbProcedimId", "890201"), QStringLiteral("El servicio / producto especificado se encuentra bloqueado"));
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), Reply().table(QStringLiteral("result"), {"ProductoId:I"}, {}));
+    EXPECT_EQ(enter(form, "dbProcedimId", "999999"), QStringLiteral("El código de Servicio especificado no fue encontrado"));
+    reply(QStringLiteral("THospital.getPersonalXCodigo"), Reply().table(QStringLiteral("result"), {"UsuarioId:I"}, {}));
+    EXPECT_EQ(enter(form, "dbMedicoId", "X1"), QStringLiteral("El código del Profesional especificado no fue encontrado"));
+    EXPECT_EQ(enter(form, "dbOrdenaId", "X1"), QStringLiteral("El código de usuario especificado no es un código de usuario válido"));
+}
+
+TEST_F(ProdForm, ASaveChecksTheLineInOrderAndSendsNothingWhenRefused)
+{
+    struct Case { const char* field; const char* message; };
+    const Case cases[] = {
+        {"CodigoProd", "No se ha especificado el código de un procedimiento"},
+        {"CodigoTar", "No se ha especificado una Tarifa para el Procedimiento"},
+        {"CodigoUsr", "No se ha especificado Identificación del médico / profesional"},
+        {"CodigoProy", "No se ha especificado el centro de Costo"},
+        {"TarifaIvaId", "No se ha especificado el Tipo de I.V.A"},
+    };
+    for (const Case& c : cases) {
+        TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+        complete(form);
+        TClientDataSet* r = registro(form);
+        r->Edit();
+        r->FieldByName(QString::fromLatin1(c.field))->Clear();
+        r->Post();
+        EXPECT_EQ(aceptar(form), QString::fromUtf8(c.message)) << c.field;
+        EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty()) << c.field;
+        form->Close();
+    }
+}
+
+TEST_F(ProdForm, ANewLineGoesToTheOpenerAtOnceAndTheNextStartsFromIt)
+{
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    complete(form);
+    ASSERT_EQ(enter(form, "dbFechaNov", naive::dateTime(2024, 2, 27)), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
+    const StandInRequest saved = calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).first();
+    EXPECT_EQ(saved.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(saved.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+    const QVariantMap sent = formdriver::tableRows(saved.param(QStringLiteral("Registro"))).value(0);
+    EXPECT_EQ(sent.value(QStringLiteral("ProductoId")).toInt(), 101);
+    EXPECT_EQ(sent.value(QStringLiteral("MedicoId")).toInt(), 44);
+    EXPECT_EQ(sent.value(QStringLiteral("OrdenaId")).toInt(), 44);   // the professional ordered it too
+    EXPECT_EQ(sent.value(QStringLiteral("ProyectoId")).toInt(), 9);
+    EXPECT_EQ(sent.value(QStringLiteral("PrecioId")).toInt(), 1);
+
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0], (QStringList{"Factura", "Registro", "Registros", "Operacion=0"}));
+    EXPECT_TRUE(form->isVisible());
+    TClientDataSet* r = registro(form);
+    EXPECT_EQ(r->RecordCount(), 1);
+    EXPECT_EQ(r->FieldByName("Cantidad")->AsFloat(), 1.0);
+    EXPECT_TRUE(r->FieldByName("CodigoProd")->AsString().isEmpty());
+    EXPECT_EQ(r->FieldByName("FechaNov")->AsDateTime(), naive::dateTime(2024, 2, 27));
+    EXPECT_EQ(r->FieldByName("MedicoId")->AsInteger(), 44);
+    EXPECT_EQ(r->FieldByName("OrdenaId")->AsInteger(), 44);
+    EXPECT_EQ(r->FieldByName("ProyectoId")->AsInteger(), 9);
+}
+
+TEST_F(ProdForm, AConsultationAlreadyOnTheInvoiceIsAskedFor)
+{
+    TClientDataSet detalle(QStringLiteral("Detalle"));
+    detalle.FieldDefs().Add(QStringLiteral("ItemId"), ftInteger);
+    detalle.FieldDefs().Add(QStringLiteral("ProductoId"), ftInteger);
+    detalle.CreateDataSet();
+    detalle.AppendRecord({1, 101});
+    detalle.AppendRecord({2, 555});
+    // Opened with the lines object, as the invoice window does.
+    StringList params{QStringLiteral("Operacion=0"), QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=12"),
+                      QStringLiteral("ItemId=1")};
+    params.addObject(QStringLiteral("Detalle"), &detalle);
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmHealthInvoicesProd"), &params, {}, nullptr);
+    ASSERT_TRUE(form);
+    form->show();
+    complete(form);
+    messages.answerDialog(mrNo);
+    aceptar(form);
+    EXPECT_TRUE(messages.texts().contains(
+        QStringLiteral("El servicio especificado YA se encuentra cargado en la Factura de Venta. Confirma que desea agregarlo?")));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
+    EXPECT_EQ(detalle.RecNo(), 2);   // the opener's cursor did not move
+    messages.answerDialog(mrYes);
+    aceptar(form);
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
+    form->Close();
+}
+
+TEST_F(ProdForm, MoreThanOneConsultationOrStayIsAskedFor)
+{
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "06"));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    complete(form, 2);
+    EXPECT_EQ(aceptar(form), QStringLiteral("La cantidad especificada para este servicio no puede ser mayor de 1, Confirma "
+                                            "que desea agregar la cantidad especificada?"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).isEmpty());
+}
+
+TEST_F(ProdForm, DeletingSendsTheLineWithoutChecks)
+{
+    QVariantList line = savedLine(4);
+    line[kLineaCols.indexOf("CodigoTar:S20")] = "ISS01";
+    line[kLineaCols.indexOf("Descripcion")] = "CONSULTA";
+    reply(QStringLiteral("THospital.getItemFacturaHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {line})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {})
+              .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {}));
+    reply(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table(QStringLiteral("result"), {"CodigoTar:S20"}, {}));
+    TfrmBase* form = openProd({"Operacion=2", "TipoDocId=FV", "Documento=12", "ItemId=4"});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Eliminar Servicio?"));
+    EXPECT_EQ(aceptar(form), QString());
+    ASSERT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
+    const StandInRequest sent = calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).first();
+    EXPECT_EQ(sent.param(QStringLiteral("Operacion")), QStringLiteral("2"));
+    EXPECT_EQ(formdriver::tableRows(sent.param(QStringLiteral("Registro"))).value(0).value(QStringLiteral("ItemId")).toInt(), 4);
+    EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(ProdForm, AClosedInvoicesLineIsOnlyShown)
+{
+    linea(header(12, "CE"));
+    TfrmBase* form = openProd({"Operacion=1", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    EXPECT_FALSE(fd::find<QPushButton>(form, QStringLiteral("btAceptar"))->isEnabled());
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("tsServicio"))->isEnabled());
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbProcedimId"))->isEnabled());
+}
+
+} // namespace
+} // namespace healthinv
+
+namespace healthinv {
+namespace {
+
+// The invoice window takes each new line while the dialog stays open for the next.
+TEST_F(ProdForm, TheInvoiceWindowTakesEachNewLineAtOnce)
+{
+    factura(header(12, "AC"), {line(5, 0, "902210", "HEMOGRAMA", "", "02", "E")});
+    QVariantList saved = savedLine(7);
+    saved[kLineaCols.indexOf("PadreId:I")] = 0;
+    saved[kLineaCols.indexOf("NombreProd")] = "CONSULTA MEDICINA GENERAL";
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("ValorTOT:C")] = 60000;
+    reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {saved})
+              .table(QStringLiteral("Factura"), kFacturaCols, {h})
+              .table(QStringLiteral("Registros"), kLineaCols, {}));
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "02"));
+    TfrmBase* fact = open(QStringLiteral("TfrmHealthInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
+    int linesWhileOpen = -1;
+    QStringList opening;
+    onModal(QStringLiteral("TfrmHealthInvoicesProd"), [&](TfrmBase& prod) {
+        complete(&prod);
+        fd::clickButton(&prod, QStringLiteral("btAceptar"));
+        linesWhileOpen = table(fact, "tbDetalle")->RecordCount();
+        EXPECT_TRUE(prod.isVisible());
+    });
+    ASSERT_TRUE(fd::trigger(fact, QStringLiteral("acNuevo")));
+    opening = request(QStringLiteral("TfrmHealthInvoicesProd"))->params;
+    EXPECT_EQ(opening, (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=5", "Operacion=0", "TipoFactura=", "Detalle"}));
+    EXPECT_EQ(linesWhileOpen, 2) << s(messages.texts().join(QLatin1Char(10)));
+    EXPECT_EQ(table(fact, "tbFactura")->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(60000));
+    EXPECT_EQ(fact->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+}
+
+} // namespace
+} // namespace healthinv
