@@ -153,3 +153,10 @@ CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelOb
     c.labelField = QStringLiteral("NombreDiag");
     return c;
 }
+
+CodeCheck diagnosisRecordCheck(const QString& AObjectName)
+{
+    CodeCheck c = diagnosisCheck(AObjectName);
+    c.assign = {{QStringLiteral("NombreDiag"), QStringLiteral("NombreDiag")}};
+    return c;
+}

@@ -94,6 +94,10 @@ CodeCheck referringIpsCheck(const QString& AObjectName);
 // A diagnosis combo: THospital.getDiagnostico with "Diagnostico" = the text; no row
 // refused. The caller says where NombreDiag goes (a label or a record field).
 CodeCheck diagnosisCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::DiagnosticoNoEncontrado);
+// The diagnosis combo of an editor whose record keeps the name: as diagnosisCheck, and
+// the record's NombreDiag takes the diagnosis's name. A server error refuses the code
+// with its text, as a missing one does.
+CodeCheck diagnosisRecordCheck(const QString& AObjectName);
 // The diagnosis combo of a clinical record with the label beside it: as diagnosisCheck,
 // the label showing NombreDiag once the code is found. A refused code leaves the label
 // as it was (a form that wants it emptied does so before the check).

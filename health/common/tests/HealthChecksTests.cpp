@@ -151,6 +151,20 @@ TEST(HealthCodeChecks, DiagnosesUnknownRefusedKnownNamed)
     EXPECT_EQ(b.server.lastRequest().paramNames(), QStringList{QStringLiteral("Diagnostico")});
 }
 
+TEST(HealthCodeChecks, ADiagnosisOfARecordGivesItsNameAndAServerErrorRefusesIt)
+{
+    CodeCheckBench b({"Diagnostico", "NombreDiag"});
+    const CodeCheck check = diagnosisRecordCheck(QStringLiteral("dbCodigo"));
+    const QStringList columns{"Diagnostico:S10", "NombreDiag:S200"};
+    EXPECT_EQ(b.run(check, "THospital.getDiagnostico", Reply().table("result", columns, {{"Z000", "EXAMEN GENERAL"}}),
+                    "Z000"),
+              QString());
+    EXPECT_EQ(b.record.FieldByName(QStringLiteral("NombreDiag"))->AsString(), QStringLiteral("EXAMEN GENERAL"));
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.getDiagnostico"), StandInReply::exception(QStringLiteral("X")));
+    EXPECT_EQ(runCodeCheck(check, b.env, b.combo, QStringLiteral("Z001")), QStringLiteral("Server Error: X"));
+}
+
 TEST(HealthCodeChecks, ReferringInstitutionsMustBeActiveProviders)
 {
     CodeCheckBench b({"EntidadId:I", "NombreFdo"});
