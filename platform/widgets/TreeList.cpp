@@ -201,6 +201,13 @@ QModelIndex TreeList::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return next;
 }
 
+bool TreeList::acceptsDropOn(TreeListNode* node) const
+{
+    if (!OnDropRows || !node || node->isSpacer())
+        return false;
+    return !AcceptDrop || AcceptDrop(node);
+}
+
 void TreeList::dragEnterEvent(QDragEnterEvent* e)
 {
     if (OnDropRows && e->mimeData()->hasFormat(GridDragData::mimeType()))
@@ -213,7 +220,7 @@ void TreeList::dragMoveEvent(QDragMoveEvent* e)
 {
     if (OnDropRows && e->mimeData()->hasFormat(GridDragData::mimeType())) {
         auto* node = static_cast<TreeListNode*>(itemAt(e->position().toPoint()));
-        if (node && !node->isSpacer())
+        if (acceptsDropOn(node))
             e->acceptProposedAction();
         else
             e->ignore();
@@ -226,7 +233,7 @@ void TreeList::dropEvent(QDropEvent* e)
 {
     GridDragData rows;
     auto* node = static_cast<TreeListNode*>(itemAt(e->position().toPoint()));
-    if (!OnDropRows || !node || node->isSpacer() || !GridDragData::fromMime(e->mimeData(), rows)) {
+    if (!acceptsDropOn(node) || !GridDragData::fromMime(e->mimeData(), rows)) {
         e->ignore();
         return;
     }

@@ -74,6 +74,10 @@ public:
     std::function<void(TreeListNode* node)> OnDblClick;
     // Grid rows dropped on a node (drops are taken only when set).
     std::function<void(TreeListNode* node, const GridDragData& rows)> OnDropRows;
+    // Which nodes take dropped rows (not set: every node but spacers).
+    std::function<bool(TreeListNode* node)> AcceptDrop;
+    // Whether rows dropped on the node would be taken: the decision a drag shows.
+    bool acceptsDropOn(TreeListNode* node) const;
 
 signals:
     void nodeClicked(TreeListNode* node);

@@ -158,6 +158,11 @@ TEST(GridDragDrop, RowOntoATreeNodeAndOntoATab)
     target = nullptr;
     EXPECT_FALSE(dropAt(tree.viewport(), tree.visualItemRect(spacer).center(), mime.get()));
     EXPECT_EQ(target, nullptr);
+    // A node the tree's rule refuses takes nothing.
+    tree.AcceptDrop = [&](TreeListNode* node) { return node != carpeta; };
+    EXPECT_FALSE(tree.acceptsDropOn(carpeta));
+    EXPECT_FALSE(dropAt(tree.viewport(), tree.visualItemRect(carpeta).center(), mime.get()));
+    EXPECT_EQ(target, nullptr);
 
     PageControl pages(nullptr, "pcMain");
     pages.addSheet("tsUno", "Uno");

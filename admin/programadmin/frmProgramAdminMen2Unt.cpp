@@ -1,0 +1,316 @@
+#include "admin/programadmin/frmProgramAdminMen2Unt.h"
+
+#include "admin/programadmin/dmProgramAdminUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridDrag.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+#include "platform/widgets/TreeList.h"
+
+#include <QLayout>
+#include <QToolButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+
+const CatalogListSpec kMen2{
+    .formClass = "TfrmProgramAdminMen2",
+    .caption = "Menú Aplicación",
+    .editorClass = "TfrmProgramAdminEdt2",
+    .contextKeys = {"ModuloId", "ModuloGrp"},
+    .list = {.method = "getMenu2XCarpeta", .params = {ctx("ModuloId"), ctx("ModuloGrp")}, .target = "tbMenu",
+             .index = "PadreId;OrdenId"},
+    .columns = {{.objectName = "tvDatosItemMenuId", .field = "ItemMenuId", .caption = "Id", .width = 50},
+                {.objectName = "tvDatosNombreItm", .field = "NombreItm", .caption = "Programa / Componente", .width = 220},
+                {.objectName = "tvDatosTipoId", .field = "TipoId", .caption = "Tipo botón en Menú",
+                 .valueMap = {{"1", "Imagen pequeña"},
+                              {"2", "Imagen Grande"},
+                              {"3", "SubMenu Pequeño"},
+                              {"4", "Lista Imagen Pequeña"},
+                              {"5", "Lista Imagen Grande"}},
+                 .width = 140},
+                {.objectName = "tvDatosPadreId", .field = "PadreId", .caption = "Padre", .width = 50},
+                {.objectName = "tvDatosOrdenId", .field = "OrdenId", .caption = "Orden", .width = 50},
+                {.objectName = "tvDatosCodigoProg", .field = "CodigoProg", .caption = "Programa", .width = 150},
+                {.objectName = "tvDatosVersionId", .field = "VersionId", .caption = "Versión", .width = 70},
+                {.objectName = "tvDatosParametros", .field = "Parametros", .caption = "Parámetros", .width = 200},
+                {.objectName = "tvDatosIcono", .field = "Icono", .width = 80},
+                {.objectName = "tvDatosSeparador", .field = "Separador", .width = 80}},
+    .editorParams = {opLine(), ctxLine("ModuloId"), ctxLine("ModuloGrp"), rowLine("ItemId", "ItemMenuId", "0")},
+    .keyFields = {"ItemMenuId"},
+    .resultName = "Programa",
+    .gates = {{.rule = fixedRule(QString::fromLatin1(kProgramAdminLibrary), "MOD"),
+               .withheld = ActionSet(Act::All, {"acModNuevo", "acModEditar", "acModEliminar"})}},
+    .addMenu = true,
+    .dataModule = makeProgramAdminData,
+};
+
+QUORLA_REGISTER_FORM(TfrmProgramAdminMen2);
+
+constexpr int kNodeHeight = 21;
+
+} // namespace
+
+TfrmProgramAdminMen2::TfrmProgramAdminMen2(QObject* AOwner) : CatalogListForm(kMen2, AOwner) {}
+
+void TfrmProgramAdminMen2::createActions()
+{
+    // The tree and its bar on the left, the kit's bar and grid on the right.
+    auto* main = qobject_cast<QVBoxLayout*>(layout());
+    auto* right = new QWidget(this);
+    right->setObjectName(QStringLiteral("pnItems"));
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    for (QWidget* w : {static_cast<QWidget*>(tbMenu), pnHeader, static_cast<QWidget*>(tvDatos)}) {
+        main->removeWidget(w);
+        rightLayout->addWidget(w, w == tvDatos ? 1 : 0);
+    }
+    auto* left = new QWidget(this);
+    left->setObjectName(QStringLiteral("pnArbol"));
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    tbModulos = new ToolBar(left, QStringLiteral("tbModulos"));
+    leftLayout->addWidget(tbModulos);
+    tvArbol = new TreeList(left, QStringLiteral("tvArbol"));
+    tvArbol->setHeaderHidden(true);
+    tvArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvArbol->setRootIsDecorated(true);
+    tvArbol->setContextMenuPolicy(Qt::PreventContextMenu);
+    tvArbol->setAcceptDrops(true);
+    tvArbol->setDropIndicatorShown(true);
+    leftLayout->addWidget(tvArbol, 1);
+    spDivisor = new QSplitter(Qt::Horizontal, this);
+    spDivisor->setObjectName(QStringLiteral("spDivisor"));
+    spDivisor->addWidget(left);
+    spDivisor->addWidget(right);
+    spDivisor->setStretchFactor(1, 1);
+    main->addWidget(spDivisor, 1);
+
+    const auto makeModuleAction = [this](const char* name, const char* caption, const char* image, int tag) {
+        Action* a = acManager->addAction(QString::fromLatin1(name), QString::fromUtf8(caption), this);
+        a->setTag(tag);
+        a->setProperty("imageName", QString::fromLatin1(image));
+        a->setExecuteHandler([this](Action& act) { openModuleEditor(act.Tag()); });
+        tbModulos->addActionButton(a)->setObjectName(QStringLiteral("bt") + QString::fromLatin1(name).mid(2));
+        return a;
+    };
+    acModNuevo = makeModuleAction("acModNuevo", "Nuevo", "new", 0);
+    acModEditar = makeModuleAction("acModEditar", "Editar", "edit", 1);
+    acModEliminar = makeModuleAction("acModEliminar", "Eliminar", "delete", 2);
+    acModNuevo->setUpdateHandler([this](Action& a) {
+        TreeListNode* node = selectedNode();
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == nkRoot);
+    });
+    acModEditar->setUpdateHandler([this](Action& a) {
+        TreeListNode* node = selectedNode();
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != nkRoot);
+    });
+    acModEliminar->setUpdateHandler([this](Action& a) {
+        TreeListNode* node = selectedNode();
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != nkRoot && node->childCount() == 0);
+    });
+    // A new item goes into the selected group.
+    acNuevo->setUpdateHandler([this](Action& a) {
+        TreeListNode* node = selectedNode();
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == nkGrupo);
+    });
+
+    QObject::connect(tvArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (FTreeChangeAttached)
+            tvArbolChange(static_cast<TreeListNode*>(current));
+    });
+    tvArbol->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
+    tvArbol->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverCargoGrid(node); };
+    tvDatos->setDragKeyFields(QStringLiteral("ItemMenuId"));
+}
+
+void TfrmProgramAdminMen2::resizeEvent(QResizeEvent* AEvent)
+{
+    CatalogListForm::resizeEvent(AEvent);
+    if (!spDivisor)
+        return;
+    // The tree takes a quarter of the width, kept between 280 and 340 pixels.
+    const int total = spDivisor->width();
+    const int tree = std::clamp(total / 4, 280, 340);
+    spDivisor->setSizes({tree, std::max(0, total - tree)});
+}
+
+TreeListNode* TfrmProgramAdminMen2::selectedNode() const
+{
+    return tvArbol ? tvArbol->focusedNode() : nullptr;
+}
+
+void TfrmProgramAdminMen2::doUpdateForm(StringList& AParams)
+{
+    (void)AParams;
+    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
+    if (!dm || !dm->svrCont)
+        return;
+    FTreeChangeAttached = false;
+    const FormHelpers::ScopeExit attach([this] { FTreeChangeAttached = true; });
+    tvArbol->clear();
+    if (TdmBase* session = dmData())
+        tvArbol->setImages(session->ilImages);
+    {
+        TTCPClientCall call(*dm->svrCont, QStringLiteral("getCarpetasMenu2"), QStringLiteral("TConsole"));
+        dm->tbCarpeta->SetIndexFieldNames(QString());
+        dm->tbModulo->SetIndexFieldNames(QString());
+        call->getDataSet(dm->tbCarpeta);
+        call->getDataSet(dm->tbModulo, nullptr, QStringLiteral("Modulos"), false);
+    }
+    if (dm->tbModulo->Active())
+        dm->tbModulo->SetIndexFieldNames(QStringLiteral("OrdenId"));
+    if (dm->tbCarpeta->Active())
+        dm->tbCarpeta->SetIndexFieldNames(QStringLiteral("ModuloId;OrdenId"));
+
+    const auto sized = [](TreeListNode* node) {
+        node->setSizeHint(0, QSize(-1, kNodeHeight));
+        return node;
+    };
+    TreeListNode* root = sized(tvArbol->addNode(nullptr, QStringLiteral("Mi Menú"), QStringLiteral("home"), nkRoot, 0));
+    if (dm->tbModulo->Active()) {
+        for (dm->tbModulo->First(); !dm->tbModulo->Eof(); dm->tbModulo->Next()) {
+            const int modulo = FormHelpers::fieldInt(dm->tbModulo, QStringLiteral("ModuloId"));
+            TreeListNode* nodo =
+                sized(tvArbol->addNode(root, FormHelpers::fieldText(dm->tbModulo, QStringLiteral("NombreMod")),
+                                       QStringLiteral("folder"), nkModulo, modulo));
+            nodo->SelectedImageName = QStringLiteral("folderOpen");
+            if (!dm->tbCarpeta->Active() || !dm->tbCarpeta->Locate(QStringLiteral("ModuloId"), modulo))
+                continue;
+            for (; !dm->tbCarpeta->Eof() && FormHelpers::fieldInt(dm->tbCarpeta, QStringLiteral("ModuloId")) == modulo;
+                 dm->tbCarpeta->Next()) {
+                TreeListNode* grupo = sized(tvArbol->addNode(
+                    nodo, FormHelpers::fieldText(dm->tbCarpeta, QStringLiteral("NombreGrp")), QStringLiteral("folder"),
+                    nkGrupo, FormHelpers::fieldInt(dm->tbCarpeta, QStringLiteral("ModuloGrp"))));
+                grupo->SelectedImageName = QStringLiteral("folderOpen");
+            }
+        }
+    }
+    root->setExpanded(true);
+    tvArbol->setFocusedNode(root);
+    tvArbolChange(root);
+}
+
+void TfrmProgramAdminMen2::clearItems()
+{
+    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
+    if (dm->tbMenu->Active())
+        dm->tbMenu->EmptyDataSet();
+    tvDatos->refresh();
+    updateActions();
+}
+
+void TfrmProgramAdminMen2::tvArbolChange(TreeListNode* ANode)
+{
+    if (!ANode || ANode->Kind != nkGrupo) {
+        clearItems();
+        return;
+    }
+    clearItems();
+    setCtx(QStringLiteral("ModuloId"), QString::number(ANode->parentNode()->Data.toInt()));
+    setCtx(QStringLiteral("ModuloGrp"), QString::number(ANode->Data.toInt()));
+    StringList none;
+    CatalogListForm::doUpdateForm(none);
+}
+
+bool TfrmProgramAdminMen2::canDropOn(TreeListNode* ANode) const
+{
+    // Without "MOD" nothing moves; the root and the group shown take nothing.
+    if (!ANode || !acEditar || !acEditar->hasExecuteHandler())
+        return false;
+    return ANode->Kind != nkRoot && ANode != selectedNode();
+}
+
+void TfrmProgramAdminMen2::MoverCargoGrid(TreeListNode* ANode)
+{
+    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
+    if (!canDropOn(ANode) || ANode->Kind != nkGrupo || !GridHaveRecords(tvDatos))
+        return;
+    {
+        TTCPClientCall call(*dm->svrCont, QStringLiteral("MoverProgramaMenu2"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("ItemMenuId"), FormHelpers::fieldInt(dm->tbMenu, QStringLiteral("ItemMenuId")));
+        call->AddParam(QStringLiteral("ModuloId"), ANode->parentNode()->Data.toInt());
+        call->AddParam(QStringLiteral("ModuloGrp"), ANode->Data.toInt());
+        call->getDataSet(dm->tbTrabajo);
+    }
+    dm->tbMenu->Delete();
+    tvDatos->refresh();
+    updateActions();
+}
+
+void TfrmProgramAdminMen2::openModuleEditor(int AOperation)
+{
+    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
+    TreeListNode* node = selectedNode();
+    if (!node)
+        return;
+    // New acts on the root only; edit and delete on a module only.
+    if (AOperation == 0 ? node->Kind != nkRoot : node->Kind != nkModulo)
+        return;
+    const int modulo = AOperation == 0 ? 0 : node->Data.toInt();
+    if (dm->tbModulo->Active())
+        dm->tbModulo->Locate(QStringLiteral("ModuloId"), modulo);
+    StringList params;
+    params.add(QStringLiteral("Operacion=%1").arg(AOperation));
+    params.add(QStringLiteral("ModuloId=%1").arg(modulo));
+    QPointer<TfrmProgramAdminMen2> self(this);
+    TfrmBase* form = CreateNewForm(QString::fromLatin1(kProgramAdminLibrary), QStringLiteral("TfrmProgramAdminModE"), &params,
+                                   [self](QObject* s, StringList& r) {
+                                       if (self)
+                                           self->ModuloEditFinish(s, r);
+                                   });
+    if (form)
+        form->showModal();
+    if (self)
+        updateActions();
+}
+
+void TfrmProgramAdminMen2::ModuloEditFinish(QObject* ASender, StringList& AResults)
+{
+    (void)ASender;
+    auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
+    TClientDataSet* modulo = getClientDataSet(AResults, QStringLiteral("Modulo"));
+    TreeListNode* node = selectedNode();
+    if (!modulo || !modulo->Active() || modulo->IsEmpty() || !node)
+        return;
+    const TRecOperation op = getRecOperation(AResults);
+    if (dm->tbModulo->Active())
+        UpdateRecordEdit(dm->tbModulo, AResults, QStringLiteral("Modulo"), rcNone, QStringLiteral("ModuloId"));
+    const QString nombre = FormHelpers::fieldText(modulo, QStringLiteral("NombreMod"));
+    switch (op) {
+    case rcAdd: {
+        TreeListNode* nuevo = tvArbol->addNode(node, nombre, QStringLiteral("folder"), nkModulo,
+                                               FormHelpers::fieldInt(modulo, QStringLiteral("ModuloId")));
+        nuevo->setSizeHint(0, QSize(-1, kNodeHeight));
+        nuevo->SelectedImageName = QStringLiteral("folderOpen");
+        node->setExpanded(true);
+        break;
+    }
+    case rcMod:
+        node->setCaption(nombre);
+        break;
+    case rcDel:
+        FTreeChangeAttached = false;
+        delete node;
+        FTreeChangeAttached = true;
+        tvArbolChange(selectedNode());
+        break;
+    default:
+        break;
+    }
+    updateActions();
+}
