@@ -61,6 +61,18 @@ QUORLA_REGISTER_FORM(TfrmProgramAdminMen2);
 
 constexpr int kNodeHeight = 21;
 
+// The fields of a menu item, as the server sends them.
+struct ItemField {
+    const char* name;
+    TFieldType type;
+    int size;
+};
+constexpr ItemField kItemFields[] = {
+    {"ItemMenuId", ftInteger, 0}, {"ModuloId", ftInteger, 0},  {"ModuloGrp", ftInteger, 0}, {"NombreItm", ftString, 80},
+    {"TipoId", ftString, 1},      {"PadreId", ftInteger, 0},   {"OrdenId", ftInteger, 0},   {"CodigoProg", ftString, 40},
+    {"ProgramaId", ftInteger, 0}, {"NombreProg", ftString, 80}, {"VersionId", ftString, 20}, {"Parametros", ftMemo, 0},
+    {"Icono", ftString, 40},      {"Separador", ftString, 40}, {"FormClass", ftString, 60}, {"FormModal", ftString, 1}};
+
 } // namespace
 
 TfrmProgramAdminMen2::TfrmProgramAdminMen2(QObject* AOwner) : CatalogListForm(kMen2, AOwner) {}
@@ -208,8 +220,16 @@ void TfrmProgramAdminMen2::doUpdateForm(StringList& AParams)
 void TfrmProgramAdminMen2::clearItems()
 {
     auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
-    if (dm->tbMenu->Active())
+    if (dm->tbMenu->Active()) {
         dm->tbMenu->EmptyDataSet();
+    } else {
+        // Before any group was shown the grid still has its columns, over no rows.
+        TFieldDefs& defs = dm->tbMenu->FieldDefs();
+        defs.Clear();
+        for (const auto& [name, type, size] : kItemFields)
+            defs.Add(QString::fromLatin1(name), type, size);
+        dm->tbMenu->CreateDataSet();
+    }
     tvDatos->refresh();
     updateActions();
 }
