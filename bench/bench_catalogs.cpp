@@ -2,11 +2,7 @@
 // loaded with its fields created from the reply, indexed by CiudadId and bound to the
 // grid of its five columns (should stay under 150 ms); then one keystroke in the grid's
 // filter row, the name column narrowed to what was typed (under 30 ms).
-#include "framework/clientruntime/JSONTools.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/rtl/Json.h"
-#include "platform/widgets/GridView.h"
+#include "bench/support/ListLoad.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -55,19 +51,7 @@ struct CitiesList {
     // What the list does with the reply: fields from the reply, the rows, the index, the grid.
     bool load(const QByteArray& json)
     {
-        JsonDocument doc;
-        QString error;
-        if (!doc.parse(json, &error))
-            return false;
-        dsDatos->SetDataSet(nullptr);
-        tbDatos->SetIndexFieldNames(QString());
-        TJSONTools::JSONToDataset(doc.root().member(QStringLiteral("result")), tbDatos, nullptr, true);
-        tbDatos->SetIndexFieldNames(QStringLiteral("CiudadId"));
-        tbDatos->First();
-        dsDatos->SetDataSet(tbDatos);
-        tvDatos->setDataSource(dsDatos);
-        tvDatos->refresh();
-        return true;
+        return loadListReply(json, tbDatos, nullptr, dsDatos, tvDatos, QStringLiteral("CiudadId"));
     }
 };
 
@@ -75,16 +59,7 @@ void BM_CitiesLoadAndIndex(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     const QByteArray json = reply(rows);
-    for (auto _ : state) {
-        CitiesList list;
-        if (!list.load(json))
-            state.SkipWithError("reply not parsed");
-        benchmark::DoNotOptimize(list.tvDatos->recordCount());
-        state.PauseTiming();
-        if (list.tvDatos->recordCount() != rows)
-            state.SkipWithError("rows lost");
-        state.ResumeTiming();
-    }
+    timeListLoad<CitiesList>(state, json, rows);
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_CitiesLoadAndIndex)->Arg(kCities)->Unit(benchmark::kMillisecond);

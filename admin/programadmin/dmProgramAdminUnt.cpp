@@ -1,5 +1,6 @@
 #include "admin/programadmin/dmProgramAdminUnt.h"
 
+#include "admin/programadmin/ProgramRows.h"
 #include "framework/clientruntime/ClientAppUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "platform/data/ClientDataSet.h"
@@ -54,15 +55,6 @@ QList<DataSetSpec> tables()
 } // namespace
 
 QUORLA_CATALOG_DEFAULTS(kProgramAdminDefaults);
-
-void markAttached(TClientDataSet& ADataSet)
-{
-    TField* ind = ADataSet.FindField(QStringLiteral("IndAnexo"));
-    TField* anexos = ADataSet.FindField(QStringLiteral("AnexosId"));
-    if (!ind || !anexos)
-        return;
-    ind->SetAsInteger(anexos->AsInteger() > 0 ? 1 : 0);
-}
 
 TdmProgramAdmin::TdmProgramAdmin(QObject* AOwner) : ModuleData(AOwner, tables())
 {

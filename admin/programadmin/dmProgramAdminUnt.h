@@ -41,9 +41,5 @@ public:
     StringList FImages32;           // names loaded into ilImages32, in index order
 };
 
-// Before a row is posted: IndAnexo is 1 when AnexosId is above 0, else 0. Only where
-// the dataset has both fields (option rows carry neither and load as they come).
-void markAttached(TClientDataSet& ADataSet);
-
 // The data module factory the module's tables name.
 ModuleData* makeProgramAdminData(QObject* owner);

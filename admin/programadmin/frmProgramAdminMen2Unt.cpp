@@ -1,5 +1,6 @@
 #include "admin/programadmin/frmProgramAdminMen2Unt.h"
 
+#include "admin/programadmin/MenuTree.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -58,8 +59,6 @@ const CatalogListSpec kMen2{
 };
 
 QUORLA_REGISTER_FORM(TfrmProgramAdminMen2);
-
-constexpr int kNodeHeight = 21;
 
 // The fields of a menu item, as the server sends them.
 struct ItemField {
@@ -125,20 +124,20 @@ void TfrmProgramAdminMen2::createActions()
     acModEliminar = makeModuleAction("acModEliminar", "Eliminar", "delete", 2);
     acModNuevo->setUpdateHandler([this](Action& a) {
         TreeListNode* node = selectedNode();
-        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == nkRoot);
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == MenuTree::nkRoot);
     });
     acModEditar->setUpdateHandler([this](Action& a) {
         TreeListNode* node = selectedNode();
-        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != nkRoot);
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != MenuTree::nkRoot);
     });
     acModEliminar->setUpdateHandler([this](Action& a) {
         TreeListNode* node = selectedNode();
-        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != nkRoot && node->childCount() == 0);
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind != MenuTree::nkRoot && node->childCount() == 0);
     });
     // A new item goes into the selected group.
     acNuevo->setUpdateHandler([this](Action& a) {
         TreeListNode* node = selectedNode();
-        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == nkGrupo);
+        a.setEnabled(handlerOrKeptRule(a) && node && node->Kind == MenuTree::nkGrupo);
     });
 
     QObject::connect(tvArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
@@ -174,7 +173,6 @@ void TfrmProgramAdminMen2::doUpdateForm(StringList& AParams)
         return;
     FTreeChangeAttached = false;
     const FormHelpers::ScopeExit attach([this] { FTreeChangeAttached = true; });
-    tvArbol->clear();
     if (TdmBase* session = dmData())
         tvArbol->setImages(session->ilImages);
     {
@@ -184,35 +182,7 @@ void TfrmProgramAdminMen2::doUpdateForm(StringList& AParams)
         call->getDataSet(dm->tbCarpeta);
         call->getDataSet(dm->tbModulo, nullptr, QStringLiteral("Modulos"), false);
     }
-    if (dm->tbModulo->Active())
-        dm->tbModulo->SetIndexFieldNames(QStringLiteral("OrdenId"));
-    if (dm->tbCarpeta->Active())
-        dm->tbCarpeta->SetIndexFieldNames(QStringLiteral("ModuloId;OrdenId"));
-
-    const auto sized = [](TreeListNode* node) {
-        node->setSizeHint(0, QSize(-1, kNodeHeight));
-        return node;
-    };
-    TreeListNode* root = sized(tvArbol->addNode(nullptr, QStringLiteral("Mi Menú"), QStringLiteral("home"), nkRoot, 0));
-    if (dm->tbModulo->Active()) {
-        for (dm->tbModulo->First(); !dm->tbModulo->Eof(); dm->tbModulo->Next()) {
-            const int modulo = FormHelpers::fieldInt(dm->tbModulo, QStringLiteral("ModuloId"));
-            TreeListNode* nodo =
-                sized(tvArbol->addNode(root, FormHelpers::fieldText(dm->tbModulo, QStringLiteral("NombreMod")),
-                                       QStringLiteral("folder"), nkModulo, modulo));
-            nodo->SelectedImageName = QStringLiteral("folderOpen");
-            if (!dm->tbCarpeta->Active() || !dm->tbCarpeta->Locate(QStringLiteral("ModuloId"), modulo))
-                continue;
-            for (; !dm->tbCarpeta->Eof() && FormHelpers::fieldInt(dm->tbCarpeta, QStringLiteral("ModuloId")) == modulo;
-                 dm->tbCarpeta->Next()) {
-                TreeListNode* grupo = sized(tvArbol->addNode(
-                    nodo, FormHelpers::fieldText(dm->tbCarpeta, QStringLiteral("NombreGrp")), QStringLiteral("folder"),
-                    nkGrupo, FormHelpers::fieldInt(dm->tbCarpeta, QStringLiteral("ModuloGrp"))));
-                grupo->SelectedImageName = QStringLiteral("folderOpen");
-            }
-        }
-    }
-    root->setExpanded(true);
+    TreeListNode* root = MenuTree::build(*tvArbol, *dm->tbModulo, *dm->tbCarpeta);
     tvArbol->setFocusedNode(root);
     tvArbolChange(root);
 }
@@ -236,7 +206,7 @@ void TfrmProgramAdminMen2::clearItems()
 
 void TfrmProgramAdminMen2::tvArbolChange(TreeListNode* ANode)
 {
-    if (!ANode || ANode->Kind != nkGrupo) {
+    if (!ANode || ANode->Kind != MenuTree::nkGrupo) {
         clearItems();
         return;
     }
@@ -252,13 +222,13 @@ bool TfrmProgramAdminMen2::canDropOn(TreeListNode* ANode) const
     // Without "MOD" nothing moves; the root and the group shown take nothing.
     if (!ANode || !acEditar || !acEditar->hasExecuteHandler())
         return false;
-    return ANode->Kind != nkRoot && ANode != selectedNode();
+    return ANode->Kind != MenuTree::nkRoot && ANode != selectedNode();
 }
 
 void TfrmProgramAdminMen2::MoverCargoGrid(TreeListNode* ANode)
 {
     auto* dm = static_cast<TdmProgramAdmin*>(dmLocal);
-    if (!canDropOn(ANode) || ANode->Kind != nkGrupo || !GridHaveRecords(tvDatos))
+    if (!canDropOn(ANode) || ANode->Kind != MenuTree::nkGrupo || !GridHaveRecords(tvDatos))
         return;
     {
         TTCPClientCall call(*dm->svrCont, QStringLiteral("MoverProgramaMenu2"), QStringLiteral("TConsole"));
@@ -279,7 +249,7 @@ void TfrmProgramAdminMen2::openModuleEditor(int AOperation)
     if (!node)
         return;
     // New acts on the root only; edit and delete on a module only.
-    if (AOperation == 0 ? node->Kind != nkRoot : node->Kind != nkModulo)
+    if (AOperation == 0 ? node->Kind != MenuTree::nkRoot : node->Kind != MenuTree::nkModulo)
         return;
     const int modulo = AOperation == 0 ? 0 : node->Data.toInt();
     if (dm->tbModulo->Active())
@@ -313,10 +283,8 @@ void TfrmProgramAdminMen2::ModuloEditFinish(QObject* ASender, StringList& AResul
     const QString nombre = FormHelpers::fieldText(modulo, QStringLiteral("NombreMod"));
     switch (op) {
     case rcAdd: {
-        TreeListNode* nuevo = tvArbol->addNode(node, nombre, QStringLiteral("folder"), nkModulo,
-                                               FormHelpers::fieldInt(modulo, QStringLiteral("ModuloId")));
-        nuevo->setSizeHint(0, QSize(-1, kNodeHeight));
-        nuevo->SelectedImageName = QStringLiteral("folderOpen");
+        MenuTree::addFolder(*tvArbol, node, nombre, MenuTree::nkModulo,
+                            FormHelpers::fieldInt(modulo, QStringLiteral("ModuloId")));
         node->setExpanded(true);
         break;
     }

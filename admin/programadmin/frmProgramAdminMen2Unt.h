@@ -12,8 +12,6 @@ class TreeListNode;
 class TfrmProgramAdminMen2 : public CatalogListForm {
     Q_OBJECT
 public:
-    enum NodeKind { nkRoot = 0, nkModulo = 1, nkGrupo = 2 };
-
     explicit TfrmProgramAdminMen2(QObject* AOwner = nullptr);
 
     // Builds the tree anew from the server and selects the root.

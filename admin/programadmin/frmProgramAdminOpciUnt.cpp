@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ToolBar.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ public:
     explicit TfrmProgramAdminOpci(QObject* AOwner = nullptr) : CatalogListForm(opciSpec(), AOwner) {}
 
 protected:
+    void createActions() override { tbMenu->setWindowTitle(QStringLiteral("Opciones Programa")); }
     void afterCreate(StringList& AParams) override
     {
         TClientDataSet* programa = getClientDataSet(AParams, QStringLiteral("Programa"));

@@ -100,6 +100,7 @@ TfrmProgramAdminPrgs::TfrmProgramAdminPrgs(QObject* AOwner) : CatalogListForm(kP
 
 void TfrmProgramAdminPrgs::createActions()
 {
+    tbMenu->setWindowTitle(QStringLiteral("Programas"));
     const auto focused = [this] { return GridHaveRecords(tvDatos); };
     acSeparar = acManager->addAction(QStringLiteral("acSeparar"), QStringLiteral("Separar Programa"), this);
     acSeparar->setExecuteHandler([this](Action&) { acSepararExecute(); });
