@@ -113,7 +113,7 @@ void TfrmClinicalRecordFormsScrn::doCreateForm(StringList& AParams)
     else if (ClipboardService::instance().hasImage())
         FImagen = ClipboardService::instance().image();
     if (!FImagen.isNull())
-        imImagen->setPicture(QPixmap::fromImage(FImagen));
+        imImagen->showPicture(QPixmap::fromImage(FImagen));
 
     const QSignalBlocker quiet(tbCalidad);
     tbCalidad->setValue(JpegPicture::storedQuality(ReadFromRegister(kCalidad, kPosition)));

@@ -924,6 +924,13 @@ void ImageBox::setPicture(const QPixmap& p)
     emit changedByUser();
 }
 
+void ImageBox::showPicture(const QPixmap& p)
+{
+    m_pixmap = p;
+    m_bytes.clear();
+    refresh();
+}
+
 void ImageBox::setImageData(const QByteArray& bytes)
 {
     applyValue(bytes.isEmpty() ? QVariant() : QVariant(bytes));

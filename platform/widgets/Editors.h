@@ -415,6 +415,9 @@ public:
     explicit ImageBox(QWidget* parent = nullptr, const QString& name = {});
     QPixmap Picture() const { return m_pixmap; }
     void setPicture(const QPixmap& p);
+    // Shows a picture without making it the box's value: no bytes kept (nothing encoded),
+    // no change reported. A preview of what another step will store.
+    void showPicture(const QPixmap& p);
     // Raw image file bytes (PNG, JPEG, BMP...); empty clears.
     void setImageData(const QByteArray& bytes);
     QByteArray imageData() const { return m_bytes; }

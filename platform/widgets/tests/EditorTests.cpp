@@ -346,6 +346,12 @@ TEST(Editors, CheckListImageBoxAndLinkLabel)
     again.clearPicture();
     EXPECT_EQ(byUser, 1);
     EXPECT_TRUE(again.imageData().isEmpty());
+    // A preview is shown, but it is neither the box's value nor a change of the user's.
+    again.showPicture(red);
+    EXPECT_EQ(again.Picture().toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(again.imageData().isEmpty());
+    EXPECT_FALSE(again.editValue().isValid());
+    EXPECT_EQ(byUser, 1);
 
     QWidget form;
     auto* link = new LinkLabel("Ver historia", &form, "lbHistoria");
