@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace moduletest {
@@ -71,6 +72,9 @@ void ModuleFixture::SetUp()
 {
     QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(folder.isValid());
+    // The user's settings (what forms keep per user) in the test's own folder: the same
+    // tests running at once elsewhere on the machine must not read each other's values.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Modules")));
     if (!library.isEmpty()) {
         // Copied: the loader refuses links that leave the Modules folder.
