@@ -16,15 +16,14 @@
 #include "platform/widgets/TreeList.h"
 
 #include <QLayout>
-#include <QToolButton>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
 
 const CatalogListSpec kMen2{
     .formClass = "TfrmProgramAdminMen2",
@@ -206,11 +205,9 @@ void TfrmProgramAdminMen2::clearItems()
 
 void TfrmProgramAdminMen2::tvArbolChange(TreeListNode* ANode)
 {
-    if (!ANode || ANode->Kind != MenuTree::nkGrupo) {
-        clearItems();
-        return;
-    }
     clearItems();
+    if (!ANode || ANode->Kind != MenuTree::nkGrupo)
+        return;
     setCtx(QStringLiteral("ModuloId"), QString::number(ANode->parentNode()->Data.toInt()));
     setCtx(QStringLiteral("ModuloGrp"), QString::number(ANode->Data.toInt()));
     StringList none;
@@ -258,8 +255,8 @@ void TfrmProgramAdminMen2::openModuleEditor(int AOperation)
     params.add(QStringLiteral("Operacion=%1").arg(AOperation));
     params.add(QStringLiteral("ModuloId=%1").arg(modulo));
     QPointer<TfrmProgramAdminMen2> self(this);
-    TfrmBase* form = CreateNewForm(QString::fromLatin1(kProgramAdminLibrary), QStringLiteral("TfrmProgramAdminModE"), &params,
-                                   [self](QObject* s, StringList& r) {
+    TfrmBase* form = CreateNewForm(QString::fromLatin1(kProgramAdminLibrary), QStringLiteral("TfrmProgramAdminModE"),
+                                   &params, [self](QObject* s, StringList& r) {
                                        if (self)
                                            self->ModuloEditFinish(s, r);
                                    });

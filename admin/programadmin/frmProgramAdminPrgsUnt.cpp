@@ -26,7 +26,6 @@
 
 namespace {
 
-
 const CatalogListSpec kPrgs{
     .formClass = "TfrmProgramAdminPrgs",
     .caption = "Programas y Componentes",
@@ -102,18 +101,20 @@ void TfrmProgramAdminPrgs::createActions()
 {
     tbMenu->setWindowTitle(QStringLiteral("Programas"));
     const auto focused = [this] { return GridHaveRecords(tvDatos); };
+    // A free program with no request can be reserved; a reserved one with its request, released.
+    const auto state = [this](const char* AEstado, bool AWithTicket) {
+        const QString programa = QStringLiteral("tbPrograma");
+        return str(programa, QStringLiteral("Estado")) == QLatin1String(AEstado) &&
+               (num(programa, QStringLiteral("TicketId")) != 0) == AWithTicket;
+    };
     acSeparar = acManager->addAction(QStringLiteral("acSeparar"), QStringLiteral("Separar Programa"), this);
     acSeparar->setExecuteHandler([this](Action&) { acSepararExecute(); });
-    acSeparar->setUpdateHandler([this, focused](Action& a) {
-        a.setEnabled(handlerOrKeptRule(a) && focused() && str(QStringLiteral("tbPrograma"), QStringLiteral("Estado")) == QLatin1String("AC") &&
-                     num(QStringLiteral("tbPrograma"), QStringLiteral("TicketId")) == 0);
-    });
+    acSeparar->setUpdateHandler(
+        [focused, state](Action& a) { a.setEnabled(handlerOrKeptRule(a) && focused() && state("AC", false)); });
     acLiberar = acManager->addAction(QStringLiteral("acLiberar"), QStringLiteral("Liberar Programa"), this);
     acLiberar->setExecuteHandler([this](Action&) { acLiberarExecute(); });
-    acLiberar->setUpdateHandler([this, focused](Action& a) {
-        a.setEnabled(handlerOrKeptRule(a) && focused() && str(QStringLiteral("tbPrograma"), QStringLiteral("Estado")) == QLatin1String("SP") &&
-                     num(QStringLiteral("tbPrograma"), QStringLiteral("TicketId")) != 0);
-    });
+    acLiberar->setUpdateHandler(
+        [focused, state](Action& a) { a.setEnabled(handlerOrKeptRule(a) && focused() && state("SP", true)); });
     acAdjuntar = acManager->addAction(QStringLiteral("acAdjuntar"), QStringLiteral("Adjuntar Programa Fuente"), this);
     acAdjuntar->setProperty("imageName", QStringLiteral("attach"));
     acAdjuntar->setExecuteHandler([this](Action&) { acAdjuntarExecute(); });
