@@ -6,10 +6,14 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -43,6 +47,43 @@ TEST(BeneficiariesDemo, ThePatientListOpensFromTheRibbonAndEditsAPatient)
                   QStringLiteral("TARJETA DE IDENTIDAD"));
         EXPECT_EQ(fd::find<GridView>(editor, QStringLiteral("tvContrato"))->recordCount(), 1);
         fd::clickButton(editor, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(BeneficiariesDemo, TheArchiveOpensFromTheRibbonWithItsEntriesAndTheirFiles)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop{desktop};
+    moduletest::DemoProgram demo({QStringLiteral("Beneficiaries.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(414);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Historia Clínica"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Historia Clínica"));
+    ASSERT_EQ(list->tbDatos()->RecordCount(), 3);
+
+    // The first entry's stored file, from its attachment column.
+    list->tbDatos()->SetRecNo(1);
+    if (list->tvDatos->OnCellDblClick)
+        list->tvDatos->OnCellDblClick(list->tvDatos->columnByName(QStringLiteral("tvDatosAnexo")));
+    const QString pdf = ProgramFolder::path() + QStringLiteral("Temp/52123456_hemograma.pdf");
+    EXPECT_EQ(desktop.opened, QStringList{pdf});
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+
+    // The second entry in its editor.
+    list->tbDatos()->SetRecNo(2);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* editor = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(fd::find<LookupComboBox>(editor, QStringLiteral("dbHistoriaId"))->text(), QStringLiteral("1098765432"));
+        fd::clickButton(editor, QStringLiteral("btCerrar"));
     });
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();

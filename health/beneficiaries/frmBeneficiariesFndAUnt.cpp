@@ -1,0 +1,136 @@
+#include "health/beneficiaries/frmBeneficiariesFndAUnt.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/beneficiaries/ArchiveScans.h"
+#include "health/beneficiaries/dmBeneficiariesUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// "" for an empty date or one not after day zero.
+QString fechaFndA(const DateEdit* AEdit)
+{
+    const QDateTime d = AEdit->Date();
+    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
+}
+
+} // namespace
+
+TfrmBeneficiariesFndA::TfrmBeneficiariesFndA(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmBeneficiariesFndA"));
+    setCaption(QStringLiteral("Buscar Archivos"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    const auto label = [&](const QString& text, QWidget* buddy, int row) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+    };
+    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    label(QStringLiteral("&Fecha Inicial :"), edFechaIni, 0);
+    grid->addWidget(edFechaIni, 0, 1);
+    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    label(QStringLiteral("Fecha Fi&nal :"), edFechaFin, 1);
+    grid->addWidget(edFechaFin, 1, 1);
+    dbHistoriaId = new LookupComboBox(this, QStringLiteral("dbHistoriaId"));
+    dbHistoriaId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label(QStringLiteral("&Historia :"), dbHistoriaId, 2);
+    grid->addWidget(dbHistoriaId, 2, 1);
+    lbNombreBen = new QLabel(this);
+    lbNombreBen->setObjectName(QStringLiteral("lbNombreBen"));
+    grid->addWidget(lbNombreBen, 2, 2);
+    edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
+    edRegistros->setRange(0, 999999);
+    edRegistros->setSingleStep(10);   // Page Up/Down step ten times as much: 100
+    edRegistros->setValueByCode(0);
+    label(QStringLiteral("Registros :"), edRegistros, 3);
+    grid->addWidget(edRegistros, 3, 1);
+    grid->setColumnStretch(2, 1);
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edFechaIni);
+    resize(520, 180);
+}
+
+void TfrmBeneficiariesFndA::doCreateForm(StringList&)
+{
+    dmLocal = new TdmBeneficiaries(this);
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para buscar archivos."));
+    dmLocal->setConexion(*dm, true);
+    const QDateTime hoy = naive::today();
+    edFechaIni->setDate(hoy.addDays(-1));
+    edFechaFin->setDate(hoy);
+    lbNombreBen->clear();
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    FFindHosp->setProperty("deleteBeforeControls", true);
+    FFindHosp->BuscarBeneficiario(dbHistoriaId);
+    dbHistoriaId->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbHistoriaIdValidate(v, t, e); };
+    markCodeBox(*dbHistoriaId);
+    FFindHosp->setActive(true);
+}
+
+void TfrmBeneficiariesFndA::dbHistoriaIdValidate(QVariant& AValue, QString& AError, bool& AFailed)
+{
+    dbHistoriaId->setTag(0);
+    lbNombreBen->clear();
+    const QString numero = AValue.toString().trimmed();
+    if (numero.isEmpty())
+        return;
+    try {
+        // The document type is the second column of the patient's row in the drop-down.
+        const QVariant tipo = FFindHosp->highlightedValue(dbHistoriaId, 1);
+        TClientDataSet* ben = dmLocal->tbTrabajo;
+        if (!ArchiveScans::findPatient(*dmLocal->svrCont, ben, ArchiveScans::PatientQuery::TypeThenNumber, numero,
+                                       tipo.isNull() ? QString() : tipo.toString())) {
+            AError = QStringLiteral("El número de Identificación especificado no fue encontrado");
+            AFailed = true;
+            return;
+        }
+        dbHistoriaId->setTag(ben->FieldByName(QStringLiteral("HistoriaId"))->AsLargeInt());
+        lbNombreBen->setText(ben->FieldByName(QStringLiteral("TipoDoc"))->AsString() + QStringLiteral(" - ") +
+                             ben->FieldByName(QStringLiteral("NombreBen"))->AsString());
+    } catch (const AppError& e) {
+        AError = e.message();
+        AFailed = true;
+    }
+}
+
+void TfrmBeneficiariesFndA::btAceptarClick()
+{
+    VerificarOnExits();
+    // A patient refused when the box was left is not searched by as "any patient".
+    FormHelpers::verifyEdits({dbHistoriaId});
+    Results().clear();
+    if (const QString desde = fechaFndA(edFechaIni); !desde.isEmpty())
+        AddResultParam(QStringLiteral("FECHAINI"), desde);
+    if (const QString hasta = fechaFndA(edFechaFin); !hasta.isEmpty())
+        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
+    AddResultParam(QStringLiteral("HISTORIAID"), QString::number(dbHistoriaId->Tag()));
+    if (edRegistros->Value() > 0)
+        AddResultParam(QStringLiteral("REGISTROS"), edRegistros->Value());
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmBeneficiariesFndA);
