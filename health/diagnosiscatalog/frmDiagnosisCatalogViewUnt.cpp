@@ -86,6 +86,11 @@ void TfrmDiagnosisCatalogView::createActions()
         kEstado.show(a, rowValue(QStringLiteral("Estado")), dmData());
     });
     addBarButton(acBloquear, QStringLiteral("btBloquear"), false);
+
+    // Code and name are searched on the server, not filtered in the grid.
+    for (const char* field : {"Diagnostico", "NombreDiag"})
+        if (GridColumn* column = tvDatos->columnByField(QString::fromLatin1(field)))
+            column->Options.Filtering = false;
 }
 
 void TfrmDiagnosisCatalogView::acBuscarExecute()

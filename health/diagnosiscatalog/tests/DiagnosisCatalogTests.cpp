@@ -86,6 +86,9 @@ TEST_F(DiagnosisCatalogTest, TheFirstLoadSendsTheEmptyCriteriaTable)
     EXPECT_EQ(calls("THospital.getDiagnosticos").first().param("Params"),
               QStringLiteral(R"({"table":[["Diagnostico",1,20],["NombreDiag",1,20]],"data":[]})"));
     EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+    EXPECT_FALSE(list->tvDatos->columnByField("Diagnostico")->Options.Filtering);
+    EXPECT_FALSE(list->tvDatos->columnByField("NombreDiag")->Options.Filtering);
+    EXPECT_TRUE(list->tvDatos->columnByField("SexoMF")->Options.Filtering);
     // A suspended diagnosis is painted with the session's style for suspended rows.
     EXPECT_EQ(list->spec().style(*list, GridRecord(list->tvDatos, 1), nullptr), dm->getStyle("StateSU"));
     EXPECT_EQ(list->spec().style(*list, GridRecord(list->tvDatos, 0), nullptr), nullptr);
