@@ -3,7 +3,9 @@
 // list opens.
 #include "admin/programadmin/tests/ProgramAdminFixture.h"
 
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "platform/widgets/PageControl.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -374,6 +376,25 @@ TEST_F(SourceTest, AModulesFolderIsSentZippedWithItsOwnFilesOnly)
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("sin espacio")));
     EXPECT_FALSE(QFile::exists(zip));
     EXPECT_EQ(valor(f, "AnexosId"), QStringLiteral("8"));
+}
+
+TEST_F(SourceTest, ASourceLargerThanTheWireTakesIsRefusedAndLeavesNoArchive)
+{
+    const QString lib = write(QStringLiteral("bin/LIBX.DLL"), QByteArray(64, 'x'));
+    write(QStringLiteral("ProgramAdmin/a.pas"), QByteArray(4096, 'y'));
+    FrameLimits::setMaxStreamBytes(32);
+    const FormHelpers::ScopeExit restore([] { FrameLimits::setMaxStreamBytes(0); });
+    CatalogListForm* f = openList();
+    ASSERT_TRUE(f);
+    for (const auto& [codigo, elegido] : {std::pair{"LIBX.DLL", lib},
+                                          std::pair{"PROGRAMADMIN.BPL", work.filePath(QStringLiteral("ProgramAdmin"))}}) {
+        ASSERT_TRUE(selectRow(f, "CodigoProg", QString::fromLatin1(codigo)));
+        messages.answerFile(elegido);
+        run(f, QStringLiteral("acAdjuntar"));
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("es demasiado grande"))) << codigo;
+    }
+    EXPECT_TRUE(calls("TConsole.ActualizarProgramaDocumento").isEmpty());
+    EXPECT_FALSE(QFile::exists(GetTempDirectory() + QStringLiteral("PROGRAMADMIN.zip")));
 }
 
 struct DownloadCase {
