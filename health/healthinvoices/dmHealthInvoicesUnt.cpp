@@ -12,6 +12,7 @@ TField* field(TClientDataSet& ds, const char* name)
     return ds.FindField(QString::fromLatin1(name));
 }
 
+// Read while a row is being posted: the row in the buffer, whatever the dataset holds.
 QString text(TClientDataSet& ds, const char* name)
 {
     TField* f = field(ds, name);

@@ -5,6 +5,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 using FormHelpers::fieldInt;
@@ -561,24 +563,19 @@ void TfrmHealthInvoicesFact::doUpdateForm(StringList&)
 
 void TfrmHealthInvoicesFact::VerificarPermisos()
 {
-    TdmBase& dm = *dmData();
-    const auto granted = [&](const char* option) {
-        return healthinvoicing::healthRule(FTipoFactura, QString::fromLatin1(option)).granted(dm);
+    // Without "MOD" no line is added (nor the diagnosis or invoices, whose rules follow
+    // "Nuevo"); "ETM" deletes lines and sub-lines; "CON" closes, "DES" reopens.
+    const auto gate = [this](const char* option, QStringList actions) {
+        return PermissionGate{.rule = healthinvoicing::healthRule(FTipoFactura, QString::fromLatin1(option)),
+                              .withheld = ActionSet(0, std::move(actions))};
     };
-    const auto withhold = [](std::initializer_list<Action*> actions) {
-        for (Action* a : actions) {
-            a->setExecuteHandler(nullptr);
-            a->setEnabled(false);
-        }
+    const SpecList<PermissionGate> gates = {
+        gate("MOD", {QStringLiteral("acNuevo")}),
+        gate("ETM", {QStringLiteral("acEliminar"), QStringLiteral("acEliminarQx")}),
+        gate("CON", {QStringLiteral("acAsentar")}),
+        gate("DES", {QStringLiteral("acDesAsentar")}),
     };
-    if (!granted("MOD"))
-        withhold({acNuevo});
-    if (!granted("ETM"))
-        withhold({acEliminar, acEliminarQx});
-    if (!granted("CON"))
-        withhold({acAsentar});
-    if (!granted("DES"))
-        withhold({acDesAsentar});
+    applyGates(*acManager, gates, *dmData());
 }
 
 void TfrmHealthInvoicesFact::cargarFactura()
@@ -764,16 +761,29 @@ QStringList TfrmHealthInvoicesFact::key() const
             QStringLiteral("Documento=%1").arg(fieldLargeInt(h, QStringLiteral("Documento")))};
 }
 
+// The highest line number of the invoice. Sub-lines are numbered with the lines but
+// live in their own dataset, so both are read: the next line must not take a
+// sub-line's number. The cursors and the act's range are kept.
 int TfrmHealthInvoicesFact::getLastItemId()
 {
+    int last = 0;
     TClientDataSet* lines = dmLocal->tbDetalle;
-    if (!lines->Active() || lines->IsEmpty() || !lines->FindField(QStringLiteral("ItemId")))
-        return 0;
-    // By ItemId order (the lines' index), the cursor kept.
-    const int keep = lines->RecNo();
-    lines->Last();
-    const int last = fieldInt(lines, QStringLiteral("ItemId"));
-    lines->SetRecNo(keep);
+    if (lines->Active() && !lines->IsEmpty() && lines->FindField(QStringLiteral("ItemId"))) {
+        const int keep = lines->RecNo();
+        lines->Last();
+        last = fieldInt(lines, QStringLiteral("ItemId"));
+        lines->SetRecNo(keep);
+    }
+    TClientDataSet* subs = dmLocal->tbDetalleQx;
+    if (subs->Active() && subs->FindField(QStringLiteral("ItemId"))) {
+        const int item = subs->FieldByName(QStringLiteral("ItemId"))->Index();
+        subs->DisableControls();
+        subs->CancelRange();
+        for (int row = 0; row < subs->displayRowCount(); ++row)
+            last = std::max(last, subs->cellValue(row, item).toInt());
+        subs->EnableControls();
+        tbDetalleAfterScroll(*lines);
+    }
     return last;
 }
 
@@ -838,12 +848,13 @@ void TfrmHealthInvoicesFact::FacturaPagoFinish(StringList& AResults)
         return;
 }
 
-void TfrmHealthInvoicesFact::abrirFactura()
+// A step on the invoice's key whose reply is the header as it now stands.
+void TfrmHealthInvoicesFact::pasoDocumento(const QString& AMetodo)
 {
     TClientDataSet* reply = dmLocal->tbTrabajo;
     reply->Close();
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AbrirFacturaVenta"), QStringLiteral("THospital"));
+        TTCPClientCall call(*dmLocal->svrCont, AMetodo, QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("TipoDocId"), headerText("TipoDocId"));
         call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))));
         call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
@@ -851,6 +862,11 @@ void TfrmHealthInvoicesFact::abrirFactura()
     if (reply->Active() && !reply->IsEmpty())
         CopyRecordCDS(reply, dmLocal->tbFactura, false);
     MostrarDatosFactura();
+}
+
+void TfrmHealthInvoicesFact::abrirFactura()
+{
+    pasoDocumento(QStringLiteral("AbrirFacturaVenta"));
 }
 
 void TfrmHealthInvoicesFact::cerrarCotizacion()
@@ -878,17 +894,7 @@ void TfrmHealthInvoicesFact::cerrarCotizacion()
 
 void TfrmHealthInvoicesFact::abrirCotizacion()
 {
-    TClientDataSet* reply = dmLocal->tbTrabajo;
-    reply->Close();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AbrirCotizacion"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("TipoDocId"), headerText("TipoDocId"));
-        call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))));
-        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
-    }
-    if (reply->Active() && !reply->IsEmpty())
-        CopyRecordCDS(reply, dmLocal->tbFactura, false);
-    MostrarDatosFactura();
+    pasoDocumento(QStringLiteral("AbrirCotizacion"));
 }
 
 void TfrmHealthInvoicesFact::noCobrar()

@@ -116,6 +116,7 @@ private:
     void abrir(const QString& ALibrary, const char* AClass, StringList& AParams,
                void (TfrmHealthInvoicesFact::*AFinish)(StringList&));
     void cerrarFactura();
+    void pasoDocumento(const QString& AMetodo);
     void abrirFactura();
     void cerrarCotizacion();
     void abrirCotizacion();

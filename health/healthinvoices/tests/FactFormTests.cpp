@@ -340,6 +340,28 @@ TEST_F(FactForm, ALineNotChargedAndAnInvoiceRemovedTakeTheServersRows)
     EXPECT_EQ(facturas->RecordCount(), 1);
 }
 
+TEST_F(FactForm, AddedInvoicesJoinTheMultiUserInvoiceOnce)
+{
+    const QList<QVariantList> grouped{{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000}};
+    factura(header(12, "AC", "M"), {}, grouped);
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesAFac"),
+                             {ResultLine::table(QStringLiteral("Registros"), kFacturasMCols,
+                                                {{"FV", 501, naive::dateTime(2024, 2, 1), "111", "LUIS GOMEZ", 20000},
+                                                 {"FV", 503, naive::dateTime(2024, 2, 3), "333", "JUAN ROJAS", 18000}})});
+    TfrmBase* form = openFactura();
+    ASSERT_TRUE(run(form, "acAgregarFac"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesAFac"))[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
+    TClientDataSet* facturas = table(form, "tbFacturasM");
+    EXPECT_EQ(facturas->RecordCount(), 2);
+    EXPECT_TRUE(facturas->Locate("Documento", 503));
+    // Capitated, multi-user and credit notes show the product's name where the description was.
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    EXPECT_FALSE(grid->columnByField(QStringLiteral("CodigoTar"))->Visible());
+    EXPECT_FALSE(grid->columnByField(QStringLiteral("Descripcion"))->Visible());
+    EXPECT_FALSE(grid->columnByField(QStringLiteral("ValorUSR"))->Visible());
+    EXPECT_EQ(grid->columnByField(QStringLiteral("NombreProd"))->Index(), 5);
+}
+
 TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
 {
     QVariantList h = header(12, "AC", "D", "DV");
@@ -412,8 +434,10 @@ TEST_F(FactForm, PlanOrdersBecomeLinesOneAfterTheOther)
     const QList<StandInRequest> saved = calls(QStringLiteral("THospital.ActualizarFacturaItemHsp"));
     const QVariantMap first = sentRows(saved[0], "Registro").value(0);
     EXPECT_EQ(saved[0].param(QStringLiteral("Operacion")), QStringLiteral("0"));
-    EXPECT_EQ(first.value(QStringLiteral("ItemId")).toInt(), 6);      // after the last line (a sub-line's 6)
-    EXPECT_EQ(sentRows(saved[1], "Registro").value(0).value(QStringLiteral("ItemId")).toInt(), 7);
+    // Numbered after the invoice's highest line, sub-lines included (the last line is 5,
+    // a sub-line is 6).
+    EXPECT_EQ(first.value(QStringLiteral("ItemId")).toInt(), 7);
+    EXPECT_EQ(sentRows(saved[1], "Registro").value(0).value(QStringLiteral("ItemId")).toInt(), 8);
     EXPECT_EQ(first.value(QStringLiteral("ValorTOT")).toDouble(), 37037.0);
     EXPECT_EQ(first.value(QStringLiteral("ValorCGO")).toDouble(), 3700.0);
     EXPECT_EQ(first.value(QStringLiteral("TipoSerId")).toString(), QStringLiteral("H"));

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
 
 #include <QPushButton>
 
@@ -279,6 +280,45 @@ TEST_F(ProdForm, AConsultationAlreadyOnTheInvoiceIsAskedFor)
     aceptar(form);
     EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).size(), 1);
     form->Close();
+}
+
+TEST_F(ProdForm, TheServiceListFillsTheCodeWhichIsCheckedOnLeaving)
+{
+    picklists::script(QStringLiteral("TfrmProductCatalogView"), {QStringLiteral("result=890201")});
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    auto* code = fd::find<QWidget>(form, QStringLiteral("dbProcedimId"));
+    fd::pressKey(code, Qt::Key_Space);
+    const QList<QStringList> opened = picklists::openings(QStringLiteral("TfrmProductCatalogView"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], (QStringList{"RETURN=SI", "MODULO=SALUD"}));
+    DataEditor* editor = DataEditor::of(code);
+    EXPECT_EQ(editor->displayValue().toString(), QStringLiteral("890201"));
+    // Checked as the focus leaves the box (the dialog's closing may already have moved it).
+    if (editor->Modified())
+        editor->postEditValue();
+    EXPECT_EQ(registro(form)->FieldByName("NombreProd")->AsString(), QStringLiteral("CONSULTA MEDICINA GENERAL"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getProductoXCodigoCCos")).size(), 1);
+}
+
+TEST_F(ProdForm, WithTheRightThePatientsShareIsTypedUpToTheTotal)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S,ETM=S,CON=S,DES=S,CPG=S"));
+    QVariantList h = header(12, "AC");
+    h[kFacturaCols.indexOf("IndActPago:S1")] = "S";
+    linea(h);
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "02"));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    complete(form, 3);
+    EXPECT_FALSE(fd::find<CalcEdit>(form, QStringLiteral("dbValorUSR"))->isReadOnly());
+    ASSERT_EQ(enter(form, "dbValorUSR", 40000), QString());
+    EXPECT_EQ(aceptar(form), QStringLiteral("El valor especificado es mayor al valor requerido (37,037)"));
+    ASSERT_EQ(enter(form, "dbValorUSR", 5000), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    const QVariantMap sent =
+        formdriver::tableRows(calls(QStringLiteral("THospital.ActualizarFacturaItemHsp")).first().param(QStringLiteral("Registro"))).value(0);
+    EXPECT_EQ(sent.value(QStringLiteral("ValorUSR")).toDouble(), 5000.0);
+    EXPECT_EQ(sent.value(QStringLiteral("ValorCGO")).toDouble(), 5000.0);
+    EXPECT_DOUBLE_EQ(sent.value(QStringLiteral("ValorEPS")).toDouble(), 32037.01);
 }
 
 TEST_F(ProdForm, MoreThanOneConsultationOrStayIsAskedFor)
