@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 namespace {
@@ -73,6 +74,9 @@ void TfrmPreventionProgramsSvrE::afterBuild()
     };
     if (DataEditor* ed = editor(QStringLiteral("dbCodigoProd")))
         bindCodeCheck(*ed, producto, codeCheckEnv());
+    // The care forms are many: the list drops down 20 of them.
+    if (auto* formularios = qobject_cast<QComboBox*>(control(QStringLiteral("dbFormId"))))
+        formularios->setMaxVisibleItems(20);
 }
 
 void TfrmPreventionProgramsSvrE::afterLoad()
