@@ -542,8 +542,26 @@ void QtReportUi::showData(Report& report) {
     dlg.exec();
 }
 
+namespace {
+
+RecordingReportUi::Entry recorded(RecordingReportUi::Kind kind, Report& report, const QString& printerName,
+                                  bool showDialog, int pages) {
+    RecordingReportUi::Entry e;
+    e.kind = kind;
+    e.printerName = printerName;
+    e.showDialog = showDialog;
+    e.pages = pages;
+    e.design = report.designTemplate().name;
+    for (const auto& slot : report.dataSets())
+        if (slot)
+            e.dataSets << slot->userName();
+    return e;
+}
+
+}  // namespace
+
 bool RecordingReportUi::print(Report& report, const QString& printerName, bool showDialog) {
-    Entry e{Kind::Print, printerName, showDialog, 0, {}};
+    Entry e = recorded(Kind::Print, report, printerName, showDialog, 0);
     if (showDialog && cancelPrintDialog) {
         entries.push_back(e);
         return false;
@@ -557,7 +575,7 @@ bool RecordingReportUi::print(Report& report, const QString& printerName, bool s
 }
 
 void RecordingReportUi::preview(Report& report) {
-    Entry e{Kind::Preview, report.printerName(), false, report.preparedPages(), {}};
+    Entry e = recorded(Kind::Preview, report, report.printerName(), false, report.preparedPages());
     QBuffer buf(&e.pdf);
     buf.open(QIODevice::WriteOnly);
     report.exportPdf(buf);
@@ -569,11 +587,11 @@ void RecordingReportUi::showData(Report& report) {
     for (const auto& s : report.dataSets())
         if (s && s->dataSet())
             rows += s->dataSet()->RecordCount();
-    entries.push_back({Kind::ShowData, {}, false, rows, {}});
+    entries.push_back(recorded(Kind::ShowData, report, {}, false, rows));
 }
 
 void RecordingReportUi::design(Report& report) {
-    entries.push_back({Kind::Design, report.printerName(), false, report.pagesCount(), {}});
+    entries.push_back(recorded(Kind::Design, report, report.printerName(), false, report.pagesCount()));
     if (onDesign)
         onDesign(report);
 }

@@ -222,6 +222,9 @@ public:
         bool showDialog = false;
         int pages = 0;
         QByteArray pdf;
+        // The report's design by name and the datasets bound to it, by their names.
+        QString design;
+        QStringList dataSets;
     };
     bool print(Report& report, const QString& printerName, bool showDialog) override;
     void preview(Report& report) override;

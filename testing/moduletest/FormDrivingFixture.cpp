@@ -23,7 +23,12 @@ QString FormDrivingFixture::text(TClientDataSet* ds, const QString& field)
 
 QString FormDrivingFixture::typeInto(QObject* form, const QString& name, const QVariant& value)
 {
-    DataEditor* e = DataEditor::of(at(form, name));
+    return enterValue(form, name, value);
+}
+
+QString enterValue(QObject* form, const QString& name, const QVariant& value)
+{
+    DataEditor* e = DataEditor::of(fd::find<QWidget>(form, name));
     e->setEditValue(value);
     e->setEditModified(true);
     try {

@@ -13,6 +13,10 @@ class TClientDataSet;
 
 namespace moduletest {
 
+// Gives the named editor of a form a value and leaves it, so the editor's own check runs;
+// the refusal's text ("" = accepted).
+QString enterValue(QObject* form, const QString& name, const QVariant& value);
+
 class FormDrivingFixture : public ModuleFixture {
 protected:
     using ModuleFixture::ModuleFixture;

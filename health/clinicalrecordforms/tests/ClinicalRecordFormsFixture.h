@@ -176,20 +176,6 @@ inline QByteArray archivoGuardado(int archivoId, int itemId, const QString& nomb
                                                                  {"Tamano", tamano}}}));
 }
 
-// Keeps the report as it was shown: its design's name and its datasets by name.
-struct ShownReport : report::RecordingReportUi {
-    void preview(report::Report& r) override
-    {
-        code = r.designTemplate().name;
-        for (const auto& slot : r.dataSets())
-            if (slot)
-                datasets << slot->userName();
-        RecordingReportUi::preview(r);
-    }
-    QString code;
-    QStringList datasets;
-};
-
 class ClinicalRecordFormsFixture : public moduletest::FormDrivingFixture {
 protected:
     ClinicalRecordFormsFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}

@@ -6,14 +6,13 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -25,20 +24,6 @@ namespace {
 namespace fd = formdriver;
 
 std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
-
-// Gives an editor a value and leaves it, so its own check runs; the refusal's text.
-QString typeInto(QObject* form, const char* name, const QVariant& value)
-{
-    DataEditor* e = DataEditor::of(fd::find<QWidget>(form, QString::fromLatin1(name)));
-    e->setEditValue(value);
-    e->setEditModified(true);
-    try {
-        e->postEditValue();
-    } catch (const AppError& err) {
-        return err.message();
-    }
-    return {};
-}
 
 // Opens a ribbon item; the form it made active.
 TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
@@ -72,13 +57,13 @@ TEST(ClinicalRecordFormsDemo, TheConsultationAndTheLaboratoryResultOpenFromTheRi
     EXPECT_EQ(fd::find<QPlainTextEdit>(fist, QStringLiteral("AntQuirurgicos"))->toPlainText(),
               QStringLiteral("APENDICECTOMIA 2010"));
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
-    EXPECT_EQ(typeInto(fist, "MotivoConsulta", QStringLiteral("DOLOR EN HOMBRO DERECHO")), QString());
-    EXPECT_EQ(typeInto(fist, "DiagnosticoPpal", QStringLiteral("I10X")), QString());
+    EXPECT_EQ(moduletest::enterValue(fist, "MotivoConsulta", QStringLiteral("DOLOR EN HOMBRO DERECHO")), QString());
+    EXPECT_EQ(moduletest::enterValue(fist, "DiagnosticoPpal", QStringLiteral("I10X")), QString());
     auto* tipo = fd::find<ImageComboBox>(fist, QStringLiteral("TipoDiagnostico"));
     tipo->setCurrentIndex(tipo->Items().indexOfValue(QStringLiteral("1")));
     tipo->postEditValue();
-    EXPECT_EQ(typeInto(fist, "Peso", 58), QString());
-    EXPECT_EQ(typeInto(fist, "Talla", 158), QString());
+    EXPECT_EQ(moduletest::enterValue(fist, "Peso", 58), QString());
+    EXPECT_EQ(moduletest::enterValue(fist, "Talla", 158), QString());
     fd::clickButton(fist, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);

@@ -305,7 +305,7 @@ TEST_F(Fisioterapia, TheViewsEditCopyAndCoResponsibility)
 
 TEST_F(Fisioterapia, TheAttentionAndTheOrdersPrint)
 {
-    ShownReport ui;
+    report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     reply("THospital.getNovedadDataConsulta", datosForm({{"motivoconsulta", "CONTROL"}}));
     replyParams(ingreso(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))});
@@ -321,22 +321,22 @@ TEST_F(Fisioterapia, TheAttentionAndTheOrdersPrint)
     TfrmBase* fist = open(kFist, {"IngresoId=1520", "NovedadId=77", "Operacion=6"});
     ASSERT_TRUE(fd::trigger(fist, QStringLiteral("acPreliminar")));
     EXPECT_EQ(lastParams("THospital.getNovedadConsultaImpr"), (QStringList{"IngresoId=1520", "NovedadId=77"}));
-    EXPECT_EQ(ui.code, QStringLiteral("PATIENTADMISSIONFIST"));
-    EXPECT_EQ(ui.datasets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Ordenes"}));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONFIST"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Ordenes"}));
 
-    ui.datasets.clear();
     ASSERT_TRUE(fd::trigger(fist, QStringLiteral("acPreOrden")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(lastParams("THospital.getPlanManejoDetImpr"), (QStringList{"IngresoId=1520", "NovedadId=77"}));
-    EXPECT_EQ(ui.code, QStringLiteral("PATIENTADMISSIONORDN"));
-    EXPECT_EQ(ui.datasets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle"}));
+    ASSERT_EQ(ui.entries.size(), 2u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONORDN"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Detalle"}));
     TClientDataSet* detalle = dataset(fist, "tbDetalle");
     QStringList rows;
     for (detalle->First(); !detalle->Eof(); detalle->Next())
         rows << text(detalle, "NombreCalc");
     EXPECT_EQ(rows, (QStringList{"P1\rESPECIALIDAD: FISIATRIA", "P\rD\rESPECIALIDAD: E", "P2"}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
-    EXPECT_EQ(ui.entries.size(), 2u);
 
     // Without "DSG" the design does nothing.
     EXPECT_TRUE(enabled(fist, "acDiseno"));

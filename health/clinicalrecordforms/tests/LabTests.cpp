@@ -239,7 +239,7 @@ TEST_F(Laboratorio, AnotherProfessionalsRecordOpensLockedWithoutAWord)
 
 TEST_F(Laboratorio, ThePrintReadsItsOwnCallAndBindsItsDatasets)
 {
-    ShownReport ui;
+    report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     replyParams({registro(78, 15, dateTime(2024, 3, 1, 8, 0))}, hemograma());
     reply("THospital.getNovedadDataLab", datosForm({}));
@@ -256,8 +256,9 @@ TEST_F(Laboratorio, ThePrintReadsItsOwnCallAndBindsItsDatasets)
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(calls("THospitalInf.getLaboratorioImpr").size(), 1);
     EXPECT_EQ(lastParams("THospitalInf.getLaboratorioImpr"), (QStringList{"IngresoId=1520", "NovedadId=78"}));
-    EXPECT_EQ(ui.code, QStringLiteral("CLINICALRECORDFORMSAD"));
-    EXPECT_EQ(ui.datasets, (QStringList{"Ingreso", "Variables", "Novedad", "Resultado", "Empresa"}));
+    ASSERT_FALSE(ui.entries.empty());
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("CLINICALRECORDFORMSAD"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Variables", "Novedad", "Resultado", "Empresa"}));
     TClientDataSet* variables = dataset(lab, "tbDetalleTmp");
     QStringList order;
     for (variables->First(); !variables->Eof(); variables->Next())

@@ -297,23 +297,9 @@ TEST_F(Consultation, TheDiagnosisCheck)
     EXPECT_EQ(messages.texts().size(), 1);
 }
 
-// Keeps the report as it was shown: its design's name and its datasets by name.
-struct ShownReport : report::RecordingReportUi {
-    void preview(report::Report& r) override
-    {
-        code = r.designTemplate().name;
-        for (const auto& slot : r.dataSets())
-            if (slot)
-                datasets << slot->userName();
-        RecordingReportUi::preview(r);
-    }
-    QString code;
-    QStringList datasets;
-};
-
 TEST_F(Consultation, ThePreviewBindsTheRecordsDatasets)
 {
-    ShownReport ui;
+    report::RecordingReportUi ui;
     report::ReportUi::setInstance(&ui);
     reply("THospital.getNovedadDataConsulta", datosForm({{"diagnosticoppal", "A09"}}));
     replyParams(hubIngreso(), {registro(501, 15, dateTime(2024, 3, 1, 8, 0))});
@@ -325,9 +311,9 @@ TEST_F(Consultation, ThePreviewBindsTheRecordsDatasets)
     ASSERT_TRUE(fd::trigger(cons, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(lastParams("THospital.getNovedadConsultaImpr"), (QStringList{"IngresoId=1520", "NovedadId=501"}));
-    EXPECT_EQ(ui.code, QStringLiteral("PATIENTADMISSIONCONS"));
-    EXPECT_EQ(ui.datasets, (QStringList{"Empresa", "Detalle", "Ingreso", "Novedad", "Atencion"}));
     ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONCONS"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Empresa", "Detalle", "Ingreso", "Novedad", "Atencion"}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
