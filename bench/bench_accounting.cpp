@@ -5,20 +5,11 @@
 //  - one refresh of the trial balance over a range of 14 periods: the 14 period bands and
 //    their 28 columns with footer sums rebuilt, getBalancePeriodos of 5,000 accounts read
 //    and indexed, and the grid painted once.
-#include "framework/clientruntime/iniFilesUnt.h"
-#include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/formfoundation/frmBaseUnt.h"
+#include "bench/support/ModuleBenchSession.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/MessageService.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
-#include "testing/standin/StandInServer.h"
 
 #include <QComboBox>
-#include <QLibrary>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,58 +78,17 @@ QByteArray balance(int rows, int periods)
     return out + "]}}";
 }
 
-// A program folder of its own, the stand-in, a signed-in session, the two modules loaded.
-struct Session {
-    QTemporaryDir folder;
-    StandInServer server;
-    RecordingMessageService messages;
-    ScopedMessageService scoped{messages};
-    std::unique_ptr<TdmBase> dm;
-
-    Session()
-    {
-        ProgramFolder::setPath(folder.path());
-        server.start();
-        server.writeIni(getProgramIniFile());
-        server.addSession(QStringLiteral("SID-BENCH"));
-        server.on(QStringLiteral("TConsole.getPermisosPrg"), QByteArray(R"({"result":"RUN=S,MOD=S,CRG=S,CHQ=S"})"));
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(QStringLiteral("SID-BENCH"));
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
-        for (const char* module : {"ChartOfAccounts.bpl", "TrialBalance.bpl"}) {
-            auto* lib = new QLibrary(QStringLiteral(QUORLA_BENCH_MODULES "/") + QLatin1String(module));
-            if (!lib->load())
-                qFatal("%s", qPrintable(lib->errorString()));
-        }
-    }
-    ~Session()
-    {
-        dm.reset();
-        server.stop();
-        ProgramFolder::setPath(QString());
-    }
-
-    std::unique_ptr<TfrmBase> create(const QString& cls)
-    {
-        std::unique_ptr<TfrmBase> f(FormRegistry::create(cls, nullptr));
-        f->setDataModuleBase(dm.get());
-        f->resize(1400, 800);
-        StringList none;
-        f->doCreateForm(none);
-        return f;
-    }
-};
-
-Session& session()
+ModuleBenchSession& session()
 {
-    static Session s;
+    static ModuleBenchSession s(QUORLA_BENCH_MODULES, {"ChartOfAccounts.bpl", "TrialBalance.bpl"},
+                                R"({"result":"RUN=S,MOD=S,CRG=S,CHQ=S"})");
     return s;
 }
 
 void BM_ChartOfAccountsOpen(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Session& s = session();
+    ModuleBenchSession& s = session();
     s.server.on(QStringLiteral("TContable.getPlanCuentas"), planCuentas(rows));
     for (auto _ : state) {
         std::unique_ptr<TfrmBase> list = s.create(QStringLiteral("TfrmChartOfAccountsView"));
@@ -157,7 +107,7 @@ void BM_TrialBalanceRefresh(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     const int periods = int(state.range(1));
-    Session& s = session();
+    ModuleBenchSession& s = session();
     s.server.on(QStringLiteral("TContable.getPeriodosContables"), periodos());
     s.server.on(QStringLiteral("TContable.getBalancePeriodos"), balance(rows, periods));
     std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmTrialBalanceView"));

@@ -5,24 +5,15 @@
 //  - the image dialog over an A4 page scanned at 300 dpi (2480 x 3508): opened with the
 //    page (the picture shown and its size at the stored quality), and one settled move of
 //    the quality slider (the page encoded again and its size shown).
-#include "framework/clientruntime/iniFilesUnt.h"
-#include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/formfoundation/frmBaseUnt.h"
+#include "bench/support/ModuleBenchSession.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/ImageHolder.h"
-#include "platform/rtl/MessageService.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
-#include "testing/standin/StandInServer.h"
 
 #include <QImage>
 #include <QLabel>
-#include <QLibrary>
 #include <QPainter>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -80,55 +71,17 @@ QImage a4Page()
     return page;
 }
 
-// A program folder of its own, the stand-in, a signed-in session, the module loaded.
-struct Session {
-    QTemporaryDir folder;
-    StandInServer server;
-    RecordingMessageService messages;
-    ScopedMessageService scoped{messages};
-    std::unique_ptr<TdmBase> dm;
-
-    Session()
-    {
-        ProgramFolder::setPath(folder.path());
-        server.start();
-        server.writeIni(getProgramIniFile());
-        server.addSession(QStringLiteral("SID-BENCH"));
-        server.on(QStringLiteral("TConsole.getPermisosPrg"), QByteArray(R"({"result":"RUN=S,MOD=S,MED=S,MES=S"})"));
-        dm = std::make_unique<TdmBase>();
-        dm->setSessionId(QStringLiteral("SID-BENCH"));
-        dm->setSvrConn(dm->getConexion(QStringLiteral("client")));
-        auto* lib = new QLibrary(QStringLiteral(QUORLA_BENCH_MODULES "/ClinicalRecordForms.bpl"));
-        if (!lib->load())
-            qFatal("%s", qPrintable(lib->errorString()));
-    }
-    ~Session()
-    {
-        dm.reset();
-        server.stop();
-        ProgramFolder::setPath(QString());
-    }
-
-    std::unique_ptr<TfrmBase> create(const QString& cls, StringList& lines)
-    {
-        std::unique_ptr<TfrmBase> f(FormRegistry::create(cls, nullptr));
-        f->setDataModuleBase(dm.get());
-        f->resize(1200, 800);
-        f->doCreateForm(lines);
-        return f;
-    }
-};
-
-Session& session()
+ModuleBenchSession& session()
 {
-    static Session s;
+    static ModuleBenchSession s(QUORLA_BENCH_MODULES, {"ClinicalRecordForms.bpl"},
+                                R"({"result":"RUN=S,MOD=S,MED=S,MES=S"})");
     return s;
 }
 
 void BM_LabOpen(benchmark::State& state)
 {
     const int rows = int(state.range(0));
-    Session& s = session();
+    ModuleBenchSession& s = session();
     s.server.on(QStringLiteral("THospital.getParamsNovedadLab"), labParams(rows));
     for (auto _ : state) {
         StringList lines{QStringLiteral("IngresoId=1520"), QStringLiteral("NovedadId=0"), QStringLiteral("Operacion=0"),
@@ -148,7 +101,7 @@ void BM_LabOpen(benchmark::State& state)
 }
 BENCHMARK(BM_LabOpen)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
-std::unique_ptr<TfrmBase> openScrn(Session& s, const QImage& page)
+std::unique_ptr<TfrmBase> openScrn(ModuleBenchSession& s, const QImage& page)
 {
     StringList lines{QStringLiteral("IngresoId=1520"), QStringLiteral("NovedadId=0"), QStringLiteral("ArchivoId=0")};
     ImageHolder holder(page);
@@ -158,7 +111,7 @@ std::unique_ptr<TfrmBase> openScrn(Session& s, const QImage& page)
 
 void BM_ScrnOpenA4(benchmark::State& state)
 {
-    Session& s = session();
+    ModuleBenchSession& s = session();
     const QImage page = a4Page();
     for (auto _ : state) {
         std::unique_ptr<TfrmBase> scrn = openScrn(s, page);
@@ -174,7 +127,7 @@ BENCHMARK(BM_ScrnOpenA4)->Unit(benchmark::kMillisecond);
 
 void BM_ScrnQualityA4(benchmark::State& state)
 {
-    Session& s = session();
+    ModuleBenchSession& s = session();
     std::unique_ptr<TfrmBase> scrn = openScrn(s, a4Page());
     auto* slider = scrn->findChild<QSlider*>(QStringLiteral("tbCalidad"));
     auto* size = scrn->findChild<QLabel*>(QStringLiteral("lbTamano"));
