@@ -362,6 +362,40 @@ TEST_F(FactForm, AddedInvoicesJoinTheMultiUserInvoiceOnce)
     EXPECT_EQ(grid->columnByField(QStringLiteral("NombreProd"))->Index(), 5);
 }
 
+TEST_F(FactForm, AnAuthorizationAndTheActsSettlementComeBackToTheirLines)
+{
+    conActo("CE");   // set on a closed invoice too
+    QVariantList authorized = line(5, 0, "902210", "HEMOGRAMA");
+    authorized[kDetalleCols.indexOf("CodigoTar:S20")] = "AUT-555";
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesAutD"),
+                             {ResultLine::table(QStringLiteral("Registro"), kDetalleCols, {authorized}),
+                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    TfrmBase* form = openFactura();
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_TRUE(lines->Locate("ItemId", 5));
+    ASSERT_TRUE(run(form, "acAutorizacion"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesAutD"))[0],
+              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=5", "Operacion=1"}));
+    EXPECT_EQ(lines->FieldByName("CodigoTar")->AsString(), QStringLiteral("AUT-555"));
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Registro", "Operacion=1"}));
+
+    // The act's settlement on one of its sub-lines.
+    QVariantList settled = line(4, 2, "39145", "ANESTESIA");
+    settled[kDetalleCols.indexOf("ValorTOT:C")] = 99000;
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesLqQx"),
+                             {ResultLine::table(QStringLiteral("Registro"), kDetalleCols, {settled}),
+                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(12, "CE")}),
+                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    TClientDataSet* subs = table(form, "tbDetalleQx");
+    ASSERT_TRUE(subs->Locate("ItemId", 4));
+    ASSERT_TRUE(run(form, "acLiqudarQx"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesLqQx"))[0],
+              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=4", "Estado=CE"}));
+    EXPECT_EQ(subs->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(99000));
+    EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+}
+
 TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
 {
     QVariantList h = header(12, "AC", "D", "DV");

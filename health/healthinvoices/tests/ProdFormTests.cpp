@@ -8,6 +8,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QPushButton>
 
@@ -398,6 +399,90 @@ TEST_F(ProdForm, TheInvoiceWindowTakesEachNewLineAtOnce)
     EXPECT_EQ(linesWhileOpen, 2) << s(messages.texts().join(QLatin1Char(10)));
     EXPECT_EQ(table(fact, "tbFactura")->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(60000));
     EXPECT_EQ(fact->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+}
+
+// A new sub-line of a surgical act joins the act, and the lines the server recalculated
+// replace theirs by number.
+TEST_F(ProdForm, ANewSubLineJoinsItsActAndRecalculatedLinesAreApplied)
+{
+    factura(header(12, "AC"), {line(1, 0, "890201", "CONSULTA", "", "01", "E"), line(2, 0, "470100", "APENDICECTOMIA", "Q"),
+                                line(3, 2, "S41101", "SALA DE CIRUGIA")});
+    QVariantList sub = savedLine(7);
+    sub[kLineaCols.indexOf("PadreId:I")] = 2;
+    sub[kLineaCols.indexOf("NombreProd")] = "ANESTESIA";
+    QVariantList act = savedLine(2);
+    act[kLineaCols.indexOf("PadreId:I")] = 0;
+    act[kLineaCols.indexOf("ValorTOT:C")] = 950000;
+    QVariantList room = savedLine(3);
+    room[kLineaCols.indexOf("PadreId:I")] = 2;
+    room[kLineaCols.indexOf("ValorTOT:C")] = 400000;
+    reply(QStringLiteral("THospital.ActualizarFacturaItemHsp"),
+          Reply()
+              .table(QStringLiteral("result"), kLineaCols, {sub})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC")})
+              .table(QStringLiteral("Registros"), kLineaCols, {act, room, savedLine(99)}));
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"), producto("AC", "02"));
+    TfrmBase* fact = open(QStringLiteral("TfrmHealthInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
+    TClientDataSet* lines = table(fact, "tbDetalle");
+    TClientDataSet* subs = table(fact, "tbDetalleQx");
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    ASSERT_TRUE(subs->Locate("ItemId", 3));
+    messages.answerDialog(mrYes);   // the consultation's product is on the invoice already
+    onModal(QStringLiteral("TfrmHealthInvoicesProd"), [&](TfrmBase& prod) {
+        complete(&prod);
+        fd::clickButton(&prod, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(fact, QStringLiteral("acNuevoQx")));
+    EXPECT_EQ(request(QStringLiteral("TfrmHealthInvoicesProd"))->params,
+              (QStringList{"TipoDocId=FV", "Documento=12", "ItemId=3", "Operacion=0", "PadreId=2", "TipoFactura=", "Detalle"}));
+    QStringList shown;
+    for (subs->First(); !subs->Eof(); subs->Next())
+        shown << subs->FieldByName("ItemId")->AsString();
+    EXPECT_EQ(shown, (QStringList{"3", "7"}));
+    ASSERT_TRUE(subs->Locate("ItemId", 3));
+    EXPECT_EQ(subs->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(400000));
+    EXPECT_EQ(lines->RecordCount(), 2);   // the unknown line 99 is skipped
+    ASSERT_TRUE(lines->Locate("ItemId", 2));
+    EXPECT_EQ(lines->FieldByName("ValorTOT")->AsCurrency(), Currency::fromInt(950000));
+    EXPECT_EQ(fact->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
+}
+
+// What the dialog shows by the invoice's kind and the line's.
+TEST_F(ProdForm, EachKindShowsItsEditors)
+{
+    struct Case { const char* kind; const char* tipoReg; bool priced; bool dispatch; bool actPage; };
+    const Case cases[] = {
+        {"", "", true, false, false},
+        {"C", "", false, false, false},
+        {"D", "", false, false, false},
+        {"P", "", true, true, false},
+        {"", "Q", true, false, true},
+    };
+    permisos(QStringLiteral("RUN=S,MOD=S,ETM=S,CON=S,DES=S"));   // no price right
+    for (const Case& c : cases) {
+        QVariantList line = savedLine(4);
+        line[kLineaCols.indexOf("TipoRegId:S1")] = c.tipoReg;
+        line[kLineaCols.indexOf("ProductoId:I")] = 101;
+        reply(QStringLiteral("THospital.getItemFacturaHsp"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineaCols, {line})
+                  .table(QStringLiteral("Factura"), kFacturaCols, {header(12, "AC", c.kind)})
+                  .table(QStringLiteral("Tarifas"), {"TarifaIvaId:S5", "TasaImpto:C"}, {{"0", 0}})
+                  .table(QStringLiteral("Servicios"), {"RegistroId:I", "Descripcion"}, {{3, "VALORACION"}}));
+        TfrmBase* form = openProd({"Operacion=1", "TipoDocId=FV", "Documento=12", "ItemId=4"});
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.tipoReg);
+        EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbProcedimId"))->isEnabled());   // the code stays
+        for (const char* name : {"dbFechaNov", "dbTarifaId", "dbMedicoId", "dbOrdenaId", "dbAutorizaNro", "dbProgPyPId"})
+            EXPECT_EQ(fd::find<QWidget>(form, QString::fromLatin1(name))->isVisibleTo(form), c.priced) << name;
+        EXPECT_EQ(fd::find<QWidget>(form, QStringLiteral("dbCantidadOrd"))->isVisibleTo(form), c.dispatch);
+        auto* pages = fd::find<PageControl>(form, QStringLiteral("nbDetalle"));
+        EXPECT_EQ(pages->ActivePage()->objectName(), QString::fromLatin1(c.actPage ? "tsPgActoQx" : "tsPgServicio"));
+        // Without the price right the unit value is typed only on capitated invoices and notes.
+        EXPECT_EQ(fd::find<CalcEdit>(form, QStringLiteral("dbValorUNT"))->isReadOnly(), c.priced);
+        EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("dbRegistroPyP"))->Items().Count(), 1);
+        form->Close();
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getTarifasParamsPyP")), (QStringList{"PrecioId=1", "ProductoId=101"}));
 }
 
 } // namespace
