@@ -157,15 +157,8 @@ void ClinicalAttachmentPanel::acArchivoExecute()
     TClientDataSet* fila = FDm->tbTrabajo;
     {
         const bool enNovedad = FOperation != rcAdd;
-        TTCPClientCall call(*FDm->svrCont,
-                            enNovedad ? QStringLiteral("AdjuntarArchivoNovedad") : QStringLiteral("AdjuntarArchivo"),
-                            QStringLiteral("THospital"));
-        if (enNovedad) {
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        } else {
-            call->AddParam(QStringLiteral("ArchivoId"), FArchivoId);
-        }
+        TTCPClientCall call(*FDm->svrCont, TdmClinicalRecordForms::attachMethod(enNovedad), QStringLiteral("THospital"));
+        TdmClinicalRecordForms::addAttachTarget(call.client(), enNovedad, FIngresoId, FNovedadId, FArchivoId);
         const auto file = ServerFiles::attachFile(call.client(), path,
                                                   {.fileName = QStringLiteral("Nombre"),
                                                    .description = QStringLiteral("Descripcion"),

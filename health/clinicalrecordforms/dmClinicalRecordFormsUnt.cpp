@@ -1,5 +1,6 @@
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -89,4 +90,20 @@ void TdmClinicalRecordForms::ActualizarDataTbl(TClientDataSet* tbOrigen, TClient
         return;
     mergeRowsByKey(tbOrigen, tbDestino, ACampo);
     tbDestino->First();
+}
+
+QString TdmClinicalRecordForms::attachMethod(bool AToEvent)
+{
+    return AToEvent ? QStringLiteral("AdjuntarArchivoNovedad") : QStringLiteral("AdjuntarArchivo");
+}
+
+void TdmClinicalRecordForms::addAttachTarget(TTCPClient& ACall, bool AToEvent, int AIngresoId, int ANovedadId,
+                                             int AArchivoId)
+{
+    if (AToEvent) {
+        ACall.AddParam(QStringLiteral("IngresoId"), AIngresoId);
+        ACall.AddParam(QStringLiteral("NovedadId"), ANovedadId);
+    } else {
+        ACall.AddParam(QStringLiteral("ArchivoId"), AArchivoId);
+    }
 }

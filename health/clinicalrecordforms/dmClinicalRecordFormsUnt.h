@@ -13,6 +13,7 @@
 #include <QString>
 
 class TClientDataSet;
+class TTCPClient;
 
 class TdmClinicalRecordForms : public ClinicalDataModule {
     Q_OBJECT
@@ -35,6 +36,13 @@ public:
     // (rows without one are skipped), with tbDestino's controls held; tbDestino ends on
     // its first row.
     static void ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo);
+
+    // Where a file is attached: to the recorded event (IngresoId, NovedadId) or, for a
+    // record not saved yet, to its attachment group (ArchivoId; 0 asks the server for a
+    // new one). The server method ("THospital") and its first parameters, added to a call
+    // prepared with it; the caller adds the file and its lines.
+    static QString attachMethod(bool AToEvent);
+    static void addAttachTarget(TTCPClient& ACall, bool AToEvent, int AIngresoId, int ANovedadId, int AArchivoId);
 
     TClientDataSet* tbIngreso = nullptr;      // the admission row (+ tbIngresoFld)
     TClientDataSet* tbTrabajo = nullptr;      // scratch results: lists, look-ups, FechaSys, a save's row

@@ -145,15 +145,8 @@ void TfrmClinicalRecordFormsScrn::btAceptarClick()
     TClientDataSet* archivo = dmLocal->tbTrabajo;
     {
         const bool enNovedad = FNovedadId != 0;
-        TTCPClientCall call(*dmLocal->svrCont,
-                            enNovedad ? QStringLiteral("AdjuntarArchivoNovedad") : QStringLiteral("AdjuntarArchivo"),
-                            QStringLiteral("THospital"));
-        if (enNovedad) {
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        } else {
-            call->AddParam(QStringLiteral("ArchivoId"), FArchivoId);
-        }
+        TTCPClientCall call(*dmLocal->svrCont, TdmClinicalRecordForms::attachMethod(enNovedad), QStringLiteral("THospital"));
+        TdmClinicalRecordForms::addAttachTarget(call.client(), enNovedad, FIngresoId, FNovedadId, FArchivoId);
         call->AddParam(QStringLiteral("Archivo"), &stream);
         call->AddParam(QStringLiteral("Nombre"), nombre);
         call->AddParam(QStringLiteral("Descripcion"), mDescripcion->Text());
