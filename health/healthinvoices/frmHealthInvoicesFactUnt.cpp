@@ -844,8 +844,8 @@ void TfrmHealthInvoicesFact::FacturaPagoFinish(StringList& AResults)
     AddResultParam(QStringLiteral("Factura"), dmLocal->tbFactura, true);
     AddResultParam(QStringLiteral("Operacion"), 1);
     MostrarDatosFactura();
-    if (acImprimir->execute())
-        return;
+    // Closed now, the invoice is printed before the window goes.
+    acImprimir->execute();
 }
 
 // A step on the invoice's key whose reply is the header as it now stands.
