@@ -398,7 +398,20 @@ void TfrmThirdPartyRegistryEdit::afterBuild()
     // Roles post at once and show their pages.
     for (const char* box : {"dbCliente", "dbProveedor", "dbVendedor", "dbEmpleado", "dbSocio", "dbTransportador"})
         if (auto* cb = qobject_cast<CheckBox*>(control(QLatin1String(box))))
-            connect(cb, &QCheckBox::clicked, this, [this] { guarded([this] { cbClienteClick(); }); });
+            connect(cb, &QCheckBox::clicked, this, [this, cb] {
+                guarded([this, cb] {
+                    // Posted at once, so the pages and the checks of the save see the role.
+                    TClientDataSet* rec = dm()->tbTercero;
+                    if (TField* f = rec->FindField(cb->DataField())) {
+                        if (rec->State() != dsEdit && rec->State() != dsInsert)
+                            rec->Edit();
+                        f->SetAsString(cb->editValue().toString());
+                        rec->Post();
+                        cb->setEditModified(false);
+                    }
+                    cbClienteClick();
+                });
+            });
     if (DataEditor* ed = editor(QStringLiteral("dbTipoTerc")))
         ed->OnChange = [this] { dbTipoTercChange(); };
     if (DataEditor* ed = editor(QStringLiteral("dbTipoDoc")))
@@ -723,7 +736,9 @@ void TfrmThirdPartyRegistryEdit::afterLoad()
 
 void TfrmThirdPartyRegistryEdit::dbTipoTercChange()
 {
-    const QString tipo = valorEditor(QStringLiteral("dbTipoTerc"));
+    QString tipo = valorEditor(QStringLiteral("dbTipoTerc"));
+    if (tipo.isEmpty())
+        tipo = valor(QStringLiteral("TipoTercero"));
     if (tipo.isEmpty())
         return;
     const bool juridica = tipo == QLatin1String("J");
@@ -734,7 +749,9 @@ void TfrmThirdPartyRegistryEdit::dbTipoTercChange()
 
 void TfrmThirdPartyRegistryEdit::dbTipoDocPropertiesChange()
 {
-    const QString tipo = valorEditor(QStringLiteral("dbTipoDoc"));
+    QString tipo = valorEditor(QStringLiteral("dbTipoDoc"));
+    if (tipo.isEmpty())
+        tipo = valor(QStringLiteral("TipoDoc"));
     auto* nit = qobject_cast<TextEdit*>(campo(QStringLiteral("dbNitFiscal")));
     const bool letras = tipo == QLatin1String("E") || tipo == QLatin1String("X");
     nit->setRegExMask(letras ? QStringLiteral("[a-zA-Z0-9]+") : QStringLiteral("\\d+"));
@@ -742,18 +759,12 @@ void TfrmThirdPartyRegistryEdit::dbTipoDocPropertiesChange()
 
 void TfrmThirdPartyRegistryEdit::cbClienteClick()
 {
-    const auto marcado = [this](const char* box) {
-        auto* cb = qobject_cast<CheckBox*>(control(QLatin1String(box)));
-        return cb && cb->isChecked();
-    };
-    // Posted at once, so the pages and the checks of the save see the role.
-    if (DataEditor* ed = DataEditor::of(focusWidget()); ed && ed->Modified() && qobject_cast<CheckBox*>(focusWidget()))
-        ed->postEditValue();
-    tsCliente->setTabVisible(marcado("dbCliente"));
-    tsFacturacion->setTabVisible(marcado("dbCliente"));
-    tsProveedor->setTabVisible(marcado("dbProveedor"));
-    tsVendedor->setTabVisible(marcado("dbVendedor"));
-    tsEmpleado->setTabVisible(marcado("dbEmpleado"));
+    const auto marcado = [this](const char* field) { return valor(QLatin1String(field)) == QLatin1String("S"); };
+    tsCliente->setTabVisible(marcado("Cliente"));
+    tsFacturacion->setTabVisible(marcado("Cliente"));
+    tsProveedor->setTabVisible(marcado("Proveedor"));
+    tsVendedor->setTabVisible(marcado("Vendedor"));
+    tsEmpleado->setTabVisible(marcado("Empleado"));
     auto* activa = qobject_cast<TabSheet*>(pcTipoTercero->currentWidget());
     if (!activa || !activa->TabVisible())
         for (int i = 0; i < pcTipoTercero->count(); ++i)
@@ -822,8 +833,12 @@ void TfrmThirdPartyRegistryEdit::CargarFotoTercero()
         // Tied to this window: closed first, the transfer stops and nothing below runs.
         QPointer<TfrmThirdPartyRegistryEdit> self(this);
         base->getStreamAsync(this, d->svrCont, QStringLiteral("Foto"), [self](QIODevice* stream, const QString&) {
-            if (!self)
+            // A picture the user chose meanwhile is his: the stored one does not replace it.
+            if (!self || self->FModFoto) {
+                if (self)
+                    self->gbFoto->setTitle(QStringLiteral("Fotografia"));
                 return;
+            }
             const QByteArray bytes = stream ? (stream->seek(0), stream->readAll()) : QByteArray();
             // Decoded under the pixel limit; what is no picture leaves the box empty.
             if (!bytes.isEmpty() && !ImageBox::decodeBytes(bytes).isNull()) {

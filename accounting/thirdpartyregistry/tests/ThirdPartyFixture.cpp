@@ -10,11 +10,16 @@ void ThirdPartyFixture::SetUp()
     scopedClock = std::make_unique<ScopedClock>(*clock);
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S,CRG=S,BLQ=S,CNF=S"));
-    // The forms of other modules the register opens; never the register itself.
-    for (const char* cls : {"TfrmInventorySettingsBode", "TfrmInventorySettingsClas", "TfrmInventorySettingsTImp",
-                            "TfrmGeneralSettingsCiud", "TfrmGeneralSettingsAcEc", "TfrmSupportRequestsArch",
-                            "TfrmThirdPartyRegistryCarg", "TfrmTrialBalanceView"})
-        picklists::installDouble(QLatin1String(cls));
+    // The forms of other modules the register opens; never the register itself. Once per
+    // run: registered again, each would count as a second module claiming the class.
+    static const bool installed = [] {
+        for (const char* cls : {"TfrmInventorySettingsBode", "TfrmInventorySettingsClas", "TfrmInventorySettingsTImp",
+                                "TfrmGeneralSettingsCiud", "TfrmGeneralSettingsAcEc", "TfrmSupportRequestsArch",
+                                "TfrmThirdPartyRegistryCarg", "TfrmTrialBalanceView"})
+            picklists::installDouble(QLatin1String(cls));
+        return true;
+    }();
+    (void)installed;
     picklists::reset();
     ClipboardService::setInstance(&clipboard);
     DesktopService::setInstance(&desktop);

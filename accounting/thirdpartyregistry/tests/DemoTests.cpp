@@ -1,0 +1,47 @@
+// What a newcomer sees with scripts/run --standin: the register opened from the ribbon,
+// whole and filtered to customers, against the demo replies, and the editor of a row.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(ThirdPartyRegistryDemo, TheRegisterOpensFromTheRibbonWholeAndByRole)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ThirdPartyRegistry.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* text;
+        const char* caption;
+    } cases[] = {{813, "Terceros", "Terceros"}, {814, "Clientes", "Terceros - (Clientes)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QToolButton* item = demo.main->ribbon()->findItem(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.text));
+        fd::click(item);
+        fd::processEvents();
+        auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+        ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->tbDatos()->RecordCount(), 7);
+        list->updateActions();
+        EXPECT_TRUE(list->acManager->find(QStringLiteral("acNuevo"))->isEnabled()) << demo.messages.texts().join(QLatin1Char(10)).toStdString();
+    }
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
