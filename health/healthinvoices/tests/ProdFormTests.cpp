@@ -10,6 +10,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace healthinv {
@@ -320,6 +321,40 @@ TEST_F(ProdForm, WithTheRightThePatientsShareIsTypedUpToTheTotal)
     EXPECT_EQ(sent.value(QStringLiteral("ValorUSR")).toDouble(), 5000.0);
     EXPECT_EQ(sent.value(QStringLiteral("ValorCGO")).toDouble(), 5000.0);
     EXPECT_DOUBLE_EQ(sent.value(QStringLiteral("ValorEPS")).toDouble(), 32037.01);
+}
+
+TEST_F(ProdForm, TheServicesNoticesVatProgrammeAndLotChecks)
+{
+    reply(QStringLiteral("THospital.getProductoXCodigoCCos"),
+          Reply()
+              .table(QStringLiteral("result"),
+                     {"ProductoId:I", "NombreProd", "TipoRegId:S1", "Concepto:S2", "UnidadInv:S10", "TarifaIVA:C",
+                      "TarifaIvaId:S5", "Estado:S2", "NivelComp:I", "DetalleInv:S1", "SaldoBod:C"},
+                     {{300, "GASA ESTERIL", "M", "02", "UND", 19, "19", "AC", 5, "L", 40}})
+              .table(QStringLiteral("Formulas"), {"TipoDocId:S4", "Documento:L"}, {{"FV", 88}}));
+    TfrmBase* form = openProd({"Operacion=0", "TipoDocId=FV", "Documento=12", "ItemId=1"});
+    ASSERT_EQ(enter(form, "dbProcedimId", "GASA01"), QString());
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Producto Despachado en la FV-88")));
+    EXPECT_TRUE(messages.texts().contains(
+        QStringLiteral("El contrato de salud no cubre servicios de nivel de atención del Servicio especificado")));
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("cbtipoivaId"))->isVisibleTo(form));
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("dbLoteNro"))->isVisibleTo(form));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbSaldo"))->text(), QStringLiteral("Saldo : 40.00"));
+
+    // Another VAT rate: the tariffs again, and the line priced again.
+    const int priced = int(calls(QStringLiteral("THospital.LiquidarServicioOrden")).size());
+    DataEditor::of(fd::find<QWidget>(form, QStringLiteral("cbtipoivaId")))->setEditValue(QStringLiteral("0"));
+    EXPECT_EQ(registro(form)->FieldByName("TarifaIvaId")->AsString(), QStringLiteral("0"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden")).size(), priced + 1);
+
+    reply(QStringLiteral("THospital.getProgPyPXCodigoServ"),
+          Reply().table(QStringLiteral("result"), {"ProgPyPId:I", "NombrePyP", "Estado:S2"}, {{4, "CONTROL PRENATAL", "IN"}}));
+    EXPECT_EQ(enter(form, "dbProgPyPId", "CPN"),
+              QStringLiteral("El Programa de Promoción y Prevención especificado no se encuentra activo"));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getProgPyPXCodigoServ")), (QStringList{"CodigoPyP=CPN", "ProductoId=300"}));
+    reply(QStringLiteral("THospital.getProductoXLote"), Reply().table(QStringLiteral("result"), {"Cantidad:F"}, {}));
+    EXPECT_EQ(enter(form, "dbLoteNro", "L-9"), QStringLiteral("El Lote de Servicio especificado no fue encontrado"));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getProductoXLote")), (QStringList{"ProductoId=300", "BodegaId=3", "LoteNro=L-9"}));
 }
 
 TEST_F(ProdForm, MoreThanOneConsultationOrStayIsAskedFor)
