@@ -4,8 +4,10 @@
 #include "health/healthinvoices/CoPaymentSplit.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "testing/picklists/PickListDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +20,11 @@ Currency money(double v)
     return Currency::fromDouble(v);
 }
 
-// Fields from "Name:type" specs (S string, I integer, C currency, D date).
+// Gives the data module's dataset the fields of "Name:type" columns (as in replies:
+// S string, I integer, C currency, D date), open and empty; its rules stay installed.
 void define(TClientDataSet& ds, const QStringList& columns)
 {
-    ds.Close();
-    ds.FieldDefs().Clear();
-    for (const QString& c : columns) {
-        const QString name = c.section(QLatin1Char(':'), 0, 0);
-        const QString spec = c.section(QLatin1Char(':'), 1, 1);
-        const QChar kind = spec.isEmpty() ? QLatin1Char('S') : spec.at(0);
-        const TFieldType type = kind == QLatin1Char('I')   ? ftInteger
-                                : kind == QLatin1Char('C') ? ftCurrency
-                                : kind == QLatin1Char('D') ? ftDateTime
-                                                           : ftString;
-        ds.FieldDefs().Add(name, type, type == ftString ? 60 : 0);
-    }
-    ds.CreateDataSet();
+    CreateFromDataSet(picklists::ResultLine::table(ds.objectName(), columns, {}).object.get(), &ds);
 }
 
 QDateTime day(int y, int m, int d)
