@@ -770,6 +770,9 @@ QLineEdit* GridHeader::editor(int logical)
     ed->setProperty("enterKeepsMeaning", true);
     GridColumn* col = m_grid->Columns(logical);
     connect(ed, &QLineEdit::textChanged, m_grid, [this, col](const QString& t) {
+        // Applied on Enter instead, unless the cell was emptied (Esc): all rows again.
+        if (m_grid->FilterOnEnter && !t.isEmpty())
+            return;
         widgets_detail::runGuarded([&] { m_grid->setFilterText(col, t); });
     });
     ed->installEventFilter(m_grid);
@@ -2099,6 +2102,10 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         if (auto* ed = qobject_cast<QLineEdit*>(watched); ed && ed->parent() == header()) {
             auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                if (FilterOnEnter && ke->key() != Qt::Key_Down)
+                    for (GridColumn* c : m_columns)
+                        if (QLineEdit* cell = filterEditor(c))
+                            setFilterText(c, cell->text());
                 setFocus(Qt::OtherFocusReason);
                 if (!currentIndex().isValid() && m_tree->rowCount() > 0)
                     setCurrentIndex(m_tree->index(0, 0));

@@ -265,6 +265,9 @@ public:
     std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupFooterText;
 
     // ---- filter row
+    // What is typed into the filter row filters when Enter is pressed there, not as it
+    // is typed (an emptied cell still shows every row at once).
+    bool FilterOnEnter = false;
     void showFilterRow(GridColumn* focusColumn = nullptr);
     void hideFilterRow();
     bool isFilterRowVisible() const;

@@ -114,6 +114,27 @@ TEST(GridFilterRow, ChangesAreSignalledAndClearAndHideEndsTheFilter)
     EXPECT_EQ(changes, 2);
 }
 
+TEST(GridFilterRow, ACellThatFiltersOnEnterWaitsForIt)
+{
+    SalesGrid g;
+    g.tvDatos->FilterOnEnter = true;
+    formdriver::show(g.tvDatos);
+    g.tvDatos->setFocus();
+    g.tvDatos->setCurrentIndex(g.tvDatos->model()->index(0, 1));
+    QTest::keyClicks(g.tvDatos, "a");
+    QLineEdit* ed = g.tvDatos->filterEditor(g.col("colNombre"));
+    ASSERT_NE(ed, nullptr);
+    QTest::keyClicks(ed, "nd");
+    EXPECT_EQ(g.tvDatos->recordCount(), 5);
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(g.tvDatos->recordCount(), 1);
+    EXPECT_TRUE(g.tvDatos->hasFocus());
+    // Esc empties the cell: every row again at once.
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(g.tvDatos->recordCount(), 5);
+}
+
 TEST(GridFilterRow, TypingOpensItAndFilters)
 {
     SalesGrid g;
