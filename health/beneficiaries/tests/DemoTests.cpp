@@ -89,4 +89,36 @@ TEST(BeneficiariesDemo, TheArchiveOpensFromTheRibbonWithItsEntriesAndTheirFiles)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+TEST(BeneficiariesDemo, APatientsChangeLogOpensFromTheListWithItsContactData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("Beneficiaries.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(411);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    int contactos = -1;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* log = dynamic_cast<CatalogListForm*>(modal->findChild<TfrmBase*>());
+        ASSERT_TRUE(log);
+        EXPECT_EQ(log->Caption(), QStringLiteral("Modificaciones"));
+        EXPECT_EQ(log->tvDatos->recordCount(), 2);
+        fd::whenModal([&](QWidget* inner) {
+            ASSERT_TRUE(inner);
+            auto* datos = inner->findChild<TfrmBase*>();
+            ASSERT_TRUE(datos);
+            contactos = fd::find<GridView>(datos, QStringLiteral("tvDatos"))->recordCount();
+            datos->Close(mrCancel);
+        });
+        EXPECT_TRUE(fd::trigger(log, QStringLiteral("acVistaDatos")));
+        log->Close(mrCancel);
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acVerLog")));
+    EXPECT_EQ(contactos, 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
