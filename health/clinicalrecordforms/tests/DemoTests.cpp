@@ -1,12 +1,14 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the health demo fixtures, "Historia Clínica" in the ribbon opening a new
 // physiotherapy consultation of admission 1520 (filled in and saved), the recorded
-// consultation 77 with its print, and a hemogram's laboratory result from the worklist.
+// consultation 77 with its print, and a hemogram's laboratory result from the worklist;
+// and the same consultation docked in the episode hub of admission 1520.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
@@ -16,6 +18,7 @@
 
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,45 @@ TEST(ClinicalRecordFormsDemo, TheConsultationAndTheLaboratoryResultOpenFromTheRi
     TClientDataSet* rows = grid->DataSet();
     ASSERT_TRUE(rows->Locate(QStringLiteral("VariableId"), 1));
     EXPECT_EQ(rows->FieldByName(QStringLiteral("Referencia"))->AsString(), QStringLiteral("12 - 16.5"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(ClinicalRecordFormsDemo, TheHubDocksTheRecordedConsultation)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("ClinicalRecordForms.bpl")},
+                                 {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    TfrmBase* list = openItem(main, 421, "Registros de Pacientes");
+    ASSERT_NE(list, nullptr) << texts(messages);
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* hub = main->activeForm();
+    ASSERT_NE(hub, nullptr) << texts(messages);
+    ASSERT_EQ(hub->objectName(), QStringLiteral("frmPatientAdmissionIngr")) << texts(messages);
+
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QStringLiteral("Consulta Fisioterapia"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    auto* area = fd::find<QWidget>(hub, QStringLiteral("pcFormas"));
+    TfrmBase* docked = nullptr;
+    for (TfrmBase* f : area->findChildren<TfrmBase*>())
+        if (f->isVisibleTo(area))
+            docked = f;
+    ASSERT_NE(docked, nullptr) << texts(messages);
+    EXPECT_EQ(docked->objectName(), QStringLiteral("frmClinicalRecordFormsFist"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(docked, QStringLiteral("MotivoConsulta"))->toPlainText(),
+              QStringLiteral("DOLOR LUMBAR DE 3 SEMANAS, EMPEORA AL ESTAR SENTADA"));
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
