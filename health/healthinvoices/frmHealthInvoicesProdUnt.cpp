@@ -225,6 +225,8 @@ void TfrmHealthInvoicesProd::doCreateForm(StringList& AParams)
     FCargando = true;
     dmLocal->setConexion(*dm, true);
     FTipoFactura = AParams.values(QStringLiteral("TipoFactura"));
+    for (ImageComboBox* c : {dbTipoSerId, dbRegistroPyP, dbTarifaId, cbtipoivaId, dbViaAcceso, dbTipoEspecial})
+        c->setImages(dm->ilImages);
     bindLookups();
     FRegistros = getClientDataSet(AParams, QStringLiteral("Detalle"));
     VerificarPermisos();
