@@ -209,16 +209,7 @@ void setDocumentResults(TfrmBase& form, TClientDataSet* header)
 
 QString openAttachment(TTCPClient& cn, qint64 archivoId, int itemId, const QString& name)
 {
-    TTCPClientCall call(cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivoId));
-    if (itemId > 0)
-        call->AddParam(QStringLiteral("ItemId"), itemId);
-    QString fileName = name;
-    if (fileName.isEmpty())
-        fileName = call->getValueStr(QStringLiteral("Nombre"), true);
-    else
-        call->ExecuteUpdate();
-    return ServerFiles::downloadToTemp(cn, fileName, QStringLiteral("Archivo"), false);
+    return ServerFiles::openAttachment(cn, archivoId, itemId, name);
 }
 
 } // namespace VoucherSteps

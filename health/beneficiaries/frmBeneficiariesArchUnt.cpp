@@ -114,12 +114,8 @@ QString TfrmBeneficiariesArch::abrirAdjunto()
     const qint64 anexosId = rowValue(QStringLiteral("AnexosId")).toLongLong();
     if (anexosId <= 0)
         return QString();
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("ArchivoId"), int64_t(anexosId));
-    call->AddParam(QStringLiteral("ItemId"), 1);
     // The name comes with the reply; the server's name is reduced to a plain file name in Temp.
-    const QString name = call->getValueStr(QStringLiteral("Nombre"), true);
-    return ServerFiles::downloadToTemp(call.client(), name, QStringLiteral("Archivo"), false);
+    return ServerFiles::openAttachment(*dmLocal->svrCont, anexosId, 1);
 }
 
 void TfrmBeneficiariesArch::acAdjuntarExecute()

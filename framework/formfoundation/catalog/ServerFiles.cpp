@@ -34,6 +34,20 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     return target;
 }
 
+QString openAttachment(TTCPClient& cn, qint64 archivoId, int itemId, const QString& AName)
+{
+    TTCPClientCall call(cn, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
+    call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivoId));
+    if (itemId > 0)
+        call->AddParam(QStringLiteral("ItemId"), itemId);
+    QString fileName = AName;
+    if (fileName.isEmpty())
+        fileName = call->getValueStr(QStringLiteral("Nombre"), true);
+    else
+        call->ExecuteUpdate();
+    return downloadToTemp(cn, fileName, QStringLiteral("Archivo"), false);
+}
+
 QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExtension, const QString& streamName,
                       bool AExecute, bool AOpen, const QString& AFolder)
 {

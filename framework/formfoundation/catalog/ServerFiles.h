@@ -26,6 +26,12 @@ constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);
 
+// A stored attachment: TConsole.getArchivoAdjunto with ArchivoId (and ItemId when given
+// above 0); the stream "Archivo" is written into Temp under the file-name part of
+// AName, or of the reply's "Nombre" when AName is empty, then opened (allow-listed
+// kinds) or shown in the file manager. Returns the file written.
+QString openAttachment(TTCPClient& cn, qint64 archivoId, int itemId = 0, const QString& AName = QString());
+
 // Saves the stream `streamName` of the prepared call (executing it first when AExecute)
 // under a fresh name the client chooses: "<AName>_<n>.<AExtension>" in AFolder ("" =
 // Temp), numbered past the names taken, AName reduced to a plain file name; then opens

@@ -232,6 +232,30 @@ TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
     EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(ServerFilesTest, AStoredAttachmentIsAskedByIdAndKeptInTempUnderItsNamePart)
+{
+    StandInReply r = StandInReply::object(R"({"files":1,"Nombre":"../../evil.sh"})");
+    r.files[QStringLiteral("Archivo")] = "echo hola";
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), r);
+    const struct {
+        int itemId;
+        QString name;
+        QStringList sent;
+        QString written;
+    } cases[] = {
+        {1, QString(), {"ArchivoId=5", "ItemId=1"}, QStringLiteral("evil.sh")},
+        {0, QStringLiteral("C:/x/acta.pdf"), {"ArchivoId=5"}, QStringLiteral("acta.pdf")},
+    };
+    for (const auto& c : cases) {
+        const QString written = ServerFiles::openAttachment(*cn, 5, c.itemId, c.name);
+        EXPECT_EQ(server.lastRequest().paramLines(), c.sent) << c.written.toStdString();
+        EXPECT_EQ(written, GetTempDirectory() + c.written);
+    }
+    // A script is shown in the file manager, never run; the document opens.
+    EXPECT_EQ(desktop.revealed, QStringList{GetTempDirectory() + QStringLiteral("evil.sh")});
+    EXPECT_EQ(desktop.opened, QStringList{GetTempDirectory() + QStringLiteral("acta.pdf")});
+}
+
 TEST_F(ServerFilesTest, AttachedFilesAreSentWholeWithTheirNameAndCapped)
 {
     const QString path = folder.filePath(QStringLiteral("escaneo.pdf"));
