@@ -518,7 +518,7 @@ void TfrmHealthInvoicesProd::MostrarDatosForma()
     const bool iva = fieldMoney(r, QStringLiteral("TarifaIVA")) > Currency();
     lbTarifaIVA->setVisible(iva);
     cbtipoivaId->setVisible(iva);
-    dbLoteNro->parentWidget()->setVisible(fieldText(r, QStringLiteral("DetalleInv")) == QLatin1String("L"));
+    showRow(dbLoteNro->parentWidget(), fieldText(r, QStringLiteral("DetalleInv")) == QLatin1String("L"));
     nbDetalle->setActivePage(fieldText(r, QStringLiteral("TipoRegId")) == QLatin1String("Q") ? tsPgActoQx : tsPgServicio);
 
     const QString kind = headerText("TipoFactura");
@@ -582,7 +582,7 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
         const bool iva = fieldMoney(producto, QStringLiteral("TarifaIVA")) > Currency();
         lbTarifaIVA->setVisible(iva);
         cbtipoivaId->setVisible(iva);
-        dbLoteNro->parentWidget()->setVisible(fieldText(producto, QStringLiteral("DetalleInv")) == QLatin1String("L"));
+        showRow(dbLoteNro->parentWidget(), fieldText(producto, QStringLiteral("DetalleInv")) == QLatin1String("L"));
         const Currency saldo = fieldMoney(producto, QStringLiteral("SaldoBod"));
         lbSaldo->setText(QStringLiteral("Saldo : ") + FormatCurr(QStringLiteral("#,##0.00"), saldo));
         lbSaldo->setVisible(saldo > Currency());
