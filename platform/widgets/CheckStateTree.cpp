@@ -29,6 +29,10 @@ QTreeWidgetItem* CheckStateTree::addNode(QTreeWidgetItem* parent, const QString&
     // The tree takes the clicks itself: Qt's own toggling would skip the partly state.
     node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     node->setData(0, kKeyRole, key);
+    if (FNodeHeight > 0)
+        node->setSizeHint(0, QSize(0, FNodeHeight));
+    if (!parent && FTopLevelColor.isValid())
+        node->setForeground(0, FTopLevelColor);
     setState(node, state);
     return node;
 }
@@ -127,6 +131,10 @@ void CheckStateTree::clickNode(QTreeWidgetItem* node)
     const int s = stateOf(node);
     if (s == NoBox)
         return;
+    if (OnBoxClick) {
+        widgets_detail::runGuarded([&] { OnBoxClick(node); });
+        return;
+    }
     const int next = s == Unchecked ? Checked : Unchecked;
     setState(node, next);
     applyDown(node, next);

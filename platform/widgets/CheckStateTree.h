@@ -3,6 +3,7 @@
 // 2 (checked) or 3 (partly checked: some of what lies below). A click on a box turns 1
 // into 2 and 2 or 3 into 1, gives every descendant with a box the new state, and
 // recomputes the ancestors. The states are read and written as a table of keyed rows.
+#include <QColor>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -42,6 +43,14 @@ public:
 
     // A box was clicked (after the states were updated).
     std::function<void(QTreeWidgetItem* node)> OnStateChanged;
+    // When set, a click on a box (or Space) goes here instead and the tree changes no
+    // state itself: a model of the form's own decides them and writes them back.
+    std::function<void(QTreeWidgetItem* node)> OnBoxClick;
+
+    // Every node this high (0: the style's own), top-level node texts in this colour
+    // (invalid: the palette's); both apply to nodes added afterwards.
+    void setNodeHeight(int APixels) { FNodeHeight = APixels; }
+    void setTopLevelColor(const QColor& AColor) { FTopLevelColor = AColor; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -51,4 +60,7 @@ private:
     void applyDown(QTreeWidgetItem* node, int state);
     void show(QTreeWidgetItem* node);
     bool overBox(QTreeWidgetItem* node, const QPoint& p) const;
+
+    int FNodeHeight = 0;
+    QColor FTopLevelColor;
 };
