@@ -415,7 +415,8 @@ TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
     ASSERT_EQ(desktop.opened.size(), 1);
     const QString file = desktop.opened.first();
-    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Cargue_MovVenta_"))) << s(file);
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Cargue_MovVenta_1.txt")) << s(file);
+    EXPECT_EQ(QFileInfo(file).dir().dirName(), QStringLiteral("Temp")) << s(file);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains(QStringLiteral("39145  => Cantidad mayor a la facturada")));

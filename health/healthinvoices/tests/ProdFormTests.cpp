@@ -207,6 +207,7 @@ TEST_F(ProdForm, ASaveChecksTheLineInOrderAndSendsNothingWhenRefused)
 {
     struct Case { const char* field; const char* message; };
     const Case cases[] = {
+        {"TipoSerId", "No se ha especificado el Tipo de Atención"},
         {"CodigoProd", "No se ha especificado el código de un procedimiento"},
         {"CodigoTar", "No se ha especificado una Tarifa para el Procedimiento"},
         {"CodigoUsr", "No se ha especificado Identificación del médico / profesional"},
