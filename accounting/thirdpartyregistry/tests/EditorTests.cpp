@@ -142,6 +142,28 @@ TEST_F(EditorTest, TheRolesShowTheirPagesAndTheNatureItsNames)
     EXPECT_FALSE(find<QWidget>(f, "gbNatural")->isHidden());
 }
 
+TEST_F(EditorTest, RightsMakeTheEditorReadOnlyOrHideTheCommercialTerms)
+{
+    const struct {
+        const char* rights;
+        bool modifica;
+        bool condiciones;
+    } cases[] = {{"RUN=S", false, false}, {"RUN=S,MOD=S", true, false}, {"RUN=S,MOD=S,CNF=S", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rights);
+        clock->advanceSecs(120);
+        permisos(QLatin1String(c.rights));
+        TfrmBase* f = openEditor(1);
+        EXPECT_EQ(find<QPushButton>(f, "btAceptar")->isEnabled(), c.modifica);
+        EXPECT_EQ(find<QWidget>(f, "tsCaptura")->isEnabled(), c.modifica);
+        EXPECT_EQ(find<QWidget>(f, "tsAdministrativo")->isEnabled(), c.modifica);
+        EXPECT_EQ(find<QWidget>(f, "pnCliente")->isEnabled(), c.condiciones);
+        EXPECT_EQ(find<QWidget>(f, "tsFacturacion")->isEnabled(), c.condiciones);
+        EXPECT_EQ(find<QWidget>(f, "tsProveedor")->isEnabled(), c.condiciones);
+        f->Close(mrCancel);
+    }
+}
+
 TEST_F(EditorTest, DeleteModeAsksInTheCaptionAndSendsOperationTwo)
 {
     TfrmBase* f = openEditor(2);
