@@ -17,7 +17,8 @@ TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
 {
     // The module files a program folder holds.
     const QStringList present{"Login.bpl", "HealthSettings.bpl", "Beneficiaries.bpl", "BeneficiaryImport.bpl",
-                              "PatientAdmission.bpl", "InventorySettings.bpl", "ProductCatalog.bpl", "XYZPRG.BPL"};
+                              "PatientAdmission.bpl", "InventorySettings.bpl", "ProductCatalog.bpl", "PriceLists.bpl",
+                              "XYZPRG.BPL"};
     struct Case {
         const char* library;
         const char* file;
@@ -40,6 +41,8 @@ TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
         {"INVENTORYSETTINGSBOD", "InventorySettings.bpl"},   // the program of an option
         {"INVENTORYSETTINGS", "InventorySettings.bpl"},      // the tax rates without a type
         {"PRODUCTCATALOGHSP", "ProductCatalog.bpl"},         // the health variant's program
+        {"PRICELISTSHSP", "PriceLists.bpl"},                 // the tariff manuals' program
+        {"PriceLists.BPL", "PriceLists.bpl"},                // the item editor's spelling
     };
     for (const Case& c : cases)
         EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library), present), QString::fromUtf8(c.file))

@@ -1,0 +1,94 @@
+#include "inventory/pricelists/frmPriceListsFindUnt.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "inventory/pricelists/dmPriceListsUnt.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// "" for an empty date or one not after day zero.
+QString fecha(const DateEdit* AEdit)
+{
+    const QDateTime d = AEdit->Date();
+    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
+}
+
+} // namespace
+
+TfrmPriceListsFind::TfrmPriceListsFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPriceListsFind"));
+    setCaption(QStringLiteral("Buscar Listas de Precios"));
+    auto* v = new QVBoxLayout(this);
+    auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
+    v->addWidget(pages, 1);
+    TabSheet* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Buscar Listas de Precios "));
+    auto* grid = new QGridLayout(sheet);
+    const auto label = [&](const QString& text, QWidget* buddy, int row) {
+        auto* l = new QLabel(text, sheet);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(buddy, row, 1);
+    };
+    edFechaIni = new DateEdit(sheet, QStringLiteral("edFechaIni"));
+    label(QStringLiteral("Fecha &Inicial :"), edFechaIni, 0);
+    edFechaFin = new DateEdit(sheet, QStringLiteral("edFechaFin"));
+    label(QStringLiteral("Fecha &Final :"), edFechaFin, 1);
+    cbEstado = new ImageComboBox(sheet, QStringLiteral("cbEstado"));
+    cbEstado->Items().Add(QStringLiteral("Todas las Listas de Precios"), QStringLiteral("TD"));
+    cbEstado->Items().Add(QStringLiteral("Listas de Precios Vigentes"), QStringLiteral("AC"));
+    cbEstado->Items().Add(QStringLiteral("Listas de Precios Anuladas"), QStringLiteral("AN"));
+    label(QStringLiteral("&Estado de la Lista :"), cbEstado, 2);
+    edCodigoLst = new TextEdit(sheet, QStringLiteral("edCodigoLst"));
+    edCodigoLst->setCharCase(TEditCharCase::ecUpperCase);
+    edCodigoLst->setMaxLength(20);   // the size of CodigoLst in the search criteria
+    label(QString::fromUtf8("&Lista Número :"), edCodigoLst, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(4, 1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
+    setFocusCtl(edFechaIni);
+    resize(420, 220);
+}
+
+void TfrmPriceListsFind::doCreateForm(StringList&)
+{
+    cbEstado->setItemIndex(1);
+    edFechaIni->setDate(naive::today().addDays(-1));
+    dmLocal = new TdmPriceLists(this);
+    if (TdmBase* dm = dmData()) {
+        dmLocal->setConexion(*dm, true);
+        cbEstado->setImages(dm->ilImages);
+    }
+}
+
+void TfrmPriceListsFind::btBuscarClick()
+{
+    Results().clear();
+    VerificarOnExits();
+    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
+        AddResultParam(QStringLiteral("FECHAINI"), desde);
+    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
+        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
+    if (const QString codigo = edCodigoLst->text().trimmed(); !codigo.isEmpty())
+        AddResultParam(QStringLiteral("CODIGOLST"), codigo);
+    if (cbEstado->ItemIndex() > 0)
+        AddResultParam(QStringLiteral("ESTADO"), cbEstado->editValue().toString());
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmPriceListsFind);

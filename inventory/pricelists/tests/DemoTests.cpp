@@ -1,0 +1,66 @@
+// What a newcomer sees with scripts/run --standin: the price lists and the tariff
+// manuals opened from the ribbon against the demo replies, the voided list drawn as
+// such, and the dependent list's detail showing its parent's items with its discount.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+CatalogListForm* openFromRibbon(moduletest::DemoProgram& demo, int item, const QString& caption)
+{
+    QToolButton* button = demo.main->ribbon()->findItem(item);
+    if (!button || button->text() != caption)
+        return nullptr;
+    fd::click(button);
+    fd::processEvents();
+    return dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+}
+
+TEST(PriceListsDemo, TheListsAndTheManualsOpenFromTheRibbonAndADependentListShowsItsDiscount)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PriceLists.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    CatalogListForm* list = openFromRibbon(demo, 904, QStringLiteral("Listas de Precios"));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Listas de Precios"));
+    ASSERT_EQ(list->tbDatos()->RecordCount(), 3);
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 14));
+    GridColumn* nombre = list->tvDatos->columnByField(QStringLiteral("NombreLst"));
+    EXPECT_EQ(list->tvDatos->OnGetContentStyle(GridRecord(list->tvDatos, list->tbDatos()->RecNo() - 1), nombre),
+              demo.main->dmData()->getStyle(QStringLiteral("StateAN")));
+
+    // The wholesale list's detail, stacked in the list's tab.
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 13));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acDetalle"))->execute());
+    fd::processEvents();
+    auto* detalle = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(detalle, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(detalle->Caption(), QStringLiteral("Lista de Precios L02"));
+    EXPECT_EQ(detalle->findChild<QLabel*>(QStringLiteral("lbLista"))->text(),
+              QStringLiteral("L02 - MAYORISTAS   (L01 - 10.00 %)"));
+    ASSERT_TRUE(detalle->tbDatos()->Locate(QStringLiteral("ItemId"), 1));
+    EXPECT_EQ(detalle->tbDatos()->FieldByName(QStringLiteral("Precio"))->AsCurrency(), Currency::fromInt(1112));
+
+    CatalogListForm* manuals = openFromRibbon(demo, 905, QStringLiteral("Manuales Tarifarios"));
+    ASSERT_NE(manuals, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(manuals->Caption(), QStringLiteral("Manuales Tarifarios"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
