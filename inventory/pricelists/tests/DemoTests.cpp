@@ -39,13 +39,13 @@ TEST(PriceListsDemo, TheListsAndTheManualsOpenFromTheRibbonAndADependentListShow
     ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(list->Caption(), QStringLiteral("Listas de Precios"));
     ASSERT_EQ(list->tbDatos()->RecordCount(), 3);
-    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 14));
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 3));
     GridColumn* nombre = list->tvDatos->columnByField(QStringLiteral("NombreLst"));
     EXPECT_EQ(list->tvDatos->OnGetContentStyle(GridRecord(list->tvDatos, list->tbDatos()->RecNo() - 1), nombre),
               demo.main->dmData()->getStyle(QStringLiteral("StateAN")));
 
     // The wholesale list's detail, stacked in the list's tab.
-    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 13));
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 2));
     list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
     ASSERT_TRUE(list->acManager->find(QStringLiteral("acDetalle"))->execute());
     fd::processEvents();
