@@ -270,3 +270,31 @@ TEST_F(ListTest, TheTrialBalanceOpensForTheFocusedPartyAndTheListExports)
 
 } // namespace
 } // namespace tprtest
+
+namespace tprtest {
+namespace {
+
+TEST_F(ListTest, PastedThirdPartiesAreAppendedAndTheRefusedOnesTold)
+{
+    StandInReply cargue = StandInReply::object(Reply()
+                                                   .table("result", kTerceroCols, {tercero(40, "444", "NUEVO TERCERO SAS")})
+                                                   .table("Errados", {"NumeroNit:S15", "NombreTerc", "msgError"},
+                                                          {{"555", "MAL SAS", "Ciudad no existe"}}));
+    cargue.askUploads = QStringList{"Archivo"};
+    server.on(QStringLiteral("TContable.cargarTerceros"), cargue);
+    CatalogListForm* list = openList();
+    clipboard.setText(QStringLiteral("444\tNUEVO TERCERO SAS\n555\tMAL SAS\n"));
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acPegar")));
+    EXPECT_EQ(calls(QStringLiteral("TContable.cargarTerceros")).first().uploads.first().second,
+              QByteArray("444\tNUEVO TERCERO SAS\r\n555\tMAL SAS\r\n"));
+    EXPECT_TRUE(codes(list).contains(QStringLiteral("444")));
+    EXPECT_EQ(codes(list).size(), 4);
+    EXPECT_FALSE(clipboard.hasText());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Se cargaron 1 terceros correctamente y se intento cargar 1 tercero(s) que "
+                                                  "presenta(n) error(es) al cargue. Desea ver el detalle de los terceros que "
+                                                  "no fueron cargados?"));
+}
+
+} // namespace
+} // namespace tprtest
