@@ -40,9 +40,14 @@ protected:
     {
         ModuleFixture::SetUp();
         picklists::reset();
-        for (const char* cls : {"TfrmUserAdminEdit", "TfrmUserAdminPass", "TfrmUserAdminEmpr", "TfrmUserAdminPerm",
-                                "TfrmAuditLogQueryData"})
-            picklists::installDouble(QString::fromLatin1(cls));
+        // Once per process: a second registration would be reported as a conflict.
+        static const bool installed = [] {
+            for (const char* cls : {"TfrmUserAdminEdit", "TfrmUserAdminPass", "TfrmUserAdminEmpr",
+                                    "TfrmUserAdminPerm", "TfrmAuditLogQueryData"})
+                picklists::installDouble(QString::fromLatin1(cls));
+            return true;
+        }();
+        (void)installed;
         reply(QStringLiteral("TConsole.getUsuarios4"),
               usuarios({usuario(1, "ANA"), usuario(3, "CARLOS", "AN")}, {usuario(3, "CARLOS"), usuario(2, "BETO")}));
         permisos(QStringLiteral("RUN=S,MOD=S,PER=S"));

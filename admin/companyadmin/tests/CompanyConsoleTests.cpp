@@ -1,0 +1,326 @@
+// The company console: the columns and buttons of each kind of list, the enabling
+// rules over the session's company database, the rights and the row's state, the row
+// colours, the audit log activation and the forms it opens.
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "testing/moduletest/ModuleFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+const QStringList kBaseCols{"EmpresaId:I", "NumeroNit", "NombreEmpr", "NombreDB", "Direccion", "FechaCrea:D",
+                            "InicioOper:D", "Pagina", "Estado:S2", "NombreEstd"};
+const QStringList kContratoCols{"FechaCons:D", "CiuuId",  "Producto",   "FechaFE:D",   "FechaNE:D", "FechaEst:D",
+                                "ContratoNro", "TipoAjuste:S1", "FechaPre:D", "NombreAgen", "Usuarios:I",
+                                "Empleados:I", "Descripcion"};
+
+// Companies 1 (active), 4 "CLINICA NORTE" (active, the focused one), 5 (suspended).
+QByteArray empresas(bool contrato, bool anexos, const QStringList& estados = {"AC", "AC", "SU"})
+{
+    QStringList cols = kBaseCols;
+    if (contrato)
+        cols += kContratoCols;
+    if (anexos)
+        cols << QStringLiteral("AnexosId:I");
+    const QList<std::pair<int, QString>> names{{1, "CLINICA CENTRAL"}, {4, "CLINICA NORTE"}, {5, "LABORATORIO SUR"}};
+    QList<QVariantList> rows;
+    for (int i = 0; i < names.size(); ++i) {
+        QVariantList r{names[i].first, "900" + QString::number(names[i].first), names[i].second,
+                       "DB_" + QString::number(names[i].first), "CALLE 1", QVariant(), QVariant(), "", estados[i], ""};
+        if (contrato)
+            r += QVariantList{QVariant(), "8610", "SALUD", QVariant(), QVariant(), QVariant(), "C-1", "I", QVariant(),
+                              "LUIS", 3, 10, ""};
+        if (anexos)
+            r << (names[i].first == 1 ? 7 : 0);
+        rows << r;
+    }
+    return Reply().table("result", cols, rows);
+}
+
+class CompanyConsoleTest : public moduletest::ModuleFixture {
+protected:
+    CompanyConsoleTest() : ModuleFixture(QStringLiteral("COMPANYADMIN.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        picklists::reset();
+        // Once per process: a second registration would be reported as a conflict.
+        static const bool installed = [] {
+            for (const char* cls : {"TfrmCompanyAdminEdit", "TfrmCompanyAdminAdmE", "TfrmCompanyAdminEstd",
+                                    "TfrmCompanyAdminComm", "TfrmCompanyAdminImpr", "TfrmAuditLogQueryData"})
+                picklists::installDouble(QString::fromLatin1(cls));
+            return true;
+        }();
+        (void)installed;
+        empresaDB(1);
+        permisos(QStringLiteral("RUN=S,MOD=S,EST=S,RST=S,ELM=S"));
+        reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(true, true));
+        reply(QStringLiteral("TConsole.ActivarLogEmpresa4"), Reply().table("result", {"EmpresaId:I"}, {{4}}));
+    }
+    void empresaDB(const QVariant& value)
+    {
+        TClientDataSet* s = dm->tbSession;
+        s->Close();
+        s->FieldDefs().Clear();
+        s->FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
+        s->FieldDefs().Add(QStringLiteral("UsuarioId"), ftInteger);
+        s->FieldDefs().Add(QStringLiteral("EmpresaDB"), ftInteger);
+        s->CreateDataSet();
+        s->AppendRecord({1, 7, value});
+    }
+    TfrmBase* openList() { return open(QStringLiteral("TfrmCompanyAdminView")); }
+    static GridView* grid(TfrmBase* f) { return find<GridView>(f, QStringLiteral("tvDatos")); }
+    static TClientDataSet* rows(TfrmBase* f) { return grid(f)->DataSet(); }
+    static void focusCompany(TfrmBase* f, int id)
+    {
+        ASSERT_TRUE(rows(f)->Locate(QStringLiteral("EmpresaId"), id));
+        grid(f)->focusRecNo(rows(f)->RecNo());
+        find<ActionList>(f, QStringLiteral("acManager"))->updateNow();
+    }
+    static QStringList visibleCaptions(TfrmBase* f)
+    {
+        QStringList out;
+        GridView* g = grid(f);
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Columns(i)->Visible())
+                out << (g->Columns(i)->Caption().isEmpty() ? g->Columns(i)->FieldName() : g->Columns(i)->Caption());
+        return out;
+    }
+    static bool shown(TfrmBase* f, const char* name) { return action(f, QString::fromLatin1(name))->isVisible(); }
+};
+
+TEST_F(CompanyConsoleTest, WithoutAContractOnlyTheBaseColumnsAndTheSimpleEditor)
+{
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(false, false));
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(lastParams(QStringLiteral("TConsole.getPlanEmpresasView")).isEmpty());
+    const QStringList base{"Id",        "Identificación", "Nombre de la Empresa", "Base de Datos", "Dirección",
+                           "Creación", "Inicio",         "Página Web",           "Estado",        "Causal"};
+    EXPECT_EQ(visibleCaptions(f), base);
+    // ("Adjuntar Soporte" is offered in no mode yet: see the contract test.)
+    for (const char* hidden : {"acFacturaE", "acImprimir", "acRegistro", "acEstado", "acDetalle"})
+        EXPECT_FALSE(shown(f, hidden)) << hidden;
+    focusCompany(f, 4);
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).size(), 1);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminEdit")).first(),
+              (QStringList{"Operacion=0", "EmpresaId=4"}));
+    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).isEmpty());
+
+    // The mark comes with AnexosId alone, and a reload decides again.
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(false, true));
+    StringList none;
+    f->doUpdateForm(none);
+    QStringList withMark = base;
+    withMark.insert(2, QStringLiteral("IndAnexo"));
+    EXPECT_EQ(visibleCaptions(f), withMark);
+}
+
+TEST_F(CompanyConsoleTest, WithAContractEveryContractColumnAndTheFullEditor)
+{
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(true, false));
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    const QStringList all{"Id",        "Identificación", "Nombre de la Empresa", "Base de Datos", "Dirección",
+                          "Creación",  "F. Constitución", "CIIU",                "Producto",      "FacturaE",
+                          "NóminaE",   "Inicio",          "Página Web",          "Estado",        "Causal",
+                          "F. Estado", "Contrato",        "Ajuste",              "F. Ajuste",     "Vendedor",
+                          "Usuarios",  "Empleados",       "Observación"};
+    EXPECT_EQ(visibleCaptions(f), all);
+    for (const char* on : {"acImprimir", "acRegistro", "acEstado", "acDetalle"})
+        EXPECT_TRUE(shown(f, on)) << on;
+    // The authorizations' form is nowhere to be found: no button for it.
+    EXPECT_FALSE(shown(f, "acFacturaE"));
+    // Nothing without behaviour is offered: neither on the bar nor under "Herramientas".
+    QList<QAction*> offered = find<QWidget>(f, QStringLiteral("tbMenu"))->actions();
+    offered += find<QMenu>(f, QStringLiteral("mnHerramientas"))->actions();
+    for (const char* off : {"acAdjuntar", "acBackup", "acRestore", "acInicializar"})
+        EXPECT_FALSE(offered.contains(action(f, QString::fromLatin1(off)))) << off;
+    focusCompany(f, 4);
+    ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).size(), 1);
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmCompanyAdminAdmE")).first(),
+              (QStringList{"Operacion=1", "EmpresaId=4"}));
+    EXPECT_EQ(grid(f)->cellText(grid(f)->focusedSourceRow(), grid(f)->columnByName(QStringLiteral("tvDatosTipoAjuste"))),
+              QStringLiteral("I.P.C."));
+    EXPECT_EQ(grid(f)->cellText(grid(f)->focusedSourceRow(), grid(f)->columnByName(QStringLiteral("tvDatosEstado"))),
+              QStringLiteral("Activa"));
+
+    // Once the form can be found, the button shows at the next load.
+    picklists::installDouble(QStringLiteral("TfrmAdm022FacE"));
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_TRUE(shown(f, "acFacturaE"));
+    focusCompany(f, 4);
+    ASSERT_TRUE(run(f, QStringLiteral("acFacturaE")));
+    const auto* r = request(QStringLiteral("TfrmAdm022FacE"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->library, QStringLiteral("ADM022.BPL"));
+    EXPECT_EQ(r->params, QStringList{"EmpresaId=4"});
+}
+
+// --- Enabling over the session's company database, the rights and the row's state.
+
+struct EnablingCase {
+    QVariant empresaDB;
+    const char* rights;
+    const char* estado;
+    // Nuevo, Eliminar, Cambiar Estado, restore, log, data deletion, backup
+    bool nuevo, eliminar, estadoAct, restore, log, inicializar, backup;
+};
+
+class CompanyEnablingTest : public CompanyConsoleTest, public ::testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(CompanyEnablingTest, TheActionsFollowTheTable)
+{
+    const EnablingCase& c = GetParam();
+    empresaDB(c.empresaDB);
+    permisos(QString::fromLatin1(c.rights));
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"),
+          empresas(true, true, {"AC", QString::fromLatin1(c.estado), "SU"}));
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    focusCompany(f, 4);
+    const struct {
+        const char* name;
+        bool on;
+    } expected[] = {{"acNuevo", c.nuevo},     {"acEliminar", c.eliminar}, {"acEstado", c.estadoAct},
+                    {"acRestore", c.restore}, {"acAtivarLog", c.log},     {"acInicializar", c.inicializar},
+                    {"acBackup", c.backup}};
+    for (const auto& e : expected)
+        EXPECT_EQ(action(f, QString::fromLatin1(e.name))->isEnabled(), e.on) << e.name;
+    // Whatever the rights: the row's own actions.
+    for (const char* on : {"acEditar", "acDetalle", "acRegistro", "acImprimir", "acExcel"})
+        EXPECT_TRUE(action(f, QString::fromLatin1(on))->isEnabled()) << on;
+}
+
+constexpr const char* kAll = "RUN=S,MOD=S,EST=S,RST=S,ELM=S";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompanyEnablingTest,
+    ::testing::Values(
+        // 0 behaves as 1
+        EnablingCase{0, kAll, "AC", true, true, true, true, true, true, true},
+        EnablingCase{QVariant(), kAll, "AC", true, true, true, true, true, true, true},
+        EnablingCase{1, kAll, "AC", true, true, true, true, true, true, true},
+        // a suspended company: no log, no deletion, no backup; restore whatever the state
+        EnablingCase{1, kAll, "SU", true, true, true, true, false, false, false},
+        // 2: of the six only Eliminar; the backup follows MOD and the state alone
+        EnablingCase{2, kAll, "AC", false, true, false, false, false, false, true},
+        // 3: none of the six
+        EnablingCase{3, kAll, "AC", false, false, false, false, false, false, true},
+        // each right withholds its own
+        EnablingCase{1, "RUN=S,EST=S,RST=S,ELM=S", "AC", false, false, true, true, false, true, false},
+        EnablingCase{1, "RUN=S,MOD=S,RST=S,ELM=S", "AC", true, true, false, true, true, true, true},
+        EnablingCase{1, "RUN=S,MOD=S,EST=S,ELM=S", "AC", true, true, true, false, true, true, true},
+        EnablingCase{1, "RUN=S,MOD=S,EST=S,RST=S", "AC", true, true, true, true, true, false, true}));
+
+TEST_F(CompanyConsoleTest, AnEmptyListLeavesNewPrintAndTheExport)
+{
+    reply(QStringLiteral("TConsole.getPlanEmpresasView"), Reply().table("result", kBaseCols + kContratoCols, {}));
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    find<ActionList>(f, QStringLiteral("acManager"))->updateNow();
+    for (const char* on : {"acNuevo", "acImprimir", "acExcel"})
+        EXPECT_TRUE(action(f, QString::fromLatin1(on))->isEnabled()) << on;
+    for (const char* off : {"acEditar", "acEliminar", "acEstado", "acDetalle", "acRegistro", "acAtivarLog"})
+        EXPECT_FALSE(action(f, QString::fromLatin1(off))->isEnabled()) << off;
+}
+
+TEST_F(CompanyConsoleTest, RowsAreColouredByState)
+{
+    const struct {
+        const char* estado;
+        const char* style;   // "" keeps the default look
+    } cases[] = {{"SU", "StateSU"}, {"BL", "StateCA"}, {"CE", "StateAN"}, {"AC", ""}, {"CA", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.estado);
+        reply(QStringLiteral("TConsole.getPlanEmpresasView"), empresas(true, true, {"AC", c.estado, "AC"}));
+        TfrmBase* f = openList();
+        ASSERT_NE(f, nullptr);
+        focusCompany(f, 4);
+        GridView* g = grid(f);
+        CellStyle* expected = *c.style ? dm->getStyle(QString::fromLatin1(c.style)) : nullptr;
+        if (*c.style)
+            ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(g->OnGetContentStyle(GridRecord(g, g->focusedSourceRow()), g->columnByName("tvDatosNombreEmpr")),
+                  expected);
+        f->Close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(CompanyConsoleTest, TheAuditLogIsActivatedOnlyOnYesAndChangesNoRow)
+{
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    focusCompany(f, 4);
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(f, QStringLiteral("acAtivarLog")));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Confirma activar Log de la empresa CLINICA NORTE?"));
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.ActivarLogEmpresa4")).isEmpty());
+
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(f, QStringLiteral("acAtivarLog")));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.ActivarLogEmpresa4")), QStringList{"EmpresaId=4"});
+    EXPECT_EQ(rows(f)->RecordCount(), 3);
+    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("NombreEmpr"))->AsString(), QStringLiteral("CLINICA NORTE"));
+    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
+}
+
+TEST_F(CompanyConsoleTest, TheAuditTrailNeedsItsRightTheNotesUpdateTheRowAndTheExportIsWritten)
+{
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    focusCompany(f, 4);
+    ASSERT_TRUE(run(f, QStringLiteral("acRegistro")));
+    const auto* audit = request(QStringLiteral("TfrmAuditLogQueryData"));
+    ASSERT_NE(audit, nullptr);
+    EXPECT_EQ(audit->library, QStringLiteral("AUDITLOGQUERY.BPL"));
+    EXPECT_EQ(audit->params, (QStringList{"Objeto=CT_EMPRESA", "Documento=4"}));
+
+    picklists::scriptResults(
+        QStringLiteral("TfrmCompanyAdminComm"),
+        {picklists::ResultLine::table("Empresa", {"EmpresaId:I", "NombreEmpr", "Estado:S2", "NombreEstd"},
+                                      {{4, "CLINICA NORTE", "BL", "BLOQUEO POR CARTERA"}}),
+         picklists::ResultLine::value("Operacion=1")});
+    ASSERT_TRUE(run(f, QStringLiteral("acDetalle")));
+    const auto* notes = request(QStringLiteral("TfrmCompanyAdminComm"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->kind, fd::TestShell::Request::Opened);
+    EXPECT_EQ(notes->params, QStringList{"EmpresaId=4"});
+    fd::processEvents();
+    ASSERT_TRUE(rows(f)->Locate(QStringLiteral("EmpresaId"), 4));
+    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("BL"));
+    EXPECT_EQ(rows(f)->FieldByName(QStringLiteral("NombreEstd"))->AsString(), QStringLiteral("BLOQUEO POR CARTERA"));
+
+    ASSERT_TRUE(run(f, QStringLiteral("acExcel")));
+    EXPECT_TRUE(QFile::exists(GetTempDirectory() + QStringLiteral("Empresas_1.xlsx")));
+
+}
+
+TEST_F(CompanyConsoleTest, WithoutRunOnTheAuditProgramTheTrailOpensNothing)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {StandInMatch{"CodigoProg", "AUDITLOGQUERY.BPL"}},
+              Reply().value("result", "MOD=S"));
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    focusCompany(f, 4);
+    ASSERT_TRUE(run(f, QStringLiteral("acRegistro")));
+    EXPECT_EQ(request(QStringLiteral("TfrmAuditLogQueryData")), nullptr);
+    EXPECT_TRUE(messages.texts().contains(TfrmBase::refusedRunMessage())) << messages.texts().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+// What a newcomer sees with scripts/run --standin: the company console opened from the
+// ribbon against the demo replies.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(CompanyAdminDemo, TheCompanyConsoleOpensFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(3342);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Administración Empresas"));
+    fd::click(item);
+    fd::processEvents();
+    TfrmBase* form = demo.main->activeForm();
+    ASSERT_NE(form, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(form->Caption(), QStringLiteral("Administración Empresas"));
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 5);
+    EXPECT_TRUE(grid->columnByName(QStringLiteral("tvDatosContratoNro"))->Visible());
+    EXPECT_TRUE(grid->columnByName(QStringLiteral("tvDatosIndAnexo"))->Visible());
+    ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
+    EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
