@@ -560,11 +560,9 @@ void TfrmThirdPartyRegistryView::abrirAdjunto()
     TdmThirdPartyRegistry* d = dmTerceros();
     if (!GridHaveRecords(tvArchivos))
         return;
-    TTCPClientCall call(*d->svrCont, QStringLiteral("getArchivoAdjunto"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivo(QStringLiteral("ArchivoId")).toLongLong()));
-    call->AddParam(QStringLiteral("ItemId"), int64_t(archivo(QStringLiteral("ItemId")).toLongLong()));
     // Saved in Temp under the name part alone; only known document kinds are opened.
-    ServerFiles::downloadToTemp(call.client(), archivo(QStringLiteral("NombreArc")), QStringLiteral("Archivo"), true);
+    ServerFiles::openAttachment(*d->svrCont, archivo(QStringLiteral("ArchivoId")).toLongLong(),
+                                archivo(QStringLiteral("ItemId")).toInt(), archivo(QStringLiteral("NombreArc")));
 }
 
 QUORLA_REGISTER_FORM(TfrmThirdPartyRegistryView);
