@@ -1,0 +1,105 @@
+#include "accounting/payablesreceivables/TreasuryMath.h"
+
+#include "platform/data/ClientDataSet.h"
+
+namespace TreasuryMath {
+
+namespace {
+
+constexpr auto kEven = Currency::Rounding::HalfEven;
+const Currency kHundred = Currency::fromInt(100);
+
+Currency money(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() ? Currency::fromDouble(v.toDouble()) : Currency();
+}
+
+} // namespace
+
+SideSums sumSelected(const TClientDataSet* ds)
+{
+    SideSums sums;
+    if (!ds || !ds->Active())
+        return sums;
+    const TField* selected = ds->FindField(QStringLiteral("Selected"));
+    const TField* applied = ds->FindField(QStringLiteral("ValorApl"));
+    const TField* total = ds->FindField(QStringLiteral("TotalApl"));
+    if (!selected || !applied || !total)
+        return sums;
+    const int rows = ds->displayRowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (ds->cellValue(r, selected->Index()).toString() != QLatin1String("S"))
+            continue;
+        sums.applied += money(ds->cellValue(r, applied->Index()));
+        sums.total += money(ds->cellValue(r, total->Index()));
+    }
+    return sums;
+}
+
+Totals totals(const QString& alcance, Currency montoIni, SideSums cxc, SideSums cxp)
+{
+    Totals t;
+    t.appliedCxC = cxc.applied;
+    t.otherCxC = cxc.total - cxc.applied;
+    t.appliedCxP = cxp.applied;
+    t.otherCxP = cxp.total - cxp.applied;
+    const bool ce = alcance == QLatin1String("CE");
+    if (alcance != QLatin1String("AP") && montoIni == Currency()) {
+        const Currency amount = ce ? t.appliedCxP - t.appliedCxC : t.appliedCxC - t.appliedCxP;
+        if (amount < Currency()) {
+            t.balance = amount;
+            t.amount = Currency();
+        } else {
+            t.amount = amount;
+            t.balance = Currency();
+        }
+        return t;
+    }
+    t.amount = montoIni;
+    if (alcance == QLatin1String("RC"))
+        t.balance = t.amount - t.appliedCxC + t.appliedCxP;
+    else
+        t.balance = t.amount + t.appliedCxC - t.appliedCxP;
+    return t;
+}
+
+Totals documentTotals(const QString& alcance, Currency montoIni, const TClientDataSet* cxc, const TClientDataSet* cxp)
+{
+    return totals(alcance, montoIni, sumSelected(cxc), sumSelected(cxp));
+}
+
+Currency toCents(Currency exactProduct4)
+{
+    return exactProduct4.roundTo(2, kEven);
+}
+
+Currency valueFromBase(Currency base, Currency rate)
+{
+    return toCents(Currency::mulDiv(base, rate, kHundred, 4, kEven));
+}
+
+Currency baseFromValue(Currency value, Currency rate)
+{
+    if (rate <= Currency())
+        return Currency();
+    return toCents(Currency::mulDiv(value, kHundred, rate, 4, kEven));
+}
+
+Cut cutAdditional(Currency balance, Currency applied, Currency others, Currency value)
+{
+    Cut c{value, applied};
+    if (value + applied + others > balance) {
+        const Currency room = balance - others;
+        if (c.value > room)
+            c.value = room;
+        c.applied = balance - others - c.value;
+    }
+    return c;
+}
+
+Currency cutApplied(Currency balance, Currency others, Currency applied)
+{
+    return applied + others > balance ? balance - others : applied;
+}
+
+} // namespace TreasuryMath
