@@ -646,15 +646,29 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent), Da
 {
     setObjectName(name);
     setMinimumHeight(kEditorHeight);
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) {
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (m_charCase != TEditCharCase::ecNormal && isEditable() && lineEdit()) {
+            const QString c = applyCase(t, m_charCase);
+            if (c != t) {
+                const int pos = lineEdit()->cursorPosition();
+                lineEdit()->setText(c);   // comes back here with the text in its case
+                lineEdit()->setCursorPosition(pos);
+                return;
+            }
+        }
         if (!m_setting)
             userChanged();
     });
 }
 
+void ComboBox::setCharCase(TEditCharCase c)
+{
+    m_charCase = c;
+}
+
 QVariant ComboBox::editValue() const
 {
-    const QString t = currentText();
+    const QString t = applyCase(currentText(), m_charCase);
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 

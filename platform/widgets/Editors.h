@@ -298,13 +298,16 @@ private:
     bool m_setting = false;
 };
 
-// Plain combo box; its value is the text (editable) or the chosen item's text.
+// Plain combo box; its value is the text (editable) or the chosen item's text. An
+// editable one with a character case shows and gives its text in that case.
 class ComboBox : public QComboBox, public DataEditor {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr, const QString& name = {});
     QString Text() const { return currentText(); }
     int ItemIndex() const { return currentIndex(); }
+    void setCharCase(TEditCharCase c);
+    TEditCharCase CharCase() const { return m_charCase; }
     QVariant displayValue() const override { return currentText(); }
     QVariant editValue() const override;
 
@@ -315,6 +318,7 @@ protected:
 
 private:
     bool m_setting = false;
+    TEditCharCase m_charCase = TEditCharCase::ecNormal;
 };
 
 // A group of options, one chosen. Items are "Caption=Value" lines; without "=" the

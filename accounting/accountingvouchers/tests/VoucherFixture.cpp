@@ -9,12 +9,12 @@ namespace avtest {
 
 namespace {
 
-// Forms of this module built with later work, and the attachment editor of another module.
+// Forms of this module built with later work.
 const char* const kDoubles[] = {
     "TfrmAccountingVouchersFind", "TfrmAccountingVouchersIDoc", "TfrmAccountingVouchersIDcs",
     "TfrmAccountingVouchersCarg", "TfrmAccountingVouchersCDet", "TfrmAccountingVouchersCart",
     "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCCon",
-    "TfrmAccountingVouchersTraz", "TfrmSupportRequestsArch",
+    "TfrmAccountingVouchersTraz",
 };
 
 } // namespace

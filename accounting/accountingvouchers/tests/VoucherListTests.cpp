@@ -4,10 +4,13 @@
 #include "accounting/accountingvouchers/tests/VoucherFixture.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/StringListHolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTemporaryFile>
@@ -313,6 +316,48 @@ TEST_F(VoucherList, AttachmentsAreListedOpenedAddedAndRemoved)
     focusCell(g, 1);
     clock.advanceMs(1000);
     EXPECT_FALSE(panel->isVisibleTo(list));
+}
+
+TEST_F(VoucherList, AnAttachmentsDescriptionIsEditedInTheHelpDesksDialog)
+{
+    // The dialog is the help desk's own, loaded from its module as the program does.
+    const QString built = moduletest::builtModule(QStringLiteral("SUPPORTREQUESTS.BPL"));
+    ASSERT_FALSE(built.isEmpty());
+    ASSERT_TRUE(QFile::copy(built, QDir(folder.filePath(QStringLiteral("Modules"))).filePath(QFileInfo(built).fileName())));
+    replyList({doc({{"Documento", 2}, {"AnexosId", 31}})});
+    TfrmBase* list = openList();
+    const QStringList fileCols{"ArchivoId:I", "ItemId:I", "NombreArc", "Descripcion", "ClasificaId:S10", "NombreUsr",
+                               "FechaIng:D", "Tamano:I"};
+    reply(QStringLiteral("TConsole.getArchivosAdjuntos"),
+          Reply().table(QStringLiteral("result"), fileCols,
+                        {{31, 1, "arqueo.txt", "ARQUEO", "SOPORTE", "ANA", naive::dateTime(2024, 3, 1), 10},
+                         {31, 2, "acta.pdf", "ACTA", "ACTA", "ANA", naive::dateTime(2024, 3, 1), 20}}));
+    dblClickCell(grid(list), 0, QStringLiteral("tvDatosIndAnexo"));
+    reply(QStringLiteral("TConsole.getArchivo"),
+          Reply()
+              .table(QStringLiteral("result"), fileCols, {{31, 2, "acta.pdf", "ACTA", "ACTA", "ANA", naive::dateTime(2024, 3, 1), 20}})
+              .table(QStringLiteral("Clasifica"), {"NombreParm"}, {{"ACTA"}, {"SOPORTE"}}));
+    reply(QStringLiteral("TConsole.ActualizarArchivo"),
+          Reply().table(QStringLiteral("result"), fileCols,
+                        {{31, 2, "acta-comite.pdf", "ACTA DEL COMITE", "ACTA", "ANA", naive::dateTime(2024, 3, 1), 20}}));
+    focusCell(fd::find<GridView>(list, QStringLiteral("tvArchivos")), 1);
+    bool shown = false;
+    onModal(QStringLiteral("TfrmSupportRequestsArch"), [&](TfrmBase& dialog) {
+        shown = true;
+        auto* editor = dynamic_cast<CatalogEditorForm*>(&dialog);
+        ASSERT_NE(editor, nullptr);
+        catalog->type(*editor, QStringLiteral("dbNombreArc"), QStringLiteral("acta-comite.pdf"));
+        EXPECT_EQ(catalog->accept(*editor), QString());
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acEditarArc")));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getArchivo")), (QStringList{"ArchivoId=31", "ItemId=2"}));
+    TClientDataSet* files = dataset(list, QStringLiteral("tbArchivo"));
+    ASSERT_TRUE(files->Locate(QStringLiteral("ItemId"), 2));
+    EXPECT_EQ(files->FieldByName(QStringLiteral("NombreArc"))->AsString(), "acta-comite.pdf");
+    EXPECT_EQ(files->FieldByName(QStringLiteral("Descripcion"))->AsString(), "ACTA DEL COMITE");
+    ASSERT_TRUE(files->Locate(QStringLiteral("ItemId"), 1));
+    EXPECT_EQ(files->FieldByName(QStringLiteral("NombreArc"))->AsString(), "arqueo.txt");
 }
 
 TEST_F(VoucherList, PastedDocumentsJoinTheList)

@@ -155,6 +155,16 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
             e->Items().Add(it.description, it.value);
         return e;
     }
+    case EditorKind::Combo: {
+        auto* e = new ComboBox(parent, name);
+        e->setEditable(true);
+        e->setInsertPolicy(QComboBox::NoInsert);
+        if (f.upperCase)
+            e->setCharCase(TEditCharCase::ecUpperCase);
+        for (const ValueItem& it : f.items)
+            e->addItem(it.description.isEmpty() ? it.value : it.description);
+        return e;
+    }
     case EditorKind::CheckGroup: {
         auto* e = new TCheckGroup(f.label, parent, name);
         for (const ValueItem& it : f.items)
@@ -526,10 +536,19 @@ void CatalogEditorForm::applyGate()
 void CatalogEditorForm::fillFromDataSet(DataEditor* combo, TClientDataSet& rows, const ItemSource& src)
 {
     auto* box = dynamic_cast<ImageComboBox*>(combo);
-    if (!box)
+    auto* plain = box ? nullptr : dynamic_cast<ComboBox*>(combo);
+    if (!box && !plain)
         return;
     // The choice shown is the record's value: keep it across the refill.
-    box->Items().Clear();
+    const QString typed = plain ? plain->currentText() : QString();
+    if (box)
+        box->Items().Clear();
+    else
+        plain->clear();
+    auto restore = qScopeGuard([plain, typed] {
+        if (plain && plain->isEditable())
+            plain->setEditText(typed);
+    });
     if (!rows.Active())
         return;
     if (!src.order.isEmpty())
@@ -555,7 +574,10 @@ void CatalogEditorForm::fillFromDataSet(DataEditor* combo, TClientDataSet& rows,
             for (int i = int(src.descFields.size()); i >= 1; --i)
                 desc.replace(QLatin1Char('%') + QString::number(i), text(src.descFields[i - 1]));
         }
-        box->Items().Add(desc, text(src.valueField));
+        if (box)
+            box->Items().Add(desc, text(src.valueField));
+        else
+            plain->addItem(src.descFields.isEmpty() && src.descFormat.isEmpty() ? text(src.valueField) : desc);
     }
     rows.First();
 }

@@ -66,6 +66,8 @@ enum class EditorKind {
     CheckGroup,     // TCheckGroup: single choice whose value is the item's code (items)
     Lookup,         // LookupComboBox bound to a type-ahead binder (lookup)
     Display,        // Label showing the field (read only)
+    Combo,          // ComboBox, editable: items from a dataset (source) or fixed ones, any text typed
+                    //   taken; the text is stored (in upper case with upperCase)
 };
 
 // One fixed item of a combo or check group: {value, text shown}.
@@ -99,11 +101,11 @@ struct FieldSpec {
     QString format{};            // Calc: display format (",0.00;-,0.00")
     int minValue = 0;          // Spin: range
     int maxValue = 999999;
-    ItemSource source{};         // ImageCombo: items from a dataset (when source.dataset is set)
+    ItemSource source{};         // ImageCombo, Combo: items from a dataset (when source.dataset is set)
     QString nameField{};         // Lookup: a field shown beside the combo (label "db<nameField>")
     int maxLength = 0;         // Text kinds: maximum length (0 = the field's)
     QString mask{};              // Text kinds: a regular expression the text must match as typed ("[a-zA-Z0-9]+")
-    bool upperCase = false;    // Lookup: typed text in upper case
+    bool upperCase = false;    // Lookup, Combo: typed text in upper case
     QString text{};              // Display without a field: the fixed text shown (an explanation)
     QString sheet{};             // the sheet it sits on (objectName of a SheetSpec); "" = tsCaptura
     QString dataset{};           // the dataset it edits: "" = the record; else another of the form's
@@ -281,7 +283,8 @@ public:
     // Whether the gate refused (the editor is read only).
     bool refused() const { return m_refused; }
 
-    // Fills an image combo from a dataset: clears, adds one item per row (no image).
+    // Fills an image combo from a dataset: clears, adds one item per row (no image). A
+    // plain combo gets the texts of the rows, in order, and keeps its text.
     static void fillFromDataSet(DataEditor* combo, TClientDataSet& rows, const ItemSource& src);
 
     // The environment code checks run in (the form's connection, datasets and record).
