@@ -405,3 +405,42 @@ TEST_F(EditorTest, ContactsAskTheirPositionAndNotTheirEMail)
 
 } // namespace
 } // namespace tprtest
+
+namespace tprtest {
+namespace {
+
+TEST_F(EditorTest, TheSellerIsPickedFromTheRegisterItselfFilteredToSellers)
+{
+    QVariantMap cliente = zapata();
+    cliente["Cliente"] = "S";
+    reply(QStringLiteral("TContable.getTerceroParams"), cargaTercero(cliente));
+    TfrmBase* f = openEditor(1);
+    find<PageControl>(f, "pcCaptura")->setCurrentWidget(find<QWidget>(f, "tsAdministrativo"));
+    find<PageControl>(f, "pcTipoTercero")->setCurrentWidget(find<QWidget>(f, "tsFacturacion"));
+    QString caption;
+    fd::whenModal([&](QWidget* w) {
+        auto* list = qobject_cast<CatalogListForm*>(w);
+        if (!list && w)
+            list = w->findChild<CatalogListForm*>();
+        ASSERT_NE(list, nullptr);
+        caption = list->Caption();
+        focus(list, 15);
+        fd::pressKey(list->tvDatos, Qt::Key_Tab);
+    });
+    fd::focus(find<QWidget>(f, "dbAgenteId"));
+    fd::pressKey(nullptr, Qt::Key_B, Qt::ControlModifier);
+    fd::processEvents();
+    EXPECT_EQ(caption, QStringLiteral("Terceros - (Vendedores)"));
+    EXPECT_EQ(campo(f, "NitAgente"), QStringLiteral("830500600"));
+    // Checked on leaving: the seller's id and name come from the register.
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+          Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{15, "COMERCIAL ANDINA SAS"}}));
+    fd::focus(find<QWidget>(f, "dbComision"));
+    fd::processEvents();
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTerceroXNit")), QStringList{"NumeroNit=830500600"});
+    EXPECT_EQ(campo(f, "AgenteId"), QStringLiteral("15"));
+    EXPECT_EQ(campo(f, "NombreAgen"), QStringLiteral("COMERCIAL ANDINA SAS"));
+}
+
+} // namespace
+} // namespace tprtest
