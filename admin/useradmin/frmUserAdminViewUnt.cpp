@@ -78,6 +78,7 @@ TfrmUserAdminView::TfrmUserAdminView(QObject* AOwner) : CatalogListForm(kUsuario
 void TfrmUserAdminView::createActions()
 {
     tbMenu->setWindowTitle(QStringLiteral("Usuarios"));
+    acAceptar->setProperty("imageName", QStringLiteral("book"));
     for (const char* name : {"tvDatosCodigoUsr", "tvDatosNombreUsr", "tvDatosNumeroNit", "tvDatosEMail"})
         tvDatos->columnByName(QLatin1String(name))->Options.Filtering = false;
 

@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CompanyConsoleTest, AnEmptyListLeavesNewPrintAndTheExport)
 {
     reply(QStringLiteral("TConsole.getPlanEmpresasView"), Reply().table("result", kBaseCols + kContratoCols, {}));
-    TfrmBase* f = openList();
+    // Opened under another program code of the module, as its data exchange does.
+    TfrmBase* f = open(QStringLiteral("TfrmCompanyAdminView"), {}, QStringLiteral("COMPANYADMINTDA"));
     ASSERT_NE(f, nullptr);
     find<ActionList>(f, QStringLiteral("acManager"))->updateNow();
     for (const char* on : {"acNuevo", "acImprimir", "acExcel"})

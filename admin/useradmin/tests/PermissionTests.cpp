@@ -305,7 +305,9 @@ TEST_F(PermissionEditorTest, AcceptSendsTheGrantedOptionsOfEveryModuleAndAFailur
 TEST_F(PermissionEditorTest, WithoutTheRightToChangePermissionsTheTreeIsReadOnly)
 {
     permisos(QStringLiteral("RUN=S,MOD=S"));
-    TfrmBase* f = openEditor({"PerfilId=3"});
+    // The profile list opens it under its own program code, which loads this module.
+    TfrmBase* f = open(QStringLiteral("TfrmUserAdminAutr"), {"PerfilId=3"}, QStringLiteral("USERADMINPRF"));
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(find<QPushButton>(f, QStringLiteral("btAceptar"))->isEnabled());
     QTreeWidgetItem* grupo = item(f, "Maestros");

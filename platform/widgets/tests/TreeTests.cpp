@@ -133,6 +133,25 @@ TEST(CheckStateTreeTest, GroupsShowTheThirdStateClicksCycleAndTheTableRoundTrips
     EXPECT_EQ(CheckStateTree::stateOf(o2), CheckStateTree::Checked);
 }
 
+TEST(CheckStateTreeTest, AFormsOwnClickHandlerDecidesAndTheLookAppliesToNewNodes)
+{
+    CheckStateTree tree(nullptr, "tvPermisos");
+    tree.setNodeHeight(22);
+    tree.setTopLevelColor(QColor(0x80, 0x80, 0x80));
+    auto* grupo = tree.addNode(nullptr, "Admisiones", CheckStateTree::Partly);
+    auto* opcion = tree.addNode(grupo, "Nuevo", CheckStateTree::Checked, 1);
+    EXPECT_EQ(grupo->foreground(0).color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_NE(opcion->foreground(0).color(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(opcion->sizeHint(0).height(), 22);
+    QList<QTreeWidgetItem*> clicked;
+    tree.OnBoxClick = [&](QTreeWidgetItem* n) { clicked << n; };
+    tree.clickNode(grupo);
+    // The handler was asked and the tree changed nothing itself.
+    EXPECT_EQ(clicked, QList<QTreeWidgetItem*>{grupo});
+    EXPECT_EQ(CheckStateTree::stateOf(grupo), CheckStateTree::Partly);
+    EXPECT_EQ(CheckStateTree::stateOf(opcion), CheckStateTree::Checked);
+}
+
 TEST(GridDragDrop, RowOntoATreeNodeAndOntoATab)
 {
     SalesGrid g;
