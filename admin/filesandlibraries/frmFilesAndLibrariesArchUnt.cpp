@@ -2,9 +2,10 @@
 // record starts unpublished ("AC"); a published one ("CE") opens read-only. Saving,
 // like every change to what the workstations install, needs the option "MOD".
 #include "admin/filesandlibraries/dmFilesAndLibrariesUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/widgets/PageControl.h"
+#include "shell/common/UpdateCheckUnt.h"
 
 namespace {
 
@@ -15,6 +16,26 @@ void publicadoSoloLectura(CatalogEditorForm& AForm)
     if (estado && !rec->IsEmpty() && estado->AsString() != QLatin1String("AC"))
         for (const char* name : {"dbCarpeta", "dbNombreUpd", "dbDescripcion"})
             AForm.requireControl(QString::fromLatin1(name))->setEnabled(false);
+}
+
+// The workstations' update takes a bare file name and a folder inside the program's
+// folder and skips any other record: such a record is refused here, where it is typed
+// (one already stored can still be deleted).
+void comoLoDescarga(CatalogEditorForm& AForm)
+{
+    if (AForm.FOperacion() == rcDel)
+        return;
+    TClientDataSet* rec = AForm.tbRegistro();
+    QString why;
+    const QString nombre = rec->FieldByName(QStringLiteral("NombreUpd"))->AsString();
+    if (!ClientUpdate::bareFileName(nombre, &why))
+        RaiseException(AForm.requireControl(QStringLiteral("dbNombreUpd")),
+                       QStringLiteral("Nombre de archivo no permitido: ") + nombre + QStringLiteral(" (") + why + QLatin1Char(')'));
+    TField* carpeta = rec->FindField(QStringLiteral("Carpeta"));
+    if (carpeta && !ClientUpdate::relativeFolder(carpeta->AsString(), &why))
+        RaiseException(AForm.requireControl(QStringLiteral("dbCarpeta")), QStringLiteral("Carpeta no permitida: ") +
+                                                                              carpeta->AsString() + QStringLiteral(" (") + why +
+                                                                              QLatin1Char(')'));
 }
 
 const CatalogEditorSpec kArch{
@@ -34,6 +55,7 @@ const CatalogEditorSpec kArch{
     .resultName = "Archivo",
     .gate = fixedRule("FILESANDLIBRARIES.BPL", "MOD"),
     .afterLoad = publicadoSoloLectura,
+    .extraChecks = comoLoDescarga,
 };
 QUORLA_REGISTER_CATALOG_EDITOR(kArch);
 

@@ -67,6 +67,9 @@ TEST_F(FilesEditor, ANewRecordIsUnpublishedAndNeedsItsNameThenItsDescription)
 
 TEST_F(FilesEditor, DeleteAsksWithTheCaptionAndRemovesTheRow)
 {
+    // Even a record the workstations would skip.
+    server.on(QStringLiteral("TConsole.getActualizacionXId"), {{"UpdateId", "7"}},
+              Reply().table("result", kCols, {fila(7, "Modules/modulo.bpl", "AC")}));
     reply(QStringLiteral("TConsole.ActualizarActualizacion"), Reply().table("result", kCols, {fila(7, "modulo.bpl", "AC")}));
     CatalogListForm* list = openList();
     ASSERT_NE(list, nullptr);
@@ -94,6 +97,44 @@ TEST_F(FilesEditor, APublishedRecordOpensReadOnly)
         });
         ASSERT_TRUE(catalog->run(*list, QStringLiteral("acEditar")));
         EXPECT_EQ(lastParams(QStringLiteral("TConsole.getActualizacionXId")), QStringList{"UpdateId=" + QString::number(id)});
+    }
+}
+
+TEST_F(FilesEditor, ANameOrFolderTheWorkstationsWouldSkipIsRefused)
+{
+    const struct {
+        const char* carpeta;
+        const char* nombre;
+        const char* refusal;   // the start of the message; "" = saved
+        const char* control;
+    } cases[] = {
+        {"Modules", "Modules/modulo.bpl", "Nombre de archivo no permitido: Modules/modulo.bpl (", "dbNombreUpd"},
+        {"", "..", "Nombre de archivo no permitido: .. (", "dbNombreUpd"},
+        {"../Otros", "modulo.bpl", "Carpeta no permitida: ../Otros (", "dbCarpeta"},
+        {"C:\\Windows", "modulo.dll", "Carpeta no permitida: C:\\Windows (", "dbCarpeta"},
+        {"Recursos/Plantillas", "Historia.rtf", "", ""},
+        {"", "modulo.bpl", "", ""},
+    };
+    reply(QStringLiteral("TConsole.ActualizarActualizacion"), Reply().table("result", kCols, {fila(7, "modulo.bpl", "AC")}));
+    CatalogListForm* list = openList();
+    ASSERT_NE(list, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.carpeta) + " | " + c.nombre);
+        const int before = int(calls(QStringLiteral("TConsole.ActualizarActualizacion")).size());
+        focus(list, 7);
+        catalog->onEditor(QStringLiteral("TfrmFilesAndLibrariesArch"), [&](CatalogEditorForm& editor) {
+            catalog->type(editor, QStringLiteral("dbCarpeta"), QString::fromLatin1(c.carpeta));
+            catalog->type(editor, QStringLiteral("dbNombreUpd"), QString::fromLatin1(c.nombre));
+            const QString refusal = catalog->accept(editor);
+            if (*c.refusal)
+                EXPECT_TRUE(refusal.startsWith(QString::fromLatin1(c.refusal))) << s(refusal);
+            else
+                EXPECT_EQ(refusal, QString());
+            if (*c.control)
+                EXPECT_EQ(editor.focusWidget(), editor.control(QString::fromLatin1(c.control)));
+        });
+        ASSERT_TRUE(catalog->run(*list, QStringLiteral("acEditar")));
+        EXPECT_EQ(int(calls(QStringLiteral("TConsole.ActualizarActualizacion")).size()), before + (*c.refusal ? 0 : 1));
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -673,6 +674,37 @@ TEST_F(CatalogEditorTest, LookupsAreBoundAndCombosFilledFromSideResults)
 
 // An editor without behaviour: nothing is loaded or saved, Accept does nothing and
 // Cancel closes; an explanation is shown as a fixed text.
+TEST_F(CatalogEditorTest, AnEditableComboOffersTheSideRowsAndStoresTypedTextInUpperCase)
+{
+    QByteArray reply = roomReply(true);
+    reply.chop(1);
+    server.on(kLoad, reply + R"(,"Tipos":{"table":[["NombreParm",1,30]],"data":[["NORTE"],["sur"],["CENTRO"]]}})");
+    CatalogEditorSpec spec = roomSpec();
+    spec.load.sides = {{"Tipos", "tbTipos"}};
+    spec.fields = {{.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .kind = EditorKind::Combo,
+                    .source = {.dataset = "tbTipos", .descFields = {"NombreParm"}, .valueField = "NombreParm"},
+                    .upperCase = true}};
+    spec.required = {};
+    spec.lockedOnModify = {};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* box = qobject_cast<ComboBox*>(f.control(QStringLiteral("dbNombreSala")));
+    ASSERT_NE(box, nullptr);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    EXPECT_EQ(items, (QStringList{"NORTE", "sur", "CENTRO"}));   // as the server sent them
+    EXPECT_EQ(box->currentText(), "NORTE");                      // the record's value
+    formdriver::show(&f);
+    formdriver::focus(box);
+    box->lineEdit()->selectAll();
+    formdriver::typeText(box->lineEdit(), QStringLiteral("quirofano 2"));
+    EXPECT_EQ(box->currentText(), "QUIROFANO 2");
+    server.on(kSave, roomReply(true));
+    f.btAceptarClick();
+    ASSERT_EQ(requestsFor(kSave).size(), 1);
+    EXPECT_EQ(sentRow(requestsFor(kSave).first(), QStringLiteral("Registro")).value("NombreSala").toString(), "QUIROFANO 2");
+}
+
 TEST_F(CatalogEditorTest, EditorsSitOnTheSheetsTheTableNames)
 {
     CatalogEditorSpec spec = roomSpec();
