@@ -52,6 +52,7 @@ TfrmUserAdminAutr::TfrmUserAdminAutr(QObject* AOwner) : TfrmBase(AOwner)
     page->addLayout(top);
     tvPermisos = new CheckStateTree(tsPermisos, QStringLiteral("tvPermisos"));
     tvPermisos->setNodeHeight(22);
+    tvPermisos->setStatePictures(20);
     tvPermisos->setTopLevelColor(QColor(0x80, 0x80, 0x80));
     tvPermisos->OnBoxClick = [this](QTreeWidgetItem* item) { boxClicked(item); };
     page->addWidget(tvPermisos, 1);

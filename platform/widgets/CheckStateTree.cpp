@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -55,8 +58,34 @@ void CheckStateTree::setState(QTreeWidgetItem* node, int state)
     show(node);
 }
 
+void CheckStateTree::setStatePictures(int AWidth)
+{
+    FPictures.clear();
+    QStyleOptionButton box;
+    const int w = style()->pixelMetric(QStyle::PM_IndicatorWidth, &box, this);
+    const int h = style()->pixelMetric(QStyle::PM_IndicatorHeight, &box, this);
+    const int width = qMax(AWidth, w);
+    for (const QStyle::State state : {QStyle::State_Off, QStyle::State_On, QStyle::State_NoChange}) {
+        QPixmap picture(width, h);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        box.rect = QRect((width - w) / 2, 0, w, h);
+        box.state = QStyle::State_Enabled | state;
+        box.palette = palette();
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+        painter.end();
+        FPictures << QIcon(picture);
+    }
+    setIconSize(QSize(width, h));
+}
+
 void CheckStateTree::show(QTreeWidgetItem* node)
 {
+    if (!FPictures.isEmpty()) {
+        const int s = stateOf(node);
+        node->setData(0, Qt::DecorationRole, s >= Unchecked && s <= Partly ? QVariant(FPictures.at(s - 1)) : QVariant());
+        return;
+    }
     switch (stateOf(node)) {
     case Unchecked: node->setCheckState(0, Qt::Unchecked); break;
     case Checked: node->setCheckState(0, Qt::Checked); break;
@@ -188,8 +217,14 @@ bool CheckStateTree::overBox(QTreeWidgetItem* node, const QPoint& p) const
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
     opt.rect = visualRect(index);
-    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
     opt.index = index;
+    if (!FPictures.isEmpty()) {
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = iconSize();
+        const QRect picture = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, this);
+        return picture.contains(p);
+    }
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, this);
     return box.adjusted(-2, -2, 2, 2).contains(p);
 }

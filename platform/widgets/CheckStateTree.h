@@ -4,6 +4,8 @@
 // into 2 and 2 or 3 into 1, gives every descendant with a box the new state, and
 // recomputes the ancestors. The states are read and written as a table of keyed rows.
 #include <QColor>
+#include <QIcon>
+#include <QList>
 #include <QTreeWidget>
 #include <functional>
 #include <vector>
@@ -51,6 +53,11 @@ public:
     // (invalid: the palette's); both apply to nodes added afterwards.
     void setNodeHeight(int APixels) { FNodeHeight = APixels; }
     void setTopLevelColor(const QColor& AColor) { FTopLevelColor = AColor; }
+    // Boxes drawn as state pictures of that width (1 unchecked, 2 checked, 3 partly) in
+    // the node's picture place instead of the view's check box; only a click on the
+    // picture acts. Applies to nodes added afterwards.
+    void setStatePictures(int AWidth);
+    bool hasStatePictures() const { return !FPictures.isEmpty(); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -63,4 +70,5 @@ private:
 
     int FNodeHeight = 0;
     QColor FTopLevelColor;
+    QList<QIcon> FPictures;   // states 1, 2, 3
 };

@@ -238,7 +238,8 @@ TEST_F(PermissionEditorTest, TheTreeShowsTheStatesAndOnlyAClickOnTheBoxChangesTh
     EXPECT_EQ(grupo->sizeHint(0).height(), 22);
     QTreeWidgetItem* spacer = grupo->child(grupo->childCount() - 1);
     EXPECT_EQ(spacer->text(0), QString());
-    EXPECT_FALSE(spacer->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(spacer->data(0, Qt::DecorationRole).isValid());
+    EXPECT_TRUE(grupo->data(0, Qt::DecorationRole).isValid());
 
     // On the text: nothing. On the box: partly → none, then all.
     tree(f)->expandAll();

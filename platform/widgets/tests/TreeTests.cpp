@@ -152,6 +152,31 @@ TEST(CheckStateTreeTest, AFormsOwnClickHandlerDecidesAndTheLookAppliesToNewNodes
     EXPECT_EQ(CheckStateTree::stateOf(opcion), CheckStateTree::Checked);
 }
 
+TEST(CheckStateTreeTest, StatePicturesTakeThePlaceOfTheBoxAndOnlyAClickOnThemActs)
+{
+    CheckStateTree tree(nullptr, "tvPermisos");
+    tree.setStatePictures(20);
+    EXPECT_GE(tree.iconSize().width(), 20);
+    auto* grupo = tree.addNode(nullptr, "Admisiones", CheckStateTree::Unchecked);
+    auto* opcion = tree.addNode(grupo, "Nuevo", CheckStateTree::Unchecked, 1);
+    auto* spacer = tree.addNode(grupo, QString(), CheckStateTree::NoBox);
+    EXPECT_FALSE(opcion->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(opcion->data(0, Qt::DecorationRole).isValid());
+    EXPECT_FALSE(spacer->data(0, Qt::DecorationRole).isValid());
+    formdriver::show(&tree);
+    tree.expandAll();
+    const QRect r = tree.visualItemRect(opcion);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(r.right() - 2, r.center().y()));
+    EXPECT_EQ(CheckStateTree::stateOf(opcion), CheckStateTree::Unchecked);
+    int x = r.left() + 1;
+    while (x < r.right() && CheckStateTree::stateOf(opcion) == CheckStateTree::Unchecked) {
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
+        x += 3;
+    }
+    EXPECT_EQ(CheckStateTree::stateOf(opcion), CheckStateTree::Checked);
+    EXPECT_EQ(CheckStateTree::stateOf(grupo), CheckStateTree::Checked);
+}
+
 TEST(GridDragDrop, RowOntoATreeNodeAndOntoATab)
 {
     SalesGrid g;
