@@ -240,6 +240,19 @@ TEST_F(CompanyConsoleTest, AnEmptyListLeavesNewPrintAndTheExport)
         EXPECT_FALSE(action(f, QString::fromLatin1(off))->isEnabled()) << off;
 }
 
+TEST_F(CompanyConsoleTest, AFailedReloadKeepsTheRowsAndTheGrid)
+{
+    TfrmBase* f = openList();
+    ASSERT_NE(f, nullptr);
+    server.on(QStringLiteral("TConsole.getPlanEmpresasView"), StandInReply::exception(QStringLiteral("sin conexion")));
+    StringList none;
+    EXPECT_ANY_THROW(f->doUpdateForm(none));
+    ASSERT_NE(rows(f), nullptr);
+    EXPECT_EQ(rows(f)->RecordCount(), 3);
+    EXPECT_EQ(grid(f)->recordCount(), 3);
+    EXPECT_TRUE(grid(f)->columnByName(QStringLiteral("tvDatosContratoNro"))->Visible());
+}
+
 TEST_F(CompanyConsoleTest, RowsAreColouredByState)
 {
     const struct {
