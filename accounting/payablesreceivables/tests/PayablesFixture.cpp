@@ -2,6 +2,10 @@
 
 #include "testing/formdriver/ReplyTables.h"
 
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+
 namespace prtest {
 
 QVariantMap headerDefaults()
@@ -87,6 +91,47 @@ void PayablesFixture::SetUp()
 {
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S"));
+    if (library.isEmpty())
+        return;
+    opener = new TfrmBase();
+    opener->setObjectName(QStringLiteral("frmOpener"));
+    shell->adopt(opener);
+}
+
+void PayablesFixture::TearDown()
+{
+    delete opener;
+    opener = nullptr;
+    ModuleFixture::TearDown();
+}
+
+TfrmBase* PayablesFixture::openDocm(const QVariantMap& head, const QString& alcance)
+{
+    openError.clear();
+    fillTable(headerTable, kHeaderCols, {header(head)});
+    StringList params;
+    params.addObject(QStringLiteral("Documento"), &headerTable);
+    params.add(QStringLiteral("ALCANCE=") + alcance);
+    try {
+        opener->OpenNewForm(library, QStringLiteral("TfrmPayablesReceivablesDocm"), &params,
+                            [this](QObject*, StringList& results) {
+                                ++openerFinishes;
+                                openerResults.clear();
+                                for (int i = 0; i < results.count(); ++i)
+                                    openerResults << results[i];
+                                if (TClientDataSet* row = TfrmBase::getClientDataSet(results, QStringLiteral("Documento")))
+                                    createdDocumento = row->FieldByName(QStringLiteral("Documento"))->AsLargeInt();
+                            },
+                            true);
+    } catch (const AppError& e) {
+        openError = e.message();
+        return nullptr;
+    }
+    const auto* r = request(QStringLiteral("TfrmPayablesReceivablesDocm"));
+    TfrmBase* form = r ? r->form.data() : nullptr;
+    if (form)
+        fd::processEvents();
+    return form;
 }
 
 void PayablesFixture::replyTemplate(const QList<QVariantList>& rows)

@@ -75,6 +75,7 @@ protected:
     explicit PayablesFixture(QString library = QString::fromLatin1(kLibrary)) : ModuleFixture(std::move(library)) {}
 
     void SetUp() override;
+    void TearDown() override;
 
     void replyTemplate(const QList<QVariantList>& rows);
     void replyOpenItems(const QString& cuentas, const QList<QVariantList>& rows);
@@ -85,6 +86,18 @@ protected:
     // The lines sent by the latest CrearDocumentoContable, as field -> value.
     QList<QVariantMap> sentLines() const;
     QList<QVariantMap> sentHeader() const;
+
+    // The application form as the list opens it (OpenNewForm with the header as
+    // "Documento" and "ALCANCE="), after the standard template and the given open items;
+    // nullptr when opening failed, with the error in openError.
+    TfrmBase* openDocm(const QVariantMap& head = {}, const QString& alcance = QStringLiteral("RC"));
+    // What the form handed back to its opener: the lines, and the "Documento" row's number.
+    QStringList openerResults;
+    qint64 createdDocumento = 0;
+    int openerFinishes = 0;
+    QString openError;
+    TfrmBase* opener = nullptr;
+    TClientDataSet headerTable;
 
     ManualClock clock{naive::dateTime(2024, 3, 15, 9, 0)};
     ScopedClock scopedClock{clock};

@@ -1,0 +1,21 @@
+#pragma once
+// The cost-centre code check the accounting forms share: a code without "." is not an
+// auxiliary cost centre and is refused before any call; then TContable.getProyectoXCodigo
+// with "CodigoProy" = the text, no row refused. The combo's Tag takes ProyectoId and the
+// label named, when given, NombreProy; a form adds what its record takes.
+#include "framework/formfoundation/catalog/CodeCheck.h"
+
+namespace AccountingTexts {
+inline const QString ProyectoNoAuxiliar = QStringLiteral(
+    "Solo se permite movimientos contables con proyectos Auxiliares.El proyecto especificado no permite movimientos "
+    "contables");
+inline const QString ProyectoNoValido = QStringLiteral("El Código de Proyecto especificado no es válido");
+} // namespace AccountingTexts
+
+struct CostCentreCheckTexts {
+    QString notAuxiliary = AccountingTexts::ProyectoNoAuxiliar;
+    QString notFound = AccountingTexts::ProyectoNoValido;
+};
+
+CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObject = QString(),
+                          const CostCentreCheckTexts& ATexts = {});
