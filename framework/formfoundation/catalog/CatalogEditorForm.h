@@ -308,7 +308,9 @@ protected:
     // After the save, with the results in place: closes with OK (an editor that adds
     // rows in series hands them over and stays open instead).
     virtual void afterSave();
-    // Creates the editor of a field; the default follows its kind.
+    // Creates the editor of a field; the default follows its kind. It runs while the base
+    // is being constructed, so an override in a subclass is not reached: give the field a
+    // kind the kit builds (an editable combo is EditorKind::Combo).
     virtual QWidget* createEditor(const FieldSpec& f, QWidget* parent);
 
     // The steps of the creation, in order (overridable as a whole).
