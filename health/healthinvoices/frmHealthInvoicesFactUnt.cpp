@@ -17,6 +17,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -792,10 +793,14 @@ void TfrmHealthInvoicesFact::abrir(const QString& ALibrary, const char* AClass, 
 {
     QPointer<TfrmHealthInvoicesFact> self(this);
     TProcFrmBase finish;
+    // The dialog's results are taken while it closes, inside its modal loop: a failure
+    // here (a refused order halfway through the plan) is shown and the dialog still
+    // closes, so the lines already saved are not saved again by a second Accept, and no
+    // error crosses the dialog's event loop.
     if (AFinish)
         finish = [self, AFinish](QObject*, StringList& results) {
             if (self)
-                ((*self).*AFinish)(results);
+                guarded([&] { ((*self).*AFinish)(results); });
         };
     if (TfrmBase* form = CreateNewForm(ALibrary, QString::fromLatin1(AClass), &AParams, finish))
         form->showModal();

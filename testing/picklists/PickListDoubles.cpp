@@ -5,6 +5,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Json.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "testing/formdriver/ReplyTables.h"
@@ -82,8 +83,14 @@ protected:
         m_pending = true;
         QPointer<PickListDouble> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (self)
-                self->answer();
+            if (!self)
+                return;
+            // As a user's click would: an error raised while the opener takes the
+            // answer is shown, never thrown across the modal loop; the user then gives
+            // up on the dialog instead of leaving it open for ever.
+            guarded([&] { self->answer(); });
+            if (self && self->isShownModally() && self->isVisible())
+                self->Close(mrCancel);
         });
     }
 
