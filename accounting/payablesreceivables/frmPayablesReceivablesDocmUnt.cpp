@@ -282,15 +282,16 @@ void TfrmPayablesReceivablesDocm::doCreateForm(StringList& AParams)
 {
     setIniParams();
     FAlcance = AParams.values(QStringLiteral("ALCANCE")).trimmed();
-    TClientDataSet* documento = getClientDataSet(AParams, QStringLiteral("Documento"));
-    if (!documento || !documento->Active() || documento->IsEmpty())
-        throw AppError(QStringLiteral("No se recibió el documento de tesorería a aplicar."));
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento de tesorería."));
     dmLocal = new TdmPayablesReceivables(this);
     dmLocal->setConexion(*dm);
-    CopyRecordCDS(documento, dmLocal->tbDocumento, true);
+    TClientDataSet* documento = getClientDataSet(AParams, QStringLiteral("Documento"));
+    if (documento && documento->Active() && !documento->IsEmpty())
+        CopyRecordCDS(documento, dmLocal->tbDocumento, true);
+    else if (!headerFromLines(AParams))
+        throw AppError(QStringLiteral("No se recibió el documento de tesorería a aplicar."));
     FMontoIni = FormHelpers::fieldMoney(dmLocal->tbDocumento, QStringLiteral("MontoDoc"));
     MostrarDatosForma();
 
@@ -338,6 +339,46 @@ void TfrmPayablesReceivablesDocm::doCreateForm(StringList& AParams)
     pcDocumentos->setActivePage(first);
     setFocusCtl(first == tsCxC ? tvCXC : tvCxP);
     acManager->updateNow();
+}
+
+bool TfrmPayablesReceivablesDocm::headerFromLines(const StringList& AParams)
+{
+    // A menu entry cannot carry a dataset: its lines name the header's values.
+    const QString tipo = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    if (tipo.isEmpty() || AParams.values(QStringLiteral("TerceroId")).trimmed().isEmpty())
+        return false;
+    TClientDataSet& h = *dmLocal->tbDocumento;
+    h.Close();
+    h.FieldDefs().Clear();
+    const QList<TFieldDef> base{{QStringLiteral("TipoDocId"), ftString, 4},   {QStringLiteral("Documento"), ftLargeint},
+                                {QStringLiteral("Alcance"), ftString, 2},     {QStringLiteral("TerceroId"), ftInteger},
+                                {QStringLiteral("NumeroNit"), ftString, 20},  {QStringLiteral("NombreTerc"), ftString, 120},
+                                {QStringLiteral("Descripcion"), ftString, 250}, {QStringLiteral("FechaDoc"), ftDateTime}};
+    for (const TFieldDef& d : base)
+        h.FieldDefs().Add(d.Name(), d.DataType(), d.Size());
+    const TFieldDefs& client = dmLocal->tbDocumentoFld->FieldDefs();
+    for (int i = 0; i < client.Count(); ++i)
+        h.FieldDefs().Add(client[i].Name(), client[i].DataType(), client[i].Size());
+    h.CreateDataSet();
+    h.Append();
+    for (int i = 0; i < h.FieldCount(); ++i) {
+        TField* f = h.Fields(i);
+        const QString text = AParams.values(f->FieldName()).trimmed();
+        if (text.isEmpty())
+            continue;
+        QDateTime date;
+        if (f->DataType() == ftDateTime) {
+            if (TryStrToDateFmt(text, QStringLiteral("dd/mm/yyyy"), date))
+                f->SetAsDateTime(date);
+        } else if (f->DataType() == ftCurrency) {
+            f->SetAsCurrency(Currency::fromDouble(text.toDouble()));
+        } else {
+            f->SetValue(text);
+        }
+    }
+    h.FieldByName(QStringLiteral("Alcance"))->SetAsString(FAlcance);
+    h.Post();
+    return true;
 }
 
 void TfrmPayablesReceivablesDocm::loadOpenItems(StringListHolder* ACuentas, TClientDataSet* ADataSet,

@@ -83,6 +83,8 @@ private:
     void buildComponents();
     GridView* buildGrid(TabSheet* ASheet, const QString& APrefix, const QString& AValorDoc);
     void setIniParams();
+    // The header from the opening lines (a menu entry): false when they name none.
+    bool headerFromLines(const StringList& AParams);
     void loadOpenItems(StringListHolder* ACuentas, TClientDataSet* ADataSet, TClientDataSet* AFld, GridView* AView,
                        TDataSource* ASource);
     GridView* activeView() const;
