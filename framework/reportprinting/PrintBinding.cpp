@@ -14,17 +14,27 @@ bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
     for (report::ReportDataSlot* slot : dm.dataSlots())
         if (slot != dm.dbEmpresa)
             free << slot;
+    // Slots named by a dataset are not handed to the others.
+    const auto named = [&](const QString& name) -> report::ReportDataSlot* {
+        for (report::ReportDataSlot* slot : dm.dataSlots())
+            if (slot->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                return slot;
+        throw AppError(QStringLiteral("El informe %1 enlaza un conjunto de datos a %2, que no existe.").arg(binding.code, name));
+    };
+    for (const PrintDataSet& d : binding.datasets)
+        if (!d.slot.isEmpty() && named(d.slot) != dm.dbEmpresa && !free.removeOne(named(d.slot)))
+            throw AppError(QStringLiteral("El informe %1 enlaza dos conjuntos de datos a %2.").arg(binding.code, d.slot));
     for (const PrintDataSet& d : binding.datasets) {
         TClientDataSet* ds = datasetOf ? datasetOf(d.dataset) : nullptr;
         if (!ds)
             throw AppError(QStringLiteral("No existe el conjunto de datos %1 del informe %2.").arg(d.dataset, binding.code));
-        if (d.userName.compare(QStringLiteral("Empresa"), Qt::CaseInsensitive) == 0) {
+        if (d.slot.isEmpty() && d.userName.compare(QStringLiteral("Empresa"), Qt::CaseInsensitive) == 0) {
             bound.append({dm.dbEmpresa, ds});
             continue;
         }
-        if (free.isEmpty())
+        if (d.slot.isEmpty() && free.isEmpty())
             throw AppError(QStringLiteral("El informe %1 enlaza más conjuntos de datos de los que admite.").arg(binding.code));
-        report::ReportDataSlot* slot = free.takeFirst();
+        report::ReportDataSlot* slot = d.slot.isEmpty() ? free.takeFirst() : named(d.slot);
         slot->setUserName(d.userName);
         bound.append({slot, ds});
     }
@@ -32,6 +42,8 @@ bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
     dm.CargarInforme(binding.code);
     if (dm.frInforme->pagesCount() == 0 && !binding.defaultCode.isEmpty())
         dm.CargarInforme(binding.defaultCode + QLatin1Char('=') + QString::number(dm.frInforme->tag()));
+    if (binding.textMode)
+        dm.frInforme->setTextMode(true);
     dm.frInforme->clearDataSets();
     for (const auto& [slot, ds] : bound) {
         slot->setDataSet(ds);

@@ -24,6 +24,7 @@ struct PrintDataSet {
     [[no_unique_address]] PrintBindingNamedOnly named{};
     QString userName{};   // the name the design reads ("Detalle"); "Empresa" takes the company slot
     QString dataset{};    // the form's dataset ("tbDetalle")
+    QString slot{};       // a slot of its own ("dbDatos7") where the design expects it there; "" = the next free one
 };
 
 struct PrintBinding {
@@ -31,12 +32,15 @@ struct PrintBinding {
     QString code{};          // report code
     QString defaultCode{};   // without a design: "<defaultCode>=<tag of the empty report>" ("" = none)
     QList<PrintDataSet> datasets{};   // at most nine besides "Empresa", in the design's order
+    bool textMode = false;   // a dot-matrix design: the report prints as text once loaded
 };
 
 // Loads the design (the code, then the default one), binds the datasets into the
 // printing module's slots in order (dbDatos1...; "Empresa" into dbEmpresa) with their
-// names, and runs the output of the tag (RunPrintAction). A dataset the form does not
-// have, or more datasets than slots, is refused naming it before anything is printed.
+// names, and runs the output of the tag (RunPrintAction). A dataset may name its slot;
+// the others take the free ones in order. A dataset the form does not have, an unknown
+// or twice-named slot, or more datasets than slots, is refused naming it before
+// anything is printed.
 // Returns false when the user cancelled the print dialog.
 bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
                      const std::function<TClientDataSet*(const QString& name)>& datasetOf, int tag,

@@ -438,3 +438,38 @@ TEST_F(PrintingTest, APrintTableBindsItsDatasetsByNameInOrderAndRunsTheTagsOutpu
     }
     EXPECT_EQ(ui.entries.size(), 1u);
 }
+
+// A design that reads a dataset from a slot of its own (a closing report's summary in
+// the seventh) keeps it there, the others fill the free slots in order, and a
+// dot-matrix table prints its design as text.
+TEST_F(PrintingTest, APrintTableMayNameASlotAndPrintAsText) {
+    writeDesign(QStringLiteral("CIERREM.qrep"), kInvoiceDesign);
+    const PrintBinding cierre{.code = "CIERREM",
+                              .datasets = {{.userName = "Detalle", .dataset = "tbDetalle"},
+                                           {.userName = "Empresa", .dataset = "tbEmpresa"},
+                                           {.userName = "Resumen", .dataset = "tbDetalle", .slot = "dbDatos7"},
+                                           {.userName = "Otro", .dataset = "tbEmpresa"}},
+                              .textMode = true};
+    const auto datasetOf = [this](const QString& name) -> TClientDataSet* {
+        return name == QLatin1String("tbDetalle") ? &detalle : name == QLatin1String("tbEmpresa") ? &empresa : nullptr;
+    };
+    TdmPrint dm;
+    EXPECT_TRUE(runPrintBinding(dm, cierre, datasetOf, poPreview));
+    EXPECT_EQ(dm.dbDatos7->userName(), QStringLiteral("Resumen"));
+    EXPECT_EQ(dm.dbDatos2->userName(), QStringLiteral("Otro"));
+    QStringList order;
+    for (const auto& slot : dm.frInforme->dataSets())
+        order << slot->objectName();
+    EXPECT_EQ(order, (QStringList{"dbDatos1", "dbEmpresa", "dbDatos7", "dbDatos2"}));
+    EXPECT_EQ(dm.frInforme->effectiveDesign().mode, report::ReportMode::Text);
+
+    // An unknown slot, or one named twice, prints nothing.
+    for (const char* slot : {"dbDatos10", "dbDatos1"}) {
+        const PrintBinding malo{.code = "CIERREM",
+                                .datasets = {{.userName = "Detalle", .dataset = "tbDetalle", .slot = "dbDatos1"},
+                                             {.userName = "Resumen", .dataset = "tbDetalle", .slot = slot}}};
+        TdmPrint other;
+        EXPECT_THROW(runPrintBinding(other, malo, datasetOf, poPreview), AppError) << slot;
+    }
+    EXPECT_EQ(ui.entries.size(), 1u);
+}
