@@ -89,12 +89,12 @@ void TfrmCashBoxesView::createActions()
     acDetalle->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && canLookInto()); });
     addBarButton(acDetalle, QStringLiteral("btDetalle"));
 
-    acCerrar = addAction(*acManager, this, QStringLiteral("acCerrar"), QStringLiteral("Cerrar Caja"), QStringLiteral("book"));
-    acCerrar->setExecuteHandler([this](Action&) { acCerrarExecute(); });
-    acCerrar->setUpdateHandler([this](Action& a) {
+    acCerrarCaja = addAction(*acManager, this, QStringLiteral("acCerrarCaja"), QStringLiteral("Cerrar Caja"), QStringLiteral("book"));
+    acCerrarCaja->setExecuteHandler([this](Action&) { acCerrarCajaExecute(); });
+    acCerrarCaja->setUpdateHandler([this](Action& a) {
         a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos) && rowValue(QStringLiteral("Estado")) == QLatin1String("AC"));
     });
-    addBarButton(acCerrar, QStringLiteral("btCerrar"), false);
+    addBarButton(acCerrarCaja, QStringLiteral("btCerrar"), false);
 
     acImprimir = addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir"), QStringLiteral("print"));
     acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -147,7 +147,7 @@ void TfrmCashBoxesView::acDetalleExecute()
     OpenNewForm(cashBoxesProgram(FModulo), QStringLiteral("TfrmCashBoxesMovt"), &lines, nullptr, true);
 }
 
-void TfrmCashBoxesView::acCerrarExecute()
+void TfrmCashBoxesView::acCerrarCajaExecute()
 {
     if (!hasRow() || rowValue(QStringLiteral("Estado")) != QLatin1String("AC"))
         return;

@@ -16,12 +16,12 @@ public:
 
     Action* acBuscar = nullptr;
     Action* acDetalle = nullptr;
-    Action* acCerrar = nullptr;
+    Action* acCerrarCaja = nullptr;   // "acCerrar" is the pick mode's Esc in the base
     Action* acImprimir = nullptr;
 
     void acBuscarExecute();
     void acDetalleExecute();
-    void acCerrarExecute();
+    void acCerrarCajaExecute();
     void acImprimirExecute();
     // The count form's saved box ("Caja") replaces its row in the list.
     void CerrarFinish(QObject* ASender, StringList& AResults);
