@@ -1,5 +1,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 
+#include "framework/clientruntime/iniFilesUnt.h"
+
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ProgramFolder.h"
@@ -10,7 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString GetPCName() { return SystemInfo::computerName(); }
+QString GetPCName()
+{
+    // The name the server knows the workstation by: an administrator may set it in the
+    // program's ini (CLIENT/PuestoPC) where the host's name is not that one.
+    const QString puesto = getIniParam(QStringLiteral("CLIENT"), QStringLiteral("PuestoPC"), getProgramIniFile(), QString());
+    return puesto.trimmed().isEmpty() ? SystemInfo::computerName() : puesto.trimmed().left(256);
+}
 
 QString GetTempDirectory() { return ProgramFolder::subFolder(QStringLiteral("Temp")); }
 

@@ -4,7 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
-// The computer's name (at most 256 characters); empty on failure.
+// The workstation's name as the server knows it (at most 256 characters): the ini's
+// CLIENT/PuestoPC when set, else the computer's name; empty on failure.
 QString GetPCName();
 // The folder "Temp" beside the program, with a trailing "/", created when missing.
 QString GetTempDirectory();

@@ -93,7 +93,7 @@ TfrmCashBoxesEdit::TfrmCashBoxesEdit(QObject* AOwner) : TfrmBase(AOwner)
     dsCaja = new TDataSource(QStringLiteral("dsCaja"), this);
     // Who opens, where, under which prefix and on which date is never chosen here.
     for (QWidget* w : std::initializer_list<QWidget*>{dbfechaApr, dbPrefijoId, dbCajeroId, dbPuestoPC, dbSedeId})
-        setControlEnabled(w, false);
+        w->setEnabled(false);
 }
 
 TfrmCashBoxesEdit::~TfrmCashBoxesEdit() = default;
@@ -120,10 +120,10 @@ void TfrmCashBoxesEdit::doCreateForm(StringList& AParams)
 
     const bool salud = cashBoxesProgram(AParams.values(QStringLiteral("MODULO"))) == kCashBoxesHealthProgram;
     if (salud && dmData()) {
-        dbSedeId->setTag(dmData()->SessionPrmInt(QStringLiteral("SedeId")));
+        dbSedeId->setTag(dmData()->workPlaceValue(QStringLiteral("SedeId")).toInt());
         if (dbSedeId->Tag() > 0) {
-            dbSedeId->setText(dmData()->SessionPrmStr(QStringLiteral("CodigoSede")));
-            lbSedeId->setText(dmData()->SessionPrmStr(QStringLiteral("NombreSede")));
+            dbSedeId->setText(dmData()->workPlaceValue(QStringLiteral("CodigoSede")).toString());
+            lbSedeId->setText(dmData()->workPlaceValue(QStringLiteral("NombreSede")).toString());
         }
     }
     for (QWidget* w : std::initializer_list<QWidget*>{lbSede, dbSedeId, lbSedeId})
@@ -145,7 +145,7 @@ void TfrmCashBoxesEdit::IniciarCaja()
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMiCajaActiva"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("PCName"), pcName);
-        call->AddParam(QStringLiteral("PrefijoId"), session->SessionPrmInt(QStringLiteral("PrefijoId")));
+        call->AddParam(QStringLiteral("PrefijoId"), session->workPlaceValue(QStringLiteral("PrefijoId")).toInt());
         call->getDataSet(caja);
         call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false);
         if (trabajo->Active())
@@ -168,8 +168,8 @@ void TfrmCashBoxesEdit::IniciarCaja()
         };
         caja->Append();
         setField(caja, QStringLiteral("FechaApr"), fechaApr);
-        setField(caja, QStringLiteral("PrefijoId"), session->SessionPrmInt(QStringLiteral("PrefijoId")));
-        setField(caja, QStringLiteral("CodigoPre"), session->SessionPrmStr(QStringLiteral("CodigoPre")));
+        setField(caja, QStringLiteral("PrefijoId"), session->workPlaceValue(QStringLiteral("PrefijoId")).toInt());
+        setField(caja, QStringLiteral("CodigoPre"), session->workPlaceValue(QStringLiteral("CodigoPre")).toString());
         setField(caja, QStringLiteral("CajeroId"), usuario("UsuarioId"));
         setField(caja, QStringLiteral("CodigoUsr"), usuario("CodigoUsr"));
         setField(caja, QStringLiteral("NombreUsr"), usuario("NombreUsr"));

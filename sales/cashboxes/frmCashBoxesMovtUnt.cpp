@@ -242,7 +242,7 @@ void TfrmCashBoxesMovt::MostrarCierreCaja()
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMiCajaActivaMov"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("PrefijoId"), session->SessionPrmInt(QStringLiteral("PrefijoId")));
+        call->AddParam(QStringLiteral("PrefijoId"), session->workPlaceValue(QStringLiteral("PrefijoId")).toInt());
         call->AddParam(QStringLiteral("PCName"), GetPCName());
         call->getDataSet(dmLocal->tbCaja);
         call->getDataSet(dmLocal->tbMovito, nullptr, QStringLiteral("Movimiento"), false);

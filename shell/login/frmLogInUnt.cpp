@@ -1,7 +1,7 @@
 #include "shell/login/frmLogInUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
-#include "platform/system/SystemInfo.h"
+#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -232,7 +232,7 @@ void TfrmLogIn::signIn()
         call->AddParam(QStringLiteral("EmpresaId"), FEmprLogIn);
         call->AddParam(QStringLiteral("userId"), edUserId->text());
         call->AddParam(QStringLiteral("passWd"), edPassWd->text());
-        call->AddParam(QStringLiteral("PCName"), SystemInfo::computerName());
+        call->AddParam(QStringLiteral("PCName"), GetPCName());
         call->getDataSet(dm.tbSession, nullptr, QString(), true, true);
         call->getDataSet(dm.tbSessionPrm, nullptr, QStringLiteral("params"), false, true);
         dm.svrParams().setValue(QStringLiteral("UsuarioId"), fieldText(dm.tbSession, QStringLiteral("UsuarioId")));

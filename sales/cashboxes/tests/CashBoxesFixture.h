@@ -82,6 +82,28 @@ protected:
         prm->AppendRecord({3, "FV", sedeId, sedeId ? "S04" : "", sedeId ? "SEDE SUR" : ""});
     }
 
+    // Creates the dialog as a form of the module does (CreateNewForm with the lines and a
+    // finish callback), runs fn once it shows modally and returns its modal result;
+    // `finished` tells whether the opener's callback ran, `results` what it received.
+    int dialog(const QString& className, const QStringList& lines, std::function<void(TfrmBase&)> fn)
+    {
+        finished = false;
+        results.clear();
+        onModal(className, std::move(fn));
+        StringList params;
+        for (const QString& l : lines)
+            params.add(l);
+        TfrmBase* form = shell->createForm(library, className, &params,
+                                          [this](QObject*, StringList& r) {
+                                              finished = true;
+                                              results = r.toStringList();
+                                          },
+                                          nullptr);
+        return form ? form->showModal() : -1;
+    }
+    bool finished = false;
+    QStringList results;
+
     // Answers a method with an exception whose text is X.
     void fails(const QString& classMethod, const QString& text)
     {

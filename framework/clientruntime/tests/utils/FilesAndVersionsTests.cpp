@@ -1,5 +1,6 @@
 #include "framework/clientruntime/ClientAppUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/BitmapList.h"
@@ -65,6 +66,11 @@ TEST_F(ProgramDir, FoldersBesideTheProgram)
     EXPECT_THROW(VerificarCarpeta(dir + "falta/hija"), FileError);
 
     SystemInfo::setComputerName("CAJA-01");
+    EXPECT_EQ(GetPCName(), "CAJA-01");
+    // An administrator's name for the workstation wins over the host's.
+    setIniParam("CLIENT", "PuestoPC", " PUESTO-CAJA1 ", getProgramIniFile());
+    EXPECT_EQ(GetPCName(), "PUESTO-CAJA1");
+    setIniParam("CLIENT", "PuestoPC", "", getProgramIniFile());
     EXPECT_EQ(GetPCName(), "CAJA-01");
     SystemInfo::setComputerName(QString());
     EXPECT_LE(GetPCName().size(), 256);
