@@ -58,6 +58,7 @@ protected:
     {
         ModuleFixture::SetUp();
         SystemInfo::setComputerName(QStringLiteral("CAJA1"));
+        sessionUser(7);
         session(0);
     }
 
