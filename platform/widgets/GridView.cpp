@@ -1742,8 +1742,46 @@ void GridView::syncFromCursor()
     m_syncing = false;
 }
 
+int GridView::focusableColumnFrom(int visual, int step) const
+{
+    for (int v = visual; v >= 0 && v < header()->count(); v += step) {
+        const int logical = header()->logicalIndex(v);
+        if (logical >= 0 && logical < ColumnCount() && !header()->isSectionHidden(logical)
+            && Columns(logical)->Options.Focusing)
+            return logical;
+    }
+    return -1;
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex cur = currentIndex();
+    QModelIndex next = QTreeView::moveCursor(action, modifiers);
+    if (!next.isValid() || next.column() >= ColumnCount() || Columns(next.column())->Options.Focusing)
+        return next;
+    const int visual = header()->visualIndex(next.column());
+    const bool back = action == MoveLeft || action == MovePrevious || action == MoveHome;
+    int logical = focusableColumnFrom(visual, back ? -1 : 1);
+    if (logical < 0)
+        logical = focusableColumnFrom(visual, back ? 1 : -1);
+    if (logical < 0)
+        return cur;
+    return next.sibling(next.row(), logical);
+}
+
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    if (current.isValid() && current.column() < ColumnCount() && !Columns(current.column())->Options.Focusing) {
+        const int visual = header()->visualIndex(current.column());
+        int logical = focusableColumnFrom(visual, 1);
+        if (logical < 0)
+            logical = focusableColumnFrom(visual, -1);
+        if (logical >= 0) {
+            // The row is taken; the focus goes to the nearest column that takes it.
+            setCurrentIndex(current.sibling(current.row(), logical));
+            return;
+        }
+    }
     QTreeView::currentChanged(current, previous);
     if (m_syncing || !m_model || !current.isValid())
         return;

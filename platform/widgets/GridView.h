@@ -71,7 +71,7 @@ struct GridColumnOptions {
     bool Sorting = true;
     bool Moving = true;
     bool Editing = false;
-    bool Focusing = true;
+    bool Focusing = true;   // off: the focused cell never stands in this column
 };
 
 class GridRecord;
@@ -381,6 +381,9 @@ signals:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The focused cell never stands in a column whose Options.Focusing is off: moved
+    // there by a key, a click or code, it goes to the nearest column that takes it.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -393,6 +396,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // The nearest shown column that takes the focus from visual position `visual`
+    // (itself included) in direction `step` (+1, -1); -1 when there is none.
+    int focusableColumnFrom(int visual, int step) const;
     void scrollContentsBy(int dx, int dy) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

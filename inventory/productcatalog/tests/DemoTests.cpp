@@ -49,6 +49,26 @@ TEST(ProductCatalogDemo, TheProductListOpensFromTheRibbonAndUnblocksAProduct)
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 103));
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AC"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
+    // The editor of the focused product: its prices by list, the wholesale one computed
+    // from the public one; it saves as it is.
+    bool shown = false;
+    fd::whenModal([&shown](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmBase*>(modal);
+        if (!editor)
+            editor = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmProductCatalogEdit")) : nullptr;
+        ASSERT_TRUE(editor);
+        auto* precios = editor->findChild<TClientDataSet*>(QStringLiteral("tbPrecio"));
+        ASSERT_TRUE(precios);
+        EXPECT_EQ(precios->Lookup(QStringLiteral("PrecioId"), 2, QStringLiteral("Precio")).toDouble(), 1100.0);
+        EXPECT_EQ(precios->Lookup(QStringLiteral("PrecioId"), 2, QStringLiteral("Precio1")).toDouble(), 22200.0);
+        shown = true;
+        fd::clickButton(editor, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(list->acEditar->execute());
+    fd::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -53,8 +53,54 @@ inline QByteArray listReply(const QList<QVariantList>& rows, const QVariantList&
         .table("Empresa", kEmpresaCols, {company});
 }
 
+// One product record as getProductoParam gives it (the fields the editor touches).
+inline const QStringList kRegistroCols{
+    "ProductoId:I",   "CodigoProd:S15", "NombreProd",       "NombreCorto:S30", "UnidadInv:S5",   "UnidadAlt1:S5",
+    "UnidadAlt2:S5",  "FactorAlt1:F",   "FactorAlt2:F",     "CodigoFam:S10",   "FamiliaId:I",    "NombreFam",
+    "CodigoGrp:S10",  "GrupoId:I",      "NombreGrp",        "CodigoTar:S10",   "TarifaIva:I",    "NombreTarf",
+    "CodigoTarCon:S10", "TarifaConId:I", "NombreTarfCon",   "ValorICO:C",      "CodigoTarBua:S10", "TarifaBuaId:I",
+    "NombreTarfBua",  "CodigoTarCui:S10", "TarifaCuiId:I",  "NombreTarfCui",   "CodigoAlt:S20",  "CodigoAlt1:S20",
+    "CodigoAlt2:S20", "Referencia:S20", "Minimo:F",         "Maximo:F",        "CodigoCAlt1:S10", "CodigoCAlt2:S10",
+    "CodigoCAlt3:S10", "CodigoCAlt4:S10", "CodigoCAlt5:S10", "NombreClas1",    "NombreClas2",    "NombreClas3",
+    "NombreClas4",    "NombreClas5",    "Utilidad:F",       "Comision:F",      "UtilidadMinVen:F", "CostoStd:C",
+    "CostoProm:C",    "PrecioCpra:C",   "NumeroNit:S15",    "NombreTerc",      "Descripcion:M",  "DescripWeb:M",
+    "FotoId:I",       "OrigenId:S1",    "Estado:S2",        "NivelComp:I",     "IndAgenda:S1",   "IndDosis:S1"};
+
+inline QVariantMap registro(int id = 57, const char* alt1 = "", double factor1 = 0)
+{
+    return {{"ProductoId", id},      {"CodigoProd", QStringLiteral("P%1").arg(id)}, {"NombreProd", "JABON"},
+            {"UnidadInv", "UND"},    {"UnidadAlt1", alt1},  {"FactorAlt1", factor1},   {"CodigoFam", "F01"},
+            {"FamiliaId", 3},        {"NombreFam", "ASEO"}, {"CodigoGrp", "G01"},      {"GrupoId", 4},
+            {"NombreGrp", "JABONES"}, {"CodigoTar", "IVA19"}, {"TarifaIva", 2},       {"NombreTarf", "IVA 19 %"},
+            {"CodigoAlt", "7701"},   {"FotoId", 9},         {"OrigenId", "I"},         {"Estado", "AC"},
+            {"NivelComp", 1},        {"CostoProm", 800},    {"PrecioCpra", 850}};
+}
+
+inline const QStringList kPrecioCols{"PrecioId:I", "PadreId:I",    "CodigoLst:S20", "NombreLst",    "Vigencia:D",
+                                     "Precio:C",   "PrecioIVA:C",  "Precio1:C",     "PrecioIVA1:C", "Precio2:C",
+                                     "PrecioIVA2:C", "Descuento:C", "DescLista:C",  "Redondeo:C"};
+
+// A list's prices (all six at `precio`); padre < 0 leaves PadreId empty.
+inline QVariantList precio(int id, int padre, double precio, double descLista = 0, double redondeo = 1)
+{
+    return {id, padre < 0 ? QVariant() : QVariant(padre), QStringLiteral("L%1").arg(id), QStringLiteral("LISTA %1").arg(id),
+            QVariant(), precio, precio, precio, precio, precio, precio, 5.0, descLista, redondeo};
+}
+
+inline QByteArray productoParam(const QVariantMap& record, const QList<QVariantList>& precios =
+                                                               {precio(1, -1, 1000), precio(2, 1, 0, 10, 100), precio(3, 0, 700)},
+                                const QVariantList& company = empresa())
+{
+    return Reply()
+        .table("result", kRegistroCols, {fd::rowOf(kRegistroCols, record)})
+        .table("Precios", kPrecioCols, precios)
+        .table("Costos", {"CodigoLst:S20", "Precio:C", "PrecioIVA:C", "ValorIVA:C", "ValorUtilidad:C", "Utilidad:C"},
+               {{"L1", 1000, 1190, 190, 200, 20}})
+        .table("Empresa", kEmpresaCols, {company});
+}
+
 // The forms of other issues the list opens, as doubles that close at once.
-inline const QStringList kDoubles{"TfrmProductCatalogEdit", "TfrmProductCatalogIBar", "TfrmStockInquirySald",
+inline const QStringList kDoubles{"TfrmProductCatalogIBar", "TfrmStockInquirySald",
                                   "TfrmProductCatalogKarx", "TfrmProductCatalogKdxr", "TfrmProductCatalogTerc",
                                   "TfrmProductCatalogVBar", "TfrmProductCatalogVCom", "TfrmProductCatalogVarb"};
 
@@ -71,6 +117,7 @@ protected:
         reply("TInventar.getProductosParam",
               listReply({producto(55, "P55", "ACETAMINOFEN"), producto(57, "P57", "JABON", "AC", "S"),
                          producto(58, "P58", "GUANTES", "SU")}));
+        reply("TInventar.getProductoParam", productoParam(registro()));
     }
     void TearDown() override
     {

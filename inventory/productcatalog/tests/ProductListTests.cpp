@@ -299,7 +299,7 @@ TEST_F(ProductList, TheRightsProgramFollowsTheVariantAndTheServerAndWithholdsWit
         ASSERT_TRUE(list);
         EXPECT_EQ(programsAsked().mid(asked), QStringList{QString::fromLatin1(c.program)});
         focusProduct(*list, 55);
-        picklists::script("TfrmProductCatalogEdit", {});
+        onModal("TfrmProductCatalogEdit", [](TfrmBase& editor) { editor.Close(mrCancel); });
         ASSERT_TRUE(action(*list, "acCopiar")->execute());
         EXPECT_EQ(request("TfrmProductCatalogEdit")->library, QString::fromLatin1(c.program));
         EXPECT_EQ(params("TfrmProductCatalogEdit"),
@@ -323,17 +323,23 @@ TEST_F(ProductList, TheEditorsRowComesBackByItsKey)
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     focusProduct(*list, 57);
-    picklists::scriptResults("TfrmProductCatalogEdit",
-                             {picklists::ResultLine::table("Producto", kProductoCols, {producto(57, "P57", "JABON LIQUIDO")}),
-                              picklists::ResultLine::value("Operacion=1")});
+    const auto accept = [](TfrmBase& editor) { fd::clickButton(&editor, QStringLiteral("btAceptar")); };
+    reply("TInventar.ActualizarProducto", listReply({producto(57, "P57", "JABON LIQUIDO")}));
+    onModal("TfrmProductCatalogEdit", accept);
     ASSERT_TRUE(action(*list, "acEditar")->execute());
     fd::processEvents();
     EXPECT_EQ(params("TfrmProductCatalogEdit"), (QStringList{"Operacion=1", "MODULO=", "ProductoId=57"}));
     EXPECT_EQ(column(*list, "NombreProd"), (QStringList{"ACETAMINOFEN", "JABON LIQUIDO", "GUANTES"}));
     // A copy comes back as a new product.
-    picklists::scriptResults("TfrmProductCatalogEdit",
-                             {picklists::ResultLine::table("Producto", kProductoCols, {producto(90, "P90", "JABON 2")}),
-                              picklists::ResultLine::value("Operacion=0")});
+    reply("TInventar.ActualizarProducto", listReply({producto(90, "P90", "JABON 2")}));
+    onModal("TfrmProductCatalogEdit", [](TfrmBase& editor) {
+        // The copy needs a code of its own.
+        auto* codigo = fd::find<TextEdit>(&editor, QStringLiteral("dbCodigoProd"));
+        codigo->setText(QStringLiteral("P90"));
+        codigo->setEditModified(true);
+        codigo->postEditValue();
+        fd::clickButton(&editor, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(action(*list, "acCopiar")->execute());
     fd::processEvents();
     EXPECT_EQ(column(*list, "CodigoProd"), (QStringList{"P55", "P57", "P58", "P90"}));

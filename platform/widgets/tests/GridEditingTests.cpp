@@ -574,3 +574,58 @@ TEST(GridGroups, FooterTextsComeFromTheirHandler)
     const int valor = g.col("colValor")->logicalIndex();
     EXPECT_EQ(m->index(m->rowCount(ac) - 1, valor, ac).data().toString(), "Total AC: 1,650,001");
 }
+
+namespace {
+
+// A price grid: the list's code and name cannot take the focus, the prices can.
+TEST(GridFocusing, ColumnsThatTakeNoFocusHandItToTheNearestOneThatDoes)
+{
+    QWidget form;
+    auto* ds = new TClientDataSet("tbPrecio", &form);
+    ds->FieldDefs().Add("CodigoLst", ftString, 10);
+    ds->FieldDefs().Add("Precio", ftCurrency);
+    ds->FieldDefs().Add("NombreLst", ftString, 40);
+    ds->FieldDefs().Add("Descuento", ftCurrency);
+    ds->CreateDataSet();
+    ds->AppendRecord({"L01", 100, "GENERAL", 0});
+    ds->AppendRecord({"L02", 90, "HIJA", 0});
+    ds->First();
+    auto* src = new TDataSource("dsPrecio", &form);
+    src->SetDataSet(ds);
+    auto* tv = new GridView(&form, "tvPrecios");
+    tv->setDataSource(src);
+    GridColumn* codigo = tv->addColumn("tvPreciosCodigoLst", "CodigoLst", "Lista", 60);
+    GridColumn* precio = tv->addColumn("tvPreciosPrecio", "Precio", "Precio", 80);
+    GridColumn* nombre = tv->addColumn("tvPreciosNombreLst", "NombreLst", "Nombre", 80);
+    GridColumn* descuento = tv->addColumn("tvPreciosDescuento", "Descuento", "Descuento", 80);
+    for (GridColumn* c : {codigo, nombre})
+        c->Options.Focusing = false;
+    for (GridColumn* c : {precio, descuento})
+        c->Options.Editing = true;
+    form.resize(400, 200);
+    form.show();
+    QApplication::processEvents();
+
+    // A cell of a column that takes no focus gives the focus to the first one beside it.
+    tv->setCurrentIndex(tv->model()->index(1, codigo->logicalIndex()));
+    EXPECT_EQ(tv->focusedColumn(), precio);
+    EXPECT_EQ(ds->FieldByName("CodigoLst")->AsString(), QStringLiteral("L02"));
+    tv->setFocus();
+    QTest::keyClick(tv, Qt::Key_Up);
+    EXPECT_EQ(ds->FieldByName("CodigoLst")->AsString(), QStringLiteral("L01"));
+    EXPECT_EQ(tv->focusedColumn(), precio);
+    // The last one that takes no focus: the nearest before it.
+    descuento->Options.Focusing = false;
+    tv->setCurrentIndex(tv->model()->index(0, descuento->logicalIndex()));
+    EXPECT_EQ(tv->focusedColumn(), precio);
+    descuento->Options.Focusing = true;
+
+    // A click on the name takes the row and lands in the nearest column that takes the focus.
+    const QRect name = tv->visualRect(tv->model()->index(0, nombre->logicalIndex()));
+    tv->setCurrentIndex(tv->model()->index(1, precio->logicalIndex()));
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, Qt::NoModifier, name.center());
+    EXPECT_EQ(ds->FieldByName("CodigoLst")->AsString(), QStringLiteral("L01"));
+    EXPECT_EQ(tv->focusedColumn(), descuento);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// "Producto / Servicio": one product or service created, changed, copied or deleted:
+// its codes and names, units with their factors, family, group and tax rates,
+// classifications, limits and bar codes, billing percentages, its price in every price
+// list and unit (the lists that derive from another computed and read-only) and its
+// costs. The record and its prices go back to the server in one save call; the saved
+// row and the operation go back to the list that opened it.
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QList>
+
+class CalcEdit;
+class DataEditor;
+class GridView;
+class Label;
+class LookupComboBox;
+class Memo;
+class PageControl;
+class QLabel;
+class QPushButton;
+class TabSheet;
+class TClientDataSet;
+class TDataSource;
+class TdmProductCatalog;
+class TextEdit;
+class TFindCont4;
+
+class TfrmProductCatalogEdit : public TfrmBase {
+    Q_OBJECT
+public:
+    explicit TfrmProductCatalogEdit(QObject* AOwner = nullptr);
+
+    void doCreateForm(StringList& AParams) override;
+
+    // "&Aceptar": the pending value posted, the checks in order, the save, the results.
+    void btAceptarClick();
+    // Column visibility and captions of the prices grid by the company's prices (before
+    // or with VAT) and the units in use.
+    void VerificarGrillaPrecios();
+    // The units' change: the alternative units' controls, their texts, the price columns.
+    void dbUnidadInvPropertiesEditValueChanged();
+
+    // --- State ---
+    TdmProductCatalog* dmLocal = nullptr;
+    TFindCont4* FFindCont = nullptr;
+    bool FModified = false;       // the photo changed and must be saved
+    QString FModuloId;            // "SALUD": the health variant
+    int FProductoId = 0;
+    TRecOperation FOperacion = rcAdd;
+    bool FAutCostoProm = false;   // the user may see costs
+    QString FCodigoProg;          // the program of the rights
+
+    // --- Controls ---
+    PageControl* pcDatos = nullptr;
+    TabSheet* tsProducto = nullptr;
+    TabSheet* tsSalud = nullptr;
+    PageControl* pcProducto = nullptr;
+    TabSheet* tsPrecios = nullptr;
+    TabSheet* tsInventario = nullptr;
+    TabSheet* tsFacturacion = nullptr;
+    TabSheet* tsCostos = nullptr;
+    TabSheet* tsDescripcion = nullptr;
+    TabSheet* tsMedicamentos = nullptr;
+    TextEdit* dbCodigoProd = nullptr;
+    TextEdit* dbNombreCorto = nullptr;
+    TextEdit* dbNombreProd = nullptr;
+    TextEdit* dbUnidadInv = nullptr;
+    TextEdit* dbUnidadAlt1 = nullptr;
+    TextEdit* dbUnidadAlt2 = nullptr;
+    CalcEdit* dbFactorAlt1 = nullptr;
+    CalcEdit* dbFactorAlt2 = nullptr;
+    QLabel* lbFactorAlt1 = nullptr;
+    QLabel* lbFactorAlt2 = nullptr;
+    Label* dbUndFactor1 = nullptr;
+    Label* dbUndFactor2 = nullptr;
+    LookupComboBox* dbCodigoFam = nullptr;
+    LookupComboBox* dbCodigoGrp = nullptr;
+    LookupComboBox* dbCodigoTar = nullptr;
+    LookupComboBox* dbCodigoTarCon = nullptr;
+    LookupComboBox* dbCodigoTarBua = nullptr;
+    LookupComboBox* dbCodigoTarCui = nullptr;
+    CalcEdit* dbValorICO = nullptr;
+    TextEdit* dbCodigoAlt = nullptr;
+    QLabel* lbCodigoAlt1 = nullptr;
+    QLabel* lbCodigoAlt2 = nullptr;
+    TextEdit* dbCodigoAlt1 = nullptr;
+    TextEdit* dbCodigoAlt2 = nullptr;
+    TextEdit* dbReferencia = nullptr;
+    CalcEdit* dbMinimo = nullptr;
+    CalcEdit* dbMaximo = nullptr;
+    QList<QLabel*> lbCodClasif;              // the five "Cod. Clas. :" labels
+    QList<LookupComboBox*> dbCodigoCAlt;     // the five classification combos
+    CalcEdit* dbUtilidad = nullptr;
+    CalcEdit* dbUtilidadMinVen = nullptr;
+    CalcEdit* dbComision = nullptr;
+    CalcEdit* dbCostoStd = nullptr;
+    Memo* dbDescripcion = nullptr;
+    Memo* dbDescripWeb = nullptr;
+    QLabel* lbPrecios = nullptr;
+    GridView* tvPrecios = nullptr;
+    GridView* tvCostos = nullptr;
+    TDataSource* dsProducto = nullptr;
+    TDataSource* dsPrecio = nullptr;
+    TDataSource* dsCostos = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+private:
+    void buildPrecios();
+    void buildCostos();
+    void VerificarPermisos();
+    void CargarDatosForma();
+    void CrearRegistroNuevo();
+    void EliminarRegistro();
+    void CopiarRegistro();
+    void VerificarDatosEntrada();
+    // The health page's and the medicines page's lists, and the photo: filled by the
+    // pages that show them.
+    void CargarConceptosSalud() {}
+    void CargarConceptosMed() {}
+    void CargarFotoProducto() {}
+    void GuardarFotoProducto(qint64) {}
+};
