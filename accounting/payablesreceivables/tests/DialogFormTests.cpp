@@ -11,6 +11,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/formdriver/TestShell.h"
 
@@ -125,6 +126,27 @@ TEST_F(PayablesSald, CostCentresAndSellersAreCheckedAndGoBackOnlyWhileShown)
         ok(f);
     });
     EXPECT_EQ(results, (QStringList{"CuentaId=1305", "ProyectoId=12", "Vencimiento=01/03/2024", "AgenteId=31"}));
+}
+
+TEST_F(PayablesSald, WhatIsNoLongerAskedIsNotAnswered)
+{
+    replyTemplate({cuenta({{"TipoRegId", "S"}, {"CuentaId", "1305"}, {"TipoCtaId", 3}, {"Proyecto", "S"}}),
+                   cuenta({{"TipoRegId", "S"}, {"CuentaId", "2805"}, {"TipoCtaId", 1}, {"Proyecto", "N"}})});
+    reply(QStringLiteral("TContable.getProyectoXCodigo"),
+          Reply().table(QStringLiteral("result"), {"ProyectoId:I", "CodigoProy:S20", "NombreProy:S120"},
+                        {{12, "13.01", "URGENCIAS"}}));
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NumeroNit:S20", "NombreTerc:S120"},
+                        {{31, "79111222", "PEDRO GOMEZ"}}));
+    const QStringList results = runSald({{"Alcance", "CE"}, {"TipoDocId", "CE"}}, [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbProyectoId"), QStringLiteral("13.01")), "");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbAgenteId"), QStringLiteral("79111222")), "");
+        fd::find<ImageComboBox>(&f, QStringLiteral("dbCuentaId"))->setCurrentIndex(1);
+        EXPECT_FALSE(shown(f, "dbProyectoId"));
+        EXPECT_FALSE(shown(f, "dbAgenteId"));
+        ok(f);
+    });
+    EXPECT_EQ(results, (QStringList{"CuentaId=2805", "ProyectoId=0", "Vencimiento=01/03/2024", "AgenteId=0"}));
 }
 
 TEST_F(PayablesSald, WithoutAnAccountNothingIsAnswered)
@@ -246,6 +268,33 @@ TEST_F(PayablesAplc, AmountsBasesAndRatesFollowEachOtherToCents)
         EXPECT_DOUBLE_EQ(get(ds, "B1355"), 190.0);
     });
     ASSERT_NE(f, nullptr);
+}
+
+TEST_F(PayablesAplc, EnterLooksAtItsOwnGridsList)
+{
+    replyOpenItems(QStringLiteral("2205"), {item({{"TipoDocId", "FC"}, {"Documento", 40}, {"CuentaId", "2205"}})});
+    TfrmBase* f = openDocm();
+    ASSERT_NE(f, nullptr) << s(openError);
+    fd::find<PageControl>(f, QStringLiteral("pcDocumentos"))->setActivePage(fd::find<TabSheet>(f, QStringLiteral("tsCxP")));
+    auto* cxp = fd::find<GridView>(f, QStringLiteral("tvCxP"));
+    focusCell(cxp, 0);
+    int opened = 0;
+    const auto pressEnter = [&] {
+        onModal(QStringLiteral("TfrmPayablesReceivablesAplc"), [&opened](TfrmBase&) { ++opened; });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(cxp, &enter);
+        fd::processEvents();
+    };
+    // The receivables being edited do not stop Enter on the payables...
+    dataset(f, QStringLiteral("tbDocsCxC"))->Edit();
+    pressEnter();
+    EXPECT_EQ(opened, 1);
+    dataset(f, QStringLiteral("tbDocsCxC"))->Cancel();
+    // ...while the payables' own edit lets the key pass to the grid.
+    dataset(f, QStringLiteral("tbDocsCxP"))->Edit();
+    pressEnter();
+    EXPECT_EQ(opened, 1);
+    dataset(f, QStringLiteral("tbDocsCxP"))->Cancel();
 }
 
 TEST_F(PayablesAplc, AmountsBeyondTheBalanceAreCut)
