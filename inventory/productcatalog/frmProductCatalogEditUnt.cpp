@@ -19,6 +19,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/Skins.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -343,6 +344,9 @@ void TfrmProductCatalogEdit::doCreateForm(StringList& AParams)
     }
     tvPrecios->OnKeyPress = nullptr;
     tvCostos->OnKeyPress = nullptr;
+    // The inner pages take the application's "Main" skin when it has one.
+    if (const QString skin = Skins::currentSkin() + QStringLiteral("Main"); Skins::isKnown(skin))
+        Skins::applyTo(pcProducto, skin);
 
     FFindCont = new TFindCont4(this, dmLocal->svrFind);
     FFindCont->setActive(false);

@@ -9,6 +9,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/Skins.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -292,6 +293,16 @@ TEST_F(ProductEditor, PricesWithVatCostsAndModifyRightsAndTheHealthVariant)
     EXPECT_EQ(precios(salud)->DataSource()->DataSet(), nullptr);
     EXPECT_EQ(fd::find<GridView>(salud, QStringLiteral("tvCostos"))->DataSource()->DataSet(), nullptr);
     EXPECT_EQ(ds(salud, "tbPrecio")->RecordCount(), 2);
+}
+
+TEST_F(ProductEditor, TheInnerPagesTakeTheApplicationsMainSkin)
+{
+    Skins::ChangeSkin(QStringLiteral("Office2010Blue"));
+    TfrmBase* f = openEditor({"Operacion=1", "ProductoId=57"});
+    Skins::ChangeSkin(QString());
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(fd::find<PageControl>(f, QStringLiteral("pcProducto"))->styleSheet().isEmpty());
+    EXPECT_TRUE(fd::find<PageControl>(f, QStringLiteral("pcDatos"))->styleSheet().isEmpty());
 }
 
 } // namespace
