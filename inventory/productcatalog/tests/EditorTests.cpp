@@ -158,6 +158,13 @@ TEST_F(ProductEditor, ACopyEmptiesItsCodesAndSavesAsNewAndADeletionOnlyConfirms)
     EXPECT_EQ(rec->FieldByName("NombreProd")->AsString(), QStringLiteral("JABON"));
     EXPECT_EQ(aceptar(f), QString::fromUtf8("No se ha especificado el código del producto"));
     type(f, "dbCodigoProd", QStringLiteral("P91"));
+    // A refusal of the server keeps the form open with what was typed.
+    server.on(QStringLiteral("TInventar.ActualizarProducto"), StandInReply::exception(QStringLiteral("Código duplicado")));
+    QPointer<TfrmBase> alive(f);
+    EXPECT_EQ(aceptar(f), QString::fromUtf8("Server Error: Código duplicado"));
+    fd::processEvents();
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_EQ(rec->FieldByName("CodigoProd")->AsString(), QStringLiteral("P91"));
     reply("TInventar.ActualizarProducto", listReply({producto(91, "P91", "JABON")}));
     EXPECT_EQ(aceptar(f), QString());
     const StandInRequest save = calls("TInventar.ActualizarProducto").last();
