@@ -1,0 +1,227 @@
+#include "health/claimobjections/frmClaimObjectionsFindUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/claimobjections/dmClaimObjectionsUnt.h"
+#include "health/common/HealthChecks.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTerceroNoEncontrado = QStringLiteral("El Numero de Identificación especificado no fue encontrado");
+
+// "" for an empty date or one not after day zero.
+QString fecha(const DateEdit* AEdit)
+{
+    const QDateTime d = AEdit->Date();
+    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
+}
+
+// The chosen item's value; "" when none is chosen.
+QString valor(ImageComboBox* ABox)
+{
+    const int i = ABox->ItemIndex();
+    return i >= 0 && i < ABox->Items().Count() ? ABox->Items()[i].Value : QString();
+}
+
+} // namespace
+
+TfrmClaimObjectionsFind::TfrmClaimObjectionsFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmClaimObjectionsFind"));
+    setCaption(QStringLiteral("Buscar Glosas"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    int fila = 0;
+    const auto label = [&](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, fila, 0);
+        grid->addWidget(buddy, fila, 1);
+    };
+    const auto numero = [this](const char* name) {
+        auto* e = new LargeIntSpinEdit(this, QLatin1String(name));
+        e->setValue(0);
+        return e;
+    };
+    const auto nombre = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    edGlosaId = numero("edGlosaId");
+    label("Glosa Número :", edGlosaId);
+    ++fila;
+    edRadicaId = numero("edRadicaId");
+    label("Radicado :", edRadicaId);
+    ++fila;
+    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    label("Fecha Glosa :", edFechaIni);
+    ++fila;
+    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    label("Hasta la Fecha :", edFechaFin);
+    ++fila;
+    dbTercero = new LookupComboBox(this, QStringLiteral("dbTercero"));
+    dbTercero->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label("Tercero :", dbTercero);
+    lbNombreTerc = nombre("lbNombreTerc");
+    grid->addWidget(lbNombreTerc, fila++, 2);
+    edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
+    edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label("Entidad :", edEntidadId);
+    lbNombreFdo = nombre("lbNombreFdo");
+    grid->addWidget(lbNombreFdo, fila++, 2);
+    edTipoDocId = new LookupComboBox(this, QStringLiteral("edTipoDocId"));
+    edTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    label("Factura :", edTipoDocId);
+    edDocumento = numero("edDocumento");
+    grid->addWidget(edDocumento, fila++, 2);
+    edEstadoNov = new ImageComboBox(this, QStringLiteral("edEstadoNov"));
+    label("Estado Nov. :", edEstadoNov);
+    ++fila;
+    edCausaEstNov = new ImageComboBox(this, QStringLiteral("edCausaEstNov"));
+    label("Causa Nov. :", edCausaEstNov);
+    ++fila;
+    edRegistros = numero("edRegistros");
+    label("Registros :", edRegistros);
+    ++fila;
+    edEstado = new ImageComboBox(this, QStringLiteral("edEstado"));
+    label("Estado Glosa :", edEstado);
+    ++fila;
+    grid->setColumnStretch(2, 1);
+    edEstado->Items().Add(QStringLiteral("Todas las Glosas"), QStringLiteral("TD"));
+    edEstado->Items().Add(QStringLiteral("Glosas Abiertas"), QStringLiteral("AC"));
+    edEstado->Items().Add(QStringLiteral("Glosas Cerradas"), QStringLiteral("CE"));
+    edEstadoNov->Items().Add(QStringLiteral("Glosas Pendientes"), QStringLiteral("AC"));
+    edEstadoNov->Items().Add(QStringLiteral("Glosas Cerradas"), QStringLiteral("CE"));
+    edEstadoNov->Items().Add(QStringLiteral("Glosas Anuladas"), QStringLiteral("AN"));
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btBuscar, btCancelar, QStringLiteral("&Aceptar"), true);
+    btBuscar->setObjectName(QStringLiteral("btBuscar"));
+    connect(btBuscar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
+    setFocusCtl(edGlosaId);
+    resize(520, 380);
+}
+
+void TfrmClaimObjectionsFind::doCreateForm(StringList&)
+{
+    dmLocal = new TdmClaimObjections(this);
+    if (TdmBase* dm = dmData())
+        dmLocal->setConexion(*dm, true);
+    const QDateTime hoy = naive::today();
+    edFechaIni->setDate(hoy.addDays(-1));
+    edFechaFin->setDate(hoy);
+    edEstado->setItemIndex(0);
+    edEstadoNov->setItemIndex(-1);
+    lbNombreFdo->clear();
+    lbNombreTerc->clear();
+    // Any insurer may be filtered by, active or not; its name shows beside the box.
+    FFindHosp = bindSearchInsurer(*this, *edEntidadId, *dmLocal);
+    const auto insurer = edEntidadId->OnValidate;
+    edEntidadId->OnValidate = [this, insurer](QVariant& AValue, QString& AErrorText, bool& AError) {
+        lbNombreFdo->clear();
+        insurer(AValue, AErrorText, AError);
+    };
+    FFindCont = new TFindCont(this, dmLocal->svrFind);
+    FFindCont->setProperty("deleteBeforeControls", true);
+    FFindCont->BuscarTercero(dbTercero, QString());
+    FFindCont->BuscarTipoDoc(edTipoDocId, QStringLiteral("'FV'"));
+    dbTercero->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbTerceroPropertiesValidate(v, t, e); };
+    edEstadoNov->OnChange = [this] { guarded([this] { edEstadoNovPropertiesValidate(); }); };
+    FFindCont->setActive(true);
+}
+
+void TfrmClaimObjectionsFind::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    edGlosaId->setFocus();
+}
+
+void TfrmClaimObjectionsFind::dbTerceroPropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError)
+{
+    dbTercero->setTag(0);
+    lbNombreTerc->clear();
+    CodeCheck check = thirdPartyCheck(QStringLiteral("dbTercero"), kTerceroNoEncontrado);
+    check.tagField = QStringLiteral("TerceroId");
+    check.labelObject = QStringLiteral("lbNombreTerc");
+    check.labelField = QStringLiteral("NombreTerc");
+    CodeCheckEnv env;
+    env.conn = dmLocal ? dmLocal->svrCont : nullptr;
+    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
+    env.form = this;
+    AErrorText = runCodeCheck(check, env, *dbTercero, AValue.toString());
+    AError = !AErrorText.isEmpty();
+}
+
+void TfrmClaimObjectionsFind::edEstadoNovPropertiesValidate()
+{
+    const QString estado = valor(edEstadoNov);
+    edCausaEstNov->Items().Clear();
+    if (estado.isEmpty() || !dmLocal)
+        return;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCausaEstado"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("GrupoId"), QStringLiteral("GD"));
+        call->AddParam(QStringLiteral("Estado"), estado);
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    FillImageComboBox(edCausaEstNov->Items(), dmLocal->tbTrabajo, QStringLiteral("NombreEstd"), QStringLiteral("CausaEst"));
+    edCausaEstNov->setItemIndex(-1);
+}
+
+void TfrmClaimObjectionsFind::btBuscarClick()
+{
+    VerificarOnExits();
+    // A code refused when its box was left is not filtered by as "any".
+    FormHelpers::verifyEdits({edEntidadId, dbTercero});
+    Results().clear();
+    if (edGlosaId->Value() > 0)
+        AddResultParam(QStringLiteral("GLOSAID"), edGlosaId->text());
+    if (edRadicaId->Value() > 0)
+        AddResultParam(QStringLiteral("RADICAID"), edRadicaId->text());
+    if (!edEntidadId->text().trimmed().isEmpty())
+        AddResultParam(QStringLiteral("ENTIDADID"), QString::number(edEntidadId->Tag()));
+    if (!dbTercero->text().trimmed().isEmpty())
+        AddResultParam(QStringLiteral("TERCEROID"), QString::number(dbTercero->Tag()));
+    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
+        AddResultParam(QStringLiteral("FECHAINI"), desde);
+    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
+        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
+    // The first item ("Todas las Glosas") is no filter: "TD" is never sent.
+    if (edEstado->ItemIndex() > 0)
+        AddResultParam(QStringLiteral("ESTADO"), valor(edEstado));
+    if (!edTipoDocId->text().trimmed().isEmpty())
+        AddResultParam(QStringLiteral("TIPODOCID"), edTipoDocId->text().trimmed());
+    if (edDocumento->Value() > 0)
+        AddResultParam(QStringLiteral("DOCUMENTO"), edDocumento->text());
+    if (edRegistros->Value() > 0)
+        AddResultParam(QStringLiteral("REGISTROS"), QString::number(edRegistros->Value()));
+    if (const QString nov = valor(edEstadoNov); !nov.isEmpty())
+        AddResultParam(QStringLiteral("ESTADONOV"), nov);
+    if (const QString causa = valor(edCausaEstNov); !causa.isEmpty())
+        AddResultParam(QStringLiteral("CAUSAESTNOV"), causa);
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmClaimObjectionsFind);

@@ -1,0 +1,462 @@
+// The objections register: its first call, the row styles and sums, the filter dialog,
+// the actions on several rows with their refusals, the rights, the editor and the
+// import, the attachments and the vouchers.
+#include "health/claimobjections/tests/ObjectionsFixture.h"
+
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/attachments/AttachmentCards.h"
+#include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/widgets/CardView.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace objections {
+namespace {
+
+class RegisterTest : public ObjectionsFixture {
+protected:
+    static AttachmentCards* cards(TfrmBase* list) { return list->findChild<AttachmentCards*>("pnArchivos"); }
+    // The next showing of the filter dialog the list keeps runs fn.
+    static void kept(std::function<void(TfrmBase&)> fn)
+    {
+        fd::whenModal([fn](QWidget* modal) {
+            ASSERT_TRUE(modal);
+            auto* f = modal->findChild<TfrmBase*>();
+            ASSERT_TRUE(f);
+            fn(*f);
+        });
+    }
+    // The row of the dataset holding that objection.
+    static bool at(TfrmBase* list, int glosaId) { return datos(list)->Locate("GlosaId", glosaId); }
+};
+
+TEST_F(RegisterTest, OpeningSendsTheEmptyFilterAndShowsTheRowsWithTheirStylesAndSums)
+{
+    TfrmBase* list = openList({{.glosaId = 1, .valor = 100000.0, .aceptado = 40000.0, .documentoGls = 77},
+                               {.glosaId = 2, .estado = "CE", .valor = 50000.0},
+                               {.glosaId = 3, .estado = "SU", .valor = 25000.5}});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Caption(), QStringLiteral("Glosas"));
+    ASSERT_EQ(calls("THospital.getGlosas").size(), 1);
+    EXPECT_EQ(calls("THospital.getGlosas").first().paramLines(),
+              QStringList{R"(Params={"table":[["GlosaId",3,0],["EntidadId",3,0],["ContratoId",3,0],["FechaIni",11,0],)"
+                          R"(["FechaFin",11,0],["Estado",1,20],["RadicaId",3,0],["TipoDocId",1,4],["Documento",3,0],)"
+                          R"(["TerceroId",3,0],["Registros",3,0],["EstadoNov",1,20],["CausaEstNov",1,20]],"data":[]})"});
+    EXPECT_EQ(programsAsked(), QStringList{"CLAIMOBJECTIONS.BPL"});
+    ASSERT_EQ(ids(list), (QList<int>{1, 2, 3}));
+    at(list, 1);
+    EXPECT_EQ(datos(list)->FieldByName("NroDocControl")->AsString(), QStringLiteral("CG-77"));
+    EXPECT_EQ(datos(list)->FieldByName("NroDocCierre")->AsString(), QString());
+
+    GridView* g = grid(list);
+    const auto style = [&](int row, const char* column) {
+        return g->OnGetContentStyle(GridRecord(g, row), g->columnByName(QString::fromLatin1(column)));
+    };
+    EXPECT_EQ(style(0, "tvDatosGlosaId"), nullptr);
+    EXPECT_EQ(style(1, "tvDatosGlosaId"), dm->getStyle("StateCE"));
+    EXPECT_EQ(style(2, "tvDatosGlosaId"), dm->getStyle("StateSU"));
+    EXPECT_EQ(style(0, "tvDatosNroDocControl"), dm->getStyle("LinkStyle"));
+    EXPECT_EQ(g->columnByName("tvDatosEstado")->ImageItems.descriptionOf("CE"), QStringLiteral("Cerrada"));
+    EXPECT_EQ(g->footerValue(g->columnByName("tvDatosValorGlosa")).toDouble(), 175000.5);
+    EXPECT_EQ(g->footerValue(g->columnByName("tvDatosAceptadoGl")).toDouble(), 40000.0);
+    EXPECT_EQ(g->footerValue(g->columnByName("tvDatosSaldoGlosa")).toDouble(), 135000.5);
+    EXPECT_FALSE(g->columnByName("tvDatosValorAceptado")->Visible());
+}
+
+TEST_F(RegisterTest, TheFilterSendsOnlyWhatIsSetAndIsKeptBetweenSearches)
+{
+    ManualClock clock(naive::dateTime(2024, 5, 10, 9, 0));
+    ScopedClock scoped(clock);
+    TfrmBase* list = openList({{.glosaId = 1}});
+    ASSERT_TRUE(list);
+    reply("THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"},
+                                                       {{31, "SALUD TOTAL EPS", "AC"}}));
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S20", "NombreEstd"},
+                                                    {{"CONC", "CONCILIADA"}, {"LEV", "LEVANTADA"}}));
+
+    // "Todas las Glosas": no state line, "TD" never reaches the server.
+    onModal("TfrmClaimObjectionsFind", [&](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Buscar Glosas"));
+        EXPECT_EQ(fd::find<ImageComboBox>(&f, "edEstado")->currentText(), QStringLiteral("Todas las Glosas"));
+        fd::clickButton(&f, "btBuscar");
+    });
+    ASSERT_TRUE(run(list, "acBuscar"));
+    EXPECT_EQ(results("TfrmClaimObjectionsFind"), (QStringList{"FECHAINI=09/05/2024", "FECHAFIN=10/05/2024"}));
+
+    // Closed objections of insurer EPS001, a novelty state and its cause.
+    reply("THospital.getGlosas", lista({{.glosaId = 2, .estado = "CE"}}));
+    kept([&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "edEntidadId", "eps001"), QString());
+        EXPECT_EQ(fd::find<QLabel>(&f, "lbNombreFdo")->text(), QStringLiteral("SALUD TOTAL EPS"));
+        fd::find<ImageComboBox>(&f, "edEstado")->setItemIndex(2);
+        fd::find<ImageComboBox>(&f, "edEstadoNov")->setItemIndex(1);
+        auto* causa = fd::find<ImageComboBox>(&f, "edCausaEstNov");
+        EXPECT_EQ(causa->Items().Count(), 2);
+        causa->setItemIndex(1);
+        fd::clickButton(&f, "btBuscar");
+        if (f.isVisible()) {
+            ADD_FAILURE() << messages.texts().join('|').toStdString();
+            f.Close(mrCancel);
+        }
+    });
+    ASSERT_TRUE(run(list, "acBuscar"));
+    EXPECT_EQ(lastParams("THospital.getCausaEstado"), (QStringList{"GrupoId=GD", "Estado=CE"}));
+    EXPECT_EQ(lastParams("THospital.getEntidadXCodigo"), QStringList{"CodigoFdo=EPS001"});
+    ASSERT_EQ(calls("THospital.getGlosas").size(), 3);
+    const QList<QVariantMap> rows = fd::tableRows(calls("THospital.getGlosas").last().param("Params"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("Estado").toString(), QStringLiteral("CE"));
+    EXPECT_EQ(rows.first().value("EntidadId").toInt(), 31);
+    EXPECT_EQ(rows.first().value("EstadoNov").toString(), QStringLiteral("CE"));
+    EXPECT_EQ(rows.first().value("CausaEstNov").toString(), QStringLiteral("LEV"));
+    EXPECT_EQ(ids(list), QList<int>{2});
+
+    // Cancel sends nothing; the dialog shows the same values next time.
+    kept([&](TfrmBase& f) { fd::clickButton(&f, "btCancelar"); });
+    run(list, "acBuscar");
+    EXPECT_EQ(calls("THospital.getGlosas").size(), 3);
+    kept([&](TfrmBase& f) {
+        EXPECT_EQ(fd::find<LookupComboBox>(&f, "edEntidadId")->text(), QStringLiteral("EPS001"));
+        EXPECT_EQ(fd::find<ImageComboBox>(&f, "edEstado")->currentText(), QStringLiteral("Glosas Cerradas"));
+        fd::clickButton(&f, "btCancelar");
+    });
+    run(list, "acBuscar");
+}
+
+TEST_F(RegisterTest, UnknownInsurersAndThirdPartiesAreRefusedWithTheirMessages)
+{
+    TfrmBase* list = openList({{.glosaId = 1}});
+    ASSERT_TRUE(list);
+    reply("THospital.getEntidadXCodigo", Reply().table("result", {"FondoId:I", "NombreFdo", "Estado:S2"}, {}));
+    reply("TContable.getTerceroXNit", Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}));
+    onModal("TfrmClaimObjectionsFind", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "edEntidadId", "XX9"), QStringLiteral("El código de Aseguradora especificado no fue encontrado"));
+        EXPECT_EQ(typeAndLeave(&f, "edEntidadId", ""), QString());
+        EXPECT_EQ(typeAndLeave(&f, "dbTercero", "800123"),
+                  QStringLiteral("El Numero de Identificación especificado no fue encontrado"));
+        EXPECT_EQ(lastParams("TContable.getTerceroXNit"), QStringList{"NumeroNit=800123"});
+        fd::clickButton(&f, "btCancelar");
+    });
+    run(list, "acBuscar");
+    EXPECT_EQ(calls("THospital.getGlosas").size(), 1);
+}
+
+TEST_F(RegisterTest, ReopeningAsksWithTheCountAndAppliesTheReplyRowsByTheirId)
+{
+    TfrmBase* list = openList({{.glosaId = 4, .estado = "CE"}, {.glosaId = 5, .estado = "CE"},
+                               {.glosaId = 6, .estado = "CE"}, {.glosaId = 7}});
+    ASSERT_TRUE(list);
+    // Selected bottom-up: sent in that order.
+    select(list, {2, 0, 1});
+    auto* toggle = dynamic_cast<StateToggleAction*>(act(list, "acGlosaAC"));
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Abrir Glosa"));
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(toggle->isEnabled());
+
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(list, "acAbrirGls"));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Se seleccionarón  3 glosasConfirma que desea abrirlas?"));
+    EXPECT_TRUE(calls("THospital.AbrirGlosas").isEmpty());
+
+    // The reply in another order; each row lands on its own objection.
+    reply("THospital.AbrirGlosas", lista({{.glosaId = 5, .valor = 5.0}, {.glosaId = 6, .valor = 6.0},
+                                          {.glosaId = 4, .valor = 4.0}}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, "acAbrirGls"));
+    ASSERT_EQ(calls("THospital.AbrirGlosas").size(), 1);
+    EXPECT_EQ(calls("THospital.AbrirGlosas").first().paramLines(),
+              QStringList{R"(Registros={"table":[["GlosaId",3,0]],"data":[[6],[4],[5]]})"});
+    EXPECT_EQ(ids(list), (QList<int>{4, 5, 6, 7}));
+    for (int id : {4, 5, 6}) {
+        ASSERT_TRUE(at(list, id));
+        EXPECT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+        EXPECT_EQ(datos(list)->FieldByName("ValorGlosa")->AsFloat(), double(id));
+    }
+}
+
+TEST_F(RegisterTest, ASelectionInTheWrongStateIsRefusedBeforeAnyCall)
+{
+    TfrmBase* list = openList({{.glosaId = 4, .estado = "CE"}, {.glosaId = 5}, {.glosaId = 6, .estado = "CE"}});
+    ASSERT_TRUE(list);
+    struct Case {
+        const char* action;
+        QList<int> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"acAbrirGls", {1, 0},
+         "Para utilizar la opción Abrir glosas, todas las glosas seleccionadas deben estar Cerradas"},
+        {"acCerrarGls", {0, 1},
+         "Para utilizar la opción de Cerrar glosas, todas las glosas seleccionadas deben estar abiertas"},
+        {"acDetalleMsv", {2, 1},
+         "Para utilizar la opción de Cargue masivo de glosas,las glosas seleccionadas deben estar abiertas"},
+    };
+    for (const Case& c : cases) {
+        select(list, c.rows);
+        auto* a = act(list, c.action);
+        ASSERT_TRUE(a->isEnabled()) << c.action;
+        const int before = int(messages.texts().size());
+        guarded([&] { a->execute(); });
+        ASSERT_EQ(int(messages.texts().size()), before + 1) << c.action;
+        EXPECT_EQ(messages.texts().last(), QString::fromUtf8(c.message)) << c.action;
+    }
+    EXPECT_TRUE(calls("THospital.AbrirGlosas").isEmpty());
+    EXPECT_TRUE(picklists::openings("TfrmClaimObjectionsCGls").isEmpty());
+    EXPECT_TRUE(picklists::openings("TfrmClaimObjectionsMsv").isEmpty());
+}
+
+TEST_F(RegisterTest, ClosingAndMassNoveltiesGoToTheirDialogsAndTheirRowsComeBack)
+{
+    TfrmBase* list = openList({{.glosaId = 5}, {.glosaId = 6}, {.glosaId = 7, .estado = "CE"}});
+    ASSERT_TRUE(list);
+    select(list, {1, 0});
+    auto* toggle = dynamic_cast<StateToggleAction*>(act(list, "acGlosaAC"));
+    EXPECT_EQ(toggle->text(), QStringLiteral("Cerrar Glosa"));
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F2));
+    picklists::scriptResults("TfrmClaimObjectionsCGls",
+                             {picklists::ResultLine::table("Glosas", {"GlosaId:I", "Estado:S2", "TipoDocGlsC:S4", "DocumentoGlsC:I"},
+                                                           {{6, "CE", "CC", 90}, {5, "CE", "CC", 91}})});
+    ASSERT_TRUE(run(list, "acCerrarGls"));
+    ASSERT_EQ(picklists::openings("TfrmClaimObjectionsCGls").size(), 1);
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsCGls").first(), QStringList{"Glosas"});
+    auto sent = picklists::openingObjects("TfrmClaimObjectionsCGls").first().value("Glosas");
+    ASSERT_TRUE(sent);
+    sent->First();
+    EXPECT_EQ(sent->FieldByName("GlosaId")->AsInteger(), 6);
+    ASSERT_TRUE(at(list, 5));
+    EXPECT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+    EXPECT_EQ(datos(list)->FieldByName("NroDocCierre")->AsString(), QStringLiteral("CC-91"));
+    EXPECT_EQ(ids(list), (QList<int>{5, 6, 7}));
+
+    // Mass novelty: enabled from two selected rows, with "Operacion=0".
+    reply("THospital.getGlosas", lista({{.glosaId = 5}, {.glosaId = 6}}));
+    StringList none;
+    list->doUpdateForm(none);
+    select(list, {0});
+    EXPECT_FALSE(act(list, "acDetalleMsv")->isEnabled());
+    select(list, {0, 1});
+    EXPECT_TRUE(act(list, "acDetalleMsv")->isEnabled());
+    ASSERT_TRUE(run(list, "acDetalleMsv"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsMsv").value(0), (QStringList{"Glosas", "Operacion=0"}));
+}
+
+TEST_F(RegisterTest, RightsDisableTheirActions)
+{
+    struct Case {
+        const char* permisos;
+        const char* action;
+        QList<int> rows;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"RUN=S,MOD=S,ANL=S,CRG=S,CON=S,ABR=S", "acDetalleMsv", {0, 1}, false},
+        {"RUN=S,ANL=S,CRG=S,CON=S,ABR=S,MSV=S", "acNuevo", {0}, false},
+        {"RUN=S,MOD=S,CRG=S,CON=S,ABR=S,MSV=S", "acAnular", {0}, false},
+        {"RUN=S,MOD=S,CRG=S,CON=S,ABR=S,MSV=S", "acEditar", {0}, true},
+        {"RUN=S,MOD=S,ANL=S,CON=S,ABR=S,MSV=S", "acCargue", {0}, false},
+        {"RUN=S,MOD=S,ANL=S,CRG=S,ABR=S,MSV=S", "acGlosaAC", {0}, false},
+        {"RUN=S,MOD=S,ANL=S,CRG=S,CON=S,MSV=S", "acGlosaAC", {2}, false},
+        {"RUN=S,MOD=S,ANL=S,CRG=S,CON=S,ABR=S,MSV=S", "acGlosaAC", {2}, true},
+        {"RUN=S,MOD=S,ANL=S,CRG=S,CON=S,ABR=S,MSV=S", "acAnular", {2}, false},
+    };
+    // The session keeps a program's rights for a minute: each case starts past it.
+    ManualClock clock(naive::dateTime(2024, 5, 10, 9, 0));
+    ScopedClock scoped(clock);
+    for (const Case& c : cases) {
+        clock.advanceSecs(61);
+        permisos(QString::fromLatin1(c.permisos));
+        TfrmBase* list = openList({{.glosaId = 1}, {.glosaId = 2}, {.glosaId = 3, .estado = "CE"}});
+        ASSERT_TRUE(list);
+        select(list, c.rows);
+        EXPECT_EQ(act(list, c.action)->isEnabled(), c.enabled) << c.permisos << " " << c.action;
+        list->Close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(RegisterTest, TheEditorGetsItsLinesAndItsRowIsRemovedAppendedOrReplaced)
+{
+    TfrmBase* list = openList({{.glosaId = 1}, {.glosaId = 2}});
+    ASSERT_TRUE(list);
+    focusCell(grid(list), 0);
+    const auto glosa = [](const QString& op, int id, double valor) {
+        return QList<picklists::ResultLine>{
+            picklists::ResultLine::value("Operacion=" + op),
+            picklists::ResultLine::table("Glosa", {"GlosaId:I", "RadicaId:I", "Estado:S2", "ValorGlosa:C"}, {{id, 9, "AC", valor}})};
+    };
+    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("0", 30, 1.0));
+    ASSERT_TRUE(run(list, "acNuevo"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=0", "GlosaId=0", "RadicaId=9"}));
+    EXPECT_EQ(ids(list), (QList<int>{1, 2, 30}));
+
+    focusCell(grid(list), 1);
+    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("1", 2, 777.0));
+    ASSERT_TRUE(run(list, "acEditar"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=1", "GlosaId=2", "RadicaId=9"}));
+    EXPECT_EQ(ids(list), (QList<int>{1, 2, 30}));
+    at(list, 2);
+    EXPECT_EQ(datos(list)->FieldByName("ValorGlosa")->AsFloat(), 777.0);
+
+    focusCell(grid(list), 0);
+    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("2", 1, 0.0));
+    ASSERT_TRUE(run(list, "acAnular"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=2", "GlosaId=1", "RadicaId=9"}));
+    EXPECT_EQ(ids(list), (QList<int>{2, 30}));
+}
+
+TEST_F(RegisterTest, ImportedObjectionsAreAppendedAndTheNoveltiesFormOpensStacked)
+{
+    TfrmBase* list = openList({{.glosaId = 1}});
+    ASSERT_TRUE(list);
+    picklists::scriptResults("TfrmClaimObjectionsCarg",
+                             {picklists::ResultLine::table("Glosas", {"GlosaId:I", "Estado:S2", "AnexosId:I"},
+                                                           {{40, "AC", 0}, {41, "AC", 2}})});
+    ASSERT_TRUE(run(list, "acCargue"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsCarg").size(), 1);
+    EXPECT_TRUE(programsAsked().contains("CLAIMOBJECTIONS.BPL"));
+    EXPECT_EQ(ids(list), (QList<int>{1, 40, 41}));
+    at(list, 41);
+    EXPECT_EQ(datos(list)->FieldByName("NroAnexos")->AsInteger(), 1);
+
+    // The novelties form: a saved novelty replaces the row, nothing saved leaves it.
+    focusCell(grid(list), 0);
+    picklists::scriptResults("TfrmClaimObjectionsGlos",
+                             {picklists::ResultLine::value("Operacion=1"),
+                              picklists::ResultLine::table("Glosa", {"GlosaId:I", "SaldoGlosa:C"}, {{1, 12.5}})});
+    ASSERT_TRUE(run(list, "acDetalle"));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").last(), QStringList{"GlosaId=1"});
+    at(list, 1);
+    EXPECT_EQ(datos(list)->FieldByName("SaldoGlosa")->AsFloat(), 12.5);
+}
+
+TEST_F(RegisterTest, AttachmentsShowAsCardsHideAfterAScrollAndOpenFromTemp)
+{
+    ManualClock clock(naive::dateTime(2024, 5, 10, 9, 0));
+    ScopedClock scoped(clock);
+    TfrmBase* list = openList({{.glosaId = 5, .anexosId = 2}, {.glosaId = 6}});
+    ASSERT_TRUE(list);
+    AttachmentCards* panel = cards(list);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isHidden());
+
+    // A failing call still shows the page (empty).
+    server.on(QStringLiteral("THospital.getAdjuntosGlosa"), StandInReply::exception(QStringLiteral("sin conexión")));
+    dblClickCell(grid(list), 0, "tvDatosNroAnexos");
+    EXPECT_EQ(lastParams("THospital.getAdjuntosGlosa"), QStringList{"GlosaId=5"});
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->tvArchivos->NoDataText, QStringLiteral("<No hay archivos para mostrar>"));
+
+    reply("THospital.getAdjuntosGlosa", Reply().table("result", {"ArchivoId:I", "ItemId:I", "NombreArc", "Tamano:I"},
+                                                      {{8, 1, "informe.pdf", 1199999}, {8, 2, "acta", 1200000}}));
+    dblClickCell(grid(list), 0, "tvDatosNroAnexos");
+    ASSERT_EQ(panel->tvArchivos->model()->rowCount(), 2);
+    EXPECT_EQ(panel->tvArchivos->cardLines(0), QStringList{"informe.pdf (1172 KB)"});
+    EXPECT_EQ(panel->tvArchivos->cardLines(1), QStringList{"acta (1 MB)"});
+
+    // A card's double click downloads into Temp and opens the file.
+    StandInReply file = StandInReply::object(Reply().value("files", 1));
+    file.files[QStringLiteral("Archivo")] = QByteArray("%PDF-1.4 glosa");
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), file);
+    panel->dataSet()->First();
+    panel->tvArchivos->OnDblClick();
+    EXPECT_EQ(lastParams("TConsole.getArchivoAdjunto"), (QStringList{"ArchivoId=8", "ItemId=1"}));
+    const QString written = GetTempDirectory() + QStringLiteral("informe.pdf");
+    EXPECT_EQ(desktop.opened, QStringList{written});
+    QFile f(written);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 glosa"));
+
+    // Moving to another row, then one tick of the timer, hides the page.
+    focusCell(grid(list), 1);
+    EXPECT_FALSE(panel->isHidden());
+    clock.advanceMs(1000);
+    fd::processEvents();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(RegisterTest, AStoredNameNeverLeavesTempAndAScriptIsNotRun)
+{
+    TfrmBase* list = openList({{.glosaId = 5, .anexosId = 2}});
+    ASSERT_TRUE(list);
+    reply("THospital.getAdjuntosGlosa", Reply().table("result", {"ArchivoId:I", "ItemId:I", "NombreArc", "Tamano:I"},
+                                                      {{8, 1, "../../x.sh", 10}}));
+    StandInReply file = StandInReply::object(Reply().value("files", 1));
+    file.files[QStringLiteral("Archivo")] = QByteArray("#!/bin/sh\n");
+    server.on(QStringLiteral("TConsole.getArchivoAdjunto"), file);
+    dblClickCell(grid(list), 0, "tvDatosNroAnexos");
+    cards(list)->tvArchivos->OnDblClick();
+    const QString written = GetTempDirectory() + QStringLiteral("x.sh");
+    EXPECT_TRUE(QFile::exists(written));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(desktop.revealed, QStringList{written});
+}
+
+TEST_F(RegisterTest, AnUploadSendsTheFileWholeAndMarksTheRow)
+{
+    TfrmBase* list = openList({{.glosaId = 5}});
+    ASSERT_TRUE(list);
+    const QString path = folder.filePath(QStringLiteral("soporte.pdf"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("%PDF-1.4 \x00\x01 soporte", 20));
+    }
+    StandInReply stored = StandInReply::object(Reply().value("result", "OK"));
+    stored.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("THospital.GuardarAnexoGlosa"), stored);
+    reply("THospital.getAdjuntosGlosa", Reply().table("result", {"ArchivoId:I", "ItemId:I", "NombreArc", "Tamano:I"},
+                                                      {{8, 1, "soporte.pdf", 20}}));
+    focusCell(grid(list), 0);
+    messages.answerFile(path);
+    ASSERT_TRUE(run(list, "acAdjuntar"));
+    EXPECT_EQ(messages.entries().back().text, QStringLiteral("Adjuntar Archivo"));
+    const QList<StandInRequest> sent = calls("THospital.GuardarAnexoGlosa");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().paramLines(), (QStringList{"GlosaId=5", "Nombre=soporte.pdf"}));
+    ASSERT_EQ(sent.first().uploads.size(), 1);
+    EXPECT_EQ(sent.first().uploads.first().first, QStringLiteral("Archivo"));
+    EXPECT_EQ(sent.first().uploads.first().second, QByteArray("%PDF-1.4 \x00\x01 soporte", 20));
+    EXPECT_EQ(datos(list)->FieldByName("NroAnexos")->AsInteger(), 1);
+    EXPECT_FALSE(cards(list)->isHidden());
+    EXPECT_EQ(cards(list)->tvArchivos->cardLines(0), QStringList{"soporte.pdf (0 KB)"});
+
+    // Cancelling the dialog sends nothing.
+    messages.answerFile(QString());
+    run(list, "acAdjuntar");
+    EXPECT_EQ(calls("THospital.GuardarAnexoGlosa").size(), 1);
+}
+
+TEST_F(RegisterTest, AVoucherCellOpensTheVoucherStackedAndTheNovelties)
+{
+    TfrmBase* list = openList({{.glosaId = 5, .documentoGls = 77, .documentoGlsC = 12}, {.glosaId = 6}});
+    ASSERT_TRUE(list);
+    dblClickCell(grid(list), 0, "tvDatosNroDocControl");
+    EXPECT_TRUE(programsAsked().contains("AccountingVouchers.BPL"));
+    EXPECT_EQ(picklists::openings("TfrmAccountingVouchersDocm").last(), (QStringList{"TipoDocId=CG", "Documento=77"}));
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").size(), 1);
+    ASSERT_TRUE(shell->last("TfrmAccountingVouchersDocm"));
+    EXPECT_TRUE(shell->last("TfrmAccountingVouchersDocm")->sameForm);
+
+    dblClickCell(grid(list), 0, "tvDatosNroDocCierre");
+    EXPECT_EQ(picklists::openings("TfrmAccountingVouchersDocm").last(), (QStringList{"TipoDocId=CC", "Documento=12"}));
+
+    // A row without a voucher opens only the novelties.
+    dblClickCell(grid(list), 1, "tvDatosNroDocControl");
+    EXPECT_EQ(picklists::openings("TfrmAccountingVouchersDocm").size(), 2);
+    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").size(), 3);
+
+    ASSERT_TRUE(run(list, "acExcel"));
+    EXPECT_TRUE(QFile::exists(GetTempDirectory() + QStringLiteral("Glosas_1.xlsx")));
+}
+
+} // namespace
+} // namespace objections
