@@ -1,5 +1,7 @@
 #include "health/claimobjections/dmClaimObjectionsUnt.h"
 
+#include "health/claimobjections/ObjectionRows.h"
+
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/attachments/AttachmentCards.h"
@@ -41,29 +43,6 @@ QList<DataSetSpec> tables()
     };
 }
 
-qint64 numero(const TClientDataSet& ds, const QString& AField)
-{
-    const TField* f = ds.FindField(AField);
-    return f && !f->IsNull() ? f->AsLargeInt() : 0;
-}
-
-QString texto(const TClientDataSet& ds, const QString& AField)
-{
-    const TField* f = ds.FindField(AField);
-    return f ? f->AsString() : QString();
-}
-
-// ATarget := ATipo + "-" + ANumero when the dataset has the number and it is > 0.
-void documento(TClientDataSet& ds, const QString& ATarget, const QString& ATipo, const QString& ANumero)
-{
-    TField* target = ds.FindField(ATarget);
-    if (!target || !ds.FindField(ANumero))
-        return;
-    const qint64 n = numero(ds, ANumero);
-    if (n > 0)
-        target->SetAsString(texto(ds, ATipo) + QLatin1Char('-') + QString::number(n));
-}
-
 } // namespace
 
 TdmClaimObjections::TdmClaimObjections(QObject* AOwner) : ModuleData(AOwner, tables())
@@ -85,21 +64,17 @@ TdmClaimObjections::TdmClaimObjections(QObject* AOwner) : ModuleData(AOwner, tab
 
 void TdmClaimObjections::tbDatosBeforePost(TClientDataSet& DataSet)
 {
-    if (TField* anexos = DataSet.FindField(QStringLiteral("NroAnexos")); anexos && numero(DataSet, QStringLiteral("AnexosId")) > 0)
-        anexos->SetAsInteger(1);
-    documento(DataSet, QStringLiteral("NroDocControl"), QStringLiteral("TipoDocGls"), QStringLiteral("DocumentoGls"));
-    documento(DataSet, QStringLiteral("NroDocCierre"), QStringLiteral("TipoDocGlsC"), QStringLiteral("DocumentoGlsC"));
+    ObjectionRows::listRow(DataSet);
 }
 
 void TdmClaimObjections::tbDetalleBeforePost(TClientDataSet& DataSet)
 {
-    documento(DataSet, QStringLiteral("NotaCredito"), QStringLiteral("TipoDocId"), QStringLiteral("Documento"));
-    documento(DataSet, QStringLiteral("NroDocControl"), QStringLiteral("TipoDocGls"), QStringLiteral("DocumentoGls"));
+    ObjectionRows::noveltyRow(DataSet);
 }
 
 void TdmClaimObjections::tbGlosaBeforePost(TClientDataSet& DataSet)
 {
-    documento(DataSet, QStringLiteral("NroFactura"), QStringLiteral("TipoDocId"), QStringLiteral("Documento"));
+    ObjectionRows::objectionRow(DataSet);
 }
 
 void TdmClaimObjections::tbArchivoBeforePost(TClientDataSet& DataSet)

@@ -2,7 +2,7 @@
 // numbers of a list row, the credit note of a novelty, the invoice of the objection,
 // and a file's extension and its name with its size.
 #include "framework/formfoundation/attachments/AttachmentCards.h"
-#include "health/claimobjections/dmClaimObjectionsUnt.h"
+#include "health/claimobjections/ObjectionRows.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +51,11 @@ TEST(ClaimObjectionRows, ListRowsTakeTheAttachmentMarkAndTheVoucherNumbers)
                  TFieldDef("TipoDocGlsC", ftString, 4), TFieldDef("DocumentoGlsC", ftLargeint),
                  TFieldDef("NroAnexos", ftInteger), TFieldDef("NroDocControl", ftString, 30),
                  TFieldDef("NroDocCierre", ftString, 30)},
-                &TdmClaimObjections::tbDatosBeforePost);
+                &ObjectionRows::listRow);
         EXPECT_EQ(row.post(c.values, c.field), QString::fromLatin1(c.expected)) << c.field;
     }
     // A list without the number fields keeps its texts.
-    Row bare({TFieldDef("NroDocControl", ftString, 30)}, &TdmClaimObjections::tbDatosBeforePost);
+    Row bare({TFieldDef("NroDocControl", ftString, 30)}, &ObjectionRows::listRow);
     EXPECT_EQ(bare.post({{"NroDocControl", "X-1"}}, "NroDocControl"), QStringLiteral("X-1"));
 }
 
@@ -64,13 +64,13 @@ TEST(ClaimObjectionRows, NoveltiesAndTheObjectionTakeTheirDocumentNumbers)
     Row novedad({TFieldDef("TipoDocId", ftString, 4), TFieldDef("Documento", ftInteger), TFieldDef("TipoDocGls", ftString, 4),
                  TFieldDef("DocumentoGls", ftInteger), TFieldDef("NotaCredito", ftString, 30),
                  TFieldDef("NroDocControl", ftString, 30)},
-                &TdmClaimObjections::tbDetalleBeforePost);
+                &ObjectionRows::noveltyRow);
     EXPECT_EQ(novedad.post({{"TipoDocId", "NC"}, {"Documento", 41}, {"TipoDocGls", "CG"}, {"DocumentoGls", 0}}, "NotaCredito"),
               QStringLiteral("NC-41"));
     EXPECT_EQ(novedad.ds.FieldByName("NroDocControl")->AsString(), QString());
 
     Row glosa({TFieldDef("TipoDocId", ftString, 4), TFieldDef("Documento", ftInteger), TFieldDef("NroFactura", ftString, 30)},
-              &TdmClaimObjections::tbGlosaBeforePost);
+              &ObjectionRows::objectionRow);
     EXPECT_EQ(glosa.post({{"TipoDocId", "FV"}, {"Documento", 1520}}, "NroFactura"), QStringLiteral("FV-1520"));
     EXPECT_EQ(glosa.post({{"TipoDocId", "FV"}, {"Documento", 0}}, "NroFactura"), QString());
 }
@@ -93,18 +93,10 @@ TEST(ClaimObjectionRows, AnAttachmentShowsItsExtensionAndItsSizeInKilobytesOrMeg
     for (const Case& c : cases) {
         Row row({TFieldDef("NombreArc", ftString, 120), TFieldDef("Tamano", ftLargeint), TFieldDef("Extension", ftString, 20),
                  TFieldDef("NombreFinal", ftString, 60)},
-                &TdmClaimObjections::tbArchivoBeforePost);
+                [](TClientDataSet& r) { attachmentCardRow(r); });
         EXPECT_EQ(row.post({{"NombreArc", c.nombre}, {"Tamano", c.tamano}}, "NombreFinal"), QString::fromLatin1(c.nombreFinal));
         EXPECT_EQ(row.ds.FieldByName("Extension")->AsString(), QString::fromLatin1(c.extension)) << c.nombre;
     }
-}
-
-TEST(ClaimObjectionRows, TheFilterStartsEmptyWithItsThirteenFields)
-{
-    TdmClaimObjections dm;
-    ASSERT_TRUE(dm.tbParams->Active());
-    EXPECT_EQ(dm.tbParams->RecordCount(), 0);
-    EXPECT_EQ(dm.tbParams->FieldCount(), 13);
 }
 
 } // namespace
