@@ -1,5 +1,6 @@
 #include "health/formengine/ClinicalDataModule.h"
 
+#include "framework/formfoundation/attachments/AttachmentCards.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -51,9 +52,6 @@ void setInt(TClientDataSet& ds, const QString& name, int value)
 }
 
 bool has(TClientDataSet& ds, const QString& name) { return ds.FindField(name) != nullptr; }
-
-// Whole units rounded to the nearest, halves to even.
-int roundHalfEven(double v) { return int(std::nearbyint(v)); }
 
 // "%dd  %dh  %dm": the whole days, hours and minutes of a stay, from the exact
 // difference (a stay of exactly eight hours reads 8h 0m, not 7h 59m).
@@ -242,19 +240,13 @@ void ClinicalDataModule::computeAttachmentRow(TClientDataSet& ds) const
 
 void ClinicalDataModule::attachmentRow(TClientDataSet& ds, const ClinicalModuleTexts& texts)
 {
-    if (has(ds, QStringLiteral("Extension"))) {
-        const QString name = textOf(ds, QStringLiteral("NombreArc"));
-        const int slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        const QString ext = dot > slash ? name.mid(dot + 1) : QString();
-        setText(ds, QStringLiteral("Extension"), ext.isEmpty() ? QStringLiteral("def") : ext);
-    }
+    if (has(ds, QStringLiteral("Extension")))
+        setText(ds, QStringLiteral("Extension"), attachmentExtension(textOf(ds, QStringLiteral("NombreArc"))));
     const bool withName = texts.attachmentText == ClinicalModuleTexts::AttachmentText::NameWithSize;
     const QString target = withName ? QStringLiteral("NombreCalc") : QStringLiteral("TamanoCalc");
     if (has(ds, target)) {
         const double bytes = numberOf(ds, QStringLiteral("Tamano"));
-        const QString size = bytes >= 1200000.0 ? QStringLiteral(" (%1 MB)").arg(roundHalfEven(bytes / 1024.0 / 1024.0))
-                                                : QStringLiteral(" (%1 KB)").arg(roundHalfEven(bytes / 1024.0));
+        const QString size = attachmentSizeText(bytes);
         setText(ds, target, withName ? textOf(ds, QStringLiteral("NombreArc")) + size : size);
     }
 }
