@@ -69,15 +69,7 @@ TdmDiagnosisCatalog* TfrmDiagnosisCatalogView::dm() const
 void TfrmDiagnosisCatalogView::createActions()
 {
     using FormHelpers::addAction;
-    acBuscar = addAction(*acManager, this, QStringLiteral("acBuscar"), QStringLiteral("Buscar"), QStringLiteral("find"));
-    acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    acBuscar->setExecuteHandler([this](Action&) { acBuscarExecute(); });
-    acBuscar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
-    // Buscar leads the bar.
-    const QList<QAction*> bar = tbMenu->actions();
-    tbMenu->insertAction(bar.isEmpty() ? nullptr : bar.first(), acBuscar);
-    if (auto* bt = tbMenu->widgetForAction(acBuscar))
-        bt->setObjectName(QStringLiteral("btBuscar"));
+    acBuscar = addSearchAction([this] { acBuscarExecute(); });
 
     acBloquear = addAction(*acManager, this, QStringLiteral("acBloquear"), QStringLiteral("Bloquear"), QStringLiteral("Lock"));
     acBloquear->setExecuteHandler([this](Action&) { acBloquearExecute(); });

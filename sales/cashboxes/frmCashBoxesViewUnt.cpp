@@ -71,15 +71,7 @@ TdmCashBoxes* TfrmCashBoxesView::dm() const
 void TfrmCashBoxesView::createActions()
 {
     using FormHelpers::addAction;
-    acBuscar = addAction(*acManager, this, QStringLiteral("acBuscar"), QStringLiteral("Buscar"), QStringLiteral("find"));
-    acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    acBuscar->setToolTip(QStringLiteral("Buscar Cajas"));
-    acBuscar->setExecuteHandler([this](Action&) { acBuscarExecute(); });
-    acBuscar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
-    const QList<QAction*> bar = tbMenu->actions();
-    tbMenu->insertAction(bar.isEmpty() ? nullptr : bar.first(), acBuscar);
-    if (auto* bt = tbMenu->widgetForAction(acBuscar))
-        bt->setObjectName(QStringLiteral("btBuscar"));
+    acBuscar = addSearchAction([this] { acBuscarExecute(); }, QStringLiteral("Buscar Cajas"));
 
     acDetalle = addAction(*acManager, this, QStringLiteral("acDetalle"), QStringLiteral("Ver Movimiento"),
                           QStringLiteral("detail"));
@@ -153,12 +145,8 @@ void TfrmCashBoxesView::acCerrarCajaExecute()
         return;
     StringList lines;
     lines.add(QStringLiteral("CajaId=") + rowValue(QStringLiteral("CajaId")));
-    TfrmBase* form = CreateNewForm(kCashBoxesLibrary, QStringLiteral("TfrmCashBoxesACja"), &lines,
-                                   [this](QObject* sender, StringList& results) { CerrarFinish(sender, results); }, this);
-    if (!form)
-        return;
-    form->showModal();
-    form->Free();
+    FormHelpers::showModalForm(*this, kCashBoxesLibrary, QStringLiteral("TfrmCashBoxesACja"), lines,
+                               [this](StringList& results) { CerrarFinish(this, results); });
 }
 
 void TfrmCashBoxesView::acImprimirExecute()
@@ -167,11 +155,7 @@ void TfrmCashBoxesView::acImprimirExecute()
         return;
     StringList lines;
     lines.add(QStringLiteral("CajaId=") + rowValue(QStringLiteral("CajaId")));
-    TfrmBase* form = CreateNewForm(kCashBoxesLibrary, QStringLiteral("TfrmCashBoxesICja"), &lines, nullptr, this);
-    if (!form)
-        return;
-    form->showModal();
-    form->Free();
+    FormHelpers::showModalForm(*this, kCashBoxesLibrary, QStringLiteral("TfrmCashBoxesICja"), lines);
 }
 
 void TfrmCashBoxesView::CerrarFinish(QObject*, StringList& AResults)

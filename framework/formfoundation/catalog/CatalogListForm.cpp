@@ -657,6 +657,21 @@ QToolButton* CatalogListForm::addBarButton(QAction* AAction, const QString& ABut
     return bt;
 }
 
+Action* CatalogListForm::addSearchAction(std::function<void()> ARun, const QString& AHint)
+{
+    Action* a = makeAction(QStringLiteral("acBuscar"), QStringLiteral("Buscar"), QStringLiteral("find"), 0);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    if (!AHint.isEmpty())
+        a->setToolTip(AHint);
+    a->setExecuteHandler([run = std::move(ARun)](Action&) { run(); });
+    a->setUpdateHandler([](Action& self) { self.setEnabled(self.hasExecuteHandler()); });
+    const QList<QAction*> bar = tbMenu->actions();
+    tbMenu->insertAction(bar.isEmpty() ? nullptr : bar.first(), a);
+    if (auto* bt = tbMenu->widgetForAction(a))
+        bt->setObjectName(QStringLiteral("btBuscar"));
+    return a;
+}
+
 // ---------------------------------------------------------------- table check
 
 SpecProblems validateSpec(const CatalogListSpec& ASpec)

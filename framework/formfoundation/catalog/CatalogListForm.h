@@ -225,6 +225,9 @@ public:
     // before "Herramientas" (after a separator when it starts a group); a menu button
     // opening at once when the action carries a menu.
     QToolButton* addBarButton(QAction* AAction, const QString& AButtonName, bool ANewGroup = true);
+    // "Buscar" (acBuscar, Ctrl+B, "find") leading the bar (btBuscar), running ARun: the
+    // search dialog of a list whose rows the server filters.
+    Action* addSearchAction(std::function<void()> ARun, const QString& AHint = QString());
     // The library the editor is created from (the table's, or its rule's program).
     QString editorLibrary() const;
 

@@ -9,6 +9,9 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "shell/program/ModuleLoaderUnt.h"
+
+#include <QFileInfo>
 
 namespace cashboxes {
 namespace {
@@ -201,6 +204,29 @@ TEST_F(CashBoxesListTest, WithoutTheRunRightTheMovementsAreRefused)
     messages.clear();
     run(list, "acDetalle");
     EXPECT_EQ(messages.texts(), QStringList{TfrmBase::refusedRunMessage()});
+}
+
+TEST_F(CashBoxesListTest, ClosingABoxFromTheListReplacesItsRow)
+{
+    reply("TContable.getArqueoCajaDef", Reply().table("result", kArqueoCols, {{"TARJETA", 0, QVariant(), 35000, 2, 1}}));
+    reply("TContable.ActualizarArqueoCaja", Reply().table("result", kCajaCols, {caja(12, "CE", 35000)}));
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusBox(list, 12);
+    onModal("TfrmCashBoxesACja", [](TfrmBase& f) { fd::clickButton(&f, "btAceptar"); });
+    ASSERT_TRUE(run(list, "acCerrarCaja"));
+    EXPECT_EQ(params("TfrmCashBoxesACja"), QStringList{"CajaId=12"});
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+    ASSERT_TRUE(list->tbDatos()->Locate("CajaId", 12));
+    EXPECT_EQ(list->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
+    EXPECT_EQ(list->tbDatos()->FieldByName("MontoArq")->AsCurrency(), Currency::fromInt(35000));
+}
+
+TEST_F(CashBoxesListTest, TheHealthVariantsProgramCodeLoadsThisModule)
+{
+    const std::optional<QString> file = ModuleLoader::findModule(folder.filePath("Modules"), "CASHBOXESHSP");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(QFileInfo(*file).fileName(), QStringLiteral("CashBoxes.bpl"));
 }
 
 } // namespace
