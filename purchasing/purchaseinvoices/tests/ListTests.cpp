@@ -1,0 +1,270 @@
+// The purchase documents list: the scope a menu item chooses, the first load, what the
+// rows show, the close / reopen button by scope and state, delete and revive, the
+// support documents' steps with the tax authority, duplicate, new and the forms the
+// actions open with their lines.
+#include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
+
+#include <QMenu>
+
+namespace pitest {
+namespace {
+
+class PurchaseList : public PurchaseFixture {};
+
+TEST_F(PurchaseList, TheMenuItemChoosesTheScopeItsPermissionKeyAndCaption)
+{
+    const struct {
+        const char* origen;   // nullptr: no OrigenId line
+        const char* alcance;
+        const char* program;
+        const char* caption;
+        const char* total;
+    } cases[] = {
+        {nullptr, "FC", "PURCHASEINVOICES.BPL", "Factura de Compra", "Total Factura"},
+        {"XYZ", "FC", "PURCHASEINVOICES.BPL", "Factura de Compra", "Total Factura"},
+        {"remisionent", "RE", "PURCHASEINVOICESREN", "Remisión de Entrada", "Total Remisión"},
+        {"DEVOLUCION", "DC", "PURCHASEINVOICESDEV", "Devolución en Compra", "Total Devolución"},
+        {"DevRemisionEnt", "DE", "PURCHASEINVOICESDRE", "Devolución de Remisión de Entrada", "Total Devolución de Remisión"},
+        {"ORDENCOMPRA", "OC", "PURCHASEINVOICESOC", "Orden de Compra", "Total Orden"},
+    };
+    replyList({doc()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.origen ? c.origen : "(none)");
+        const qsizetype before = calls(QStringLiteral("TInventar.getFacturasCompra")).size();
+        TfrmBase* list = openList(c.origen ? QString::fromUtf8(c.origen) : QString());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(programsAsked().contains(QLatin1String(c.program))) << s(programsAsked().join(','));
+        EXPECT_EQ(grid(list)->columnByName(QStringLiteral("tvDatosTotalFacMon"))->Caption(), QString::fromUtf8(c.total));
+        const QList<StandInRequest> loads = calls(QStringLiteral("TInventar.getFacturasCompra"));
+        ASSERT_EQ(loads.size(), before + 1);
+        EXPECT_EQ(loads.last().paramNames(), (QStringList{"Alcance", "Params"}));
+        EXPECT_EQ(loads.last().param(QStringLiteral("Alcance")), QLatin1String(c.alcance));
+        EXPECT_EQ(loads.last().param(QStringLiteral("Params")),
+                  R"({"table":[["FechaIni",9,0],["FechaFin",9,0],["TipoDocId",1,4],["TerceroId",3,0],["Estado",1,2],)"
+                  R"(["Documento",3,0],["DocFinal",3,0],["Alcance",1,2],["AmbienteId",1,3],["Descripcion",1,250],)"
+                  R"(["Descuento",7,0]],"data":[]})");
+        list->close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(PurchaseList, RowsGetTheirAttachmentMarkAndTaxTotalAndTheSupportEntriesNeedModule13)
+{
+    replyList({doc({{"AnexosId", 7}}), doc({{"Documento", 16}, {"AnexosId", 0}}), doc({{"Documento", 17}, {"AnexosId", -1}})});
+    TfrmBase* list = openList();
+    EXPECT_EQ(column(list, QStringLiteral("IndAnexo")), (QStringList{"1", "0", "0"}));
+    EXPECT_EQ(docs(list)->FieldByName(QStringLiteral("TotalIvaCon"))->AsCurrency(), Currency::fromInt(270));
+    EXPECT_FALSE(action(list, QStringLiteral("acImportarFE"))->isVisible());
+    EXPECT_FALSE(fd::find<QMenu>(list, QStringLiteral("mnSoporte"))->menuAction()->isVisible());
+    EXPECT_FALSE(grid(list)->columnByName(QStringLiteral("tvDatosResponse"))->Visible());
+
+    withModule13();
+    TfrmBase* second = openList();
+    EXPECT_TRUE(action(second, QStringLiteral("acImportarFE"))->isVisible());
+    EXPECT_TRUE(fd::find<QMenu>(second, QStringLiteral("mnSoporte"))->menuAction()->isVisible());
+    EXPECT_TRUE(grid(second)->columnByName(QStringLiteral("tvDatosResponse"))->Visible());
+}
+
+TEST_F(PurchaseList, TheCloseButtonFollowsTheScopeAndTheRowsState)
+{
+    replyList({doc({{"TipoDocId", "RE1"}, {"Estado", "CE"}, {"Alcance", "RE"}}),
+               doc({{"TipoDocId", "RE1"}, {"Documento", 16}, {"Alcance", "RE"}})});
+    TfrmBase* remisiones = openList(QStringLiteral("REMISIONENT"));
+    const auto toggle = [](TfrmBase* list) { return action(list, QStringLiteral("acContabilizar")); };
+    select(remisiones, {1});
+    EXPECT_EQ(toggle(remisiones)->text(), "Cerrar Remisión");
+    EXPECT_EQ(toggle(remisiones)->shortcut().toString(), "F2");
+    select(remisiones, {0});
+    EXPECT_EQ(toggle(remisiones)->text(), "Abrir Remisión");
+    EXPECT_EQ(toggle(remisiones)->shortcut().toString(), "F3");
+    EXPECT_TRUE(toggle(remisiones)->isEnabled());
+    reply(QStringLiteral("TInventar.AbrirRemEntrada"),
+          Reply().table(QStringLiteral("result"), kDocsCols,
+                        {doc({{"TipoDocId", "RE1"}, {"Alcance", "RE"}, {"Descripcion", "REABIERTA"}})}));
+    ASSERT_TRUE(run(remisiones, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.AbrirRemEntrada")), (QStringList{"TipoDocId=RE1", "Documento=15"}));
+    EXPECT_EQ(column(remisiones, QStringLiteral("Estado")), (QStringList{"AC", "AC"}));
+    EXPECT_EQ(column(remisiones, QStringLiteral("Descripcion")).value(0), "REABIERTA");
+    EXPECT_EQ(toggle(remisiones)->text(), "Cerrar Remisión");
+
+    // Invoices close through the payment form, with the key and "Operacion=1".
+    replyList({doc(), doc({{"Documento", 16}, {"Estado", "CE"}})});
+    TfrmBase* facturas = openList();
+    select(facturas, {0});
+    EXPECT_EQ(toggle(facturas)->text(), "Cerrar Factura");
+    ASSERT_TRUE(run(facturas, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesPago")), (QStringList{"TipoDocId=FC1", "Documento=15", "Operacion=1"}));
+    select(facturas, {1});
+    EXPECT_EQ(toggle(facturas)->text(), "Abrir Factura");
+}
+
+TEST_F(PurchaseList, WithoutTheCloseOrReopenRightTheButtonStaysOffForThatState)
+{
+    // Each scope asks its own program's rights once: one scope per set of rights.
+    const struct {
+        const char* origen;
+        const char* rights;
+        bool onOpen, onClosed;
+    } cases[] = {{"DEVOLUCION", "RUN=S,MOD=S,CON=S", true, false}, {"ORDENCOMPRA", "RUN=S,MOD=S,DES=S", false, true}};
+    replyList({doc(), doc({{"Documento", 16}, {"Estado", "CE"}})});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.origen);
+        permisos(QLatin1String(c.rights));
+        TfrmBase* list = openList(QLatin1String(c.origen));
+        select(list, {0});
+        EXPECT_EQ(action(list, QStringLiteral("acContabilizar"))->isEnabled(), c.onOpen);
+        select(list, {1});
+        EXPECT_EQ(action(list, QStringLiteral("acContabilizar"))->isEnabled(), c.onClosed);
+    }
+}
+
+TEST_F(PurchaseList, DeleteAndTheSupportStepsFollowTheRowsStateAndAnswer)
+{
+    withModule13();
+    replyList({doc(), doc({{"Estado", "AN"}}), doc({{"Estado", "CE"}, {"TipoFactId", 4}}),
+               doc({{"Estado", "CE"}, {"TipoFactId", 4}, {"Response", "200"}}),
+               doc({{"Estado", "CE"}, {"TipoFactId", 4}, {"Response", "150"}}),
+               doc({{"Estado", "CE"}, {"TipoFactId", 4}, {"Response", "7200002"}})});
+    TfrmBase* list = openList();
+    const struct {
+        int row;
+        bool eliminar, presentar, verificar, desAnular;
+    } cases[] = {{0, true, false, false, false}, {1, true, false, false, true}, {2, false, true, false, false},
+                 {3, false, false, true, false}, {4, false, false, true, false}, {5, false, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        select(list, {c.row});
+        EXPECT_EQ(action(list, QStringLiteral("acEliminar"))->isEnabled(), c.eliminar);
+        EXPECT_EQ(action(list, QStringLiteral("acPresentar"))->isEnabled(), c.presentar);
+        EXPECT_EQ(action(list, QStringLiteral("acVerificarDIAN"))->isEnabled(), c.verificar);
+        EXPECT_EQ(action(list, QStringLiteral("acDesAnular"))->isVisible(), c.desAnular);
+    }
+}
+
+TEST_F(PurchaseList, SupportStepsSendTheSelectionAndApplyTheReplyByKey)
+{
+    withModule13();
+    replyList({doc({{"TipoDocId", "DS1"}, {"Documento", 6}, {"Estado", "AC"}}),
+               doc({{"TipoDocId", "DS1"}, {"Documento", 7}, {"Estado", "CE"}, {"TipoFactId", 4}}),
+               doc({{"TipoDocId", "DS1"}, {"Documento", 8}, {"Estado", "CE"}, {"TipoFactId", 4}})});
+    TfrmBase* list = openList();
+    select(list, {1, 0});
+    ASSERT_TRUE(run(list, QStringLiteral("acPresentar")));
+    EXPECT_EQ(messages.lastText(), "Verifique que todos los documentos seleccionados tengan el mismo estado");
+    EXPECT_TRUE(calls(QStringLiteral("TContable.PresentarDocumentosDIAN")).isEmpty());
+
+    reply(QStringLiteral("TContable.PresentarDocumentosDIAN"),
+          Reply()
+              .table(QStringLiteral("result"), kDocsCols,
+                     {doc({{"TipoDocId", "DS1"}, {"Documento", 8}, {"Estado", "CE"}, {"TipoFactId", 4}, {"Response", "200"}}),
+                      doc({{"TipoDocId", "DS1"}, {"Documento", 7}, {"Estado", "CE"}, {"TipoFactId", 4}, {"Response", "100"}})})
+              .value(QStringLiteral("Error"), "X"));
+    select(list, {1, 2});
+    ASSERT_TRUE(run(list, QStringLiteral("acPresentar")));
+    EXPECT_EQ(calls(QStringLiteral("TContable.PresentarDocumentosDIAN")).value(0).param(QStringLiteral("Documentos")),
+              R"({"table":[["TipoDocId",1,4],["Documento",3,0]],"data":[["DS1",7],["DS1",8]]})");
+    EXPECT_EQ(column(list, QStringLiteral("Response")), (QStringList{"", "100", "200"}));
+    EXPECT_EQ(text(list, QStringLiteral("tbFacturas"), QStringLiteral("Documento")), "7");
+    EXPECT_EQ(messages.lastText(), "X");
+}
+
+TEST_F(PurchaseList, ReviveAndDeleteAskFirstDuplicateAppends)
+{
+    replyList({doc({{"Estado", "AN"}}), doc({{"Documento", 16}})});
+    TfrmBase* list = openList();
+    select(list, {0});
+    const QString revive = "El documento FC1-15 será \"Revivido\". Confirma reversar la anulación del documento FC1-15?";
+    const QString erase = "El documento FC1-15 será eliminado definitivamente. Confirma eliminar el documento FC1-15?";
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
+    EXPECT_EQ(messages.lastText(), revive);
+    EXPECT_EQ(messages.entries().back().defaultButton, mbNo);
+    messages.answerDialog(mrNo);
+    ASSERT_TRUE(run(list, QStringLiteral("acEliminar")));
+    EXPECT_EQ(messages.lastText(), erase);
+    EXPECT_EQ(messages.entries().back().defaultButton, mbNo);
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.DesAnularCompra")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("TContable.EliminarDocumento")).isEmpty());
+
+    reply(QStringLiteral("TInventar.DesAnularCompra"), Reply().table(QStringLiteral("result"), kDocsCols, {doc()}));
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acDesAnular")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.DesAnularCompra")), (QStringList{"TipoDocId=FC1", "Documento=15"}));
+    EXPECT_EQ(column(list, QStringLiteral("Estado")), (QStringList{"AC", "AC"}));
+
+    reply(QStringLiteral("TInventar.DuplicarFacturaCompra"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 40}})}));
+    ASSERT_TRUE(run(list, QStringLiteral("acCopiar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.DuplicarFacturaCompra")), (QStringList{"TipoDocId=FC1", "Documento=15"}));
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15", "16", "40"}));
+
+    reply(QStringLiteral("TContable.EliminarDocumento"), Reply().value(QStringLiteral("result"), "OK"));
+    select(list, {0});
+    messages.answerDialog(mrYes);
+    ASSERT_TRUE(run(list, QStringLiteral("acEliminar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.EliminarDocumento")), (QStringList{"TipoDocId=FC1", "Documento=15"}));
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"16", "40"}));
+}
+
+TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithItsLines)
+{
+    replyList({doc({{"Estado", "CE"}})});
+    TfrmBase* list = openList();
+    select(list, {0});
+    picklists::scriptResults(QStringLiteral("TfrmPurchaseInvoicesEdit"),
+                             {picklists::ResultLine::table(QStringLiteral("Factura"), kDocsCols, {doc({{"Documento", 77}})}),
+                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesEdit")),
+              (QStringList{"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"}));
+    EXPECT_EQ(column(list, QStringLiteral("Documento")), (QStringList{"15", "77"}));
+    const auto* window = request(QStringLiteral("TfrmPurchaseInvoicesFact"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->params, (QStringList{"OrigenId=", "TipoDocId=FC1", "Documento=77"}));
+    EXPECT_TRUE(window->sameForm);
+
+    // The forms of later work, with their lines.
+    picklists::script(QStringLiteral("TfrmPurchaseInvoicesEdit"), {});
+    select(list, {0});
+    const struct {
+        const char* action;
+        const char* form;
+        QStringList lines;
+    } cases[] = {
+        {"acEditar", "TfrmPurchaseInvoicesEdit", {"Alcance=FC", "Operacion=1", "TipoDocId=FC1", "Documento=15"}},
+        {"acPago", "TfrmPurchaseInvoicesPago", {"TipoDocId=FC1", "Documento=15"}},
+        {"acImprimir", "TfrmPurchaseInvoicesIFac", {"TipoDocId=FC1", "Documento=15", "Alcance=FC"}},
+        {"acRecepcion", "TfrmPurchaseInvoicesIFac", {"TipoDocId=FC1", "Documento=15", "Alcance=FC", "AlcanceImp=RT"}},
+        {"acEtiqueta", "TfrmPurchaseInvoicesIBar", {"TipoDocId=FC1", "Documento=15"}},
+        {"acNumero", "TfrmAccountingVouchersCNum", {"TipoDocId=FC1", "Documento=15"}},
+        {"acConsumo", "TfrmStockMovementsEdit", {"TipoDocId=FC1", "Documento=15", "Operacion=0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(run(list, QLatin1String(c.action)));
+        EXPECT_EQ(params(QLatin1String(c.form)), c.lines);
+    }
+}
+
+TEST_F(PurchaseList, TheDiscountNeedsItsRightAndRenumberingQueriesAgain)
+{
+    replyList({doc()});
+    permisos(QStringLiteral("RUN=S,MOD=S,NRO=S"));
+    TfrmBase* list = openList();
+    select(list, {0});
+    ASSERT_TRUE(run(list, QStringLiteral("acDescuento")));
+    EXPECT_EQ(request(QStringLiteral("TfrmPurchaseInvoicesDPrc")), nullptr);
+
+    // The renumbering form hands back no filter value: one blank filter row.
+    picklists::script(QStringLiteral("TfrmAccountingVouchersCNum"), {"Operacion=1"});
+    ASSERT_TRUE(run(list, QStringLiteral("acNumero")));
+    const QList<StandInRequest> loads = calls(QStringLiteral("TInventar.getFacturasCompra"));
+    ASSERT_EQ(loads.size(), 2);
+    const QList<QVariantMap> filter = fd::tableRows(loads.last().param(QStringLiteral("Params")));
+    ASSERT_EQ(filter.size(), 1);
+    EXPECT_TRUE(filter.first().value(QStringLiteral("TipoDocId")).toString().isEmpty());
+}
+
+} // namespace
+} // namespace pitest
