@@ -3,6 +3,9 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/StringList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +43,9 @@ AttachmentPanel::AttachmentPanel(const AttachmentSpec& ASpec, QWidget* AParent) 
     layout->addWidget(tvArchivo, 1);
 
     const auto rowRule = [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasRow()); };
+    const auto changeRule = [this](Action& a) {
+        a.setEnabled(a.hasExecuteHandler() && hasRow() && (!mayChange || mayChange()));
+    };
     if (!FSpec.addMethod.isEmpty()) {
         acAdjuntar = acManager->addAction(QStringLiteral("acAdjuntar"), QStringLiteral("Adjuntar Archivo"), this);
         acAdjuntar->setProperty("imageName", QStringLiteral("attach"));
@@ -55,11 +62,19 @@ AttachmentPanel::AttachmentPanel(const AttachmentSpec& ASpec, QWidget* AParent) 
     acAbrir->setExecuteHandler([this](Action&) { openFocused(); });
     acAbrir->setUpdateHandler(rowRule);
     tbArchivos->addActionButton(acAbrir)->setObjectName(QStringLiteral("btAbrir"));
+    if (!FSpec.describeClass.isEmpty()) {
+        acEditarArc = acManager->addAction(QStringLiteral("acEditarArc"), QStringLiteral("Modificar Descripción"), this);
+        acEditarArc->setProperty("imageName", QStringLiteral("edit"));
+        acEditarArc->setExecuteHandler([this](Action&) { describeFocused(); });
+        acEditarArc->setUpdateHandler(changeRule);
+        tbArchivos->addActionButton(acEditarArc)->setObjectName(QStringLiteral("btEditarArc"));
+    }
     if (!FSpec.deleteMethod.isEmpty()) {
+        tbArchivos->addSeparator();
         acEliminar = acManager->addAction(QStringLiteral("acEliminar"), QStringLiteral("Eliminar"), this);
         acEliminar->setProperty("imageName", QStringLiteral("delete"));
         acEliminar->setExecuteHandler([this](Action&) { removeFocused(); });
-        acEliminar->setUpdateHandler(rowRule);
+        acEliminar->setUpdateHandler(changeRule);
         tbArchivos->addActionButton(acEliminar)->setObjectName(QStringLiteral("btEliminar"));
     }
     tvArchivo->OnDblClick = [this] { openFocused(); };
@@ -167,6 +182,28 @@ bool AttachmentPanel::removeFocused()
     tbArchivo->Delete();
     acManager->updateNow();
     return true;
+}
+
+bool AttachmentPanel::describeFocused()
+{
+    if (FSpec.describeClass.isEmpty() || !FOpener || !hasRow())
+        return false;
+    StringList params;
+    params.add(QStringLiteral("ArchivoId=") + tbArchivo->FieldByName(QStringLiteral("ArchivoId"))->AsString());
+    params.add(QStringLiteral("ItemId=") + tbArchivo->FieldByName(QStringLiteral("ItemId"))->AsString());
+    bool applied = false;
+    QPointer<AttachmentPanel> self(this);
+    FormHelpers::showModalForm(*FOpener, FSpec.describeLibrary, FSpec.describeClass, params,
+                               [self, &applied](StringList& results) {
+                                   if (!self || results.count() == 0)
+                                       return;
+                                   TfrmBase::UpdateRecordEdit(self->tbArchivo, results, QStringLiteral("Archivo"),
+                                                              TfrmBase::getRecOperation(results));
+                                   applied = true;
+                               });
+    if (self)
+        tvArchivo->refresh();
+    return applied;
 }
 
 SpecProblems validateSpec(const AttachmentSpec& ASpec)

@@ -11,12 +11,14 @@
 #include <QHash>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class Action;
 class ActionList;
 class GridView;
 class TClientDataSet;
 class TDataSource;
+class TfrmBase;
 class TTCPClient;
 class ToolBar;
 
@@ -42,6 +44,10 @@ struct AttachmentSpec {
     QString deleteClass = QStringLiteral("THospital");
     QString deleteMethod{};
     QString deleteQuestion = QStringLiteral("Retirar el archivo seleccionado?");
+    // Re-describing ("" = none): the file editor of another module, shown modally with
+    // "ArchivoId=" and "ItemId=" of the focused row; its result "Archivo" replaces that row.
+    QString describeLibrary{};
+    QString describeClass{};
     ~AttachmentSpec();
 };
 
@@ -53,6 +59,8 @@ public:
 
     // The connection every call goes through (the form's "client").
     void setConnection(TTCPClient* AConnection) { FConn = AConnection; }
+    // The form the file editor is opened from (re-describing).
+    void setOpener(TfrmBase* AForm) { FOpener = AForm; }
     // A value the calls take by name (ctx("AnexosId")).
     void setContext(const QString& AName, const QVariant& AValue);
 
@@ -67,6 +75,11 @@ public:
     // Asks, then removes the focused file on the server and from the list. Returns
     // whether it was removed.
     bool removeFocused();
+    // Opens the file editor on the focused file; its returned row replaces the focused
+    // one. Returns whether a row came back.
+    bool describeFocused();
+    // Whether the user may change the files (re-describe, remove); none = always.
+    std::function<bool()> mayChange;
 
     TClientDataSet* tbArchivo = nullptr;
     GridView* tvArchivo = nullptr;
@@ -75,6 +88,7 @@ public:
     Action* acAdjuntar = nullptr;   // null without addMethod
     Action* acAbrir = nullptr;
     Action* acEliminar = nullptr;   // null without deleteMethod
+    Action* acEditarArc = nullptr;  // null without describeClass
 
 private:
     TTCPClient& connection() const;
@@ -83,6 +97,7 @@ private:
 
     AttachmentSpec FSpec;
     TTCPClient* FConn = nullptr;
+    TfrmBase* FOpener = nullptr;
     TDataSource* FSource = nullptr;
     QHash<QString, QVariant> FContext;   // lower-case name
 };

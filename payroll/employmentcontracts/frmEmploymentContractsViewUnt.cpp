@@ -1,0 +1,412 @@
+#include "payroll/employmentcontracts/frmEmploymentContractsViewUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/attachments/AttachmentPanel.h"
+#include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace {
+
+// Who may not create contracts one by one creates none in bulk nor changes their files.
+const ActionSet kSinModificar(Act::New | Act::Delete, {"acAdjuntar", "acNuevoArc", "acPegar", "acImportar"});
+
+DetailAction satelite(const char* AName, const char* ACaption, const char* AClass, bool ATab, const char* AImage = "")
+{
+    return {.name = AName, .caption = ACaption, .formClass = AClass, .params = {rowLine("ContratoId", "", "0")},
+            .openNew = ATab, .sameForm = ATab, .withFinish = false, .shortcut = {}, .image = AImage,
+            .button = false};
+}
+
+CellStyle* estiloFila(CatalogListForm& AForm, const GridRecord& ARecord, GridColumn*)
+{
+    TdmBase* dm = AForm.dmData();
+    if (!dm)
+        return nullptr;
+    const QString estado = ARecord.Values(QStringLiteral("Estado")).toString();
+    if (estado == QLatin1String("CA") || estado == QLatin1String("CE") || estado == QLatin1String("AN"))
+        return dm->getStyle(QStringLiteral("State") + estado);
+    return nullptr;
+}
+
+const CatalogListSpec kView{
+    .formClass = "TfrmEmploymentContractsView",
+    .caption = "Contratos de Trabajo",
+    .library = kEmploymentContractsLibrary,
+    .editorClass = "TfrmEmploymentContractsCont",
+    .list = {.method = "getContratos", .params = {{"Params", dataset("tbParams")}}, .target = "tbContratos",
+             .fieldsTemplate = "tbContratosFld"},
+    .columns = {{.objectName = "tvDatosContratoId", .field = "ContratoId", .caption = "Contrato",
+                 .align = Qt::AlignRight},
+                {.objectName = "tvDatosAnexo", .field = "IndAnexo", .caption = "", .width = 25,
+                 .imageMap = {{"1", "attachs"}}},
+                {.objectName = "tvDatosContratoNro", .field = "ContratoNro", .caption = "Contrato Nro"},
+                {.objectName = "tvDatosNumeroNit", .field = "NumeroNit", .caption = "Identificación"},
+                {.objectName = "tvDatosNombreTerc", .field = "NombreTerc", .caption = "Nombre del Empleado"},
+                {.objectName = "tvDatosNombreTNom", .field = "NombreTNom", .caption = "Tipo de Nómina"},
+                {.objectName = "tvDatosFechaIngreso", .field = "FechaIngreso", .caption = "F. Ingreso",
+                 .format = "dd/mm/yyyy"},
+                {.objectName = "tvDatosFechaFinal", .field = "FechaFinal", .caption = "F. Retiro", .format = "dd/mm/yyyy"},
+                {.objectName = "tvDatosCodigoCar", .field = "CodigoCar", .caption = "Cargo"},
+                {.objectName = "tvDatosNombreCar", .field = "NombreCar", .caption = "Nombre del Cargo"},
+                {.objectName = "tvDatosNombreEmp", .field = "NombreEmp", .caption = "Empleo (Ley 785)"},
+                {.objectName = "tvDatosGradoEmpl", .field = "GradoEmpl", .caption = "Grado"},
+                {.objectName = "tvDatosCodigoProy", .field = "CodigoProy", .caption = "C.Costo"},
+                {.objectName = "tvDatosNombreProy", .field = "NombreProy", .caption = "Centro de Costo (Proyecto)"},
+                {.objectName = "tvDatosNombreEstd", .field = "NombreEstd", .caption = "Estado Actual"},
+                {.objectName = "tvDatosEstado", .field = "Estado", .caption = "Estado", .hidden = true},
+                {.objectName = "tvDatosNombreEPS", .field = "NombreEPS", .caption = "Entidad Prestadora Salud"},
+                {.objectName = "tvDatosNombreEFP", .field = "NombreEFP", .caption = "Fondo Pensiones"},
+                {.objectName = "tvDatosNombreCES", .field = "NombreCES", .caption = "Fondo Cesantias"},
+                {.objectName = "tvDatosNombreCCF", .field = "NombreCCF", .caption = "Caja de Compensación"}},
+    .editorParams = {opLine(), rowLine("ContratoId", "", "0")},
+    .keyFields = {"ContratoId"},
+    .resultName = "Contrato",
+    .gates = {{.rule = fixedRule(kEmploymentContractsLibrary, "MOD"), .withheld = kSinModificar}},
+    .dblClick = CatalogListSpec::Dbl::None,
+    .addMenu = true,
+    .excelName = "Contratos",
+    .details = {satelite("acAfiliaciones", "Afiliaciones Seguridad Social", "TfrmEmploymentContractsAfil", true),
+                satelite("acCesantias", "Retiro de Cesantías", "TfrmEmploymentContractsRCes", true),
+                satelite("acCargos", "Histórico de Cargos", "TfrmEmploymentContractsCrgo", true),
+                satelite("acDocumentos", "Documentos Vinculación", "TfrmEmploymentContractsDocu", true),
+                satelite("acHistorico", "Consultas Histórico", "TfrmEmploymentContractsHist", true, "detail"),
+                satelite("acCertificado", "Certificación Laboral", "TfrmEmploymentContractsCert", false),
+                satelite("acImprimir", "Imprimir", "TfrmEmploymentContractsIcon", false, "print")},
+    .style = estiloFila,
+    .dataModule = makeEmploymentContractsData,
+};
+
+const QString kArchivoSpecQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?");
+
+AttachmentSpec archivosSpec()
+{
+    AttachmentSpec spec;
+    spec.listParams = {ctx("ArchivoId")};
+    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
+                    {"ClasificaId", "Clasificación"}, {"NombreUsr", "Cargado por"},
+                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
+    spec.deleteClass = QStringLiteral("TConsole");
+    spec.deleteMethod = QStringLiteral("EliminarArchivo");
+    spec.deleteQuestion = kArchivoSpecQuestion;
+    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
+    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
+    return spec;
+}
+
+} // namespace
+
+TfrmEmploymentContractsView::TfrmEmploymentContractsView(QObject* AOwner)
+    : CatalogListForm(kView, AOwner),
+      FFormFind(kEmploymentContractsLibrary, QStringLiteral("TfrmEmploymentContractsFind"))
+{
+}
+
+TfrmEmploymentContractsView::~TfrmEmploymentContractsView() = default;
+
+void TfrmEmploymentContractsView::createActions()
+{
+    const auto make = [this](const char* name, const char* caption, const char* image, int tag = 0) {
+        return FormHelpers::addAction(*acManager, this, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                      QString::fromLatin1(image), tag);
+    };
+    const auto conFila = [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); };
+
+    acBuscar = make("acBuscar", "Buscar", "find");
+    acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    acBuscar->setExecuteHandler([this](Action&) { acBuscarExecute(); });
+    acBuscar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    if (QAction* first = tbMenu->actions().value(0))
+        tbMenu->insertAction(first, acBuscar);
+    else
+        tbMenu->addAction(acBuscar);
+
+    acVincular = make("acVincular", "Finalizar Vinculación", "");
+    acVincular->setShortcut(QKeySequence(Qt::Key_F2));
+    acVincular->setExecuteHandler([this](Action&) { acVincularExecute(); });
+    acVincular->setUpdateHandler([this](Action& a) {
+        a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos) && estado() == QLatin1String("CA"));
+    });
+    acActivar = make("acActivar", "ReActivar Contrato", "", 0);
+    acFinalizar = make("acFinalizar", "Finalizar Contrato", "", 1);
+    for (Action* a : {acActivar, acFinalizar}) {
+        const QString requerido = a == acActivar ? QStringLiteral("CE") : QStringLiteral("AC");
+        a->setExecuteHandler([this](Action& act) { acActivarContExecute(act.Tag()); });
+        a->setUpdateHandler([this, requerido](Action& act) {
+            act.setEnabled(act.hasExecuteHandler() && FEstadoAut && GridHaveRecords(tvDatos) && estado() == requerido);
+        });
+    }
+
+    acPegar = make("acPegar", "Pegar Contratos", "paste");
+    acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
+    // A clipboard that cannot be asked leaves the action as it was.
+    acPegar->setUpdateHandler([this](Action& a) {
+        try {
+            a.setEnabled(a.hasExecuteHandler() && !tvDatos->isFilterRowFocused() &&
+                         ClipboardService::instance().hasText());
+        } catch (...) {
+        }
+    });
+    connect(&ClipboardService::instance(), &ClipboardService::changed, this, [this] { updateActions(); });
+
+    acImportar = make("acImportar", "Importar Contratos", "");
+    acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
+    acImportar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+
+    acAdjuntar = make("acAdjuntar", "Adjuntar Soporte", "attach");
+    acNuevoArc = make("acNuevoArc", "Adjuntar Archivos", "new");
+    for (Action* a : {acAdjuntar, acNuevoArc}) {
+        a->setExecuteHandler([this](Action&) { acAdjuntarExecute(); });
+        a->setUpdateHandler(conFila);
+    }
+
+    // "Registros", "Vinculación" and "Herramientas".
+    auto* registros = new QMenu(QStringLiteral("Registros"), this);
+    registros->setObjectName(QStringLiteral("mnRegistros"));
+    registros->addAction(detailAction(QStringLiteral("acAfiliaciones")));
+    registros->addAction(detailAction(QStringLiteral("acCesantias")));
+    registros->addAction(detailAction(QStringLiteral("acCargos")));
+    registros->menuAction()->setProperty("imageName", QStringLiteral("detail"));
+    auto* vinculacion = new QMenu(QStringLiteral("Vinculación"), this);
+    vinculacion->setObjectName(QStringLiteral("mnVinculacion"));
+    vinculacion->addAction(detailAction(QStringLiteral("acDocumentos")));
+    vinculacion->addAction(acVincular);
+    vinculacion->addAction(acActivar);
+    vinculacion->addAction(acFinalizar);
+    for (QMenu* menu : {registros, vinculacion}) {
+        if (auto* bt = addBarButton(menu->menuAction(), QStringLiteral("bt") + menu->objectName().mid(2), menu == registros))
+            bt->setPopupMode(QToolButton::InstantPopup);
+    }
+    Action* imprimir = detailAction(QStringLiteral("acImprimir"));
+    imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addBarButton(imprimir, QStringLiteral("btImprimir"), false);
+    if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
+        tools->addAction(detailAction(QStringLiteral("acHistorico")));
+        tools->addAction(detailAction(QStringLiteral("acCertificado")));
+        tools->addSeparator();
+        tools->addAction(acPegar);
+        tools->addAction(acImportar);
+        tools->addAction(acAdjuntar);
+    }
+
+    // The files of the focused contract, in a panel below the list.
+    QWidget* host = tvDatos->parentWidget();
+    spArchivos = new QSplitter(Qt::Vertical, host);
+    spArchivos->setObjectName(QStringLiteral("spArchivos"));
+    if (QLayout* layout = host->layout())
+        delete layout->replaceWidget(tvDatos, spArchivos);
+    spArchivos->addWidget(tvDatos);
+    pnArchivos = new AttachmentPanel(archivosSpec(), spArchivos);
+    pnArchivos->setOpener(this);
+    pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };
+    pnArchivos->tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
+    if (QAction* first = pnArchivos->tbArchivos->actions().value(0))
+        pnArchivos->tbArchivos->insertAction(first, acNuevoArc);
+    else
+        pnArchivos->tbArchivos->addAction(acNuevoArc);
+    if (GridColumn* fecha = pnArchivos->tvArchivo->columnByField(QStringLiteral("FechaIng"))) {
+        fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
+        fecha->Alignment = Qt::AlignCenter;
+    }
+    if (GridColumn* tamano = pnArchivos->tvArchivo->columnByField(QStringLiteral("Tamano"))) {
+        tamano->DisplayFormat = QStringLiteral("#,##0");
+        tamano->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    spArchivos->addWidget(pnArchivos);
+    spArchivos->setStretchFactor(0, 3);
+    spArchivos->setStretchFactor(1, 1);
+    pnArchivos->setVisible(false);
+    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
+    tArchivo->setObjectName(QStringLiteral("tArchivo"));
+
+    tvDatos->OnCellDblClick = [this](GridColumn* column) { tvDatosCellDblClick(column); };
+    // A letter, a digit or "%" typed on the list opens its filter row.
+    tvDatos->OnKeyPress = [this](QKeyEvent* e) {
+        const QString text = e->text();
+        if (text.size() != 1 || tvDatos->isFilterRowFocused())
+            return;
+        const QChar c = text.at(0);
+        const bool letra = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        if (letra || c.isDigit() || c == QLatin1Char('%')) {
+            tvDatos->showFilterRow(tvDatos->focusedColumn());
+            e->accept();
+        }
+    };
+    tvDatos->OnFocusedRecordChanged = [this] {
+        if (!FCargando && pnArchivos->isVisible())
+            tArchivo->request();
+    };
+}
+
+void TfrmEmploymentContractsView::afterCreate(StringList&)
+{
+    TdmBase* dm = dmData();
+    // Public-sector employment and grade: only for companies with an official budget.
+    const bool oficial = dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S");
+    for (const char* field : {"NombreEmp", "GradoEmpl"})
+        if (GridColumn* c = tvDatos->columnByField(QString::fromLatin1(field)))
+            c->setVisible(oficial);
+    FEstadoAut = dm && dm->getPermiso(kEmploymentContractsLibrary, QStringLiteral("EST"));
+    pnArchivos->setConnection(dmLocal->svrCont);
+    if (dm)
+        FormHelpers::setActionImages(dm, *pnArchivos->acManager, pnArchivos->tbArchivos->actions());
+}
+
+StringList TfrmEmploymentContractsView::editorParamList(int AOperation) const
+{
+    return buildParams(FSpec.editorParams, AOperation);
+}
+
+QString TfrmEmploymentContractsView::estado() const
+{
+    return hasRow() ? rowValue(QStringLiteral("Estado")) : QString();
+}
+
+void TfrmEmploymentContractsView::doUpdateForm(StringList& AParams)
+{
+    // A reload moves the focused row without hiding the files.
+    FCargando = true;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{FCargando};
+    CatalogListForm::doUpdateForm(AParams);
+}
+
+void TfrmEmploymentContractsView::reload()
+{
+    StringList none;
+    doUpdateForm(none);
+}
+
+void TfrmEmploymentContractsView::acBuscarExecute()
+{
+    FFormFind.run(*this, dataset(QStringLiteral("tbParams")), [this] { reload(); });
+}
+
+void TfrmEmploymentContractsView::reemplazarFila()
+{
+    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ContratoId"));
+    tvDatos->refresh();
+    updateActions();
+}
+
+void TfrmEmploymentContractsView::acVincularExecute()
+{
+    if (!hasRow())
+        return;
+    const int recNo = tbDatos()->RecNo();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("VincularContrato"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")));
+        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+    }
+    reemplazarFila();
+    // The focused cell again.
+    tvDatos->focusRecNo(recNo);
+}
+
+void TfrmEmploymentContractsView::acActivarContExecute(int ATag)
+{
+    if (!hasRow())
+        return;
+    const QString palabra = ATag == 1 ? QStringLiteral("CERRAR") : QStringLiteral("ACTIVAR");
+    if (MessageService::instance().messageDlg(QStringLiteral("Confirma ") + palabra + QStringLiteral(" el contrato seleccionado?"),
+                                              mtWarning, mbYes | mbNo, mbNo) != mrYes)
+        return;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarEstadoContrato"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
+        call->AddParam(QStringLiteral("Estado"), ATag == 1 ? QStringLiteral("CE") : QStringLiteral("AC"));
+        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+    }
+    reemplazarFila();
+}
+
+void TfrmEmploymentContractsView::acPegarExecute()
+{
+    auto* dm = static_cast<TdmEmploymentContracts*>(dmLocal);
+    dm->PegarContratosClipBoard();
+    StringList results;
+    results.addObject(QStringLiteral("Contratos"), dm->tbCargue);
+    ContratosCargueFinish(this, results);
+}
+
+void TfrmEmploymentContractsView::acImportarExecute()
+{
+    QPointer<TfrmEmploymentContractsView> self(this);
+    OpenNewForm(kEmploymentContractsLibrary, QStringLiteral("TfrmEmploymentContractsCarg"), nullptr,
+                [self](QObject* s, StringList& r) {
+                    if (self)
+                        self->ContratosCargueFinish(s, r);
+                });
+}
+
+void TfrmEmploymentContractsView::ContratosCargueFinish(QObject*, StringList& Results)
+{
+    if (Results.count() > 0)
+        reload();
+}
+
+void TfrmEmploymentContractsView::acAdjuntarExecute()
+{
+    if (!hasRow())
+        return;
+    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
+                                                                    QStringLiteral("Todos los Archivos (*.*)|*.*"));
+    if (path.isEmpty())
+        return;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteCont"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
+        // Read whole before it is sent: no other program can change it while the call runs.
+        auto archivo = ServerFiles::attachFile(call.client(), path);
+        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+    }
+    reemplazarFila();
+}
+
+void TfrmEmploymentContractsView::tvDatosCellDblClick(GridColumn* AColumn)
+{
+    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosAnexo")) {
+        MostrarArchivos();
+        return;
+    }
+    acEditar->update();
+    if (acEditar->isEnabled())
+        acEditar->execute();
+}
+
+void TfrmEmploymentContractsView::MostrarArchivos()
+{
+    if (!hasRow())
+        return;
+    tArchivo->cancel();
+    pnArchivos->setContext(QStringLiteral("ArchivoId"), rowValue(QStringLiteral("AnexosId")).toInt());
+    pnArchivos->load();
+    pnArchivos->setVisible(true);
+    spArchivos->setSizes({spArchivos->height() * 2 / 3, spArchivos->height() / 3});
+}
+
+QUORLA_REGISTER_FORM(TfrmEmploymentContractsView);
