@@ -174,7 +174,7 @@ TEST_F(Shell, StartsWithSignInOnlyAndSignsIn)
 
     // Ribbon tabs by "OrdenMod"; the start page replaced the sign-in tab.
     RibbonBar* rb = main->ribbon();
-    ASSERT_EQ(rb->tabCount(), 6);
+    ASSERT_EQ(rb->tabCount(), 7);
     EXPECT_EQ(s(rb->tabCaption(0)), "Inicio");
     EXPECT_EQ(s(rb->tabCaption(1)), "Gestión Salud");
     EXPECT_EQ(rb->tabTag(1), 4);
@@ -182,6 +182,7 @@ TEST_F(Shell, StartsWithSignInOnlyAndSignsIn)
     EXPECT_EQ(s(rb->tabCaption(3)), "Administración");
     EXPECT_EQ(s(rb->tabCaption(4)), "Ventas");
     EXPECT_EQ(s(rb->tabCaption(5)), "Inventarios");
+    EXPECT_EQ(s(rb->tabCaption(6)), "Nómina");
     EXPECT_TRUE(rb->tabGroupsVisible());
     EXPECT_EQ(main->pages()->count(), 1);
     EXPECT_EQ(s(main->pages()->tabText(0)), "Inicio");
