@@ -269,15 +269,15 @@ TEST_F(EditorTest, CodesAreLookedUpAndRefusedWithTheirTexts)
         const char* control;
         const char* text;
         const char* message;   // "" accepted
-        const char* method;    // the call made ("" = none)
-        QStringList params;
+        const char* method;    // the look-up
+        QStringList params;    // what it sent; none: it was not called
         const char* field;     // a field the reply fills, and its value
         const char* value;
     } casos[] = {
         {"dbCodigoProy", "1105",
-         "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite movimientos.", "", {},
-         "", ""},
-        {"dbCiudadId", "MEDELLIN", "La Ciudad especificada no es una ciudad válida", "", {}, "", ""},
+         "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite movimientos.",
+         "TContable.getProyectoXCodigo", {}, "", ""},
+        {"dbCiudadId", "MEDELLIN", "La Ciudad especificada no es una ciudad válida", "TContable.getCiudad", {}, "", ""},
         {"dbCodigoEmp", "219", "", "TNomina.getTipoEmpleoXCod", {"CodigoEmp=219"}, "NivelEmp", "2"},
         {"dbCodigoEPS", "EPS01", "", "TNomina.getFondoXCodigo", {"CodigoFdo=EPS01", "TipoFondo=EPS"}, "EntidadEPS",
          "7"},
@@ -288,14 +288,13 @@ TEST_F(EditorTest, CodesAreLookedUpAndRefusedWithTheirTexts)
          {"CodigoCen=X9"}, "", ""},
     };
     for (const auto& c : casos) {
-        const int before = int(server.requests().size());
+        const auto before = calls(QLatin1String(c.method)).size();
         EXPECT_EQ(typeAndLeave(f, QLatin1String(c.control), QLatin1String(c.text)), QString::fromUtf8(c.message))
             << c.control;
-        if (*c.method) {
+        if (c.params.isEmpty())
+            EXPECT_EQ(calls(QLatin1String(c.method)).size(), before) << c.control;
+        else
             EXPECT_EQ(lastParams(QLatin1String(c.method)), c.params) << c.control;
-        } else {
-            EXPECT_EQ(int(server.requests().size()), before) << c.control;
-        }
         if (*c.field)
             EXPECT_EQ(f->tbRegistro()->FieldByName(QLatin1String(c.field))->AsString(), QLatin1String(c.value))
                 << c.control;
