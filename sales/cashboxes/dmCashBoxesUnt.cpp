@@ -145,6 +145,16 @@ void TdmCashBoxes::GenerarResumenXCuenta()
     tbResumen->First();
 }
 
+void TdmCashBoxes::FormatoCaja()
+{
+    if (!tbCaja->Active())
+        return;
+    if (TField* monto = tbCaja->FindField(QStringLiteral("MontoIni")))
+        monto->SetDisplayFormat(QStringLiteral("#,##0"));
+    if (TField* fecha = tbCaja->FindField(QStringLiteral("FechaApr")))
+        fecha->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+}
+
 void TdmCashBoxes::AplicarCaja(TClientDataSet* AList, const StringList& AResults)
 {
     TClientDataSet* caja = TfrmBase::getClientDataSet(AResults, QStringLiteral("Caja"));

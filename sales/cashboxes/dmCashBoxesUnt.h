@@ -34,6 +34,8 @@ public:
     static void CalcularSubTotal(TClientDataSet& ADataSet);
     // tbResumen: one row per payment form of tbMovito with its Debito and Credito summed.
     void GenerarResumenXCuenta();
+    // The box record as shown: the opening amount "#,##0", the opening date without time.
+    void FormatoCaja();
     // Applies the box a count saved (result "Caja") to a list of boxes: it replaces the
     // row of the same CajaId, or is appended when the list has none.
     static void AplicarCaja(TClientDataSet* AList, const StringList& AResults);

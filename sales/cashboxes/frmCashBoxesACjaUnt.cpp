@@ -72,6 +72,7 @@ void TfrmCashBoxesACja::doCreateForm(StringList& AParams)
         if (column && column->FieldName() == QLatin1String("SubTotal"))
             allow = allow && FormHelpers::fieldMoney(dmLocal->tbArqueo, QStringLiteral("ValorUnd")) == Currency();
     };
+    tvDatos->setTabKeyNavigation(true);   // Tab reaches the key handler below
     tvDatos->OnKeyPress = [this](QKeyEvent* key) { tvDatosKeyPress(key); };
 
     bool ok = false;

@@ -180,6 +180,7 @@ void TfrmCashBoxesEdit::IniciarCaja()
         ShowMessage(QStringLiteral("YA se ha iniciado caja para este puesto de Trabajo. Los datos mostrados corresponden a la "
                            "Apertura de la caja y pueden ser Actualizados (Monto Inicial y Descripción)"));
     }
+    dmLocal->FormatoCaja();
     TField* cajero = caja->FindField(QStringLiteral("CajeroId"));
     dbCajeroId->setTag(cajero && !cajero->IsNull() ? cajero->AsInteger() : 0);
     TField* nombre = caja->FindField(QStringLiteral("NombreUsr"));

@@ -233,6 +233,7 @@ void TfrmCashBoxesMovt::MostrarMovimientoCaja()
     }
     if (movito->Active())
         movito->SetIndexFieldNames(QStringLiteral("FechaDoc;TipoDocId;Documento"));
+    dmLocal->FormatoCaja();
 }
 
 void TfrmCashBoxesMovt::MostrarCierreCaja()
@@ -274,6 +275,7 @@ void TfrmCashBoxesMovt::acCierreExecute()
 void TfrmCashBoxesMovt::CerrarFinish(QObject*, StringList& AResults)
 {
     TdmCashBoxes::AplicarCaja(dmLocal->tbCaja, AResults);
+    dmLocal->FormatoCaja();
     updateActions();
 }
 

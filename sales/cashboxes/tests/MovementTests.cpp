@@ -9,7 +9,9 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -85,6 +87,8 @@ TEST_F(CashBoxesMovementTest, TheMovementsShowTheirSplitAndCrossedDocumentInDocu
     EXPECT_EQ(g->columnByField("NumeroDocAf")->Caption(), QStringLiteral("Doc. Cruce"));
     EXPECT_EQ(g->columnByField("Anticipo")->Caption(), QStringLiteral("Anticipo / Otros"));
     EXPECT_EQ(find<QLabel>(f, "lbCajaId")->text(), QStringLiteral("12"));
+    EXPECT_EQ(find<QLabel>(f, "lbMontoIni")->text(), QStringLiteral("150,000"));
+    EXPECT_EQ(find<QLabel>(f, "lbFechaApr")->text(), QStringLiteral("01/03/2024"));
 }
 
 TEST_F(CashBoxesMovementTest, WhatEachStateAndRightAllowsAndTheProgramAskedByVariant)
@@ -237,6 +241,27 @@ TEST_F(CashBoxesCountTest, ACountedBoxIsClosedOnTheServerAndHandsBackOnlyTheBox)
     EXPECT_TRUE(finished);
     ASSERT_EQ(results.size(), 1);
     EXPECT_TRUE(results.first().startsWith("Caja")) << results.first().toStdString();
+}
+
+TEST_F(CashBoxesCountTest, EnterAndTabGoOnToTheNextCellThatTakesAValue)
+{
+    dialog("TfrmCashBoxesACja", {"CajaId=12"}, [&](TfrmBase& f) {
+        GridView* g = grid(&f);
+        focusCell(g, 0, "tvDatosCantidad");
+        struct Step {
+            Qt::Key key;
+            int row;
+            const char* field;
+        };
+        // Row 0 is a denomination (its subtotal takes no value); row 1 is counted by amount.
+        for (const Step& st : {Step{Qt::Key_Return, 1, "Cantidad"}, Step{Qt::Key_Tab, 1, "SubTotal"}}) {
+            QKeyEvent press(QEvent::KeyPress, st.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(g, &press);
+            EXPECT_EQ(g->focusedSourceRow(), st.row) << st.field;
+            ASSERT_TRUE(g->focusedColumn());
+            EXPECT_EQ(g->focusedColumn()->FieldName(), QString::fromLatin1(st.field));
+        }
+    });
 }
 
 TEST_F(CashBoxesCountTest, TheClosedBoxReplacesTheOneShown)
