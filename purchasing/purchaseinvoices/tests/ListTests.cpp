@@ -212,9 +212,16 @@ TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithIts
     replyList({doc({{"Estado", "CE"}})});
     TfrmBase* list = openList();
     select(list, {0});
-    picklists::scriptResults(QStringLiteral("TfrmPurchaseInvoicesEdit"),
-                             {picklists::ResultLine::table(QStringLiteral("Factura"), kDocsCols, {doc({{"Documento", 77}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    replyParams({});
+    reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "BodegaId:I", "CodigoBod:S10", "NombreBod"},
+                        {{9, "LABORATORIOS ANDINOS", 4, "B04", "BODEGA FARMACIA"}}));
+    reply(QStringLiteral("TInventar.ActualizarCompra"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}})}));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbNumeroNit")), "900100200"), "");
+        EXPECT_EQ(accept(f), "");
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
     EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesEdit")),
               (QStringList{"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"}));
@@ -225,7 +232,9 @@ TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithIts
     EXPECT_TRUE(window->sameForm);
 
     // The forms of later work, with their lines.
-    picklists::script(QStringLiteral("TfrmPurchaseInvoicesEdit"), {});
+    replyParams({header({{"Estado", "CE"}})});
+    onModal(QStringLiteral("TfrmPurchaseInvoicesEdit"),
+            [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btCancelar")); });
     select(list, {0});
     const struct {
         const char* action;

@@ -14,12 +14,15 @@
 #include "platform/rtl/StringListHolder.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QVariantMap>
 
 #include <string>
@@ -62,6 +65,39 @@ inline QVariantList doc(const QVariantMap& values = {})
     return out;
 }
 
+// Columns of a header as getFacturaCompraParams and the saves return it.
+inline const QStringList kHeaderCols{
+    "TipoDocId:S4",  "Documento:I",  "NombreTDoc:S60", "FechaDoc:D",     "TerceroId:I",   "NumeroNit:S20",
+    "NombreTerc:S120", "BodegaId:I", "CodigoBod:S10",  "NombreBod:S60",  "SucursalId:I",  "MonedaId:S3",
+    "MonedaTDoc:S3", "TasaCambio:C", "ProyectoId:I",   "CodigoProy:S20", "NombreProy:S120", "NivelProy:I",
+    "Soporte:S30",   "IndSoporte:S1", "NacionalId:I",  "TipoFactId:I",   "ConceptoDIAN:S1", "Descripcion:S250",
+    "FechaRec:D",    "Estado:S2",    "Alcance:S2",     "AnexosId:I"};
+
+inline QVariantMap headerDefaults()
+{
+    return {{"TipoDocId", "FC1"},   {"Documento", 15},          {"NombreTDoc", "FACTURA DE COMPRA"},
+            {"FechaDoc", naive::dateTime(2024, 3, 1)}, {"TerceroId", 7}, {"NumeroNit", "800200300"},
+            {"NombreTerc", "DROGUERIA CENTRAL"}, {"BodegaId", 3}, {"CodigoBod", "B01"},
+            {"NombreBod", "BODEGA PRINCIPAL"}, {"SucursalId", 1}, {"MonedaId", "COP"},
+            {"MonedaTDoc", ""},     {"TasaCambio", 1.0},        {"ProyectoId", 0},
+            {"CodigoProy", ""},     {"NombreProy", ""},         {"NivelProy", 0},
+            {"Soporte", ""},        {"IndSoporte", "N"},        {"NacionalId", 0},
+            {"TipoFactId", 1},      {"ConceptoDIAN", ""},       {"Descripcion", "COMPRA"},
+            {"FechaRec", QVariant()}, {"Estado", "AC"},         {"Alcance", "FC"},
+            {"AnexosId", 0}};
+}
+
+inline QVariantList header(const QVariantMap& values = {})
+{
+    const QVariantMap defaults = headerDefaults();
+    QVariantList out;
+    for (const QString& col : kHeaderCols) {
+        const QString name = col.section(QLatin1Char(':'), 0, 0);
+        out << (values.contains(name) ? values.value(name) : defaults.value(name));
+    }
+    return out;
+}
+
 inline TClientDataSet* dataset(QObject* form, const QString& name)
 {
     return form ? form->findChild<TClientDataSet*>(name) : nullptr;
@@ -81,7 +117,7 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,NRO=S,DTO=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesEdit", "TfrmPurchaseInvoicesFact",
+        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesFact",
                                 "TfrmPurchaseInvoicesPago", "TfrmPurchaseInvoicesDPrc", "TfrmPurchaseInvoicesIFac",
                                 "TfrmPurchaseInvoicesIBar", "TfrmPurchaseInvoicesImFE", "TfrmAccountingVouchersCNum",
                                 "TfrmStockMovementsEdit", "TfrmSupportRequestsArch"})
@@ -92,6 +128,8 @@ protected:
     }
     void TearDown() override
     {
+        delete opener;
+        opener = nullptr;
         if (dm->svrParams().indexOf(QStringLiteral("Modulos")) >= 0)
             dm->svrParams().removeAt(dm->svrParams().indexOf(QStringLiteral("Modulos")));
         ModuleFixture::TearDown();
@@ -133,6 +171,96 @@ protected:
         return out;
     }
 
+    // getFacturaCompraParams: the header (none for a new one), the company in pesos, one
+    // branch, two currencies and the scope's types.
+    void replyParams(const QList<QVariantList>& headers)
+    {
+        reply(QStringLiteral("TInventar.getFacturaCompraParams"),
+              Reply()
+                  .table(QStringLiteral("result"), kHeaderCols, headers)
+                  .table(QStringLiteral("Empresa"), {"MonedaId:S3"}, {{"COP"}})
+                  .table(QStringLiteral("Sucursal"), {"SucursalId:I", "NombreSuc"}, {{1, "NORTE"}})
+                  .table(QStringLiteral("Monedas"), {"MonedaId:S3", "NombreMon"}, {{"COP", "PESOS"}, {"USD", "DOLARES"}})
+                  .table(QStringLiteral("TipoDocs"), {"TipoDocId:S4", "NombreTDoc"}, {{"FC1", "FACTURA DE COMPRA"}}));
+    }
+    // getTipoDocumento's reply: one type of the scope `alcance`.
+    void replyTipo(const QString& tipo, const QString& alcance, const QVariantMap& extra = {})
+    {
+        const QStringList cols{"TipoDocId:S4", "NombreTDoc", "Alcance:S2", "Numeracion:S1", "MonedaId:S3", "TipoFactId:I",
+                               "NivelProy:I", "IndSoporte:S1", "BodegaId:I", "CodigoBod:S10", "NombreBod"};
+        QVariantMap v{{"TipoDocId", tipo}, {"NombreTDoc", "TIPO " + tipo}, {"Alcance", alcance}, {"Numeracion", "A"},
+                      {"MonedaId", ""}, {"TipoFactId", 1}, {"NivelProy", 0}, {"IndSoporte", "N"}, {"BodegaId", 0},
+                      {"CodigoBod", ""}, {"NombreBod", ""}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            v.insert(it.key(), it.value());
+        QVariantList row;
+        for (const QString& c : cols)
+            row << v.value(c.section(QLatin1Char(':'), 0, 0));
+        reply(QStringLiteral("TContable.getTipoDocumento"), Reply().table(QStringLiteral("result"), cols, {row}));
+    }
+    // Creates a form of the module (CreateNewForm) with those lines and shows it modally;
+    // the script drives it. Returns the result lines (none when cancelled); the first row
+    // of each object line goes to `returned`.
+    QStringList runModal(const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script)
+    {
+        bool ran = false;
+        onModal(cls, [&ran, script = std::move(script)](TfrmBase& f) {
+            ran = true;
+            script(f);
+        });
+        if (!opener) {
+            opener = new TfrmBase();
+            opener->setObjectName(QStringLiteral("frmOpener"));
+            shell->adopt(opener);
+        }
+        StringList params(lines);
+        QStringList got;
+        returned.clear();
+        TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), cls, &params, [&](QObject*, StringList& r) {
+            for (int i = 0; i < r.count(); ++i) {
+                got << r[i];
+                auto* ds = qobject_cast<TClientDataSet*>(r.objects(i));
+                if (!ds || !ds->Active() || ds->IsEmpty())
+                    continue;
+                QVariantMap first;
+                ds->First();
+                for (int f = 0; f < ds->FieldCount(); ++f)
+                    first.insert(ds->Fields(f)->FieldName(), ds->Fields(f)->Value());
+                returned.insert(r[i], first);
+            }
+        });
+        if (form)
+            form->showModal();
+        fd::processEvents();
+        EXPECT_TRUE(ran) << "the modal form " << s(cls) << " was not shown";
+        return got;
+    }
+    // Types a value into an editor as a user does and leaves it: the editor's check runs.
+    // Returns the error shown ("" = accepted).
+    static QString enter(QWidget* editor, const QVariant& value)
+    {
+        DataEditor* ed = DataEditor::of(editor);
+        if (!ed)
+            return QStringLiteral("no editor");
+        ed->setEditValue(value);
+        ed->setEditModified(true);
+        try {
+            ed->postEditValue();
+        } catch (const AppError& e) {
+            return e.message();
+        }
+        return QString();
+    }
+    // Clicks the dialog's accept button; returns the message it raised ("" = none).
+    QString accept(TfrmBase& f)
+    {
+        const size_t before = messages.entries().size();
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+        return messages.entries().size() > before ? messages.lastText() : QString();
+    }
+
+    QMap<QString, QVariantMap> returned;
+    TfrmBase* opener = nullptr;
     ManualClock clock{naive::dateTime(2024, 3, 1, 8, 0)};
     ScopedClock scopedClock{clock};
     MemoryClipboardService clipboard;

@@ -1,0 +1,137 @@
+// The header editor: a new document's defaults, the checks of type, supplier, warehouse
+// and cost centre as they are typed, what accepting requires, the save and the void
+// with what they hand back, and a document that can no longer be changed.
+#include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
+
+#include <QPushButton>
+
+namespace pitest {
+namespace {
+
+class HeaderEditor : public PurchaseFixture {
+protected:
+    QWidget* editor(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
+    static QVariant field(TfrmBase& f, const char* name)
+    {
+        return dataset(&f, QStringLiteral("tbFactura"))->FieldByName(QLatin1String(name))->Value();
+    }
+};
+
+TEST_F(HeaderEditor, ANewInvoiceRefusesAnotherScopesTypeAndSavesWithOperacion0)
+{
+    replyParams({});
+    reply(QStringLiteral("TInventar.getTerceroXNitBod"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc", "BodegaId:I", "CodigoBod:S10", "NombreBod"},
+                        {{9, "LABORATORIOS ANDINOS", 4, "B04", "BODEGA FARMACIA"}}));
+    reply(QStringLiteral("TInventar.ActualizarCompra"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}})}));
+    const QStringList got = runModal(
+        QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), "Factura de Compra");
+            EXPECT_EQ(field(f, "TipoDocId").toString(), "FC1");
+            EXPECT_EQ(field(f, "FechaDoc").toDateTime(), naive::dateTime(2024, 3, 1));
+            EXPECT_EQ(field(f, "Estado").toString(), "AC");
+            EXPECT_EQ(field(f, "MonedaId").toString(), "COP");
+            EXPECT_EQ(field(f, "SucursalId").toInt(), 1);
+            EXPECT_FALSE(editor(f, "pnAnular")->isVisibleTo(&f));
+
+            replyTipo(QStringLiteral("RE1"), QStringLiteral("RE"));
+            EXPECT_EQ(enter(editor(f, "dbTipoDocId"), "RE1"),
+                      "El tipo de documento especificado no corresponde a Factura de Compra");
+            replyTipo(QStringLiteral("FC1"), QStringLiteral("FC"), {{"Numeracion", "M"}});
+            EXPECT_EQ(enter(editor(f, "dbTipoDocId"), "FC1"), "");
+            EXPECT_TRUE(editor(f, "dbDocumento")->isEnabled());
+            EXPECT_EQ(field(f, "NombreTDoc").toString(), "TIPO FC1");
+
+            // A manual number is required, then the supplier.
+            EXPECT_EQ(accept(f), "No se ha especificado el número de Documento para la factura de Compra");
+            EXPECT_EQ(enter(editor(f, "dbDocumento"), 501), "");
+            EXPECT_EQ(accept(f), "No se ha especificado el Proveedor para la factura de Compra");
+            EXPECT_EQ(enter(editor(f, "dbNumeroNit"), "900100200"), "");
+            EXPECT_EQ(lastParams(QStringLiteral("TInventar.getTerceroXNitBod")), QStringList{"NumeroNit=900100200"});
+            EXPECT_EQ(field(f, "NombreTerc").toString(), "LABORATORIOS ANDINOS");
+            EXPECT_EQ(field(f, "CodigoBod").toString(), "B04");   // the supplier's: the document had none
+            EXPECT_EQ(accept(f), "");
+        });
+    const StandInRequest saved = calls(QStringLiteral("TInventar.ActualizarCompra")).value(0);
+    EXPECT_EQ(saved.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(saved.param(QStringLiteral("Operacion")), "0");
+    const QList<QVariantMap> record = fd::tableRows(saved.param(QStringLiteral("Registro")));
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record.first().value(QStringLiteral("Documento")).toInt(), 501);
+    EXPECT_EQ(got, (QStringList{"Factura", "Operacion=0"}));
+    EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Documento")).toInt(), 77);
+}
+
+TEST_F(HeaderEditor, CostCentreWarehouseAndCurrencyChecks)
+{
+    replyParams({header({{"NivelProy", 2}, {"MonedaTDoc", ""}})});
+    reply(QStringLiteral("TInventar.getBodegaXCod"), Reply().table(QStringLiteral("result"), {"BodegaId:I", "NombreBod"}, {}));
+    reply(QStringLiteral("TContable.getProyectoXCodigo"),
+          Reply().table(QStringLiteral("result"), {"ProyectoId:I", "NombreProy"}, {{12, "URGENCIAS"}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=1", "TipoDocId=FC1", "Documento=15"},
+             [&](TfrmBase& f) {
+                 EXPECT_TRUE(editor(f, "dbCodigoProy")->isVisibleTo(&f));
+                 EXPECT_FALSE(editor(f, "dbTipoDocId")->isEnabled());
+                 EXPECT_EQ(enter(editor(f, "dbCodigoProy"), "01"),
+                           "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite "
+                           "captura de registros");
+                 EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
+                 EXPECT_EQ(enter(editor(f, "dbCodigoProy"), "01.02"), "");
+                 EXPECT_EQ(field(f, "ProyectoId").toInt(), 12);
+                 EXPECT_EQ(enter(editor(f, "dbCodigoBod"), "ZZ"), "La bodega especificada no es una bodega válida");
+
+                 // A foreign currency shows the rate and requires it.
+                 EXPECT_FALSE(editor(f, "dbTasaCambio")->isVisibleTo(&f));
+                 EXPECT_EQ(enter(editor(f, "dbMonedaId"), "USD"), "");
+                 EXPECT_TRUE(editor(f, "dbTasaCambio")->isVisibleTo(&f));
+                 EXPECT_EQ(enter(editor(f, "dbTasaCambio"), 0), "");
+                 EXPECT_EQ(accept(f), "No se ha especificado la Tasa de Cambio para la factura de Compra");
+                 EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarCompra")).isEmpty());
+                 fd::clickButton(&f, QStringLiteral("btCancelar"));
+             });
+}
+
+TEST_F(HeaderEditor, VoidSendsTheCauseAndHandsBackOperacion1)
+{
+    replyParams({header()});
+    reply(QStringLiteral("TInventar.AnularCompra"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Estado", "AN"}})}));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"),
+                                     {"Alcance=FC", "Operacion=3", "TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+                                         EXPECT_EQ(f.Caption(), "Anular Factura de Compra?");
+                                         EXPECT_TRUE(editor(f, "pnAnular")->isVisibleTo(&f));
+                                         EXPECT_EQ(accept(f), "No se ha especificado la Causa de la Anulación");
+                                         EXPECT_EQ(enter(editor(f, "dbCausaAnul"), "MAL DIGITADA"), "");
+                                         EXPECT_EQ(accept(f), "");
+                                     });
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.AnularCompra")),
+              (QStringList{"TipoDocId=FC1", "Documento=15", "CausaAnul=MAL DIGITADA"}));
+    EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
+    EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Estado")).toString(), "AN");
+}
+
+TEST_F(HeaderEditor, AClosedDocumentOrAUserWithoutModOpensReadOnly)
+{
+    const struct {
+        const char* estado;
+        const char* rights;
+    } cases[] = {{"CE", "RUN=S,MOD=S"}, {"AN", "RUN=S,MOD=S"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.estado);
+        permisos(QLatin1String(c.rights));
+        replyParams({header({{"Estado", c.estado}})});
+        runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=DC", "Operacion=1", "TipoDocId=FC1", "Documento=15"},
+                 [&](TfrmBase& f) {
+                     EXPECT_EQ(f.Caption(), "Devolución Compra");
+                     EXPECT_TRUE(editor(f, "dbConceptoDIAN")->isVisibleTo(&f));
+                     EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
+                     EXPECT_FALSE(editor(f, "dbNumeroNit")->isEnabled());
+                     fd::clickButton(&f, QStringLiteral("btCancelar"));
+                 });
+    }
+}
+
+} // namespace
+} // namespace pitest
