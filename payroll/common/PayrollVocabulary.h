@@ -1,0 +1,39 @@
+#pragma once
+// The payroll's shared vocabulary: the natures of the liquidation concepts (in the order
+// of the concept view's tabs), the names of the liquidation frequencies and of their
+// period units, the display texts built from them, and the check digit of a tax
+// identification number (NIT) by the tax authority's modulo-11 rule.
+#include <QString>
+
+namespace Payroll {
+
+// ---- natures of a concept: codes 1, 2, 6, 7, 8 and 9 (3 to 5 have no entry)
+int natureCount();
+// The code (as text, "1") and name of the nature at a position; "" outside 0..count-1.
+QString natureCode(int position);
+QString natureName(int position);
+// The position of a code, -1 when it has no entry.
+int naturePosition(int code);
+
+// ---- frequencies: 3 "Quincenal", 4 "Mensual", 5..9 longer ones; any other "No Definido"
+QString getNombreFrecuencia(int frecuencia);
+// The period unit of a frequency ("Quincena"/"Quincenas", "Mes"/"Meses"; "No Definido"
+// for every other code).
+QString getNombreFrecuenciaII(int frecuencia, bool plural);
+
+// The display name of a payroll type: "NOMINA ADMIN - (Mensual)".
+QString nombreTipoNomina(const QString& nombre, int frecuencia);
+// The field whose account a concept of that nature shows in the list: "CuentaIdA" for
+// earnings (1, 2), "CuentaCXP" for deductions (6, 7), "CuentaIdEA" for parafiscal
+// contributions (8); "" for provisions and every other code.
+QString cuentaVisibleField(int naturaleza);
+// When a concept applies, counted in the periods of its payroll type's frequency:
+// 0 "Este(a) Quincena", n "Dentro de n Quincena(s)".
+QString perGraciaNombre(int perGracia, int frecuenciaTipo);
+
+// The check digit of a NIT, as one decimal digit. Defined for digits only: the text is
+// brought to its last 15 characters (zeros on the left when shorter) and each character
+// weighs its code's distance from "0", so any other character gives a meaningless digit.
+QString CalcularDigitoChequeo(const QString& nit);
+
+} // namespace Payroll
