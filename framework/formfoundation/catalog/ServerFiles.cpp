@@ -116,6 +116,22 @@ QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QSt
     return target;
 }
 
+QString saveStreamIfAny(TTCPClient& cn, const QString& streamName, const QString& AName, const QString& AExtension,
+                        bool AExecute)
+{
+    QByteArray bytes;
+    {
+        QBuffer memory(&bytes);
+        memory.open(QIODevice::WriteOnly);
+        cn.getStream(memory, streamName, AExecute);
+    }
+    if (bytes.isEmpty())
+        return QString();
+    const QString target = saveAsNew(bytes, QString(), AName, AExtension);
+    verArchivo(target);
+    return target;
+}
+
 AttachNames::~AttachNames() = default;
 
 AttachedFile::AttachedFile(QByteArray bytes) : m_bytes(std::move(bytes)), m_buffer(&m_bytes)

@@ -47,6 +47,13 @@ QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExte
 // holds it, then the next n). Readable by the user alone (0600). Returns the file written.
 QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QString& AName, const QString& AExtension);
 
+// A list the reply may offer (a process's errors): the stream `streamName` of the call
+// (executed first when AExecute) read whole; when it holds bytes they are saved unchanged
+// as saveAsNew does in Temp ("<AName>_<n>.<AExtension>") and the file is opened
+// (allow-listed kinds) or revealed. An empty stream writes nothing and returns "".
+QString saveStreamIfAny(TTCPClient& cn, const QString& streamName, const QString& AName, const QString& AExtension,
+                        bool AExecute = false);
+
 // The parameter names an upload is sent under; "" leaves that parameter out.
 struct AttachNames {
     [[no_unique_address]] NamedOnly named{};

@@ -379,3 +379,33 @@ TEST_F(ServerFilesTest, AttachmentsTravelUnderTheNamesTheCallerGives)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServerFilesTest, AnOfferedListIsSavedUnchangedAndOpenedOnlyWhenItHoldsBytes)
+{
+    const QByteArray bytes("EMPLEADO 7\r\nSIN CONTRATO \xD1" "\r\n");
+    StandInReply r = StandInReply::object(R"({"files":1,"result":"ok"})");
+    r.files[QStringLiteral("Errores")] = bytes;
+    server.on(QStringLiteral("TNomina.LiquidarNomina"), r);
+    {
+        TTCPClientCall call(*cn, QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
+        const QString written = ServerFiles::saveStreamIfAny(*cn, QStringLiteral("Errores"),
+                                                             QStringLiteral("Liquidación_Nómina"), QStringLiteral("txt"), true);
+        EXPECT_EQ(written, GetTempDirectory() + QStringLiteral("Liquidación_Nómina_1.txt"));
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        ASSERT_EQ(desktop.opened.size(), 1);
+        EXPECT_EQ(desktop.opened.first(), written);
+    }
+    r.files[QStringLiteral("Errores")] = QByteArray();
+    server.on(QStringLiteral("TNomina.LiquidarNomina"), r);
+    TTCPClientCall call(*cn, QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
+    EXPECT_EQ(ServerFiles::saveStreamIfAny(*cn, QStringLiteral("Errores"), QStringLiteral("Vacio"), QStringLiteral("txt"), true),
+              QString());
+    EXPECT_FALSE(QFileInfo::exists(GetTempDirectory() + QStringLiteral("Vacio_1.txt")));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+} // namespace
