@@ -67,11 +67,12 @@ bool PageControl::eventFilter(QObject* watched, QEvent* event)
         if (!e->mimeData()->hasFormat(GridDragData::mimeType()))
             return false;
         const int tab = tabBar()->tabAt(e->position().toPoint());
-        if (tab < 0 || !isTabEnabled(tab) || !isTabVisible(tab)) {
+        if (tab < 0 || !isTabEnabled(tab) || !isTabVisible(tab) || (AcceptDropOnTab && !AcceptDropOnTab(tab))) {
             e->ignore();
             return true;
         }
-        setCurrentIndex(tab);
+        if (DropBringsPageForward)
+            setCurrentIndex(tab);
         e->acceptProposedAction();
         if (event->type() == QEvent::Drop && OnDropRowsOnTab) {
             GridDragData rows;

@@ -56,8 +56,13 @@ public:
     void setTabsVisible(bool visible);
     bool tabsVisible() const;
 
-    // Grid rows dropped on a tab (its page is brought forward first).
+    // Grid rows dropped on a tab (its page is brought forward first, unless
+    // DropBringsPageForward is off).
     std::function<void(int tab, const GridDragData& rows)> OnDropRowsOnTab;
+    // Which tabs take dropped rows (not set: every visible, enabled tab).
+    std::function<bool(int tab)> AcceptDropOnTab;
+    // Off: a drag over a tab leaves the current page as it is (tabs that filter a list).
+    bool DropBringsPageForward = true;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -222,4 +222,13 @@ TEST(GridDragDrop, RowOntoATreeNodeAndOntoATab)
     text.setText("1003");
     EXPECT_FALSE(dropAt(pages.tabBar(), pages.tabBar()->tabRect(1).center(), &text));
     EXPECT_EQ(pages.currentIndex(), 2);
+    // Tabs that filter a list: the current one refuses, a drop leaves the page where it is.
+    pages.AcceptDropOnTab = [&](int tab) { return tab != pages.currentIndex(); };
+    pages.DropBringsPageForward = false;
+    droppedOn = -1;
+    EXPECT_FALSE(dropAt(pages.tabBar(), pages.tabBar()->tabRect(2).center(), mime.get()));
+    EXPECT_EQ(droppedOn, -1);
+    EXPECT_TRUE(dropAt(pages.tabBar(), pages.tabBar()->tabRect(0).center(), mime.get()));
+    EXPECT_EQ(droppedOn, 0);
+    EXPECT_EQ(pages.currentIndex(), 2);
 }
