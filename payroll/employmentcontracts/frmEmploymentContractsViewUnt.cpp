@@ -29,11 +29,12 @@ namespace {
 // Who may not create contracts one by one creates none in bulk nor changes their files.
 const ActionSet kSinModificar(Act::New | Act::Delete, {"acAdjuntar", "acNuevoArc", "acPegar", "acImportar"});
 
-DetailAction satelite(const char* AName, const char* ACaption, const char* AClass, bool ATab, const char* AImage = "")
+DetailAction satelite(const char* AName, const char* ACaption, const char* AClass, bool ATab, const char* AImage = "",
+                      bool ANeedsRow = true)
 {
     return {.name = AName, .caption = ACaption, .formClass = AClass, .params = {rowLine("ContratoId", "", "0")},
-            .openNew = ATab, .sameForm = ATab, .withFinish = false, .shortcut = {}, .image = AImage,
-            .button = false};
+            .openNew = ATab, .sameForm = ATab, .withFinish = false, .needsRow = ANeedsRow, .shortcut = {},
+            .image = AImage, .button = false};
 }
 
 CellStyle* estiloFila(CatalogListForm& AForm, const GridRecord& ARecord, GridColumn*)
@@ -86,7 +87,8 @@ const CatalogListSpec kView{
     .excelName = "Contratos",
     .details = {satelite("acAfiliaciones", "Afiliaciones Seguridad Social", "TfrmEmploymentContractsAfil", true),
                 satelite("acCesantias", "Retiro de Cesantías", "TfrmEmploymentContractsRCes", true),
-                satelite("acCargos", "Histórico de Cargos", "TfrmEmploymentContractsCrgo", true),
+                // The position history opens on an empty list too, with the key 0.
+                satelite("acCargos", "Histórico de Cargos", "TfrmEmploymentContractsCrgo", true, "", false),
                 satelite("acDocumentos", "Documentos Vinculación", "TfrmEmploymentContractsDocu", true),
                 satelite("acHistorico", "Consultas Histórico", "TfrmEmploymentContractsHist", true, "detail"),
                 satelite("acCertificado", "Certificación Laboral", "TfrmEmploymentContractsCert", false),

@@ -198,6 +198,25 @@ TEST_F(ListTest, AnEmptyListOffersNoRowActionAndNewPassesKeyZero)
     EXPECT_TRUE(run(list, QStringLiteral("acNuevo")));
     EXPECT_EQ(params(QStringLiteral("TfrmEmploymentContractsCont")),
               (QStringList{"Operacion=0", "ContratoId=0"}));
+    // The position history opens all the same, for no contract.
+    EXPECT_TRUE(run(list, QStringLiteral("acCargos")));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmEmploymentContractsCrgo")).value(0), QStringList{"ContratoId=0"});
+}
+
+TEST_F(ListTest, TheImportOpensUnderThisProgramAndALoadReloads)
+{
+    CatalogListForm* list = openList();
+    picklists::script(QStringLiteral("TfrmEmploymentContractsCarg"), {});
+    EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
+    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmEmploymentContractsCarg")).size(), 1);
+    EXPECT_EQ(request(QStringLiteral("TfrmEmploymentContractsCarg"))->library, QLatin1String(kLibrary));
+    EXPECT_TRUE(programsAsked().contains(QLatin1String(kLibrary)));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 1);
+
+    picklists::scriptResults(QStringLiteral("TfrmEmploymentContractsCarg"),
+                             {picklists::ResultLine::table("Contratos", {"ContratoId:I"}, {{19}})});
+    EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.getContratos")).size(), 2);
 }
 
 TEST_F(ListTest, TheFormsOfAContractGetItsKey)
