@@ -10,6 +10,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
@@ -379,6 +380,8 @@ void TfrmEmploymentContractsCont::afterBuild()
             acEditarCC->execute();
     };
     tvCenCos->OnFocusedRecordChanged = [this] { acCenCos->updateNow(); };
+    // Insert, Enter and Delete work on the grid too.
+    tvCenCos->addActions({acNuevoCC, acEditarCC, acEliminarCC});
     if (auto* grid = qobject_cast<QGridLayout*>(centros->layout())) {
         grid->addWidget(tbCenCos, 0, 0, 1, 2);
         grid->addWidget(tvCenCos, 1, 0, 1, 2);
@@ -564,9 +567,11 @@ void TfrmEmploymentContractsCont::CargarFotografia()
                 self->imFoto->setImageData(bytes);
             self->gbFoto->setTitle(QStringLiteral("Fotografia"));
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The contract opens without the photo.
         gbFoto->setTitle(QStringLiteral("Fotografia"));
-        throw;
+        ShowMessage(QStringLiteral("No ha sido posible mostrar la Fotografia.") + QLatin1Char('\r') +
+                    QString::fromUtf8(e.what()));
     }
 }
 

@@ -273,11 +273,6 @@ void TfrmEmploymentContractsView::afterCreate(StringList&)
         FormHelpers::setActionImages(dm, *pnArchivos->acManager, pnArchivos->tbArchivos->actions());
 }
 
-StringList TfrmEmploymentContractsView::editorParamList(int AOperation) const
-{
-    return buildParams(FSpec.editorParams, AOperation);
-}
-
 QString TfrmEmploymentContractsView::estado() const
 {
     return hasRow() ? rowValue(QStringLiteral("Estado")) : QString();

@@ -50,7 +50,6 @@ public:
 protected:
     void createActions() override;
     void afterCreate(StringList& AParams) override;
-    StringList editorParamList(int AOperation) const override;
 
 private:
     void reload();
