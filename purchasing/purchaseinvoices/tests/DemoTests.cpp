@@ -1,6 +1,6 @@
 // What a newcomer sees with scripts/run --standin: the purchase invoices and the entry
-// remissions opened from the ribbon against the demo replies, a closed remission
-// reopened from its row.
+// remissions opened from the ribbon against the demo replies, an open invoice in its
+// document form, and a closed remission reopened from its row.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -44,6 +44,19 @@ TEST(PurchaseInvoicesDemo, BothScopesOpenFromTheRibbonAndAClosedRemissionReopens
         auto* docs = list->findChild<TClientDataSet*>(QStringLiteral("tbFacturas"));
         ASSERT_NE(docs, nullptr);
         EXPECT_EQ(docs->RecordCount(), c.rows);
+        if (c.item != 921)
+            continue;
+        // The open invoice, in its form over the list.
+        auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        fd::processEvents();
+        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+        fd::processEvents();
+        TfrmBase* factura = demo.main->activeForm();
+        ASSERT_NE(factura, nullptr);
+        EXPECT_EQ(factura->Caption(), QStringLiteral("Factura FC1-15"));
+        EXPECT_EQ(fd::find<GridView>(factura, QStringLiteral("tvDatos"))->recordCount(), 2);
     }
 
     auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));

@@ -218,6 +218,7 @@ TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithIts
                         {{9, "LABORATORIOS ANDINOS", 4, "B04", "BODEGA FARMACIA"}}));
     reply(QStringLiteral("TInventar.ActualizarCompra"),
           Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 77}})}));
+    replyDocument({{"Documento", 77}});
     onModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), [&](TfrmBase& f) {
         EXPECT_EQ(enter(fd::find<QWidget>(&f, QStringLiteral("dbNumeroNit")), "900100200"), "");
         EXPECT_EQ(accept(f), "");
@@ -230,6 +231,7 @@ TEST_F(PurchaseList, ANewHeaderOpensItsDocumentAndEveryActionOpensItsFormWithIts
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->params, (QStringList{"OrigenId=", "TipoDocId=FC1", "Documento=77"}));
     EXPECT_TRUE(window->sameForm);
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaCompraDet")), (QStringList{"TipoDocId=FC1", "Documento=77"}));
 
     // The forms of later work, with their lines.
     replyParams({header({{"Estado", "CE"}})});

@@ -98,6 +98,42 @@ inline QVariantList header(const QVariantMap& values = {})
     return out;
 }
 
+// Columns of a document's header as getFacturaCompraDet returns it under "Factura".
+inline const QStringList kDocumentCols{
+    "TipoDocId:S4", "Documento:I", "FechaDoc:D", "NumeroNit:S20", "NombreTerc:S120", "TipoRegimen:S1", "Soporte:S30",
+    "Estado:S2", "Alcance:S2", "NivelRetId:I", "NivelProy:I", "TasaRetRta:C", "TasaRetIva:C", "TasaRetIca:C",
+    "TotalCon:C", "Decimales:F", "SubTotalMon:C", "TotalIvaMon:C", "TotalConMon:C", "TotalPagMon:C",
+    "VlrRetRtaMon:C", "VlrRetIvaMon:C", "VlrRetIcaMon:C", "MonedaId:S3"};
+
+inline QVariantList document(const QVariantMap& values = {})
+{
+    const QVariantMap defaults{{"TipoDocId", "FC1"}, {"Documento", 15}, {"FechaDoc", naive::dateTime(2024, 3, 1)},
+                               {"NumeroNit", "800200300"}, {"NombreTerc", "DROGUERIA CENTRAL"}, {"TipoRegimen", "C"},
+                               {"Soporte", "A-1520"}, {"Estado", "AC"}, {"Alcance", "FC"}, {"NivelRetId", 2},
+                               {"NivelProy", 0}, {"TasaRetRta", 0.0}, {"TasaRetIva", 0.0}, {"TasaRetIca", 0.0},
+                               {"TotalCon", 0.0}, {"Decimales", 2.0}, {"SubTotalMon", 1000.0}, {"TotalIvaMon", 190.0},
+                               {"TotalConMon", 0.0}, {"TotalPagMon", 1190.0}, {"VlrRetRtaMon", 0.0},
+                               {"VlrRetIvaMon", 0.0}, {"VlrRetIcaMon", 0.0}, {"MonedaId", "COP"}};
+    QVariantList out;
+    for (const QString& col : kDocumentCols) {
+        const QString name = col.section(QLatin1Char(':'), 0, 0);
+        out << (values.contains(name) ? values.value(name) : defaults.value(name));
+    }
+    return out;
+}
+
+// Columns of a document's lines.
+inline const QStringList kLineCols{"ItemId:I", "CodigoProd:S20", "NombreProd:S120", "LoteNro:S30", "Cantidad:F",
+                                   "UnidadCpra:S10", "PrecioCpra:C", "CodigoTar:S4", "Descuento:F", "TarifaIVA:F",
+                                   "TarifaCon:F", "TotalIvaMon:C", "TotalConMon:C", "SubTotalMon:C", "CodigoProy:S20",
+                                   "NombreProy:S120", "Descripcion:S250", "Vencimiento:D"};
+
+inline QVariantList line(int item, const QString& codigo, double cantidad = 1)
+{
+    return {item, codigo, "PRODUCTO " + codigo, "", cantidad, "UND", 100.0, "19", 0.0, 19.0, 0.0, 19.0, 0.0, 100.0 * cantidad,
+            "", "", "", QVariant()};
+}
+
 inline TClientDataSet* dataset(QObject* form, const QString& name)
 {
     return form ? form->findChild<TClientDataSet*>(name) : nullptr;
@@ -117,7 +153,8 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,NRO=S,DTO=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesFact",
+        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesProd", "TfrmPurchaseInvoicesProR",
+                                "TfrmPurchaseInvoicesRetn", "TfrmPurchaseInvoicesRemE", "TfrmPurchaseInvoicesCarg",
                                 "TfrmPurchaseInvoicesPago", "TfrmPurchaseInvoicesDPrc", "TfrmPurchaseInvoicesIFac",
                                 "TfrmPurchaseInvoicesIBar", "TfrmPurchaseInvoicesImFE", "TfrmAccountingVouchersCNum",
                                 "TfrmStockMovementsEdit", "TfrmSupportRequestsArch"})
@@ -197,6 +234,17 @@ protected:
         for (const QString& c : cols)
             row << v.value(c.section(QLatin1Char(':'), 0, 0));
         reply(QStringLiteral("TContable.getTipoDocumento"), Reply().table(QStringLiteral("result"), cols, {row}));
+    }
+    // getFacturaCompraDet: the lines, the header, its payment methods and the company.
+    void replyDocument(const QVariantMap& values, const QList<QVariantList>& lines = {},
+                       const QList<QVariantList>& pagos = {})
+    {
+        reply(QStringLiteral("TInventar.getFacturaCompraDet"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineCols, lines)
+                  .table(QStringLiteral("Factura"), kDocumentCols, {document(values)})
+                  .table(QStringLiteral("FormaPago"), {"NombrePago", "ValorPagMon:C"}, pagos)
+                  .table(QStringLiteral("Empresa"), {"MonedaId:S3", "Decimales:F"}, {{"COP", 0.0}}));
     }
     // Creates a form of the module (CreateNewForm) with those lines and shows it modally;
     // the script drives it. Returns the result lines (none when cancelled); the first row

@@ -1,0 +1,161 @@
+// The document form: what it asks for and shows by scope (caption, wording, imports,
+// withholdings, taxes, payment methods), the closing button, the line editor each
+// scope opens and what it hands back, the paste of lines and the payment form that
+// closes the document.
+#include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
+
+#include <QLabel>
+
+namespace pitest {
+namespace {
+
+class DocumentForm : public PurchaseFixture {
+protected:
+    TfrmBase* openDocument(const QString& tipo = QStringLiteral("FC1"), const QString& numero = QStringLiteral("15"))
+    {
+        return open(QStringLiteral("TfrmPurchaseInvoicesFact"),
+                    {QStringLiteral("OrigenId="), QStringLiteral("TipoDocId=") + tipo, QStringLiteral("Documento=") + numero});
+    }
+    static QString label(TfrmBase* f, const char* name) { return fd::find<QLabel>(f, QLatin1String(name))->text(); }
+    static TClientDataSet* lines(TfrmBase* f) { return dataset(f, QStringLiteral("tbDetalle")); }
+};
+
+TEST_F(DocumentForm, AnOrderShowsItsWordingTotalsAndTwoPaymentMethods)
+{
+    replyDocument({{"TipoDocId", "OC1"}, {"Alcance", "OC"}, {"TasaRetRta", 2.5}, {"TasaRetIca", 11.0}, {"TotalCon", 0.0}},
+                  {line(1, "P01")}, {{"EFECTIVO", 100.0}, {"CHEQUE", 1200.5}, {"CREDITO", 5.0}});
+    TfrmBase* f = openDocument(QStringLiteral("OC1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturaCompraDet")).value(0).paramLines(),
+              (QStringList{"TipoDocId=OC1", "Documento=15"}));
+    EXPECT_EQ(f->Caption(), "Orden OC1-15");
+    EXPECT_EQ(label(f, "lbDocumento"), "Orden :");
+    EXPECT_EQ(label(f, "lbEstado"), "ABIERTA");
+    EXPECT_FALSE(action(f, QStringLiteral("acRemisiones"))->isEnabled());
+    EXPECT_FALSE(action(f, QStringLiteral("acOrdenes"))->isEnabled());
+    EXPECT_FALSE(action(f, QStringLiteral("acRetencion"))->isVisible());
+    EXPECT_EQ(label(f, "lbRetRta"), "Ret. Renta (2.5%) :");
+    EXPECT_EQ(label(f, "lbRetIva"), "Ret. IVA :");
+    EXPECT_EQ(label(f, "lbRetIca"), "Ret. ICA (11%) :");
+    EXPECT_EQ(label(f, "lbIvaCon"), "I.V.A. :");
+    EXPECT_FALSE(fd::find<GridView>(f, QStringLiteral("tvDatos"))->columnByName(QStringLiteral("tvDatosTarifaCon"))->Visible());
+    EXPECT_EQ(label(f, "lbPago1"), "EFECTIVO :");
+    EXPECT_EQ(label(f, "lbValorPago2"), "1,200.50");
+    EXPECT_EQ(label(f, "lbProveedor"), "800200300 - DROGUERIA CENTRAL");
+    Action* toggle = action(f, QStringLiteral("acContabilizar"));
+    EXPECT_EQ(toggle->text(), "Cerrar Orden");
+    EXPECT_EQ(toggle->shortcut().toString(), "F2");
+
+    reply(QStringLiteral("TInventar.CerrarOrdenCompra"),
+          Reply().table(QStringLiteral("result"), kDocumentCols,
+                        {document({{"TipoDocId", "OC1"}, {"Alcance", "OC"}, {"Estado", "CE"}})}));
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.CerrarOrdenCompra")), (QStringList{"TipoDocId=OC1", "Documento=15"}));
+    EXPECT_EQ(label(f, "lbEstado"), "CERRADA");
+    EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->text(), "Abrir Orden");
+    EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->shortcut().toString(), "F3");
+}
+
+TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
+{
+    const struct {
+        const char* alcance;
+        bool remisiones, ordenes, compras, retenciones;
+        const char* editor;
+        const char* toggle;
+    } cases[] = {
+        {"FC", true, true, false, true, "TfrmPurchaseInvoicesProd", "Cerrar Compra"},
+        {"DC", true, true, true, true, "TfrmPurchaseInvoicesProd", "Cerrar Devolución"},
+        {"RE", false, true, false, false, "TfrmPurchaseInvoicesProd", "Cerrar Remisión"},
+        {"DE", true, false, false, false, "TfrmPurchaseInvoicesProR", "Cerrar Remisión"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alcance);
+        replyDocument({{"Alcance", c.alcance}, {"TotalCon", 80.0}}, {line(4, "P01")});
+        TfrmBase* f = openDocument();
+        EXPECT_EQ(action(f, QStringLiteral("acRemisiones"))->isEnabled(), c.remisiones);
+        EXPECT_EQ(action(f, QStringLiteral("acOrdenes"))->isEnabled(), c.ordenes);
+        EXPECT_EQ(action(f, QStringLiteral("acCompras"))->isEnabled(), c.compras);
+        EXPECT_EQ(action(f, QStringLiteral("acRetencion"))->isVisible(), c.retenciones);
+        EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->text(), QString::fromUtf8(c.toggle));
+        EXPECT_EQ(label(f, "lbIvaCon"), "IVA - ICO :");
+        for (const char* a : {"acNuevo", "acEditar", "acEliminar", "acReplicar"}) {
+            ASSERT_TRUE(run(f, QLatin1String(a)));
+        }
+        const QList<QStringList> opened = picklists::openings(QLatin1String(c.editor));
+        ASSERT_GE(opened.size(), 4);
+        const auto last4 = opened.mid(opened.size() - 4);
+        EXPECT_EQ(last4[0], (QStringList{"Operacion=0", "TipoDocId=FC1", "Documento=15", "ItemId=4"}));
+        EXPECT_EQ(last4[2].value(0), "Operacion=2");
+        EXPECT_EQ(last4[3].value(0), "Operacion=7");
+        if (QLatin1String(c.alcance) == QLatin1String("RE")) {
+            ASSERT_TRUE(run(f, QStringLiteral("acOrdenes")));
+            EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesRemE")),
+                      (QStringList{"TipoDocId=FC1", "Documento=15", "Alcance=OC"}));
+        }
+        f->close();
+        fd::processEvents();
+    }
+}
+
+TEST_F(DocumentForm, ALineSavedByTheEditorLandsInTheGridAndTheHeaderGoesBackToTheOpener)
+{
+    replyDocument({}, {line(1, "P01")});
+    TfrmBase* f = openDocument();
+    picklists::scriptResults(
+        QStringLiteral("TfrmPurchaseInvoicesProd"),
+        {picklists::ResultLine::table(QStringLiteral("Producto"), kLineCols, {line(2, "P02", 3)}),
+         picklists::ResultLine::table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 1300.0}})}),
+         picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
+    EXPECT_EQ(lines(f)->RecordCount(), 2);
+    EXPECT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("SubTotalMon")), "1300");
+    const StringList& results = f->Results();
+    EXPECT_EQ(results.count(), 2);
+    EXPECT_EQ(results[1], "Operacion=1");
+}
+
+TEST_F(DocumentForm, WithoutModNoLineIsAddedOrPastedButEditingStillOpensTheEditor)
+{
+    permisos(QStringLiteral("RUN=S"));
+    clipboard.setText(QStringLiteral("P01\t3"));
+    replyDocument({}, {line(1, "P01")});
+    TfrmBase* readOnly = openDocument();
+    EXPECT_FALSE(action(readOnly, QStringLiteral("acNuevo"))->isEnabled());
+    EXPECT_FALSE(action(readOnly, QStringLiteral("acPegar"))->isEnabled());
+    EXPECT_TRUE(action(readOnly, QStringLiteral("acEditar"))->isEnabled());
+}
+
+TEST_F(DocumentForm, PastedLinesAreAppendedAndAClosingPaymentClosesTheForm)
+{
+    replyDocument({}, {line(1, "P01")});
+    TfrmBase* f = openDocument();
+    clipboard.setText(QStringLiteral("P01\t3\nP09\t1"));
+    StandInReply loaded = StandInReply::object(
+        Reply()
+            .table(QStringLiteral("result"), kLineCols, {line(2, "P01", 3)})
+            .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError:S120"}, {}));
+    loaded.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TInventar.cargarMovimientoCompra"), loaded);
+    ASSERT_TRUE(run(f, QStringLiteral("acPegar")));
+    const StandInRequest sent = calls(QStringLiteral("TInventar.cargarMovimientoCompra")).value(0);
+    EXPECT_EQ(sent.paramLines(), (QStringList{"TipoDocId=FC1", "Documento=15"}));
+    ASSERT_EQ(sent.uploads.size(), 1);
+    EXPECT_EQ(sent.uploads.first().second, QByteArray("P01\t3\r\nP09\t1\r\n"));
+    EXPECT_EQ(lines(f)->RecordCount(), 2);
+    EXPECT_FALSE(clipboard.hasText());
+
+    // Invoices close through the payment form; a closed document closes this form.
+    QPointer<TfrmBase> alive(f);
+    picklists::scriptResults(
+        QStringLiteral("TfrmPurchaseInvoicesPago"),
+        {picklists::ResultLine::table(QStringLiteral("Factura"), kDocumentCols, {document({{"Estado", "CE"}})}),
+         picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
+    ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesPago")), (QStringList{"TipoDocId=FC1", "Documento=15", "Operacion=1"}));
+    fd::processEvents();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+} // namespace
+} // namespace pitest
