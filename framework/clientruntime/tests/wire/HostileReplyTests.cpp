@@ -164,6 +164,9 @@ TEST_F(HostileReplies, ALargeTableGoesIntoItsDatasetAsItArrives)
         }
         return t + "]}" + after + "}";
     };
+    // This case is about where the rows go, not the deadline: a loaded machine may take
+    // more than the fixture's two seconds to send and read three 6 MB replies.
+    cn.setReadTimeoutSecs(60);
     server.on("TPruebas.grande", StandInReply::object(bigTable(60000, -1, "")));
     server.on("TPruebas.mala", StandInReply::object(bigTable(60000, 40000, "")));
     server.on("TPruebas.falla", StandInReply::object(bigTable(60000, -1, R"(,"exception":"Sin permiso")")));
