@@ -1,0 +1,108 @@
+// The new payroll sheet dialog.
+#include "payroll/payrollrun/frmPayrollRunPlanUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "payroll/payrollrun/dmPayrollRunUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmPayrollRunPlan::TfrmPayrollRunPlan(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPayrollRunPlan"));
+    setCaption(QStringLiteral("Planilla de Nómina"));
+    auto* v = new QVBoxLayout(this);
+    auto* page = new QGroupBox(QStringLiteral(" Planilla de Nómina "), this);
+    page->setObjectName(QStringLiteral("tsPlanilla"));
+    auto* form = new QFormLayout(page);
+    cbTipoLiqId = new ImageComboBox(page, QStringLiteral("cbTipoLiqId"));
+    cbTipoLiqId->setMaxVisibleItems(12);
+    cbTipoLiqId->setMinimumWidth(260);
+    form->addRow(QStringLiteral("Tipo de Planilla :"), cbTipoLiqId);
+    clTiposNom = new CheckListBox(page, QStringLiteral("clTiposNom"));
+    clTiposNom->setMinimumHeight(140);
+    form->addRow(QStringLiteral("Tipo de Nómina :"), clTiposNom);
+    v->addWidget(page, 1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+}
+
+void TfrmPayrollRunPlan::doCreateForm(StringList& AParams)
+{
+    dmLocal = new TdmPayrollRun(this);
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para crear la planilla."));
+    dmLocal->setConexion(*dm);
+    if (dm->ilImages)
+        cbTipoLiqId->setImages(dm->ilImages);
+    FPeriodoId = AParams.values(QStringLiteral("PeriodoId")).toInt();
+    FFrecuencia = AParams.values(QStringLiteral("Frecuencia")).toInt();
+    TClientDataSet* tipos = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTiposNominaFrecPlan"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("Frecuencia"), FFrecuencia);
+        call->getDataSet(tipos, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbTipoPlan, nullptr, QStringLiteral("Planillas"), false);
+    }
+    FormHelpers::fillImageCombo(cbTipoLiqId, dmLocal->tbTipoPlan, QStringLiteral("NombreTLiq"), QStringLiteral("TipoLiqId"));
+    if (cbTipoLiqId->Items().Count() > 0)
+        cbTipoLiqId->setItemIndex(0);
+    const bool single = tipos->RecordCount() == 1;
+    for (tipos->First(); !tipos->Eof(); tipos->Next()) {
+        const int i = clTiposNom->addItem(FormHelpers::fieldText(tipos, QStringLiteral("NombreTNom")),
+                                          FormHelpers::fieldText(tipos, QStringLiteral("TipoNomId")), single);
+        clTiposNom->setItemTag(i, FormHelpers::fieldInt(tipos, QStringLiteral("TipoNomId")));
+    }
+    tbTiposNom = new TClientDataSet(QStringLiteral("tbTiposNom"), this);
+    tbTiposNom->FieldDefs().Add(QStringLiteral("TipoNomId"), ftInteger);
+    tbTiposNom->CreateDataSet();
+}
+
+void TfrmPayrollRunPlan::btAceptarClick()
+{
+    VerificarOnExits(this);
+    tbTiposNom->EmptyDataSet();
+    QStringList nombres;
+    for (int i = 0; i < clTiposNom->count(); ++i) {
+        if (!clTiposNom->Checked(i))
+            continue;
+        tbTiposNom->AppendRecord({clTiposNom->ItemTag(i)});
+        nombres << clTiposNom->item(i)->text();
+    }
+    if (tbTiposNom->IsEmpty())
+        throw AppError(QStringLiteral("No se ha seleccionado ningún tipo de nómina para realizar la liquidación"));
+    // With no sheet type for the frequency nothing can be created.
+    if (cbTipoLiqId->ItemIndex() < 0)
+        throw AppError(QStringLiteral("No se ha seleccionado el tipo de planilla"));
+    TClientDataSet* nueva = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CrearPlanillaNomina"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
+        call->AddParam(QStringLiteral("TipoLiqId"), cbTipoLiqId->editValue().toInt());
+        call->AddParam(QStringLiteral("TiposNomina"), tbTiposNom);
+        call->getDataSet(nueva, dmLocal->tbPlanillasFld, QStringLiteral("result"), true);
+    }
+    nueva->First();
+    nueva->Edit();
+    TField* count = nueva->FieldByName(QStringLiteral("TiposNomina"));
+    count->SetAsInteger(count->AsInteger() + int(nombres.size()));
+    nueva->FieldByName(QStringLiteral("NombreTNom"))->SetAsString(nombres.join(QStringLiteral(", ")));
+    nueva->Post();
+    AddResultParam(QStringLiteral("Planilla"), nueva, true);
+    setModalResult(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmPayrollRunPlan);
