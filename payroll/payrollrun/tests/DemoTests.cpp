@@ -1,0 +1,65 @@
+// What a newcomer sees with scripts/run --standin: the payroll run opened from the ribbon
+// against the demo replies, the sheets of the latest fortnight, a liquidation whose list
+// of errors is saved and opened, and the monthly period's sheets.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QFile>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(PayrollRunDemo, TheRunOpensFromTheRibbonAndALiquidationListsItsErrors)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop(desktop);
+    moduletest::DemoProgram demo({QStringLiteral("PayrollRun.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* button = demo.main->ribbon()->findItem(3161);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Liquidación Nómina"));
+    fd::click(button);
+    fd::processEvents();
+    TfrmBase* view = demo.main->activeForm();
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(view->Caption(), QStringLiteral("Liquidación Nómina"));
+    auto* periodo = fd::find<ImageComboBox>(view, QStringLiteral("cbPeriodoId"));
+    EXPECT_EQ(periodo->currentText(), QStringLiteral("ENERO 2024 - SEGUNDA QUINCENA"));
+    auto* sheets = view->findChild<TClientDataSet*>(QStringLiteral("tbPlanillas"));
+    ASSERT_EQ(sheets->RecordCount(), 3);
+    ASSERT_TRUE(sheets->Locate(QStringLiteral("PlanillaId"), 3));
+    EXPECT_EQ(sheets->FieldByName(QStringLiteral("NombreTNom"))->AsString(),
+              QStringLiteral("NOMINA ADMINISTRATIVA, NOMINA ASISTENCIAL"));
+    EXPECT_EQ(sheets->FieldByName(QStringLiteral("ParaFiscalCalc"))->AsString(), QStringLiteral("NM-346"));
+
+    ASSERT_TRUE(sheets->Locate(QStringLiteral("PlanillaId"), 1));
+    demo.messages.answerDialog(mrYes);
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acLiquidar")));
+    fd::processEvents();
+    EXPECT_EQ(sheets->FieldByName(QStringLiteral("CausaEst"))->AsString(), QStringLiteral("LIQ"));
+    QFile errores(GetTempDirectory() + QStringLiteral("Liquidación_Nómina_1.txt"));
+    ASSERT_TRUE(errores.open(QIODevice::ReadOnly)) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(errores.readAll().startsWith("EMPLEADO 1020 - RUIZ PE\xD1" "A"));
+    EXPECT_EQ(desktop.opened.size(), 1);
+
+    auto* frecuencia = fd::find<ImageComboBox>(view, QStringLiteral("cbFrecuencia"));
+    frecuencia->setCurrentIndex(1);
+    fd::processEvents();
+    EXPECT_EQ(periodo->currentText(), QStringLiteral("ENERO 2024"));
+    EXPECT_EQ(sheets->RecordCount(), 1);
+}
+
+} // namespace
