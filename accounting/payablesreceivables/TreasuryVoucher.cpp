@@ -4,6 +4,9 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
@@ -158,6 +161,26 @@ void TreasuryVoucher::GenerarRegistros(TClientDataSet* ADataSet, const QString& 
             d.Post();
         }
     }
+}
+
+bool TreasuryVoucher::PedirCuentaSaldo(TfrmBase& AOpener, TClientDataSet* ADocumento, BalanceAccount& ACuenta)
+{
+    ACuenta = BalanceAccount();
+    StringList params;
+    params.addObject(QStringLiteral("Documento"), ADocumento);
+    const int result = FormHelpers::showModalForm(
+        AOpener, kPayablesReceivablesBpl, QStringLiteral("TfrmPayablesReceivablesSald"), params, [&ACuenta](StringList& r) {
+            if (r.count() == 0)
+                return;
+            ACuenta.cuentaId = r.values(QStringLiteral("CuentaId"));
+            ACuenta.proyectoId = r.values(QStringLiteral("ProyectoId")).toInt();
+            QDateTime vence;
+            ACuenta.vencimiento = TryStrToDateFmt(r.values(QStringLiteral("Vencimiento")), QStringLiteral("dd/mm/yyyy"), vence)
+                                      ? vence
+                                      : QDateTime();
+            ACuenta.agenteId = r.values(QStringLiteral("AgenteId")).toInt();
+        });
+    return result == mrOk;
 }
 
 void TreasuryVoucher::GenerarRegistroSaldo(const BalanceAccount& ACuenta, Currency AMonto)

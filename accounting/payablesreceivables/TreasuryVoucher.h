@@ -12,6 +12,7 @@
 
 class StringList;
 class TClientDataSet;
+class TfrmBase;
 class TdmPayablesReceivables;
 
 class TreasuryVoucher {
@@ -39,6 +40,9 @@ public:
     // list keeps its position. Nothing for a closed list.
     void GenerarRegistros(TClientDataSet* ADataSet, const QString& ANaturaleza, const StringList& ACuentasAdic,
                           Currency& ATotalDebitos, Currency& ATotalCreditos);
+    // Asks the balance form over the header (shown modally from AOpener): false when it
+    // was cancelled, else its answer in ACuenta.
+    static bool PedirCuentaSaldo(TfrmBase& AOpener, TClientDataSet* ADocumento, BalanceAccount& ACuenta);
     // The line of the unapplied balance: a credit in a receipt, a debit otherwise. The
     // running totals are not changed by it.
     void GenerarRegistroSaldo(const BalanceAccount& ACuenta, Currency AMonto);

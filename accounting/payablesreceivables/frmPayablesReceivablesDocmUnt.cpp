@@ -601,28 +601,13 @@ void TfrmPayablesReceivablesDocm::acAceptarExecute()
 
 bool TfrmPayablesReceivablesDocm::GenerarRegistroSaldo()
 {
-    FCuentaIdSaldo.clear();
-    FProyectoIdSaldo = 0;
-    FVencimientoSaldo = QDateTime();
-    FAgenteSaldo = 0;
-    StringList params;
-    params.addObject(QStringLiteral("Documento"), dmLocal->tbDocumento);
-    const int result = FormHelpers::showModalForm(*this, kPayablesReceivablesBpl, QStringLiteral("TfrmPayablesReceivablesSald"),
-                                                  params, [this](StringList& r) { SaldoEditFinish(r); });
-    return result == mrOk;
-}
-
-void TfrmPayablesReceivablesDocm::SaldoEditFinish(StringList& AResults)
-{
-    if (AResults.count() == 0)
-        return;
-    FCuentaIdSaldo = AResults.values(QStringLiteral("CuentaId"));
-    FProyectoIdSaldo = AResults.values(QStringLiteral("ProyectoId")).toInt();
-    QDateTime vence;
-    FVencimientoSaldo = TryStrToDateFmt(AResults.values(QStringLiteral("Vencimiento")), QStringLiteral("dd/mm/yyyy"), vence)
-                            ? vence
-                            : QDateTime();
-    FAgenteSaldo = AResults.values(QStringLiteral("AgenteId")).toInt();
+    TreasuryVoucher::BalanceAccount cuenta;
+    const bool ok = TreasuryVoucher::PedirCuentaSaldo(*this, dmLocal->tbDocumento, cuenta);
+    FCuentaIdSaldo = cuenta.cuentaId;
+    FProyectoIdSaldo = cuenta.proyectoId;
+    FVencimientoSaldo = cuenta.vencimiento;
+    FAgenteSaldo = cuenta.agenteId;
+    return ok;
 }
 
 QString TfrmPayablesReceivablesDocm::header(const QString& AField) const

@@ -41,7 +41,6 @@ public:
     // The totals, the amount and the unapplied balance, into the header and the labels.
     void VerificarSaldoDocumento();
     void AplicarEditFinish(StringList& AResults);
-    void SaldoEditFinish(StringList& AResults);
 
     // ---- components
     TdmPayablesReceivables* dmLocal = nullptr;

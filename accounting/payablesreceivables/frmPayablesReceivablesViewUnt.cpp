@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -87,11 +88,11 @@ const CatalogListSpec kView{
 };
 
 // How each scope names the list.
-struct ScopeCaption {
+struct ViewScopeCaption {
     const char* alcance;
     const char* caption;
 };
-const ScopeCaption kCaptions[] = {{"RC", "Recibos de Caja"}, {"CE", "Comprobantes de Pago"}};
+const ViewScopeCaption kViewCaptions[] = {{"RC", "Recibos de Caja"}, {"CE", "Comprobantes de Pago"}};
 
 } // namespace
 
@@ -148,7 +149,7 @@ void TfrmPayablesReceivablesView::createActions()
 void TfrmPayablesReceivablesView::afterCreate(StringList&)
 {
     FAlcance = ctxStr(QStringLiteral("ALCANCE")).trimmed();
-    for (const ScopeCaption& c : kCaptions)
+    for (const ViewScopeCaption& c : kViewCaptions)
         if (FAlcance == QLatin1String(c.alcance))
             setCaption(QString::fromUtf8(c.caption));
     FFormFind.createLines = {QStringLiteral("ALCANCE=") + FAlcance};

@@ -118,6 +118,12 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
             }
         }
         call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+        for (const auto& [name, target] : check.sides) {
+            TClientDataSet* side = env.dataset(target);
+            if (!side)
+                throw AppError(QStringLiteral("No existe el conjunto de datos %1.").arg(target));
+            call->getDataSet(side, nullptr, name, false);
+        }
     }
 
     for (const CodeRefusal& r : check.refusals)

@@ -66,6 +66,8 @@ struct CodeCheck {
     QString method{};                      // "getProductoXCodigo"
     SpecList<CodeCheckParam> params{};     // in call order
     QString target = QStringLiteral("tbTrabajo");   // dataset receiving "result"
+    StringPairs sides{};                   // {reply name, dataset}: further results of the same reply
+                                           //   (a type's templates), loaded before the refusals
     bool runWhenEmpty = false;           // run (and refuse) also on an empty text
     bool trimText = false;               // the text is checked and sent without surrounding spaces
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
