@@ -234,8 +234,6 @@ void TfrmClaimObjectionsView::buildGrid()
     tvDatos->OnFocusedRecordChanged = [this] {
         if (FArchivos && FArchivos->isVisible())
             FArchivos->tArchivo->request();
-        if (acManager)
-            acManager->updateNow();
     };
 }
 
