@@ -323,6 +323,9 @@ void TfrmClaimObjectionsView::doUpdateForm(StringList&)
             form->dsDatos->SetDataSet(form->dmLocal->tbDatos);
             form->tvDatos->setDataSource(form->dsDatos);
             form->tvDatos->EndUpdate();
+            // The list starts on its first row.
+            if (form->tvDatos->recordCount() > 0)
+                form->tvDatos->focusRecNo(1);
             form->acManager->updateNow();
         }
     } finally{this};
@@ -334,9 +337,6 @@ void TfrmClaimObjectionsView::reload()
 {
     StringList none;
     doUpdateForm(none);
-    if (GridHaveRecords(tvDatos, true)) {
-        tvDatos->focusRecNo(1);
-    }
 }
 
 // ---------------------------------------------------------------- values
