@@ -168,6 +168,19 @@ TEST_F(PayrollRunTest, SheetsShowTheirPayrollTypesAndVouchers)
     EXPECT_EQ(value(f, "ProvisionCalc"), QString());
     EXPECT_EQ(value(f, "ParaFiscalCalc"), QString());
     EXPECT_TRUE(messages.texts().isEmpty());
+    // The voucher cells are links: the hand over a voucher, the default cursor elsewhere.
+    const auto cursor = [this](const char* column) {
+        return grid->OnGetCellCursor(GridRecord(grid, grid->focusedSourceRow()), grid->columnByName(QLatin1String(column)));
+    };
+    EXPECT_EQ(cursor("tvDatosDocumentoCalc"), Qt::PointingHandCursor);
+    EXPECT_EQ(cursor("tvDatosProvisionCalc"), Qt::ArrowCursor);
+    EXPECT_EQ(cursor("tvDatosParaFiscalCalc"), Qt::ArrowCursor);
+    EXPECT_EQ(cursor("tvDatosNombreTLiq"), Qt::ArrowCursor);
+    for (const char* column : {"tvDatosDocumentoCalc", "tvDatosParaFiscalCalc", "tvDatosProvisionCalc"})
+        EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 0), grid->columnByName(QLatin1String(column))),
+                  dm->getStyle(QStringLiteral("LinkStyle")))
+            << column;
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 0), grid->columnByName(QStringLiteral("tvDatosNombreTLiq"))), nullptr);
 
     // The voucher opens in this tab under the accounting vouchers' library.
     dblClickCell(grid, 0, QStringLiteral("tvDatosDocumentoCalc"));
