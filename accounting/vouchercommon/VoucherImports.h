@@ -26,7 +26,7 @@ ImportResult load(TTCPClient* cn, const ImportSpec& spec, const QByteArray* payl
                   const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,
                   const ServerImport::ImportSides& sides = {});
 
-// Writes the refused rows as the spec lists them to a fresh "<errorBase>_<n>.txt" in
+// Writes the refused rows in the columns the import names, to a fresh "<errorBase>_<n>.txt" in
 // Temp and opens it; returns the file.
 QString openRefusals(TClientDataSet& rows, const ImportSpec& spec);
 
