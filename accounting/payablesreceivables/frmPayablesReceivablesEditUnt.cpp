@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -327,12 +328,15 @@ void TfrmPayablesReceivablesEdit::tipoDocumentoValido()
 
 void TfrmPayablesReceivablesEdit::tipoDocumentoFocus()
 {
-    if (dbDocumento->isEnabled())
-        setFocusCtl(dbDocumento);
-    else if (shown(dbPlantillaId))
-        setFocusCtl(dbPlantillaId);
-    else
-        setFocusCtl(dbTerceroId);
+    // Once the type is left: its number when typed by hand, else the template, else the third party.
+    QWidget* next = dbDocumento->isEnabled() ? static_cast<QWidget*>(dbDocumento)
+                    : shown(dbPlantillaId)    ? static_cast<QWidget*>(dbPlantillaId)
+                                              : static_cast<QWidget*>(dbTerceroId);
+    QPointer<QWidget> target(next);
+    postDeferred([target] {
+        if (target && target->isVisible())
+            target->setFocus();
+    });
 }
 
 void TfrmPayablesReceivablesEdit::HabilitarCamposBanco(const QString& AAlcance)
