@@ -46,6 +46,41 @@ QString documentKey(const QString& ATipoDocId, qint64 ADocumento)
     return ATipoDocId + QLatin1Char('-') + QString::number(ADocumento);
 }
 
+SalePrices salePrices(const SalePriceInput& AInput)
+{
+    using R = Currency::Rounding;
+    const Currency one = Currency::fromInt(1);
+    SalePrices out;
+    Currency f = one;
+    if (!AInput.unidadCpra.isEmpty() && AInput.unidadCpra == AInput.unidadAlt1)
+        f = AInput.factorAlt1;
+    else if (!AInput.unidadCpra.isEmpty() && AInput.unidadCpra == AInput.unidadAlt2)
+        f = AInput.factorAlt2;
+    if (f <= Currency())
+        f = one;
+    out.factor = f;
+    Currency c = AInput.precioCpra.dividedBy(f, R::HalfEven);
+    if (AInput.ivaCosto)
+        c = c.times(one + AInput.tarifaIva.dividedBy(Currency::fromInt(100), R::HalfEven), R::HalfEven);
+    out.costo = c;
+    if (AInput.margen <= Currency())
+        return out;
+    const Currency d = one - AInput.margen.dividedBy(Currency::fromInt(100), R::HalfEven);
+    // A margin of 100 or more leaves no divisor: no price is suggested.
+    if (d <= Currency())
+        return out;
+    const int decimals = c < Currency::fromInt(50) ? 2 : 0;
+    out.computed = true;
+    out.precio = Currency::mulDiv(c, one, d, decimals, R::HalfEven);
+    out.alt1 = !AInput.unidadAlt1.isEmpty();
+    out.alt2 = !AInput.unidadAlt2.isEmpty();
+    if (out.alt1)
+        out.precio1 = Currency::mulDiv(AInput.factorAlt1, c, d, decimals, R::HalfEven);
+    if (out.alt2)
+        out.precio2 = Currency::mulDiv(AInput.factorAlt2, c, d, decimals, R::HalfEven);
+    return out;
+}
+
 } // namespace purchase
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/rtl/Currency.h"
+
 class ClipboardService;
 class TClientDataSet;
 class TField;
@@ -32,6 +34,28 @@ Scope scopeOfAlcance(const QString& AAlcance);
 
 // "FC1-15": how confirmations name a document.
 QString documentKey(const QString& ATipoDocId, qint64 ADocumento);
+
+// What the suggested sale prices of a purchase line are worked out from.
+struct SalePriceInput {
+    Currency precioCpra;          // unit price in the purchase unit
+    QString unidadCpra;           // the purchase unit
+    QString unidadAlt1, unidadAlt2;
+    Currency factorAlt1, factorAlt2;   // inventory units per alternate unit
+    bool ivaCosto = false;        // the company counts VAT as cost
+    Currency tarifaIva;           // percentage
+    Currency margen;              // percentage
+};
+struct SalePrices {
+    Currency factor;              // inventory units per purchase unit (1 when unknown)
+    Currency costo;               // cost per inventory unit, four decimals
+    bool computed = false;        // false: the margin gives no prices (the stored ones stay)
+    Currency precio, precio1, precio2;
+    bool alt1 = false, alt2 = false;   // the alternate units have a price
+};
+// The cost per inventory unit and, for a margin between 0 and 100, the sale prices:
+// cost / (1 - margin), to the cent below 50 and to whole units from 50 up, ties to the
+// even one. A margin of 0 or less, or of 100 or more, computes no price.
+SalePrices salePrices(const SalePriceInput& AInput);
 
 } // namespace purchase
 

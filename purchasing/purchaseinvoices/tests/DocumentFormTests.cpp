@@ -79,15 +79,17 @@ TEST_F(DocumentForm, TheScopeDecidesImportsWithholdingsAndTheLineEditor)
         EXPECT_EQ(action(f, QStringLiteral("acRetencion"))->isVisible(), c.retenciones);
         EXPECT_EQ(action(f, QStringLiteral("acContabilizar"))->text(), QString::fromUtf8(c.toggle));
         EXPECT_EQ(label(f, "lbIvaCon"), "IVA - ICO :");
+        replyItem({item()});
+        int operacion = 0;
         for (const char* a : {"acNuevo", "acEditar", "acEliminar", "acReplicar"}) {
+            SCOPED_TRACE(a);
+            onModal(QStringLiteral("TfrmPurchaseInvoicesProd"),
+                    [](TfrmBase& d) { fd::clickButton(&d, QStringLiteral("btCancelar")); });
             ASSERT_TRUE(run(f, QLatin1String(a)));
+            const int op = QLatin1String(a) == QLatin1String("acReplicar") ? 7 : operacion++;
+            EXPECT_EQ(params(QLatin1String(c.editor)),
+                      (QStringList{QStringLiteral("Operacion=%1").arg(op), "TipoDocId=FC1", "Documento=15", "ItemId=4"}));
         }
-        const QList<QStringList> opened = picklists::openings(QLatin1String(c.editor));
-        ASSERT_GE(opened.size(), 4);
-        const auto last4 = opened.mid(opened.size() - 4);
-        EXPECT_EQ(last4[0], (QStringList{"Operacion=0", "TipoDocId=FC1", "Documento=15", "ItemId=4"}));
-        EXPECT_EQ(last4[2].value(0), "Operacion=2");
-        EXPECT_EQ(last4[3].value(0), "Operacion=7");
         if (QLatin1String(c.alcance) == QLatin1String("RE")) {
             ASSERT_TRUE(run(f, QStringLiteral("acOrdenes")));
             EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesRemE")),
@@ -102,11 +104,22 @@ TEST_F(DocumentForm, ALineSavedByTheEditorLandsInTheGridAndTheHeaderGoesBackToTh
 {
     replyDocument({}, {line(1, "P01")});
     TfrmBase* f = openDocument();
-    picklists::scriptResults(
-        QStringLiteral("TfrmPurchaseInvoicesProd"),
-        {picklists::ResultLine::table(QStringLiteral("Producto"), kLineCols, {line(2, "P02", 3)}),
-         picklists::ResultLine::table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 1300.0}})}),
-         picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    replyItem({item()});
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply()
+              .table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "DetalleInv:S1", "UnidadInv:S10", "UnidadBar:S10",
+                                                "PrecioCpra:C", "SaldoBod:C"},
+                     {{71, "JERINGA", "S", "UND", "UND", 300.0, 0.0}})
+              .table(QStringLiteral("Precios"), {"CodigoLst:S10", "PrecioId:I", "Precio:C"}, {}));
+    reply(QStringLiteral("TInventar.ActualizarCompraItem"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line(2, "P02", 3)})
+              .table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 1300.0}})}));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesProd"), [&](TfrmBase& d) {
+        EXPECT_EQ(enter(fd::find<QWidget>(&d, QStringLiteral("dbProductoId")), "P02"), "");
+        EXPECT_EQ(accept(d), "");
+        fd::clickButton(&d, QStringLiteral("btCancelar"));
+    });
     ASSERT_TRUE(run(f, QStringLiteral("acNuevo")));
     EXPECT_EQ(lines(f)->RecordCount(), 2);
     EXPECT_EQ(text(f, QStringLiteral("tbFactura"), QStringLiteral("SubTotalMon")), "1300");

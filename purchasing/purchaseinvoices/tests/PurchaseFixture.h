@@ -134,6 +134,40 @@ inline QVariantList line(int item, const QString& codigo, double cantidad = 1)
             "", "", "", QVariant()};
 }
 
+// Columns of a line record as getItemCompra returns it.
+inline const QStringList kItemCols{
+    "TipoDocId:S4", "Documento:I", "ItemId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "DetalleInv:S1",
+    "TipoRegId:S1", "UnidadInv:S10", "UnidadAlt1:S10", "UnidadAlt2:S10", "UnidadCPra:S10", "Cantidad:C", "PrecioCpra:C",
+    "Descuento:C", "ValorDes:C", "TarifaIvaId:I", "CodigoTar:S4", "TarifaIVA:C", "TarifaConId:I", "CodigoTarCon:S4",
+    "TarifaCon:C", "ValorIco:C", "TarifaBuaId:I", "CodigoTarBua:S4", "TarifaBua:C", "TarifaCuiId:I", "CodigoTarCui:S4",
+    "TarifaCui:C", "ProyectoId:I", "CodigoProy:S20", "NombreProy:S120", "Descripcion:S250", "LoteNro:S30",
+    "Vencimiento:D", "Talla:S10", "Color:S10", "ProduceId:I", "NitProduce:S20", "NomProduce:S120", "CodigoCUM:S20",
+    "Invima:S30", "CodigoIUM:S30", "PrecioRef:C", "CostoProd:S1", "OrdenProId:I", "TipoDocOp:S4", "DocumentoOp:I",
+    "TipoDocAf:S4", "DocumentoAf:I", "ItemRe:I"};
+
+inline QVariantList item(const QVariantMap& values = {})
+{
+    const QVariantMap defaults{{"TipoDocId", "FC1"}, {"Documento", 15}, {"ItemId", 4}, {"ProductoId", 70},
+                               {"CodigoProd", "7701"}, {"NombreProd", "ACETAMINOFEN"}, {"DetalleInv", "S"},
+                               {"TipoRegId", ""}, {"UnidadInv", "UND"}, {"UnidadAlt1", ""}, {"UnidadAlt2", ""},
+                               {"UnidadCPra", "UND"}, {"Cantidad", 2.0}, {"PrecioCpra", 100.0}, {"Descuento", 0.0},
+                               {"ValorDes", 0.0}, {"TarifaIvaId", 1}, {"CodigoTar", "19"}, {"TarifaIVA", 19.0},
+                               {"TarifaConId", 0}, {"CodigoTarCon", ""}, {"TarifaCon", 0.0}, {"ValorIco", 0.0},
+                               {"TarifaBuaId", 0}, {"CodigoTarBua", ""}, {"TarifaBua", 0.0}, {"TarifaCuiId", 0},
+                               {"CodigoTarCui", ""}, {"TarifaCui", 0.0}, {"ProyectoId", 0}, {"CodigoProy", ""},
+                               {"NombreProy", ""}, {"Descripcion", ""}, {"LoteNro", "L1"}, {"Vencimiento", QVariant()},
+                               {"Talla", "M"}, {"Color", "AZ"}, {"ProduceId", 0}, {"NitProduce", ""},
+                               {"NomProduce", ""}, {"CodigoCUM", ""}, {"Invima", ""}, {"CodigoIUM", ""},
+                               {"PrecioRef", 0.0}, {"CostoProd", "N"}, {"OrdenProId", 0}, {"TipoDocOp", ""},
+                               {"DocumentoOp", 0}, {"TipoDocAf", ""}, {"DocumentoAf", 0}, {"ItemRe", 0}};
+    QVariantList out;
+    for (const QString& col : kItemCols) {
+        const QString name = col.section(QLatin1Char(':'), 0, 0);
+        out << (values.contains(name) ? values.value(name) : defaults.value(name));
+    }
+    return out;
+}
+
 inline TClientDataSet* dataset(QObject* form, const QString& name)
 {
     return form ? form->findChild<TClientDataSet*>(name) : nullptr;
@@ -153,7 +187,7 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,NRO=S,DTO=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesProd", "TfrmPurchaseInvoicesProR",
+        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesProR", "TfrmPurchaseInvoicesDpre",
                                 "TfrmPurchaseInvoicesRetn", "TfrmPurchaseInvoicesRemE", "TfrmPurchaseInvoicesCarg",
                                 "TfrmPurchaseInvoicesPago", "TfrmPurchaseInvoicesDPrc", "TfrmPurchaseInvoicesIFac",
                                 "TfrmPurchaseInvoicesIBar", "TfrmPurchaseInvoicesImFE", "TfrmAccountingVouchersCNum",
@@ -245,6 +279,22 @@ protected:
                   .table(QStringLiteral("Factura"), kDocumentCols, {document(values)})
                   .table(QStringLiteral("FormaPago"), {"NombrePago", "ValorPagMon:C"}, pagos)
                   .table(QStringLiteral("Empresa"), {"MonedaId:S3", "Decimales:F"}, {{"COP", 0.0}}));
+    }
+    // getItemCompra: the line, the header (warehouse 3), the company and the rate lists.
+    void replyItem(const QList<QVariantList>& items, const QString& estado = QStringLiteral("AC"),
+                   const QVariantMap& empresa = {})
+    {
+        reply(QStringLiteral("TInventar.getItemCompra"),
+              Reply()
+                  .table(QStringLiteral("result"), kItemCols, items)
+                  .table(QStringLiteral("Factura"), {"Alcance:S2", "Estado:S2", "BodegaId:I", "NivelProy:I", "Decimales:F"},
+                         {{"FC", estado, 3, 3, 2.0}})
+                  .table(QStringLiteral("Empresa"), {"IndPrecioVta:S1", "PreciosIVA:S1", "IVACosto:S1", "Decimales:F"},
+                         {{empresa.value("IndPrecioVta", "S"), "N", "N", 0.0}})
+                  .table(QStringLiteral("Tarifas"), {"TarifaIvaId:I", "TasaImpto:C", "CodigoTar:S4"}, {{1, 19.0, "19"}, {2, 5.0, "5"}})
+                  .table(QStringLiteral("TarifasCon"), {"TarifaIvaId:I", "TasaImpto:C", "CodigoTar:S4"}, {{8, 8.0, "C8"}})
+                  .table(QStringLiteral("TarifasBua"), {"TarifaId:I", "TasaImpto:C", "CodigoTar:S4"}, {})
+                  .table(QStringLiteral("TarifasCui"), {"TarifaId:I", "TasaImpto:C", "CodigoTar:S4"}, {}));
     }
     // Creates a form of the module (CreateNewForm) with those lines and shows it modally;
     // the script drives it. Returns the result lines (none when cancelled); the first row

@@ -171,3 +171,51 @@ TEST_F(PurchasePaste, AFailedLoadKeepsTheClipboardAndUnsendableCharactersAreAske
 
 } // namespace
 } // namespace pitest
+
+namespace pitest {
+namespace {
+
+TEST(PurchaseSalePrices, CostByUnitAndMarginGiveTheSuggestedPrices)
+{
+    const auto money = [](double v) { return Currency::fromDouble(v); };
+    const struct {
+        const char* name;
+        double precio, margen, factor1;
+        const char* unidad;
+        bool ivaCosto;
+        double costo;
+        bool computed;
+        double venta, venta1;
+    } cases[] = {
+        {"below 50: to the cent", 49.99, 10, 0, "UND", false, 49.99, true, 55.54, 0},
+        {"from 50: whole units", 50, 10, 0, "UND", false, 50, true, 56, 0},
+        {"alternate unit of 12", 120, 20, 12, "CAJA", false, 10, true, 12.5, 150},
+        {"alternate factor 0 counts as 1", 120, 0, 0, "CAJA", false, 120, false, 0, 0},
+        {"VAT in cost", 100, 50, 0, "UND", true, 119, true, 238, 0},
+        {"no margin", 80, 0, 0, "UND", false, 80, false, 0, 0},
+        {"margin 100", 80, 100, 0, "UND", false, 80, false, 0, 0},
+        {"margin 150", 80, 150, 0, "UND", false, 80, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        purchase::SalePriceInput in;
+        in.precioCpra = money(c.precio);
+        in.unidadCpra = QString::fromLatin1(c.unidad);
+        in.unidadAlt1 = c.factor1 > 0 || QLatin1String(c.unidad) == QLatin1String("CAJA") ? QStringLiteral("CAJA") : QString();
+        in.factorAlt1 = money(c.factor1);
+        in.ivaCosto = c.ivaCosto;
+        in.tarifaIva = money(19);
+        in.margen = money(c.margen);
+        const purchase::SalePrices out = purchase::salePrices(in);
+        EXPECT_EQ(out.costo, money(c.costo));
+        EXPECT_EQ(out.computed, c.computed);
+        if (c.computed) {
+            EXPECT_EQ(out.precio, money(c.venta));
+            if (c.factor1 > 0)
+                EXPECT_EQ(out.precio1, money(c.venta1));
+        }
+    }
+}
+
+} // namespace
+} // namespace pitest

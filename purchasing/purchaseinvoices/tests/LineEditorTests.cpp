@@ -1,0 +1,210 @@
+// The line editor: the product typed and what it brings (inventory detail, units,
+// prices), the checks of size, colour, production order and cost centre, the
+// suggested sale prices, the series of new and replicated lines handed to the document
+// one by one, and a document that can no longer be changed.
+#include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace pitest {
+namespace {
+
+const QStringList kProductCols{"ProductoId:I", "NombreProd", "DetalleInv:S1", "TipoRegId:S1", "SaldoBod:C", "UnidadInv:S10",
+                               "UnidadAlt1:S10", "UnidadAlt2:S10", "FactorAlt1:C", "FactorAlt2:C", "UnidadBar:S10",
+                               "CostoProd:S1", "ClaseProd:S1", "PrecioCpra:C", "CodigoTar:S4", "TarifaIVA:C",
+                               "TarifaIvaId:I", "TarifaConId:I", "TarifaCon:C", "CodigoTarCon:S4", "ValorIco:C",
+                               "Utilidad:C", "UtlGrupo:C"};
+
+class LineEditor : public PurchaseFixture {
+protected:
+    void replyProduct(const QVariantMap& values, const QList<QVariantList>& precios = {})
+    {
+        QVariantMap v{{"ProductoId", 70}, {"NombreProd", "ACETAMINOFEN"}, {"DetalleInv", "S"}, {"TipoRegId", ""},
+                      {"SaldoBod", 12.0}, {"UnidadInv", "UND"}, {"UnidadAlt1", ""}, {"UnidadAlt2", ""},
+                      {"FactorAlt1", 0.0}, {"FactorAlt2", 0.0}, {"UnidadBar", "UND"}, {"CostoProd", "N"},
+                      {"ClaseProd", ""}, {"PrecioCpra", 100.0}, {"CodigoTar", "19"}, {"TarifaIVA", 19.0},
+                      {"TarifaIvaId", 1}, {"TarifaConId", 0}, {"TarifaCon", 0.0}, {"CodigoTarCon", ""},
+                      {"ValorIco", 0.0}, {"Utilidad", 0.0}, {"UtlGrupo", 0.0}};
+        for (auto it = values.begin(); it != values.end(); ++it)
+            v.insert(it.key(), it.value());
+        QVariantList row;
+        for (const QString& c : kProductCols)
+            row << v.value(c.section(QLatin1Char(':'), 0, 0));
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+              Reply()
+                  .table(QStringLiteral("result"), kProductCols, {row})
+                  .table(QStringLiteral("Precios"), {"CodigoLst:S10", "PrecioId:I", "Precio:C", "Precio1:C", "Precio2:C"},
+                         precios));
+    }
+    void replySaved()
+    {
+        reply(QStringLiteral("TInventar.ActualizarCompraItem"),
+              Reply()
+                  .table(QStringLiteral("result"), kLineCols, {line(9, "7701")})
+                  .table(QStringLiteral("Factura"), kDocumentCols, {document()}));
+    }
+    static QWidget* editor(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
+    static QVariant field(TfrmBase& f, const char* name)
+    {
+        return dataset(&f, QStringLiteral("tbRegistro"))->FieldByName(QLatin1String(name))->Value();
+    }
+    QStringList lines(const char* op, const char* itemId = "0")
+    {
+        return {QStringLiteral("Operacion=") + QLatin1String(op), "TipoDocId=FC1", "Documento=15",
+                QStringLiteral("ItemId=") + QLatin1String(itemId)};
+    }
+};
+
+TEST_F(LineEditor, TheProductIsLookedUpInTheDocumentsWarehouseAndAnUnknownOneIsRefused)
+{
+    replyItem({item()});
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply().table(QStringLiteral("result"), kProductCols, {}).table(QStringLiteral("Precios"), {"CodigoLst:S10"}, {}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getItemCompra")), (QStringList{"TipoDocId=FC1", "Documento=15", "ItemId=0"}));
+        EXPECT_EQ(field(f, "Cantidad").toDouble(), 1.0);
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "El producto especificado no es un producto válido");
+        EXPECT_EQ(calls(QStringLiteral("TInventar.getProductoXCodigoBalPrecio")).value(0).paramLines(),
+                  (QStringList{"CodigoProd=7701", "BodegaId=3"}));
+        replyProduct({{"SaldoBod", 12.0}, {"PrecioCpra", 250.0}, {"UnidadAlt1", "CAJA"}});
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+        EXPECT_EQ(field(f, "ProductoId").toInt(), 70);
+        EXPECT_EQ(field(f, "PrecioCpra").toDouble(), 250.0);
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbSaldo"))->text(), "12.00 UND");
+        EXPECT_EQ(fd::find<ImageComboBox>(&f, QStringLiteral("dbUnidadCPra"))->Items().Count(), 2);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, TheInventoryDetailDecidesWhatIsRequired)
+{
+    const struct {
+        const char* kind;
+        int page;
+        bool quantityReadOnly;
+        const char* message;   // accepting with the detail empty
+    } cases[] = {{"E", 3, true, "No se ha especificado un número de SERIAL para el producto"},
+                 {"L", 1, false, "No se ha especificado un número de Lote"},
+                 {"T", 2, false, "No se ha especificado un número de Talla del producto"},
+                 {"", 0, false, ""},
+                 {"S", 0, false, ""}};
+    replyItem({item()});
+    replySaved();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        replyProduct({{"DetalleInv", c.kind}});
+        runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+            EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+            EXPECT_EQ(fd::find<QStackedWidget>(&f, QStringLiteral("pcDetalle"))->currentIndex(), c.page);
+            EXPECT_EQ(DataEditor::of(editor(f, "dbCantidad"))->editorReadOnly(), c.quantityReadOnly);
+            const QString said = accept(f);
+            EXPECT_EQ(said, QString::fromUtf8(c.message));
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+    // Size and colour: both required, each checked against its table.
+    replyProduct({{"DetalleInv", "T"}});
+    reply(QStringLiteral("TConsole.getRegistroTabla"), Reply().table(QStringLiteral("result"), {"Codigo"}, {{"XL"}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+        EXPECT_EQ(enter(editor(f, "dbTalla"), "XL"), "");
+        EXPECT_EQ(lastParams(QStringLiteral("TConsole.getRegistroTabla")), (QStringList{"Tabla=TALLA", "Llave=Codigo=XL"}));
+        EXPECT_EQ(accept(f), "No se ha especificado un color de producto");
+        reply(QStringLiteral("TConsole.getRegistroTabla"), Reply().table(QStringLiteral("result"), {"Codigo"}, {}));
+        EXPECT_EQ(enter(editor(f, "dbColor"), "ZZ"), "El Código de COLOR especificado no es válido");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, ProductionOrderAndCostCentreChecks)
+{
+    replyItem({item({{"CostoProd", "S"}})});
+    reply(QStringLiteral("TInventar.getOrdenXTipoDoc"),
+          Reply().table(QStringLiteral("result"), {"OrdenProId:I", "TipoDocId:S4", "Documento:I"}, {{500, "OP", 12}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+        EXPECT_TRUE(editor(f, "dbNumeroDoc")->isVisibleTo(&f));
+        EXPECT_EQ(enter(editor(f, "dbNumeroDoc"), "OP-12"), "");
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getOrdenXTipoDoc")), (QStringList{"TipoDocId=OP", "Documento=12"}));
+        EXPECT_EQ(field(f, "OrdenProId").toInt(), 500);
+        EXPECT_EQ(field(f, "TipoDocOp").toString(), "OP");
+        EXPECT_EQ(enter(editor(f, "dbNumeroDoc"), ""), "");
+        EXPECT_TRUE(field(f, "OrdenProId").isNull());
+        EXPECT_EQ(enter(editor(f, "dbProyectoId"), "01"),
+                  "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite captura de "
+                  "registros");
+        EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, SalePricesFollowCostUnitAndMargin)
+{
+    replyItem({item()});
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+        EXPECT_TRUE(editor(f, "pnPrecios")->isVisibleTo(&f));
+        // No margin: the first price list's prices.
+        replyProduct({{"PrecioCpra", 49.99}}, {{"A", 3, 70.0, 700.0, 0.0}, {"B", 4, 90.0, 900.0, 0.0}});
+        EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+        EXPECT_EQ(field(f, "Precio").toDouble(), 70.0);
+        EXPECT_EQ(field(f, "PrecioIdVta").toInt(), 3);
+        // A margin of 10: to the cent below 50, whole units from 50.
+        EXPECT_EQ(enter(editor(f, "dbUtilidad"), 10), "");
+        EXPECT_EQ(field(f, "Precio").toDouble(), 55.54);
+        EXPECT_EQ(enter(editor(f, "dbPrecioCpra"), 50), "");
+        EXPECT_EQ(field(f, "Precio").toDouble(), 56.0);
+        // A margin of 100 or more suggests nothing and raises nothing.
+        for (double margen : {100.0, 150.0}) {
+            EXPECT_EQ(enter(editor(f, "dbUtilidad"), margen), "");
+            EXPECT_EQ(field(f, "Precio").toDouble(), 56.0);
+        }
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, NewLinesGoToTheOpenerOneByOneAndReplicasAreNewLinesWithoutDetail)
+{
+    replyItem({item()});
+    replySaved();
+    replyProduct({});
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("0"), [&](TfrmBase& f) {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(enter(editor(f, "dbProductoId"), "7701"), "");
+            EXPECT_EQ(accept(f), "");
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(field(f, "CodigoProd").toString().isEmpty());   // ready for the next
+        }
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_EQ(got, (QStringList{"Producto", "Factura", "Operacion=0", "Producto", "Factura", "Operacion=0"})) << s(got.join(QLatin1Char(',')));
+
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("7", "4"), [&](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), "Duplicar : 7701-ACETAMINOFEN");
+        EXPECT_FALSE(editor(f, "dbProductoId")->isEnabled());
+        EXPECT_TRUE(editor(f, "dbCantidad")->isEnabled());
+        EXPECT_EQ(accept(f), "");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    const StandInRequest sent = calls(QStringLiteral("TInventar.ActualizarCompraItem")).last();
+    EXPECT_EQ(sent.param(QStringLiteral("Operacion")), "0");
+    const QList<QVariantMap> record = fd::tableRows(sent.param(QStringLiteral("Registro")));
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record.first().value(QStringLiteral("ItemId")).toInt(), 0);
+    for (const char* f : {"LoteNro", "Talla", "Color"})
+        EXPECT_TRUE(record.first().value(QLatin1String(f)).toString().isEmpty()) << f;
+    EXPECT_EQ(record.first().value(QStringLiteral("CodigoProd")).toString(), "7701");
+}
+
+TEST_F(LineEditor, ADocumentThatIsNotOpenShowsTheLineOnly)
+{
+    replyItem({item()}, QStringLiteral("CE"));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("1", "4"), [&](TfrmBase& f) {
+        EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
+        for (const char* name : {"dbProductoId", "dbCantidad", "dbPrecioCpra", "cbtipoivaId", "dbDescripcion"})
+            EXPECT_FALSE(editor(f, name)->isEnabled()) << name;
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+} // namespace
+} // namespace pitest
