@@ -252,10 +252,10 @@ void TfrmPurchaseInvoicesEdit::doCreateForm(StringList& AParams)
         cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true);
-        cn.getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), true);
-        cn.getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), true);
-        cn.getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), true);
+        cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        cn.getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
+        cn.getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
+        cn.getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
     }
     switch (FOperacion) {
     case rcAdd:

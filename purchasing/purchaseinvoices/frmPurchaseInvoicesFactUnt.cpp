@@ -450,9 +450,9 @@ void TfrmPurchaseInvoicesFact::doUpdateForm(StringList&)
         cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
         cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         cn.getDataSet(lines, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), true);
-        cn.getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), true);
-        cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true);
+        cn.getDataSet(dmLocal->tbFactura, dmLocal->tbFacturafld, QStringLiteral("Factura"), false);
+        cn.getDataSet(dmLocal->tbPago, nullptr, QStringLiteral("FormaPago"), false);
+        cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     }
     if (lines->Active() && lines->FindField(QStringLiteral("ItemId"))) {
         lines->SetIndexFieldNames(QStringLiteral("ItemId"));

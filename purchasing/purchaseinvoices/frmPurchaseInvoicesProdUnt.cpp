@@ -352,12 +352,12 @@ void TfrmPurchaseInvoicesProd::loadLine()
     cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
     cn.AddParam(QStringLiteral("ItemId"), int64_t(FItemId));
     cn.getDataSet(dmLocal->tbRegistro, dmLocal->tbRegistroFld, QStringLiteral("result"), true);
-    cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), true);
-    cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true);
-    cn.getDataSet(dmLocal->tbTarifas, nullptr, QStringLiteral("Tarifas"), true);
-    cn.getDataSet(dmLocal->tbImpCons, nullptr, QStringLiteral("TarifasCon"), true);
-    cn.getDataSet(dmLocal->tbImpBua, nullptr, QStringLiteral("TarifasBua"), true);
-    cn.getDataSet(dmLocal->tbImpCui, nullptr, QStringLiteral("TarifasCui"), true);
+    cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+    cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    cn.getDataSet(dmLocal->tbTarifas, nullptr, QStringLiteral("Tarifas"), false);
+    cn.getDataSet(dmLocal->tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
+    cn.getDataSet(dmLocal->tbImpBua, nullptr, QStringLiteral("TarifasBua"), false);
+    cn.getDataSet(dmLocal->tbImpCui, nullptr, QStringLiteral("TarifasCui"), false);
     fillRateLists();
 }
 
@@ -697,7 +697,7 @@ void TfrmPurchaseInvoicesProd::validarProducto(const QString& AText)
         cn.AddParam(QStringLiteral("CodigoProd"), AText);
         cn.AddParam(QStringLiteral("BodegaId"), int64_t(headerText(QStringLiteral("BodegaId")).toLongLong()));
         cn.getDataSet(prod, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), true);
+        cn.getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
     }
     if (!prod->Active() || prod->IsEmpty())
         throw AppError(QStringLiteral("El producto especificado no es un producto válido"));
@@ -861,7 +861,7 @@ void TfrmPurchaseInvoicesProd::GuardarRegistro()
         cn.AddParam(QStringLiteral("Registro"), r);
         cn.AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
         cn.getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), true);
+        cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
     }
     AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));

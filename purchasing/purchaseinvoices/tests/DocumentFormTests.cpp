@@ -26,6 +26,7 @@ TEST_F(DocumentForm, AnOrderShowsItsWordingTotalsAndTwoPaymentMethods)
                   {line(1, "P01")}, {{"EFECTIVO", 100.0}, {"CHEQUE", 1200.5}, {"CREDITO", 5.0}});
     TfrmBase* f = openDocument(QStringLiteral("OC1"));
     ASSERT_NE(f, nullptr);
+    ASSERT_EQ(calls(QStringLiteral("TInventar.getFacturaCompraDet")).size(), 1);   // one call for its four members
     EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturaCompraDet")).value(0).paramLines(),
               (QStringList{"TipoDocId=OC1", "Documento=15"}));
     EXPECT_EQ(f->Caption(), "Orden OC1-15");

@@ -29,6 +29,10 @@ TEST_F(HeaderEditor, ANewInvoiceRefusesAnotherScopesTypeAndSavesWithOperacion0)
         QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"},
         [&](TfrmBase& f) {
             EXPECT_EQ(f.Caption(), "Factura de Compra");
+            // One call answers the header, the company, branches, currencies and types.
+            EXPECT_EQ(calls(QStringLiteral("TInventar.getFacturaCompraParams")).size(), 1);
+            EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaCompraParams")),
+                      (QStringList{"Alcance=FC", "TipoDocId=FC1", "Documento=15"}));
             EXPECT_EQ(field(f, "TipoDocId").toString(), "FC1");
             EXPECT_EQ(field(f, "FechaDoc").toDateTime(), naive::dateTime(2024, 3, 1));
             EXPECT_EQ(field(f, "Estado").toString(), "AC");

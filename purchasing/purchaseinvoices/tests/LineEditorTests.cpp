@@ -176,6 +176,7 @@ TEST_F(LineEditor, NewLinesGoToTheOpenerOneByOneAndReplicasAreNewLinesWithoutDet
         }
         fd::clickButton(&f, QStringLiteral("btCancelar"));
     });
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarCompraItem")).size(), 2);
     EXPECT_EQ(got, (QStringList{"Producto", "Factura", "Operacion=0", "Producto", "Factura", "Operacion=0"})) << s(got.join(QLatin1Char(',')));
 
     runModal(QStringLiteral("TfrmPurchaseInvoicesProd"), lines("7", "4"), [&](TfrmBase& f) {
