@@ -257,6 +257,14 @@ void TfrmPurchaseInvoicesEdit::doCreateForm(StringList& AParams)
         cn.getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
         cn.getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
     }
+    // The type is chosen from the scope's types the server just sent, not typed ahead:
+    // the combo leaves the binder and lists tbTiposDoc with the binder's columns.
+    FFindCont->unbind(dbTipoDocId);
+    auto* dsTiposDoc = new TDataSource(QStringLiteral("dsTiposDoc"), this);
+    dsTiposDoc->SetDataSet(dmLocal->tbTiposDoc);
+    dbTipoDocId->Properties().ListSource = dsTiposDoc;
+    dbTipoDocId->Properties().KeyFieldNames = QStringLiteral("TipoDocId");
+    dbTipoDocId->Properties().DropDownListStyle = lsFixedList;
     switch (FOperacion) {
     case rcAdd:
         CrearFacturaNueva();

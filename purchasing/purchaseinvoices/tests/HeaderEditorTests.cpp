@@ -2,6 +2,8 @@
 // and cost centre as they are typed, what accepting requires, the save and the void
 // with what they hand back, and a document that can no longer be changed.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
+#include "platform/data/DataSource.h"
+#include "platform/widgets/LookupComboBox.h"
 
 #include <QPushButton>
 
@@ -39,6 +41,12 @@ TEST_F(HeaderEditor, ANewInvoiceRefusesAnotherScopesTypeAndSavesWithOperacion0)
             EXPECT_EQ(field(f, "MonedaId").toString(), "COP");
             EXPECT_EQ(field(f, "SucursalId").toInt(), 1);
             EXPECT_FALSE(editor(f, "pnAnular")->isVisibleTo(&f));
+            // The type is a fixed list of the scope's types the server sent.
+            auto* tipo = fd::find<LookupComboBox>(&f, QStringLiteral("dbTipoDocId"));
+            ASSERT_TRUE(tipo->Properties().ListSource);
+            EXPECT_EQ(tipo->Properties().ListSource->DataSet(), dataset(&f, QStringLiteral("tbTiposDoc")));
+            EXPECT_EQ(tipo->Properties().DropDownListStyle, lsFixedList);
+            EXPECT_FALSE(tipo->Properties().ListColumns.isEmpty());
 
             replyTipo(QStringLiteral("RE1"), QStringLiteral("RE"));
             EXPECT_EQ(enter(editor(f, "dbTipoDocId"), "RE1"),
