@@ -43,9 +43,10 @@ TreeList::TreeList(QWidget* parent, const QString& name) : QTreeWidget(parent)
             widgets_detail::runGuarded([&] { OnDblClick(node); });
     });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-        // The selected picture shows on the focused node only.
+        // The selected picture shows on the focused node only. A node being destroyed
+        // also moves the focus: by then it is no longer a TreeListNode, and it is skipped.
         for (QTreeWidgetItem* item : {previous, current}) {
-            auto* node = static_cast<TreeListNode*>(item);
+            auto* node = dynamic_cast<TreeListNode*>(item);
             if (node && !node->SelectedImageName.isEmpty())
                 setNodeImage(node, node->m_image);
         }

@@ -228,7 +228,7 @@ TEST_F(CashBoxesCountTest, ACountedBoxIsClosedOnTheServerAndHandsBackOnlyTheBox)
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(lastParams("TContable.getArqueoCajaDef"), QStringList{"CajaId=12"});
     ASSERT_EQ(calls("TContable.ActualizarArqueoCaja").size(), 2);
-    const StandInRequest& sent = calls("TContable.ActualizarArqueoCaja").last();
+    const StandInRequest sent = calls("TContable.ActualizarArqueoCaja").last();
     EXPECT_EQ(sent.paramNames(), (QStringList{"Registros", "CajaId", "Modulo"}));
     EXPECT_EQ(sent.param("CajaId"), QStringLiteral("12"));
     EXPECT_EQ(sent.param("Modulo"), QString());
