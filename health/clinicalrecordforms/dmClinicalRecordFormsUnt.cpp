@@ -4,25 +4,6 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 
-namespace {
-
-const char* const kNiveles[] = {
-    "Preescolar",
-    "Básica Primaria",
-    "Básica Secundaria",
-    "Media Académica o Clásica",
-    "Media Técnica (Bachillerato Técnico)",
-    "Normalista",
-    "Técnica Profesional",
-    "Tecnológica",
-    "Profesional",
-    "Especialización",
-    "Maestría",
-    "Doctorado",
-};
-
-} // namespace
-
 ClinicalModuleTexts TdmClinicalRecordForms::moduleTexts()
 {
     return {.longAge = AgeMath::AgeFormat::YearsMonthsDays,
@@ -75,22 +56,10 @@ TdmClinicalRecordForms::TdmClinicalRecordForms(QObject* AOwner) : ClinicalDataMo
                          {{QStringLiteral("Extension"), ftString, 20}, {QStringLiteral("NombreCalc"), ftString, 250}});
     tbPlanFld = tmpl("tbPlanFld", {{QStringLiteral("NombreCalc"), ftMemo}});
 
-    tbNivelEduc = tmpl("tbNivelEduc", {{QStringLiteral("NivelId"), ftInteger}, {QStringLiteral("NombreNiv"), ftString, 50}});
-    int id = 0;
-    for (const char* nombre : kNiveles)
-        tbNivelEduc->AppendRecord({++id, QString::fromUtf8(nombre)});
-    tbNivelEduc->First();
+    tbNivelEduc = addEducationLevels();
 }
 
 TdmClinicalRecordForms::~TdmClinicalRecordForms() = default;
-
-void TdmClinicalRecordForms::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo)
-{
-    if (!tbOrigen || !tbDestino || !tbOrigen->Active() || !tbDestino->Active())
-        return;
-    mergeRowsByKey(tbOrigen, tbDestino, ACampo);
-    tbDestino->First();
-}
 
 QString TdmClinicalRecordForms::attachMethod(bool AToEvent)
 {

@@ -32,11 +32,6 @@ public:
         return shortAgeText(FechaEnt, FechaNac);
     }
 
-    // Copies each row of tbOrigen over the row of tbDestino holding the same ACampo
-    // (rows without one are skipped), with tbDestino's controls held; tbDestino ends on
-    // its first row.
-    static void ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo);
-
     // Where a file is attached: to the recorded event (IngresoId, NovedadId) or, for a
     // record not saved yet, to its attachment group (ArchivoId; 0 asks the server for a
     // new one). The server method ("THospital") and its first parameters, added to a call

@@ -1,6 +1,7 @@
 #include "health/formengine/ClinicalDataModule.h"
 
 #include "framework/formfoundation/attachments/AttachmentCards.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -128,7 +129,7 @@ void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTe
                     ref = dateOf(ds, QStringLiteral("FechaSal"));
                 if (textOf(ds, QStringLiteral("Estado")) == QLatin1String("AC"))
                     ref = now;
-            } else if (novedad && novedad->Active() && !novedad->IsEmpty()
+            } else if (texts.ageAt == ClinicalModuleTexts::AgeAt::CareDate && novedad && novedad->Active() && !novedad->IsEmpty()
                        && positiveDate(*novedad, QStringLiteral("FechaAtn"))) {
                 // The record read before the admission: its date of care.
                 ref = dateOf(*novedad, QStringLiteral("FechaAtn"));
@@ -279,6 +280,39 @@ QList<TFieldDef> ClinicalDataModule::archivosFldFields()
 QList<TFieldDef> ClinicalDataModule::planFldAntFields() { return {{QStringLiteral("NombreCalc"), ftMemo}}; }
 
 QList<TFieldDef> ClinicalDataModule::detalleFldFields() { return {{QStringLiteral("PresMed"), ftCurrency}}; }
+
+void ClinicalDataModule::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo)
+{
+    if (!tbOrigen || !tbDestino || !tbOrigen->Active() || !tbDestino->Active())
+        return;
+    mergeRowsByKey(tbOrigen, tbDestino, ACampo);
+    tbDestino->First();
+}
+
+TClientDataSet* ClinicalDataModule::addEducationLevels(const QString& AName)
+{
+    static const char* const kNiveles[] = {
+        "Preescolar",
+        "Básica Primaria",
+        "Básica Secundaria",
+        "Media Académica o Clásica",
+        "Media Técnica (Bachillerato Técnico)",
+        "Normalista",
+        "Técnica Profesional",
+        "Tecnológica",
+        "Profesional",
+        "Especialización",
+        "Maestría",
+        "Doctorado",
+    };
+    TClientDataSet* niveles = addDataSet(
+        {.name = AName, .fields = {{QStringLiteral("NivelId"), ftInteger}, {QStringLiteral("NombreNiv"), ftString, 50}}});
+    int id = 0;
+    for (const char* nombre : kNiveles)
+        niveles->AppendRecord({++id, QString::fromUtf8(nombre)});
+    niveles->First();
+    return niveles;
+}
 
 bool ClinicalDataModule::lockTerms(double& minutes, QDateTime& base) const
 {

@@ -73,6 +73,8 @@ struct ClinicalModuleTexts {
         // FechaEnt; once the record row (tbNovedad) is open with a FechaAtn above 0,
         // that date of care.
         CareDate,
+        // FechaEnt alone, whatever the admission's state or the record's date.
+        EntryDate,
     };
     AgeAt ageAt = AgeAt::AdmissionState;
     enum class AttachmentText {
@@ -132,6 +134,16 @@ public:
     static QList<TFieldDef> archivosFldFields();    // attachment rows
     static QList<TFieldDef> planFldAntFields();     // previous plan's products
     static QList<TFieldDef> detalleFldFields();     // detail and laboratory rows
+
+    // Copies each row of tbOrigen over the row of tbDestino holding the same ACampo
+    // (rows without one are skipped), with tbDestino's controls held; tbDestino ends on
+    // its first row.
+    static void ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo);
+
+    // --- Fixed lists ---
+    // Adds the in-memory table `AName` (NivelId integer, NombreNiv string 50) holding the
+    // twelve education levels, "Preescolar" (1) to "Doctorado" (12), on its first row.
+    TClientDataSet* addEducationLevels(const QString& AName = QStringLiteral("tbNivelEduc"));
 
     // --- Edit-time lock ---
     // Raises "No se permite modificar <Aformulario> después de <n> min(s) de

@@ -246,6 +246,93 @@ TEST(ClinicalDataModule, AModulesTextsCountTheAgesToTheCareDateAndNameTheFile)
     EXPECT_EQ(archivos.FieldByName(QStringLiteral("NombreCalc"))->AsString(), QStringLiteral("epicrisis.pdf (1172 KB)"));
 }
 
+// Ages counted to the entry alone: neither the clock of an open admission nor the date
+// of care of a record read before it moves them.
+TEST(ClinicalDataModule, EntryDateAgesIgnoreTheClockAndTheCareDate)
+{
+    ManualClock clock(dateTime(2030, 1, 1, 12, 0));
+    ScopedClock scoped(clock);
+    ClinicalDataModule dm(nullptr, {.longAge = AgeMath::AgeFormat::YearsMonthsDays,
+                                    .shortAge = AgeMath::AgeFormat::ShortYMLower,
+                                    .shortAgeCompletedMonths = false,
+                                    .ageAt = ClinicalModuleTexts::AgeAt::EntryDate});
+    dm.tbNovedad->FieldDefs().Add(QStringLiteral("FechaAtn"), ftDateTime);
+    dm.tbNovedad->CreateDataSet();
+    dm.tbNovedad->AppendRecord({dt(dateTime(2025, 6, 1))});
+    TClientDataSet ingreso;
+    for (const char* f : {"FechaNac", "FechaEnt"})
+        ingreso.FieldDefs().Add(QString::fromLatin1(f), ftDateTime);
+    ingreso.FieldDefs().Add(QStringLiteral("SexoMF"), ftString, 1);
+    ingreso.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    for (const char* f : {"Edad", "EdadMin", "SexoCalc"})
+        ingreso.FieldDefs().Add(QString::fromLatin1(f), ftString, 30);
+    ingreso.FieldDefs().Add(QStringLiteral("EdadAA"), ftInteger);
+    ingreso.BeforePost = [&dm](TClientDataSet& ds) { dm.computeAdmissionRow(ds); };
+    ingreso.CreateDataSet();
+    struct Case {
+        QDateTime nac, ent;
+        const char* sexo;
+        const char* edad;
+        const char* edadMin;
+        int edadAA;
+        const char* sexoCalc;
+    } cases[] = {
+        // The fourth anniversary falls the next day: 11 months counted by the day, 12 begun.
+        {dateTime(2020, 3, 15), dateTime(2024, 3, 14), "M", "3 Años 11 Meses 28 Dias", "3a 12m", 3, "Masculino"},
+        // One month to the day of a shorter month.
+        {dateTime(2023, 1, 31), dateTime(2023, 2, 28), "F", "0 Años 1 Meses 0 Dias", "0a 1m", 0, "Femenino"},
+        {dateTime(2000, 5, 20), dateTime(2024, 2, 10), "X", "23 Años 8 Meses 21 Dias", "23a 9m", 23, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(s(c.nac.toString() + " / " + c.ent.toString()));
+        ingreso.AppendRecord({dt(c.nac), dt(c.ent), QString::fromLatin1(c.sexo), "AC"});
+        EXPECT_EQ(ingreso.FieldByName(QStringLiteral("Edad"))->AsString(), QString::fromUtf8(c.edad));
+        EXPECT_EQ(ingreso.FieldByName(QStringLiteral("EdadMin"))->AsString(), QString::fromLatin1(c.edadMin));
+        EXPECT_EQ(ingreso.FieldByName(QStringLiteral("EdadAA"))->AsInteger(), c.edadAA);
+        EXPECT_EQ(ingreso.FieldByName(QStringLiteral("SexoCalc"))->AsString(), QString::fromLatin1(c.sexoCalc));
+    }
+}
+
+// Saved grid rows over the rows the opening call gave: matched by key, the rest dropped.
+TEST(ClinicalDataModule, SavedRowsUpdateOnlyTheGridRowsOfTheirKey)
+{
+    auto grid = [](const QList<std::pair<const char*, const char*>>& rows) {
+        auto ds = std::make_unique<TClientDataSet>();
+        ds->FieldDefs().Add(QStringLiteral("Codigo"), ftString, 8);
+        ds->FieldDefs().Add(QStringLiteral("Indicador"), ftString, 2);
+        ds->CreateDataSet();
+        for (const auto& [codigo, indicador] : rows)
+            ds->AppendRecord({QString::fromLatin1(codigo), QString::fromLatin1(indicador)});
+        return ds;
+    };
+    auto destino = grid({{"01", "SI"}, {"02", "SI"}, {"03", "SI"}});
+    auto origen = grid({{"02", "NO"}, {"09", "NO"}});
+    destino->Last();
+    ClinicalDataModule::ActualizarDataTbl(origen.get(), destino.get(), QStringLiteral("Codigo"));
+    EXPECT_EQ(destino->RecordCount(), 3);
+    EXPECT_EQ(destino->FieldByName(QStringLiteral("Codigo"))->AsString(), QStringLiteral("01"));   // on its first row
+    QStringList indicadores;
+    for (destino->First(); !destino->Eof(); destino->Next())
+        indicadores << destino->FieldByName(QStringLiteral("Indicador"))->AsString();
+    EXPECT_EQ(indicadores, (QStringList{"SI", "NO", "SI"}));
+}
+
+TEST(ClinicalDataModule, EducationLevelsAreTheTwelveInOrder)
+{
+    ClinicalDataModule dm;
+    TClientDataSet* niveles = dm.addEducationLevels();
+    EXPECT_EQ(dm.dataset(QStringLiteral("tbNivelEduc")), niveles);
+    ASSERT_EQ(niveles->RecordCount(), 12);
+    EXPECT_EQ(niveles->FieldByName(QStringLiteral("NivelId"))->AsInteger(), 1);   // on its first row
+    EXPECT_EQ(niveles->FieldByName(QStringLiteral("NombreNiv"))->AsString(), QStringLiteral("Preescolar"));
+    ASSERT_TRUE(niveles->Locate(QStringLiteral("NivelId"), 5, {}));
+    EXPECT_EQ(niveles->FieldByName(QStringLiteral("NombreNiv"))->AsString(),
+              QStringLiteral("Media Técnica (Bachillerato Técnico)"));
+    niveles->Last();
+    EXPECT_EQ(niveles->FieldByName(QStringLiteral("NivelId"))->AsInteger(), 12);
+    EXPECT_EQ(niveles->FieldByName(QStringLiteral("NombreNiv"))->AsString(), QStringLiteral("Doctorado"));
+}
+
 class EditLock : public ::testing::Test {
 protected:
     EditLock()

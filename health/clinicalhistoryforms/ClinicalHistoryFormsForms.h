@@ -1,0 +1,5 @@
+#pragma once
+// The module's form factories, for its registrar.
+class QObject;
+class TfrmBase;
+

@@ -1,0 +1,55 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The consultations and controls of
+// a clinical event, which the episode hub docks when the server's rows name them, carry
+// the event-form mark; the charts, nomograms and the laboratory history, opened by the
+// forms themselves, do not. Nothing else runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmClinicalHistoryFormsBiom", nullptr, kEvent},                          // Consulta Médica Homeopática
+    {"TfrmClinicalHistoryFormsCon2", nullptr, kEvent},                          // Consulta Médica
+    {"TfrmClinicalHistoryFormsHlab", nullptr},                                  // Histórico Laboratorios
+    {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
+    {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
+    {"TfrmClinicalHistoryFormsMen5", nullptr, kEvent},   // Crecimiento y Desarrollo
+    {"TfrmClinicalHistoryFormsOpto", nullptr, kEvent},   // Optometría
+    {"TfrmClinicalHistoryFormsP3Gf", nullptr},           // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsP3Gr", nullptr},           // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsP3No", nullptr},           // Nomograma
+    {"TfrmClinicalHistoryFormsPrn2Graf", nullptr},       // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsPre3", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsPrenGrfs", nullptr},       // Gráficas de control prenatal
+    {"TfrmClinicalHistoryFormsPren", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsPrn2Gfca", nullptr},       // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsPrn2Norm", nullptr},       // Nomograma
+    {"TfrmClinicalHistoryFormsPrn2", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsTRes", nullptr, kEvent},   // Terapia Respiratoria
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace
