@@ -121,7 +121,8 @@ void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTe
         if (positiveDate(ds, QStringLiteral("FechaNac"))) {
             const QDateTime nac = dateOf(ds, QStringLiteral("FechaNac"));
             const QDateTime ent = dateOf(ds, QStringLiteral("FechaEnt"));
-            setInt(ds, QStringLiteral("EdadAA"), AgeMath::wholeYears(nac, ent));
+            setInt(ds, QStringLiteral("EdadAA"),
+                   texts.yearsByDaySpan ? AgeMath::yearsBetween(nac, ent) : AgeMath::wholeYears(nac, ent));
             QDateTime ref = ent;
             if (texts.ageAt == ClinicalModuleTexts::AgeAt::AdmissionState) {
                 // An open admission ages with the clock; a closed one stops at its discharge.

@@ -77,6 +77,9 @@ struct ClinicalModuleTexts {
         EntryDate,
     };
     AgeAt ageAt = AgeAt::AdmissionState;
+    // EdadAA as the day span divided by 365.25, truncated, instead of the calendar years
+    // (a child is not 1 on a first birthday that follows no leap day).
+    bool yearsByDaySpan = false;
     enum class AttachmentText {
         Size,           // TamanoCalc = " (n KB)"
         NameWithSize,   // NombreCalc = NombreArc + " (n KB)"

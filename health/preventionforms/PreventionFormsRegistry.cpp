@@ -1,0 +1,50 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The records of a clinical event,
+// which the episode hub docks when the server's rows name them, carry the event-form
+// mark; the charts and the product editor, opened by the records, do not. Nothing else
+// runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/preventionforms/PreventionFormsForms.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmPreventionFormsMen5", nullptr, kEvent},                       // Crecimiento y Desarrollo
+    {"TfrmPreventionFormsAJvn", nullptr, kEvent},                       // Atención al Joven
+    {"TfrmPreventionFormsAdlt", nullptr, kEvent},                       // Atención al Adulto
+    {"TfrmPreventionFormsPlan", nullptr, kEvent},                       // Planificación Familiar
+    {"TfrmPreventionFormsVisn", nullptr, kEvent},                       // Agudeza Visual
+    {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación
+    {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
+    {"TfrmPreventionFormsDiab", nullptr, kEvent},                       // Diabetes / Hipertensión
+    {"TfrmPreventionFormsMen2", nullptr, kEvent},                       // Atención al Recién Nacido
+    {"TfrmPreventionFormsMen5Grfs", nullptr},                           // Gráficas de Crecimiento y desarrollo
+    {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos
+    {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal
+    {"TfrmPreventionFormsRAdl", nullptr, kEvent},                       // Atención al Adulto
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace
