@@ -1,0 +1,237 @@
+#include "health/diagnosticresults/frmDiagnosticResultsFindUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kIdentificacion = QStringLiteral("El número de Identificación especificado no fue encontrado");
+
+// "" for an empty date or one not after day zero.
+QString fecha(const DateEdit* AEdit)
+{
+    const QDateTime d = AEdit->Date();
+    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
+}
+
+CodeCheck sedeCheck()
+{
+    return CodeCheck{.objectName = QStringLiteral("dbSedeId"),
+                     .method = QStringLiteral("getSedeXCodigo"),
+                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoSede")}},
+                     .refusals = {{.kind = CodeRefusal::NoRow,
+                                   .message = QStringLiteral("El código de sede especificado no fue encontrado")}},
+                     .tagField = QStringLiteral("SedeId"),
+                     .labelObject = QStringLiteral("lbSedeId"),
+                     .labelField = QStringLiteral("NombreSede")};
+}
+
+CodeCheck medicoCheck()
+{
+    return CodeCheck{.objectName = QStringLiteral("edMedicoId"),
+                     .method = QStringLiteral("getPersonalXCodigo"),
+                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
+                     .refusals = {{.kind = CodeRefusal::NoRow, .message = kIdentificacion + QLatin1Char('.')}},
+                     .tagField = QStringLiteral("UsuarioId"),
+                     .labelObject = QStringLiteral("lbMedicoId"),
+                     .labelField = QStringLiteral("NombreUsr")};
+}
+
+} // namespace
+
+TfrmDiagnosticResultsFind::TfrmDiagnosticResultsFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmDiagnosticResultsFind"));
+    setCaption(QStringLiteral("Buscar Ayudas Diagnósticas"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    int fila = 0;
+    const auto label = [&](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, fila, 0);
+        grid->addWidget(buddy, fila, 1);
+    };
+    const auto numero = [this](const char* name) {
+        auto* e = new LargeIntSpinEdit(this, QLatin1String(name));
+        e->setValue(0);
+        return e;
+    };
+    const auto nombre = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    const auto lookup = [this](const char* name) {
+        auto* c = new LookupComboBox(this, QLatin1String(name));
+        c->Properties().CharCase = TEditCharCase::ecUpperCase;
+        return c;
+    };
+    dbSedeId = lookup("dbSedeId");
+    label("Sede :", dbSedeId);
+    lbSedeId = nombre("lbSedeId");
+    grid->addWidget(lbSedeId, fila++, 2);
+    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    label("Fecha del :", edFechaIni);
+    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    auto* al = new QLabel(QStringLiteral("al"), this);
+    al->setBuddy(edFechaFin);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(al);
+    periodo->addWidget(edFechaFin);
+    grid->addLayout(periodo, fila++, 2);
+    edMuestra = numero("edMuestra");
+    label("Muestra :", edMuestra);
+    ++fila;
+    edIngresoId = numero("edIngresoId");
+    label("Ingreso :", edIngresoId);
+    ++fila;
+    edHistoriaId = lookup("edHistoriaId");
+    label("Paciente :", edHistoriaId);
+    lbNombreBen = nombre("lbNombreBen");
+    grid->addWidget(lbNombreBen, fila++, 2);
+    edMedicoId = lookup("edMedicoId");
+    label("Profesional :", edMedicoId);
+    lbMedicoId = nombre("lbMedicoId");
+    grid->addWidget(lbMedicoId, fila++, 2);
+    edRegistros = numero("edRegistros");
+    label("Registros :", edRegistros);
+    ++fila;
+    cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
+    label("Estado :", cbEstado);
+    ++fila;
+    grid->setColumnStretch(2, 1);
+    cbEstado->Items().Add(QStringLiteral("Todos los Registros"), QStringLiteral("TD"));
+    cbEstado->Items().Add(QStringLiteral("Pendientes de Captura"), QStringLiteral("AC"));
+    cbEstado->Items().Add(QStringLiteral("Resultados en Revisión"), QStringLiteral("SU"));
+    cbEstado->Items().Add(QStringLiteral("Resultados Capturados"), QStringLiteral("CE"));
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btBuscar, btCancelar, QStringLiteral("&Aceptar"), true);
+    btBuscar->setObjectName(QStringLiteral("btBuscar"));
+    connect(btBuscar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
+    setFocusCtl(edHistoriaId);
+    resize(560, 380);
+}
+
+void TfrmDiagnosticResultsFind::doCreateForm(StringList&)
+{
+    dmLocal = new TdmDiagnosticResults(this);
+    TdmBase* dm = dmData();
+    if (dm)
+        dmLocal->setConexion(*dm, true);
+    cbEstado->setItemIndex(1);
+    const QDateTime hoy = naive::today();
+    edFechaIni->setDate(hoy);
+    edFechaFin->setDate(hoy.addDays(1));
+    lbSedeId->clear();
+    lbNombreBen->clear();
+    lbMedicoId->clear();
+    // The workstation's site.
+    if (dm && dm->tbSessionPrm && dm->tbSessionPrm->Active() && !dm->tbSessionPrm->IsEmpty()) {
+        TClientDataSet* prm = dm->tbSessionPrm;
+        const bool valor = prm->FindField(QStringLiteral("ValorCod")) != nullptr;
+        const int sede = FormHelpers::fieldInt(prm, QStringLiteral("SedeId"));
+        if (sede > 0) {
+            dbSedeId->setTag(sede);
+            dbSedeId->setText(FormHelpers::fieldText(prm, valor ? QStringLiteral("ValorCod") : QStringLiteral("CodigoSede")));
+            lbSedeId->setText(FormHelpers::fieldText(prm, valor ? QStringLiteral("ValorNom") : QStringLiteral("NombreSede")));
+        }
+    }
+    CodeCheckEnv env;
+    env.conn = dmLocal->svrCont;
+    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
+    env.form = this;
+    for (auto [box, check] : {std::pair{dbSedeId, sedeCheck()}, std::pair{edMedicoId, medicoCheck()}}) {
+        LookupComboBox* b = box;
+        bindCodeCheck(*b, check, env);
+        const auto validate = b->OnValidate;
+        b->OnValidate = [b, validate](QVariant& v, QString& t, bool& e) {
+            b->setTag(0);
+            validate(v, t, e);
+        };
+    }
+    edHistoriaId->OnValidate = [this](QVariant& AValue, QString& AErrorText, bool& AError) {
+        AErrorText = edHistoriaIdValidate(AValue.toString());
+        AError = !AErrorText.isEmpty();
+    };
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    FFindHosp->setProperty("deleteBeforeControls", true);
+    FFindHosp->BuscarSede(dbSedeId);
+    FFindHosp->BuscarBeneficiario(edHistoriaId);
+    FFindHosp->BuscarPersonal(edMedicoId);
+    FFindHosp->setActive(true);
+}
+
+void TfrmDiagnosticResultsFind::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    edHistoriaId->setFocus();
+}
+
+QString TfrmDiagnosticResultsFind::edHistoriaIdValidate(const QString& AText)
+{
+    edHistoriaId->setTag(0);
+    if (AText.isEmpty())
+        return QString();
+    try {
+        // The document type is the second column of the patient's row in the drop-down.
+        const QVariant tipo = FFindHosp ? FFindHosp->highlightedValue(edHistoriaId, 1) : QVariant();
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNitUrg"), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());
+            call->AddParam(QStringLiteral("NumeroNit"), AText);
+            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        }
+        if (!dmLocal->tbTrabajo->Active() || dmLocal->tbTrabajo->IsEmpty())
+            return kIdentificacion;
+        edHistoriaId->setTag(FormHelpers::fieldInt(dmLocal->tbTrabajo, QStringLiteral("HistoriaId")));
+        lbNombreBen->setText(FormHelpers::fieldText(dmLocal->tbTrabajo, QStringLiteral("NombreBen")));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+void TfrmDiagnosticResultsFind::btBuscarClick()
+{
+    VerificarOnExits();
+    Results().clear();
+    AddResultParam(QStringLiteral("SEDEID"), QString::number(dbSedeId->Tag()));
+    AddResultParam(QStringLiteral("INGRESOID"), edIngresoId->text());
+    AddResultParam(QStringLiteral("MUESTRAID"), edMuestra->text());
+    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
+        AddResultParam(QStringLiteral("FECHAINI"), desde);
+    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
+        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
+    AddResultParam(QStringLiteral("HISTORIAID"), QString::number(edHistoriaId->Tag()));
+    AddResultParam(QStringLiteral("MEDICOID"), QString::number(edMedicoId->Tag()));
+    AddResultParam(QStringLiteral("REGISTROS"), edRegistros->text());
+    // The first item ("Todos los Registros") is no filter: "TD" is never sent.
+    if (cbEstado->ItemIndex() > 0) {
+        const int i = cbEstado->ItemIndex();
+        AddResultParam(QStringLiteral("ESTADO"), cbEstado->Items()[i].Value);
+    }
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmDiagnosticResultsFind);
