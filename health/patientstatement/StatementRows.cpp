@@ -1,0 +1,78 @@
+#include "health/patientstatement/StatementRows.h"
+
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace patientstatement {
+
+ItemSplit splitItem(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
+                    const ItemSplit& APrevious)
+{
+    constexpr auto kHalfEven = Currency::Rounding::HalfEven;
+    const Currency hundred = Currency::fromInt(100);
+    ItemSplit s = APrevious;
+    s.ValorTOT = Currency::mulDiv(AQuantity, AUnitValue, Currency::fromInt(1), 0, kHalfEven);
+    const Currency pct = ATipoAtenId == QLatin1String("P") ? hundred : APorcenCGO;
+    s.ValorCGO = Currency::mulDiv(s.ValorTOT, pct, hundred, 0, kHalfEven);
+    if (ATipoAtenId == QLatin1String("C")) {
+        s.ValorUSR = s.ValorCGO;
+        s.ValorEPS = s.ValorTOT - s.ValorCGO;
+    } else if (ATipoAtenId == QLatin1String("P")) {
+        s.ValorUSR = s.ValorTOT;
+        s.ValorEPS = Currency();
+    } else if (ATipoAtenId == QLatin1String("E")) {
+        s.ValorUSR = Currency();
+        s.ValorEPS = s.ValorTOT;
+    }
+    return s;
+}
+
+QString serviceTypeOfAdmission(const QString& ATipoSerOt)
+{
+    if (ATipoSerOt == QLatin1String("A") || ATipoSerOt == QLatin1String("T"))
+        return QStringLiteral("E");
+    if (ATipoSerOt == QLatin1String("O"))
+        return QStringLiteral("U");
+    if (ATipoSerOt == QLatin1String("I"))
+        return QStringLiteral("H");
+    return ATipoSerOt;
+}
+
+int applyChangedRows(TClientDataSet* AReply, TClientDataSet* ARows, TClientDataSet* AProcedures)
+{
+    if (!AReply || !AReply->Active() || AReply->IsEmpty())
+        return 0;
+    const QString key = QStringLiteral("RegistroId");
+    int applied = 0;
+    if (AReply->FindField(QStringLiteral("PadreId"))) {
+        const QString filter = AReply->Filter();
+        const bool filtered = AReply->Filtered();
+        FormHelpers::ScopeExit restore([&] {
+            AReply->SetFiltered(false);
+            AReply->SetFilter(filter);
+            AReply->SetFiltered(filtered);
+        });
+        AReply->SetFilter(QStringLiteral("PadreId > 0"));
+        AReply->SetFiltered(true);
+        if (AProcedures && AProcedures->Active()) {
+            AProcedures->CancelRange();
+            applied += mergeRowsByKey(AReply, AProcedures, key);
+        }
+    }
+    // The top-level rows take the rest: a procedure's RegistroId never stands among them
+    // (the ids are the admission's), and a row without a parent at all is a top-level one.
+    {
+        const QString filter = AReply->Filter();
+        const bool filtered = AReply->Filtered();
+        FormHelpers::ScopeExit restore([&] {
+            AReply->SetFilter(filter);
+            AReply->SetFiltered(filtered);
+        });
+        AReply->SetFiltered(false);
+        applied += ARows && ARows->Active() ? mergeRowsByKey(AReply, ARows, key) : 0;
+    }
+    return applied;
+}
+
+} // namespace patientstatement

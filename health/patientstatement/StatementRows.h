@@ -1,0 +1,39 @@
+#pragma once
+// What the account statement's forms share about account rows: the split of an item's
+// charge between the patient and the insurer, the service type a new item takes from
+// its admission, and changed rows taken back onto the statement's rows.
+#include "platform/rtl/Currency.h"
+
+#include <QString>
+
+class TClientDataSet;
+
+namespace patientstatement {
+
+struct ItemSplit {
+    Currency ValorTOT;   // item total, whole units
+    Currency ValorCGO;   // co-payment, whole units
+    Currency ValorUSR;   // what the patient pays
+    Currency ValorEPS;   // what the insurer pays
+};
+
+// total = round(quantity x unit) to whole units; co-payment = round(total x pct / 100)
+// with pct 100 for a private patient ("P"); by the attention type, "C": the patient
+// pays the co-payment and the insurer the rest, "P": the patient pays all, "E": the
+// insurer pays all; any other type keeps APrevious's shares. Halves go to the even
+// neighbour.
+ItemSplit splitItem(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
+                    const ItemSplit& APrevious);
+
+// The service type of a new item from its admission's: "A" and "T" consultation ("E"),
+// "O" emergency ("U"), "I" hospital stay ("H"); any other value as it is.
+QString serviceTypeOfAdmission(const QString& ATipoSerOt);
+
+// Copies each reply row over the row with its RegistroId: rows with a PadreId above 0
+// onto the procedures of the surgical acts, the others onto the top-level rows. Rows
+// whose RegistroId is not there are skipped. The procedures are taken whole (the act
+// shown restricts them): the caller shows its act again afterwards. Returns how many
+// rows were applied.
+int applyChangedRows(TClientDataSet* AReply, TClientDataSet* ARows, TClientDataSet* AProcedures);
+
+} // namespace patientstatement
