@@ -4,3 +4,4 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmPreventionFormsVacn(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsMen5Grfs(QObject* AOwner);

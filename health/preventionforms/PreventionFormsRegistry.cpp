@@ -29,7 +29,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
     {"TfrmPreventionFormsDiab", nullptr, kEvent},                       // Diabetes / Hipertensión
     {"TfrmPreventionFormsMen2", nullptr, kEvent},                       // Atención al Recién Nacido
-    {"TfrmPreventionFormsMen5Grfs", nullptr},                           // Gráficas de Crecimiento y desarrollo
+    {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos
     {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal
     {"TfrmPreventionFormsRAdl", nullptr, kEvent},                       // Atención al Adulto

@@ -153,6 +153,11 @@ void Report::setPicture(const QString& objectName, const QImage& image) {
     m_pictures[objectName] = image;
 }
 
+QImage Report::picture(const QString& objectName) const {
+    const auto it = m_pictures.find(objectName);
+    return it == m_pictures.end() ? QImage() : it->second;
+}
+
 void Report::addFunction(const QString& declaration, const QString& category, const QString& description) {
     static const QRegularExpression re(QStringLiteral("^\\s*(?:function|procedure)\\s+([A-Za-z_][A-Za-z0-9_]*)"),
                                        QRegularExpression::CaseInsensitiveOption);

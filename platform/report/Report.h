@@ -100,6 +100,8 @@ public:
     const QList<QPointer<ReportDataSlot>>& dataSets() const { return m_slots; }
     // A picture object filled by the form before printing (charts, odontograms...).
     void setPicture(const QString& objectName, const QImage& image);
+    // The picture set for an object (a null image when none).
+    QImage picture(const QString& objectName) const;
     void clearPictures() { m_pictures.clear(); }
 
     // ---- functions

@@ -77,9 +77,15 @@ Prepared prepare(ChartWidget& chart, const ChartProfile& profile, double age, co
     const ChartBand& band = *out.band;
 
     const SexLook* look = nullptr;
-    for (const SexLook& s : profile.sexes)
-        if (sex == QLatin1String(s.sex))
+    const SexLook* other = nullptr;
+    for (const SexLook& s : profile.sexes) {
+        if (!s.sex)
+            other = &s;
+        else if (sex == QLatin1String(s.sex))
             look = &s;
+    }
+    if (!look)
+        look = other;
     out.subtitle = (look ? text(look->words) : QString()) + text(band.text);
     chart.setBackgroundColor(look && look->background ? QColor(look->background) : QColor(Qt::white));
     if (profile.textColour)

@@ -55,7 +55,7 @@ struct ChartBand {
 
 // The look of a chart for one sex.
 struct SexLook {
-    const char* sex;                   // "M", "F"
+    const char* sex;                   // "M", "F"; nullptr: any sex no other row names
     const char* words;                 // the subtitle's start (" Niños de ")
     QRgb background = 0;               // 0: white
     QRgb subtitle = 0;                 // 0: the chart's text colour

@@ -29,8 +29,9 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsVacn"}));
+    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsVacn", "TfrmPreventionFormsMen5Grfs"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kVacn));
+    EXPECT_FALSE(FormRegistry::isEventForm(kGrfs));
 
     const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
     for (const char* name : {"PREVENTIONFORMS.BPL", "PreventionForms.BPL", "preventionforms"}) {
@@ -70,10 +71,11 @@ TEST_F(Modulo, TheAdmissionRowShowsTheAgeAtEntryAndTheSex)
         TClientDataSet* row = dataset(vacn, "tbIngreso");
         EXPECT_EQ(text(row, "Edad"), QString::fromUtf8(c.edad));
         EXPECT_EQ(text(row, "EdadMin"), QString::fromLatin1(c.edadMin));
-        if (c.edadAA.isValid())
+        if (c.edadAA.isValid()) {
             EXPECT_EQ(row->FieldByName("EdadAA")->AsInteger(), c.edadAA.toInt());
-        else if (!c.nacimiento.isValid())
+        } else if (!c.nacimiento.isValid()) {
             EXPECT_TRUE(row->FieldByName("EdadAA")->IsNull());
+        }
         EXPECT_EQ(text(row, "SexoCalc"), QString::fromLatin1(c.sexoCalc));
         vacn->Close(mrCancel);
         fd::processEvents();

@@ -88,6 +88,11 @@ QString ChartWidget::Subtitle() const
     return d->subtitle;
 }
 
+QColor ChartWidget::subtitleColor() const
+{
+    return d->subtitleColor;
+}
+
 void ChartWidget::showTitle()
 {
     if (d->subtitle.isEmpty()) {
@@ -242,6 +247,11 @@ void ChartWidget::setSeriesVisible(int series, bool visible)
 bool ChartWidget::isSeriesVisible(int series) const
 {
     return series >= 0 && series < seriesCount() && d->series[size_t(series)]->isVisible();
+}
+
+QString ChartWidget::seriesName(int series) const
+{
+    return series >= 0 && series < seriesCount() ? d->series[size_t(series)]->name() : QString();
 }
 
 int ChartWidget::keep(QAbstractSeries* series, bool fit)

@@ -31,6 +31,7 @@ public:
     // A second line under the title, in its own colour (invalid: the title's).
     void setSubtitle(const QString& subtitle, const QColor& color = QColor());
     QString Subtitle() const;
+    QColor subtitleColor() const;
     // The chart's background, and the colour of its title, axis titles, labels and lines.
     void setBackgroundColor(const QColor& color);
     void setTextColor(const QColor& color);
@@ -58,6 +59,8 @@ public:
     // A hidden series stays in the chart, undrawn.
     void setSeriesVisible(int series, bool visible);
     bool isSeriesVisible(int series) const;
+    // A series' name (its legend, or a label's text); empty for no such series.
+    QString seriesName(int series) const;
     int seriesCount() const;
     // The points kept of a series (after leaving out the bad ones).
     std::vector<QPointF> seriesPoints(int series) const;

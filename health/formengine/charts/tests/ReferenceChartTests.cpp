@@ -28,8 +28,9 @@ const ChartBand kBands[] = {
     {60, "P25", " 2 a 5 años", 5, 30, 5, 24, 62, 0, 0},
 };
 const SexLook kSexes[] = {
-    {"M", " Niños de ", qRgb(12, 173, 246)},
-    {"F", " Niñas de ", qRgb(230, 127, 183)},
+    {"M", " Niños de ", qRgb(12, 173, 246), qRgb(0, 149, 218)},
+    {"F", " Niñas de ", qRgb(230, 127, 183), qRgb(236, 0, 141)},
+    {nullptr, nullptr, 0, qRgb(255, 255, 255)},   // any other sex: no words, a white subtitle
 };
 const ChartProfile kPesoEdad = {"chPesoEdad", "Peso para la edad", "Meses", "Peso(Kg)", "ParamId", "peso",
                                 "Peso",       kCurves,             kBands,  kSexes,     qRgb(255, 255, 255), 1, 9};
@@ -87,11 +88,13 @@ TEST(ReferenceChart, TheAgeChoosesTheBandAndTheSexTheLook)
         const char* code;
         const char* subtitle;
         double xMin, xMax, yStep;
+        QRgb subtitleColour;
     } cases[] = {
-        {0, "M", "P02", " Niños de  0 a 2 años", 0, 25, 0},
-        {23.5, "F", "P02", " Niñas de  0 a 2 años", 0, 25, 0},
-        {24, "F", "P25", " Niñas de  2 a 5 años", 24, 62, 5},
-        {30, "", "P25", " 2 a 5 años", 24, 62, 5},
+        {0, "M", "P02", " Niños de  0 a 2 años", 0, 25, 0, qRgb(0, 149, 218)},
+        {23.5, "F", "P02", " Niñas de  0 a 2 años", 0, 25, 0, qRgb(236, 0, 141)},
+        {24, "F", "P25", " Niñas de  2 a 5 años", 24, 62, 5, qRgb(236, 0, 141)},
+        {30, "", "P25", " 2 a 5 años", 24, 62, 5, qRgb(255, 255, 255)},
+        {30, "X", "P25", " 2 a 5 años", 24, 62, 5, qRgb(255, 255, 255)},
     };
     auto rows = referenceRows();
     ReferenceCurveTable curves;
@@ -104,6 +107,7 @@ TEST(ReferenceChart, TheAgeChoosesTheBandAndTheSexTheLook)
         EXPECT_STREQ(prepared.band->code, c.code);
         EXPECT_EQ(chart.Title(), "Peso para la edad");
         EXPECT_EQ(chart.Subtitle(), QString::fromUtf8(c.subtitle));
+        EXPECT_EQ(chart.subtitleColor(), QColor(c.subtitleColour));
         EXPECT_EQ(chart.axisXRange(), std::make_pair(c.xMin, c.xMax));
         EXPECT_EQ(chart.axisStep(Qt::Vertical), c.yStep);
     }

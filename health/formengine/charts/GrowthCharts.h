@@ -1,0 +1,81 @@
+#pragma once
+// The growth charts of a child's record: weight for age, height for age, weight for
+// height, body-mass index for age and head circumference for age, each against the
+// reference curves (-3 to +3 standard deviations) of the band the child's age today
+// chooses, with a page of the measurements it plots. The forms that show a child's
+// growth build their pages from this table and print the five pictures.
+//
+//   GrowthChartPages pages(pcContenido, GrowthCharts::underFive());
+//   pages.prepare(curves, *tbDetalle, edadMeses, sexoMF, nombre);
+//   pages.renderPictures(report);     // "chartPeso", "chartTalla"... at their sizes
+#include "health/formengine/charts/ReferenceChart.h"
+
+#include <QString>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class ChartWidget;
+class GridView;
+class PageControl;
+class TClientDataSet;
+class TDataSource;
+
+namespace report {
+class Report;
+}
+
+// A measure shown in a chart's data page.
+struct GrowthMeasure {
+    const char* field;
+    const char* caption;
+};
+
+// One chart of a growth page: its profile, page, the measures its data page lists and
+// the report picture it prints into.
+struct GrowthChart {
+    const ChartProfile* profile;
+    const char* page;           // the page's object name ("tsPesoEdad")
+    const char* caption;        // the page's tab ("Peso para la Edad")
+    std::span<const GrowthMeasure> measures;
+    const char* picture;        // the report's picture object ("chartPeso")
+};
+
+namespace GrowthCharts {
+
+// The five charts of a child under five, in their pages' order.
+std::span<const GrowthChart> underFive();
+
+} // namespace GrowthCharts
+
+// The pages of a set of growth charts on a page control: per chart a page with the
+// sub-pages "Vista Gráfica" (the chart, named as its profile) and "Vista Datos" (a
+// read-only grid "tv" + profile name without "ch", on the chart's own copy of the
+// measurements it plots).
+class GrowthChartPages {
+public:
+    GrowthChartPages(PageControl* pages, std::span<const GrowthChart> charts);
+    ~GrowthChartPages();
+    GrowthChartPages(const GrowthChartPages&) = delete;
+    GrowthChartPages& operator=(const GrowthChartPages&) = delete;
+
+    // Draws every chart for a child of `months` today and fills its data page.
+    void prepare(const ReferenceCurveTable& curves, TClientDataSet& measurements, double months, const QString& sex,
+                 const QString& legend);
+
+    size_t size() const { return m_pages.size(); }
+    ChartWidget* chart(size_t i) const;
+    GridView* grid(size_t i) const;
+    TClientDataSet* data(size_t i) const;
+    const ReferenceChart::Prepared& prepared(size_t i) const;
+
+    // Each chart drawn into the report's picture object of its name, at the object's
+    // size (150 dots an inch); a picture the design lacks is skipped. The widgets stay
+    // as they are.
+    void renderPictures(report::Report& report) const;
+
+private:
+    struct Page;
+    std::vector<std::unique_ptr<Page>> m_pages;
+};

@@ -1,0 +1,243 @@
+#include "health/preventionforms/frmPreventionFormsMen5GrfsUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/charts/ReferenceCurves.h"
+#include "health/preventionforms/PreventionFormsForms.h"
+#include "health/preventionforms/dmPreventionFormsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QGridLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPrograma = QStringLiteral("PATIENTADMISSION.BPL");
+
+// The patient's header: caption, field.
+const struct {
+    const char* caption;
+    const char* field;
+} kCabecera[] = {
+    {"Identificación :", "NumeroNit"},
+    {"Nombre :", "NombreBen"},
+    {"Sexo :", "SexoCalc"},
+    {"Edad :", "Edad"},
+};
+
+QDateTime dateOf(TClientDataSet& ds, const char* name)
+{
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+bool positive(const QDateTime& d)
+{
+    return d.isValid() && naive::toSerial(d) > 0;
+}
+
+} // namespace
+
+TfrmBase* newTfrmPreventionFormsMen5Grfs(QObject* AOwner)
+{
+    return new TfrmPreventionFormsMen5Grfs(AOwner);
+}
+
+TfrmPreventionFormsMen5Grfs::TfrmPreventionFormsMen5Grfs(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPreventionFormsMen5Grfs"));
+    setFormClassName(QStringLiteral("TfrmPreventionFormsMen5Grfs"));
+    setCaption(QStringLiteral("Gráficas de Crecimiento y desarrollo"));
+    resize(1000, 720);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+
+    dsBenefi = new TDataSource(QStringLiteral("dsBenefi"), this);
+    auto* cabecera = new QGridLayout();
+    int col = 0;
+    for (const auto& c : kCabecera) {
+        const QString field = QString::fromLatin1(c.field);
+        cabecera->addWidget(new Label(QString::fromUtf8(c.caption), this, QStringLiteral("lb") + field), 0, col++);
+        auto* value = new Label(QString(), this, QStringLiteral("db") + field);
+        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        value->setDataBinding(dsBenefi, field);
+        cabecera->addWidget(value, 0, col++);
+    }
+    cabecera->setColumnStretch(3, 1);
+    root->addLayout(cabecera);
+
+    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
+    root->addWidget(pcContenido, 1);
+    FGraficas = std::make_unique<GrowthChartPages>(pcContenido, GrowthCharts::underFive());
+
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+    acImprimir = FormHelpers::addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Gráficas"),
+                                        QStringLiteral("print"), 0);
+    acPreliminar = FormHelpers::addAction(*acManager, this, QStringLiteral("acPreliminar"),
+                                          QStringLiteral("Presentación Preliminar"), QStringLiteral("preview"), 1);
+    acDiseno = FormHelpers::addAction(*acManager, this, QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"),
+                                      QStringLiteral("design"), 2);
+    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
+        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    }
+    tbGraficas = new ToolBar(this, QStringLiteral("tbGraficas"));
+    tbGraficas->setWindowTitle(QStringLiteral("Gráficas CyD"));
+    btImprimir = FormHelpers::addMenuButton(tbGraficas, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"),
+                                            {acImprimir, acPreliminar, nullptr, acDiseno}, QStringLiteral("print"));
+    tbGraficas->hide();
+}
+
+TfrmPreventionFormsMen5Grfs::~TfrmPreventionFormsMen5Grfs() = default;
+
+void TfrmPreventionFormsMen5Grfs::setIniParams()
+{
+    pcContenido->setCurrentIndex(0);
+    if (TdmBase* dm = dmData()) {
+        tbGraficas->setImages(dm->ilImages);
+        FormHelpers::setActionImages(dm, *acManager, {btImprimir->defaultAction()});
+    }
+}
+
+void TfrmPreventionFormsMen5Grfs::VerificarPermisos()
+{
+    TdmBase* dm = dmData();
+    FDiseno = dm && fixedRule(kPrograma, QStringLiteral("DSG")).granted(*dm);
+    if (!FDiseno)
+        acDiseno->setExecuteHandler({});
+}
+
+void TfrmPreventionFormsMen5Grfs::doCreateForm(StringList& AParams)
+{
+    setIniParams();
+    dmLocal = new TdmPreventionForms(this);
+    dmLocal->addDataSet({.name = QStringLiteral("tbPercentil"),
+                         .fields = {{QStringLiteral("ParamId"), ftInteger},
+                                    {QStringLiteral("ValorPrm1"), ftFloat},
+                                    {QStringLiteral("ValorPrm2"), ftFloat},
+                                    {QStringLiteral("ValorPrm3"), ftFloat},
+                                    {QStringLiteral("ValorPrm4"), ftFloat},
+                                    {QStringLiteral("ValorPrm5"), ftFloat},
+                                    {QStringLiteral("ValorPrm6"), ftFloat},
+                                    {QStringLiteral("ValorPrm7"), ftFloat}}});
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión abierta."));
+    AddMenu(tbGraficas);
+    dmLocal->setConexion(*dm);
+    VerificarPermisos();
+    FHistoriaId = AParams.values(QStringLiteral("HistoriaId")).trimmed().toInt();
+
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    {
+        // The rows are computed as they arrive; the handlers go when the load ends.
+        benefi->BeforePost = [this](TClientDataSet& ds) { tbBenefiBeforePost(ds); };
+        detalle->BeforePost = [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); };
+        const FormHelpers::ScopeExit unhook([&] {
+            benefi->BeforePost = {};
+            detalle->BeforePost = {};
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGraphMen5"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("HistoriaId"), FHistoriaId);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
+        QDateTime sys;
+        if (trabajo->Active() && trabajo->FindField(QStringLiteral("FechaSys")) && !trabajo->IsEmpty())
+            sys = dateOf(*trabajo, "FechaSys");
+        else
+            sys = call->getValueDate(QStringLiteral("FechaSys"), false);
+        dmLocal->FFechaSys = positive(sys) ? sys : QDateTime();
+        call->getDataSet(benefi, dmLocal->tbIngresoFld, QStringLiteral("Historia"), false, true);
+        detalle->SetIndexFieldNames(QString());
+        call->getDataSet(detalle, dmLocal->dataset(QStringLiteral("tbPercentil")), QString(), false, true);
+        call->getDataSet(dmLocal->tbParams, nullptr, QStringLiteral("Params"), false, true);
+    }
+
+    const QString sexo = FormHelpers::fieldText(benefi, QStringLiteral("SexoMF"));
+    const QDateTime nacimiento = benefi->Active() && !benefi->IsEmpty() ? dateOf(*benefi, "FechaNac") : QDateTime();
+    FEdadMeses = positive(nacimiento) ? AgeMath::monthsBetween(nacimiento, naive::now()) : 0;
+    ReferenceCurveTable curvas;
+    if (dmLocal->tbParams->Active())
+        curvas.load(*dmLocal->tbParams);
+    const QString nombre = FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
+                           + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2"));
+    if (detalle->Active())
+        FGraficas->prepare(curvas, *detalle, FEdadMeses, sexo, nombre);
+    dsBenefi->SetDataSet(benefi);
+}
+
+void TfrmPreventionFormsMen5Grfs::tbBenefiBeforePost(TClientDataSet& ds)
+{
+    const QDateTime nacimiento = dateOf(ds, "FechaNac");
+    if (positive(nacimiento) && dmLocal->FFechaSys.isValid()) {
+        if (TField* f = ds.FindField(QStringLiteral("Edad")))
+            f->SetAsString(dmLocal->getNombreEdad(dmLocal->FFechaSys, nacimiento));
+        if (TField* f = ds.FindField(QStringLiteral("EdadMin")))
+            f->SetAsString(dmLocal->getNombreEdadMin(dmLocal->FFechaSys, nacimiento));
+    }
+    if (TField* f = ds.FindField(QStringLiteral("SexoCalc"))) {
+        const QString sexo = FormHelpers::fieldText(&ds, QStringLiteral("SexoMF"));
+        f->SetAsString(sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
+                       : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
+                                                    : QString());
+    }
+}
+
+void TfrmPreventionFormsMen5Grfs::tbGraficaBeforePost(TClientDataSet& ds)
+{
+    TField* mes = ds.FindField(QStringLiteral("ParamId"));
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    if (!mes || !benefi->Active() || benefi->IsEmpty())
+        return;
+    const QDateTime nacimiento = dateOf(*benefi, "FechaNac");
+    const QDateTime visita = dateOf(ds, "FechaReg");
+    if (positive(nacimiento) && positive(visita))
+        mes->SetAsInteger(AgeMath::monthsBetween(nacimiento, visita));
+}
+
+void TfrmPreventionFormsMen5Grfs::acImprimirExecute(int ATag)
+{
+    TdmPrint print(this);
+    const FormHelpers::ScopeExit close([this] {
+        if (dmLocal && dmLocal->svrCont)
+            dmLocal->svrCont->CloseConexion();
+    });
+    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospitalInf"));
+        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
+    }
+    // Each design loaded gets the charts drawn into its pictures; the charts go to the
+    // report as pictures, never through the clipboard.
+    report::Report* informe = print.frInforme;
+    const QMetaObject::Connection pictures = connect(informe, &report::Report::designChanged, this, [this, informe] {
+        FGraficas->renderPictures(*informe);
+    });
+    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
+    const PrintBinding binding{.code = QStringLiteral("PREVENTIONFORMSGR"),
+                               .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
+                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
+    PrintActionOptions options;
+    options.canDesign = [this] { return FDiseno; };
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
