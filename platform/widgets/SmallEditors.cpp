@@ -337,6 +337,42 @@ DateNavigator::DateNavigator(QWidget* parent, const QString& name) : QCalendarWi
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setFirstDayOfWeek(Qt::Monday);
     connect(this, &QCalendarWidget::clicked, this, [this](QDate d) { clickDay(d, QApplication::keyboardModifiers()); });
+    const QDate today = naive::now().date();
+    m_days = {today};
+    m_anchor = today;
+    setSelectedDate(today);
+}
+
+QDate DateNavigator::firstSelectedDay() const
+{
+    return m_days.empty() ? QDate() : *m_days.begin();
+}
+
+QDate DateNavigator::lastSelectedDay() const
+{
+    return m_days.empty() ? QDate() : *m_days.rbegin();
+}
+
+void DateNavigator::clearEvents()
+{
+    m_marked.clear();
+    updateCells();
+}
+
+void DateNavigator::addEvent(const QDateTime& start, const QDateTime& finish)
+{
+    if (!start.isValid())
+        return;
+    const QDate first = start.date();
+    m_marked.insert(first);
+    if (finish.isValid() && finish > start) {
+        // Days after the first one are marked while the event still runs into them;
+        // at most a year and a day of them.
+        const QDateTime end = naive::fromWallClock(finish);
+        for (QDate d = first.addDays(1); naive::dateTime(d) < end && first.daysTo(d) <= 366; d = d.addDays(1))
+            m_marked.insert(d);
+    }
+    updateCells();
 }
 
 QList<QDate> DateNavigator::SelectedDays() const
@@ -378,13 +414,25 @@ void DateNavigator::clickDay(const QDate& day, Qt::KeyboardModifiers modifiers)
     emit daysChanged();
     if (OnSelectionChanged)
         widgets_detail::runGuarded([&] { OnSelectionChanged(); });
+    if (OnRangeSelected && !m_days.empty())
+        widgets_detail::runGuarded([&] { OnRangeSelected(firstSelectedDay(), lastSelectedDay()); });
 }
 
 void DateNavigator::paintCell(QPainter* painter, const QRect& rect, QDate date) const
 {
-    if (m_days.count(date)) {
+    const bool marked = m_marked.count(date) > 0;
+    if (m_days.count(date) || marked) {
         painter->save();
-        painter->fillRect(rect.adjusted(1, 1, -1, -1), QColor(0x9C, 0xC2, 0xEC));
+        if (m_days.count(date))
+            painter->fillRect(rect.adjusted(1, 1, -1, -1), QColor(0x9C, 0xC2, 0xEC));
+        else
+            painter->fillRect(rect, palette().base());
+        if (marked) {
+            QFont f = painter->font();
+            f.setBold(true);
+            f.setUnderline(true);
+            painter->setFont(f);
+        }
         painter->setPen(date.month() == monthShown() ? Qt::black : Qt::gray);
         painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
         painter->restore();

@@ -125,7 +125,9 @@ private:
 };
 
 // A month calendar on which days are chosen: a click chooses one day, Ctrl+click adds or
-// takes away a day, Shift+click chooses the run from the last day clicked.
+// takes away a day, Shift+click chooses the run from the last day clicked. It starts on
+// today (the process clock's), chosen. Days that hold events (agenda days, planned
+// surgeries) are marked in bold and underlined.
 class DateNavigator : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -133,9 +135,24 @@ public:
     // The chosen days, in order.
     QList<QDate> SelectedDays() const;
     void setSelectedDays(const QList<QDate>& days);
+    // The first and last chosen day (invalid when none is chosen).
+    QDate firstSelectedDay() const;
+    QDate lastSelectedDay() const;
     // What a click on a day does (the keyboard's modifiers decide as for the mouse).
     void clickDay(const QDate& day, Qt::KeyboardModifiers modifiers);
     std::function<void()> OnSelectionChanged;
+    // After every choice made by a click: the first and the last chosen day.
+    std::function<void(const QDate& first, const QDate& last)> OnRangeSelected;
+
+    // ---- marked days
+    // Forgets every event.
+    void clearEvents();
+    // An event from start to finish marks every day it takes part of: a day d is marked
+    // when start < d + 1 day and finish > d (an event ending at midnight does not mark the
+    // day it ends on). A finish not after start marks the start's day.
+    void addEvent(const QDateTime& start, const QDateTime& finish);
+    bool isMarked(const QDate& day) const { return m_marked.count(day) > 0; }
+    QList<QDate> markedDays() const { return QList<QDate>(m_marked.begin(), m_marked.end()); }
 
 signals:
     void daysChanged();
@@ -145,5 +162,6 @@ protected:
 
 private:
     std::set<QDate> m_days;
+    std::set<QDate> m_marked;
     QDate m_anchor;
 };

@@ -134,6 +134,52 @@ TEST(SmallEditors, DateNavigatorChoosesDays)
     }
 }
 
+TEST(SmallEditors, DateNavigatorStartsOnTodayAndHandsOverTheRangeChosen)
+{
+    ManualClock clock(naive::dateTime(2024, 3, 20, 15, 30));
+    ScopedClock scoped(clock);
+    DateNavigator nav(nullptr, "clFecha");
+    EXPECT_EQ(nav.SelectedDays(), QList<QDate>{QDate(2024, 3, 20)});
+    EXPECT_EQ(nav.selectedDate(), QDate(2024, 3, 20));
+    QList<std::pair<QDate, QDate>> ranges;
+    nav.OnRangeSelected = [&](const QDate& a, const QDate& b) { ranges.append({a, b}); };
+    nav.clickDay(QDate(2024, 3, 4), {});
+    nav.clickDay(QDate(2024, 3, 8), Qt::ShiftModifier);
+    nav.clickDay(QDate(2024, 3, 2), Qt::ControlModifier);
+    EXPECT_EQ(ranges, (QList<std::pair<QDate, QDate>>{{QDate(2024, 3, 4), QDate(2024, 3, 4)},
+                                                      {QDate(2024, 3, 4), QDate(2024, 3, 8)},
+                                                      {QDate(2024, 3, 2), QDate(2024, 3, 8)}}));
+}
+
+TEST(SmallEditors, DateNavigatorMarksTheDaysItsEventsTakePartOf)
+{
+    DateNavigator nav(nullptr, "clFecha");
+    const struct {
+        QDateTime start, finish;
+        QList<QDate> marked;
+    } cases[] = {
+        // A one-day agenda given up to half a day past its end day.
+        {naive::dateTime(2024, 3, 5, 7, 0), naive::dateTime(2024, 3, 5, 12, 0), {QDate(2024, 3, 5)}},
+        {naive::dateTime(2024, 3, 5), naive::dateTime(2024, 3, 7, 12, 0),
+         {QDate(2024, 3, 5), QDate(2024, 3, 6), QDate(2024, 3, 7)}},
+        // Ending at midnight: the day it ends on is not taken.
+        {naive::dateTime(2024, 3, 5, 8, 0), naive::dateTime(2024, 3, 7), {QDate(2024, 3, 5), QDate(2024, 3, 6)}},
+        // No finish, or one before the start: the start's day.
+        {naive::dateTime(2024, 3, 9, 8, 0), QDateTime(), {QDate(2024, 3, 9)}},
+        {naive::dateTime(2024, 3, 9, 8, 0), naive::dateTime(2024, 3, 1), {QDate(2024, 3, 9)}},
+    };
+    for (const auto& c : cases) {
+        nav.clearEvents();
+        nav.addEvent(c.start, c.finish);
+        EXPECT_EQ(nav.markedDays(), c.marked) << c.start.toString().toStdString();
+    }
+    nav.addEvent(naive::dateTime(2024, 3, 1), naive::dateTime(2024, 3, 1, 12, 0));
+    EXPECT_TRUE(nav.isMarked(QDate(2024, 3, 1)));
+    EXPECT_TRUE(nav.isMarked(QDate(2024, 3, 9)));
+    nav.clearEvents();
+    EXPECT_TRUE(nav.markedDays().isEmpty());
+}
+
 TEST(SmallEditors, CardViewShowsThePictureOfItsImageColumn)
 {
     TClientDataSet tb("tbPersonal");
