@@ -1,0 +1,70 @@
+// What a newcomer sees with scripts/run --standin: the booking board opened from the
+// ribbon against the demo replies, a specialty chosen, its slots grouped by professional
+// in their states' styles, and a free slot blocked.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/SmallEditors.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QItemSelectionModel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsAndBlocksAFreeOne)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(450);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Asignación Citas Médicas"));
+    fd::click(item);
+    fd::processEvents();
+    auto* board = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(board, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(board->Caption(), QStringLiteral("Asignación Citas Médicas"));
+    auto* sede = fd::find<ImageComboBox>(board, "cbSede");
+    EXPECT_EQ(sede->currentText(), QStringLiteral("SEDE PRINCIPAL"));
+    auto* especialidad = fd::find<ImageComboBox>(board, "cbEspecialId");
+    ASSERT_EQ(especialidad->count(), 3);   // all, general medicine, paediatrics
+    auto* grid = fd::find<GridView>(board, "tvDatos");
+    EXPECT_EQ(grid->recordCount(), 0);
+
+    especialidad->setItemIndex(1);
+    fd::processEvents();
+    ASSERT_EQ(grid->recordCount(), 10) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(fd::find<DateNavigator>(board, "clFecha")->isMarked(QDate(2024, 3, 20)));
+    TClientDataSet* rows = grid->DataSet();
+    ASSERT_TRUE(rows->Locate("CitaId", 5002));
+    QString group;
+    grid->OnGetGroupText(grid->columnByName("tvDatosPersonalId"), GridRecord(grid, rows->RecNo() - 1), group);
+    EXPECT_EQ(group, QStringLiteral("CARLOS PEREZ - (MEDICINA GENERAL)"));
+    EXPECT_EQ(rows->FieldByName("EdadMin")->AsString(), QStringLiteral("38A 6M"));
+
+    // A free slot blocked.
+    ASSERT_TRUE(rows->Locate("CitaId", 5003));
+    const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
+    grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    board->findChild<ActionList*>("acManager")->updateNow();
+    demo.messages.answerDialog(mrYes);
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acBloquear")));
+    ASSERT_TRUE(rows->Locate("CitaId", 5003));
+    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BL"));
+    EXPECT_EQ(rows->FieldByName("NombreUsr")->AsString(), QStringLiteral("ANA PEREZ"));
+    EXPECT_EQ(demo.messages.texts(), QStringList{"Confirma bloquear la Cita Seleccionada? "});
+}
+
+} // namespace
