@@ -3,3 +3,4 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);

@@ -21,7 +21,7 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsBiom", nullptr, kEvent},                          // Consulta Médica Homeopática
-    {"TfrmClinicalHistoryFormsCon2", nullptr, kEvent},                          // Consulta Médica
+    {"TfrmClinicalHistoryFormsCon2", newTfrmClinicalHistoryFormsCon2, kEvent},  // Consulta Médica
     {"TfrmClinicalHistoryFormsHlab", nullptr},                                  // Histórico Laboratorios
     {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo

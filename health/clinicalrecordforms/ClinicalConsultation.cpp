@@ -3,8 +3,8 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/clinicalrecordforms/dmClinicalRecordFormsUnt.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
-#include "health/formengine/scales/Scales.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -132,11 +132,6 @@ const LayoutRow kPaginasFisioterapia[] = {
     {LayoutKind::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
 };
 
-// The counts that enter the obstetric sums, and the one that enters neither but still
-// runs them when it changes.
-const char* const kConteos[] = {"PartosNormal", "Cesarias", "Abortos", "Ectopicos", "PartosMuertos", "Mortinatos",
-                                "Macrosomicos"};
-
 QString text(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
@@ -218,18 +213,7 @@ ClinicalConsultationForm::ClinicalConsultationForm(const CareEventSpec& ASpec, Q
     : CareEventForm(ASpec, AOwner)
 {
     acEditar->setText(QStringLiteral("Modificar Atención"));
-    // The summary of the attention: when it was given, who registered it, who answers for it.
-    tsAtencion->setCaption(QStringLiteral("Resumen Atención"));
-    if (auto* registrado = findChild<QLabel*>(QStringLiteral("lbNombreUsr")))
-        registrado->setText(QStringLiteral("Registrado Por :"));
-    if (auto* grid = qobject_cast<QGridLayout*>(tsAtencion->layout())) {
-        auto* fecha = new Label(QString(), tsAtencion, QStringLiteral("dbFechaAtn"));
-        fecha->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
-        grid->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), tsAtencion, QStringLiteral("lbFechaAtn")), 2, 0);
-        grid->addWidget(fecha, 2, 1, 1, 2);
-        grid->setRowStretch(2, 0);
-        grid->setRowStretch(3, 1);
-    }
+    useSummaryPage(QStringLiteral("Resumen Atención"));
 }
 
 ClinicalConsultationForm::~ClinicalConsultationForm() = default;
@@ -241,10 +225,8 @@ ClinicalDataModule* ClinicalConsultationForm::createDataModule()
 
 void ClinicalConsultationForm::bindCalculators()
 {
-    for (const char* name : kConteos)
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PartosNormalPropertiesEditValueChanged(); });
-    for (const char* name : {"Peso", "Talla"})
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
+    RecordCalculators::bindObstetricCounts(this);
+    RecordCalculators::bindBodyMassIndex(this);
 }
 
 void ClinicalConsultationForm::afterOpeningCall()
@@ -300,27 +282,10 @@ void ClinicalConsultationForm::ValidarDatosEntrada()
 
 void ClinicalConsultationForm::PartosNormalPropertiesEditValueChanged()
 {
-    auto count = [this](const char* name) -> std::optional<double> {
-        double v = 0;
-        if (!numberValue(FormControls::control(this, text(name)), v))
-            return std::nullopt;
-        return v;
-    };
-    const Scales::ObstetricCounts c = Scales::obstetricCounts({.normales = count("PartosNormal"),
-                                                               .cesareas = count("Cesarias"),
-                                                               .abortos = count("Abortos"),
-                                                               .ectopicos = count("Ectopicos"),
-                                                               .mortinatos = count("Mortinatos"),
-                                                               .muertos = count("PartosMuertos")});
-    FormControls::setValue(FormControls::control(this, QStringLiteral("Gestaciones")), c.gestaciones);
-    FormControls::setValue(FormControls::control(this, QStringLiteral("PartosVivos")), c.vivos);
+    RecordCalculators::updateObstetricCounts(this);
 }
 
 void ClinicalConsultationForm::PesoPropertiesEditValueChanged()
 {
-    double peso = 0;
-    double talla = 0;
-    const bool read = numberValue(FormControls::control(this, QStringLiteral("Peso")), peso)
-                      && numberValue(FormControls::control(this, QStringLiteral("Talla")), talla);
-    FormControls::setValue(FormControls::control(this, QStringLiteral("IMC")), read ? Scales::bodyMassIndex(peso, talla) : 0.0);
+    RecordCalculators::updateBodyMassIndex(this);
 }

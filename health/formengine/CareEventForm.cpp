@@ -31,6 +31,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -258,6 +259,21 @@ void CareEventForm::buildPages(const RecordLayout& ALayout)
     ALayout.build(pcAtencion);
     pcAtencion->addTab(tsAtencion, caption);
     tsAtencion->setTabVisible(registroShown);
+}
+
+void CareEventForm::useSummaryPage(const QString& ACaption)
+{
+    tsAtencion->setCaption(ACaption);
+    if (auto* registrado = findChild<QLabel*>(QStringLiteral("lbNombreUsr")))
+        registrado->setText(QStringLiteral("Registrado Por :"));
+    if (auto* grid = qobject_cast<QGridLayout*>(tsAtencion->layout())) {
+        auto* fecha = new Label(QString(), tsAtencion, QStringLiteral("dbFechaAtn"));
+        fecha->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
+        grid->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), tsAtencion, QStringLiteral("lbFechaAtn")), 2, 0);
+        grid->addWidget(fecha, 2, 1, 1, 2);
+        grid->setRowStretch(2, 0);
+        grid->setRowStretch(3, 1);
+    }
 }
 
 void CareEventForm::buildToolbar()
@@ -804,6 +820,12 @@ bool CareEventForm::acResponsableEnabled() const
 
 void CareEventForm::acImprimirExecute(int ATag)
 {
+    printRecord(FSpec.reportCode, FSpec.reportDataSets, ATag, true);
+}
+
+void CareEventForm::printRecord(const QString& ACode, const SpecList<CareReportData>& ADataSets, int ATag,
+                                bool AMemberSteps)
+{
     TdmPrint print(this);
     auto close = FormHelpers::ScopeExit([this] {
         if (dmLocal->svrCont)
@@ -822,9 +844,10 @@ void CareEventForm::acImprimirExecute(int ATag)
         if (first)
             call->ExecuteUpdate();
     }
-    beforePrint();
-    PrintBinding binding{.code = FSpec.reportCode};
-    for (const CareReportData& d : FSpec.reportDataSets) {
+    if (AMemberSteps)
+        beforePrint();
+    PrintBinding binding{.code = ACode};
+    for (const CareReportData& d : ADataSets) {
         binding.datasets.append({.userName = d.name, .dataset = d.dataset});
         // The one-row table of the record's values, for the reports that print it.
         if (d.dataset.compare(kAtencion, Qt::CaseInsensitive) == 0)

@@ -166,6 +166,12 @@ protected:
     virtual void beforePrint() {}
 
     // --- Helpers for members ---
+    // The view's page " Registro " as the consultations show it: its caption, "Registrado
+    // Por :" and the attention's date and time (dbFechaAtn) under the two names.
+    void useSummaryPage(const QString& ACaption);
+    // Prints the record with another design and datasets (Tag 0 prints, 1 previews, 2
+    // designs): the table's print call, then, with AMemberSteps, beforePrint().
+    void printRecord(const QString& ACode, const SpecList<CareReportData>& ADataSets, int ATag, bool AMemberSteps);
     // A page of pcAtencion, before " Registro ".
     TabSheet* addPage(const QString& AName, const QString& ACaption);
     // The pages of a record's layout table, built into pcAtencion before " Registro ".

@@ -21,3 +21,14 @@ QToolButton* ToolBar::addActionButton(QAction* action, int imageIndex)
     addAction(action);
     return qobject_cast<QToolButton*>(widgetForAction(action));
 }
+
+void ToolBar::setWidgetVisible(QWidget* widget, bool visible)
+{
+    for (QAction* a : actions())
+        if (widgetForAction(a) == widget) {
+            a->setVisible(visible);
+            return;
+        }
+    if (widget)
+        widget->setVisible(visible);
+}

@@ -16,6 +16,9 @@ public:
     void setImages(ImageList* images) { m_images = images; }
     // A button for the action, showing its image from the list when imageIndex >= 0.
     QToolButton* addActionButton(QAction* action, int imageIndex = -1);
+    // Shows or hides a widget of the bar (through its action in the bar, which the bar
+    // obeys); a widget that is not the bar's is shown or hidden itself.
+    void setWidgetVisible(QWidget* widget, bool visible);
 
 private:
     ImageList* m_images = nullptr;

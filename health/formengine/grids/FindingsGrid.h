@@ -1,0 +1,45 @@
+#pragma once
+// The findings grid of a consultation: the systems reviewed or the zones examined, one
+// row each (Codigo, Nombre, Indicador "SI" normal / "NO" abnormal, Resultado the
+// annotation). The grid shows the name read-only, a pair of check columns under the band
+// "Normal" ("SI" checked when Indicador is "SI", "NO" when it is "NO"; ticking one sets
+// Indicador) and the annotation as a memo pop-up.
+//
+//   tbSistema = dm->addDataSet({.name = "tbSistema", .fields = FindingsGrid::fields()});
+//   tbSistema->OnNewRecord = FindingsGrid::startNormal;
+//   GridView* grid = FindingsGrid::build(page, "RevisionSistema", dsSistema, "Sistema");
+//   ...
+//   // saving: an abnormal row needs its annotation
+//   FindingsGrid::requireAnnotations(grid, page, "No se ha especificado una anotación para el sistema ",
+//                                    ", encontrado como ANORMAL");
+#include <QList>
+#include <QString>
+
+class GridView;
+class QWidget;
+class TClientDataSet;
+class TDataSource;
+class TFieldDef;
+
+namespace FindingsGrid {
+
+// Codigo string 8, Nombre string 120, Indicador string 2, Resultado memo.
+QList<TFieldDef> fields();
+// A row added in the grid starts as normal (OnNewRecord).
+void startNormal(TClientDataSet& ADataSet);
+
+// The grid named AName on AParent over ASource; its columns are named "col" + the
+// field ("colNombre", "colSI", "colNO", "colResultado"); rows 10 pixels taller than the
+// standard, header 21 pixels high.
+GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, const QString& AItemCaption);
+
+// True when a row is abnormal ("NO") and has no annotation: the dataset stands on the
+// first such row. Otherwise false, the dataset on its first row.
+bool findUnannotated(TClientDataSet& ADataSet);
+
+// The save's check of a grid: on the first abnormal row without annotation the page is
+// shown, the grid focused, the message APrefix + Nombre + ASuffix shown, the annotation
+// cell opened for editing and the save aborted silently. Nothing happens otherwise.
+void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix);
+
+} // namespace FindingsGrid
