@@ -1,0 +1,367 @@
+// "Servicio", the item editor: what it reads while it opens, the defaults of a new item,
+// the pricing and the split of the charge, the checks of the codes and of a save in
+// their order, deleting without checks, and the rows it gives back to the statement.
+#include "health/patientstatement/StatementRows.h"
+#include "health/patientstatement/tests/StatementFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace pstat {
+namespace {
+
+const QStringList kItemCols{
+    "IngresoId:I",  "RegistroId:I", "PadreId:I",    "FechaNov:D",    "TipoSerId:S1",  "EntidadId:I",   "CodigoFdo:S20",
+    "NombreFdo",    "ContratoId:I", "ContratoNro:S20", "Alcance:S1", "PrecioId:I",    "ProductoId:I",  "CodigoProd:S20",
+    "NombreProd",   "Descripcion",  "TipoRegId:S1", "Concepto:S2",   "DetalleInv:S1", "LoteNro:S20",   "CodigoTar:S20",
+    "Cantidad:F",   "ValorUNT:C",   "PorcenCGO:C",  "ValorTOT:C",    "ValorCGO:C",    "ValorUSR:C",    "ValorEPS:C",
+    "ProgPyPId:I",  "CodigoPyP:S20", "NombrePyP",   "AlcanceProg:S1", "RegistroPyP:I", "MedicoId:I",   "CodigoUsr:S20",
+    "NombreUsr",    "OrdenaId:I",   "CodigoOrd:S20", "NombreOrd",    "ProyectoId:I",  "CodigoProy:S20", "NombreProy",
+    "ViaAcceso:S1", "TipoEspecial:S1", "AutorizaNro:S20", "Estado:S2"};
+
+// The item 5 as stored: a consultation by professional 44 on cost centre 11.05.
+QVariantMap storedItem(QVariantMap more = {})
+{
+    QVariantMap v{{"IngresoId", 55},      {"RegistroId", 5},           {"PadreId", 0},          {"FechaNov", naive::dateTime(2024, 3, 2)},
+                  {"TipoSerId", "H"},     {"EntidadId", 8},            {"CodigoFdo", "EPS01"},  {"NombreFdo", "SALUD TOTAL"},
+                  {"ContratoId", 21},     {"ContratoNro", "C-21"},     {"Alcance", ""},         {"PrecioId", 3},
+                  {"ProductoId", 101},    {"CodigoProd", "890201"},    {"NombreProd", "CONSULTA"}, {"Descripcion", "CONSULTA ISS"},
+                  {"TipoRegId", "C"},     {"Concepto", "02"},          {"DetalleInv", "N"},     {"CodigoTar", "ISS01"},
+                  {"Cantidad", 1},        {"ValorUNT", 30000},         {"PorcenCGO", 10},       {"ValorTOT", 30000},
+                  {"ValorCGO", 3000},     {"ValorUSR", 3000},          {"ValorEPS", 27000},     {"MedicoId", 44},
+                  {"CodigoUsr", "MED44"}, {"NombreUsr", "DRA. LINA"},  {"OrdenaId", 44},        {"CodigoOrd", "MED44"},
+                  {"NombreOrd", "DRA. LINA"}, {"ProyectoId", 9},       {"CodigoProy", "11.05"}, {"NombreProy", "HOSPITAL"},
+                  {"ViaAcceso", "1"},     {"TipoEspecial", "1"},       {"Estado", "AC"}};
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        v.insert(it.key(), it.value());
+    return v;
+}
+
+class ItemEditor : public StatementFixture {
+protected:
+    void SetUp() override
+    {
+        StatementFixture::SetUp();
+        item(storedItem());
+        producto("C", "02");
+        reply(QStringLiteral("THospital.getTarifasParamsPyP"),
+              Reply().table(QStringLiteral("result"), {"CodigoTar:S20", "Descripcion"},
+                            {{"ISS01", "CONSULTA ISS"}, {"SOAT1", "CONSULTA SOAT"}}));
+        precio(1000.5, 10);
+        reply(QStringLiteral("THospital.getPersonalXCodigo"),
+              Reply().table(QStringLiteral("result"), {"UsuarioId:I", "NombreUsr"}, {{44, "DRA. LINA"}}));
+        reply(QStringLiteral("TContable.getProyectoXCodigo"),
+              Reply().table(QStringLiteral("result"), {"ProyectoId:I", "NombreProy"}, {{9, "HOSPITAL"}}));
+        saved(storedItem(), {});
+    }
+
+    void item(const QVariantMap& stored, const QVariantMap& admission = {})
+    {
+        reply(QStringLiteral("THospital.getItemEstadoCuenta"),
+              Reply()
+                  .table(QStringLiteral("result"), kItemCols, {fd::rowOf(kItemCols, stored)})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso(admission)}));
+    }
+
+    void producto(const char* tipoReg, const char* concepto, const char* detalleInv = "N")
+    {
+        reply(QStringLiteral("THospital.getProductoXCodigoCCos"),
+              Reply().table(QStringLiteral("result"),
+                            {"ProductoId:I", "NombreProd", "TipoRegId:S1", "ProyectoId:I", "CodigoProy:S20", "NombreProy",
+                             "Concepto:S2", "DetalleInv:S1", "Estado:S2", "NivelComp:I"},
+                            {{202, "PRODUCTO 202", tipoReg, 9, "11.05", "HOSPITAL", concepto, detalleInv, "AC", 1}}));
+    }
+
+    void precio(double unit, double pct)
+    {
+        reply(QStringLiteral("THospital.LiquidarServicioOrden"),
+              Reply().value(QStringLiteral("ValorUNT"), unit).value(QStringLiteral("PorcenCGO"), pct));
+    }
+
+    void saved(const QVariantMap& registro, const QList<QVariantList>& registros)
+    {
+        reply(QStringLiteral("THospital.ActualizarItemEstadoCta"),
+              Reply()
+                  .table(QStringLiteral("result"), kDetalleCols, {fd::rowOf(kDetalleCols, registro)})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso({{"ValorTOT", 77000}})})
+                  .table(QStringLiteral("Registros"), kDetalleCols, registros));
+    }
+
+    TfrmBase* openItem(const QStringList& lines) { return open(QStringLiteral("TfrmPatientStatementProd"), lines); }
+
+    // Types a value into an editor and leaves it; the editor's refusal, or "".
+    static QString enter(QObject* form, const char* name, const QVariant& value)
+    {
+        DataEditor* e = DataEditor::of(fd::find<QWidget>(form, QString::fromLatin1(name)));
+        e->setEditValue(value);
+        e->setEditModified(true);
+        try {
+            e->postEditValue();
+        } catch (const AppError& err) {
+            return err.message();
+        }
+        return QString();
+    }
+
+    QString aceptar(QObject* form)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        const QStringList shown = messages.texts().mid(before);
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+
+    static TClientDataSet* registro(QObject* form) { return table(form, "tbRegistro"); }
+    static Currency money(QObject* form, const char* field) { return registro(form)->FieldByName(field)->AsCurrency(); }
+    static QString text(QObject* form, const char* field) { return registro(form)->FieldByName(field)->AsString(); }
+
+    int hospitalCalls() const
+    {
+        int n = 0;
+        for (const StandInRequest& r : server.requests())
+            if (r.cls == QLatin1String("THospital") || r.cls == QLatin1String("TContable"))
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(ItemEditor, ANewItemReadsOnlyItsRowAndIsPricedByTheChosenTariff)
+{
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(calls(QStringLiteral("THospital.getItemEstadoCuenta")).size(), 1);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getItemEstadoCuenta")), (QStringList{"IngresoId=55", "RegistroId=5"}));
+    EXPECT_EQ(hospitalCalls(), 1);
+    // The defaults: the admission's, and the professionals and cost centre of the row chosen.
+    EXPECT_EQ(text(form, "CodigoUsr"), QStringLiteral("MED44"));
+    EXPECT_EQ(text(form, "CodigoProy"), QStringLiteral("11.05"));
+    EXPECT_EQ(text(form, "ContratoNro"), QStringLiteral("C-21"));
+    EXPECT_EQ(text(form, "TipoSerId"), QStringLiteral("H"));
+    EXPECT_EQ(money(form, "Cantidad"), Currency::fromInt(1));
+
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    ASSERT_EQ(enter(form, "dbTarifaId", "SOAT1"), QString());
+    const StandInRequest priced = calls(QStringLiteral("THospital.LiquidarServicioOrden")).last();
+    EXPECT_EQ(priced.paramNames(),
+              (QStringList{"HistoriaId", "ContratoId", "TipoSerId", "ProductoId", "CodigoTar", "ProgPyPId", "FechaDoc"}));
+    EXPECT_EQ(priced.param(QStringLiteral("CodigoTar")), QStringLiteral("SOAT1"));
+    EXPECT_EQ(priced.param(QStringLiteral("ProductoId")), QStringLiteral("202"));
+    EXPECT_EQ(text(form, "Descripcion"), QStringLiteral("CONSULTA SOAT"));
+}
+
+TEST_F(ItemEditor, TheServiceTypeComesFromTheAdmissionsAndAnUnknownOneIsPricedWithItsOwn)
+{
+    const struct {
+        const char* tipoSerOt;
+        const char* tipoSer;
+        const char* priced;
+    } cases[] = {{"T", "E", "E"}, {"A", "E", "E"}, {"O", "U", "U"}, {"I", "H", "H"}, {"Z", "Z", "H"}};
+    for (const auto& c : cases) {
+        item(storedItem(), {{"TipoSerOt", c.tipoSerOt}, {"TipoSerId", "H"}});
+        TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(text(form, "TipoSerId"), QString::fromLatin1(c.tipoSer)) << c.tipoSerOt;
+        ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+        EXPECT_EQ(calls(QStringLiteral("THospital.LiquidarServicioOrden")).last().param(QStringLiteral("TipoSerId")),
+                  QString::fromLatin1(c.priced))
+            << c.tipoSerOt;
+        form->Close();
+    }
+}
+
+TEST_F(ItemEditor, TheChargeIsSplitByTheKindOfAttention)
+{
+    const struct {
+        const char* tipoAten;
+        double pct;
+        int cgo, usr, eps;
+    } cases[] = {{"C", 10, 250, 250, 2251}, {"P", 0, 2501, 2501, 0}, {"E", 10, 250, 0, 2501}};
+    for (const auto& c : cases) {
+        item(storedItem(), {{"TipoAtenId", c.tipoAten}});
+        precio(1000.5, c.pct);
+        TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+        ASSERT_EQ(enter(form, "dbCantidad", 2.5), QString());
+        EXPECT_EQ(money(form, "ValorTOT"), Currency::fromInt(2501)) << c.tipoAten;
+        EXPECT_EQ(money(form, "ValorCGO"), Currency::fromInt(c.cgo)) << c.tipoAten;
+        EXPECT_EQ(money(form, "ValorUSR"), Currency::fromInt(c.usr)) << c.tipoAten;
+        EXPECT_EQ(money(form, "ValorEPS"), Currency::fromInt(c.eps)) << c.tipoAten;
+        // A private patient pays all without the percentage being rewritten.
+        EXPECT_EQ(money(form, "PorcenCGO"), Currency::fromDouble(c.pct)) << c.tipoAten;
+        form->Close();
+    }
+}
+
+TEST(ItemSplit, TotalsAndCoPaymentsRoundHalfToEven)
+{
+    const struct {
+        double quantity, unit, pct;
+        int total, copago;
+    } cases[] = {{1, 2500.5, 0, 2500, 0}, {1, 2501.5, 0, 2502, 0}, {1, 2505, 10, 2505, 250}, {2.5, 1000.5, 10, 2501, 250}};
+    for (const auto& c : cases) {
+        const patientstatement::ItemSplit s = patientstatement::splitItem(
+            QStringLiteral("C"), Currency::fromDouble(c.quantity), Currency::fromDouble(c.unit), Currency::fromDouble(c.pct), {});
+        EXPECT_EQ(s.ValorTOT, Currency::fromInt(c.total)) << c.unit;
+        EXPECT_EQ(s.ValorCGO, Currency::fromInt(c.copago)) << c.unit;
+    }
+    // Another kind of attention keeps the shares it had.
+    patientstatement::ItemSplit before;
+    before.ValorUSR = Currency::fromInt(7);
+    before.ValorEPS = Currency::fromInt(8);
+    const auto kept = patientstatement::splitItem(QStringLiteral("X"), Currency::fromInt(1), Currency::fromInt(100),
+                                                  Currency::fromInt(10), before);
+    EXPECT_EQ(kept.ValorUSR, Currency::fromInt(7));
+    EXPECT_EQ(kept.ValorEPS, Currency::fromInt(8));
+}
+
+TEST_F(ItemEditor, CodesAreCheckedOnLeavingThem)
+{
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(enter(form, "dbProyectoId", "0101"),
+              QStringLiteral("Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite "
+                             "movimientos contables"));
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
+    EXPECT_EQ(enter(form, "dbProyectoId", "01.01"), QString());
+    EXPECT_EQ(calls(QStringLiteral("TContable.getProyectoXCodigo")).size(), 1);
+
+    const int before = int(calls(QStringLiteral("THospital.getEntidadXCodigo")).size());
+    EXPECT_EQ(enter(form, "dbEntidadId", "PAR000"), QString::fromUtf8("No está permitido el uso de la Entidad PAR000 - PARTICULARES"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEntidadXCodigo")).size(), before);
+}
+
+TEST_F(ItemEditor, AMedicineTakesTheSecondPriceListAndStoresIt)
+{
+    item(storedItem(), {{"Precio2Id", 7}});
+    producto("M", "09");
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "19910201"), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.getTarifasParamsPyP")).last().paramLines(),
+              (QStringList{"PrecioId=7", "ProductoId=202"}));
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta")).value(QStringLiteral("PrecioId")).toInt(), 7);
+}
+
+TEST_F(ItemEditor, TheAmountToPayIsLimitedByTheTotalOrTheCoPayment)
+{
+    // With the right to type it, up to the total.
+    permisosDe(QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("MOD=S,CPG=S"));
+    item(storedItem(), {{"IndActPago", "S"}});
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    ASSERT_EQ(enter(form, "dbCantidad", 2.5), QString());
+    ASSERT_EQ(enter(form, "dbValorUSR", 2502), QString());
+    EXPECT_EQ(aceptar(form), QStringLiteral("El valor especificado es mayor al valor requerido (2,501)"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).isEmpty());
+    ASSERT_EQ(enter(form, "dbValorUSR", 2501), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    // The typed amount is the co-payment now; the insurer's part is left as it was.
+    const QVariantMap sent = savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta"));
+    EXPECT_EQ(sent.value(QStringLiteral("ValorCGO")).toInt(), 2501);
+    EXPECT_EQ(sent.value(QStringLiteral("ValorEPS")).toInt(), 2251);
+
+}
+
+TEST_F(ItemEditor, WithoutTheRightTheAmountToPayCannotPassTheCoPayment)
+{
+    permisosDe(QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("MOD=S"));
+    item(storedItem({{"ValorUSR", 5000}}), {{"IndActPago", "S"}});
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=1"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(aceptar(form), QStringLiteral("El valor especificado es mayor al valor requerido (3,000)"));
+}
+
+TEST_F(ItemEditor, AServiceAlreadyChargedIsAskedForAndNoSendsNothing)
+{
+    producto("C", "01");
+    reply(QStringLiteral("THospital.getEstadoCuentaIng"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {row(5, 0, "", {{"ProductoId", 202}})})
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()})
+              .table(QStringLiteral("Despachos"), kDespachoCols, {}));
+    TfrmBase* statement = open(QStringLiteral("TfrmPatientStatementCnta"), {"IngresoId=55"});
+    ASSERT_NE(statement, nullptr);
+    focusCell(fd::find<GridView>(statement, QStringLiteral("tvDetalle")), 0);
+    messages.answerDialog(mrNo);
+    QString asked;
+    onModal(QStringLiteral("TfrmPatientStatementProd"), [&](TfrmBase& form) {
+        ASSERT_EQ(enter(&form, "dbProcedimId", "890201"), QString());
+        fd::clickButton(&form, QStringLiteral("btAceptar"));
+        asked = messages.texts().isEmpty() ? QString() : messages.texts().last();
+        form.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(statement, QStringLiteral("acNuevo")));
+    EXPECT_EQ(asked, QStringLiteral("El servicio especificado YA se encuentra cargado en el estado de cuenta. Confirma que desea agregarlo?"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).isEmpty());
+}
+
+TEST_F(ItemEditor, SavingSendsTheItemAndItsOperationAndDeletingChecksNothing)
+{
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=0"});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(enter(form, "dbProcedimId", "890202"), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    const StandInRequest sent = calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).last();
+    EXPECT_EQ(sent.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(sent.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+
+    item(storedItem({{"Cantidad", 0}, {"CodigoUsr", ""}, {"CodigoProy", ""}}));
+    form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=2"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Eliminar Servicio?"));
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).last().param(QStringLiteral("Operacion")),
+              QStringLiteral("2"));
+}
+
+TEST_F(ItemEditor, ItemsNotOpenAreViewOnly)
+{
+    item(storedItem({{"Estado", "CE"}}));
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=1"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(fd::find<QPushButton>(form, QStringLiteral("btAceptar"))->isEnabled());
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("tsServicio"))->isEnabled());
+}
+
+TEST_F(ItemEditor, TheStatementTakesTheSavedRowsInPlaceWhicheverActTheyBelongTo)
+{
+    estado({row(1, 0, "Q"), row(2, 1), row(3, 1), row(5)});
+    saved(storedItem({{"ValorTOT", 9000}}),
+          {row(3, 1, "", {{"ValorTOT", 3300}}), row(99, 0, "", {{"ValorTOT", 1}})});
+    TfrmBase* statement = open(QStringLiteral("TfrmPatientStatementCnta"), {"IngresoId=55"});
+    ASSERT_NE(statement, nullptr);
+    auto* grid = fd::find<GridView>(statement, QStringLiteral("tvDetalle"));
+    focusCell(grid, 1);
+    onModal(QStringLiteral("TfrmPatientStatementProd"), [&](TfrmBase& form) { fd::clickButton(&form, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(run(statement, QStringLiteral("acEditar")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientStatementProd")),
+              (QStringList{"IngresoId=55", "RegistroId=5", "Operacion=1", "Detalle"}));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 1);
+
+    TClientDataSet* rows = table(statement, "tbDetalle");
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("RegistroId"))->AsInteger(), 5);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(9000));
+    EXPECT_FALSE(rows->Locate(QStringLiteral("RegistroId"), 99));
+    TClientDataSet* procs = table(statement, "tbDetalleQx");
+    ASSERT_TRUE(procs->Locate(QStringLiteral("RegistroId"), 3));
+    EXPECT_EQ(procs->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(3300));
+    focusCell(grid, 0);
+    EXPECT_EQ(fd::find<GridView>(statement, QStringLiteral("tvDetalleQx"))->recordCount(), 2);
+    EXPECT_EQ(statement->Results().count(), 2);
+    EXPECT_EQ(statement->Results().strings(0), QStringLiteral("Ingreso"));
+    EXPECT_EQ(statement->Results().strings(1), QStringLiteral("Operacion=1"));
+    EXPECT_EQ(table(statement, "tbIngreso")->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(77000));
+}
+
+} // namespace
+} // namespace pstat
