@@ -52,7 +52,7 @@ inline QByteArray lista(const QList<Solicitud>& filas)
 
 inline QByteArray equipos()
 {
-    return Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params"},
+    return Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params:M"},
                          {{1, "C311", "cobas c 311", "Port=COM3"}, {2, "ZZ9", "Equipo sin interfaz", ""}});
 }
 

@@ -65,7 +65,6 @@ TEST_F(WorklistTest, AnAnalyzerEntryOpensItsLinkFormDockedOrSaysWhyNot)
 {
     ManualClock clock(naive::dateTime(2024, 5, 10, 9, 0));
     ScopedClock scoped(clock);
-    picklists::installDouble(QStringLiteral("TfrmDiagnosticResultsC311"));
     TfrmBase* list = openList({{.ingresoId = 1}});
     ASSERT_TRUE(list);
     equipo(list, 1)->trigger();

@@ -18,4 +18,6 @@ void FakeSerialLink::write(const QByteArray& bytes)
     if (!m_open)
         throw DeviceError(QStringLiteral("El puerto no está abierto"));
     m_writes << bytes;
+    if (onWrite)
+        onWrite(bytes);
 }

@@ -20,6 +20,8 @@ public:
     QByteArray written() const { return m_writes.join(); }
     void clearWrites() { m_writes.clear(); }
     const SerialLinkSettings& settings() const { return m_settings; }
+    // Called with every write as it happens (a scripted device records its times).
+    std::function<void(const QByteArray&)> onWrite;
     // The next open fails with that message.
     void failNextOpen(const QString& message) { m_failOpen = message; }
 

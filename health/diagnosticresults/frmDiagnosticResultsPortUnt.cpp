@@ -1,0 +1,254 @@
+#include "health/diagnosticresults/frmDiagnosticResultsPortUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
+#include "health/diagnosticresults/link/AnalyzerLinkForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+TfrmDiagnosticResultsPort::TfrmDiagnosticResultsPort(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmDiagnosticResultsPort"));
+    setCaption(QStringLiteral("Configuración Puerto"));
+    auto* v = new QVBoxLayout(this);
+    pcPuerto = new PageControl(this, QStringLiteral("pcPuerto"));
+    v->addWidget(pcPuerto, 1);
+
+    tsSerial = new QWidget(pcPuerto);
+    tsSerial->setObjectName(QStringLiteral("tsSerial"));
+    auto* h = new QHBoxLayout(tsSerial);
+    auto* grid = new QGridLayout;
+    h->addLayout(grid);
+    int fila = 0;
+    const auto lista = [&](const char* name, const char* label, const QStringList& items) {
+        auto* c = new QComboBox(tsSerial);
+        c->setObjectName(QLatin1String(name));
+        c->addItems(items);
+        auto* l = new QLabel(QString::fromUtf8(label), tsSerial);
+        l->setBuddy(c);
+        grid->addWidget(l, fila, 0);
+        grid->addWidget(c, fila++, 1);
+        return c;
+    };
+    QStringList puertos;
+    for (int i = 1; i <= 16; ++i)
+        puertos << QStringLiteral("COM%1").arg(i);
+    cbPuerto = lista("cbPuerto", "Puerto :", puertos);
+    cbPuerto->setEditable(true);
+    cbVelocidad = lista("cbVelocidad", "Velocidad :", SerialLinkTexts::speeds());
+    edVelocidad = new QSpinBox(tsSerial);
+    edVelocidad->setObjectName(QStringLiteral("edVelocidad"));
+    edVelocidad->setRange(1, 4000000);
+    edVelocidad->setValue(9600);
+    grid->addWidget(edVelocidad, fila - 1, 2);
+    cbBitsDatos = lista("cbBitsDatos", "Bits Datos :", SerialLinkTexts::dataBits());
+    cbBitParada = lista("cbBitParada", "Bit Parada :", SerialLinkTexts::stopBits());
+    cbParidad = lista("cbParidad", "Paridad :", SerialLinkTexts::parities());
+    cbFlowControl = lista("cbFlowControl", "Flow control :", SerialLinkTexts::flowControls());
+    btProbar = new QPushButton(QStringLiteral("&Probar Puerto"), tsSerial);
+    btProbar->setObjectName(QStringLiteral("btProbar"));
+    grid->addWidget(btProbar, fila++, 1);
+    mBalanza = new QPlainTextEdit(tsSerial);
+    mBalanza->setObjectName(QStringLiteral("mBalanza"));
+    mBalanza->setFont(QFont(QStringLiteral("Courier New")));
+    h->addWidget(mBalanza, 1);
+    connect(cbVelocidad, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { edVelocidad->setVisible(t == QLatin1String("Custom")); });
+    edVelocidad->setVisible(false);
+    pcPuerto->addPage(tsSerial, QStringLiteral(" Configuración Puerto "));
+
+    tsTcp = new QWidget(pcPuerto);
+    tsTcp->setObjectName(QStringLiteral("tsTcp"));
+    auto* t = new QGridLayout(tsTcp);
+    edPuerto = new LargeIntSpinEdit(tsTcp, QStringLiteral("edPuerto"));
+    auto* lp = new QLabel(QStringLiteral("Puerto :"), tsTcp);
+    lp->setBuddy(edPuerto);
+    t->addWidget(lp, 0, 0);
+    t->addWidget(edPuerto, 0, 1);
+    t->setRowStretch(1, 1);
+    pcPuerto->addPage(tsTcp, QStringLiteral("Configuración Puerto"));
+
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    connect(btProbar, &QPushButton::clicked, this, [this] { guarded([this] { btProbarClick(); }); });
+    resize(620, 320);
+}
+
+TfrmDiagnosticResultsPort::~TfrmDiagnosticResultsPort()
+{
+    restoreReceiver();
+}
+
+void TfrmDiagnosticResultsPort::doCreateForm(StringList& AParams)
+{
+    dmLocal = new TdmDiagnosticResults(this);
+    if (TdmBase* dm = dmData())
+        dmLocal->setConexion(*dm);
+    int at = -1;
+    for (int i = 0; i < AParams.count() && at < 0; ++i)
+        if (AParams[i].compare(QLatin1String("Port"), Qt::CaseInsensitive) == 0)
+            at = i;
+    FComPort = at >= 0 ? qobject_cast<LinkPortObject*>(AParams.objects(at)) : nullptr;
+    if (FComPort) {
+        pcPuerto->setTabVisible(pcPuerto->indexOf(tsTcp), false);
+        pcPuerto->setCurrentWidget(tsSerial);
+        // While the editor is open what arrives is shown here, not read by the link.
+        FReceiver = FComPort->link.receiver();
+        FRestored = false;
+        QPointer<QPlainTextEdit> balanza(mBalanza);
+        FComPort->link.setReceiver([balanza](const QByteArray& chunk) {
+            if (balanza)
+                balanza->insertPlainText(QString::fromLatin1(chunk));
+        });
+        const SerialLinkSettings& s = FComPort->settings;
+        cbPuerto->setCurrentText(s.Port);
+        cbVelocidad->setCurrentText(s.BaudRate);
+        edVelocidad->setValue(s.CustomBaudRate);
+        edVelocidad->setVisible(s.BaudRate == QLatin1String("Custom"));
+        cbBitsDatos->setCurrentText(s.DataBits);
+        cbBitParada->setCurrentText(s.StopBits);
+        cbParidad->setCurrentText(s.Parity);
+        cbFlowControl->setCurrentText(s.FlowControl);
+    } else {
+        pcPuerto->setTabVisible(pcPuerto->indexOf(tsSerial), false);
+        pcPuerto->setCurrentWidget(tsTcp);
+        QObject* server = at >= 0 ? AParams.objects(at) : nullptr;
+        edPuerto->setValue(server ? server->property("defaultPort").toLongLong() : 1024);
+    }
+    TClientDataSet* registro = getClientDataSet(AParams, QStringLiteral("Registro"));
+    if (registro && registro->Active() && !registro->IsEmpty())
+        CopyRecordCDS(registro, dmLocal->tbRegistro, true);
+}
+
+SerialLinkSettings TfrmDiagnosticResultsPort::chosen() const
+{
+    SerialLinkSettings s;
+    s.Port = cbPuerto->currentText().trimmed();
+    s.BaudRate = cbVelocidad->currentText();
+    s.CustomBaudRate = edVelocidad->value();
+    s.DataBits = cbBitsDatos->currentText();
+    s.StopBits = cbBitParada->currentText();
+    s.Parity = cbParidad->currentText();
+    s.FlowControl = cbFlowControl->currentText();
+    return s;
+}
+
+void TfrmDiagnosticResultsPort::btProbarClick()
+{
+    if (!FComPort)
+        return;
+    SerialLink& port = FComPort->link;
+    if (port.isOpen()) {
+        port.close();
+        btProbar->setText(QStringLiteral("&Probar Puerto"));
+        return;
+    }
+    try {
+        port.open(chosen());
+    } catch (const std::exception& e) {
+        mBalanza->appendPlainText(QString::fromUtf8(e.what()));
+        return;
+    }
+    btProbar->setText(QStringLiteral("&Finalizar"));
+}
+
+QString TfrmDiagnosticResultsPort::mergeParams(const QString& AParams, const QList<std::pair<QString, QString>>& AKeys,
+                                               const QStringList& ARemoved)
+{
+    QStringList lines = AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const auto keyOf = [](const QString& line) { return line.section(QLatin1Char('='), 0, 0); };
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const QString& l) { return ARemoved.contains(keyOf(l)); }),
+                lines.end());
+    for (const auto& [key, value] : AKeys) {
+        const QString line = key + QLatin1Char('=') + value;
+        bool set = false;
+        for (QString& l : lines) {
+            if (keyOf(l) == key) {
+                l = line;
+                set = true;
+                break;
+            }
+        }
+        if (!set)
+            lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TfrmDiagnosticResultsPort::btAceptarClick()
+{
+    QList<std::pair<QString, QString>> keys;
+    QStringList removed;
+    if (FComPort) {
+        SerialLink& port = FComPort->link;
+        if (port.isOpen())
+            port.close();
+        const SerialLinkSettings s = chosen();
+        FComPort->settings = s;
+        keys << std::pair{QStringLiteral("Port"), s.Port} << std::pair{QStringLiteral("BaudRate"), s.BaudRate};
+        if (s.BaudRate == QLatin1String("Custom"))
+            keys << std::pair{QStringLiteral("CustomBaudRate"), QString::number(s.CustomBaudRate)};
+        else
+            removed << QStringLiteral("CustomBaudRate");
+        keys << std::pair{QStringLiteral("StopBits"), s.StopBits} << std::pair{QStringLiteral("DataBits"), s.DataBits}
+             << std::pair{QStringLiteral("Parity"), s.Parity} << std::pair{QStringLiteral("FlowControl"), s.FlowControl};
+    } else {
+        keys << std::pair{QStringLiteral("Port"), QString::number(edPuerto->Value())};
+    }
+    TClientDataSet* registro = dmLocal->tbRegistro;
+    if (!registro->Active() || registro->IsEmpty())
+        throw AppError(QStringLiteral("No hay un equipo para configurar."));
+    registro->Edit();
+    registro->FieldByName(QStringLiteral("Params"))
+        ->SetAsString(mergeParams(registro->FieldByName(QStringLiteral("Params"))->AsString(), keys, removed));
+    registro->Post();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("actualizarParamsEquiposLab"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("Registro"), registro);
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    AddResultParam(QStringLiteral("Equipo"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    restoreReceiver();
+    Close(mrOk);
+}
+
+void TfrmDiagnosticResultsPort::restoreReceiver()
+{
+    if (FRestored || !FComPort)
+        return;
+    FRestored = true;
+    FComPort->link.setReceiver(FReceiver);
+}
+
+void TfrmDiagnosticResultsPort::closeEvent(QCloseEvent* e)
+{
+    restoreReceiver();
+    TfrmBase::closeEvent(e);
+}
+
+QUORLA_REGISTER_FORM(TfrmDiagnosticResultsPort);
