@@ -1,0 +1,51 @@
+// What a newcomer sees with scripts/run --standin: the worklist opened from the ribbon
+// against the demo replies, and the cobas c 311 link opened from its submenu.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(DiagnosticResultsDemo, TheWorklistOpensFromTheRibbonAndOpensTheAnalyzersLink)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DiagnosticResults.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(490);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Ayudas Diagnósticas"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Ayudas Diagnósticas"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 4);
+    EXPECT_EQ(grid->footerText(grid->columnByName("tvDatosNombreProd")), QStringLiteral("4 Solicitud(es)"));
+
+    auto* interfaces = list->findChild<QMenu*>("mnInterfaces");
+    ASSERT_TRUE(interfaces);
+    ASSERT_EQ(interfaces->actions().size(), 1);
+    EXPECT_EQ(interfaces->actions().first()->text(), QStringLiteral("cobas c 311"));
+    interfaces->actions().first()->trigger();
+    fd::processEvents();
+    auto* link = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(link, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(link->Caption(), QStringLiteral("Interface C311"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
