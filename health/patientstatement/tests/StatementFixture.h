@@ -114,6 +114,7 @@ protected:
         for (const QString& cls : kDoubles)
             picklists::installDouble(cls);
         picklists::reset();
+        sessionUser(7);
         permisos(QStringLiteral("RUN=S,MOD=S,ETM=S,CPG=S,DSG=S,DVL=S,CNS=S"));
     }
 

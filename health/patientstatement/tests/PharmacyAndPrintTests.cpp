@@ -1,0 +1,223 @@
+// The pharmacy movements (balances by product and batch, the quantities checked in
+// order, the call of each movement with its parameters) and the statement's print (its
+// report, the datasets bound in order and the age at admission).
+#include "health/patientstatement/tests/StatementFixture.h"
+
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+
+#include <QLabel>
+
+namespace pstat {
+namespace {
+
+const QStringList kSaldoCols{"TipoRegId:S1", "ProductoId:I", "CodigoProd:S20", "NombreProd", "LoteNro:S20", "Cantidad:F"};
+const QStringList kBodegaCols{"BodegaId:I", "CodigoBod:S20", "NombreBod"};
+
+class Pharmacy : public StatementFixture {
+protected:
+    void SetUp() override
+    {
+        StatementFixture::SetUp();
+        saldos({}, {{3, "B03", "BODEGA URGENCIAS"}, {4, "B04", "BODEGA CIRUGIA"}});
+        const QByteArray done = Reply().table(QStringLiteral("result"), {"DocumentoId:I"}, {{1}});
+        for (const char* m : {"THospital.GenerarDevolucionInv", "THospital.GenerarConsumoInv", "THospital.GenerarFacturaMed"})
+            reply(QString::fromLatin1(m), done);
+    }
+
+    void saldos(const QVariantMap& admission, const QList<QVariantList>& bodegas)
+    {
+        reply(QStringLiteral("THospital.getSaldosInventario"),
+              Reply()
+                  .table(QStringLiteral("result"), kSaldoCols,
+                         {{"T", 2, "19920105", "JERINGA 5 ML", "J0033", 6}, {"M", 1, "19910201", "CEFAZOLINA 1 G", "L2401", 5}})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso(admission)})
+                  .table(QStringLiteral("Bodegas"), kBodegaCols, bodegas));
+    }
+
+    TfrmBase* openMovement(const char* tipo)
+    {
+        return open(QStringLiteral("TfrmPatientStatementDevl"), {"IngresoId=55", QStringLiteral("TipoMovId=") + QLatin1String(tipo)});
+    }
+
+    // Types the quantities in the rows as shown (medicine first, then the syringe).
+    static void cantidades(TfrmBase* form, const QVariantList& values)
+    {
+        auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+        GridColumn* entry = grid->columnByField(QStringLiteral("CantidadDev"));
+        for (int r = 0; r < values.size(); ++r)
+            if (values[r].isValid())
+                ASSERT_TRUE(grid->postCellValue(r, entry, values[r]));
+    }
+
+    QString aceptar(QObject* form)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        const QStringList shown = messages.texts().mid(before);
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+
+    static QStringList bodegas(QObject* form)
+    {
+        QStringList out;
+        auto* combo = fd::find<ImageComboBox>(form, QStringLiteral("edBodegaId"));
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+};
+
+TEST_F(Pharmacy, QuantitiesAreCheckedInOrderAgainstWhatIsAvailable)
+{
+    TfrmBase* form = openMovement("C");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getSaldosInventario")), (QStringList{"IngresoId=55", "NovedadId=0"}));
+    EXPECT_EQ(form->Caption(), QStringLiteral("Consumo en Procedimientos"));
+    EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvDetalle"))->columnByField(QStringLiteral("CantidadDev"))->Caption(),
+              QStringLiteral("Consumir"));
+    EXPECT_EQ(aceptar(form), QString::fromUtf8("No se ha especificado ningún medicamento para Devolver"));
+    cantidades(form, {5.01});
+    EXPECT_EQ(aceptar(form), QStringLiteral("La Cantidad a Consumir no puede ser Mayor a la Cantidad Disponible (5)"));
+    // The refused row stays the current one.
+    EXPECT_EQ(table(form, "tbDetalle")->FieldByName(QStringLiteral("CodigoProd"))->AsString(), QStringLiteral("19910201"));
+    cantidades(form, {5, -1});
+    EXPECT_EQ(aceptar(form), QString::fromUtf8("La cantidad especificada no es un valor válido"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarConsumoInv")).isEmpty());
+    cantidades(form, {5, QVariant()});
+    table(form, "tbDetalle")->Last();
+    table(form, "tbDetalle")->Edit();
+    table(form, "tbDetalle")->FieldByName(QStringLiteral("CantidadDev"))->Clear();
+    table(form, "tbDetalle")->Post();
+    // An equal quantity passes; an empty reason is not sent.
+    EXPECT_EQ(aceptar(form), QString());
+    const StandInRequest sent = calls(QStringLiteral("THospital.GenerarConsumoInv")).last();
+    EXPECT_EQ(sent.paramNames(), (QStringList{"IngresoId", "NovedadId", "Detalle"}));
+    const QList<QVariantMap> detalle = fd::tableRows(sent.param(QStringLiteral("Detalle")));
+    ASSERT_EQ(detalle.size(), 2);
+    EXPECT_EQ(detalle[0].value(QStringLiteral("CantidadDev")).toDouble(), 5.0);
+}
+
+TEST_F(Pharmacy, AReturnGoesToTheChosenWarehouseAndTheAdmissionsPharmacyIsOffered)
+{
+    saldos({{"FarmaciaId", 7}, {"CodigoBod", "FAR01"}, {"NombreBod", "FARMACIA CENTRAL"}},
+           {{3, "B03", "BODEGA URGENCIAS"}, {4, "B04", "BODEGA CIRUGIA"}});
+    TfrmBase* form = openMovement("D");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), QString::fromUtf8("Devolución a Farmacia"));
+    EXPECT_EQ(bodegas(form), (QStringList{"B03 - BODEGA URGENCIAS", "B04 - BODEGA CIRUGIA", "FAR01 - FARMACIA CENTRAL"}));
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("edBodegaId"))->ItemIndex(), 0);
+    cantidades(form, {2});
+    EXPECT_EQ(aceptar(form), QString());
+    const StandInRequest sent = calls(QStringLiteral("THospital.GenerarDevolucionInv")).last();
+    EXPECT_EQ(sent.paramNames(), (QStringList{"BodegaId", "IngresoId", "NovedadId", "Detalle"}));
+    EXPECT_EQ(sent.param(QStringLiteral("BodegaId")), QStringLiteral("3"));
+
+    // A pharmacy already among the warehouses is not offered twice.
+    saldos({{"FarmaciaId", 4}}, {{3, "B03", "BODEGA URGENCIAS"}, {4, "B04", "BODEGA CIRUGIA"}});
+    form = openMovement("D");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(bodegas(form).size(), 2);
+    form->Close();
+
+    // With nowhere to return to, nothing is sent.
+    saldos({}, {});
+    form = openMovement("D");
+    ASSERT_NE(form, nullptr);
+    cantidades(form, {2});
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado la Bodega Destino"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.GenerarDevolucionInv")).size(), 1);
+}
+
+TEST_F(Pharmacy, AConsumptionSendsItsReasonAndBillingNoWarehouse)
+{
+    TfrmBase* form = openMovement("C");
+    ASSERT_NE(form, nullptr);
+    fd::find<Memo>(form, QStringLiteral("edMotivo"))->setText(QStringLiteral("USADO EN CIRUGIA"));
+    cantidades(form, {1});
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.GenerarConsumoInv")).last().paramNames(),
+              (QStringList{"Motivo", "IngresoId", "NovedadId", "Detalle"}));
+
+    form = open(QStringLiteral("TfrmPatientStatementDevl"), {"IngresoId=55", "NovedadId=12", "TipoMovId=F"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Agregar a Estado de Cuenta"));
+    cantidades(form, {1});
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.GenerarFacturaMed")).last().paramLines().mid(0, 2),
+              (QStringList{"IngresoId=55", "NovedadId=12"}));
+}
+
+TEST_F(Pharmacy, TheStatementOpensTheMovementsWithTheRightsOfTheAdmissions)
+{
+    estado({row(5)});
+    TfrmBase* statement = open(QStringLiteral("TfrmPatientStatementCnta"), {"IngresoId=55"});
+    ASSERT_NE(statement, nullptr);
+    onModal(QStringLiteral("TfrmPatientStatementDevl"), [](TfrmBase& form) { form.Close(mrCancel); });
+    ASSERT_TRUE(run(statement, QStringLiteral("acConsumo")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientStatementDevl")), (QStringList{"IngresoId=55", "TipoMovId=C"}));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 1);
+}
+
+class StatementPrint : public StatementFixture {
+protected:
+    void SetUp() override
+    {
+        StatementFixture::SetUp();
+        report::ReportUi::setInstance(&ui);
+        reply(QStringLiteral("THospitalInf.getEstadoCuentaIngImp"),
+              Reply()
+                  .table(QStringLiteral("result"), {"CodigoGrp:S10", "CodigoProd:S20", "FechaNov:D", "NombreProd"},
+                         {{"02", "902210", naive::dateTime(2024, 3, 2), "HEMOGRAMA"},
+                          {"01", "890601", naive::dateTime(2024, 3, 1), "ESTANCIA"}})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols,
+                         {ingreso({{"FechaNac", naive::dateTime(2001, 3, 1)}, {"FechaEnt", naive::dateTime(2002, 3, 1)}})})
+                  .table(QStringLiteral("Empresa"), {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA LOS ANDES"}}));
+    }
+    void TearDown() override
+    {
+        report::ReportUi::setInstance(nullptr);
+        StatementFixture::TearDown();
+    }
+    report::RecordingReportUi ui;
+};
+
+TEST_F(StatementPrint, PrintsTheStatementWithTheAgeAtAdmission)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementICta"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams(QStringLiteral("THospitalInf.getEstadoCuentaIngImp")), QStringList{"IngresoId=55"});
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbHistoria"))->text(), QStringLiteral("52123456 - ANA PEREZ"));
+    TClientDataSet* ingreso = table(form, "tbIngreso");
+    EXPECT_EQ(ingreso->FieldByName(QStringLiteral("EdadAA"))->AsInteger(), 0);
+    EXPECT_EQ(ingreso->FieldByName(QStringLiteral("EdadMM"))->AsInteger(), 11);
+    EXPECT_EQ(ingreso->FieldByName(QStringLiteral("EdadDD"))->AsInteger(), 28);
+    TClientDataSet* detalle = table(form, "tbTrabajo");
+    detalle->First();
+    EXPECT_EQ(detalle->FieldByName(QStringLiteral("CodigoGrp"))->AsString(), QStringLiteral("01"));
+
+    ASSERT_TRUE(run(form, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].design, QStringLiteral("PATIENTSTATEMENTIMP"));
+    auto* dm = form->findChild<TdmPrint*>();
+    ASSERT_NE(dm, nullptr);
+    QStringList order;
+    for (const auto& slot : dm->frInforme->dataSets())
+        order << slot->userName();
+    EXPECT_EQ(order, (QStringList{"Documento", "Detalle", "Empresa"}));
+}
+
+TEST_F(StatementPrint, WithoutTheDesignRightTheDesignerStaysClosed)
+{
+    permisosDe(QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("MOD=S"));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementICta"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(action(form, QStringLiteral("acDiseno"))->isEnabled());
+    EXPECT_TRUE(action(form, QStringLiteral("acPreliminar"))->isEnabled());
+}
+
+} // namespace
+} // namespace pstat
