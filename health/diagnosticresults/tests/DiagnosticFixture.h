@@ -57,7 +57,7 @@ inline QByteArray equipos()
 }
 
 // The forms of other modules and later work the worklist opens, as doubles.
-inline const QStringList kDobles{"TfrmClinicalRecordFormsLab", "TfrmDiagnosticResultsIRst", "TfrmDiagnosticResultsILab",
+inline const QStringList kDobles{"TfrmClinicalRecordFormsLab", "TfrmDiagnosticResultsIRst",
                                  "TfrmDiagnosticResultsHTra"};
 
 class DiagnosticFixture : public moduletest::ModuleFixture {
