@@ -6,3 +6,4 @@ class TfrmBase;
 TfrmBase* newTfrmClinicalRecordFormsLab(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsScrn(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsFist(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsTblE(QObject* AOwner);

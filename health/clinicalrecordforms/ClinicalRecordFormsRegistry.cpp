@@ -45,7 +45,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsTras", nullptr},           // Asignar Traslado
     {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsCPat", nullptr, kEvent},   // Ciclo Patología
-    {"TfrmClinicalRecordFormsTblE", nullptr, kEvent},   // Parto Humanizado
+    {"TfrmClinicalRecordFormsTblE", newTfrmClinicalRecordFormsTblE, kEvent},   // Parto Humanizado
     {"TfrmClinicalRecordFormsNPsc", nullptr, kEvent},   // Consulta NeuroPsicologica
     {"TfrmClinicalRecordFormsAutD", nullptr},           // Referencia
 };
