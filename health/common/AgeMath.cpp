@@ -168,3 +168,20 @@ QList<int> parseAgeLimits(const QString& text)
 }
 
 } // namespace AgeMath
+
+namespace AgeMath {
+
+ServiceAge serviceAge(const QDateTime& birth, const QDateTime& invoiceDate)
+{
+    ServiceAge out;
+    if (birth > invoiceDate) {
+        out.group = ageGroup(-1);
+        return out;
+    }
+    out.computed = true;
+    out.age = calendarAge(birth, invoiceDate);
+    out.group = ageGroup(out.age.years);
+    return out;
+}
+
+} // namespace AgeMath

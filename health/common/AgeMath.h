@@ -79,6 +79,16 @@ QString shortAgeText(const QDateTime& birth, const QDateTime& ref, AgeFormat for
 // 15-44 "015-044", 45-59 "045-059", 60-999 "060-999"; any other value "".
 QString ageGroup(int years);
 
+// The age of a billed service's patient at the invoice date, as the service-record
+// reviews show it: the calendar age and its group. A birth after the invoice leaves
+// the ages uncomputed (`computed` false) and counts as -1 years, group "000-000".
+struct ServiceAge {
+    bool computed = false;
+    Age age{};
+    QString group{};
+};
+ServiceAge serviceAge(const QDateTime& birth, const QDateTime& invoiceDate);
+
 // The group of an age against ascending limits L0..Ln-1 (the morbidity report): below
 // L0 group 0; L(v-1) <= age < L(v) group v-1; above the last limit group n-1; an age
 // equal to the last limit falls in no group (-1), as the stored reports count it.

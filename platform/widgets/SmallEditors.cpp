@@ -260,6 +260,14 @@ QStringList CheckComboBox::checkedValues() const
     return out;
 }
 
+QString CheckComboBox::quotedCheckedValues() const
+{
+    QStringList quoted;
+    for (QString v : checkedValues())
+        quoted << QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return quoted.join(QLatin1Char(','));
+}
+
 void CheckComboBox::setCheckedValues(const QStringList& values)
 {
     for (int i = 0; i < count(); ++i)

@@ -101,9 +101,18 @@ public:
     bool Checked(int i) const;
     void setChecked(int i, bool on);
     QStringList checkedValues() const;
+    // The checked values each in single quotes (an inner quote doubled), joined by ","
+    // with no blank, in the list's order: "'C','S'"; empty when none is checked. The
+    // server reads the list as data, never as part of a statement.
+    QString quotedCheckedValues() const;
     void setCheckedValues(const QStringList& values);
     // Shown when nothing is checked.
     QString EmptyText = QStringLiteral("(Ninguno)");
+    void setEmptyText(const QString& text)
+    {
+        EmptyText = text;
+        refreshText();
+    }
 
     QVariant displayValue() const override { return m_text; }
     QVariant editValue() const override;

@@ -141,3 +141,31 @@ TEST(AgeMath, AgeGroupsByLimitsLeaveTheLastLimitOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AgeMath, ServiceAgeAtTheInvoiceDate)
+{
+    const struct {
+        const char* birth;
+        const char* invoice;
+        bool computed;
+        Age age;
+        const char* group;
+    } cases[] = {
+        {"2020-01-15", "2024-03-10", true, {4, 1, 24}, "001-004"},
+        {"2024-03-10", "2024-03-10", true, {0, 0, 0}, "000-001"},
+        {"1960-03-11", "2024-03-10", true, {63, 11, 28}, "060-999"},
+        {"2024-03-11", "2024-03-10", false, {}, "000-000"},
+    };
+    for (const auto& c : cases) {
+        const ServiceAge got = serviceAge(at(c.birth), at(c.invoice));
+        EXPECT_EQ(got.computed, c.computed) << c.birth;
+        if (c.computed) {
+            EXPECT_EQ(got.age, c.age) << c.birth << " " << got.age.years << "/" << got.age.months << "/" << got.age.days;
+        }
+        EXPECT_EQ(got.group, QString::fromLatin1(c.group)) << c.birth;
+    }
+}
+
+} // namespace

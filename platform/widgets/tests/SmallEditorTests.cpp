@@ -223,3 +223,32 @@ TEST(SmallEditors, CardViewShowsThePictureOfItsImageColumn)
     EXPECT_EQ(icons.pixelColor(middle), QColor(Qt::darkGreen));
     EXPECT_NE(icons.pixelColor(middle + QPoint(side / 2 - 2, 0)), QColor(Qt::darkGreen));   // not blown up
 }
+
+namespace {
+
+TEST(CheckComboQuoting, CheckedCodesAreQuotedForTheServer)
+{
+    const struct {
+        QStringList checked;
+        const char* quoted;
+    } cases[] = {
+        {{}, ""},
+        {{"C", "S"}, "'C','S'"},
+        {{"S"}, "'S'"},
+        {{"O'K"}, "'O''K'"},
+    };
+    for (const auto& c : cases) {
+        CheckComboBox combo(nullptr, "cbRegimen");
+        combo.setEmptyText(QStringLiteral("Todos los Regimenes"));
+        combo.addItem("CONTRIBUTIVO", "C");
+        combo.addItem("SUBSIDIADO", "S");
+        combo.addItem("OTRO", "O'K");
+        combo.setCheckedValues(c.checked);
+        EXPECT_EQ(combo.quotedCheckedValues(), QString::fromUtf8(c.quoted)) << c.quoted;
+        if (c.checked.isEmpty()) {
+            EXPECT_EQ(combo.displayValue().toString(), QStringLiteral("Todos los Regimenes"));
+        }
+    }
+}
+
+} // namespace

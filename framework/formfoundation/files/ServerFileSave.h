@@ -1,0 +1,62 @@
+#pragma once
+// Regulatory files the server builds and the client saves: the folder chain under the
+// program's "Descargas" (each level a plain folder name, so typed codes cannot lead
+// elsewhere), old files of a name removed by extension, a downloaded body written
+// through a save file (a broken transfer never leaves a cut file under the final name),
+// lines counted on the bytes, and the run's progress text and button guard.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+namespace ServerFileSave {
+
+// <program folder>/Descargas/<part>/<part>..., each level created when missing. Empty
+// parts are skipped; every other part becomes one plain folder name (separators,
+// drives, "." and ".." and characters no file system takes become "_"), and the
+// result must lie under Descargas once links are followed. No trailing "/". A level
+// that cannot be created raises FileError naming it.
+QString downloadsFolder(const QStringList& AParts);
+
+// Removes ABasePath + "." + each extension when present (a file another program holds
+// raises FileError).
+void deleteOld(const QString& ABasePath, const QStringList& AExtensions);
+
+// The body without its final CR LF when it ends in one; otherwise the whole body.
+QByteArrayView withoutFinalBreak(QByteArrayView ABytes);
+
+// Writes the bytes to APath through a save file: the target appears only once every
+// byte is on disk, replacing an older file of that name. Nothing is written for 0
+// bytes (false). Raises FileError when the file cannot be written.
+bool saveBytes(const QString& APath, QByteArrayView ABytes);
+
+// The lines of a body: CR, LF and CR LF each end a line, and a last line without a
+// break counts too ("A\r\nB" is two lines, "A\r\nB\r\n" two, "" none).
+qint64 countLines(QByteArrayView ABytes);
+
+// Opens the folder in the desktop's file manager.
+void openFolder(const QString& AFolder);
+
+// A generation run: the button stays disabled while it lasts (a second run cannot start
+// inside the first) and the progress label is cleared at its end, however it ends.
+class RunGuard {
+public:
+    RunGuard(QWidget* AButton, QLabel* AProgress);
+    ~RunGuard();
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    // Shows the text and repaints the label at once, without handing control to the
+    // event loop (so no click or key is taken during the run).
+    void progress(const QString& AText);
+
+private:
+    QPointer<QWidget> FButton;
+    QPointer<QLabel> FProgress;
+    bool FWasEnabled = true;
+};
+
+} // namespace ServerFileSave

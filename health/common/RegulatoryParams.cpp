@@ -1,0 +1,138 @@
+#include "health/common/RegulatoryParams.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace RegulatoryParams {
+
+std::pair<QDate, QDate> previousMonth(const QDate& today)
+{
+    const QDate prior = today.addMonths(-1);
+    const QDate first(prior.year(), prior.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+void presetPreviousMonth(DateEdit& AFechaIni, DateEdit& AFechaFin, const QDate& today)
+{
+    const auto [first, last] = previousMonth(today);
+    AFechaIni.setDate(QDateTime(first, QTime(0, 0)));
+    AFechaFin.setDate(QDateTime(last, QTime(0, 0)));
+}
+
+void presetSessionSite(TdmBase& ADm, LookupComboBox& ASede, QLabel* ANombre)
+{
+    TClientDataSet* prm = ADm.tbSessionPrm;
+    if (!prm || !prm->Active() || prm->IsEmpty())
+        return;
+    TField* sede = prm->FindField(QStringLiteral("SedeId"));
+    if (!sede || sede->AsLargeInt() <= 0)
+        return;
+    ASede.setTag(sede->AsLargeInt());
+    if (TField* codigo = prm->FindField(QStringLiteral("CodigoSede")))
+        ASede.setEditValue(codigo->AsString());
+    if (TField* nombre = prm->FindField(QStringLiteral("NombreSede")); nombre && ANombre)
+        ANombre->setText(nombre->AsString());
+}
+
+void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen)
+{
+    {
+        TTCPClientCall call(ACn, QStringLiteral("getRegimenes"), QStringLiteral("THospital"));
+        call->getDataSet(&AWork);
+    }
+    ARegimen.clear();
+    TField* nombre = AWork.Active() ? AWork.FindField(QStringLiteral("NombreReg")) : nullptr;
+    TField* codigo = AWork.Active() ? AWork.FindField(QStringLiteral("Regimen")) : nullptr;
+    if (!nombre || !codigo)
+        return;
+    for (AWork.First(); !AWork.Eof(); AWork.Next())
+        ARegimen.addItem(nombre->AsString(), codigo->AsString());
+}
+
+} // namespace RegulatoryParams
+
+CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const QString& ALabelObject)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getSedeXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoSede")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.tagField = QStringLiteral("SedeId");
+    c.labelObject = ALabelObject;
+    c.labelField = QStringLiteral("NombreSede");
+    return c;
+}
+
+CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
+                              const QString& AInsurerLabel, std::function<QString()> AModality, const QString& ANotice)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getContratoXNumero");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("ContratoNro")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.tagField = QStringLiteral("ContratoId");
+    c.after = [AInsurerObject, AInsurerLabel, AModality, ANotice](TClientDataSet& AReply, DataEditor& AEditor) {
+        if (AEditor.displayValue().toString() == QLatin1String("CON000"))
+            return;
+        QWidget* form = AEditor.widget() ? AEditor.widget()->window() : nullptr;
+        if (!form)
+            return;
+        const auto text = [&](const char* field) {
+            TField* f = AReply.FindField(QString::fromLatin1(field));
+            return f ? f->AsString() : QString();
+        };
+        if (auto* insurer = dynamic_cast<DataEditor*>(form->findChild<QWidget*>(AInsurerObject))) {
+            insurer->setEditValue(text("CodigoFdo"));
+            TField* id = AReply.FindField(QStringLiteral("EntidadId"));
+            insurer->setTag(id ? id->AsLargeInt() : 0);
+        }
+        if (auto* label = form->findChild<QLabel*>(AInsurerLabel))
+            label->setText(text("NombreFdo"));
+        const QString modality = AModality ? AModality() : QString();
+        if (modality != QLatin1String("M") && text("TipoCont") != modality)
+            MessageService::instance().messageDlg(ANotice, mtInformation, mbOK);
+    };
+    return c;
+}
+
+CodeCheck documentTypeCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.cls = QStringLiteral("TContable");
+    c.method = QStringLiteral("getTiposDocumento");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("TipoDocId")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    return c;
+}
+
+CodeCheck packageCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getPaqueteFact");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("PaqueteId")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    return c;
+}
+
+bool packageNeedsCheck(const QString& AText)
+{
+    const QString text = AText.trimmed();
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return !ok || v != 0.0;
+}
