@@ -258,8 +258,10 @@ void TfrmServiceRecordEditor::Cargar()
 {
     TClientDataSet* reg = dmLocal->tbRegistro;
     reg->First();
+    // The key of the service as the handed record has it.
     const QString tipoDoc = text(reg, "TipoDocId");
-    const qint64 documento = reg->FieldByName(QStringLiteral("Documento"))->AsLargeInt();
+    TField* doc = reg->FindField(QStringLiteral("Documento"));
+    const qint64 documento = doc ? doc->AsLargeInt() : 0;
     TField* item = reg->FindField(QStringLiteral("ItemId"));
     TField* hijo = reg->FindField(QStringLiteral("HijoId"));
     const qint64 itemId = item ? item->AsLargeInt() : 0;
