@@ -60,13 +60,29 @@ void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen
 
 } // namespace RegulatoryParams
 
-CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const QString& ALabelObject)
+namespace {
+
+// A code looked up by one text parameter; no row refuses with the message.
+CodeCheck textCodeCheck(const QString& AObjectName, const QString& ACls, const QString& AMethod,
+                        const QString& AParam, const QString& ANotFound)
 {
     CodeCheck c;
     c.objectName = AObjectName;
-    c.method = QStringLiteral("getSedeXCodigo");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoSede")}};
+    c.cls = ACls;
+    c.method = AMethod;
+    c.params = {{.src = CodeCheckParam::Text, .name = AParam}};
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    return c;
+}
+
+const QString kHospital = QStringLiteral("THospital");
+
+} // namespace
+
+CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const QString& ALabelObject)
+{
+    CodeCheck c = textCodeCheck(AObjectName, kHospital, QStringLiteral("getSedeXCodigo"), QStringLiteral("CodigoSede"),
+                                ANotFound);
     c.tagField = QStringLiteral("SedeId");
     c.labelObject = ALabelObject;
     c.labelField = QStringLiteral("NombreSede");
@@ -76,11 +92,8 @@ CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const 
 CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
                               const QString& AInsurerLabel, std::function<QString()> AModality, const QString& ANotice)
 {
-    CodeCheck c;
-    c.objectName = AObjectName;
-    c.method = QStringLiteral("getContratoXNumero");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("ContratoNro")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    CodeCheck c = textCodeCheck(AObjectName, kHospital, QStringLiteral("getContratoXNumero"),
+                                QStringLiteral("ContratoNro"), ANotFound);
     c.tagField = QStringLiteral("ContratoId");
     c.after = [AInsurerObject, AInsurerLabel, AModality, ANotice](TClientDataSet& AReply, DataEditor& AEditor) {
         if (AEditor.displayValue().toString() == QLatin1String("CON000"))
@@ -108,23 +121,13 @@ CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFou
 
 CodeCheck documentTypeCheck(const QString& AObjectName, const QString& ANotFound)
 {
-    CodeCheck c;
-    c.objectName = AObjectName;
-    c.cls = QStringLiteral("TContable");
-    c.method = QStringLiteral("getTiposDocumento");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("TipoDocId")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
-    return c;
+    return textCodeCheck(AObjectName, QStringLiteral("TContable"), QStringLiteral("getTiposDocumento"),
+                         QStringLiteral("TipoDocId"), ANotFound);
 }
 
 CodeCheck packageCheck(const QString& AObjectName, const QString& ANotFound)
 {
-    CodeCheck c;
-    c.objectName = AObjectName;
-    c.method = QStringLiteral("getPaqueteFact");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("PaqueteId")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
-    return c;
+    return textCodeCheck(AObjectName, kHospital, QStringLiteral("getPaqueteFact"), QStringLiteral("PaqueteId"), ANotFound);
 }
 
 bool packageNeedsCheck(const QString& AText)
