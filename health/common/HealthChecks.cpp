@@ -5,7 +5,9 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/widgets/DataEditor.h"
 
 #include <QPointer>
@@ -40,6 +42,18 @@ CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATex
     c.assign = {{QStringLiteral("ProductoId"), QStringLiteral("ProductoId")},
                 {QStringLiteral("NombreProd"), QStringLiteral("NombreProd")}};
     return c;
+}
+
+QString deceasedPatientText(TClientDataSet& APatient)
+{
+    TField* fallecido = APatient.Active() && !APatient.IsEmpty() ? APatient.FindField(QStringLiteral("Fallecido")) : nullptr;
+    if (!fallecido || fallecido->AsString() != QLatin1String("S"))
+        return QString();
+    QString text = QStringLiteral("El usuario especificado se encuentra reportado cómo Fallecido.");
+    TField* fecha = APatient.FindField(QStringLiteral("FechaDef"));
+    if (fecha && !fecha->IsNull() && fecha->AsDateTime().isValid() && naive::toSerial(fecha->AsDateTime()) > 0)
+        text += QStringLiteral(" Fecha de Defunción ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), fecha->AsDateTime());
+    return text;
 }
 
 bool isFixedContract(const QString& AContratoNro)

@@ -40,6 +40,11 @@ inline const QString kEntidadParticular = QStringLiteral("PAR000");
 // True for "CON000" and "PAR000", which go with any insurer.
 bool isFixedContract(const QString& AContratoNro);
 
+// The refusal of a patient reported deceased (the row's Fallecido is "S"): "El usuario
+// especificado se encuentra reportado cómo Fallecido." followed, when FechaDef holds a
+// date, by " Fecha de Defunción " and that date as "dd/mm/yyyy". Empty for any other row.
+QString deceasedPatientText(TClientDataSet& APatient);
+
 namespace HealthTexts {
 inline const QString AseguradoraNoEncontrada = QStringLiteral("El código de Aseguradora especificado no fue encontrado");
 inline const QString AseguradoraInactiva = QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa");

@@ -16,6 +16,8 @@ class TClientDataSet;
 // The library the module's forms are opened under; also its permission program below
 // server "4.0".
 inline const QString kMedicalAgendaLibrary = QStringLiteral("MEDICALAGENDA.BPL");
+// The server class every agenda call goes to.
+inline const QString kAgendaServer = QStringLiteral("THospital");
 
 class TdmMedicalAgenda : public ModuleData {
     Q_OBJECT

@@ -75,7 +75,6 @@ const SlotColumn kColumns[] = {
 const QString kTodas = QStringLiteral("-- TODAS LAS ESPECIALIDADES --");
 const QString kMismoEstado = QStringLiteral("Verifique que todas las citas seleccionadas tengan el mismo Estado");
 const QString kSoloPropias = QStringLiteral("Solo puede abrir las citas bloqueadas por usted");
-const QString kHospital = QStringLiteral("THospital");
 
 QDateTime asDateTime(const QDate& d)
 {
@@ -414,7 +413,7 @@ void TfrmMedicalAgendaGant::doUpdateForm(StringList&)
 
         TClientDataSet* tb = dmLocal->tbTrabajo;
         {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProcSedeAgenda"), kHospital);
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProcSedeAgenda"), kAgendaServer);
             call->getDataSet(dmLocal->tbSede, nullptr, QStringLiteral("Sedes"));
             call->getDataSet(tb, nullptr, QString(), false);
         }
@@ -480,7 +479,7 @@ void TfrmMedicalAgendaGant::clFechaSelectionChanged(const QDate& AFirst, const Q
         return;
     }
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
         call->AddParam(QStringLiteral("ProductoId"), FProductoId);
         call->AddParam(QStringLiteral("FechaIni"), asDateTime(clFecha->selectedDate()));
@@ -597,7 +596,7 @@ void TfrmMedicalAgendaGant::cbPersonalPropertiesChange()
     if (cita->Active())
         cita->SetIndexFieldNames(QString());
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaFecha"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaFecha"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
         call->AddParam(QStringLiteral("ProductoId"), FProductoId);
         call->AddParam(QStringLiteral("EspecialId"), especialId);
@@ -709,7 +708,7 @@ void TfrmMedicalAgendaGant::BloquearCitasAgenda(const QString& AEstado)
         detalle.Post();
     }
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("BloquearCitasAgenda"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("BloquearCitasAgenda"), kAgendaServer);
         call->AddParam(QStringLiteral("Estado"), AEstado);
         call->AddParam(QStringLiteral("Detalle"), static_cast<TClientDataSet*>(&detalle));
         call->ExecuteUpdate();
@@ -751,7 +750,7 @@ void TfrmMedicalAgendaGant::acBloquearUsrExecute()
     if (MessageService::instance().messageDlg(pregunta, mtConfirmation, mbYesNo) != mrYes)
         return;
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("BloquearUsuarioXCita"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("BloquearUsuarioXCita"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
         call->getDataSet(dmLocal->tbTrabajo);
     }
@@ -777,7 +776,7 @@ void TfrmMedicalAgendaGant::acCopiarExecute()
 void TfrmMedicalAgendaGant::acPegarExecute()
 {
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CopiarCita"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("CopiarCita"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), FCitaIdCopy);
         call->AddParam(QStringLiteral("CitaIdDst"), rowInt("CitaId"));
         call->getDataSet(dmLocal->tbTrabajo);
@@ -796,7 +795,7 @@ void TfrmMedicalAgendaGant::acImprimirExecute(int ATag)
     FormHelpers::ScopeExit release([print] { delete print; });
     print->setServerConn(dmLocal->svrCont, dm->getEmpresaId());
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kHospital);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kAgendaServer);
         call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
         call->getDataSet(dmLocal->tbInforme);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);

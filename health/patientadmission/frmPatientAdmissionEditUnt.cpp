@@ -964,13 +964,8 @@ bool TfrmPatientAdmissionEdit::ValDatosBeneficiario()
     TClientDataSet* ben = dmLocal->tbBenefici;
     if (!ben->Active() || ben->IsEmpty())
         throw AppError(QStringLiteral("El número de Identificación especificado no fue encontrado"));
-    if (fieldText(ben, "Fallecido") == QLatin1String("S")) {
-        QString msg = QStringLiteral("El usuario especificado se encuentra reportado cómo Fallecido.");
-        const QDateTime def = fieldDate(ben, "FechaDef");
-        if (def.isValid() && naive::toSerial(def) > 0)
-            msg += QStringLiteral(" Fecha de Defunción ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), def);
-        throw AppError(msg);
-    }
+    if (const QString fallecido = deceasedPatientText(*ben); !fallecido.isEmpty())
+        throw AppError(fallecido);
     const bool completo = fieldInt(ben, "CiudadId") > 0 && fieldInt(ben, "OcupacId") > 0
                           && fieldInt(ben, "NivEducacion") > 0 && fieldInt(ben, "GrupoEtnia") > 0;
     const QDateTime nacimiento = fieldDate(ben, "FechaNac");

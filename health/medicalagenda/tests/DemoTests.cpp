@@ -1,6 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the booking board opened from the
 // ribbon against the demo replies, a specialty chosen, its slots grouped by professional
-// in their states' styles, and a free slot blocked.
+// in their states' styles, a free slot booked through the booking form and another one
+// blocked.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/SmallEditors.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QItemSelectionModel>
 #include <QToolButton>
@@ -24,7 +26,7 @@ namespace {
 
 namespace fd = formdriver;
 
-TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsAndBlocksAFreeOne)
+TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksOneAndBlocksAnother)
 {
     moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
@@ -54,14 +56,36 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsAndBlocks
     EXPECT_EQ(group, QStringLiteral("CARLOS PEREZ - (MEDICINA GENERAL)"));
     EXPECT_EQ(rows->FieldByName("EdadMin")->AsString(), QStringLiteral("38A 6M"));
 
-    // A free slot blocked.
+    // A free slot booked for a patient through the booking form.
+    const auto focus = [&](int citaId) {
+        ASSERT_TRUE(rows->Locate("CitaId", citaId));
+        const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
+        grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        board->findChild<ActionList*>("acManager")->updateNow();
+    };
+    focus(5003);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* cita = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(cita);
+        EXPECT_EQ(cita->Caption(), QStringLiteral("Asignar Cita Médica"));
+        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbBeneficiId"), QStringLiteral("1098765")), QString());
+        EXPECT_EQ(fd::find<ImageComboBox>(cita, "dbContratoId")->count(), 2);
+        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbCanal"), QStringLiteral("1")), QString());
+        fd::clickButton(cita, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAsignar")));
+    fd::processEvents();
     ASSERT_TRUE(rows->Locate("CitaId", 5003));
-    const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
-    grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    board->findChild<ActionList*>("acManager")->updateNow();
+    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
+    EXPECT_EQ(rows->FieldByName("NombreBen")->AsString(), QStringLiteral("LUISA FERNANDA ROJAS"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
+    // Another free slot blocked.
+    focus(5005);
     demo.messages.answerDialog(mrYes);
     ASSERT_TRUE(fd::trigger(board, QStringLiteral("acBloquear")));
-    ASSERT_TRUE(rows->Locate("CitaId", 5003));
+    ASSERT_TRUE(rows->Locate("CitaId", 5005));
     EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BL"));
     EXPECT_EQ(rows->FieldByName("NombreUsr")->AsString(), QStringLiteral("ANA PEREZ"));
     EXPECT_EQ(demo.messages.texts(), QStringList{"Confirma bloquear la Cita Seleccionada? "});

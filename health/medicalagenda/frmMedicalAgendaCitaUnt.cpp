@@ -1,0 +1,330 @@
+#include "health/medicalagenda/frmMedicalAgendaCitaUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/medicalagenda/AgendaPatientPanel.h"
+#include "health/medicalagenda/dmMedicalAgendaUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormHelpers::fieldInt;
+using FormHelpers::fieldText;
+
+namespace {
+
+
+struct Item {
+    const char* value;
+    const char* caption;
+};
+
+ImageComboBox* choiceBox(QWidget* parent, const char* name, TDataSource* source, const char* field,
+                         std::initializer_list<Item> items)
+{
+    auto* box = new ImageComboBox(parent, QString::fromLatin1(name));
+    for (const Item& it : items)
+        box->Items().Add(QString::fromUtf8(it.caption), QString::fromLatin1(it.value));
+    box->setDataBinding(source, QString::fromLatin1(field));
+    return box;
+}
+
+void setIfEmpty(TClientDataSet* ds, const char* name, const QVariant& value)
+{
+    TField* f = ds->FindField(QLatin1String(name));
+    if (f && (f->IsNull() || f->AsString().isEmpty()))
+        f->SetValue(value);
+}
+
+} // namespace
+
+TfrmMedicalAgendaCita::TfrmMedicalAgendaCita(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmMedicalAgendaCita"));
+    setCaption(QStringLiteral("Asignar Cita Médica"));
+    resize(980, 680);
+    buildComponents();
+}
+
+TfrmMedicalAgendaCita::~TfrmMedicalAgendaCita() = default;
+
+void TfrmMedicalAgendaCita::buildComponents()
+{
+    dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
+    dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+    auto* layout = new QVBoxLayout(this);
+
+    pnEncabezado = new QWidget(this);
+    pnEncabezado->setObjectName(QStringLiteral("pnEncabezado"));
+    auto* top = new QVBoxLayout(pnEncabezado);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* paciente = new QWidget(pnEncabezado);
+    paciente->setObjectName(QStringLiteral("pnPaciente"));
+    top->addWidget(paciente);
+
+    auto* datos = new QWidget(pnEncabezado);
+    datos->setObjectName(QStringLiteral("pnDatos"));
+    auto* g = new QGridLayout(datos);
+    const auto caption = [datos](const char* text, const char* name) {
+        return new Label(QString::fromUtf8(text), datos, QString::fromLatin1(name));
+    };
+    dbTelefono = new TextEdit(datos, QStringLiteral("dbTelefono"));
+    dbTelefono->setCharCase(TEditCharCase::ecUpperCase);
+    dbTelefono->setDataBinding(dsRegistro, QStringLiteral("Telefono"));
+    dbFechaReq = new DateEdit(datos, QStringLiteral("dbFechaReq"));
+    dbFechaReq->setDataBinding(dsRegistro, QStringLiteral("FechaReq"));
+    g->addWidget(caption("&Teléfono :", "lbTelefono"), 0, 0);
+    g->addWidget(dbTelefono, 0, 1);
+    g->addWidget(caption("Fecha re&querida :", "lbFechaReq"), 0, 2);
+    g->addWidget(dbFechaReq, 0, 3);
+    dbDireccion = new TextEdit(datos, QStringLiteral("dbDireccion"));
+    dbDireccion->setDataBinding(dsRegistro, QStringLiteral("Direccion"));
+    g->addWidget(caption("&Dirección :", "lbDireccion"), 1, 0);
+    g->addWidget(dbDireccion, 1, 1, 1, 3);
+    dbDescripcion = new Memo(datos, QStringLiteral("dbDescripcion"));
+    dbDescripcion->setMaximumHeight(60);
+    dbDescripcion->setDataBinding(dsRegistro, QStringLiteral("Descripcion"));
+    g->addWidget(caption("&Observación :", "lbDescripcion"), 2, 0);
+    g->addWidget(dbDescripcion, 2, 1, 1, 3);
+    dbServicio = choiceBox(datos, "dbServicio", dsRegistro, "Servicio", {{"P", "Prevención"}, {"M", "Morbilidad"}});
+    lbMotivo = caption("Motivo :", "lbMotivo");
+    dbMotivo = choiceBox(datos, "dbMotivo", dsRegistro, "MotivoId",
+                         {{"1", "Inducida por la IPS"}, {"2", "Inducida por la EPS"}, {"3", "Espontanea"},
+                          {"4", "Familia en Acción"}, {"99", "Otra"}});
+    g->addWidget(caption("&Alcance :", "lbServicio"), 3, 0);
+    g->addWidget(dbServicio, 3, 1);
+    g->addWidget(lbMotivo, 3, 2);
+    g->addWidget(dbMotivo, 3, 3);
+    dbPrioridad = choiceBox(datos, "dbPrioridad", dsRegistro, "Prioridad", {{"N", "Normal"}, {"P", "Prioritaria"}});
+    dbCanal = choiceBox(datos, "dbCanal", dsRegistro, "Canal",
+                        {{"1", "Presencial"}, {"2", "Telefonico"}, {"3", "Página Web"}, {"4", "WhatsApp"}, {"99", "Otro"}});
+    g->addWidget(caption("P&rioridad :", "lbPrioridad"), 4, 0);
+    g->addWidget(dbPrioridad, 4, 1);
+    g->addWidget(caption("Cana&l :", "lbCanal"), 4, 2);
+    g->addWidget(dbCanal, 4, 3);
+    dbModalidad = choiceBox(datos, "dbModalidad", dsRegistro, "Modalidad",
+                            {{"P", "Presencial"}, {"T", "TeleConsulta"}, {"D", "Domiciliaria"}});
+    g->addWidget(caption("Modalidad :", "lbModalidad"), 5, 0);
+    g->addWidget(dbModalidad, 5, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    top->addWidget(datos);
+    layout->addWidget(pnEncabezado);
+
+    pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
+    pnPaciente = new AgendaPatientPanel(*this, dsRegistro, paciente, pcDetalle);
+    tsDetalle = pcDetalle->addSheet(QStringLiteral("tsDetalle"), QStringLiteral("Otro(s) Procedimiento(s)"));
+    auto* det = new QVBoxLayout(tsDetalle);
+    det->setContentsMargins(0, 0, 0, 0);
+    acNuevo = FormHelpers::addAction(*acManager, this, QStringLiteral("acNuevo"), QStringLiteral("Nuevo"),
+                                     QStringLiteral("new"), 0);
+    acEditar = FormHelpers::addAction(*acManager, this, QStringLiteral("acEditar"), QStringLiteral("Editar"),
+                                      QStringLiteral("edit"), 1);
+    acEliminar = FormHelpers::addAction(*acManager, this, QStringLiteral("acEliminar"), QStringLiteral("Eliminar"),
+                                        QStringLiteral("delete"), 2);
+    bmProcedimiento = new ToolBar(tsDetalle, QStringLiteral("bmProcedimiento"));
+    bmProcedimiento->setWindowTitle(QStringLiteral("Procedimiento"));
+    for (Action* a : {acNuevo, acEditar, acEliminar})
+        bmProcedimiento->addActionButton(a);
+    det->addWidget(bmProcedimiento);
+    tvDetalle = new GridView(tsDetalle, QStringLiteral("tvDetalle"));
+    tvDetalle->setDataSource(dsDetalle);
+    const struct {
+        const char* field;
+        const char* caption;
+        const char* format;
+        int width;
+    } cols[] = {{"ItemId", "ItemId", "", 50},
+                {"CodigoProd", "Código", "", 80},
+                {"NombreProd", "Nombre Procedimiento", "", 260},
+                {"Descripcion", "Descripción", "", 200},
+                {"Cantidad", "Cantidad", "#,##0.00", 70}};
+    for (const auto& c : cols)
+        tvDetalle->addColumn(QStringLiteral("tvDetalle") + QLatin1String(c.field), QLatin1String(c.field),
+                             QString::fromUtf8(c.caption), c.width)
+            ->DisplayFormat = QLatin1String(c.format);
+    det->addWidget(tvDetalle, 1);
+    layout->addWidget(pcDetalle, 1);
+    FormHelpers::addDialogButtons(this, layout, btAceptar, btCancelar);
+    btAceptar->disconnect();
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+
+    acNuevo->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    for (Action* a : {acEditar, acEliminar})
+        a->setUpdateHandler([this](Action& self) { self.setEnabled(self.hasExecuteHandler() && GridHaveRecords(tvDetalle)); });
+    for (Action* a : {acNuevo, acEditar, acEliminar})
+        a->setExecuteHandler([this](Action& self) { acNuevoExecute(self.Tag()); });
+    dbServicio->OnChange = [this] { dbServicioPropertiesChange(); };
+}
+
+void TfrmMedicalAgendaCita::setIniParams()
+{
+    TdmBase* dm = dmData();
+    FormHelpers::setActionImages(dm, *acManager);
+    for (GridView* g : {pnPaciente->tvVigente, pnPaciente->tvPyp, pnPaciente->tvHistoria, tvDetalle})
+        setGridParams(g);
+    if (dm->ilImages) {
+        bmProcedimiento->setImages(dm->ilImages);
+        for (ImageComboBox* c : {dbServicio, dbMotivo, dbPrioridad, dbCanal, dbModalidad, pnPaciente->dbContratoId})
+            c->setImages(dm->ilImages);
+    }
+}
+
+void TfrmMedicalAgendaCita::doCreateForm(StringList& AParams)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para asignar la cita."));
+    setIniParams();
+    dmLocal = new TdmMedicalAgenda(this);
+    dmLocal->setConexion(*dm, true);
+    pnPaciente->setDataModule(dmLocal);
+    FCitaId = AParams.values(QStringLiteral("CitaId")).trimmed().toInt();
+    FOperacion = getRecOperation(AParams);
+    pnPaciente->lbObjeto->clear();
+    // Typing in the lookups starts once the form is built, whatever happened.
+    FormHelpers::ScopeExit activar([this] { pnPaciente->activate(); });
+
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgenda"), kAgendaServer);
+        call->AddParam(QStringLiteral("CitaId"), FCitaId);
+        call->getDataSet(reg, dmLocal->tbRegistroFld);
+        call->getDataSet(dmLocal->tbContrato, nullptr, QStringLiteral("Contrato"), false);
+    }
+    if (!reg->Active() || reg->IsEmpty())
+        throw AppError(QStringLiteral("No es posible asignar la cita. No se encontro el registro de la cita"));
+    reg->First();
+    defaults();
+    const int programa = fieldInt(reg, QStringLiteral("ProgPyPId"));
+    pnPaciente->findHosp()->BuscarProcedimiento(pnPaciente->dbProcedimiento, programa > 0 ? programa : 0);
+    dsRegistro->SetDataSet(reg);
+
+    const QString estado = fieldText(reg, QStringLiteral("Estado"));
+    if (estado != QLatin1String("AC")) {
+        pnPaciente->dbBeneficiId->setEnabled(false);
+        pnPaciente->btNuevoBen->setEnabled(false);
+        if (estado != QLatin1String("BN")) {
+            setControlReadOnly(pnEncabezado, true);
+            for (QWidget* w : std::initializer_list<QWidget*>{btAceptar, dbServicio, dbPrioridad})
+                w->setEnabled(false);
+        }
+        pnPaciente->llenarContratos();
+        pnPaciente->dbContratoIdPropertiesChange();
+        dbServicioPropertiesChange();
+        pnPaciente->CargarHistoricoCitas();
+        pnPaciente->DerechosPyP();
+    } else {
+        dbServicioPropertiesChange();
+    }
+
+    if (FOperacion == rcAdd) {
+        if (dmLocal->tbDetalle->Active())
+            dmLocal->tbDetalle->EmptyDataSet();
+    } else if (FOperacion == rcMod) {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductosCita"), kAgendaServer);
+        call->AddParam(QStringLiteral("CitaId"), FCitaId);
+        call->getDataSet(dmLocal->tbDetalle);
+        pcDetalle->setActivePage(tsDetalle);
+    }
+    dsDetalle->SetDataSet(dmLocal->tbDetalle);
+    setFocusCtl(estado == QLatin1String("AC") ? static_cast<QWidget*>(pnPaciente->dbBeneficiId)
+                                              : static_cast<QWidget*>(dbTelefono));
+}
+
+void TfrmMedicalAgendaCita::defaults()
+{
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    reg->Edit();
+    TField* canal = reg->FindField(QStringLiteral("Canal"));
+    if (canal && (canal->IsNull() || canal->AsString().isEmpty())) {
+        const int guardado = pnPaciente->canalGuardado();
+        if (guardado >= 0)
+            canal->SetAsInteger(guardado);
+    }
+    setIfEmpty(reg, "Servicio", QStringLiteral("M"));
+    setIfEmpty(reg, "Prioridad", QStringLiteral("N"));
+    setIfEmpty(reg, "AutorizaPnd", QStringLiteral("N"));
+    setIfEmpty(reg, "Modalidad", QStringLiteral("P"));
+    reg->Post();
+}
+
+void TfrmMedicalAgendaCita::dbServicioPropertiesChange()
+{
+    const bool prevencion = dbServicio->editValue().toString() == QLatin1String("P");
+    lbMotivo->setVisible(prevencion);
+    dbMotivo->setVisible(prevencion);
+}
+
+// ---------------------------------------------------------------- other procedures
+
+void TfrmMedicalAgendaCita::acNuevoExecute(int ATag)
+{
+    TClientDataSet* det = dmLocal->tbDetalle;
+    const int item = det->Active() && !det->IsEmpty() ? fieldInt(det, QStringLiteral("ItemId")) : 0;
+    StringList params;
+    params.add(QStringLiteral("Operacion=%1").arg(ATag));
+    params.add(QStringLiteral("CitaId=%1").arg(FCitaId));
+    params.add(QStringLiteral("ItemId=%1").arg(item));
+    FormHelpers::showModalForm(*this, kMedicalAgendaLibrary, QStringLiteral("TfrmMedicalAgendaProc"), params,
+                               [this](StringList& r) { ProductoEditFinish(r); });
+}
+
+void TfrmMedicalAgendaCita::ProductoEditFinish(StringList& AResults)
+{
+    if (AResults.count() == 0 || !dmLocal)
+        return;
+    TClientDataSet* det = dmLocal->tbDetalle;
+    TClientDataSet* producto = getClientDataSet(AResults, QStringLiteral("Producto"));
+    // A list never loaded takes the returned line's fields.
+    if (!det->Active() && producto && producto->Active())
+        CreateFromDataSet(producto, det);
+    UpdateRecordEdit(det, AResults, QStringLiteral("Producto"), rcNone);
+    acManager->updateNow();
+}
+
+// ---------------------------------------------------------------- acceptance
+
+void TfrmMedicalAgendaCita::btAceptarClick()
+{
+    VerificarOnExits(this);
+    VerificarRequerido(pnPaciente->dbBeneficiId, QStringLiteral("No se ha especificado una Persona para asignar una cita"));
+    VerificarRequerido(dbCanal, QStringLiteral("No se ha especificado el Canal para la asignación de la cita"));
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    if (reg->State() != dsBrowse)
+        reg->Post();
+    pnPaciente->guardarCanal(fieldInt(reg, QStringLiteral("Canal")));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCitaAgenda"), kAgendaServer);
+        call->AddParam(QStringLiteral("Registro"), reg);
+        call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
+        call->getDataSet(dmLocal->tbTrabajo);
+    }
+    AddResultParam(QStringLiteral("Cita"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    AddResultParam(QStringLiteral("Operacion"), 1);
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmMedicalAgendaCita);
