@@ -406,3 +406,34 @@ TEST_F(RipsTest, AContractNumberIsOnePlainFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RipsTest, TheDocumentTypePackageAndModalityAreChecked)
+{
+    reply("TContable.getTiposDocumento", Reply().table("result", {"TipoDocId:S4"}, {}));
+    reply("THospital.getPaqueteFact", Reply().table("result", {"PaqueteId:I"}, {}));
+    TfrmBase* f = abrir();
+    EXPECT_EQ(typeAndLeave(f, "edTipoDocId", "XX"), QStringLiteral("El Tipo de Documento especificado no es válido"));
+    EXPECT_EQ(lastParams("TContable.getTiposDocumento"), QStringList{"TipoDocId=XX"});
+    find<LookupComboBox>(f, "edTipoDocId")->setEditValue(QString());
+    EXPECT_EQ(typeAndLeave(f, "edPaquete", "77"), QStringLiteral("El Paquete especificado no existe"));
+    find<CalcEdit>(f, "edPaquete")->setValue(0);
+
+    // The capitated invoice is asked only under "Capitado", and emptied when the modality changes.
+    auto* factura = find<TextEdit>(f, "edFacturaCap");
+    auto* valor = find<CalcEdit>(f, "edValorCap");
+    EXPECT_FALSE(factura->isEnabled());
+    EXPECT_FALSE(valor->isEnabled());
+    find<ImageComboBox>(f, "edTipoContrato")->setEditValue(QStringLiteral("C"));
+    EXPECT_TRUE(factura->isEnabled());
+    EXPECT_TRUE(valor->isEnabled());
+    factura->setText(QStringLiteral("FV-77"));
+    valor->setValue(1500.5);
+    find<ImageComboBox>(f, "edTipoContrato")->setEditValue(QStringLiteral("E"));
+    EXPECT_TRUE(factura->text().isEmpty());
+    EXPECT_EQ(valor->Value(), 0.0);
+    EXPECT_FALSE(factura->isEnabled());
+}
+
+} // namespace

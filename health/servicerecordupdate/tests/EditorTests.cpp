@@ -484,3 +484,66 @@ TEST_F(EditorTest, ReviewRowsTakeThePatientsAgeAtTheInvoice)
 }
 
 } // namespace
+
+namespace {
+
+const QStringList kProcCols{"TipoDocId:S4", "Documento:L", "ItemId:I", "Estado:S2", "FechaDoc:D", "FechaAten:D",
+                            "Ambito:S1", "Finalidad:S1", "DiagnostSal:S4", "NombreDiag", "DiagnostSal1:S4", "NombreDiag1",
+                            "DiagnostSal2:S4", "NombreDiag2", "Personal:S1", "FormaQx:S1", "DiagnisticoPyP:S4",
+                            "NombreDiagPyP"};
+
+TEST_F(EditorTest, TheProcedureTakesTheProgrammesDiagnosisAndRequiresItsCodes)
+{
+    reply("THospitalInf.getRIPSProcedimientoParams",
+          Reply().table("result", kProcCols,
+                        {{"FV", 1001, 3, "", at(2024, 3, 10), QVariant(), "", "", "", "", "", "", "", "", "", "", "Z001",
+                          "CONTROL SANO"}}));
+    const struct {
+        QVariantMap set;
+        const char* message;
+    } cases[] = {
+        {{}, "No se ha especificado el Ambito de realización del Procedimiento"},
+        {{{"Ambito", "1"}}, "No se ha especificado la Finalidad del procedimiento"},
+        {{{"Ambito", "1"}, {"Finalidad", "2"}}, "No se ha especificado el tipo de Personal que Atiende"},
+        {{{"Ambito", "1"}, {"Finalidad", "2"}, {"Personal", "1"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        TfrmBase* f = abrir(kPrc);
+        ASSERT_TRUE(f) << opening.toStdString();
+        EXPECT_EQ(registro(f)->FieldByName("DiagnostSal")->AsString(), QStringLiteral("Z001"));
+        EXPECT_EQ(registro(f)->FieldByName("NombreDiag")->AsString(), QStringLiteral("CONTROL SANO"));
+        const QStringList shown = aceptar(f, kPrc, [&](TfrmBase& form) {
+            if (!c.set.isEmpty())
+                poner(&form, c.set);
+        });
+        EXPECT_EQ(shown, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+    }
+    ASSERT_EQ(calls("THospitalInf.ActualizarRIPSProcedimiento").size(), 1);
+    const QVariantMap saved = savedRecord("THospitalInf.ActualizarRIPSProcedimiento");
+    EXPECT_EQ(saved.value("Personal").toString(), QStringLiteral("1"));
+    EXPECT_EQ(saved.value("FechaAten").toLongLong(), naive::toUnixSeconds(at(2024, 3, 10)));
+}
+
+TEST_F(EditorTest, TheEmergencysCauseOfDeathFollowsTheUsersExitCondition)
+{
+    QVariantList muerto = estanciaBase();
+    muerto[kEstanciaCols.indexOf("CondicionSalida:I")] = 1;
+    muerto[kEstanciaCols.indexOf("CausaMuerte:S4")] = "R99X";
+    muerto[kEstanciaCols.indexOf("NomCausaMuerte")] = "MUERTE SIN CAUSA";
+    estancia("getRIPSAUParams", muerto);
+    TfrmBase* f = abrir(kUrg);
+    ASSERT_TRUE(f) << opening.toStdString();
+    // At opening the panel is open whatever the condition says.
+    EXPECT_TRUE(find<QWidget>(f, "dbCausaMuerte")->isEnabled());
+    EXPECT_EQ(registro(f)->FieldByName("CausaMuerte")->AsString(), QStringLiteral("R99X"));
+    auto* condicion = find<ImageComboBox>(f, "CondicionSalida");
+    condicion->setCurrentIndex(1);   // "Sin Vida"
+    EXPECT_TRUE(find<QWidget>(f, "dbCausaMuerte")->isEnabled());
+    condicion->setCurrentIndex(0);   // "Con Vida"
+    EXPECT_FALSE(find<QWidget>(f, "dbCausaMuerte")->isEnabled());
+    EXPECT_TRUE(registro(f)->FieldByName("CausaMuerte")->AsString().isEmpty());
+    EXPECT_TRUE(find<QLabel>(f, "lbNomCausaMuerte")->text().isEmpty());
+    f->Close(mrCancel);
+}
+
+} // namespace
