@@ -6,6 +6,8 @@
 bool RunPrintAction(TdmPrint& dm, int tag, const PrintActionOptions& options) {
     report::Report& r = *dm.frInforme;
     auto prepare = [&] {
+        if (options.beforeOutput)
+            options.beforeOutput(r);
         if (!r.prepare())
             throw AppError(r.errors().join(QLatin1Char('\n')));
     };

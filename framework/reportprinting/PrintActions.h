@@ -8,6 +8,9 @@
 #include <functional>
 
 class TdmPrint;
+namespace report {
+class Report;
+}
 
 enum TPrintOutput { poPrint = 0, poPreview = 1, poDesign = 2, poShowData = 3 };
 
@@ -20,6 +23,9 @@ struct PrintActionOptions {
     // Tag 3: the form shows the data itself; when empty the report's datasets are
     // shown in a window of tables.
     std::function<void()> showData;
+    // Runs on the loaded and bound report before it is prepared for print or preview
+    // (pictures the form draws itself: report::Report::setPicture).
+    std::function<void(report::Report&)> beforeOutput;
 };
 
 // Runs the output of the tag on a loaded and bound report. Returns false when the

@@ -855,6 +855,7 @@ void CareEventForm::printRecord(const QString& ACode, const SpecList<CareReportD
     }
     PrintActionOptions options;
     options.canDesign = [this] { return right(QStringLiteral("DSG")); };
+    options.beforeOutput = [this](report::Report& r) { beforeReportOutput(r); };
     runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
 }
 

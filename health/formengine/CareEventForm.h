@@ -53,6 +53,9 @@ class TTCPClient;
 class TFindHosp;
 class TabSheet;
 class ToolBar;
+namespace report {
+class Report;
+}
 
 class CareEventForm : public TfrmBase {
     Q_OBJECT
@@ -164,6 +167,9 @@ protected:
     // The member's further calls before the record prints (the datasets it binds are
     // the table's reportDataSets).
     virtual void beforePrint() {}
+    // The loaded and bound report, before it is prepared for print or preview (the
+    // pictures the member draws itself).
+    virtual void beforeReportOutput(report::Report& AReport) { (void)AReport; }
 
     // --- Helpers for members ---
     // The view's page " Registro " as the consultations show it: its caption, "Registrado

@@ -9,6 +9,7 @@
 #include "platform/rtl/Formats.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -139,6 +140,7 @@ void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTe
                 setText(ds, QStringLiteral("Edad"), AgeMath::ageText(nac, ref, texts.longAge));
                 setText(ds, QStringLiteral("EdadMin"),
                         AgeMath::shortAgeText(nac, ref, texts.shortAge, texts.shortAgeCompletedMonths));
+                setText(ds, QStringLiteral("EdadDMin"), AgeMath::ageText(nac, ref, AgeMath::AgeFormat::ShortYMDLower));
             }
         }
         const QString sexo = textOf(ds, QStringLiteral("SexoMF"));
@@ -290,9 +292,10 @@ void ClinicalDataModule::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientData
     tbDestino->First();
 }
 
-TClientDataSet* ClinicalDataModule::addEducationLevels(const QString& AName)
+TClientDataSet* ClinicalDataModule::addEducationLevels(const QString& AName, EducationLevels AList)
 {
     static const char* const kNiveles[] = {
+        "Ninguno",
         "Preescolar",
         "Básica Primaria",
         "Básica Secundaria",
@@ -308,9 +311,14 @@ TClientDataSet* ClinicalDataModule::addEducationLevels(const QString& AName)
     };
     TClientDataSet* niveles = addDataSet(
         {.name = AName, .fields = {{QStringLiteral("NivelId"), ftInteger}, {QStringLiteral("NombreNiv"), ftString, 50}}});
-    int id = 0;
-    for (const char* nombre : kNiveles)
-        niveles->AppendRecord({++id, QString::fromUtf8(nombre)});
+    const int count = int(std::size(kNiveles));
+    if (AList == EducationLevels::NoneToHighestDown) {
+        for (int id = count - 1; id >= 0; --id)
+            niveles->AppendRecord({id, QString::fromUtf8(kNiveles[id])});
+    } else {
+        for (int id = 1; id < count; ++id)
+            niveles->AppendRecord({id, QString::fromUtf8(kNiveles[id])});
+    }
     niveles->First();
     return niveles;
 }

@@ -114,7 +114,7 @@ public:
 
     // --- Computed fields ---
     // Fills the client-side fields of the dataset's current admission row (Edad,
-    // EdadAA, EdadMin, SexoCalc, Tiempo, Horas, MotivoCalc, Atendido, Factura, CitaIng,
+    // EdadAA, EdadMin, EdadDMin ("%da %dm %dd"), SexoCalc, Tiempo, Horas, MotivoCalc, Atendido, Factura, CitaIng,
     // TelePaciente, IndAnexo, DiscapacidadCalc, EnfoqueDif, IndNovedad), each only
     // when the row has the fields its rule names. Wired as BeforePost, so every row a
     // load appends is computed as it arrives; a form may also run it on a row it is
@@ -145,8 +145,11 @@ public:
 
     // --- Fixed lists ---
     // Adds the in-memory table `AName` (NivelId integer, NombreNiv string 50) holding the
-    // twelve education levels, "Preescolar" (1) to "Doctorado" (12), on its first row.
-    TClientDataSet* addEducationLevels(const QString& AName = QStringLiteral("tbNivelEduc"));
+    // education levels, on its first row: the twelve from "Preescolar" (1) to "Doctorado"
+    // (12), or those and "Ninguno" (0) read from the highest down.
+    enum class EducationLevels { PreschoolUp, NoneToHighestDown };
+    TClientDataSet* addEducationLevels(const QString& AName = QStringLiteral("tbNivelEduc"),
+                                       EducationLevels AList = EducationLevels::PreschoolUp);
 
     // --- Edit-time lock ---
     // Raises "No se permite modificar <Aformulario> después de <n> min(s) de

@@ -102,10 +102,8 @@ void DraftAutosave::restore()
     if (writer.UsuarioId != m_author.UsuarioId) {
         const QString who = writer.NombreUsr.isEmpty() ? QStringLiteral("otro usuario") : writer.NombreUsr;
         const QString when = written.isValid() ? FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), written) : QString();
-        const QString text =
-            QStringLiteral("En este equipo hay un borrador de este registro sin guardar, escrito por %1%2. "
-                           "¿Desea recuperar sus datos? Si responde No, el borrador será reemplazado por este registro.")
-                .arg(who, when.isEmpty() ? QString() : QStringLiteral(" el ") + when);
+        const QString text = QStringLiteral("Existe un registro sin guardar de %1%2. ¿Desea recuperarlo?")
+                                 .arg(who, when.isEmpty() ? QString() : QStringLiteral(" del ") + when);
         if (MessageService::instance().messageDlg(text, mtConfirmation, mbYes | mbNo, mbNo) != mrYes)
             return;
     }

@@ -16,4 +16,10 @@ public:
         auto* h = dynamic_cast<const ImageHolder*>(o);
         return h ? &h->image : nullptr;
     }
+    // The same, to draw into.
+    static QImage* of(QObject* o)
+    {
+        auto* h = dynamic_cast<ImageHolder*>(o);
+        return h ? &h->image : nullptr;
+    }
 };

@@ -331,6 +331,15 @@ TEST(ClinicalDataModule, EducationLevelsAreTheTwelveInOrder)
     niveles->Last();
     EXPECT_EQ(niveles->FieldByName(QStringLiteral("NivelId"))->AsInteger(), 12);
     EXPECT_EQ(niveles->FieldByName(QStringLiteral("NombreNiv"))->AsString(), QStringLiteral("Doctorado"));
+
+    // With "Ninguno": thirteen, read from the highest down.
+    TClientDataSet* desde = dm.addEducationLevels(QStringLiteral("tbNiveles"), ClinicalDataModule::EducationLevels::NoneToHighestDown);
+    QStringList leidos;
+    for (desde->First(); !desde->Eof(); desde->Next())
+        leidos << desde->FieldByName(QStringLiteral("NivelId"))->AsString();
+    EXPECT_EQ(leidos, (QStringList{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+    desde->Last();
+    EXPECT_EQ(desde->FieldByName(QStringLiteral("NombreNiv"))->AsString(), QStringLiteral("Ninguno"));
 }
 
 class EditLock : public ::testing::Test {

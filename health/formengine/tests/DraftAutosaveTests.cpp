@@ -184,7 +184,9 @@ TEST_F(DraftAutosaveTest, AnotherUsersDraftIsRestoredOnlyWhenTheUserSaysSo)
     declined.saver->start(rcAdd);
     EXPECT_EQ(declined.motivo->Text(), "CONTROL");
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains("LUIS PEREZ el 01/03/2024 10:00")) << messages.texts()[0].toStdString();
+    EXPECT_EQ(messages.texts()[0],
+              QStringLiteral("Existe un registro sin guardar de LUIS PEREZ del 01/03/2024 10:00. ¿Desea recuperarlo?"))
+        << messages.texts()[0].toStdString();
     declined.motivo->setText("CONTROL PRENATAL");
     clock.advanceSecs(5);
 

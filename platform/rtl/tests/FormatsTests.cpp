@@ -3,6 +3,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(FormatFloat, SectionsPlaceholdersAndLiterals)
@@ -161,4 +162,32 @@ TEST(FormatSettings, ChangesApplyAndRestore)
     EXPECT_DOUBLE_EQ(StrToFloat("12,5"), 12.5);
     setFormatSettings(FormatSettings::defaults());
     EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1,234.50");
+}
+
+#include "platform/rtl/Base64Lines.h"
+
+TEST(Base64Lines, LinesOfSeventySixJoinedByCrLfAndReadBack)
+{
+    const struct {
+        int bytes;
+        QStringList lengths;   // of each line
+    } cases[] = {{0, {}}, {57, {"76"}}, {58, {"76", "4"}}, {171, {"76", "76", "76"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        QByteArray data;
+        for (int i = 0; i < c.bytes; ++i)
+            data += char(i * 7);
+        const QString text = Base64Lines::encode(data);
+        QStringList lengths;
+        for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lengths << QString::number(line.size());
+        EXPECT_EQ(lengths, c.lengths);
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n|\r[^\n]"))));
+        bool ok = false;
+        EXPECT_EQ(Base64Lines::decode(text, &ok), data);
+        EXPECT_TRUE(ok);
+    }
+    bool ok = true;
+    EXPECT_TRUE(Base64Lines::decode(QStringLiteral("no es base64 ¿?"), &ok).isEmpty());
+    EXPECT_FALSE(ok);
 }

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace diagram {
@@ -39,6 +40,8 @@ const char* styleName(LineStyle s)
     case LineStyle::Solid: return "continua";
     case LineStyle::Dashed: return "guiones";
     case LineStyle::Dotted: return "puntos";
+    case LineStyle::DashDot: return "guionpunto";
+    case LineStyle::DashDotDot: return "guionpuntopunto";
     }
     return "continua";
 }
@@ -155,7 +158,8 @@ private:
 
 const ShapeKind kKinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, ShapeKind::Ellipse,
                             ShapeKind::Diamond, ShapeKind::Triangle, ShapeKind::Text};
-const LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::Dotted};
+const LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::Dotted, LineStyle::DashDot,
+                             LineStyle::DashDotDot};
 const TextAlign kAligns[] = {TextAlign::Near, TextAlign::Center, TextAlign::Far};
 const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle};
 
@@ -242,6 +246,91 @@ QRectF Diagram::bounds() const
     return r;
 }
 
+QPointF linkPoint(const QRectF& box, int index)
+{
+    const int side = ((index % 16) + 16) % 16 / 4;
+    const double f = (((index % 16) + 16) % 4) / 4.0;
+    switch (side) {
+    case 0: return {box.left() + f * box.width(), box.top()};
+    case 1: return {box.right(), box.top() + f * box.height()};
+    case 2: return {box.right() - f * box.width(), box.bottom()};
+    default: return {box.left(), box.bottom() - f * box.height()};
+    }
+}
+
+int labelSegment(const std::vector<QPointF>& p)
+{
+    if (p.size() < 2)
+        return 0;
+    const bool alongX = p[0].x() != p[1].x();
+    const auto length = [](double a, double b) { return std::abs(int(std::trunc(b - a))); };
+    int best = 0;
+    int chosen = 0;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const double m0 = alongX ? p[i].x() : p[i].y();
+        const double m1 = alongX ? p[i + 1].x() : p[i + 1].y();
+        if (m0 != m1) {
+            if (length(m0, m1) > best) {
+                best = length(m0, m1);
+                chosen = int(i);
+            }
+            continue;
+        }
+        const double o0 = alongX ? p[i].y() : p[i].x();
+        const double o1 = alongX ? p[i + 1].y() : p[i + 1].x();
+        if (length(o0, o1) > int(std::trunc(best * 1.2))) {
+            best = length(o0, o1);
+            chosen = int(i);
+        }
+    }
+    return chosen;
+}
+
+void moveLabelToLongestSegment(Connector& c, const std::vector<QPointF>& points)
+{
+    const size_t chosen = size_t(labelSegment(points));
+    const size_t segments = std::max<size_t>(1, points.size() < 2 ? 1 : points.size() - 1);
+    if (c.Cells.size() < segments)
+        c.Cells.resize(segments);
+    QString label;
+    for (Connector::Cell& cell : c.Cells) {
+        if (!cell.Text.isEmpty())
+            label = cell.Text;
+        cell.Text.clear();
+        cell.Frame = false;
+    }
+    c.Cells[chosen].Text = label;
+    c.Cells[chosen].Frame = !c.Data.isEmpty();
+}
+
+QPointF edgePoint(const QRectF& r, const QPointF& toward)
+{
+    const QPointF c = r.center();
+    const QPointF d = toward - c;
+    if (d.isNull() || r.isEmpty())
+        return c;
+    const double sx = d.x() != 0 ? (r.width() / 2) / std::abs(d.x()) : INFINITY;
+    const double sy = d.y() != 0 ? (r.height() / 2) / std::abs(d.y()) : INFINITY;
+    return c + d * std::min({sx, sy, 1.0});
+}
+
+std::vector<QPointF> Diagram::polyline(const Connector& c) const
+{
+    const Shape* a = c.From ? shape(c.From) : nullptr;
+    const Shape* b = c.To ? shape(c.To) : nullptr;
+    if ((c.From && !a) || (c.To && !b))
+        return c.Points;
+    const QPointF startRef = a ? (c.StartLink >= 0 ? linkPoint(a->Rect, c.StartLink) : a->Rect.center()) : c.StartPoint;
+    const QPointF endRef = b ? (c.EndLink >= 0 ? linkPoint(b->Rect, c.EndLink) : b->Rect.center()) : c.EndPoint;
+    const QPointF afterStart = c.Points.empty() ? endRef : c.Points.front();
+    const QPointF beforeEnd = c.Points.empty() ? startRef : c.Points.back();
+    std::vector<QPointF> out;
+    out.push_back(a && c.StartLink < 0 ? edgePoint(a->Rect, afterStart) : startRef);
+    out.insert(out.end(), c.Points.begin(), c.Points.end());
+    out.push_back(b && c.EndLink < 0 ? edgePoint(b->Rect, beforeEnd) : endRef);
+    return out;
+}
+
 QByteArray saveDiagram(const Diagram& d)
 {
     QJsonObject root;
@@ -290,6 +379,14 @@ QByteArray saveDiagram(const Diagram& d)
                       {"tamanoFlechaFin", c.EndArrowSize},
                       {"puntos", points},
                       {"texto", c.Text}};
+        o.insert(QStringLiteral("enlaceInicio"), c.StartLink);
+        o.insert(QStringLiteral("enlaceFin"), c.EndLink);
+        o.insert(QStringLiteral("tamanoTexto"), c.TextSize);
+        QJsonArray cells;
+        for (const Connector::Cell& cell : c.Cells)
+            cells.append(QJsonObject{{"texto", cell.Text}, {"marco", cell.Frame}});
+        o.insert(QStringLiteral("celdas"), cells);
+        o.insert(QStringLiteral("dato"), c.Data);
         if (c.From == 0)
             o.insert(QStringLiteral("inicio"), pointJson(c.StartPoint));
         if (c.To == 0)
@@ -406,6 +503,16 @@ Diagram loadDiagram(const QByteArray& bytes)
             c.EndArrow = r.flag(o, "flechaFin", true) ? ArrowKind::Open : ArrowKind::None;
         }
         c.Text = r.text(o, "texto");
+        if (version.toDouble() >= 3) {
+            c.StartLink = r.integer(o, "enlaceInicio", -1, 15, -1);
+            c.EndLink = r.integer(o, "enlaceFin", -1, 15, -1);
+            c.TextSize = r.integer(o, "tamanoTexto", 0, 400, 0);
+            for (const QJsonValue& v : r.array(o, "celdas")) {
+                const QJsonObject cell = r.object(v);
+                c.Cells.push_back({r.text(cell, "texto"), r.flag(cell, "marco", false)});
+            }
+            c.Data = r.text(o, "dato");
+        }
         d.Connectors.push_back(std::move(c));
     }
     const QJsonArray labels = r.array(root, "etiquetas");

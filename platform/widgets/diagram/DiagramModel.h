@@ -12,7 +12,7 @@
 namespace diagram {
 
 enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Diamond, Triangle, Text };
-enum class LineStyle { Solid, Dashed, Dotted };
+enum class LineStyle { Solid, Dashed, Dotted, DashDot, DashDotDot };
 // Where a shape's text sits across (Near = left) and down (Near = top) its box.
 enum class TextAlign { Near, Center, Far };
 // The end of a connector: nothing, an open "V", a filled triangle, a diamond, a circle.
@@ -74,8 +74,39 @@ struct Connector {
     QPointF EndPoint{};
     // The bends between the two ends, in order.
     std::vector<QPointF> Points{};
+    // The link point each end joins on its shape (linkPoint: 0 to 15); -1: the edge
+    // point towards the other end.
+    int StartLink = -1;
+    int EndLink = -1;
+    // The size of Text's font in points (the view's own when 0).
+    int TextSize = 0;
+    // A text per segment of the polyline (cell i labels the segment from point i to
+    // point i + 1, the ends included); drawn at the segment's middle, framed or not.
+    struct Cell {
+        QString Text{};
+        bool Frame = false;
+        bool operator==(const Cell&) const = default;
+    };
+    std::vector<Cell> Cells{};
+    // What the connector stands for, as the owning form sees it: "Name=Value" lines.
+    QString Data{};
     bool operator==(const Connector&) const = default;
 };
+
+// Link point `index` (0 to 15) of a box: clockwise from the top-left corner, four to a
+// side, so 2, 6, 10 and 14 are the middles of the top, right, bottom and left edges.
+QPointF linkPoint(const QRectF& box, int index);
+// The segment of a polyline that carries its label: the longest along the line's main
+// axis (x when its first two points differ in x, else y), lengths truncated to whole
+// units; a segment across that axis takes it only when longer than 1.2 times the best so
+// far (truncated). 0 for fewer than two points.
+int labelSegment(const std::vector<QPointF>& points);
+// Moves a connector's label into the cell of labelSegment alone: the last non-empty text
+// of its cells, every other cell emptied (cells the line lacks are added); frames are
+// hidden, the chosen one shown when the connector carries Data.
+void moveLabelToLongestSegment(Connector& c, const std::vector<QPointF>& points);
+// Where the line from the box's centre towards `toward` leaves the box.
+QPointF edgePoint(const QRectF& box, const QPointF& toward);
 
 struct Label {
     int Id = 0;
@@ -95,13 +126,18 @@ struct Diagram {
     bool operator==(const Diagram&) const = default;
 
     const Shape* shape(int id) const;
+    // The points a connector runs through: its start (the link point it joins, or where
+    // the line towards the next point leaves the shape's box, or its free point), its
+    // bends, its end. Just the bends when a shape it names is not in the diagram.
+    std::vector<QPointF> polyline(const Connector& c) const;
     // The box holding every shape, connector and label (empty for an empty diagram).
     QRectF bounds() const;
 };
 
-// The file: a JSON object {"formato": "quorla-diagrama", "version": 2, ...}. Version 1
-// files (no fonts, pictures or free ends; arrows as yes/no) are read too.
-constexpr int kFormatVersion = 2;
+// The file: a JSON object {"formato": "quorla-diagrama", "version": 3, ...}. Version 1
+// files (no fonts, pictures or free ends; arrows as yes/no) and version 2 files (no link
+// points, segment texts or connector data) are read too.
+constexpr int kFormatVersion = 3;
 QByteArray saveDiagram(const Diagram& d);
 // Throws AppError with a Spanish message for anything that is not a whole, sound diagram
 // of this or an older version: another kind of file, a newer version, a damaged one.

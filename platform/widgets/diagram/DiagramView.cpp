@@ -31,6 +31,8 @@ Qt::PenStyle penStyle(LineStyle s)
     switch (s) {
     case LineStyle::Dashed: return Qt::DashLine;
     case LineStyle::Dotted: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
     }
 }
@@ -42,18 +44,6 @@ Qt::Alignment horizontal(TextAlign a)
     case TextAlign::Far: return Qt::AlignRight;
     default: return Qt::AlignHCenter;
     }
-}
-
-// Where the line from the centre towards `toward` leaves the shape's box.
-QPointF edgePoint(const QRectF& r, const QPointF& toward)
-{
-    const QPointF c = r.center();
-    const QPointF d = toward - c;
-    if (d.isNull() || r.isEmpty())
-        return c;
-    const double sx = d.x() != 0 ? (r.width() / 2) / std::abs(d.x()) : INFINITY;
-    const double sy = d.y() != 0 ? (r.height() / 2) / std::abs(d.y()) : INFINITY;
-    return c + d * std::min({sx, sy, 1.0});
 }
 
 // The arrow head at `tip` of a line coming from `from`: lines for an open head, a
@@ -204,18 +194,12 @@ void DiagramView::rebuildScene()
         const auto a = boxes.constFind(c.From), b = boxes.constFind(c.To);
         if ((c.From != 0 && a == boxes.constEnd()) || (c.To != 0 && b == boxes.constEnd()))
             continue;  // a model built by code may name a shape that is gone: nothing drawn
-        // The line runs through its bends; a shape end starts where the line towards
-        // the next point leaves the shape's box.
-        const QPointF startRef = c.From ? a.value().center() : c.StartPoint;
-        const QPointF endRef = c.To ? b.value().center() : c.EndPoint;
-        const QPointF afterStart = c.Points.empty() ? endRef : c.Points.front();
-        const QPointF beforeEnd = c.Points.empty() ? startRef : c.Points.back();
-        const QPointF p0 = c.From ? edgePoint(a.value(), afterStart) : c.StartPoint;
-        const QPointF p1 = c.To ? edgePoint(b.value(), beforeEnd) : c.EndPoint;
+        const std::vector<QPointF> line = m_diagram.polyline(c);
+        const QPointF p0 = line.front();
+        const QPointF p1 = line.back();
         QPainterPath path(p0);
-        for (const QPointF& p : c.Points)
-            path.lineTo(p);
-        path.lineTo(p1);
+        for (size_t i = 1; i < line.size(); ++i)
+            path.lineTo(line[i]);
         QPainterPath heads, filled;
         addArrow(heads, filled, c.EndArrow, p1, c.Points.empty() ? p0 : c.Points.back(), c.EndArrowSize);
         addArrow(heads, filled, c.StartArrow, p0, c.Points.empty() ? p1 : c.Points.front(), c.StartArrowSize);
@@ -230,9 +214,26 @@ void DiagramView::rebuildScene()
         }
         if (!c.Text.isEmpty()) {
             auto* t = s->addSimpleText(c.Text);
+            if (c.TextSize > 0) {
+                QFont f = font();
+                f.setPointSize(c.TextSize);
+                t->setFont(f);
+            }
+            t->setBrush(c.Color);
             const QPointF mid = c.Points.empty() ? (p0 + p1) / 2 : c.Points[c.Points.size() / 2];
             t->setPos(mid);
             t->setZValue(z);
+        }
+        // The segments' own texts, at each segment's middle.
+        for (size_t i = 0; i < c.Cells.size() && i + 1 < line.size(); ++i) {
+            if (c.Cells[i].Text.isEmpty())
+                continue;
+            auto* t = s->addSimpleText(c.Cells[i].Text);
+            const QRectF box = t->boundingRect();
+            t->setPos((line[i] + line[i + 1]) / 2 - box.center());
+            t->setZValue(z + 0.5);
+            if (c.Cells[i].Frame)
+                s->addRect(t->sceneBoundingRect().adjusted(-2, -1, 2, 1), Qt::NoPen, QBrush(Qt::white))->setZValue(z + 0.4);
         }
     }
     for (const diagram::Label& l : m_diagram.Labels) {

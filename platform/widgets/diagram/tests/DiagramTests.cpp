@@ -43,7 +43,10 @@ Diagram sample()
     c2.Points = {QPointF(20, 70), QPointF(80, 70.5)};
     Connector free{.Id = 3, .From = 0, .To = 2, .EndArrow = ArrowKind::Circle, .StartPoint = QPointF(-30, -40)};
     Connector loose{.Id = 4, .From = 3, .To = 0, .EndPoint = QPointF(200, 180)};
-    d.Connectors = {c1, c2, free, loose};
+    Connector linked{.Id = 5, .From = 2, .To = 3, .Style = LineStyle::DashDotDot, .StartLink = 6, .EndLink = 14,
+                     .TextSize = 1, .Data = "CHECK=Si\nParentesco=Hijos"};
+    linked.Cells = {{"", false}, {"Mellizos", true}};
+    d.Connectors = {c1, c2, free, loose, linked};
     d.Labels = {{1, QPointF(0, 160), "Convenciones", Qt::blue, 12, true}};
     return d;
 }
@@ -261,4 +264,53 @@ TEST(DiagramViewTest, ReportsTheShapeUnderTheMouseClicksAndCursorsAndDrawsPictur
     const QImage img = view.grab().toImage();
     const QPoint centre = view.shapeRect(2).center();
     EXPECT_EQ(QColor(img.pixel(centre)), QColor(Qt::green));
+}
+
+TEST(DiagramGeometry, LinkPointsRunClockwiseFromTheTopLeftCorner)
+{
+    const QRectF box(100, 200, 80, 40);
+    const struct {
+        int index;
+        QPointF at;
+    } cases[] = {{0, {100, 200}},  {1, {120, 200}}, {2, {140, 200}}, {4, {180, 200}}, {6, {180, 220}},
+                 {8, {180, 240}},  {10, {140, 240}}, {12, {100, 240}}, {14, {100, 220}}, {15, {100, 210}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(linkPoint(box, c.index), c.at);
+    }
+    // A connector joined at link points runs from one to the other.
+    Diagram d;
+    d.Shapes = {{.Id = 1, .Rect = box}, {.Id = 2, .Rect = QRectF(300, 200, 100, 100)}};
+    Connector c{.Id = 1, .From = 1, .To = 2, .StartLink = 6, .EndLink = 14};
+    EXPECT_EQ(d.polyline(c), (std::vector<QPointF>{{180, 220}, {300, 250}}));
+    c.To = 9;   // a shape that is not there: nothing to join
+    EXPECT_TRUE(d.polyline(c).empty());
+}
+
+TEST(DiagramGeometry, ALabelMovesToTheLongestSegmentAcrossTheAxisOnlyWhenAFifthLonger)
+{
+    const struct {
+        std::vector<QPointF> points;
+        int segment;
+    } cases[] = {
+        {{{0, 0}, {100, 0}, {100, 110}}, 0},              // 110 across is not more than 120
+        {{{0, 0}, {100, 0}, {100, 121}}, 1},              // 121 is
+        {{{0, 0}, {0, 50}, {0, 80}}, 0},                  // along y: 50 then 30
+        {{{0, 0}, {40, 0}, {40, 10}, {140, 10}}, 2},      // a longer segment later along the axis
+        {{{0, 0}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segment);
+        EXPECT_EQ(labelSegment(c.points), c.segment);
+    }
+    // The last label written stands alone in the chosen cell; a line with properties
+    // shows its frame.
+    Connector line{.Id = 1, .Data = "CHECK=Si"};
+    line.Cells = {{"Hijos", true}, {"Mellizos", false}};
+    moveLabelToLongestSegment(line, {{0, 0}, {100, 0}, {100, 121}});
+    EXPECT_EQ(line.Cells, (std::vector<Connector::Cell>{{"", false}, {"Mellizos", true}}));
+    Connector bare{.Id = 2};
+    bare.Cells = {{"Aborto Inducido", false}};
+    moveLabelToLongestSegment(bare, {{0, 0}, {10, 0}, {10, 200}});
+    EXPECT_EQ(bare.Cells, (std::vector<Connector::Cell>{{"", false}, {"Aborto Inducido", false}}));
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The module's form factories, for its registrar.
+class QObject;
+class TfrmBase;
+
+// The library the module's forms ask for their dialogs (the module's name without extension).
+inline constexpr const char* kCareRouteDialogs = "CAREROUTEFORMS";
+
+TfrmBase* newTfrmCareRouteFormsAdlt(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsEcom(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsNRec(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsFGram(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsFmPs(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsFrlc(QObject* AOwner);

@@ -1,0 +1,39 @@
+// What the module registers when it loads: its form classes, each under its name. The
+// record forms, which the admission hub docks when the server's rows name them, carry
+// the event-form mark; the map editors and their dialogs do not. Nothing else runs on
+// load.
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/carerouteforms/CareRouteFormsForms.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);
+    bool eventForm = false;
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmCareRouteFormsAdlt", newTfrmCareRouteFormsAdlt, kEvent},   // Adultez
+    {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
+    {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación
+    {"TfrmCareRouteFormsFGram", newTfrmCareRouteFormsFGram},         // FamilioGrama
+    {"TfrmCareRouteFormsFmPs", newTfrmCareRouteFormsFmPs},           // Persona
+    {"TfrmCareRouteFormsFrlc", newTfrmCareRouteFormsFrlc},           // Persona (relación)
+};
+
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                               kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace

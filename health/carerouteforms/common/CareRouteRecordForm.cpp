@@ -1,0 +1,578 @@
+#include "health/carerouteforms/common/CareRouteRecordForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormDock.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/SubFormProtocol.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QFormLayout>
+#include <QTabBar>
+
+namespace {
+
+const QString kLibrary = QStringLiteral("CAREROUTEFORMS.BPL");
+const QString kEcoMapa = QStringLiteral("EcoMapa");
+const QString kFamilioGrama = QStringLiteral("FamilioGrama");
+const QSize kPictureSize(1000, 700);
+
+QString text(const char* s) { return FormControls::tableText(s); }
+
+QString fieldOf(TClientDataSet& ds, const char* name)
+{
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    return f ? f->AsString() : QString();
+}
+
+QDateTime dateField(TClientDataSet* ds, const char* name)
+{
+    TField* f = ds && ds->Active() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
+    if (!f || f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0)
+        return {};
+    return f->AsDateTime();
+}
+
+} // namespace
+
+CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const CareRequired> ARequired)
+{
+    const QString programa = QStringLiteral("PATIENTADMISSION.BPL");
+    SpecList<CareRequired> required;
+    for (const CareRequired& r : ARequired)
+        required.append({.control = r.control, .message = r.message});
+    return {
+        .className = text(t.className),
+        .caption = text(t.caption),
+        .library = programa,
+        .editLibrary = text(t.editLibrary),
+        .defaultFormId = t.defaultFormId,
+        .openMethod = text(t.openMethod),
+        .openParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::FormId)},
+        .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                        careTable(QStringLiteral("CamposForm"), QStringLiteral("tbCampos")),
+                        careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                        careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
+                        careTable(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio"),
+                                  QStringLiteral("tbDetalleFld")),
+                        careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
+                        careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
+                                  QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
+                        careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
+                                  QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
+                        careServerTime(QStringLiteral("FechaSys"))},
+        .loadMethod = text(t.loadMethod),
+        .saveMethod = text(t.saveMethod),
+        .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId),
+                       careParam(CareParam::NovedadIn), careParam(CareParam::ItemId),
+                       careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                       careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
+                       careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
+                       careDataSet(QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio"))},
+        .printMethod = QStringLiteral("getNovedadConsultaImpr"),
+        .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
+        .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                         careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
+        .reportCode = text(t.reportCode),
+        .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                           {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                           {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                           {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                           {QStringLiteral("Laboratorio"), QStringLiteral("tbLaboratorio")}},
+        .lockNoun = text(t.lockNoun),
+        .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
+        .forceViewWhenClosed = false,
+        .hideEditWhenLocked = false,
+        .notificationReminder = false,
+        .clearDiagnosisLabel = false,
+        .rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+                   {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
+                   {.option = QStringLiteral("ACT")}},
+        .required = required,
+        .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
+                      {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
+                      {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
+                      {QStringLiteral("DiagnosticoRel3"), QStringLiteral("NomDiagnosticoRel3")}},
+        .prefill = {},
+        .historyBar = false,
+        .attentionTime = false,
+        .registroPage = false,
+        .autosave = t.autosave,
+        .viewSkin = false,
+        .focusControl = text(t.focusControl),
+        .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    };
+}
+
+CareRouteRecordForm::CareRouteRecordForm(const CareEventSpec& ASpec, const CareRouteMember& AMember, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FMember(AMember)
+{
+    acEditar->setText(QStringLiteral("Modificar Atención"));
+    acImprimir->setText(QStringLiteral("Imprimir Atención"));
+    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
+    dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
+}
+
+CareRouteRecordForm::~CareRouteRecordForm()
+{
+    // The docked editors go with their pages, before the frame's own members.
+    FEcoDock.reset();
+    FGramaDock.reset();
+}
+
+TdmCareRouteForms* CareRouteRecordForm::dmCareRoute() const
+{
+    return static_cast<TdmCareRouteForms*>(dmLocal);
+}
+
+ClinicalDataModule* CareRouteRecordForm::createDataModule()
+{
+    auto* dm = new TdmCareRouteForms(this);
+    dm->addDataSets({{.name = QStringLiteral("tbFisico"),
+                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
+                                 {QStringLiteral("Nombre"), ftString, 120},
+                                 {QStringLiteral("Indicador"), ftString, 2},
+                                 {QStringLiteral("Resultado"), ftMemo}}},
+                     {.name = QStringLiteral("tbLaboratorio")}});
+    // A zone added to the examination starts answered "SI".
+    dm->requireDataSet(QStringLiteral("tbFisico")).OnNewRecord = [](TClientDataSet& ds) {
+        if (TField* f = ds.FindField(QStringLiteral("Indicador")))
+            f->SetAsString(QStringLiteral("SI"));
+    };
+    return dm;
+}
+
+void CareRouteRecordForm::buildGrids(QWidget* AHost, QWidget* ALabHost)
+{
+    // The examination: one row per zone, its "SI" and "NO" both on Indicador.
+    tvFisico = new GridView(AHost, QStringLiteral("ExamenFisico"));
+    tvFisico->setDataSource(dsFisico);
+    tvFisico->CellHeightExtra += 10;
+    GridColumn* zona = tvFisico->addColumn(QStringLiteral("tvFisicoNombre"), QStringLiteral("Nombre"), QStringLiteral("Zona"), 220);
+    zona->Options.Editing = false;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* checked;
+        const char* unchecked;
+    } checks[] = {{"tvFisicoSI", "SI", "SI", "NO"}, {"tvFisicoNO", "NO", "NO", "SI"}};
+    for (const auto& c : checks) {
+        GridColumn* col = tvFisico->addColumn(text(c.name), QStringLiteral("Indicador"), text(c.caption), 40);
+        col->Kind = GridCellKind::Check;
+        col->Options.Editing = true;
+        col->ValueChecked = text(c.checked);
+        col->ValueUnchecked = text(c.unchecked);
+    }
+    GridColumn* nota = tvFisico->addColumn(QStringLiteral("tvFisicoResultado"), QStringLiteral("Resultado"),
+                                           QStringLiteral("Anotación"), 300);
+    nota->Kind = GridCellKind::Memo;
+    nota->Options.Editing = true;
+    if (auto* form = qobject_cast<QFormLayout*>(AHost->layout()))
+        form->addRow(tvFisico);
+
+    tvDetalle = new GridView(ALabHost, QStringLiteral("gvDetalle"));
+    tvDetalle->setDataSource(dsLaboratorio);
+    FLab = new LabResultsGrid(tvDetalle, LabResultsGrid::ListKey::ExamAndVariable);
+    FLab->createColumns();
+    if (auto* form = qobject_cast<QFormLayout*>(ALabHost->layout()))
+        form->addRow(tvDetalle);
+}
+
+void CareRouteRecordForm::bindLookups()
+{
+    auto* ocupacion = findChild<LookupComboBox*>(QStringLiteral("Ocupacion"));
+    auto* ciudad = findChild<LookupComboBox*>(QStringLiteral("Ciudad"));
+    if (ocupacion)
+        ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
+            if (DataEditor::insideClosing(this))
+                return;
+            error = lookupOcupacion(value.toString());
+            refused = !error.isEmpty();
+        };
+    if (ciudad)
+        ciudad->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
+            if (DataEditor::insideClosing(this))
+                return;
+            error = lookupCiudad(value.toString());
+            refused = !error.isEmpty();
+        };
+}
+
+QString CareRouteRecordForm::lookupOcupacion(const QString& ACodigo)
+{
+    auto* nombre = findChild<Label*>(QStringLiteral("NombreOcupacion"));
+    if (nombre)
+        nombre->setText(QString());
+    const QString codigo = ACodigo.trimmed();
+    if (codigo.isEmpty())
+        return {};
+    TClientDataSet* tb = dmCareRoute()->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOcupacionXCodigo"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("CodigoOcup"), codigo);
+        tb->Close();
+        call->getDataSet(tb);
+    }
+    if (!tb->Active() || tb->IsEmpty())
+        return QStringLiteral("La Ocupación especificada no es válida");
+    if (nombre)
+        nombre->setText(fieldOf(*tb, "NombreOcup"));
+    return {};
+}
+
+QString CareRouteRecordForm::lookupCiudad(const QString& ACodigo)
+{
+    const QString codigo = ACodigo.trimmed();
+    QString error;
+    if (!codigo.isEmpty()) {
+        TClientDataSet* tb = dmCareRoute()->tbTrabajo;
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCiudad"), QStringLiteral("TContable"));
+            call->AddParam(QStringLiteral("CiudadId"), codigo);
+            tb->Close();
+            call->getDataSet(tb);
+        }
+        if (!tb->Active() || tb->IsEmpty())
+            error = QStringLiteral("La ciudad especificada no es una ciudad válida");
+        else if (auto* nombre = findChild<Label*>(QStringLiteral("lbNombreCiudad")))
+            nombre->setText(fieldOf(*tb, "NombreCiudad"));
+    }
+    CargarBarrios(codigo);
+    return error;
+}
+
+void CareRouteRecordForm::CargarBarrios(const QString& ACiudadId)
+{
+    auto* barrio = findChild<ImageComboBox*>(QStringLiteral("Barrio"));
+    TClientDataSet* barrios = dmCareRoute()->tbBarrios;
+    if (ACiudadId.trimmed().isEmpty() || !barrio)
+        return;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBarriosXCiudad"), spec().serverClass);
+        call->AddParam(QStringLiteral("CiudadId"), ACiudadId.trimmed());
+        barrios->Close();
+        call->getDataSet(barrios);
+    }
+    if (barrios->Active() && barrios->FindField(QStringLiteral("NombreBarrio")))
+        barrios->SetIndexFieldNames(QStringLiteral("NombreBarrio"));
+    else
+        barrios->Close();
+    FormHelpers::fillImageCombo(barrio, barrios, QStringLiteral("NombreBarrio"), QStringLiteral("BarrioId"));
+}
+
+// ---------------------------------------------------------------- opening
+
+void CareRouteRecordForm::readMemberParams(const StringList& AParams)
+{
+    FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt();
+    if (!FFindCont) {
+        FFindCont = new TFindCont(this, dmLocal->svrFind);
+        if (auto* ocupacion = findChild<LookupComboBox*>(QStringLiteral("Ocupacion")))
+            FFindCont->BuscarOcupacion(ocupacion);
+        if (auto* ciudad = findChild<LookupComboBox*>(QStringLiteral("Ciudad")))
+            FFindCont->BuscarCiudad(ciudad);
+        bindLookups();
+    }
+}
+
+void CareRouteRecordForm::beforeOpeningCall()
+{
+    // The laboratory rows are set up as they arrive (their references and list editors).
+    if (FLab)
+        FLabLoading.emplace(FLab, &dmLocal->requireDataSet(QStringLiteral("tbLaboratorio")));
+}
+
+void CareRouteRecordForm::afterOpeningCall()
+{
+    FLabLoading.reset();
+    dsFisico->SetDataSet(&dmLocal->requireDataSet(QStringLiteral("tbFisico")));
+    dsLaboratorio->SetDataSet(&dmLocal->requireDataSet(QStringLiteral("tbLaboratorio")));
+    if (FFindCont)
+        FFindCont->setActive(true);
+    dockMaps();
+}
+
+void CareRouteRecordForm::dockMaps()
+{
+    if (!FMember.ecoMapaTab || FFrmEcoMapa)
+        return;
+    const struct {
+        const char* className;
+        const char* caption;
+        std::unique_ptr<FormDock>* dock;
+        TfrmBase** form;
+    } maps[] = {{"TfrmCareRouteFormsEcom", FMember.ecoMapaTab, &FEcoDock, &FFrmEcoMapa},
+                {"TfrmCareRouteFormsFGram", FMember.familioGramaTab, &FGramaDock, &FrmFamiloGrama}};
+    for (const auto& m : maps) {
+        StringList none;
+        TfrmBase* editor = CreateNewForm(kLibrary, text(m.className), &none, {}, this);
+        if (!editor)
+            continue;
+        editor->setCaption(text(m.caption));
+        *m.dock = std::make_unique<FormDock>(pcAtencion, 0);
+        (*m.dock)->dock(editor);
+        *m.form = editor;
+        // Just before the record's last page (the hidden " Registro " page stays after it).
+        const int from = pcAtencion->indexOf(editor);
+        const int to = pcAtencion->indexOf(tsAtencion) - 1;
+        if (from >= 0 && to >= 0 && from != to)
+            pcAtencion->tabBar()->moveTab(from, to);
+    }
+    pcAtencion->setCurrentIndex(0);
+}
+
+void CareRouteRecordForm::CrearRegistroNuevo()
+{
+    CareEventForm::CrearRegistroNuevo();
+    setEcoMapaEnabled(true);
+    setFamilioGramaEnabled(true);
+    TdmCareRouteForms* dm = dmCareRoute();
+    TClientDataSet* historia = dm->tbBenefi;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadIn);
+        call->AddParam(QStringLiteral("ItemId"), FItemId);
+        dm->tbPrograma->Close();
+        call->getDataSet(dm->tbPrograma);
+        dm->tbDatosForm->Close();
+        call->getDataSet(dm->tbDatosForm, nullptr, QStringLiteral("HistoriaData"), false, true);
+        historia->Close();
+        call->getDataSet(historia, nullptr, QStringLiteral("Historia"), false, true);
+    }
+    if (dm->tbPrograma->Active() && !dm->tbPrograma->IsEmpty())
+        ConfigurarDiagnostico(*dm->tbPrograma);
+    if (dm->tbDatosForm->Active() && dm->tbDatosForm->FindField(QStringLiteral("NombreVar"))) {
+        dm->tbDatosForm->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, dm->tbDatosForm);
+    }
+    if (historia->Active() && !historia->IsEmpty())
+        ConfigurarBeneficiario(*historia);
+    if (FTipoConsId == 1 && FMember.firstVisitControl && FFechaIni.isValid())
+        FormControls::setValue(FormControls::control(this, text(FMember.firstVisitControl)),
+                               QDateTime(FFechaIni.date(), QTime(0, 0)));
+    if (QWidget* focus = findChild<QWidget*>(spec().focusControl))
+        SetFocusControl(focus);
+}
+
+void CareRouteRecordForm::ConfigurarDiagnostico(TClientDataSet& APrograma)
+{
+    auto set = [this](const char* control, const QString& value) {
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(control)))
+            FormControls::setValue(w, value);
+    };
+    set("FinalidadConsulta", fieldOf(APrograma, "Finalidad"));
+    set("CausaExtConsulta", fieldOf(APrograma, "CausaExt"));
+    set("DiagnosticoPpal", fieldOf(APrograma, "Diagnostico"));
+    if (auto* label = findChild<Label*>(QStringLiteral("NomDiagnosticoPpal")))
+        label->setText(fieldOf(APrograma, "NombreDiag"));
+    set("TipoDiagnostico", fieldOf(APrograma, "TipoDiagId"));
+}
+
+void CareRouteRecordForm::ConfigurarBeneficiario(TClientDataSet& AHistoria)
+{
+    auto set = [this](const char* control, const QString& value) {
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(control)))
+            FormControls::setValue(w, value);
+    };
+    set("Ciudad", fieldOf(AHistoria, "CiudadId"));
+    if (auto* label = findChild<Label*>(QStringLiteral("lbNombreCiudad")))
+        label->setText(fieldOf(AHistoria, "NombreCiudad"));
+    set("Direccion", fieldOf(AHistoria, "Direccion"));
+    set("Telefono", fieldOf(AHistoria, "Telefono"));
+    CargarBarrios(fieldOf(AHistoria, "CiudadId"));
+    if (fieldOf(AHistoria, "BarrioId").toInt() > 0)
+        set("Barrio", fieldOf(AHistoria, "BarrioId"));
+    set("Ocupacion", fieldOf(AHistoria, "CodigoOcup"));
+    if (auto* label = findChild<Label*>(QStringLiteral("NombreOcupacion")))
+        label->setText(fieldOf(AHistoria, "NombreOcup"));
+    set("NivelEducativo", fieldOf(AHistoria, "NivEducacion"));
+    set("PertenenciaEtnica", fieldOf(AHistoria, "GrupoEtnia"));
+    set("GrupoSanguineo", fieldOf(AHistoria, "TipoSangre"));
+}
+
+void CareRouteRecordForm::ModificarRegistro()
+{
+    CareEventForm::ModificarRegistro();
+    setEcoMapaEnabled(true);
+    setFamilioGramaEnabled(true);
+}
+
+void CareRouteRecordForm::ConsultarRegistro()
+{
+    CareEventForm::ConsultarRegistro();
+    setEcoMapaEnabled(false);
+    setFamilioGramaEnabled(false);
+}
+
+// ---------------------------------------------------------------- loading
+
+void CareRouteRecordForm::CargarDatosForm()
+{
+    TdmCareRouteForms* dm = dmCareRoute();
+    TClientDataSet* datos = dm->tbDatosForm;
+    TClientDataSet* tb = dm->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos);
+        tb->Close();
+        call->getDataSet(tb, nullptr, QStringLiteral("Fisico"), false, true);
+        if (tb->Active())
+            TdmCareRouteForms::ActualizarDataTbl(tb, &dm->requireDataSet(QStringLiteral("tbFisico")), QStringLiteral("Codigo"));
+        tb->Close();
+        call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
+        if (tb->Active() && FLab)
+            FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Append);
+    }
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        // The stored neighbourhood can be chosen once its city's list is there.
+        if (datos->Locate(QStringLiteral("NombreVar"), QStringLiteral("ciudad"), {loCaseInsensitive}))
+            CargarBarrios(fieldOf(*datos, "ValorStr"));
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    setEcoMapaValue();
+    setFamilioGramaValue();
+    MostrarDatosForm();
+}
+
+// ---------------------------------------------------------------- maps
+
+void CareRouteRecordForm::setEcoMapaEnabled(bool AFlag)
+{
+    SubForm::send(FFrmEcoMapa, AFlag ? SubForm::Enable : SubForm::Disable);
+}
+
+void CareRouteRecordForm::setFamilioGramaEnabled(bool AFlag)
+{
+    SubForm::send(FrmFamiloGrama, AFlag ? SubForm::Enable : SubForm::Disable);
+}
+
+void CareRouteRecordForm::getEcoMapaValue()
+{
+    if (QWidget* memo = findChild<QWidget*>(QStringLiteral("ecomapa")); memo && FFrmEcoMapa)
+        FormControls::setValue(memo, SubForm::give(FFrmEcoMapa, kEcoMapa));
+}
+
+void CareRouteRecordForm::getFamilioGramaValue()
+{
+    if (QWidget* memo = findChild<QWidget*>(kFamilioGrama); memo && FrmFamiloGrama)
+        FormControls::setValue(memo, SubForm::give(FrmFamiloGrama, kFamilioGrama));
+}
+
+void CareRouteRecordForm::setEcoMapaValue()
+{
+    QWidget* memo = findChild<QWidget*>(QStringLiteral("ecomapa"));
+    const QString value = memo ? FormControls::valueText(memo) : QString();
+    if (!value.isEmpty())
+        SubForm::set(FFrmEcoMapa, kEcoMapa, value);
+}
+
+void CareRouteRecordForm::setFamilioGramaValue()
+{
+    QWidget* memo = findChild<QWidget*>(kFamilioGrama);
+    const QString value = memo ? FormControls::valueText(memo) : QString();
+    if (!value.isEmpty())
+        SubForm::set(FrmFamiloGrama, kFamilioGrama, value);
+}
+
+QImage CareRouteRecordForm::RecuperarImagenEcomapa()
+{
+    return SubForm::render(FFrmEcoMapa, kPictureSize);
+}
+
+void CareRouteRecordForm::beforeReportOutput(report::Report& AReport)
+{
+    if (FFrmEcoMapa)
+        AReport.setPicture(QStringLiteral("ecomapa"), RecuperarImagenEcomapa());
+}
+
+// ---------------------------------------------------------------- checks
+
+void CareRouteRecordForm::ValidarDatosEntrada()
+{
+    getEcoMapaValue();
+    getFamilioGramaValue();
+    CareEventForm::ValidarDatosEntrada();
+    QWidget* sinSignos = findChild<QWidget*>(QStringLiteral("SinSignos"));
+    if (!sinSignos || FormControls::valueText(sinSignos) != QLatin1String("SI"))
+        for (const CareRouteCheck& m : FMember.measures) {
+            QWidget* w = FormControls::control(this, text(m.control));
+            double v = 0;
+            if (!FormControls::numberValue(w, v) || v <= 0)
+                RaiseException(w, text(m.message));
+        }
+    for (const CareRouteCheck& r : FMember.requiredAfter)
+        VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
+    if (FMember.fieldRules)
+        ValidarCamposForm();
+    ValidarLaboratorio();
+}
+
+void CareRouteRecordForm::ValidarCamposForm()
+{
+    TClientDataSet* campos = dmCareRoute()->tbCampos;
+    if (!campos->Active() || !campos->FindField(QStringLiteral("NombreVar")))
+        return;
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (campos->First(); !campos->Eof(); campos->Next()) {
+        if (fieldOf(*campos, "Obligatorio") != QLatin1String("S"))
+            continue;
+        const QString name = fieldOf(*campos, "NombreVar");
+        for (QWidget* w : controls)
+            if (!name.isEmpty() && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+                VerificarRequerido(w, fieldOf(*campos, "msjError"));
+                break;
+            }
+    }
+}
+
+void CareRouteRecordForm::ValidarLaboratorio()
+{
+    TClientDataSet& lab = dmLocal->requireDataSet(QStringLiteral("tbLaboratorio"));
+    if (!lab.Active() || !lab.FindField(QStringLiteral("Resultado")) || !lab.FindField(QStringLiteral("FechaLab")))
+        return;
+    const QDateTime entrada = dateField(dmCareRoute()->tbIngreso, "FechaEnt");
+    const QDateTime nacimiento = dateField(dmCareRoute()->tbIngreso, "FechaNac");
+    const int keep = lab.RecNo();
+    for (lab.First(); !lab.Eof(); lab.Next()) {
+        const QString resultado = fieldOf(lab, "Resultado");
+        const QDateTime fecha = dateField(&lab, "FechaLab");
+        const QString producto = fieldOf(lab, "NombreProd");
+        QString error;
+        if (!resultado.isEmpty() && !fecha.isValid())
+            error = QStringLiteral("No se ha especificado la fecha del resultado para  ") + producto;
+        else if (fecha.isValid() && resultado.isEmpty())
+            error = QStringLiteral("No se ha especificado valor del resultado para  ") + producto;
+        else if (fecha.isValid() && entrada.isValid() && fecha > entrada)
+            error = QStringLiteral("La fecha del resultado para  ") + producto + QStringLiteral(" No puede ser mayor a la actual");
+        else if (fecha.isValid() && nacimiento.isValid() && fecha < nacimiento)
+            error = QStringLiteral("La fecha del resultado para  ") + producto
+                    + QStringLiteral(" No puede ser menor a la Fecha de Nacimiento");
+        if (!error.isEmpty())
+            RaiseException(tvDetalle, error);
+    }
+    if (keep > 0)
+        lab.SetRecNo(keep);
+}

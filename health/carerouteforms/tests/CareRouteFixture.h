@@ -1,0 +1,201 @@
+#pragma once
+// What every test of the CareRouteForms module starts from: the module fixture over
+// "CAREROUTEFORMS.BPL", the user 15 signed in, the clock at 1 March 2024, the admission
+// 10 of a woman born on 5 January 1990 with its company, field rules, examination zones
+// and laboratory rows as the adult record's opening call gives them.
+//
+//   reply("THospital.getParamsFormAdultez", adultezParams(ingreso(), {}, dateTime(2024, 3, 1, 9, 0)));
+//   TfrmBase* form = open(kAdlt, {"IngresoId=10"});
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/formengine/FormControls.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <ostream>
+#include <string>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace careroute {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+using formdriver::rowsJson;
+using naive::dateTime;
+
+inline constexpr const char* kLibrary = "CAREROUTEFORMS.BPL";
+inline const QString kAdlt = QStringLiteral("TfrmCareRouteFormsAdlt");
+inline const QString kEcom = QStringLiteral("TfrmCareRouteFormsEcom");
+inline const QString kFGram = QStringLiteral("TfrmCareRouteFormsFGram");
+
+inline std::string s(const QString& q) { return q.toStdString(); }
+
+inline QVariantMap with(QVariantMap base, const QVariantMap& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+
+inline const QStringList kIngresoColumns = {
+    "IngresoId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1", "FechaNac:D", "FechaEnt:D", "Estado:S2",
+};
+
+inline QVariantMap ingreso(const QVariantMap& more = {})
+{
+    return with({{"IngresoId", 10},
+                 {"TipoDoc", "CC"},
+                 {"NumeroNit", "123"},
+                 {"NombreBen", "MARTA LUCIA ROJAS"},
+                 {"SexoMF", "F"},
+                 {"FechaNac", dateTime(1990, 1, 5)},
+                 {"FechaEnt", dateTime(2024, 3, 1)},
+                 {"Estado", "AC"}},
+                more);
+}
+
+inline const QStringList kNovedadColumns = {"NovedadId:I", "IngresoId:I", "Estado:S2", "ResponsId:I", "FechaAtn:D", "FechaMod:D"};
+
+inline QVariantMap registro(int novedadId, int responsable, const QDateTime& fechaAtn, const QVariantMap& more = {})
+{
+    return with({{"NovedadId", novedadId}, {"IngresoId", 10}, {"Estado", "AC"}, {"ResponsId", responsable}, {"FechaAtn", fechaAtn}},
+                more);
+}
+
+inline const QStringList kLabColumns = {"ProductoId:I", "VariableId:I", "CodigoProd:S10", "NombreProd:S80", "Titulo:S80",
+                                        "Resultado:S250", "Unidad:S20", "Referencia:S80", "TipoDato:S1", "Valores:M",
+                                        "LimiteInf:C", "LimiteSup:C", "FechaLab:D"};
+
+inline QVariantMap laboratorio(int producto, int variable, const char* nombre, const QVariantMap& more = {})
+{
+    return with({{"ProductoId", producto},
+                 {"VariableId", variable},
+                 {"CodigoProd", QString::number(producto)},
+                 {"NombreProd", nombre},
+                 {"Titulo", nombre},
+                 {"TipoDato", "N"},
+                 {"LimiteInf", 70},
+                 {"LimiteSup", 110}},
+                more);
+}
+
+// getParamsFormAdultez: the admission, its record (none for a new one), the field rules,
+// the company's edit time, the zones, the laboratory rows, the lists and the server's time.
+inline QByteArray adultezParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys,
+                                int tiempoEvl = 0, const QList<QVariantList>& campos = {},
+                                const QList<QVariantMap>& lab = {laboratorio(501, 1, "Glicemia")})
+{
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
+    r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+    r.table("CamposForm", {"NombreVar:S60", "Obligatorio:S1", "msjError:S200"}, campos);
+    r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "IPS SALUD TOTAL", tiempoEvl}});
+    r.table("Zonas", {"Codigo:S8", "Nombre:S120", "Indicador:S2"}, {{"01", "CABEZA", "SI"}, {"02", "TORAX", "NO"}});
+    r.member("Laboratorio", rowsJson(kLabColumns, lab));
+    r.table("ProgramaPyP", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2"}, {{3, "07", "13"}});
+    r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
+    r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"07", "DETECCION TEMPRANA"}, {"10", "NO APLICA"}});
+    return r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
+}
+
+// getProgramaPyPIngreso: the programme's row, the earlier answers and the patient's row.
+inline QByteArray programa(const QList<std::pair<QString, QString>>& historia = {})
+{
+    QList<QVariantList> rows;
+    for (const auto& [name, value] : historia)
+        rows << QVariantList{name, value, 0.0};
+    return Reply()
+        .table("result", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
+               {{3, "07", "13", "Z000", "EXAMEN MEDICO GENERAL", "1"}})
+        .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, rows)
+        .table("Historia", {"HistoriaId:I", "CiudadId:S10", "NombreCiudad", "Direccion", "Telefono", "BarrioId:I",
+                            "CodigoOcup:S10", "NombreOcup", "NivEducacion:S2", "GrupoEtnia:S2", "TipoSangre:S3"},
+               {{12, "76001", "CALI", "CRA 5 # 10-20", "3001234567", 4, "2221", "ENFERMERA", "10", "6", "O+"}})
+        .json();
+}
+
+// Name/value rows as the server sends "DatosForm" (its first result); further results chain on.
+inline Reply datosForm(const QList<std::pair<QString, QString>>& rows)
+{
+    QList<QVariantList> values;
+    for (const auto& [name, value] : rows)
+        values << QVariantList{name, value, 0.0};
+    return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values);
+}
+
+inline QByteArray novedadGuardada(int id)
+{
+    return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 10, "AC"}});
+}
+
+class CareRouteFixture : public moduletest::FormDrivingFixture {
+protected:
+    CareRouteFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        picklists::reset();
+        sessionUser(15);
+        permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+        reply("THospital.getParamsFormAdultez", adultezParams(ingreso(), {}, dateTime(2024, 3, 1, 9, 0)));
+        reply("THospital.getProgramaPyPIngreso", programa());
+        reply("THospital.getBarriosXCiudad",
+              Reply().table("result", {"BarrioId:I", "NombreBarrio"}, {{4, "SAN FERNANDO"}, {9, "EL PEÑON"}}));
+        reply("THospital.guardarNovedadAdultez", novedadGuardada(88));
+    }
+
+    // The requests sent (from the one numbered `from`), as "Class.method", in order.
+    QStringList sent(int from = 0) const
+    {
+        QStringList out;
+        const QList<StandInRequest> all = server.requests();
+        for (int i = from; i < all.size(); ++i)
+            out << all[i].classMethod();
+        return out;
+    }
+
+    // A new adult record with every value the save asks for.
+    TfrmBase* openComplete(const QStringList& lines = {"IngresoId=10"})
+    {
+        TfrmBase* form = open(kAdlt, lines);
+        EXPECT_EQ(typeInto(form, "MotivoConsulta", QStringLiteral("CONTROL DE ADULTO SANO")), QString());
+        for (const char* m : {"Peso", "Talla", "Muneca", "cintura", "cadera", "Temperatura"})
+            EXPECT_EQ(typeInto(form, QString::fromLatin1(m), 60), QString()) << m;
+        return form;
+    }
+
+    // A control's value as the record stores it.
+    static QString value(QObject* form, const char* name);
+
+    // Cancels a form that is still open (a saved one has closed itself).
+    void closeForm(const QPointer<TfrmBase>& form)
+    {
+        if (form)
+            form->Close(mrCancel);
+        fd::processEvents();
+    }
+
+    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
+    ScopedClock scopedClock{clock};
+};
+
+inline QString CareRouteFixture::value(QObject* form, const char* name)
+{
+    return FormControls::valueText(at(form, QString::fromLatin1(name)));
+}
+
+} // namespace careroute

@@ -1,0 +1,51 @@
+// What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon opens
+// a new adult care-route record of admission 10, pre-filled from its care programme; the
+// record, its maps included, is filled in and saved against the demo replies.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
+
+TEST(CareRouteFormsDemo, TheAdultRecordOpensFromTheRibbonAndSaves)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* button = main->ribbon()->findItem(4100);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Consulta Adultez"));
+    fd::click(button);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Adultez"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<Label>(form, QStringLiteral("NombreOcupacion"))->text(), QStringLiteral("ENFERMERA"));
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("Procedencia"))->Text(), QStringLiteral("URBANA"));
+
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DE ADULTO SANO")), QString());
+    for (const char* m : {"Peso", "Talla", "Muneca", "cintura", "cadera", "Temperatura"})
+        EXPECT_EQ(moduletest::enterValue(form, m, 60), QString()) << m;
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadAdultez"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
