@@ -292,6 +292,7 @@ TfrmCareRouteFormsFmPs::TfrmCareRouteFormsFmPs(QObject* AOwner) : TfrmBase(AOwne
     fallecimientoP->ValueChecked = QStringLiteral("Si");
     fallecimientoP->ValueUnchecked = QString();
     añoFallecimientoP = new DateEdit(page, QStringLiteral("añoFallecimientoP"));
+    añoFallecimientoP->clear();
     lbAno = new QLabel(QStringLiteral("Año :"), page);
     form->addRow(QStringLiteral("Nombre :"), nombreP);
     form->addRow(QStringLiteral("Fallecido :"), fallecimientoP);
@@ -371,6 +372,7 @@ TfrmCareRouteFormsFrlc::TfrmCareRouteFormsFrlc(QObject* AOwner) : TfrmBase(AOwne
     for (const auto& [caption, value] : vinculos)
         RelacionLeal->Items().Add(QString::fromUtf8(caption), QString::fromLatin1(value));
     AñoRel = new DateEdit(matrimonio, QStringLiteral("AñoRel"));
+    AñoRel->clear();
     lbAnoRel = new QLabel(QStringLiteral("Año :"), matrimonio);
     legal->addRow(QStringLiteral("Relación Legal :"), RelacionLeal);
     legal->addRow(lbAnoRel, AñoRel);
