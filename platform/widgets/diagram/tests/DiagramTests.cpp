@@ -87,8 +87,8 @@ TEST(DiagramFile, DamagedForeignAndNewerFilesAreRefusedInSpanish)
         {"GIF89a\x01\x00", "El archivo no es un diagrama de este programa"},
         {R"({"formato":"otro","version":1})", "El archivo no es un diagrama de este programa"},
         {good.left(good.size() / 2), "El archivo no es un diagrama de este programa"},
-        {with("\"version\": 2", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
-        {with("\"version\": 2", "\"version\": \"2\""), "El diagrama está dañado: la versión del formato no es válida"},
+        {with("\"version\": 3", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
+        {with("\"version\": 3", "\"version\": \"3\""), "El diagrama está dañado: la versión del formato no es válida"},
         {with("\"hasta\": 3", "\"hasta\": 9"), "El diagrama está dañado: el conector 2 une una figura que no existe"},
         {with("\"id\": 2,\n            \"imagen\"", "\"id\": 1,\n            \"imagen\""), "El diagrama está dañado: la figura 2 repite el número 1"},
         {with("\"tipo\": \"rombo\"", "\"tipo\": \"estrella\""), "El diagrama está dañado: la figura 3: \"estrella\" no es un valor conocido de \"tipo\""},
@@ -99,6 +99,8 @@ TEST(DiagramFile, DamagedForeignAndNewerFilesAreRefusedInSpanish)
         {with("\"inicio\": [\n                -30,", "\"inicio\": [\n                -3e9,"), "El diagrama está dañado: el conector 3: un punto está fuera del dibujo"},
         {with("\"inicio\": [", "\"otro\": ["), "El diagrama está dañado: el conector 3: un punto no es válido"},
         {with("\"alineacion\": \"inicio\"", "\"alineacion\": \"arriba\""), "El diagrama está dañado: la figura 2: \"arriba\" no es un valor conocido de \"alineacion\""},
+        {with("\"enlaceInicio\": 6", "\"enlaceInicio\": 16"), "El diagrama está dañado: el conector 5: el valor de \"enlaceInicio\" no es válido"},
+        {with("\"celdas\": [\n                {", "\"celdas\": [\n                7, {"), "El diagrama está dañado: el conector 5 no es un objeto"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(refusal(c.bytes).toStdString(), c.message);
