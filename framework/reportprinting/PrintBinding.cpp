@@ -4,9 +4,8 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 
-bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
-                     const std::function<TClientDataSet*(const QString& name)>& datasetOf, int tag,
-                     const PrintActionOptions& options)
+void bindPrintBinding(TdmPrint& dm, const PrintBinding& binding,
+                      const std::function<TClientDataSet*(const QString& name)>& datasetOf)
 {
     // Everything named is found first: a misnamed dataset prints nothing.
     QList<std::pair<report::ReportDataSlot*, TClientDataSet*>> bound;
@@ -49,5 +48,12 @@ bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
         slot->setDataSet(ds);
         dm.frInforme->addDataSet(slot);
     }
+}
+
+bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
+                     const std::function<TClientDataSet*(const QString& name)>& datasetOf, int tag,
+                     const PrintActionOptions& options)
+{
+    bindPrintBinding(dm, binding, datasetOf);
     return RunPrintAction(dm, tag, options);
 }

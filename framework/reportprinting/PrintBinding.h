@@ -45,3 +45,7 @@ struct PrintBinding {
 bool runPrintBinding(TdmPrint& dm, const PrintBinding& binding,
                      const std::function<TClientDataSet*(const QString& name)>& datasetOf, int tag,
                      const PrintActionOptions& options = {});
+// The loading and binding alone, for the forms that prepare and export the report
+// themselves (a PDF mailed or downloaded); refusals as above.
+void bindPrintBinding(TdmPrint& dm, const PrintBinding& binding,
+                      const std::function<TClientDataSet*(const QString& name)>& datasetOf);

@@ -4,6 +4,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/StringList.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptUnit.h"
 
@@ -68,6 +69,13 @@ QDateTime fecha(TClientDataSet& ds, const char* name)
 }
 
 } // namespace
+
+qint64 paramId(const StringList& params, const QString& name)
+{
+    bool ok = false;
+    const qint64 v = params.values(name).trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
 
 QString nombreEdad(const QDateTime& ref, const QDateTime& nac)
 {

@@ -7,12 +7,16 @@
 
 #include <memory>
 
+class StringList;
 class TClientDataSet;
 namespace script {
 class ScriptEngine;
 }
 
 namespace DiagnosticRows {
+
+// An opening parameter as a whole number: 0 when absent or not one.
+qint64 paramId(const StringList& params, const QString& name);
 
 // "%d Años %d Meses %d Dias" and "%dA %dM" (calendar months begun) of the age at ref;
 // empty when the birth is later.

@@ -28,13 +28,6 @@ const PrintBinding kEtiquetas{.code = QStringLiteral("DIAGNOSTICRESULTSBARR"),
                               .datasets = {{.userName = QStringLiteral("Servicio"), .dataset = QStringLiteral("tbMuestra")},
                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
 
-// A parameter as a whole number, 0 when absent or not one.
-qint64 entero(const StringList& AParams, const char* AName)
-{
-    bool ok = false;
-    const qint64 v = AParams.values(QLatin1String(AName)).trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
 
 } // namespace
 
@@ -105,8 +98,8 @@ void TfrmDiagnosticResultsILab::doCreateForm(StringList& AParams)
     TClientDataSet* p = dmLocal->tbParams;
     p->EmptyDataSet();
     p->Append();
-    p->FieldByName(QStringLiteral("IngresoId"))->SetAsLargeInt(entero(AParams, "IngresoId"));
-    p->FieldByName(QStringLiteral("MuestraId"))->SetAsString(QString::number(entero(AParams, "MuestraId")));
+    p->FieldByName(QStringLiteral("IngresoId"))->SetAsLargeInt(DiagnosticRows::paramId(AParams, QStringLiteral("IngresoId")));
+    p->FieldByName(QStringLiteral("MuestraId"))->SetAsString(QString::number(DiagnosticRows::paramId(AParams, QStringLiteral("MuestraId"))));
     p->Post();
     // Every request is loaded checked, with its age texts.
     TClientDataSet* novedad = dmLocal->tbNovedad;

@@ -57,7 +57,7 @@ inline QByteArray equipos()
 }
 
 // The forms of other modules and later work the worklist opens, as doubles.
-inline const QStringList kDobles{"TfrmClinicalRecordFormsLab", "TfrmDiagnosticResultsIRst",
+inline const QStringList kDobles{"TfrmClinicalRecordFormsLab",
                                  "TfrmDiagnosticResultsHTra"};
 
 class DiagnosticFixture : public moduletest::ModuleFixture {

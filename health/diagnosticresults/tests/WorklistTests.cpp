@@ -7,6 +7,7 @@
 #include "platform/rtl/MessageService.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace diagnostic {
@@ -242,28 +243,26 @@ TEST_F(WorklistTest, PrintLabelsAndDownloadHandTheirFormsTheRowsValues)
                                {.ingresoId = 8, .itemId = 2},
                                {.ingresoId = 4, .itemId = 3}});
     ASSERT_TRUE(list);
+    sessionUser(3);
     focusCell(grid(list), 0);
+    QString paciente;
+    onModal(QStringLiteral("TfrmDiagnosticResultsIRst"),
+            [&](TfrmBase& f) { paciente = fd::find<QLabel>(&f, "lbPaciente")->text(); });
     ASSERT_TRUE(run(list, "acImprimir"));
     const auto* imprimir = request(QStringLiteral("TfrmDiagnosticResultsIRst"));
     ASSERT_TRUE(imprimir);
-    EXPECT_EQ(imprimir->params.mid(0, 2), (QStringList{"IngresoId=8", "NovedadId=71"}));
-    EXPECT_EQ(imprimir->params.size(), 3);
+    EXPECT_EQ(imprimir->params, (QStringList{"IngresoId=8", "NovedadId=71", "Ingreso"}));
+    EXPECT_EQ(paciente, QStringLiteral("528 - ANA MARIA ROJAS"));
+    onModal(QStringLiteral("TfrmDiagnosticResultsILab"), [](TfrmBase&) {});
     ASSERT_TRUE(run(list, "acImprimirEtq"));
     EXPECT_EQ(request(QStringLiteral("TfrmDiagnosticResultsILab"))->params, QStringList{"MuestraId=1234"});
+    QString ingresos;
+    onModal(QStringLiteral("TfrmDiagnosticResultsIRst"),
+            [&](TfrmBase& f) { ingresos = fd::find<QLabel>(&f, "lbIngreso")->text(); });
     ASSERT_TRUE(run(list, "acDescargar"));
-    const auto* descarga = request(QStringLiteral("TfrmDiagnosticResultsIRst"));
-    ASSERT_TRUE(descarga);
-    EXPECT_EQ(descarga->params.first(), QStringLiteral("Registros=3"));
-    const auto objetos = picklists::openingObjects(QStringLiteral("TfrmDiagnosticResultsIRst"));
-    ASSERT_EQ(objetos.size(), 2);
-    const auto ingresos = objetos.last().value(QStringLiteral("Ingresos"));
-    ASSERT_TRUE(ingresos);
-    QList<int> ids;
-    for (ingresos->First(); !ingresos->Eof(); ingresos->Next())
-        ids << ingresos->FieldByName("IngresoId")->AsInteger();
-    // One row per admission, in the grid's order.
-    EXPECT_EQ(ids, (QList<int>{8, 4}));
-    EXPECT_TRUE(objetos.first().contains(QStringLiteral("Ingreso")));
+    EXPECT_EQ(request(QStringLiteral("TfrmDiagnosticResultsIRst"))->params, (QStringList{"Registros=3", "Ingresos"}));
+    // One row per admission.
+    EXPECT_EQ(ingresos, QStringLiteral("2 Ingreso(s)"));
 }
 
 } // namespace
