@@ -63,6 +63,23 @@ TEST(PatientStatementDemo, TheStatementOpensFromTheRibbonAndMovesAChargeToAnothe
     fd::processEvents();
     ASSERT_TRUE(rows->Locate(QStringLiteral("RegistroId"), 1));
     EXPECT_EQ(rows->FieldByName(QStringLiteral("ContratoNro"))->AsString(), QStringLiteral("C-20"));
+    // The stay edited through the item editor, saved with three days.
+    fd::whenModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmBase*>(modal);
+        if (!editor && modal)
+            editor = modal->findChild<TfrmBase*>(QStringLiteral("frmPatientStatementProd"));
+        ASSERT_NE(editor, nullptr);
+        fd::clickButton(editor, QStringLiteral("btAceptar"));
+        // A refused save leaves it open: it is closed so that the demo goes on.
+        if (editor->isVisible())
+            editor->Close(mrCancel);
+    });
+    fd::find<ActionList>(statement, QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(statement, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("RegistroId"))->AsInteger(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Cantidad"))->AsFloat(), 3.0);
+
     // Other tests of this program may have left their doubles of other modules' forms
     // registered; the notice of the module taking those names over is not the demo's.
     QStringList shown = messages.texts();

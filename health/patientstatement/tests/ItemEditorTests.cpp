@@ -365,3 +365,44 @@ TEST_F(ItemEditor, TheStatementTakesTheSavedRowsInPlaceWhicheverActTheyBelongTo)
 
 } // namespace
 } // namespace pstat
+
+namespace pstat {
+namespace {
+
+const QStringList kContratoAlcanceCols{"ContratoId:I", "ContratoNro:S20", "Objeto", "EntidadId:I", "CodigoFdo:S20", "NombreFdo", "Alcance:S1"};
+
+TEST_F(ItemEditor, AContractChangeMovesTheInsurerAndSavesAsAChange)
+{
+    reply(QStringLiteral("THospital.getContratosBen"),
+          Reply().table(QStringLiteral("result"), kContratoAlcanceCols,
+                        {{21, "C-21", "EVENTO", 8, "EPS01", "SALUD TOTAL", "M"}, {30, "C-30", "PYP", 9, "EPS02", "NUEVA EPS", "P"}}));
+    TfrmBase* form = openItem({"IngresoId=55", "RegistroId=5", "Operacion=4"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbCantidad"))->isEnabled());
+    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("dbContratoId"))->isEnabled());
+    // Only an event attention lets the insurer be typed.
+    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("dbEntidadId"))->isEnabled());
+    ASSERT_EQ(enter(form, "dbContratoId", 30), QString());
+    EXPECT_EQ(text(form, "CodigoFdo"), QStringLiteral("EPS02"));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbObjeto"))->text(), QStringLiteral("PYP"));
+    // A contract of promotion and prevention wants a programme.
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado un Programa de PyP"));
+    ASSERT_EQ(enter(form, "dbContratoId", 21), QString());
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(calls(QStringLiteral("THospital.ActualizarItemEstadoCta")).last().param(QStringLiteral("Operacion")),
+              QStringLiteral("1"));
+    EXPECT_EQ(savedRecord(QStringLiteral("THospital.ActualizarItemEstadoCta")).value(QStringLiteral("ContratoId")).toInt(), 21);
+
+    item(storedItem(), {{"TipoAtenId", "E"}});
+    reply(QStringLiteral("THospital.getContratoXNumero"), Reply().table(QStringLiteral("result"), kContratoAlcanceCols, {}));
+    QString refused;
+    try {
+        openItem({"IngresoId=55", "RegistroId=5", "Operacion=4"});
+    } catch (const AppError& e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(refused, QString::fromUtf8("No se encontró definición del contrato para atención por Evento (CON000)"));
+}
+
+} // namespace
+} // namespace pstat

@@ -305,3 +305,81 @@ TEST_F(Invoicing, APaidInvoiceIsReloadedBeforeItIsPrintedAndAnUnpaidOneIsNot)
 
 } // namespace
 } // namespace pstat
+
+namespace pstat {
+namespace {
+
+class ChildForms : public StatementForm {};
+
+TEST_F(ChildForms, TheAdmissionRecordIsStackedAndItsRowRefreshesTheHeader)
+{
+    estado({row(5)});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionEdit"),
+                             {ResultLine::table("Ingreso", kIngresoCols.mid(0, 13),
+                                                {ingreso({{"ContratoNro", "C-30"}, {"Objeto", "NUEVO CONTRATO"}}).mid(0, 13)}),
+                              ResultLine::value("Operacion=1")});
+    ASSERT_TRUE(run(form, QStringLiteral("acContratoIng")));
+    const auto* opened = request(QStringLiteral("TfrmPatientAdmissionEdit"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->params, (QStringList{"Operacion=1", "IngresoId=55"}));
+    EXPECT_EQ(opened->kind, fd::TestShell::Request::Opened);
+    EXPECT_TRUE(opened->sameForm);
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbContrato"))->text(), QStringLiteral("C-30 - NUEVO CONTRATO"));
+    EXPECT_EQ(form->Results().strings(0), QStringLiteral("Ingreso"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getEstadoCuentaIng")).size(), 1);
+}
+
+TEST_F(ChildForms, TheInvoiceCellOpensItsInvoiceAndAnEmptyOneNothing)
+{
+    estado({row(1, 0, "", {{"TipoDocId", "FV"}, {"Documento", 123}}), row(5)});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    dblClickCell(grid, 1, QStringLiteral("tvDetalleFactura"));
+    EXPECT_EQ(request(QStringLiteral("TfrmHealthInvoicesFact")), nullptr);
+    dblClickCell(grid, 0, QStringLiteral("tvDetalleFactura"));
+    const auto* opened = request(QStringLiteral("TfrmHealthInvoicesFact"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->params, (QStringList{"TipoDocId=FV", "Documento=123"}));
+    EXPECT_TRUE(opened->sameForm);
+    EXPECT_FALSE(opened->hasFinish);
+}
+
+TEST_F(ChildForms, TheSettlementGoesForTheProcedureWithTheActsStateAndItsRowsComeBack)
+{
+    estado({row(1, 0, "Q", {{"Estado", "CE"}}), row(2, 1), row(3, 1)});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    auto* procs = fd::find<GridView>(form, QStringLiteral("tvDetalleQx"));
+    focusCell(procs, 1);
+    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesLqQx"),
+                             {ResultLine::table("Ingreso", kIngresoCols, {ingreso({{"ValorTOT", 5}})}),
+                              ResultLine::table("Registro", kDetalleCols, {row(3, 1, "", {{"ValorTOT", 4400}})}),
+                              ResultLine::table("Registros", kDetalleCols, {row(1, 0, "Q", {{"ValorTOT", 8800}, {"Estado", "CE"}})}),
+                              ResultLine::value("Operacion=1")});
+    ASSERT_TRUE(run(form, QStringLiteral("acLiquidarQx")));
+    EXPECT_EQ(params(QStringLiteral("TfrmHealthInvoicesLqQx")), (QStringList{"IngresoId=55", "RegistroId=3", "Estado=CE"}));
+    TClientDataSet* procedures = table(form, "tbDetalleQx");
+    EXPECT_EQ(procedures->FieldByName(QStringLiteral("RegistroId"))->AsInteger(), 3);
+    EXPECT_EQ(procedures->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(4400));
+    EXPECT_EQ(table(form, "tbDetalle")->FieldByName(QStringLiteral("ValorTOT"))->AsCurrency(), Currency::fromInt(8800));
+    EXPECT_EQ(form->Results().strings(1), QStringLiteral("Operacion=1"));
+
+    // A new procedure goes under the focused act.
+    onModal(QStringLiteral("TfrmPatientStatementProd"), [](TfrmBase& editor) { editor.Close(mrCancel); });
+    reply(QStringLiteral("THospital.getItemEstadoCuenta"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {row(3, 1)})
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()}));
+    table(form, "tbDetalle")->Edit();
+    table(form, "tbDetalle")->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
+    table(form, "tbDetalle")->Post();
+    ASSERT_TRUE(run(form, QStringLiteral("acNuevoQx")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientStatementProd")),
+              (QStringList{"IngresoId=55", "RegistroId=3", "Operacion=0", "PadreId=1", "Detalle"}));
+}
+
+} // namespace
+} // namespace pstat
