@@ -51,6 +51,7 @@ bool refuses(const CodeRefusal& r, TClientDataSet& reply)
         return r.kind == CodeRefusal::FieldNotIn ? !in : in;
     }
     case CodeRefusal::TextIn:
+    case CodeRefusal::NotWholeNumber:
         return false; // tried before the call
     }
     return false;
@@ -76,9 +77,16 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
     clearFirst(check, env, editor);
     if (!check.mustContain.isEmpty() && !text.contains(check.mustContain))
         return check.mustContainMessage;
-    for (const CodeRefusal& r : check.refusals)
+    for (const CodeRefusal& r : check.refusals) {
         if (r.kind == CodeRefusal::TextIn && r.values.contains(text.trimmed(), Qt::CaseInsensitive))
             return r.message;
+        if (r.kind == CodeRefusal::NotWholeNumber) {
+            bool ok = false;
+            text.trimmed().toLongLong(&ok);
+            if (!ok)
+                return r.message;
+        }
+    }
 
     if (!env.conn)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));

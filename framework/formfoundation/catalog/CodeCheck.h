@@ -51,6 +51,7 @@ struct CodeRefusal {
         FieldNotIn,   // the reply's `field` holds none of `values` (an empty value counts as not in)
         FieldIn,      // the reply's `field` holds one of `values`
         TextIn,       // the typed text is one of `values` (case ignored): refused before any call
+        NotWholeNumber, // the typed text is not a whole number (an id typed by hand): refused before any call
     };
     Kind kind = NoRow;
     QString field{};

@@ -54,4 +54,30 @@ TEST(DemoFixtures, TheModuleOpensFromTheRibbonAndListsItsOptions)
     }
 }
 
+// The sites option lists the demo sites; the first one opens with its services.
+TEST(DemoFixtures, SitesOpenFromTheEntryFormWithTheirServices)
+{
+    moduletest::DemoProgram demo({QStringLiteral("HealthSettings.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* item = main->ribbon()->findItem(401);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << messages.texts().join('\n').toStdString();
+    auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
+    ASSERT_NE(bar->findItem(12), nullptr);
+    EXPECT_EQ(bar->findItem(12)->Caption(), QStringLiteral("Sedes"));
+    fd::click(bar->findItem(12));
+    fd::processEvents();
+    auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
+    auto* list = dynamic_cast<CatalogListForm*>(pages->currentWidget());
+    ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Tabla Sedes"));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 } // namespace
