@@ -275,6 +275,25 @@ QStringList DynamicFieldsBuilder::comboItems(const QString& AValores)
     return pieces;
 }
 
+QString DynamicFieldsBuilder::writeFont(const QFont& AFont, const QColor& AColor)
+{
+    QString style;
+    if (AFont.bold())
+        style += QStringLiteral("fsBold \r");
+    if (AFont.italic())
+        style += QStringLiteral("fsItalic \r");
+    if (AFont.underline())
+        style += QStringLiteral("fsUnderline \r");
+    if (AFont.strikeOut())
+        style += QStringLiteral("fsStrikeOut ");
+    while (style.endsWith(QLatin1Char(' ')))
+        style.chop(1);
+    const qlonglong bgr = qlonglong(AColor.red()) | (qlonglong(AColor.green()) << 8) | (qlonglong(AColor.blue()) << 16);
+    const QString eol = QStringLiteral("\r\n");
+    return AFont.family() + eol + QString::number(AFont.pointSize()) + eol + QString::number(bgr) + eol + QStringLiteral("0") + eol +
+           style + eol;
+}
+
 bool DynamicFieldsBuilder::readFont(const QString& AFuente, QFont& AFont, QColor& AColor)
 {
     if (AFuente.isEmpty())

@@ -65,6 +65,11 @@ public:
     // "fsUnderline", "fsStrikeOut"), one per line or comma. False, with AFont and AColor
     // untouched, when the text is empty or its size or colour is not a number.
     static bool readFont(const QString& AFuente, QFont& AFont, QColor& AColor);
+    // The Fuente text the designer writes for a label: five lines ended by CR LF: the
+    // family, the size in points, the colour as its BGR integer, the orientation (0) and
+    // the styles ("fsBold ", "fsItalic ", "fsUnderline " each followed by CR, then
+    // "fsStrikeOut "; trailing spaces removed; empty without a style).
+    static QString writeFont(const QFont& AFont, const QColor& AColor);
 
 private:
     struct Required {

@@ -28,7 +28,7 @@ const CatalogListSpec kCSed{
                {.caption = "Nombre :", .value = [](CatalogListForm& f) { return f.str("tbSede", "NombreSede"); }}},
 };
 
-CodeCheck proyectoCheck()
+CodeCheck cxsProyectoCheck()
 {
     CodeCheck c;
     c.objectName = QStringLiteral("dbCodigoProy");
@@ -40,7 +40,7 @@ CodeCheck proyectoCheck()
     return c;
 }
 
-CodeCheck cuentaCheck(const char* object, const char* idField, const char* nameField)
+CodeCheck cxsCuentaCheck(const char* object, const char* idField, const char* nameField)
 {
     CodeCheck c;
     c.objectName = QString::fromUtf8(object);
@@ -72,8 +72,8 @@ const CatalogEditorSpec kECxS{
                  {.objectName = "dbCuentaIdIng", .message = "No se ha especificado el Código de la Cuenta de Ingreso"},
                  {.objectName = "dbCuentaIdSvr", .message = "No se ha especificado el Código de la Cuenta de Orden"}},
     // Checked on leaving each box too, so an unknown code never reaches the save.
-    .checks = {proyectoCheck(), cuentaCheck("dbCuentaIdIng", "CuentaIdIng", "CtaIngreso"),
-               cuentaCheck("dbCuentaIdSvr", "CuentaIdSvr", "CtaServicio")},
+    .checks = {cxsProyectoCheck(), cxsCuentaCheck("dbCuentaIdIng", "CuentaIdIng", "CtaIngreso"),
+               cxsCuentaCheck("dbCuentaIdSvr", "CuentaIdSvr", "CtaServicio")},
     // The chosen code is written into the box, whose check then runs.
     .picks = {{.objectName = "dbCodigoProy", .library = "COSTCENTRES.BPL", .cls = "TfrmCostCentresView"},
               {.objectName = "dbCuentaIdIng", .library = "CHARTOFACCOUNTS.BPL", .cls = "TfrmChartOfAccountsView"},

@@ -32,7 +32,7 @@ const CatalogListSpec kUbic{
     .dataModule = makeHealthSettingsData,
 };
 
-CodeCheck proyectoCheck()
+CodeCheck ubicProyectoCheck()
 {
     CodeCheck c;
     c.objectName = QStringLiteral("dbCodigoProy");
@@ -69,7 +69,7 @@ const CatalogEditorSpec kUbcE{
                  {.objectName = "dbTipoSerId", .message = "No se ha especificado el tipo de Servicio"},
                  {.objectName = "dbNombreUbc", .message = "No se ha especificado un Nombre para Ubicación"},
                  {.objectName = "dbSedeId", .message = "No se ha especificado una sede para el registro de la Ubicación"}},
-    .checks = {proyectoCheck()},
+    .checks = {ubicProyectoCheck()},
     .picks = {{.objectName = "dbCodigoProy", .library = "COSTCENTRES.BPL", .cls = "TfrmCostCentresView"}},
     .saveMethod = "ActualizarUbicacion",
     .resultName = "Ubicacion",
