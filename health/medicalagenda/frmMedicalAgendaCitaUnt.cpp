@@ -168,7 +168,6 @@ void TfrmMedicalAgendaCita::buildComponents()
     det->addWidget(tvDetalle, 1);
     layout->addWidget(pcDetalle, 1);
     FormHelpers::addDialogButtons(this, layout, btAceptar, btCancelar);
-    btAceptar->disconnect();
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
 
     acNuevo->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });

@@ -7,6 +7,7 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QPushButton>
 
@@ -421,6 +422,65 @@ TEST_F(BookingTest, AcceptanceRequiresPatientAndChannelThenSavesAndReturnsTheSer
     EXPECT_EQ(saved.value("EdadMin").toString(), QStringLiteral("24A 0M"));   // the whole record travels
     EXPECT_EQ(results(QStringLiteral("TfrmMedicalAgendaCita")), (QStringList{"Cita", "Operacion=1"}));
     EXPECT_EQ(ReadFromRegister(QStringLiteral("CanalCita"), QStringLiteral("Item")), QStringLiteral("3"));
+}
+
+TEST_F(BookingTest, OtherProceduresOpenTheLineFormWithTheCurrentItemAndTakeItsLineBack)
+{
+    TfrmBase* f = openCita({"CitaId=10", "Operacion=1"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(at<PageControl>(f, "pcDetalle")->ActivePage(), at<TabSheet>(f, "tsDetalle"));
+    EXPECT_TRUE(enabled(f, "acNuevo"));
+    EXPECT_FALSE(enabled(f, "acEditar"));   // no line yet
+    const QStringList lineCols{"ItemId:I", "CodigoProd:S20", "NombreProd:S120", "Descripcion", "Cantidad:C"};
+    picklists::scriptResults(QStringLiteral("TfrmMedicalAgendaProc"),
+                             {picklists::ResultLine::table(QStringLiteral("Producto"), lineCols,
+                                                           {{3, "903841", "GLUCOSA EN SUERO", "", 1}}),
+                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last(),
+              (QStringList{"Operacion=0", "CitaId=10", "ItemId=0"}));
+    TClientDataSet* det = dataset(f, "tbDetalle");
+    ASSERT_EQ(det->RecordCount(), 1);
+    EXPECT_EQ(det->FieldByName("CodigoProd")->AsString(), QStringLiteral("903841"));
+    ASSERT_TRUE(run(f, "acNuevo"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last(),
+              (QStringList{"Operacion=0", "CitaId=10", "ItemId=3"}));
+    EXPECT_EQ(det->RecordCount(), 2);
+    picklists::scriptResults(QStringLiteral("TfrmMedicalAgendaProc"),
+                             {picklists::ResultLine::table(QStringLiteral("Producto"), lineCols, {{3, "903841", "", "", 1}}),
+                              picklists::ResultLine::value(QStringLiteral("Operacion=2"))});
+    ASSERT_TRUE(run(f, "acEliminar"));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last().first(), QStringLiteral("Operacion=2"));
+    EXPECT_EQ(det->RecordCount(), 1);
+}
+
+TEST_F(BookingTest, ASuggestedActivityDoubleClickedBecomesTheProgrammeAndPastAppointmentsShowTheirAdmission)
+{
+    reply("THospital.getDerechosPyP",
+          Reply().member("result", rowsJson(kDerechoCols, {{{"ProgPyPId", 41}, {"CodigoPyP", "ADU"}, {"NombrePyP", "ADULTO SANO"},
+                                                            {"CodigoProd", "890201"}}})));
+    reply("THospital.getCitaAgenda", citaAgenda({reservado()}));
+    // The board that opens the form made the style.
+    ASSERT_TRUE(dm->AddAppStyle(QStringLiteral("AgendaCE"), QColor(0, 128, 255), Qt::white));
+    TfrmBase* f = openCita();
+    ASSERT_TRUE(f);
+    GridView* pyp = at<GridView>(f, "tvPyp");
+    focusCell(pyp, 0);
+    ASSERT_TRUE(pyp->OnDblClick);
+    pyp->OnDblClick();
+    EXPECT_EQ(field(f, "ProgPyPId"), QStringLiteral("41"));
+    EXPECT_EQ(field(f, "CodigoPyP"), QStringLiteral("ADU"));
+    EXPECT_EQ(field(f, "NombrePyP"), QStringLiteral("ADULTO SANO"));
+
+    // An admitted appointment's hour in the board's admitted style.
+    GridView* hist = at<GridView>(f, "tvVigente");
+    TClientDataSet* vigente = dataset(f, "tbVigente");
+    ASSERT_TRUE(vigente->Locate("CitaId", 1));
+    const GridRecord admitted(hist, vigente->RecNo() - 1);
+    EXPECT_EQ(hist->OnGetContentStyle(admitted, hist->columnByField("FechaIni")), dm->getStyle("AgendaCE"));
+    EXPECT_EQ(hist->OnGetContentStyle(admitted, hist->columnByField("NombreUsr")), nullptr);
+    ASSERT_TRUE(vigente->Locate("CitaId", 2));
+    EXPECT_EQ(hist->OnGetContentStyle(GridRecord(hist, vigente->RecNo() - 1), hist->columnByField("FechaIni")), nullptr);
 }
 
 TEST_F(BookingTest, TheBoardAppliesTheBookedAppointmentToItsSlotByKey)
