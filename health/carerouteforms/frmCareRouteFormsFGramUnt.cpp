@@ -91,6 +91,7 @@ TfrmCareRouteFormsFGram::TfrmCareRouteFormsFGram(QObject* AOwner) : MapEditorFor
     canvas->setObjectName(QStringLiteral("FamilioGrama"));
     canvas->ConnectorsSelectable = true;
     canvas->GridStep = 8;
+    canvas->setRulers(true);
     acMasculino = addMapAction(QStringLiteral("acMasculino"), QStringLiteral("Masculino"), [this] { insertPerson(true); },
                                {}, false);
     acFemenino = addMapAction(QStringLiteral("acFemenino"), QStringLiteral("Femenino"), [this] { insertPerson(false); },

@@ -37,6 +37,8 @@ public:
     bool ConnectorsSelectable = false;
     // A visible grid of this step behind the drawing (0: none).
     int GridStep = 0;
+    // Rulers in centimetres along the top and left edges.
+    void setRulers(bool on);
     // Editing on: selection, drags, insertions and deletion.
     bool editing() const { return m_editing; }
     void setEditing(bool on);
@@ -64,8 +66,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void placeRulers();
+    QWidget* m_top = nullptr;
+    QWidget* m_left = nullptr;
     void drawSelection();
     int m_shape = 0;
     int m_connector = 0;

@@ -355,5 +355,61 @@ TEST_F(AdultRecord, ModifyChecksTheAuthorAndTheEditTimeAndViewIsReadOnly)
     EXPECT_EQ(int(calls("THospital.getNovedadDataAdultez").size()), loads + 2);
 }
 
+TEST_F(AdultRecord, CodesAreLookedUpAsTheyAreLeftAndTheCityBringsItsNeighbourhoods)
+{
+    reply("TConsole.getOcupacionXCodigo",
+          Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {}));
+    reply("TContable.getCiudad", Reply().table("result", {"CiudadId:S10", "NombreCiudad"}, {}));
+    TfrmBase* form = open(kAdlt, {"IngresoId=10"});
+    struct Case {
+        const char* control;
+        const char* code;
+        const char* method;
+        QByteArray found;      // empty: none found
+        const char* refusal;   // "" = accepted
+        const char* label;
+        const char* labelText;
+    } cases[] = {
+        {"Ocupacion", "9999", "TConsole.getOcupacionXCodigo", {}, "La Ocupación especificada no es válida", "NombreOcupacion", ""},
+        {"Ocupacion", "2221", "TConsole.getOcupacionXCodigo",
+         Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"2221", "ENFERMERA"}}), "", "NombreOcupacion", "ENFERMERA"},
+        {"Ciudad", "99999", "TContable.getCiudad", {}, "La ciudad especificada no es una ciudad válida", "lbNombreCiudad", "CALI"},
+        {"Ciudad", "05001", "TContable.getCiudad",
+         Reply().table("result", {"CiudadId:S10", "NombreCiudad"}, {{"05001", "MEDELLIN"}}), "", "lbNombreCiudad", "MEDELLIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.code);
+        reply(QString::fromLatin1(c.method),
+              c.found.isEmpty() ? Reply().table("result", {"Codigo:S10"}, {}).json() : c.found);
+        const int barrios = int(calls("THospital.getBarriosXCiudad").size());
+        EXPECT_EQ(typeAndLeave(form, QString::fromLatin1(c.control), QString::fromLatin1(c.code)), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(at<Label>(form, QString::fromLatin1(c.label))->text(), QString::fromUtf8(c.labelText));
+        // Whether found or not, a city's code reloads its neighbourhoods.
+        if (QLatin1String(c.control) == QLatin1String("Ciudad")) {
+            EXPECT_EQ(int(calls("THospital.getBarriosXCiudad").size()), barrios + 1);
+            EXPECT_EQ(lastParams("THospital.getBarriosXCiudad"), QStringList{QStringLiteral("CiudadId=") + c.code});
+        }
+    }
+    EXPECT_EQ(items(form, "Barrio"), (QStringList{"EL PEÑON", "SAN FERNANDO"}));
+
+    // The companion's "which" only for "Otro", emptied when another is chosen.
+    EXPECT_FALSE(at<QWidget>(form, "CualAcompanante")->isEnabled());
+    DataEditor::of(at(form, "Acompanante"))->setEditValue(QStringLiteral("OT"));
+    EXPECT_TRUE(at<QWidget>(form, "CualAcompanante")->isEnabled());
+    EXPECT_EQ(typeInto(form, "CualAcompanante", QStringLiteral("VECINA")), QString());
+    DataEditor::of(at(form, "Acompanante"))->setEditValue(QStringLiteral("MA"));
+    EXPECT_FALSE(at<QWidget>(form, "CualAcompanante")->isEnabled());
+    EXPECT_EQ(at<TextEdit>(form, "CualAcompanante")->Text(), QString());
+
+    // The examination's "SI" and "NO" are one answer.
+    TClientDataSet* fisico = dataset(form, "tbFisico");
+    auto* grid = at<GridView>(form, "ExamenFisico");
+    fisico->First();
+    EXPECT_EQ(text(fisico, "Indicador"), QStringLiteral("SI"));
+    ASSERT_TRUE(grid->toggleCheck(0, grid->columnByName(QStringLiteral("tvFisicoNO"))));
+    fisico->First();
+    EXPECT_EQ(text(fisico, "Indicador"), QStringLiteral("NO"));
+}
+
 } // namespace
 } // namespace careroute

@@ -233,6 +233,8 @@ TEST_F(MapEditors, AStoredTextThatDoesNotReadIsKeptAndHandedBackUntilANewMapStar
 TEST_F(MapEditors, GenogramPeopleAndLinesTakeTheirPropertiesAndTravelWhole)
 {
     TfrmBase* gram = open(kFGram);
+    EXPECT_TRUE(at<QWidget>(gram, "rulerTop")->isVisibleTo(gram));
+    EXPECT_TRUE(at<QWidget>(gram, "rulerLeft")->isVisibleTo(gram));
     EXPECT_TRUE(run(gram, QStringLiteral("acFemenino")));   // created enabled
     clickAt(gram, QPointF(100, 100));
     ASSERT_EQ(map(gram).Shapes.size(), 1u);
