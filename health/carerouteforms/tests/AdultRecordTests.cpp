@@ -301,8 +301,11 @@ TEST_F(AdultRecord, ModifyChecksTheAuthorAndTheEditTimeAndViewIsReadOnly)
         {"RUN=S,MED=S", 15, 30, QVariant(), dateTime(2024, 3, 1, 10, 30, 1),
          "No se permite modificar Consulta Adultez después de 30 min(s) de registrada"},
         {"RUN=S,MED=S", 15, 0, QVariant(), dateTime(2024, 3, 9, 10, 0), ""},
-        // A modification time counts from itself.
+        // A modification time counts from itself; a zero one falls back to the time of care.
         {"RUN=S,MED=S", 15, 30, dateTime(2024, 3, 1, 10, 20), dateTime(2024, 3, 1, 10, 45), ""},
+        {"RUN=S,MED=S", 15, 30, dateTime(1899, 12, 30), dateTime(2024, 3, 1, 10, 30, 1),
+         "No se permite modificar Consulta Adultez después de 30 min(s) de registrada"},
+        {"RUN=S,MED=S", 15, 30, dateTime(1899, 12, 30), dateTime(2024, 3, 1, 10, 29), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rights) + " " + s(c.server.toString()));
