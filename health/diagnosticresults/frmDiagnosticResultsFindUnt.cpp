@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
+#include "health/diagnosticresults/DiagnosticChecks.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -31,18 +32,6 @@ QString fecha(const DateEdit* AEdit)
 {
     const QDateTime d = AEdit->Date();
     return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
-
-CodeCheck sedeCheck()
-{
-    return CodeCheck{.objectName = QStringLiteral("dbSedeId"),
-                     .method = QStringLiteral("getSedeXCodigo"),
-                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoSede")}},
-                     .refusals = {{.kind = CodeRefusal::NoRow,
-                                   .message = QStringLiteral("El código de sede especificado no fue encontrado")}},
-                     .tagField = QStringLiteral("SedeId"),
-                     .labelObject = QStringLiteral("lbSedeId"),
-                     .labelField = QStringLiteral("NombreSede")};
 }
 
 CodeCheck medicoCheck()
@@ -161,7 +150,7 @@ void TfrmDiagnosticResultsFind::doCreateForm(StringList&)
     env.conn = dmLocal->svrCont;
     env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
     env.form = this;
-    for (auto [box, check] : {std::pair{dbSedeId, sedeCheck()}, std::pair{edMedicoId, medicoCheck()}}) {
+    for (auto [box, check] : {std::pair{dbSedeId, DiagnosticChecks::sede(QStringLiteral("dbSedeId"), QStringLiteral("lbSedeId"))}, std::pair{edMedicoId, medicoCheck()}}) {
         LookupComboBox* b = box;
         bindCodeCheck(*b, check, env);
         const auto validate = b->OnValidate;

@@ -57,8 +57,7 @@ inline QByteArray equipos()
 }
 
 // The forms of other modules and later work the worklist opens, as doubles.
-inline const QStringList kDobles{"TfrmClinicalRecordFormsLab",
-                                 "TfrmDiagnosticResultsHTra"};
+inline const QStringList kDobles{"TfrmClinicalRecordFormsLab"};
 
 class DiagnosticFixture : public moduletest::ModuleFixture {
 protected:
