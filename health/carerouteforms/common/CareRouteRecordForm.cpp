@@ -165,6 +165,7 @@ void CareRouteRecordForm::buildGrids(QWidget* AHost, QWidget* ALabHost)
     tvFisico = new GridView(AHost, QStringLiteral("ExamenFisico"));
     tvFisico->setDataSource(dsFisico);
     tvFisico->CellHeightExtra += 10;
+    tvFisico->setMinimumHeight(260);
     GridColumn* zona = tvFisico->addColumn(QStringLiteral("tvFisicoNombre"), QStringLiteral("Nombre"), QStringLiteral("Zona"), 220);
     zona->Options.Editing = false;
     const struct {
@@ -189,6 +190,7 @@ void CareRouteRecordForm::buildGrids(QWidget* AHost, QWidget* ALabHost)
 
     tvDetalle = new GridView(ALabHost, QStringLiteral("gvDetalle"));
     tvDetalle->setDataSource(dsLaboratorio);
+    tvDetalle->setMinimumHeight(320);
     FLab = new LabResultsGrid(tvDetalle, LabResultsGrid::ListKey::ExamAndVariable);
     FLab->createColumns();
     if (auto* form = qobject_cast<QFormLayout*>(ALabHost->layout()))
