@@ -539,8 +539,8 @@ void TfrmPatientStatementCnta::mostrarActo(int AProcedimiento)
         return;
     lbActoQx->setText(fieldText(rows, QStringLiteral("CodigoProd")) + QStringLiteral(" - ") + fieldText(rows, QStringLiteral("NombreProd")));
     lbDescripcionQx->setText(fieldText(rows, QStringLiteral("Descripcion")));
-    const int act_id = fieldInt(rows, QStringLiteral("RegistroId"));
-    procs->SetRange({act_id}, {act_id});
+    const int actoId = fieldInt(rows, QStringLiteral("RegistroId"));
+    procs->SetRange({actoId}, {actoId});
     procs->First();
     if (AProcedimiento > 0)
         procs->Locate(QStringLiteral("RegistroId"), AProcedimiento);
@@ -652,9 +652,14 @@ void TfrmPatientStatementCnta::ProcedimientoEditFinish(StringList& AResults)
 void TfrmPatientStatementCnta::ActualizarRegistros(StringList& AResults)
 {
     TClientDataSet* registros = getClientDataSet(AResults, QStringLiteral("Registros"));
-    if (!registros || !registros->Active())
-        return;
     TClientDataSet* rows = dmLocal->tbDetalle;
+    if (!registros || !registros->Active()) {
+        // The edited row may have come or gone: the act shown follows the focused row.
+        mostrarActo(dmLocal->tbDetalleQx->Active() && !dmLocal->tbDetalleQx->IsEmpty()
+                        ? fieldInt(dmLocal->tbDetalleQx, QStringLiteral("RegistroId"))
+                        : 0);
+        return;
+    }
     TClientDataSet* procs = dmLocal->tbDetalleQx;
     const int procedimiento = procs->Active() && !procs->IsEmpty() ? fieldInt(procs, QStringLiteral("RegistroId")) : 0;
     rows->AfterScroll = nullptr;

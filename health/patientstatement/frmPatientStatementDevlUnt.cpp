@@ -86,9 +86,14 @@ void TfrmPatientStatementDevl::doCreateForm(StringList& AParams)
     pnBodega->hide();
     edBodegaId->setImages(dm->ilImages);
     setGridParams(tvDetalle);
-    // Only the quantity to move is typed, in place: typing goes to the cell.
-    tvDetalle->columnByField(QStringLiteral("CantidadDev"))->Options.Editing = true;
-    tvDetalle->OnKeyPress = nullptr;
+    // Only the quantity to move is typed, in place: the focused cell always stands in
+    // its column, so typing goes into the cell instead of opening the filter row.
+    for (int i = 0; i < tvDetalle->ColumnCount(); ++i) {
+        GridColumn* c = tvDetalle->Columns(i);
+        const bool entry = c->FieldName() == QLatin1String("CantidadDev");
+        c->Options.Editing = entry;
+        c->Options.Focusing = entry;
+    }
     const auto number = [&](const char* name) {
         bool ok = false;
         const int v = AParams.values(QString::fromLatin1(name)).trimmed().toInt(&ok);

@@ -221,3 +221,25 @@ TEST_F(StatementPrint, WithoutTheDesignRightTheDesignerStaysClosed)
 
 } // namespace
 } // namespace pstat
+
+namespace pstat {
+namespace {
+
+TEST_F(Pharmacy, TypingGoesIntoTheQuantityCellNotTheFilterRow)
+{
+    TfrmBase* form = openMovement("D");
+    ASSERT_NE(form, nullptr);
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
+    fd::show(form);
+    focusCell(grid, 0, QStringLiteral("tvDetalleCodigoProd"));
+    EXPECT_EQ(grid->focusedColumn(), grid->columnByField(QStringLiteral("CantidadDev")));
+    fd::focus(grid);
+    fd::typeText(grid, QStringLiteral("2"));
+    EXPECT_FALSE(grid->isFilterRowVisible());
+    ASSERT_NE(grid->activeEditor(), nullptr);
+    grid->postEditor();
+    EXPECT_EQ(table(form, "tbDetalle")->FieldByName(QStringLiteral("CantidadDev"))->AsFloat(), 2.0);
+}
+
+} // namespace
+} // namespace pstat
