@@ -80,12 +80,14 @@ CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATex
     return c;
 }
 
-TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData& ADm, const QString& ALabelObject)
+TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData& ADm, const QString& ALabelObject,
+                             const QString& ANotFound)
 {
     auto* find = new TFindHosp(&AForm, ADm.svrFind);
     find->setProperty("deleteBeforeControls", true);
     find->BuscarEntidad(&ACombo);
     InsurerCheckTexts texts;
+    texts.notFound = ANotFound;
     texts.inactive.clear();
     CodeCheck check = insurerCheck(ACombo.objectName(), texts);
     check.labelObject = ALabelObject;
@@ -103,6 +105,20 @@ TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData&
     };
     find->setActive(true);
     return find;
+}
+
+void bindSearchCheck(QWidget& AForm, DataEditor& ABox, ModuleData& ADm, CodeCheck ACheck)
+{
+    // The Tag goes with the box's code: cleared before each check and when emptied.
+    if (ACheck.preClear.isEmpty())
+        ACheck.preClear = {QStringLiteral("Tag")};
+    ACheck.clearWhenEmpty = true;
+    CodeCheckEnv env;
+    env.conn = ADm.svrCont;
+    QPointer<ModuleData> dm(&ADm);
+    env.dataset = [dm](const QString&) { return dm ? dm->dataset(QStringLiteral("tbTrabajo")) : nullptr; };
+    env.form = &AForm;
+    bindCodeCheck(ABox, std::move(ACheck), std::move(env));
 }
 
 CodeCheck contractCheck(const QString& AObjectName, const QString& AInsurerObject, const QString& ANotFound,

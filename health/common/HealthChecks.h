@@ -81,7 +81,14 @@ CodeCheck insurerCheck(const QString& AObjectName, const InsurerCheckTexts& ATex
 // then takes the insurer's FondoId, and the form's label ALabelObject shows its name
 // (the reply goes into the module's "tbTrabajo"). Returns the look-up binder.
 TFindHosp* bindSearchInsurer(QWidget& AForm, LookupComboBox& ACombo, ModuleData& ADm,
-                             const QString& ALabelObject = QStringLiteral("lbNombreFdo"));
+                             const QString& ALabelObject = QStringLiteral("lbNombreFdo"),
+                             const QString& ANotFound = HealthTexts::AseguradoraNoEncontrada);
+
+// A code box of a search dialog checked as it is left: the check runs on the data
+// module's "client" connection with its reply in the module's "tbTrabajo", and the box's
+// Tag is cleared first (also when it is emptied), so a refused or emptied box searches
+// by nothing. The check names the Tag's field and the label it fills.
+void bindSearchCheck(QWidget& AForm, DataEditor& ABox, ModuleData& ADm, CodeCheck ACheck);
 
 // The contract combo: THospital.getContratoXNumero with "ContratoNro" = the text; no row
 // refused; the combo's Tag takes ContratoId. With AInsurerObject, the contract must then

@@ -51,8 +51,10 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
             if (!ATarget->Active())
                 ATarget->CreateDataSet();
             ATarget->EmptyDataSet();
-            ATarget->Append();
-            ATarget->Post();
+            if (!emptyLeavesNoRow) {
+                ATarget->Append();
+                ATarget->Post();
+            }
         }
         if (AReload)
             AReload();

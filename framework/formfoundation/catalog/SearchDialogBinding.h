@@ -32,6 +32,9 @@ public:
     // the list had and asks nothing; true empties them to one blank row and reloads,
     // for dialogs whose empty boxes mean "everything".
     bool emptyReloads = false;
+    // With emptyReloads: the criteria are emptied to no row at all (a list whose server
+    // reads a filter without a row as "everything").
+    bool emptyLeavesNoRow = false;
 
     // Runs each time just before the dialog shows (created or kept): set what it offers
     // from the list's state (a period, a site). An error it raises stops the search.

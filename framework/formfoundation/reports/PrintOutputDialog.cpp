@@ -76,6 +76,18 @@ Label* PrintOutputDialog::addHeader(const QString& ACaption, const QString& AObj
     return value;
 }
 
+void PrintOutputDialog::addRow(const QString& ACaption, QWidget* AControl)
+{
+    QWidget* sheet = FHeader->parentWidget();
+    auto* caption = new QLabel(ACaption, sheet);
+    AControl->setParent(sheet);
+    caption->setBuddy(AControl);
+    FHeader->addWidget(caption, FRows, 0);
+    FHeader->addWidget(AControl, FRows, 1);
+    FHeader->setRowStretch(FRows, 0);
+    FHeader->setRowStretch(++FRows, 1);
+}
+
 CheckBox* PrintOutputDialog::addFormatCheck(const QString& ACaption)
 {
     QWidget* sheet = FHeader->parentWidget();

@@ -21,6 +21,7 @@ class QGridLayout;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class QWidget;
 
 class PrintOutputDialog : public TfrmBase {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
     // A header row: its caption and the label (named AObjectName) showing the value.
     Label* addHeader(const QString& ACaption, const QString& AObjectName);
+    // A row of the form's own: its caption and the control beside it (a choice of order).
+    void addRow(const QString& ACaption, QWidget* AControl);
     // The "Formato :" row with its check box (named cbIndMatrix).
     CheckBox* addFormatCheck(const QString& ACaption);
     // "Modificar Diseño" stays enabled only with the option "DSG" on the program.
