@@ -19,8 +19,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
-#include <QLayout>
-#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner) { return new TfrmClinicalHistoryFormsCon2(AOwner); }
@@ -271,13 +270,6 @@ const SpecList<CareReportData> kSoatDataSets{{QStringLiteral("Ingreso"), QString
                                              {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
                                              {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
 
-// The content widget of a page the layout built (inside its scroll area).
-QVBoxLayout* pageContent(QWidget* page)
-{
-    auto* scroll = page->findChild<QScrollArea*>();
-    return scroll && scroll->widget() ? qobject_cast<QVBoxLayout*>(scroll->widget()->layout()) : nullptr;
-}
-
 } // namespace
 
 TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner) : CareEventForm(kConsulta, AOwner)
@@ -294,15 +286,15 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner) : Ca
     // The grids take the room of their pages.
     RevisionSistema = FindingsGrid::build(tsSistema, QStringLiteral("RevisionSistema"), dsSistema, QStringLiteral("Sistema"));
     RevisionSistema->setMinimumHeight(320);
-    if (QVBoxLayout* content = pageContent(tsSistema))
+    if (QVBoxLayout* content = RecordLayout::pageContent(tsSistema))
         content->insertWidget(0, RevisionSistema, 1);
     ExamenFisico = FindingsGrid::build(tsExamen, QStringLiteral("ExamenFisico"), dsFisico, QStringLiteral("Zona"));
     ExamenFisico->setMinimumHeight(260);
-    if (QVBoxLayout* content = pageContent(tsExamen))
+    if (QVBoxLayout* content = RecordLayout::pageContent(tsExamen))
         content->insertWidget(content->count() - 1, ExamenFisico, 1);
 
     // The separator under the external cause, shown with the violence groups.
-    if (QVBoxLayout* content = pageContent(findChild<TabSheet*>(QStringLiteral("tsBasicos")))) {
+    if (QVBoxLayout* content = RecordLayout::pageContent(findChild<TabSheet*>(QStringLiteral("tsBasicos")))) {
         auto* separador = new QLabel(content->parentWidget());
         separador->setObjectName(QStringLiteral("lbSeparador2"));
         separador->setFrameShape(QFrame::HLine);

@@ -294,3 +294,9 @@ void RecordLayout::applyDefaults(QWidget* form) const
         if (isData(r.kind))
             FormControls::setValue(FormControls::control(form, tableText(r.name)), r.initial ? QVariant(tableText(r.initial)) : QVariant());
 }
+
+QVBoxLayout* RecordLayout::pageContent(QWidget* page)
+{
+    auto* scroll = page ? page->findChild<QScrollArea*>() : nullptr;
+    return scroll && scroll->widget() ? qobject_cast<QVBoxLayout*>(scroll->widget()->layout()) : nullptr;
+}

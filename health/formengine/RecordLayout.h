@@ -41,6 +41,7 @@
 #include <vector>
 
 class PageControl;
+class QVBoxLayout;
 class QWidget;
 
 enum class LayoutKind : unsigned char {
@@ -105,6 +106,10 @@ public:
     // Gives every data control its starting value (empty when the table gives none):
     // a new record's values.
     void applyDefaults(QWidget* form) const;
+
+    // The column a built page stacks its groups in (inside its scroll area), for a form
+    // that adds its own widgets (grids, charts) to the page; nullptr for another widget.
+    static QVBoxLayout* pageContent(QWidget* page);
 
 private:
     int indexOf(const char* name) const;

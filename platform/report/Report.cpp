@@ -560,6 +560,7 @@ RecordingReportUi::Entry recorded(RecordingReportUi::Kind kind, Report& report, 
     for (const auto& slot : report.dataSets())
         if (slot)
             e.dataSets << slot->userName();
+    e.pictures = report.pictures();
     return e;
 }
 

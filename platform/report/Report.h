@@ -102,6 +102,7 @@ public:
     void setPicture(const QString& objectName, const QImage& image);
     // The picture set for an object (a null image when none).
     QImage picture(const QString& objectName) const;
+    const std::map<QString, QImage>& pictures() const { return m_pictures; }
     void clearPictures() { m_pictures.clear(); }
 
     // ---- functions
@@ -227,6 +228,8 @@ public:
         // The report's design by name and the datasets bound to it, by their names.
         QString design;
         QStringList dataSets;
+        // The pictures the form filled, by object name.
+        std::map<QString, QImage> pictures;
     };
     bool print(Report& report, const QString& printerName, bool showDialog) override;
     void preview(Report& report) override;

@@ -1,0 +1,6 @@
+#pragma once
+// The module's form factories, for its registrar.
+class QObject;
+class TfrmBase;
+
+TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner);

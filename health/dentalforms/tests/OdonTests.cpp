@@ -1,0 +1,444 @@
+// The dental consultation: its opening calls and the programme's defaults, the charts drawn
+// from the stored odontogram (pixel probes of the marks), the preventive procedures by age
+// and their whole-mouth lines, the COP counts, the save's checks and what it sends, the
+// print with both charts, and the author and edit-time rules.
+#include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
+
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+
+namespace dental {
+namespace {
+
+using namespace crf;
+
+const QString kOdon = QStringLiteral("TfrmDentalFormsOdon");
+
+const QStringList kDienteFields = {"Sano",     "Caries",      "CariesNC",   "CariesRec",   "Amalgama", "AmalgamaDes",
+                                   "Resina",   "Ionometro",   "Cemento",    "RestauraDes", "Fisura",   "Retraccion",
+                                   "Sellado",  "ExodonciaInd", "Exodoncia", "ProtFija",    "CoronaBuena", "Placa"};
+
+// Tooth rows: the tooth and its conditions ("Caries=5").
+QList<QVariantMap> dientes(const QList<std::pair<int, QVariantMap>>& rows)
+{
+    QList<QVariantMap> out;
+    for (const auto& [id, fields] : rows)
+        out << with({{"DienteId", id}}, fields);
+    return out;
+}
+
+QStringList dienteColumns()
+{
+    QStringList c{"DienteId:I"};
+    for (const QString& f : kDienteFields)
+        c << f + ":I";
+    return c;
+}
+
+const QStringList kLineaColumns = {"ItemId:I", "DatoTecn1:I", "DatoTecn2:I", "CodigoProd:S20", "ProductoId:I",
+                                   "NombreProd",  "Descripcion"};
+
+class Odontologia : public moduletest::FormDrivingFixture {
+protected:
+    Odontologia() : FormDrivingFixture(QStringLiteral("DENTALFORMS.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        picklists::reset();
+        picklists::installDouble(QStringLiteral("TfrmClinicalRecordViewerHPyP"));
+        sessionUser(15);
+        permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+        replyParams(ingreso(), {}, {});
+        programa(QVariantMap{{"Finalidad", ""}, {"CausaExt", ""}});
+        reply("THospital.getDiagnostico",
+              Reply().table("result", {"Codigo:S10", "NombreDiag"}, {{"K021", "CARIES DE LA DENTINA"}}));
+        reply("THospital.guardarNovedadOdontologia", novedadGuardada(81));
+    }
+    void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QList<QVariantMap>& odontograma,
+                     int tiempoEvl = 0, const QDateTime& fechaSys = dateTime(2024, 3, 1, 9, 0),
+                     const QList<QVariantList>& lineas = {})
+    {
+        Reply r;
+        r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPyPId:I"}, {with(ing, {{"ProgPyPId", 4}})}));
+        r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+        r.member("Odontograma", rowsJson(dienteColumns(), odontograma));
+        r.table("Tratamiento", {"TratamientoId:I"}, {});
+        r.table("TratamientoDet", kLineaColumns, lineas);
+        r.table("ProgramaPyP", {"ProgPyPId:I"}, {{4}});
+        r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Amalgama:S1"}, {{1, "CLINICA SAN RAFAEL", tiempoEvl, "N"}});
+        r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
+        r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"02", "PLANIFICACION"}});
+        reply("THospital.getParamsFormOdontologia", r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}}));
+    }
+    void programa(const QVariantMap& row, const QList<std::pair<QString, QString>>& historia = {})
+    {
+        Reply r = datosForm({});
+        r = Reply().member("result", rowsJson({"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
+                                              {row}));
+        QList<QVariantList> values;
+        for (const auto& [name, value] : historia)
+            values << QVariantList{name, value, 0.0};
+        reply("THospital.getProgramaPyPIngreso", r.table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values));
+    }
+    TfrmBase* openNew(const QStringList& more = {})
+    {
+        return open(kOdon, QStringList{"IngresoId=1520", "Operacion=0"} + more);
+    }
+    static QImage picture(QObject* form, const QString& name)
+    {
+        return at<QLabel>(form, name)->pixmap().toImage();
+    }
+    static QColor pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+    static bool checked(QObject* form, const char* name) { return at<QCheckBox>(form, QString::fromLatin1(name))->isChecked(); }
+    void click(QObject* form, const char* name) { at<QCheckBox>(form, QString::fromLatin1(name))->click(); }
+    QStringList lineas(QObject* form)
+    {
+        TClientDataSet* ds = dataset(form, "tbDetalleTrat");
+        QStringList out;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out << text(ds, "DatoTecn1") + "," + text(ds, "DatoTecn2") + "," + text(ds, "CodigoProd");
+        return out;
+    }
+    // Every exam group and both marks answered, the diagnosis given.
+    void completar(TfrmBase* form)
+    {
+        QTest::mouseClick(at<QLabel>(form, "ValoradoAntecedente"), Qt::LeftButton);
+        QTest::mouseClick(at<QLabel>(form, "ValoradoPreventiva"), Qt::LeftButton);
+        for (const char* n : {"NingunoBlandoExt", "NingunoOclusion", "NingunoDentales", "NingunoPeriodontal", "NingunoExamen",
+                              "NingunoHabito"})
+            at<CheckBox>(form, QString::fromLatin1(n))->setChecked(true);
+        EXPECT_EQ(typeInto(form, "MotivoConsulta", QStringLiteral("DOLOR MOLAR")), QString());
+        EXPECT_EQ(typeInto(form, "DiagnosticoPpal", QStringLiteral("K021")), QString());
+        EXPECT_EQ(choose(form, "TipoDiagnostico", QStringLiteral("1")), QString());
+    }
+    // getProductoXCodigo's reply for one code.
+    void producto_(const char* codigo, const QByteArray& json)
+    {
+        server.on(QStringLiteral("THospital.getProductoXCodigo"),
+                  StandInMatches{{QStringLiteral("CodigoProd"), QString::fromLatin1(codigo)}}, json);
+    }
+
+    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
+    ScopedClock scopedClock{clock};
+};
+
+TEST_F(Odontologia, ANewRecordReadsTheChartThenTheProgramme)
+{
+    programa({{"Finalidad", ""}, {"CausaExt", ""}}, {{"acompanante", "MADRE"}});
+    TfrmBase* odon = open(kOdon, {"IngresoId=1520", "Operacion=0", "NovedadIn=300", "ItemId=7"});
+    EXPECT_EQ(lastParams("THospital.getParamsFormOdontologia"), (QStringList{"IngresoId=1520", "NovedadId=0"}));
+    EXPECT_EQ(lastParams("THospital.getProgramaPyPIngreso"),
+              (QStringList{"IngresoId=1520", "Formulario=TfrmDentalFormsOdon", "NovedadId=300", "ItemId=7"}));
+    EXPECT_EQ(odon->Caption(), QStringLiteral("Consulta Odontología"));
+    EXPECT_EQ(DataEditor::of(at(odon, "CausaExtConsulta"))->editValue().toString(), QStringLiteral("15"));
+    EXPECT_EQ(DataEditor::of(at(odon, "FinalidadConsulta"))->editValue().toString(), QStringLiteral("10"));
+    EXPECT_EQ(at<TextEdit>(odon, "Acompanante")->text(), QStringLiteral("MADRE"));
+    EXPECT_TRUE(at<QLabel>(odon, "ValoradoAntecedente")->isVisibleTo(odon));
+    EXPECT_EQ(at<Label>(odon, "lbPaciente")->text(), QStringLiteral("ANA PEREZ (CC-52123456)  Femenino DE 33a 10m"));
+    odon->Close(mrCancel);
+    fd::processEvents();
+
+    // The programme's own codes and diagnosis.
+    programa({{"Finalidad", "02"}, {"CausaExt", "13"}, {"Diagnostico", "K021"}, {"NombreDiag", "CARIES DE LA DENTINA"},
+              {"TipoDiagId", "2"}});
+    odon = openNew();
+    EXPECT_EQ(DataEditor::of(at(odon, "CausaExtConsulta"))->editValue().toString(), QStringLiteral("13"));
+    EXPECT_EQ(DataEditor::of(at(odon, "FinalidadConsulta"))->editValue().toString(), QStringLiteral("02"));
+    EXPECT_EQ(DataEditor::of(at(odon, "DiagnosticoPpal"))->editValue().toString(), QStringLiteral("K021"));
+    EXPECT_EQ(at<Label>(odon, "NomDiagnosticoPpal")->text(), QStringLiteral("CARIES DE LA DENTINA"));
+    EXPECT_EQ(DataEditor::of(at(odon, "TipoDiagnostico"))->editValue().toString(), QStringLiteral("2"));
+}
+
+TEST_F(Odontologia, TheStoredChartIsDrawnMarkByMark)
+{
+    const QColor rojo(255, 0, 0), gris(0x57, 0x57, 0x57), amarillo(255, 255, 0);
+    replyParams(ingreso(), {},
+                dientes({{16, {{"Caries", 5}, {"Amalgama", 16}}},
+                         {26, {{"Caries", 5}, {"Amalgama", 16}, {"Fisura", 2}}},
+                         {36, {{"Retraccion", 34}}},
+                         {46, {{"Retraccion", 1}}},
+                         {14, {{"Placa", 30}}}}));
+    TfrmBase* odon = openNew();
+    const QImage base = picture(odon, "imDiente11");   // no row: the base picture
+    QImage d16 = picture(odon, "imDiente16");
+    ASSERT_EQ(d16.size(), QSize(34, 57));
+    EXPECT_EQ(pixel(d16, 16, 28), rojo);     // centre
+    EXPECT_EQ(pixel(d16, 5, 28), rojo);      // left
+    EXPECT_EQ(pixel(d16, 28, 28), gris);     // right, filled
+    EXPECT_EQ(pixel(d16, 31, 28), gris);     // its 1-pixel outline
+    EXPECT_EQ(pixel(d16, 32, 28), pixel(base, 32, 28));
+    EXPECT_EQ(pixel(d16, 16, 40), pixel(base, 16, 40));   // bottom untouched
+    // The fracture's 3-pixel pen carries over to the amalgam drawn after it.
+    QImage d26 = picture(odon, "imDiente26");
+    EXPECT_EQ(pixel(d26, 32, 28), gris);
+    EXPECT_EQ(pixel(d26, 28, 28), gris);
+    EXPECT_EQ(pixel(d26, 17, 17), rojo);     // the stroke across the top
+    // Retraction: bits 2 and 32 paint the cap above; the cap below stays.
+    QImage d36 = picture(odon, "imDiente36");
+    EXPECT_EQ(pixel(d36, 16, 6), amarillo);
+    EXPECT_EQ(pixel(d36, 16, 49), pixel(base, 16, 49));
+    EXPECT_EQ(picture(odon, "imDiente46"), base);   // bit 1 draws nothing
+    // O'Leary: the four sides red, the centre not.
+    QImage o14 = picture(odon, "imOleary14");
+    for (const QPoint p : {QPoint(16, 17), QPoint(5, 28), QPoint(16, 39), QPoint(28, 28)})
+        EXPECT_EQ(pixel(o14, p.x(), p.y()), rojo) << p.x() << "," << p.y();
+    EXPECT_EQ(pixel(o14, 16, 28), pixel(base, 16, 28));
+    // 52 teeth and 32 plaque pictures; none for a number that is no tooth.
+    EXPECT_EQ(odon->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^imDiente\\d\\d$"))).size(), 52);
+    EXPECT_EQ(odon->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^imOleary\\d\\d$"))).size(), 32);
+}
+
+TEST_F(Odontologia, ThePreventiveProceduresFollowTheAge)
+{
+    struct Case {
+        QDateTime nacimiento;   // admitted 1 March 2024
+        bool gel, barniz, detartraje, placa;
+    } cases[] = {
+        {dateTime(2023, 3, 1), false, true, false, false},   // 1
+        {dateTime(2020, 3, 1), false, true, false, true},    // 4
+        {dateTime(2012, 3, 1), true, true, true, true},      // 12
+        {dateTime(2007, 3, 1), true, false, true, true},     // 17
+        {dateTime(2005, 3, 1), false, false, true, true},    // 19
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(s(c.nacimiento.toString()));
+        replyParams(ingreso({{"FechaNac", c.nacimiento}}), {}, {});
+        TfrmBase* odon = openNew();
+        EXPECT_EQ(at<QWidget>(odon, "FluorPyp")->isEnabled(), c.gel);
+        EXPECT_EQ(at<QWidget>(odon, "BarnizPyP")->isEnabled(), c.barniz);
+        EXPECT_EQ(at<QWidget>(odon, "DetartrajePyp")->isEnabled(), c.detartraje);
+        EXPECT_EQ(at<QWidget>(odon, "ControlPlacaPyp")->isEnabled(), c.placa);
+        odon->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
+TEST_F(Odontologia, TheFluoridesAddTheirWholeMouthLineAndExcludeEachOther)
+{
+    replyParams(ingreso({{"FechaNac", dateTime(2012, 3, 1)}}), {}, {});
+    const Reply producto = Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {{51, "997106", "FLUOR"}});
+    producto_("C00015",
+          Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {{54, "C00015", "BARNIZ"}}));
+    producto_("997106", Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {}));
+    TfrmBase* odon = openNew();
+    click(odon, "BarnizPyP");
+    QStringList asked;
+    for (const StandInRequest& r : calls("THospital.getProductoXCodigo"))
+        asked << r.paramLines();
+    EXPECT_EQ(asked, (QStringList{"CodigoProd=997106", "CodigoProd=C00015"}));
+    EXPECT_EQ(lineas(odon), QStringList{"99,54,C00015"});
+    EXPECT_EQ(text(dataset(odon, "tbDetalleTrat"), "NombreProd"), QStringLiteral("BARNIZ"));
+
+    // The gel while the varnish is ticked: only the gel and its line.
+    producto_("997106", producto);
+    click(odon, "FluorPyp");
+    EXPECT_TRUE(checked(odon, "FluorPyp"));
+    EXPECT_FALSE(checked(odon, "BarnizPyP"));
+    EXPECT_EQ(lineas(odon), QStringList{"99,51,997106"});
+    click(odon, "FluorPyp");
+    EXPECT_TRUE(lineas(odon).isEmpty());
+
+    // The varnish when the catalogue has its code; an unknown procedure is refused.
+    click(odon, "BarnizPyP");
+    EXPECT_EQ(lineas(odon), QStringList{"99,54,997106"});
+    producto_("997301", Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {}));
+    click(odon, "DetartrajePyp");
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El código de Procedimiento 997301 NO se encuentra definido"));
+}
+
+TEST_F(Odontologia, TheCopCountsComeFromTheChart)
+{
+    struct Case {
+        QList<std::pair<int, QVariantMap>> rows;
+        QList<int> counts;   // sound, decayed, non-cavitated, filled, lost, fractured
+        const char* consolidado;
+    } cases[] = {
+        {{}, {0, 0, 0, 0, 0, 0}, "000000000000"},
+        {[] {
+             QList<std::pair<int, QVariantMap>> r;
+             for (int n : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 41, 42, 43})
+                 r.append({n, {{"Sano", 1}}});
+             r.append({36, {{"Caries", 1}}});
+             r.append({46, {{"Caries", 1}, {"Amalgama", 2}}});   // decayed only
+             r.append({37, {{"Resina", 4}}});
+             r.append({47, {{"Exodoncia", 1}}});
+             return r;
+         }(),
+         {20, 2, 0, 1, 1, 0},
+         "200002010123"},
+        {{{16, {{"CariesNC", 1}, {"Resina", 1}}}, {17, {{"Fisura", 2}, {"ProtFija", 1}}}}, {0, 0, 1, 0, 1, 1}, "000100000102"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.consolidado);
+        replyParams(ingreso(), {}, dientes(c.rows));
+        TfrmBase* odon = openNew();
+        QList<int> counts;
+        for (const char* n : {"DientesSanos", "DientesCariados", "DientesCariadosNC", "DientesObturados", "DientesPerdidos",
+                              "DientesFracturados"})
+            counts << int(at<CalcEdit>(odon, QString::fromLatin1(n))->Value());
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(at<TextEdit>(odon, "CoopsConsolidado")->text(), QString::fromLatin1(c.consolidado));
+        odon->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
+
+TEST_F(Odontologia, TheChecksAskForEveryValidationInOrder)
+{
+    TfrmBase* odon = openNew();
+    auto* pages = at<PageControl>(odon, "pcAtencion");
+    EXPECT_EQ(accept(odon), QStringLiteral("Favor indicar que se hizo la validación de los antecedentes"));
+    EXPECT_EQ(pages->ActivePage(), at(odon, "tsBasicos"));
+    // An antecedent instead of the mark needs its observations.
+    at<CheckBox>(odon, "Diabetes")->setChecked(true);
+    EXPECT_EQ(accept(odon), QStringLiteral("Debe especificar una observación de acuerdo al antecedente médico indicado"));
+    EXPECT_EQ(odon->focusWidget(), at(odon, "ObservacionesAntece"));
+    at<Memo>(odon, "ObservacionesAntece")->setText(QStringLiteral("CONTROLADA"));
+    EXPECT_EQ(accept(odon), QStringLiteral("Favor indicar que se hizo la validación de Tejidos blandos"));
+    EXPECT_EQ(pages->ActivePage(), at(odon, "tsExamen"));
+    // Each exam group asks in its turn; "Ninguno Hallazgo" answers it.
+    const std::pair<const char*, const char*> grupos[] = {
+        {"NingunoBlandoExt", "Favor indicar que se hizo la validación de ATM. Oclusión"},
+        {"NingunoOclusion", "Favor indicar que se hizo la validación en Tejidos Dentales"},
+        {"NingunoDentales", "Favor indicar que se hizo la validación del Examén Peridontal"},
+        {"NingunoPeriodontal", "Favor indicar que se hizo la validación del Examén"},
+        {"NingunoExamen", "Favor indicar que se hizo la validación de los hábitos Orales"},
+        {"NingunoHabito", "Favor indicar que se hizo la validación de la historia clinica Preventiva"},
+    };
+    for (const auto& [ninguno, siguiente] : grupos) {
+        at<CheckBox>(odon, QString::fromLatin1(ninguno))->setChecked(true);
+        EXPECT_EQ(accept(odon), QString::fromUtf8(siguiente)) << ninguno;
+    }
+    EXPECT_EQ(pages->ActivePage(), at(odon, "tsPreventiva"));
+    // A finding needs the exam's observations; "Otros hallazgos" also the other memo.
+    at<CheckBox>(odon, "Fumador")->setChecked(true);
+    EXPECT_EQ(accept(odon), QStringLiteral("Debe especificar una observación de acuerdo al hallazgo en hábitos Orales"));
+    at<Memo>(odon, "ObservacionesExamenEst")->setText(QStringLiteral("48. 10 AL DIA"));
+    at<CheckBox>(odon, "OtrosHabitos")->setChecked(true);
+    EXPECT_EQ(accept(odon), QStringLiteral("Debe especificar una observación de acuerdo al hallazgo en hábitos Orales"));
+    EXPECT_EQ(odon->focusWidget(), at(odon, "Otroshallazgos"));
+    at<Memo>(odon, "Otroshallazgos")->setText(QStringLiteral("BRUXISMO"));
+    EXPECT_EQ(accept(odon), QStringLiteral("Favor indicar que se hizo la validación de la historia clinica Preventiva"));
+    QTest::mouseClick(at<QLabel>(odon, "ValoradoPreventiva"), Qt::LeftButton);
+    EXPECT_EQ(accept(odon), QStringLiteral("No se ha especificado el motivo de la Consulta"));
+    EXPECT_EQ(typeInto(odon, "MotivoConsulta", QStringLiteral("DOLOR")), QString());
+    EXPECT_EQ(accept(odon), QStringLiteral("No se ha especificado el diagnóstico principal"));
+    EXPECT_EQ(typeInto(odon, "DiagnosticoPpal", QStringLiteral("K021")), QString());
+    EXPECT_EQ(accept(odon), QStringLiteral("No se ha especificado el Tipo de Diagnóstico"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadOdontologia").isEmpty());
+    EXPECT_EQ(choose(odon, "TipoDiagnostico", QStringLiteral("1")), QString());
+    EXPECT_EQ(accept(odon), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadOdontologia").size(), 1);
+}
+
+TEST_F(Odontologia, TheSaveSendsTheRecordTheChartAndTheLines)
+{
+    replyParams(ingreso(), {}, dientes({{16, {{"Caries", 3}}}, {55, {{"Sano", 1}}}}), 0, dateTime(2024, 3, 1, 9, 0),
+                {{1, 16, 2, "232102", 700, "OBTURACION", "OCLUSAL,VESTIBULAR"}});
+    TfrmBase* odon = open(kOdon, {"IngresoId=1520", "Operacion=0", "NovedadIn=300", "ItemId=7"});
+    completar(odon);
+    EXPECT_EQ(accept(odon), QString());
+    const StandInRequest r = calls("THospital.guardarNovedadOdontologia").last();
+    EXPECT_EQ(r.paramNames(), (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId",
+                                           "FechaIni", "DatosForm", "Odontograma", "DetalleTrat"}));
+    EXPECT_EQ(r.paramLines().mid(0, 6), (QStringList{"IngresoId=1520", "NovedadId=0", "NovedadIn=300", "ItemId=7",
+                                                     "Operacion=0", "FormId=70"}));
+    EXPECT_EQ(formdriver::tableRows(r.param(QStringLiteral("Odontograma"))).size(), 2);
+    EXPECT_EQ(formdriver::tableRows(r.param(QStringLiteral("DetalleTrat"))).size(), 1);
+    QVariantMap datos;
+    for (const QVariantMap& row : formdriver::tableRows(r.param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr"));
+    EXPECT_EQ(datos.value("coopsconsolidado").toString(), QStringLiteral("010001000002"));
+    EXPECT_EQ(datos.value("ningunohabito").toString(), QStringLiteral("SI"));
+    EXPECT_EQ(datos.value("motivoconsulta").toString(), QStringLiteral("DOLOR MOLAR"));
+    EXPECT_EQ(request(kOdon)->results, (QStringList{"Operacion=0", "Novedad"}));
+}
+
+TEST_F(Odontologia, ThePrintCarriesBothChartsAsTheyShow)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    replyParams(ingreso(), {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}, dientes({{16, {{"Caries", 1}, {"Placa", 2}}}}));
+    reply("THospital.getNovedadDataForm", datosForm({{"motivoconsulta", "CONTROL"}}));
+    reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    TfrmBase* odon = open(kOdon, {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
+    EXPECT_FALSE(at<QLabel>(odon, "ValoradoAntecedente")->isVisibleTo(odon));
+    auto* pages = at<PageControl>(odon, "pcAtencion");
+    pages->setActivePage(at(odon, "tsDiagnostico"));
+    ASSERT_TRUE(fd::trigger(odon, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    EXPECT_EQ(lastParams("THospital.getNovedadImpr"), (QStringList{"IngresoId=1520", "NovedadId=81"}));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    const auto& entry = ui.entries.back();
+    EXPECT_EQ(entry.design, QStringLiteral("DENTALFORMSPR"));
+    EXPECT_EQ(entry.dataSets, (QStringList{"Empresa", "Ingreso", "Novedad", "Atencion", "Tratamiento"}));
+    ASSERT_EQ(entry.pictures.count(QStringLiteral("Odontograma")), 1u);
+    ASSERT_EQ(entry.pictures.count(QStringLiteral("Oleary")), 1u);
+    const QImage odontograma = entry.pictures.at(QStringLiteral("Odontograma"));
+    const QImage oleary = entry.pictures.at(QStringLiteral("Oleary"));
+    EXPECT_EQ(odontograma.size(), at(odon, "gpOdontograma")->size());
+    EXPECT_EQ(oleary.size(), at(odon, "gpOleary")->size());
+    EXPECT_EQ(QColor(odontograma.pixel(odontograma.width() / 2, 2)), QColor(Qt::white));   // the gap column's ground
+    // The tooth as drawn: tooth 16 is the third picture of the first row.
+    const QPoint d16 = at(odon, "imDiente16")->mapTo(at(odon, "gpOdontograma"), QPoint(4 + 16, 4 + 28));
+    EXPECT_EQ(QColor(odontograma.pixel(d16)), QColor(255, 0, 0));
+    EXPECT_EQ(pages->ActivePage(), at(odon, "tsDiagnostico"));   // the page the user was on
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+}
+
+TEST_F(Odontologia, ModifyingChecksTheAuthorThenTheEditTime)
+{
+    reply("THospital.getNovedadDataForm", datosForm({{"motivoconsulta", "CONTROL"}}));
+    struct Case {
+        const char* rights;
+        int responsable;
+        QDateTime server;
+        const char* refused;
+    } cases[] = {
+        {"RUN=S,MED=S", 40, dateTime(2024, 3, 1, 10, 5), "No se puede Modificar Consultas Registrada por otro Profesional"},
+        {"RUN=S,MED=S", 15, dateTime(2024, 3, 1, 10, 29), ""},
+        {"RUN=S,MED=S", 15, dateTime(2024, 3, 1, 10, 31),
+         "No se permite modificar La Consulta de Odontología después de 30 min(s) de registrada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        permisos(QString::fromLatin1(c.rights));
+        clock.advanceSecs(120);
+        replyParams(ingreso(), {registro(81, c.responsable, dateTime(2024, 3, 1, 8, 0), {{"FechaMod", dateTime(2024, 3, 1, 10, 0)}})},
+                    {}, 30, c.server);
+        try {
+            TfrmBase* odon = open(kOdon, {"IngresoId=1520", "NovedadId=81", "Operacion=1"});
+            EXPECT_STREQ(c.refused, "");
+            EXPECT_FALSE(at<QLabel>(odon, "ValoradoAntecedente")->isVisibleTo(odon));
+            odon->Close(mrCancel);
+        } catch (const AppError& e) {
+            EXPECT_EQ(s(e.message()), c.refused);
+        }
+        fd::processEvents();
+    }
+}
+
+TEST_F(Odontologia, TheAgesAreCountedToTheEntryAndTheModuleRegistersTheConsultation)
+{
+    replyParams(ingreso({{"FechaNac", dateTime(2000, 5, 20)}, {"FechaEnt", dateTime(2024, 2, 10)}, {"SexoMF", "X"}}), {}, {});
+    TfrmBase* odon = openNew();
+    TClientDataSet* row = dataset(odon, "tbIngreso");
+    EXPECT_EQ(text(row, "EdadMin"), QStringLiteral("23a 9m"));
+    EXPECT_EQ(text(row, "Edad"), QStringLiteral("23 Años 8 Meses 21 Dias"));
+    EXPECT_EQ(text(row, "SexoCalc"), QString());
+    EXPECT_TRUE(FormRegistry::isRegistered(QStringLiteral("TFRMDENTALFORMSODON")));
+    EXPECT_TRUE(FormRegistry::isEventForm(kOdon));
+}
+
+} // namespace
+} // namespace dental
