@@ -361,12 +361,13 @@ TEST_F(EditorTest, ThePhotoComesInTheBackgroundAndBadBytesLeaveNoImage)
     for (const auto& caso : casos) {
         StandInReply foto = StandInReply::object(R"({"files":1})");
         foto.files["Foto"] = caso.bytes;
-        foto.delayMs = 50;
+        // Long enough that a loaded machine still opens the editor before the photo arrives.
+        foto.delayMs = 500;
         server.on(QStringLiteral("TContable.getFotoTercero"), foto);
         CatalogEditorForm* f = openEditor(1, 15);
         auto* caja = find<QGroupBox>(f, QStringLiteral("gbFoto"));
         EXPECT_EQ(caja->title(), QStringLiteral("Cargando..."));
-        for (int i = 0; i < 100 && caja->title() != QLatin1String("Fotografia"); ++i) {
+        for (int i = 0; i < 500 && caja->title() != QLatin1String("Fotografia"); ++i) {
             fd::processEvents();
             QThread::msleep(10);
         }
