@@ -383,3 +383,22 @@ TEST_F(ChildForms, TheSettlementGoesForTheProcedureWithTheActsStateAndItsRowsCom
 
 } // namespace
 } // namespace pstat
+
+namespace pstat {
+namespace {
+
+TEST_F(StatementForm, AnAdmissionWithoutChargesOffersOnlyWhatNeedsNoRow)
+{
+    estado({});
+    TfrmBase* form = openStatement();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(fd::find<GridView>(form, QStringLiteral("tvDetalle"))->recordCount(), 0);
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbEstado"))->text(), QStringLiteral("Ingreso Abierto"));
+    for (const char* a : {"acEditar", "acContrato", "acNoCobrar", "acRecalcular", "acFacturar", "acEliminar"})
+        EXPECT_FALSE(enabled(form, a)) << a;
+    for (const char* a : {"acNuevo", "acImprimir", "acDevolver", "acConsumo", "acContratoIng"})
+        EXPECT_TRUE(enabled(form, a)) << a;
+}
+
+} // namespace
+} // namespace pstat
