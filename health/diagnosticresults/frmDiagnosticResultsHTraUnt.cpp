@@ -9,6 +9,7 @@
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticChecks.h"
+#include "health/diagnosticresults/PrintMenu.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -105,17 +106,9 @@ TfrmDiagnosticResultsHTra::TfrmDiagnosticResultsHTra(QObject* AOwner) : TfrmBase
     h->addStretch(1);
     btAceptar = new QPushButton(QStringLiteral("&Imprimir"), pnForma);
     btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    pmImprimir = new QMenu(this);
-    pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
-    const auto item = [this](const char* name, const char* caption, int tag) {
-        QAction* a = pmImprimir->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, tag] { guarded([&] { Imprimir(tag); }); });
-        return a;
-    };
-    item("acImprimir", "Imprimir Informe", 0);
-    item("acPreliminar", "Presentación Preliminar", 1);
-    acDiseno = item("acDiseno", "Modificar Diseño Informe", 2);
+    pmImprimir = printMenu(this, {{"acImprimir", "Imprimir Informe", 0}, {"acPreliminar", "Presentación Preliminar", 1},
+                                          {"acDiseno", "Modificar Diseño Informe", 2}}, [this](int tag) { Imprimir(tag); });
+    acDiseno = pmImprimir->findChild<QAction*>(QStringLiteral("acDiseno"));
     pmImprimir->addSeparator();
     QAction* cerrar = pmImprimir->addAction(QStringLiteral("Cerrar"));
     cerrar->setObjectName(QStringLiteral("acCerrar"));

@@ -8,11 +8,13 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
 #include "health/diagnosticresults/LabelRows.h"
+#include "health/diagnosticresults/PrintMenu.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 
@@ -55,17 +57,8 @@ TfrmDiagnosticResultsILab::TfrmDiagnosticResultsILab(QObject* AOwner) : TfrmBase
     h->addStretch(1);
     btImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    pmImprimir = new QMenu(this);
-    pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
-    const auto item = [this](const char* name, const char* caption, int tag) {
-        QAction* a = pmImprimir->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, tag] { guarded([&] { Imprimir(tag); }); });
-        return a;
-    };
-    item("acImprimir", "Imprimir", 0);
-    item("acPreliminar", "Presentación Preliminar", 1);
-    item("acDiseno", "Modificar Diseño", 2);
+    pmImprimir = printMenu(this, {{"acImprimir", "Imprimir", 0}, {"acPreliminar", "Presentación Preliminar", 1},
+                                          {"acDiseno", "Modificar Diseño", 2}}, [this](int tag) { Imprimir(tag); });
     btImprimir->setMenu(pmImprimir);
     connect(btImprimir, &QPushButton::clicked, this, [this] { guarded([&] { Imprimir(0); }); });
     h->addWidget(btImprimir);

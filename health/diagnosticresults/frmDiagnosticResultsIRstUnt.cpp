@@ -8,6 +8,7 @@
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
+#include "health/diagnosticresults/PrintMenu.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -83,17 +84,10 @@ TfrmDiagnosticResultsIRst::TfrmDiagnosticResultsIRst(QObject* AOwner) : TfrmBase
     h->addStretch(1);
     btImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
     btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    pmImprimir = new QMenu(this);
-    pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
-    const auto item = [this](const char* name, const char* caption, int tag) {
-        QAction* a = pmImprimir->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, tag] { guarded([&] { Imprimir(tag); }); });
-    };
-    item("acImprimir", "Imprimir", 0);
-    item("acPreliminar", "Presentación Preliminar", 1);
-    item("acCorreo", "Enviar por Correo Electrónico", 3);
-    item("acDiseno", "Modificar Diseño", 2);
+    pmImprimir = printMenu(this, {{"acImprimir", "Imprimir", 0},
+                                          {"acPreliminar", "Presentación Preliminar", 1},
+                                          {"acCorreo", "Enviar por Correo Electrónico", 3},
+                                          {"acDiseno", "Modificar Diseño", 2}}, [this](int tag) { Imprimir(tag); });
     btImprimir->setMenu(pmImprimir);
     connect(btImprimir, &QPushButton::clicked, this, [this] {
         guarded([&] {
