@@ -1,0 +1,91 @@
+// What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon opening
+// a new medical consultation of admission 1520 (the previous consultation taken, filled in
+// and saved), the server-defined delivery form built from its definition, and a new dental
+// consultation with the patient's stored chart drawn and its counts.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
+
+TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
+{
+    QToolButton* button = main->ribbon()->findItem(item);
+    if (!button) {
+        ADD_FAILURE() << "no ribbon item " << item;
+        return nullptr;
+    }
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalHistoryForms.bpl"), QStringLiteral("ClinicalRecordForms.bpl"),
+                                  QStringLiteral("DentalForms.bpl")},
+                                 {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    // The medical consultation: the previous one's history, then saved.
+    TfrmBase* con2 = openItem(main, 4110, "Consulta Médica");
+    ASSERT_NE(con2, nullptr) << texts(messages);
+    EXPECT_EQ(con2->Caption(), QStringLiteral("Consulta Médica"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(con2, QStringLiteral("AntQuirurgicos"))->toPlainText(),
+              QStringLiteral("COLECISTECTOMIA 2019"));
+    const std::pair<const char*, QVariant> values[] = {
+        {"EstadoConciencia", "ALERTA"}, {"MotivoConsulta", "CEFALEA"}, {"DiagnosticoPpal", "I10X"},
+        {"Temperatura", 37},            {"FrecuenciaCard", 78},      {"FrecuenciaResp", 16},
+        {"PresionArtS", 150},           {"PresionArtD", 95},
+    };
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(moduletest::enterValue(con2, QString::fromLatin1(name), value), QString()) << name;
+    for (const auto& [name, code] : {std::pair{"TipoDiagnostico", "1"}, {"ProgramaSAN", "1"}}) {
+        auto* combo = fd::find<ImageComboBox>(con2, QString::fromLatin1(name));
+        combo->setCurrentIndex(combo->Items().indexOfValue(QString::fromLatin1(code)));
+        combo->postEditValue();
+    }
+    fd::clickButton(con2, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
+
+    // The delivery form defined on the server: its two pages and fields.
+    TfrmBase* tble = openItem(main, 4111, "Parto Humanizado");
+    ASSERT_NE(tble, nullptr) << texts(messages);
+    EXPECT_EQ(fd::find<PageControl>(tble, QStringLiteral("pcCaptura"))->count(), 2);
+    EXPECT_NE(fd::find<QWidget>(tble, QStringLiteral("Posicion")), nullptr);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+    // The dental consultation: the stored chart drawn and counted.
+    TfrmBase* odon = openItem(main, 4112, "Consulta Odontología");
+    ASSERT_NE(odon, nullptr) << texts(messages);
+    ASSERT_EQ(odon->objectName(), QStringLiteral("frmDentalFormsOdon")) << texts(messages);
+    const QImage d16 = fd::find<QLabel>(odon, QStringLiteral("imDiente16"))->pixmap().toImage();
+    EXPECT_EQ(QColor(d16.pixel(16, 28)), QColor(255, 0, 0));
+    EXPECT_EQ(fd::find<QLineEdit>(odon, QStringLiteral("CoopsConsolidado"))->text(), QStringLiteral("040002020109"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
