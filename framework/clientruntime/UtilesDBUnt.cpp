@@ -241,8 +241,8 @@ namespace {
 
 // Applies the reply's rows over the list's rows of their keys and, with AAppend, adds
 // the ones the list lacks; the counts go to AApplied and AAppended.
-void applyRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields, bool AAppend, int& AApplied,
-                    int& AAppended)
+void applyRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields, const QString& replyKeyFields,
+                    bool AAppend, int& AApplied, int& AAppended)
 {
     AApplied = 0;
     AAppended = 0;
@@ -256,7 +256,16 @@ void applyRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& 
     }
     if (names.isEmpty())
         return;
-    for (const QString& name : names)
+    // The reply's rows may name the list's key by other fields (the key a row had before).
+    QStringList replyNames = names;
+    if (!replyKeyFields.isEmpty()) {
+        replyNames.clear();
+        for (const QString& name : replyKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            replyNames << name.trimmed();
+        if (replyNames.size() != names.size())
+            throw AppError(QStringLiteral("Las llaves %1 y %2 no tienen los mismos campos.").arg(keyFields, replyKeyFields));
+    }
+    for (const QString& name : replyNames)
         reply->FieldByName(name);   // a reply without the key fails before anything changes
 
     const int hold = list->RecNo();
@@ -291,7 +300,7 @@ void applyRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& 
 
     QHash<QString, int> index = indexKeys(list, fields);
     for (reply->First(); !reply->Eof(); reply->Next()) {
-        const QString key = currentKey(reply, names);
+        const QString key = currentKey(reply, replyNames);
         bool found = false;
         // An applied row may still leave a filter on a field it changed: a stale
         // position is noticed and the index built again.
@@ -329,13 +338,21 @@ int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& k
 {
     int applied = 0;
     int appended = 0;
-    applyRowsByKey(reply, list, keyFields, false, applied, appended);
+    applyRowsByKey(reply, list, keyFields, QString(), false, applied, appended);
+    return applied;
+}
+
+int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields, const QString& replyKeyFields)
+{
+    int applied = 0;
+    int appended = 0;
+    applyRowsByKey(reply, list, keyFields, replyKeyFields, false, applied, appended);
     return applied;
 }
 
 MergedRows upsertRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields)
 {
     MergedRows r;
-    applyRowsByKey(reply, list, keyFields, true, r.replaced, r.appended);
+    applyRowsByKey(reply, list, keyFields, QString(), true, r.replaced, r.appended);
     return r;
 }

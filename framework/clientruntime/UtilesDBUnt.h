@@ -47,6 +47,10 @@ void UpdateRecordCDS(TClientDataSet* record, TClientDataSet* list, TRecOperation
 // are held and its scroll events do not fire; afterwards it is back on the record number
 // it was on. Returns how many reply rows were applied.
 int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields);
+// As above, each reply row located by its own fields replyKeyFields ("TipoDocAn;DocumentoAn",
+// the key the row had before), matched in order to the list's keyFields: the row copied
+// over takes the reply's values of keyFields, its new key, and is not matched again.
+int mergeRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields, const QString& replyKeyFields);
 
 // What upsertRowsByKey did: rows copied over a row of their key, rows appended.
 struct MergedRows {

@@ -248,6 +248,38 @@ TEST(mergeRowsByKey, CopiesReplyRowsOverTheRowsOfTheirKeyAndSkipsTheRest)
     EXPECT_THROW(mergeRowsByKey(&noKey, &list, QStringLiteral("Tipo;Numero")), ConversionError);
 }
 
+TEST(mergeRowsByKey, RowsLocatedByTheirFormerKeyTakeTheirNewKeyOnce)
+{
+    TClientDataSet list, reply;
+    list.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    list.FieldDefs().Add(QStringLiteral("Documento"), ftInteger);
+    list.FieldDefs().Add(QStringLiteral("Nota"), ftString, 20);
+    list.CreateDataSet();
+    list.AppendRecord({QStringLiteral("FV"), 10, QStringLiteral("diez")});
+    list.AppendRecord({QStringLiteral("FV"), 11, QStringLiteral("once")});
+    list.AppendRecord({QStringLiteral("FE"), 900, QStringLiteral("otra")});
+    reply.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    reply.FieldDefs().Add(QStringLiteral("Documento"), ftInteger);
+    reply.FieldDefs().Add(QStringLiteral("TipoDocAn"), ftString, 4);
+    reply.FieldDefs().Add(QStringLiteral("DocumentoAn"), ftInteger);
+    reply.CreateDataSet();
+    // FV-10 becomes FE-901; a second row naming FV-10 finds nothing (the row moved on to
+    // its new key), nor does one naming an invoice the list lacks.
+    reply.AppendRecord({QStringLiteral("FE"), 901, QStringLiteral("FV"), 10});
+    reply.AppendRecord({QStringLiteral("FE"), 902, QStringLiteral("FV"), 10});
+    reply.AppendRecord({QStringLiteral("FE"), 903, QStringLiteral("FV"), 99});
+    reply.AppendRecord({QStringLiteral("FE"), 904, QStringLiteral("FV"), 11});
+
+    EXPECT_EQ(mergeRowsByKey(&reply, &list, QStringLiteral("TipoDocId;Documento"), QStringLiteral("TipoDocAn;DocumentoAn")), 2);
+    QStringList rows;
+    for (list.First(); !list.Eof(); list.Next())
+        rows << list.FieldByName(QStringLiteral("TipoDocId"))->AsString() + QLatin1Char('-') +
+                    list.FieldByName(QStringLiteral("Documento"))->AsString() + QLatin1Char(' ') +
+                    list.FieldByName(QStringLiteral("Nota"))->AsString();
+    EXPECT_EQ(rows, (QStringList{"FE-901 diez", "FE-904 once", "FE-900 otra"}));
+    EXPECT_THROW(mergeRowsByKey(&reply, &list, QStringLiteral("TipoDocId;Documento"), QStringLiteral("TipoDocAn")), AppError);
+}
+
 TEST(upsertRowsByKey, ReplacesTheRowsOfTheirKeyAndAppendsTheNewOnesOnce)
 {
     TClientDataSet list, reply;
