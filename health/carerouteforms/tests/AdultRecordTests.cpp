@@ -269,6 +269,27 @@ TEST_F(AdultRecord, ANewRecordsDraftIsWrittenKeptByCancelAndRestoredOnlyForNewRe
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
     closeForm(again);
 
+    // Another professional's draft is only taken up when asked for; No starts from the
+    // pre-filled values.
+    sessionUser(20);
+    messages.clear();
+    messages.answerDialog(mrNo);
+    TfrmBase* other = open(kAdlt, {"IngresoId=10"});
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Existe un registro sin guardar de ")))
+        << s(messages.texts()[0]);
+    EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral(" del 01/03/2024 09:00. ¿Desea recuperarlo?")))
+        << s(messages.texts()[0]);
+    EXPECT_EQ(at<Memo>(other, "MotivoConsulta")->Text(), QString());
+    EXPECT_EQ(value(other, "Ocupacion"), QStringLiteral("2221"));
+    closeForm(other);
+    messages.clear();
+    messages.answerDialog(mrYes);
+    TfrmBase* taken = open(kAdlt, {"IngresoId=10"});
+    EXPECT_EQ(at<Memo>(taken, "MotivoConsulta")->Text(), QStringLiteral("DOLOR LUMBAR"));
+    closeForm(taken);
+    sessionUser(15);
+
     // Modify and view neither restore nor write it.
     reply("THospital.getNovedadDataAdultez", datosForm({{"motivoconsulta", "CONTROL"}}));
     openWith(ingreso(), {registro(77, 15, dateTime(2024, 3, 1, 8, 0))});
