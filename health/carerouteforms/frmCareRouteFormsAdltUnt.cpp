@@ -156,11 +156,6 @@ TfrmCareRouteFormsAdlt::TfrmCareRouteFormsAdlt(QObject* AOwner) : CareRouteRecor
 
 TfrmCareRouteFormsAdlt::~TfrmCareRouteFormsAdlt() = default;
 
-void TfrmCareRouteFormsAdlt::MostrarDatosForm()
-{
-    CareRouteRecordForm::MostrarDatosForm();
-}
-
 void TfrmCareRouteFormsAdlt::AcompananteClick()
 {
     QWidget* cual = FormControls::control(this, QStringLiteral("CualAcompanante"));

@@ -15,7 +15,6 @@ public:
     explicit TfrmCareRouteFormsAdlt(QObject* AOwner);
     ~TfrmCareRouteFormsAdlt() override;
 
-    void MostrarDatosForm() override;
     // "OT" opens the companion's "which"; any other answer clears and closes it.
     void AcompananteClick();
 };

@@ -424,6 +424,21 @@ void CareRouteRecordForm::ConsultarRegistro()
     setFamilioGramaEnabled(false);
 }
 
+void CareRouteRecordForm::MostrarDatosForm()
+{
+    CareEventForm::MostrarDatosForm();
+    TClientDataSet* programa = dmCareRoute()->tbPrograma;
+    if (ingresoText(QStringLiteral("ProgPyPId")).toInt() <= 0 || !programa->Active() || programa->IsEmpty())
+        return;
+    const struct {
+        const char* control;
+        const char* field;
+    } rules[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}};
+    for (const auto& r : rules)
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(r.control)))
+            w->setEnabled(FormControls::valueText(w) != fieldOf(*programa, r.field));
+}
+
 // ---------------------------------------------------------------- loading
 
 void CareRouteRecordForm::CargarDatosForm()

@@ -80,6 +80,9 @@ public:
     void ConsultarRegistro() override;
     void CargarDatosForm() override;
     void ValidarDatosEntrada() override;
+    // The patient's label; for an admission of a care programme, the purpose and the
+    // external cause open only while they differ from the programme's.
+    void MostrarDatosForm() override;
 
     // The map editors (nullptr for a member without maps).
     TfrmBase* FFrmEcoMapa = nullptr;

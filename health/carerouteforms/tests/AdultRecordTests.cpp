@@ -132,6 +132,14 @@ TEST_F(AdultRecord, OpeningWithOnlyTheAdmissionAsksItsCallsAndDocksTheMapsBefore
     EXPECT_EQ(dataset(form, "tbFisico")->RecordCount(), 2);
     closeForm(form);
 
+    // An admission of a care programme keeps the programme's purpose and cause.
+    openWith(ingreso({{"ProgPyPId", 3}}));
+    TfrmBase* programa = open(kAdlt, {"IngresoId=10"});
+    EXPECT_FALSE(at<QWidget>(programa, "FinalidadConsulta")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(programa, "CausaExtConsulta")->isEnabled());
+    closeForm(programa);
+    openWith(ingreso());
+
     // The programme's item and origin, and a first-time consultation's date.
     TfrmBase* first = open(kAdlt, {"IngresoId=10", "NovedadIn=31", "ItemId=7", "TipoConsId=1"});
     EXPECT_EQ(lastParams("THospital.getProgramaPyPIngreso"), (QStringList{"IngresoId=10", "NovedadId=31", "ItemId=7"}));

@@ -52,6 +52,7 @@ inline QVariantMap with(QVariantMap base, const QVariantMap& more)
 
 inline const QStringList kIngresoColumns = {
     "IngresoId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1", "FechaNac:D", "FechaEnt:D", "Estado:S2",
+    "ProgPyPId:I",
 };
 
 inline QVariantMap ingreso(const QVariantMap& more = {})
