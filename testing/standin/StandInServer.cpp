@@ -351,6 +351,25 @@ bool StandInServer::sendHostile(BlockingSocket& s, const StandInReply& reply)
     return true;
 }
 
+void StandInGate::open()
+{
+    m_open = true;
+}
+
+bool StandInGate::isOpen() const
+{
+    return m_open.load();
+}
+
+bool StandInServer::waitGateUnlessStopped(StandInGate& gate)
+{
+    ++gate.m_waiting;
+    while (!gate.m_open && !m_stopping)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    --gate.m_waiting;
+    return !m_stopping;
+}
+
 StandInReply StandInServer::takeReply(const StandInRequest& request)
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -466,6 +485,8 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
 
             const StandInReply reply = takeReply(req);
             if (reply.delayMs > 0 && !sleepUnlessStopped(reply.delayMs))
+                break;
+            if (reply.gate && !waitGateUnlessStopped(*reply.gate))
                 break;
             if (reply.fault == StandInReply::Fault::CloseBeforeReply)
                 break;

@@ -21,6 +21,21 @@
 #include <vector>
 
 class BlockingListener;
+
+// A reply held back until the test opens the gate: what a slow server does, without
+// guessing how long the client needs to get where the test looks.
+class StandInGate {
+public:
+    void open();
+    bool isOpen() const;
+    int waiting() const { return m_waiting.load(); }   // replies held right now
+
+private:
+    friend class StandInServer;
+    std::atomic<bool> m_open{false};
+    std::atomic<int> m_waiting{0};
+};
+
 class BlockingSocket;
 class TTCPClient;
 
@@ -60,6 +75,7 @@ struct StandInReply {
     QByteArray afterUploads = "{}";  // the reply that ends the upload exchange
     QMap<QString, QByteArray> files; // downloadable by name after this reply
     int delayMs = 0;
+    std::shared_ptr<StandInGate> gate;   // when set, the reply waits (after delayMs) until it opens
     int dripMs = 200;                // Drip: the pause between two bytes
     Fault fault = Fault::None;
     bool plain = false;              // send this reply without key header
@@ -164,6 +180,7 @@ private:
     void record(int index, const std::function<void(StandInRequest&)>& change);
     void problem(const QString& text);
     bool sleepUnlessStopped(int ms);
+    bool waitGateUnlessStopped(StandInGate& gate);
     // Drip and RawBytes: what a broken or hostile server sends. False: the
     // connection is done with.
     bool sendHostile(BlockingSocket& s, const StandInReply& reply);

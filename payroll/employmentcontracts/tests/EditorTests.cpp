@@ -358,33 +358,43 @@ TEST_F(EditorTest, ThePhotoComesInTheBackgroundAndBadBytesLeaveNoImage)
         QByteArray bytes;
         bool image;
     } casos[] = {{png(), true}, {QByteArray("no es una imagen"), false}};
+    // The photo is held by the server until the test lets it go, however slow the machine.
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            fd::processEvents();
+            QThread::msleep(10);
+        }
+        return done();
+    };
     for (const auto& caso : casos) {
+        auto gate = std::make_shared<StandInGate>();
         StandInReply foto = StandInReply::object(R"({"files":1})");
         foto.files["Foto"] = caso.bytes;
-        // Long enough that a loaded machine still opens the editor before the photo arrives.
-        foto.delayMs = 500;
+        foto.gate = gate;
         server.on(QStringLiteral("TContable.getFotoTercero"), foto);
         CatalogEditorForm* f = openEditor(1, 15);
         auto* caja = find<QGroupBox>(f, QStringLiteral("gbFoto"));
         EXPECT_EQ(caja->title(), QStringLiteral("Cargando..."));
-        for (int i = 0; i < 500 && caja->title() != QLatin1String("Fotografia"); ++i) {
-            fd::processEvents();
-            QThread::msleep(10);
-        }
-        EXPECT_EQ(caja->title(), QStringLiteral("Fotografia"));
+        gate->open();
+        EXPECT_TRUE(waitUntil([caja] { return caja->title() == QLatin1String("Fotografia"); }));
         EXPECT_EQ(lastParams(QStringLiteral("TContable.getFotoTercero")), QStringList{"TerceroId=77"});
         EXPECT_EQ(!find<ImageBox>(f, QStringLiteral("imFoto"))->imageData().isEmpty(), caso.image);
         f->Close(mrCancel);
     }
 
     // Closed before the photo arrives: nothing of it runs.
+    auto gate = std::make_shared<StandInGate>();
     StandInReply lenta = StandInReply::object(R"({"files":1})");
     lenta.files["Foto"] = png();
-    lenta.delayMs = 300;
+    lenta.gate = gate;
     server.on(QStringLiteral("TContable.getFotoTercero"), lenta);
     QPointer<TfrmBase> f = openEditor(1, 15);
+    ASSERT_TRUE(server.waitFor([&gate] { return gate->waiting() > 0; }, 30000));
     f->Close(mrCancel);
-    for (int i = 0; i < 60; ++i) {
+    gate->open();
+    ASSERT_TRUE(server.waitFor([&gate] { return gate->waiting() == 0; }, 30000));
+    EXPECT_TRUE(waitUntil([&f, this] { return f.isNull() && dm->transferCount() == 0; }));
+    for (int i = 0; i < 20; ++i) {
         fd::processEvents();
         QThread::msleep(10);
     }
