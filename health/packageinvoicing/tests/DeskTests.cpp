@@ -339,6 +339,32 @@ TEST_F(DeskTest, TheDatedConversionOffersTheDateChosenLast)
     EXPECT_EQ(calls("THospital.AprobarFacturaFE").size(), 1);
 }
 
+TEST_F(DeskTest, SearchCriteriaAreOnlyTheOnesGiven)
+{
+    ManualClock clock(naive::dateTime(2024, 3, 31, 9, 0));
+    ScopedClock scoped(clock);
+    CatalogListForm* desk = openDesk();
+    ASSERT_TRUE(desk);
+    EXPECT_TRUE(fd::tableRows(calls("THospital.getFacturasPaquete").first().param("Params")).isEmpty());
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"HistoriaId:I", "NombreBen"}, {}));
+    onModal("TfrmPackageInvoicingFind", [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, "dbHistoriaId", "999"), QStringLiteral("El Número de Identificación especificado no es válido"));
+        typeAndLeave(&f, "dbHistoriaId", "");
+        fd::find<ImageComboBox>(&f, "cbCausaEst")->setItemIndex(4);
+        fd::find<SpinEdit>(&f, "edRegistros")->setValue(100);
+        fd::clickButton(&f, "btAceptar");
+    });
+    ASSERT_TRUE(run(desk, "acBuscar"));
+    EXPECT_EQ(results("TfrmPackageInvoicingFind"),
+              (QStringList{"FECHAINI=30/03/2024", "FECHAFIN=31/03/2024", "CAUSAEST=.", "REGISTROS=100"}));
+    const QList<QVariantMap> rows = fd::tableRows(calls("THospital.getFacturasPaquete").last().param("Params"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("CausaEst").toString(), QStringLiteral("."));
+    EXPECT_EQ(rows[0].value("Registros").toInt(), 100);
+    EXPECT_TRUE(rows[0].value("HistoriaId").isNull());
+    EXPECT_TRUE(rows[0].value("Estado").isNull());
+}
+
 class DeskPrint : public DeskTest {
 protected:
     class Capture : public report::RecordingReportUi {
