@@ -62,17 +62,20 @@ bool DynamicFieldsBuilder::nameUsable(const QString& AName)
         refuse(AName, QStringLiteral("el nombre se repite"));
         return false;
     }
-    // A name the form already uses (its own controls, the pages and scroll boxes).
-    if (FForm) {
-        if (FForm->objectName().compare(AName, Qt::CaseInsensitive) == 0) {
-            refuse(AName, QStringLiteral("el nombre es el del formulario"));
-            return false;
+    // A name the form already uses (its own controls, the pages and scroll boxes), read
+    // once: the fields built after are in FControls.
+    if (!FFormNamesRead) {
+        FFormNamesRead = true;
+        if (FForm) {
+            FFormNames.insert(FForm->objectName().toLower());
+            for (const QObject* o : FForm->findChildren<QObject*>())
+                if (!o->objectName().isEmpty())
+                    FFormNames.insert(o->objectName().toLower());
         }
-        for (const QObject* o : FForm->findChildren<QObject*>())
-            if (o->objectName().compare(AName, Qt::CaseInsensitive) == 0) {
-                refuse(AName, QStringLiteral("el nombre es el de un control del formulario"));
-                return false;
-            }
+    }
+    if (FFormNames.contains(AName.toLower())) {
+        refuse(AName, QStringLiteral("el nombre es el de un control del formulario"));
+        return false;
     }
     return true;
 }

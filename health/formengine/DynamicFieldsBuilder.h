@@ -23,6 +23,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -85,5 +86,7 @@ private:
     QHash<QString, QPointer<QWidget>> FContentOf;   // PaginaId -> scroll box content
     QHash<QString, QPointer<QWidget>> FControls;    // lower-cased NombreFld -> control
     std::vector<Required> FRequired;
+    QSet<QString> FFormNames;   // the form's own names in lower case, read at the first field
+    bool FFormNamesRead = false;
     QStringList FRefused;
 };
