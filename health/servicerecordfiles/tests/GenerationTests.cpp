@@ -390,6 +390,8 @@ TEST_F(RipsTest, TypedValuesAreLookedUp)
     EXPECT_EQ(typeAndLeave(f, "dbContratoId", "CON000"), QString());
     EXPECT_EQ(find<LookupComboBox>(f, "dbEntidadId")->text(), QStringLiteral("EPS777"));
     EXPECT_EQ(typeAndLeave(f, "dbContratoId", "C999"), QStringLiteral("El contrato especificado no fue encontrado"));
+    // A refused code keeps the focus until it is emptied.
+    EXPECT_EQ(typeAndLeave(f, "dbContratoId", QString()), QString());
     EXPECT_EQ(typeAndLeave(f, "dbSede", "S77"), QStringLiteral("La Sede especificada no es válida"));
 
 }
