@@ -5,7 +5,10 @@
 
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/report/Report.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/SmallEditors.h"
+
+#include <QFileInfo>
 
 namespace agenda {
 namespace {
@@ -345,6 +348,22 @@ TEST_F(BoardTest, TheDialogsGetTheFocusedSlotAndTheirAppointmentReplacesItsRow)
     ASSERT_TRUE(run(board, "acAgregar"));
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaCrea")).last(), QStringList{"CitaId=11"});
     EXPECT_EQ(grid(board)->recordCount(), 3);
+}
+
+TEST_F(BoardTest, CopyingToExcelWritesTheSlotsAsAgendaAndOpensTheFile)
+{
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+    struct Restore {
+        ~Restore() { DesktopService::setInstance(nullptr); }
+    } restore;
+    TfrmBase* board = openBoard({reservada(10, 15), cita(11, {}, 1)});
+    ASSERT_TRUE(run(board, "acExcel"));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo file(desktop.opened.first());
+    EXPECT_TRUE(file.exists());
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Agenda_"))) << s(file.fileName());
+    EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
 }
 
 // ---------------------------------------------------------------- the data module
