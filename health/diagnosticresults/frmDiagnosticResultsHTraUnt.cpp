@@ -234,6 +234,11 @@ void TfrmDiagnosticResultsHTra::Imprimir(int ATag)
     if (ATag == 2 && !acDiseno->isEnabled())
         return;
     CargarDatos();
+    // The report reads the rows without moving the cursor, so the range of one row
+    // would cut the others' variables: the design links each row to its procedure's
+    // variables instead. The range follows the cursor again as soon as it moves.
+    if (dmLocal->tbDetalle->Active())
+        dmLocal->tbDetalle->CancelRange();
     TdmBase* dm = dmData();
     PrintActionOptions options;
     options.canDesign = [dm] { return dm && dm->getPermiso(kDiagnosticResultsLibrary, QStringLiteral("DSG")); };

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace diagnostic {
 namespace {
@@ -92,6 +93,16 @@ TEST_F(LinkTest, TheSettingsEditorStoresItsKeysInPlaceAndCancelChangesNothing)
     });
     ASSERT_TRUE(run(form, "acConfigurar"));
     EXPECT_EQ(calls("THospital.actualizarParamsEquiposLab").size(), 1);
+    onModal(QStringLiteral("TfrmDiagnosticResultsPort"), [](TfrmBase& editor) {
+        fd::find<QComboBox>(&editor, "cbVelocidad")->setCurrentText(QStringLiteral("Custom"));
+        fd::find<QSpinBox>(&editor, "edVelocidad")->setValue(10400);
+        fd::click(fd::find<QPushButton>(&editor, "btAceptar"));
+    });
+    ASSERT_TRUE(run(form, "acConfigurar"));
+    ASSERT_EQ(calls("THospital.actualizarParamsEquiposLab").size(), 2);
+    EXPECT_EQ(savedRecord("THospital.actualizarParamsEquiposLab").value("Params").toString(),
+              QStringLiteral("Port=COM3\r\nBaudRate=Custom\r\nCheckSum=NO\r\nStopBits=1\r\nDataBits=8\r\nParity=None\r\n"
+                             "FlowControl=None\r\nCustomBaudRate=10400"));
     ASSERT_TRUE(run(form, "acIniciar"));
     analyzer->send(ENQ);
     EXPECT_EQ(estado(form), 1);
