@@ -482,6 +482,13 @@ void CareEventForm::readOpeningResults()
             target->First();
             break;
         }
+        case CareResult::Merge: {
+            tb->Close();
+            call->getDataSet(tb, nullptr, r.result, first, true);
+            if (tb->Active())
+                mergeRows(*tb, *dataset(r.dataset), r.value);
+            break;
+        }
         case CareResult::Combo: {
             tb->Close();
             call->getDataSet(tb, nullptr, r.result, first, true);

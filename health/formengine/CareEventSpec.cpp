@@ -36,6 +36,11 @@ CareResult careCombo(const QString& AResult, const QString& AControl, const QStr
             .value = AValue};
 }
 
+CareResult careMergeRows(const QString& AResult, const QString& ADataSet, const QString& AKey)
+{
+    return {.kind = CareResult::Merge, .result = AResult, .dataset = ADataSet, .value = AKey};
+}
+
 CareResult careServerTime(const QString& AResult)
 {
     return {.kind = CareResult::ServerTime, .result = AResult};
@@ -95,8 +100,10 @@ SpecProblems CareEventSpec::problems() const
     bool serverTime = false;
     for (const CareResult& r : openResults) {
         need(r.result, "result");
-        if ((r.kind == CareResult::Table || r.kind == CareResult::Rows) && r.dataset.isEmpty())
+        if ((r.kind == CareResult::Table || r.kind == CareResult::Rows || r.kind == CareResult::Merge) && r.dataset.isEmpty())
             out << QStringLiteral("el resultado %1 no nombra su dataset").arg(r.result);
+        if (r.kind == CareResult::Merge && r.value.isEmpty())
+            out << QStringLiteral("el resultado %1 no nombra su campo clave").arg(r.result);
         if (r.kind == CareResult::Combo && (r.control.isEmpty() || r.description.isEmpty() || r.value.isEmpty()))
             out << QStringLiteral("el resultado %1 no nombra su combo, descripción y valor").arg(r.result);
         serverTime = serverTime || r.kind == CareResult::ServerTime;

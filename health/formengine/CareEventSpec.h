@@ -46,6 +46,8 @@ struct CareResult {
         Rows,         // rows copied into `dataset` by field name: the dataset keeps its fields
         Combo,        // the items of the image combo `control` (`description`, `value`)
         ServerTime,   // the server's date-time: a one-row table with the field FechaSys, or a value
+        Merge,        // each row updates the row of `dataset` with the same `value` (the key field);
+                      // rows without a match are ignored
     };
     Kind kind = Table;
     QString result{};        // the reply's member ("Ingreso", "FechaSys")
@@ -53,7 +55,7 @@ struct CareResult {
     QString extraFields{};   // Table: the field template appended (the client-side fields)
     QString control{};       // Combo: the image combo's objectName
     QString description{};   // Combo: the field shown
-    QString value{};         // Combo: the field stored
+    QString value{};         // Combo: the field stored; Merge: the key field
     ~CareResult();
 };
 CareResult careTable(const QString& AResult, const QString& ADataSet, const QString& AExtraFields = QString());
@@ -61,6 +63,7 @@ CareResult careRows(const QString& AResult, const QString& ADataSet);
 CareResult careCombo(const QString& AResult, const QString& AControl, const QString& ADescription,
                      const QString& AValue);
 CareResult careServerTime(const QString& AResult = QStringLiteral("FechaSys"));
+CareResult careMergeRows(const QString& AResult, const QString& ADataSet, const QString& AKey);
 
 // A saved record's further rows merged back into a grid of the form when it loads: each
 // row of the load call's `result` updates the row of `dataset` with the same `key`;

@@ -69,6 +69,22 @@ void onChange(QWidget* control, QObject* context, std::function<void()> fn)
     };
 }
 
+void setControlsActive(QWidget* container, const QString& excepted, bool active)
+{
+    if (!container)
+        return;
+    for (QObject* child : container->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || (!w->objectName().isEmpty() && excepted.contains(QLatin1Char(';') + w->objectName() + QLatin1Char(';'))))
+            continue;
+        w->setEnabled(active);
+        if (!active)
+            if (DataEditor* editor = DataEditor::of(w); editor && editor->widget() == w)
+                editor->setEditValue(w->inherits("CalcEdit") ? QVariant(0.0) : QVariant());
+        setControlsActive(w, excepted, active);
+    }
+}
+
 QLabel* labelOf(QWidget* control)
 {
     if (!control)

@@ -38,6 +38,12 @@ bool setValue(QWidget* control, const QVariant& value);
 // the change handler the control already had. Nothing runs once context is gone.
 void onChange(QWidget* control, QObject* context, std::function<void()> fn);
 
+// Enables or disables every control inside a container (its child widgets and theirs)
+// but those named in `excepted` (";Name;Other;": each name between semicolons, skipped
+// with everything inside it). Disabling empties each data control: no choice, an
+// unchecked box, empty text, a number box at 0.
+void setControlsActive(QWidget* container, const QString& excepted, bool active);
+
 // The label standing for the control (a QLabel whose buddy it is, inside the same
 // window), nullptr when none.
 QLabel* labelOf(QWidget* control);

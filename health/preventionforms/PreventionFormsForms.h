@@ -5,3 +5,4 @@ class TfrmBase;
 
 TfrmBase* newTfrmPreventionFormsVacn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen5Grfs(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsMen5(QObject* AOwner);

@@ -20,7 +20,7 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmPreventionFormsMen5", nullptr, kEvent},                       // Crecimiento y Desarrollo
+    {"TfrmPreventionFormsMen5", newTfrmPreventionFormsMen5, kEvent},    // Crecimiento y Desarrollo
     {"TfrmPreventionFormsAJvn", nullptr, kEvent},                       // Atención al Joven
     {"TfrmPreventionFormsAdlt", nullptr, kEvent},                       // Atención al Adulto
     {"TfrmPreventionFormsPlan", nullptr, kEvent},                       // Planificación Familiar

@@ -1,16 +1,19 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
 // opening the vaccination plan of the child of admission 1530 (saved with a dose typed
-// in) and her growth charts over a dozen visits, printed.
+// in), her growth charts over a dozen visits, printed, and a growth and development
+// visit filled in, scored and saved.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/charts/ChartWidget.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QToolButton>
 
@@ -74,6 +77,40 @@ TEST(PreventionFormsDemo, TheVaccinationPlanAndTheGrowthChartsOpenFromTheRibbon)
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(ui.entries.size(), 1u);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(PreventionFormsDemo, AGrowthAndDevelopmentVisitIsRecorded)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* men5 = openItem(demo.main.get(), 4142, "Crecimiento y Desarrollo");
+    ASSERT_NE(men5, nullptr) << texts(messages);
+    EXPECT_EQ(men5->Caption(), QStringLiteral("Crecimiento y Desarrollo"));
+    // The programme's diagnosis and the previous record's mother.
+    EXPECT_EQ(fd::find<QLineEdit>(men5, QStringLiteral("NombresMadre"))->text(), QStringLiteral("LUISA FERNANDA"));
+    auto* escala = fd::find<GridView>(men5, QStringLiteral("tvEscala"));
+    escala->focusRecNo(3);   // gross motor item 16, the band's first
+    ASSERT_TRUE(escala->toggleCheck(escala->focusedSourceRow(), escala->columnByField(QStringLiteral("Resultado"))));
+    fd::processEvents();
+    EXPECT_EQ(fd::find<QLabel>(men5, QStringLiteral("LbValoracionMGruesa"))->text(), QStringLiteral("MEDIO"));
+    const std::pair<const char*, QVariant> values[] = {
+        {"MotivoConsulta", "CONTROL DE CRECIMIENTO"}, {"Peso", 11.6}, {"Talla", 86.9}, {"Temperatura", 36.5},
+        {"SumSulfatoFerroso", "1"}, {"SumVitaminaA", "1"}, {"EvalEnfermedad", "NG"}, {"DifultadRespirar", "NO"},
+        {"EvalRespirar", "NO"}, {"TieneDiarrea", "NO"}, {"EvalDiarrea", "NO"}, {"TieneFiebre", "NO"},
+        {"EvalFiebre", "NO"}, {"Problemasdeoido", "NO"}, {"EvalOido", "NO"}, {"ProblemaGarganta", "NO"},
+        {"EvalGarganta", "NO"}, {"EvalBucal", "BR"}, {"IMCTallaEdad", 0.2}, {"TendenciaPesoTalla", -0.4},
+        {"IMCEdadDe", -0.3}, {"EvalCrecimiento", "AN"}, {"HierroAnemia", "NO"}, {"ClasAnemia", "NA"},
+        {"DetectaMaltrato", "NO"}, {"relataMaltrato", "NO"}, {"TestigoMaltrato", "NO"}, {"ClasMaltrato", "NM"},
+        {"ClasDesarrollo", "DN"}, {"TipoDiagnostico", "1"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(men5, QString::fromLatin1(name), v), QString()) << name;
+    fd::clickButton(men5, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPMenor"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

@@ -29,7 +29,8 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsVacn", "TfrmPreventionFormsMen5Grfs"}));
+    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsMen5", "TfrmPreventionFormsVacn", "TfrmPreventionFormsMen5Grfs"}));
+    EXPECT_TRUE(FormRegistry::isEventForm(kMen5));
     EXPECT_TRUE(FormRegistry::isEventForm(kVacn));
     EXPECT_FALSE(FormRegistry::isEventForm(kGrfs));
 
