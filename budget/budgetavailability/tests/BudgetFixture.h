@@ -1,0 +1,69 @@
+#pragma once
+// What the form tests of the BudgetAvailability module start from: the module fixture
+// over "BUDGETAVAILABILITY.BPL", a session on the budget year 2024 and branch "001", the
+// clock on 15/03/2024, every right of the module, and the certificate rows the server sends.
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace budgetavailability {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+inline const QStringList kDocCols{"Vigencia:I", "DisponId:I", "FechaDoc:D", "TipoDspId:S1", "Estado:S2", "DisponOt:I",
+                                  "SolicitaId:I", "NitSolicita:S20", "NombreSolc", "DependenId:I", "CodigoCar:S20",
+                                  "NombreCar", "Concepto", "Descripcion", "Radicado:S20", "CausaAnul", "ValorDSP:C",
+                                  "ValorREG:C", "ValorAJS:C"};
+inline QVariantList doc(int id, int dia, const char* estado, double dsp = 1000, double reg = 400, double ajs = -100)
+{
+    return {2024, id, naive::dateTime(QDate(2024, 3, dia)), "D", estado, 0, 55, "900123", "PROVEEDOR SAS", 3, "01",
+            "GERENCIA", "COMPRA DE INSUMOS", "OBJETO", "R-1", "", dsp, reg, ajs};
+}
+
+class BudgetFixture : public moduletest::ModuleFixture {
+protected:
+    BudgetFixture() : ModuleFixture(QStringLiteral("BUDGETAVAILABILITY.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        session("S");
+        permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,CON=S,DES=S,DSG=S"));
+    }
+
+    // The session parameters: the budget year 2024, branch 1 "001"; PresuptoMs as given.
+    void session(const char* presuptoMs)
+    {
+        TClientDataSet* prm = dm->tbSessionPrm;
+        prm->Close();
+        prm->FieldDefs().Clear();
+        prm->FieldDefs().Add(QStringLiteral("VigenciaPr"), ftInteger);
+        prm->FieldDefs().Add(QStringLiteral("SucursalId"), ftInteger);
+        prm->FieldDefs().Add(QStringLiteral("CodigoSuc"), ftString, 10);
+        prm->FieldDefs().Add(QStringLiteral("NombreSuc"), ftString, 60);
+        prm->FieldDefs().Add(QStringLiteral("PresuptoMs"), ftString, 1);
+        prm->CreateDataSet();
+        prm->AppendRecord({2024, 1, "001", "PRINCIPAL", presuptoMs});
+    }
+
+    ManualClock clock{naive::dateTime(QDate(2024, 3, 15), QTime(10, 30))};
+    ScopedClock scopedClock{clock};
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop{desktop};
+};
+
+} // namespace budgetavailability

@@ -1,0 +1,28 @@
+#pragma once
+// The row rules of the budget documents' datasets. Fields are found without regard to
+// case (the server's tables, the local template and the grids spell them apart:
+// SaldoDsp / SaldoDSP, ValorDsp / ValorDSP), and a rule touches only fields that exist.
+#include "framework/formfoundation/catalog/ModuleData.h"
+
+#include <QList>
+
+class TClientDataSet;
+
+namespace BudgetRules {
+
+// SaldoDSP = ValorDSP - ValorREG + ValorAJS (exact to four decimals), when the row has
+// SaldoDSP. A before-post rule: every appended row of a loaded reply gets it.
+void SaldoDSP(TClientDataSet& ADataSet);
+// SaldoREG = ValorREG - ValorPAG + ValorAJS, only when the row has SaldoREG.
+void SaldoREG(TClientDataSet& ADataSet);
+// After open: ValorDSP and ValorREG "#,##0.00", FechaDoc "dd/mm/yyyy", each when it
+// exists; with ValorDSPOt, the four amounts of an adjusted line too.
+void DisplayFormats(TClientDataSet& ADataSet);
+
+// The family's datasets: tbDocumentos, tbParams (the criteria, open and empty), tbDocumento,
+// tbDetalle, tbRegistro, tbRubro, tbBalance, tbTrabajo, tbCargue, tbEmpresa and tbDocsFld
+// (the local SaldoDsp and SaldoReg columns). ATypeField names the criteria's list-type
+// field ("TipoDsp").
+QList<DataSetSpec> documentTables(const QString& ATypeField);
+
+} // namespace BudgetRules
