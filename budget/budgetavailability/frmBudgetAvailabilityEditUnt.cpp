@@ -1,6 +1,7 @@
 #include "budget/budgetavailability/frmBudgetAvailabilityEditUnt.h"
 
 #include "budget/budgetavailability/dmBudgetAvailabilityUnt.h"
+#include "budget/common/BudgetRules.h"
 #include "budget/common/BudgetDocSpec.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -24,16 +25,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-void setFieldIf(TClientDataSet* ds, const char* name, const QVariant& value)
-{
-    if (TField* f = ds->FindField(QLatin1String(name)))
-        f->SetValue(value);
-}
-
-} // namespace
 
 TfrmBudgetAvailabilityEdit::TfrmBudgetAvailabilityEdit(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -137,10 +128,10 @@ void TfrmBudgetAvailabilityEdit::doCreateForm(StringList& AParams)
             throw AppError(QStringLiteral("El servidor no devolvió la estructura de la disponibilidad."));
         doc->EmptyDataSet();
         doc->Append();
-        setFieldIf(doc, "Vigencia", FVigencia);
-        setFieldIf(doc, "FechaDoc", QDateTime(Clock::instance().now().date(), QTime(0, 0)));
-        setFieldIf(doc, "TipoDspId", FTipoDspId);
-        setFieldIf(doc, "Estado", QStringLiteral("AC"));
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Vigencia"), FVigencia);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0)));
+        BudgetRules::setIfPresent(*doc, QStringLiteral("TipoDspId"), FTipoDspId);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Estado"), QStringLiteral("AC"));
         doc->Post();
         setFocusCtl(FTipoDspId == QLatin1String("A") ? static_cast<QWidget*>(dbDisponOt) : dbFechaDoc);
         break;

@@ -44,6 +44,12 @@ void DisplayFormats(TClientDataSet& ADataSet)
             format(ADataSet, name, amount);
 }
 
+void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue)
+{
+    if (TField* f = ADataSet.FindField(AField))
+        f->SetValue(AValue);
+}
+
 QList<DataSetSpec> documentTables(const QString& ATypeField)
 {
     return {

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 
 #include <QList>
+#include <QVariant>
 
 class TClientDataSet;
 
@@ -18,6 +19,9 @@ void SaldoREG(TClientDataSet& ADataSet);
 // After open: ValorDSP and ValorREG "#,##0.00", FechaDoc "dd/mm/yyyy", each when it
 // exists; with ValorDSPOt, the four amounts of an adjusted line too.
 void DisplayFormats(TClientDataSet& ADataSet);
+
+// Sets the field when the row has it (server rows differ in the fields they carry).
+void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue);
 
 // The family's datasets: tbDocumentos, tbParams (the criteria, open and empty), tbDocumento,
 // tbDetalle, tbRegistro, tbRubro, tbBalance, tbTrabajo, tbCargue, tbEmpresa and tbDocsFld

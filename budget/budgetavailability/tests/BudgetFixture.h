@@ -33,6 +33,16 @@ inline QVariantList doc(int id, int dia, const char* estado, double dsp = 1000, 
             "GERENCIA", "COMPRA DE INSUMOS", "OBJETO", "R-1", "", dsp, reg, ajs};
 }
 
+// A line of certificate 12 (branch "001", item "2101"); the adjusted amounts stay 0.
+inline const QStringList kLineCols{"Vigencia:I",  "DisponId:I",   "RegistroId:I", "SucursalId:I", "CodigoSuc:S10",
+                                   "NombreSuc",   "RubroId:S30",  "NombreRubro",  "CPCId:I",      "CodigoCPC:S20",
+                                   "ValorDsp:C",  "ValorReg:C",   "ValorAJS:C",   "ValorDSPOt:C", "ValorREGOt:C",
+                                   "ValorAJSOt:C", "SaldoDSPOt:C"};
+inline QVariantList line(int registro, double dsp, double reg = 0)
+{
+    return {2024, 12, registro, 1, "001", "PRINCIPAL", "2101", "SUELDOS", 0, "", dsp, reg, 0, 0, 0, 0, 0};
+}
+
 class BudgetFixture : public moduletest::ModuleFixture {
 protected:
     BudgetFixture() : ModuleFixture(QStringLiteral("BUDGETAVAILABILITY.BPL")) {}

@@ -1,6 +1,5 @@
 // The document form: its three parts loaded in one call, the adjustment's look, closing
-// that needs a line and hands the closed header back to the list row, the line
-// editors' protocol (a double stands for the line editor), the paste of lines with its
+// that needs a line and hands the closed header back to the list row, the paste of lines with its
 // refused-row log, and the registration links.
 #include "budget/budgetavailability/tests/BudgetFixture.h"
 
@@ -18,12 +17,6 @@
 namespace budgetavailability {
 namespace {
 
-const QStringList kLineCols{"Vigencia:I", "DisponId:I", "RegistroId:I", "SucursalId:I", "CodigoSuc:S10", "NombreSuc",
-                            "RubroId:S30", "NombreRubro", "CPCId:I", "CodigoCPC:S20", "ValorDsp:C", "ValorReg:C", "ValorAJS:C"};
-QVariantList line(int registro, double dsp, double reg = 0)
-{
-    return {2024, 12, registro, 1, "001", "PRINCIPAL", "2101", "SUELDOS", 0, "", dsp, reg, 0};
-}
 const QStringList kRegCols{"ReservaId:I", "FechaDoc:D", "NombreTerc", "Concepto", "ValorREG:C", "ValorPAG:C", "ValorAJS:C"};
 
 class DocumentFormTest : public BudgetFixture {
@@ -32,7 +25,6 @@ protected:
     {
         BudgetFixture::SetUp();
         ClipboardService::setInstance(&clipboard);
-        picklists::installDouble(QStringLiteral("TfrmBudgetAvailabilityMovt"));
         picklists::installDouble(QStringLiteral("TfrmBudgetRegistrationsDocm"));
         picklists::reset();
         reply("TPresupto.getDisponibilidades", Reply().table("result", kDocCols, {doc(12, 1, "AC"), doc(9, 1, "CE")}));
@@ -133,24 +125,6 @@ TEST_F(DocumentFormTest, ClosingNeedsALineThenHandsTheClosedHeaderToTheListRowAn
     // The list's row took the closed header.
     ASSERT_TRUE(list->documentos()->Locate("DisponId", 12));
     EXPECT_EQ(list->documentos()->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
-}
-
-TEST_F(DocumentFormTest, ASavedLineIsAppendedAndTheUpdatedHeaderReplacesTheDocuments)
-{
-    TfrmBase* f = openDocument();
-    ASSERT_TRUE(f);
-    QVariantList header = doc(12, 1, "AC", 1700, 400, 0);
-    picklists::scriptResults(QStringLiteral("TfrmBudgetAvailabilityMovt"),
-                             {picklists::ResultLine::table("Registro", kLineCols, {line(2, 700)}),
-                              picklists::ResultLine::table("Documento", kDocCols, {header}),
-                              picklists::ResultLine::value("Operacion=0")});
-    ASSERT_TRUE(run(f, "acNuevo"));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmBudgetAvailabilityMovt")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmBudgetAvailabilityMovt")).first(),
-              (QStringList{"Operacion=0", "Vigencia=2024", "DisponId=12", "RegistroId=1"}));
-    EXPECT_EQ(table(f, "tbDetalle")->RecordCount(), 2);
-    EXPECT_EQ(table(f, "tbDocumento")->FieldByName("ValorDSP")->AsCurrency(), Currency::fromInt(1700));
-    EXPECT_EQ(f->Results().toStringList().value(1), QStringLiteral("Operacion=1"));
 }
 
 TEST_F(DocumentFormTest, APasteUploadsTheLinesAndOffersTheLogOfTheRefusedRows)
