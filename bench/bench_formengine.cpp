@@ -1,13 +1,20 @@
 // The clinical form engine's costs a user could feel: one autosave tick of a long new
-// record (it runs between keystrokes, so it must stay far below a keystroke's time) and
-// a growth chart prepared and drawn to a print-sized picture.
+// record (it runs between keystrokes, so it must stay far below a keystroke's time), a
+// growth chart prepared and drawn to a print-sized picture, a child's five growth
+// charts with their data pages and pictures, and a long vaccination plan shown.
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/charts/ReferenceChart.h"
 #include "health/formengine/charts/ReferenceCurves.h"
+#include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/grids/VaccinePlanGrid.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/GridView.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
@@ -18,6 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <deque>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -96,15 +105,21 @@ const SexLook kSexes[] = {{"M", " Niños de ", qRgb(12, 173, 246)}, {"F", " Niñ
 const ChartProfile kTalla = {"chTallaEdad", "Talla para la edad", "Meses", "Longitud(cm)", "ParamId", "Talla", "Talla",
                              kCurves,       kBands,               kSexes,  qRgb(255, 255, 255), 1, 9};
 
-// A growth chart of 160 reference rows and a patient's line, drawn at 1000 x 700 for a print.
-void BM_GrowthChartPicture(benchmark::State& state)
+// An empty table of reference rows: the curve's code, its abscissa and seven values.
+void createCurveTable(TClientDataSet& params)
 {
-    TClientDataSet params;
     params.FieldDefs().Add(QStringLiteral("GraficaId"), ftString, 10);
     params.FieldDefs().Add(QStringLiteral("ParamId"), ftFloat);
     for (int v = 1; v <= 7; ++v)
         params.FieldDefs().Add(QStringLiteral("ValorPrm%1").arg(v), ftFloat);
     params.CreateDataSet();
+}
+
+// A growth chart of 160 reference rows and a patient's line, drawn at 1000 x 700 for a print.
+void BM_GrowthChartPicture(benchmark::State& state)
+{
+    TClientDataSet params;
+    createCurveTable(params);
     for (int m = 60; m < 220; ++m) {
         QVariantList row{QStringLiteral("T18"), m};
         for (int v = 1; v <= 7; ++v)
@@ -124,5 +139,91 @@ void BM_GrowthChartPicture(benchmark::State& state)
     state.counters["rows"] = curves.rowCount(QStringLiteral("T18"));
 }
 BENCHMARK(BM_GrowthChartPicture)->Unit(benchmark::kMillisecond);
+
+// A child's five growth charts over 3,000 reference rows (every table of the under-five
+// charts) and 200 visits: the charts and their data pages prepared, then the five
+// pictures of the print drawn at 1000 x 700.
+void BM_UnderFiveGrowthCharts(benchmark::State& state)
+{
+    TClientDataSet params;
+    createCurveTable(params);
+    const char* const codes[] = {"P02", "P25", "T02", "T25", "T18", "C02", "C25", "I02", "I25", "I18", "F05"};
+    int rows = 0;
+    for (int i = 0; rows < 3000; ++i) {
+        const char* code = codes[i % std::size(codes)];
+        const double x = i / int(std::size(codes)) * 0.25;
+        QVariantList row{QString::fromLatin1(code), x};
+        for (int v = 1; v <= 7; ++v)
+            row << 10 + x * 0.3 + (v - 4) * 1.5;
+        params.AppendRecord(row);
+        ++rows;
+    }
+    ReferenceCurveTable curves;
+    curves.load(params);
+    TClientDataSet visits;
+    visits.FieldDefs().Add(QStringLiteral("FechaReg"), ftDateTime);
+    visits.FieldDefs().Add(QStringLiteral("ParamId"), ftInteger);
+    for (const char* f : {"Peso", "Talla", "IMC", "PerimetroCefalico"})
+        visits.FieldDefs().Add(QString::fromLatin1(f), ftFloat);
+    visits.CreateDataSet();
+    for (int i = 0; i < 200; ++i)
+        visits.AppendRecord({naive::dateTime(2020, 1, 1).addDays(i * 9), i * 9 / 30, 3.2 + i * 0.07, 49 + i * 0.3,
+                             15 + (i % 7) * 0.1, i % 5 ? 34 + i * 0.08 : 0.0});
+    QWidget form;
+    auto* pages = new PageControl(&form, QStringLiteral("pcContenido"));
+    GrowthChartPages charts(pages, GrowthCharts::underFive());
+    for (auto _ : state) {
+        charts.prepare(curves, visits, 36, QStringLiteral("F"), QStringLiteral("SOFIA VALENTINA"));
+        for (size_t i = 0; i < charts.size(); ++i)
+            benchmark::DoNotOptimize(charts.chart(i)->renderImage(QSize(1000, 700)));
+    }
+    state.counters["curveRows"] = params.RecordCount();
+    state.counters["visits"] = visits.RecordCount();
+}
+BENCHMARK(BM_UnderFiveGrowthCharts)->Unit(benchmark::kMillisecond);
+
+// A vaccination plan of 400 doses over 40 due ages: loaded, grouped, styled and painted.
+void BM_VaccinePlan400(benchmark::State& state)
+{
+    QWidget form;
+    form.resize(1000, 700);
+    auto* tv = new GridView(&form, QStringLiteral("tvVacuna"));
+    tv->setGeometry(0, 0, 1000, 700);
+    auto* ds = new TDataSource(QStringLiteral("dsVacuna"), &form);
+    std::vector<std::unique_ptr<CellStyle>> styles;
+    std::vector<CellStyle*> five;
+    for (int i = 0; i < 5; ++i) {
+        styles.push_back(std::make_unique<CellStyle>(QColor(255, 230 + i * 5, 200), Qt::black, QStringLiteral("Vacuna%1").arg(i)));
+        five.push_back(styles.back().get());
+    }
+    auto* plan = new VaccinePlanGrid(tv, 1520);
+    plan->createColumns(23);
+    plan->setStyles(five, 4);
+    for (auto _ : state) {
+        TClientDataSet rows(QStringLiteral("tbVacuna"));
+        rows.FieldDefs().Add(QStringLiteral("VacunaId"), ftInteger);
+        rows.FieldDefs().Add(QStringLiteral("OrdenId"), ftInteger);
+        for (const char* f : {"EdadVacuna", "GrupoVacuna", "NombreVacuna", "DosisVacuna", "Vacunador", "CodigoProd"})
+            rows.FieldDefs().Add(QString::fromLatin1(f), ftString, 50);
+        rows.FieldDefs().Add(QStringLiteral("FechaApl"), ftDateTime);
+        rows.FieldDefs().Add(QStringLiteral("IngresoId"), ftInteger);
+        rows.FieldDefs().Add(QStringLiteral("ProductoId"), ftInteger);
+        rows.CreateDataSet();
+        for (int i = 400; i >= 1; --i)
+            rows.AppendRecord({i, i, QStringLiteral("%1 meses").arg((i - 1) / 10), QStringLiteral("GRUPO %1").arg(i % 7),
+                               QStringLiteral("Vacuna %1").arg(i % 13), QStringLiteral("Dosis %1").arg(i % 3),
+                               i % 4 ? QVariant() : QVariant(QStringLiteral("ANA PEREZ")), QStringLiteral("V%1").arg(i),
+                               i % 4 ? QVariant() : QVariant(naive::dateTime(2023, 1, 1)), i % 4 ? QVariant() : QVariant(1400),
+                               900 + i});
+        rows.SetIndexFieldNames(QStringLiteral("OrdenId"));
+        ds->SetDataSet(&rows);
+        tv->setDataSource(ds);
+        plan->buildGroups();
+        benchmark::DoNotOptimize(tv->grab());
+        ds->SetDataSet(nullptr);
+    }
+    state.counters["doses"] = 400;
+}
+BENCHMARK(BM_VaccinePlan400)->Unit(benchmark::kMillisecond);
 
 } // namespace
