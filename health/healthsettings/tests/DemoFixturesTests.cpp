@@ -54,8 +54,8 @@ TEST(DemoFixtures, TheModuleOpensFromTheRibbonAndListsItsOptions)
     }
 }
 
-// The sites option lists the demo sites; the first one opens with its services.
-TEST(DemoFixtures, SitesOpenFromTheEntryFormWithTheirServices)
+// The options of this module's second part open with the demo rows.
+TEST(DemoFixtures, TheOptionsOpenFromTheEntryFormWithSampleRows)
 {
     moduletest::DemoProgram demo({QStringLiteral("HealthSettings.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
@@ -68,16 +68,35 @@ TEST(DemoFixtures, SitesOpenFromTheEntryFormWithTheirServices)
     TfrmBase* view = main->activeForm();
     ASSERT_NE(view, nullptr) << messages.texts().join('\n').toStdString();
     auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
-    ASSERT_NE(bar->findItem(12), nullptr);
-    EXPECT_EQ(bar->findItem(12)->Caption(), QStringLiteral("Sedes"));
-    fd::click(bar->findItem(12));
-    fd::processEvents();
     auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
-    auto* list = dynamic_cast<CatalogListForm*>(pages->currentWidget());
-    ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
-    EXPECT_EQ(list->Caption(), QStringLiteral("Tabla Sedes"));
-    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    struct Case {
+        int itemId;
+        const char* option;
+        const char* caption;
+        int rows;   // list rows; -1: not a list
+    };
+    const Case cases[] = {
+        {2, "Consentimiento Informado", "Consentimiento Informado", 2},
+        {5, "Gestión Salud", "Gestión Salud", -1},
+        {12, "Sedes", "Tabla Sedes", 2},
+        {13, "Ubicaciones", "Ubicaciones x Sede", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        ASSERT_NE(bar->findItem(c.itemId), nullptr);
+        EXPECT_EQ(bar->findItem(c.itemId)->Caption(), QString::fromUtf8(c.option));
+        fd::click(bar->findItem(c.itemId));
+        fd::processEvents();
+        auto* form = dynamic_cast<TfrmBase*>(pages->currentWidget());
+        ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(form->Caption(), QString::fromUtf8(c.caption));
+        if (c.rows >= 0) {
+            auto* list = dynamic_cast<CatalogListForm*>(form);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    }
 }
 
 } // namespace
