@@ -55,6 +55,15 @@ Age calendarAge(const QDateTime& birth, const QDateTime& ref)
     return age;
 }
 
+double chartAgeMonths(const QDateTime& birth, const QDateTime& measured)
+{
+    if (birth > measured)
+        return 0;
+    const Age age = calendarAge(birth, measured);
+    const double fraction = age.days >= 11 && age.days <= 20 ? 0.5 : age.days >= 21 && age.days <= 29 ? 1 : 0;
+    return age.years * 12 + age.months + fraction;
+}
+
 int monthsBegun(const QDateTime& birth, const QDateTime& ref)
 {
     return monthIndex(ref.date()) - monthIndex(anniversary(birth, ref).date());

@@ -56,6 +56,11 @@ int yearsFromDayBefore(const QDateTime& birth, const QDateTime& ref);
 // months by 30.4375 days from there; moved by those months; whole days left.
 Age approximateAge(const QDateTime& birth, const QDateTime& ref);
 
+// The age in months a growth chart plots a measurement at: calendar years x 12 +
+// completed months, plus 0.5 for 11 to 20 days left and 1 for 21 to 29 (none for 0 to
+// 10 or 30 and more); 0 when the measurement is dated before the birth.
+double chartAgeMonths(const QDateTime& birth, const QDateTime& measured);
+
 // The age texts the forms and reports write.
 enum class AgeFormat {
     YearsMonthsDays,     // "%d Años %d Meses %d Dias"

@@ -169,3 +169,27 @@ TEST(AgeMath, ServiceAgeAtTheInvoiceDate)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AgeMath, ChartAgeAddsHalfOrWholeMonthsByTheDaysLeft)
+{
+    const struct {
+        const char* birth;
+        const char* measured;
+        double months;
+    } cases[] = {
+        {"2024-01-10", "2024-03-20", 2},     // 2 months 10 days
+        {"2024-01-10", "2024-03-21", 2.5},   // 11 days
+        {"2024-01-10", "2024-03-30", 2.5},   // 20 days
+        {"2024-01-10", "2024-03-31", 3},     // 21 days
+        {"2024-01-10", "2024-04-08", 3},     // 29 days
+        {"2023-01-31", "2023-03-30", 1},     // 1 month 30 days: no fraction
+        {"2022-05-15", "2024-05-15", 24},
+        {"2024-03-21", "2024-03-20", 0},     // before the birth
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(AgeMath::chartAgeMonths(at(c.birth), at(c.measured)), c.months) << c.birth << " " << c.measured;
+}
+
+} // namespace

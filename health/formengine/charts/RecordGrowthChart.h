@@ -1,0 +1,20 @@
+#pragma once
+// The growth chart of one record: the chart a clinical form opens from its "(Ver
+// Gráficas)" links, one of five by the caller's chart number, with the bands, axes and
+// curve styles of its own table (not those of the growth pages of a history).
+//
+//   const GrowthChart* chart = RecordGrowthChart::chart(graficaId);   // nullptr: no page
+//   ReferenceChart::prepare(*widget, *chart->profile, edadMM, sexoMF, curves, points, nombre);
+#include "health/formengine/charts/GrowthCharts.h"
+
+namespace RecordGrowthChart {
+
+// By the caller's number: 0 weight for length, 1 length/height for age, 2 head
+// circumference, 3 BMI for age, 4 weight for age; nullptr for any other number.
+const GrowthChart* chart(int graficaId);
+
+// The five charts in the order their pictures are filled for a print: weight for age,
+// length for age, weight for length, BMI, head circumference.
+std::span<const GrowthChart> all();
+
+} // namespace RecordGrowthChart
