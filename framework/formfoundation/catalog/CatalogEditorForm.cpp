@@ -402,8 +402,12 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
         hasLookups = hasLookups || (f.kind == EditorKind::Lookup && !f.lookup.isEmpty());
 
     m_dmLocal = m_spec.dataModule ? m_spec.dataModule(this) : new ModuleData(this);
-    if (TdmBase* dm = dmData())
+    if (TdmBase* dm = dmData()) {
         m_dmLocal->setConexion(*dm, hasLookups);
+        // Image combos show their items' pictures from the session's image list.
+        for (ImageComboBox* box : findChildren<ImageComboBox*>())
+            box->setImages(dm->ilImages);
+    }
 
     m_operacion = getRecOperation(AParams);
     for (const EditorKey& k : m_spec.keys) {

@@ -232,6 +232,24 @@ TEST_F(FormCatalog, ModifyLocksTheKeysOfEntriesAndFields)
     }
 }
 
+TEST_F(FormCatalog, TheKindOfEventComboShowsTheSessionImagesAndKeepsTheLoadedKind)
+{
+    reply(QStringLiteral("THospital.getFormulariosDet"),
+          detalle({frm(3, "EPICRISIS", 3, "HOSPITALIZACION", "CLINICAL.BPL", "TfrmEpicrisis")}));
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmHealthSettingsFrmE"), {"Operacion=1", "FormId=3"});
+    ASSERT_TRUE(f);
+    auto* combo = qobject_cast<ImageComboBox*>(f->control(QStringLiteral("dbTipoNovId")));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(dm->ilImages, nullptr);
+    EXPECT_EQ(combo->Images(), dm->ilImages);
+    // Giving the combo its pictures rebuilds its items: the record's kind stays chosen.
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("HOSPITALIZACION"));
+    EXPECT_EQ(combo->editValue().toInt(), 3);
+    f->Close(mrCancel);
+    fd::processEvents();
+}
+
 TEST_F(FormCatalog, RequiredFieldsListShowsTheFormAndRequiredAsSi)
 {
     CatalogListForm* list = catalog->openList(QStringLiteral("TfrmHealthSettingsCmpV"), {"FormId=3"});
