@@ -43,7 +43,10 @@ const CatalogEditorSpec kVacE{
                {.objectName = "dbEdadVacuna", .field = "EdadVacuna", .label = "Edad :"},
                {.objectName = "dbResolucion", .field = "Resolucion", .label = "Dosis :"},
                {.objectName = "dbDosisVacuna", .field = "DosisVacuna", .label = "Descripción Dosis :"},
-               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"}},
+               {.objectName = "dbOrdenId", .field = "OrdenId", .label = "Orden :", .kind = EditorKind::Calc, .format = "0"},
+               // The note under the order box says what the order is for.
+               {.objectName = "lbOrdenPAI", .kind = EditorKind::Display,
+                .text = "(Orden en que se muestra en el PAI de vacunación)"}},
     .required = {{.objectName = "dbCodigoProd", .message = "No se ha especificado el código del servicio / procedimiento para la Vacuna"},
                  {.objectName = "dbNombreVacuna", .message = "No se ha especificado un Nombre para la Vacuna"},
                  {.objectName = "dbEdadVacuna", .message = "No se ha especificado la edad en la cual aplica la Vacuna"}},

@@ -4,6 +4,9 @@
 #include "platform/rtl/Clock.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 namespace hs {
 namespace {
 
@@ -186,6 +189,32 @@ TEST_F(SmallEditors, RefusedBedsAndVaccinesOpenReadOnly)
     EXPECT_TRUE(calls("THospital.ActualizarCama").isEmpty());
     EXPECT_TRUE(calls("THospital.ActualizarVacuna").isEmpty());
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(SmallEditors, VaccineOrderCarriesItsNoteRightUnderTheOrderBox)
+{
+    reply("THospital.getVacuna",
+          Reply().table("result", kVacunaCols,
+                        {{2, 40, "993503", "VACUNA TRIPLE VIRAL", "SARAMPION", "SRP", "12 MESES", "1", "PRIMERA", 4}}));
+    CatalogEditorForm* f = catalog->openEditor("TfrmHealthSettingsVacE", {"Operacion=1", "VacunaId=2"});
+    ASSERT_TRUE(f);
+    QWidget* orden = f->control("dbOrdenId");
+    auto* note = qobject_cast<QLabel*>(f->control("lbOrdenPAI"));
+    ASSERT_NE(orden, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("(Orden en que se muestra en el PAI de vacunación)"));
+    // The note is read with the box it explains: same page, the row below, the box's column.
+    ASSERT_EQ(note->parentWidget(), orden->parentWidget());
+    auto* grid = qobject_cast<QGridLayout*>(orden->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int boxRow = -1, boxCol = -1, noteRow = -1, noteCol = -1, span = 0;
+    grid->getItemPosition(grid->indexOf(orden), &boxRow, &boxCol, &span, &span);
+    grid->getItemPosition(grid->indexOf(note), &noteRow, &noteCol, &span, &span);
+    EXPECT_EQ(noteRow, boxRow + 1);
+    EXPECT_EQ(noteCol, boxCol);
+    // A text, not an editor: the order itself is still the record's.
+    EXPECT_EQ(DataEditor::of(orden)->editValue().toInt(), 4);
+    catalog->close(f);
 }
 
 TEST_F(SmallEditors, VaccineServiceCodeIsCheckedOnTheServer)
