@@ -4,9 +4,12 @@
 #include "platform/widgets/ImageList.h"
 
 #include <QEnterEvent>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPalette>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,12 +36,52 @@ void fillBackground(QWidget* w, const QColor& top, const QColor& bottom)
 
 NavBarItem::NavBarItem(const QString& caption, int tag, QWidget* parent) : QToolButton(parent), m_tag(tag)
 {
+    m_caption = caption;
     setText(caption);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void NavBarItem::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    fitCaption();
+}
+
+QSize NavBarItem::minimumSizeHint() const
+{
+    // Room for the picture and a few letters: longer captions are cut to the bar.
+    const QSize full = QToolButton::minimumSizeHint();
+    const int pic = icon().isNull() ? 0 : iconSize().width() + 4;
+    return {std::min(full.width(), pic + fontMetrics().horizontalAdvance(QStringLiteral("MMMM…")) + 12), full.height()};
+}
+
+void NavBarItem::resizeEvent(QResizeEvent* e)
+{
+    QToolButton::resizeEvent(e);
+    fitCaption();
+}
+
+void NavBarItem::changeEvent(QEvent* e)
+{
+    QToolButton::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitCaption();
+}
+
+void NavBarItem::fitCaption()
+{
+    const int pic = icon().isNull() ? 0 : iconSize().width() + 4;
+    // The button's frame and the gap its style leaves around the text.
+    const int room = width() - pic - 12;
+    const QString shown =
+        room > 0 ? fontMetrics().elidedText(m_caption, Qt::ElideRight, room) : m_caption;
+    if (shown != text())
+        setText(shown);
+    setToolTip(shown == m_caption ? QString() : m_caption);
 }
 
 void NavBarItem::setImageIndexes(int small, int large)
@@ -108,7 +151,9 @@ NavBarGroup::NavBarGroup(const QString& caption, QWidget* parent) : QWidget(pare
     m_header->setObjectName(QStringLiteral("nbGroupHeader"));
     m_header->setText(caption);
     m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_header->setArrowType(Qt::DownArrow);
+    m_header->setAutoRaise(true);
     m_header->setFocusPolicy(Qt::NoFocus);
     QFont bold = m_header->font();
     bold.setBold(true);
@@ -141,6 +186,7 @@ void NavBarGroup::setExpanded(bool on)
 {
     m_expanded = on;
     m_body->setVisible(on);
+    m_header->setArrowType(on ? Qt::DownArrow : Qt::RightArrow);
 }
 
 // ---------------------------------------------------------------- bar

@@ -21,7 +21,10 @@ class NavBarItem : public QToolButton {
 public:
     NavBarItem(const QString& caption, int tag, QWidget* parent = nullptr);
 
-    QString Caption() const { return text(); }
+    // The whole caption; a caption wider than the bar is shown cut with "…" and
+    // whole in the item's tool tip.
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     int SmallImageIndex() const { return m_small; }
@@ -37,15 +40,21 @@ public:
 
     class NavBarGroup* group() const { return m_group; }
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class NavBar;
     void applyStyle(const CellStyle* style);
     void refreshIcon();
+    void fitCaption();
 
+    QString m_caption;
     int m_tag = 0;
     int m_small = -1;
     int m_large = -1;
@@ -63,7 +72,8 @@ public:
     QString Caption() const;
     // Items linked into the group, in link order.
     QList<NavBarItem*> items() const;
-    // Collapsed groups hide their items; the header toggles it.
+    // Collapsed groups hide their items; the header toggles it and its arrow
+    // points down while the group is open, right while it is closed.
     bool Expanded() const { return m_expanded; }
     void setExpanded(bool on);
 

@@ -126,6 +126,63 @@ TEST(NavBar, GroupBackgroundReachesGroupsMadeBeforeAndAfter)
     EXPECT_EQ(brush.gradient()->stops().last().second, QColor(Qt::blue));
 }
 
+TEST(NavBar, LongCaptionsAreCutToTheBarAndShownWholeInTheirTip)
+{
+    NavBar bar;
+    bar.setBarFont(QFont(QStringLiteral("Verdana")));
+    NavBarGroup* g = bar.addGroup(QStringLiteral("Historia Clínica"));
+    const QString longCaption = QStringLiteral("Formulario de Atención de Urgencia de los Pacientes Hospitalizados");
+    NavBarItem* shortItem = bar.addItem(QStringLiteral("Sedes"), 1);
+    NavBarItem* longItem = bar.addItem(longCaption, 2);
+    bar.linkItem(g, shortItem);
+    bar.linkItem(g, longItem);
+    struct Case {
+        int width;
+        bool cut;
+    };
+    for (const Case c : {Case{200, true}, Case{1400, false}, Case{200, true}}) {
+        SCOPED_TRACE(c.width);
+        bar.resize(c.width, 400);
+        bar.show();
+        QApplication::processEvents();
+        // The bar never scrolls sideways: every item fits its width.
+        EXPECT_LE(longItem->width(), bar.viewport()->width());
+        EXPECT_EQ(longItem->Caption(), longCaption);
+        EXPECT_EQ(shortItem->text(), QStringLiteral("Sedes"));
+        EXPECT_EQ(shortItem->toolTip(), QString());
+        if (c.cut) {
+            EXPECT_TRUE(longItem->text().endsWith(QChar(0x2026))) << qPrintable(longItem->text());
+            EXPECT_TRUE(longCaption.startsWith(longItem->text().chopped(1)));
+            EXPECT_EQ(longItem->toolTip(), longCaption);
+        } else {
+            EXPECT_EQ(longItem->text(), longCaption);
+            EXPECT_EQ(longItem->toolTip(), QString());
+        }
+    }
+}
+
+TEST(NavBar, GroupHeaderArrowFollowsWhetherTheGroupIsOpen)
+{
+    NavBar bar;
+    NavBarGroup* g = bar.addGroup(QStringLiteral("Catálogos"));
+    NavBarItem* item = bar.addItem(QStringLiteral("Camas"), 1);
+    bar.linkItem(g, item);
+    bar.show();
+    QApplication::processEvents();
+    auto* header = g->findChild<QToolButton*>(QStringLiteral("nbGroupHeader"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->arrowType(), Qt::DownArrow);
+    EXPECT_TRUE(item->isVisible());
+    header->click();
+    EXPECT_FALSE(g->Expanded());
+    EXPECT_EQ(header->arrowType(), Qt::RightArrow);
+    EXPECT_FALSE(item->isVisible());
+    header->click();
+    EXPECT_TRUE(g->Expanded());
+    EXPECT_EQ(header->arrowType(), Qt::DownArrow);
+    EXPECT_TRUE(item->isVisible());
+}
+
 TEST(ImageList, LoadsNamedBitmapsSafely)
 {
     QTemporaryDir dir;
