@@ -8,6 +8,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/budgetlookup/FindPresUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -125,7 +126,12 @@ void BudgetAvailabilityLineEditor::doCreateForm(StringList& AParams)
     FVigencia = AParams.values(QStringLiteral("Vigencia")).trimmed().toInt();
     FFindCont = new TFindCont2(this, dmLocal->svrFind);
     FFindCont->BuscarSucursal(dbCodigoSuc);
-    const FormHelpers::ScopeExit finally([this] { FFindCont->setActive(true); });
+    FFindPres = new TFindPres(this, dmLocal->svrFind);
+    FFindPres->BuscarRubroEgreso(dbRubroId, FVigencia);
+    const FormHelpers::ScopeExit finally([this] {
+        FFindCont->setActive(true);
+        FFindPres->setActive(true);
+    });
     FOperacion = getRecOperation(AParams);
     FDisponId = AParams.values(QStringLiteral("DisponId")).trimmed().toInt();
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();

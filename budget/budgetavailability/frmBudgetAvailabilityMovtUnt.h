@@ -19,6 +19,7 @@ class QWidget;
 class TDataSource;
 class TdmBudgetAvailability;
 class TFindCont2;
+class TFindPres;
 
 class BudgetAvailabilityLineEditor : public TfrmBase {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     int FDisponId = 0;
     int FRegistroId = 0;
     TFindCont2* FFindCont = nullptr;
+    TFindPres* FFindPres = nullptr;
 };
 
 class TfrmBudgetAvailabilityMovt : public BudgetAvailabilityLineEditor {

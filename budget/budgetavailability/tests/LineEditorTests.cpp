@@ -11,7 +11,10 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 
 namespace budgetavailability {
 namespace {
@@ -127,6 +130,39 @@ TEST_F(LineEditorTest, ANewCertificateLineIsCheckedItemByItemAndSavedIntoTheDocu
     EXPECT_EQ(find<TClientDataSet>(docm, "tbDetalle")->RecordCount(), 2);
     EXPECT_EQ(find<TClientDataSet>(docm, "tbDocumento")->FieldByName("ValorDSP")->AsCurrency(), Currency::fromInt(1700));
     EXPECT_EQ(docm->Results().toStringList().value(1), QStringLiteral("Operacion=1"));
+}
+
+TEST_F(LineEditorTest, TypingAnItemOffersTheYearsExpenseItemsAndTheChosenOneIsChecked)
+{
+    const QStringList findCols{"RubroId:S30", "NombreRubro"};
+    reply("TPresupto.getRubroEgresoFind", Reply().table("result", findCols, {}));
+    server.on("TPresupto.getRubroEgresoFind", {{"RubroId", "21"}},
+              Reply().table("result", findCols, {{"2101", "SUELDOS"}, {"2102", "HORAS EXTRAS"}}));
+    TfrmBase* docm = openDocument();
+    ASSERT_TRUE(docm);
+    onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {
+        EXPECT_TRUE(calls("TPresupto.getRubroEgresoFind").isEmpty());   // nothing searched while the form was made
+        auto* rubro = find<LookupComboBox>(&f, "dbRubroId");
+        fd::focus(rubro);
+        fd::typeText(rubro, QStringLiteral("21"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rubro->DroppedDown() && rubro->listView()->model()->rowCount() == 2; }));
+
+        const QList<StandInRequest> searches = calls("TPresupto.getRubroEgresoFind");
+        ASSERT_FALSE(searches.isEmpty());
+        EXPECT_EQ(searches.last().paramLines(), (QStringList{"RubroId=21", "Vigencia=2024"}));
+        // On the form's own look-up connection, not the one that loaded the line.
+        EXPECT_NE(searches.last().connectionId, calls("TPresupto.getRegistroDisponibilidad").first().connectionId);
+
+        rubro->chooseListRow(0);
+        EXPECT_EQ(rubro->text(), QStringLiteral("2101"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !calls("TPresupto.getRubroEgresoBalance").isEmpty(); }));
+        EXPECT_EQ(lastParams("TPresupto.getRubroEgresoBalance"), (QStringList{"Vigencia=2024", "SucursalId=1", "RubroId=2101"}));
+        TClientDataSet* reg = find<TClientDataSet>(&f, "tbRegistro");
+        EXPECT_EQ(reg->FieldByName("NombreRubro")->AsString(), QStringLiteral("SUELDOS"));
+        EXPECT_EQ(find<QLabel>(&f, "lbSaldo")->text(), QStringLiteral("37,999.50"));
+        fd::clickButton(&f, "btCancelar");
+    });
+    ASSERT_TRUE(run(docm, "acNuevo"));
 }
 
 TEST_F(LineEditorTest, ABranchChangeClearsTheItem)
