@@ -3,6 +3,7 @@
 #include "health/formengine/scales/ScaleBinding.h"
 #include "health/formengine/scales/Scales.h"
 
+#include "platform/rtl/Formats.h"
 #include "platform/widgets/Editors.h"
 #include "testing/formdriver/FormDriver.h"
 
@@ -51,6 +52,158 @@ TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
         const Scales::ObstetricCounts got = Scales::obstetricCounts(c.history);
         EXPECT_EQ(got, c.counts) << got.gestaciones << " " << got.vivos;
     }
+}
+
+TEST(Scales, GestationsAddFiveCountsAndIgnoreTheBirthsDead)
+{
+    using O = std::optional<double>;
+    const struct {
+        Scales::ObstetricHistory history;   // normales, cesareas, abortos, ectopicos, mortinatos, muertos
+        double gestations;
+    } cases[] = {
+        {{2, 1, 1, 0, 1, 1}, 5},
+        {{2, 1, 1, 0, 1, O()}, 5},   // the births dead do not enter
+        {{2, 1, O(), 0, 1, 0}, 0},   // an emptied count of the five
+        {{0, 0, 0, 0, O(), 0}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scales::gestations(c.history), c.gestations);
+}
+
+TEST(Scales, BodyMassIndexOfTheChronicRecordAndItsNutritionalState)
+{
+    const struct {
+        double weight, height, bmi;
+        int state;
+    } cases[] = {
+        {70, 175, 22.86, 4},
+        {90.02, 200, 22.50, 4},   // 22.505: the half goes to the even neighbour
+        {90.06, 200, 22.52, 4},   // 22.515
+        {0, 175, 0, 1},           // a cleared weight: index 0, "Delgadez Severa"
+    };
+    for (const auto& c : cases) {
+        const double bmi = Scales::bodyMassIndex(c.weight, c.height);
+        EXPECT_DOUBLE_EQ(bmi, c.bmi) << c.weight << " / " << c.height;
+        EXPECT_EQ(Scales::nutritionalState(bmi), c.state) << bmi;
+    }
+    // Each band from its lower edge; 5 and 7 are never chosen.
+    const struct {
+        double bmi;
+        int state;
+    } bands[] = {{15.99, 1}, {16, 2}, {16.99, 2}, {17, 3}, {18.49, 3}, {18.5, 4}, {24.99, 4}, {25, 6},
+                 {29.99, 6}, {30, 8}, {34.99, 8}, {35, 9}, {39.99, 9}, {40, 10}, {55, 10}};
+    for (const auto& b : bands)
+        EXPECT_EQ(Scales::nutritionalState(b.bmi), b.state) << b.bmi;
+}
+
+TEST(Scales, AbdominalRiskDependsOnSex)
+{
+    const struct {
+        double perimeter;
+        bool male;
+        std::optional<bool> risk;
+    } cases[] = {
+        {90, true, false}, {90.1, true, true}, {80, false, false}, {80.1, false, true},
+        {85, true, false}, {85, false, true}, {0, true, std::nullopt}, {-3, false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scales::abdominalRisk(c.perimeter, c.male), c.risk) << c.perimeter << " " << c.male;
+}
+
+TEST(Scales, PressureAveragesAndTheirClass)
+{
+    using R = Scales::PressureReadings;   // seated, lying, standing systolic; then diastolic
+    const struct {
+        R readings;
+        long long s, d;
+        std::optional<int> klass;
+    } cases[] = {
+        {{150, 150, 150, 95, 95, 95}, 150, 95, 1},
+        {{150, 150, 150, 85, 85, 85}, 150, 85, std::nullopt},   // S and D in different classes
+        {{120, 121, 121, 80, 80, 81}, 121, 80, 0},              // 120.67 and 80.33
+        {{139, 140, 140, 89, 90, 90}, 140, 90, 1},              // 139.67 and 89.67 round up into class 1
+        {{159, 160, 160, 99, 100, 100}, 160, 100, 2},
+        {{179, 179, 179, 109, 109, 109}, 179, 109, 2},
+        {{180, 180, 180, 110, 110, 110}, 180, 110, 3},
+        {{139.5, 140, 139, 89, 89, 89}, 140, 89, std::nullopt},  // 139.5: the half to the even 140
+        {{140.5, 141, 141, 90, 90, 90}, 141, 90, 1},             // 140.8333
+        {{140.5, 141, 140, 90, 90, 90}, 140, 90, 1},             // 140.5: the half to the even 140
+        {{0, 0, 0, 0, 0, 0}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Scales::PressureClass got = Scales::pressureClass(c.readings);
+        EXPECT_EQ(got.promedioS, c.s) << c.s << "/" << c.d;
+        EXPECT_EQ(got.promedioD, c.d) << c.s << "/" << c.d;
+        EXPECT_EQ(got.indicadorHTA, c.klass) << c.s << "/" << c.d;
+        EXPECT_EQ(got.controlada, c.klass.has_value()) << c.s << "/" << c.d;
+    }
+}
+
+TEST(Scales, FiltrationRateAdultAndPaediatric)
+{
+    const struct {
+        double age;
+        bool female;
+        double weight, height, creatinine;
+        std::optional<double> rate;
+    } cases[] = {
+        {60, true, 70, 160, 1.0, 66.11},     // 80 x 70 / 72 x 0.85 = 66.1111
+        {60, false, 70, 160, 1.0, 77.78},    // 77.7778
+        {18, false, 72, 170, 1.22, 100},     // the adult formula from 18 years
+        {17.9, false, 70, 170, 1.1, 85},     // 0.55 x 170 / 1.1
+        {17.9, true, 0, 170, 1.1, 85},       // a child's rate does not need the weight
+        {50, false, 72, 170, 0.8, 112.5},
+        {50, false, 90.1, 170, 1.6, 70.39},  // 70.390625
+        {50, false, 56.004, 170, 1, 70},     // 70.005: the half to the even 70.00
+        {50, false, 56.012, 170, 1, 70.02},  // 70.015
+        {60, true, 0, 160, 1.0, std::nullopt},  // a cleared weight never reads as stage 5
+        {10, false, 30, 0, 0.5, std::nullopt},  // nor a cleared height for a child
+        {60, true, 70, 160, 0, std::nullopt},
+        {60, true, 70, 160, -1, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scales::filtrationRate(c.age, c.female, c.weight, c.height, c.creatinine), c.rate)
+            << c.age << " " << c.weight << " " << c.height << " " << c.creatinine;
+}
+
+TEST(Scales, FiltrationRateTextDropsTrailingDecimals)
+{
+    const struct {
+        double rate;
+        const char* text;
+    } cases[] = {{66.11, "66.11"}, {85, "85"}, {112.5, "112.5"}, {1234.5, "1,234.5"}};
+    for (const auto& c : cases) {
+        QString expected = QString::fromLatin1(c.text);
+        const FormatSettings fs = formatSettings();
+        expected.replace(QLatin1Char(','), QChar(0x1)).replace(QLatin1Char('.'), fs.decimalSeparator)
+            .replace(QChar(0x1), fs.thousandSeparator);
+        EXPECT_EQ(Scales::filtrationRateText(c.rate), expected) << c.rate;
+    }
+}
+
+TEST(Scales, KidneyStageAndTheDiseaseAnswerItSets)
+{
+    const struct {
+        double rate;
+        int stage;
+        std::optional<int> disease;
+    } cases[] = {
+        {14, 5, 1}, {14.99, 5, 1}, {15, 4, 1}, {29.99, 4, 1}, {30, 32, 1}, {44, 32, 1}, {44.5, 31, 1},
+        {59.99, 31, 1}, {60, 2, 2}, {66.11, 2, 2}, {89.99, 2, 2}, {90, 1, 2}, {99, 1, 2}, {99.01, 0, 0},
+        {150, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int stage = Scales::kidneyStage(c.rate);
+        EXPECT_EQ(stage, c.stage) << c.rate;
+        EXPECT_EQ(Scales::kidneyDiseaseForStage(stage), c.disease) << c.rate;
+    }
+    // "No Aplica" and "No hay Reporte" leave the answer as it is.
+    EXPECT_EQ(Scales::kidneyDiseaseForStage(Scales::kStageNotApplicable), std::nullopt);
+    EXPECT_EQ(Scales::kidneyDiseaseForStage(Scales::kStageNoReport), std::nullopt);
+    // The diagnosis date is asked with the disease only (stage 5 gives it).
+    EXPECT_TRUE(Scales::kidneyDiagnosisDateEnabled(*Scales::kidneyDiseaseForStage(5)));
+    EXPECT_FALSE(Scales::kidneyDiagnosisDateEnabled(*Scales::kidneyDiseaseForStage(2)));
+    EXPECT_FALSE(Scales::kidneyDiagnosisDateEnabled(*Scales::kidneyDiseaseForStage(0)));
 }
 
 TEST(Scales, ASumScoreNeedsEveryAnswerAndClassesTheSumByItsBands)
