@@ -1,0 +1,68 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The consultation, evolution and
+// procedure forms, which the episode hub docks when the server's rows name them, carry
+// the event-form mark; the scale records and lists, opened by the hub's tree and by the
+// lists themselves, do not. Nothing else runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+
+#include <iterator>
+#include <optional>
+
+class QObject;
+class TfrmBase;
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmPatientSafetyFormsBrad", nullptr},           // Evaluación Riesgo de Úlcera
+    {"TfrmPatientSafetyFormsEvAd", nullptr},           // Eventos Adversos
+    {"TfrmPatientSafetyFormsGlsw", nullptr},           // Evaluación Neurológica
+    {"TfrmPatientSafetyFormsNerg", nullptr},           // Evaluación Neurológica (list)
+    {"TfrmPatientSafetyFormsRies", nullptr},           // Valoración Riesgo Caidas
+    {"TfrmPatientSafetyFormsSabn", nullptr},           // Sabana
+    {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
+    {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
+    {"TfrmPatientSafetyFormsValR", nullptr},           // Valoración de Seguridad
+    {"TfrmPatientSafetyFormsVBrd", nullptr},           // Escala de Braden (list)
+    {"TfrmPatientSafetyFormsVenE", nullptr},           // Monitoreo Respiratorio
+    {"TfrmPatientSafetyFormsVent", nullptr},           // Monitoreo Respiratorio (list)
+    {"TfrmPatientSafetyFormsVEvn", nullptr},           // Eventos Adversos (list)
+    {"TfrmPatientSafetyFormsVRsg", nullptr},           // Riesgo de Caidas (list)
+    {"TfrmPatientSafetyFormsVSeg", nullptr},           // Valoración Seguridad (list)
+    {"TfrmPatientSafetyFormsCons", nullptr, kEvent},   // Consulta Médica
+    {"TfrmPatientSafetyFormsEvol", nullptr, kEvent},   // Evolución Médica
+    {"TfrmPatientSafetyFormsCard", nullptr, kEvent},   // Riesgo Cardiovascular
+    {"TfrmPatientSafetyFormsNefr", nullptr, kEvent},   // Nefroprotección
+    {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
+    {"TfrmPatientSafetyFormsSoap", nullptr, kEvent},   // Evolución Médica (SOAP)
+    {"TfrmPatientSafetyFormsEEnf", nullptr},           // Cuidado estandarizado de Enfermeria
+    {"TfrmPatientSafetyFormsVEnf", nullptr},           // Cuidado estandarizado de Enfermeria (list)
+    {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral
+    {"TfrmPatientSafetyFormsVByL", nullptr},           // Escalas de Barthel & Lawton-Brody (list)
+    {"TfrmPatientSafetyFormsAldr", nullptr},           // Escala de Aldrete
+    {"TfrmPatientSafetyFormsVAld", nullptr},           // Escala de Aldrete (list)
+    {"TfrmPatientSafetyFormsEkar", nullptr},           // Índice de Karnofsky
+    {"TfrmPatientSafetyFormsVkar", nullptr},           // Escala de Karnofsky (list)
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace
