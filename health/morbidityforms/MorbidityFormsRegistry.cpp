@@ -1,0 +1,60 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The care-event members, which
+// the episode hub docks when the server's rows name them, carry the event-form mark;
+// the templates, the flow sheet's capture forms and the transfusion forms opened by
+// other forms do not. Nothing else runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmPatientAdmissionPreV", nullptr, kEvent},     // Asesoría Pre-Prueba VIH
+    {"TfrmMorbidityFormsTOcp", nullptr, kEvent},       // Terapia Ocupacional
+    {"TfrmMorbidityFormsAdmTfs", nullptr},             // Toma de signos vitales
+    {"TfrmMorbidityFormsInicTfs", nullptr},            // Inicio Transfusión
+    {"TfrmMorbidityFormsNrgE", nullptr},               // Signos Neurólogicos
+    {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
+    {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
+    {"TfrmMorbidityFormsTrsp", nullptr, kEvent},       // Terapia Respiratoria
+    {"TfrmMorbidityFormsTrsSg", nullptr},              // Monitoreo Transfusional
+    {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
+    {"TfrmMorbidityFormsCPQx", nullptr, kEvent},       // Consulta Médica Preanéstesica
+    {"TfrmMorbidityFormsCons", nullptr, kEvent},       // Consulta Endocrinología
+    {"TfrmMorbidityFormsEcoT", nullptr, kEvent},       // Ecográfia de Tiroides
+    {"TfrmMorbidityFormsPlntEdit", nullptr},           // Plantilla
+    {"TfrmMorbidityFormsPlntView", nullptr},           // Plantillas
+    {"TfrmMorbidityFormsCron", nullptr, kEvent},       // Diabetes / Hipertensión
+    {"TfrmMorbidityFormsMen5", nullptr, kEvent},       // Crecimiento y Desarrollo
+    {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
+    {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
+    {"TfrmMorbidityFormsSVar", nullptr},               // Agregar Variables
+    {"TfrmMorbidityFormsNeur", nullptr, kEvent},       // Consulta Médica
+    {"TfrmMorbidityFormsCurH", nullptr, kEvent},       // Curación de Heridas
+    {"TfrmMorbidityFormsPosV", nullptr, kEvent},       // Asesoría Pos-Prueba VIH
+    {"TfrmMorbidityFormsCanP", nullptr, kEvent},       // Consulta de Detección Temprana de Cáncer de Próstata
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace
