@@ -14,16 +14,6 @@
 
 class TClientDataSet;
 
-// A reservation (ReservId) of a quantity of a component made on a date by a user.
-struct TReserva {
-    int ComponenteId = 0;
-    int ReservId = 0;
-    QString NombreUsr;
-    QDateTime FechaReserv;
-    QString NombreCompt;
-    int Cantidad = 0;
-};
-
 class TdmClinicalHistoryForms : public ClinicalDataModule {
     Q_OBJECT
 public:

@@ -59,6 +59,17 @@
 class TClientDataSet;
 class TFieldDef;
 
+// A reservation (ReservId) of a quantity of a blood component made on a date by a user,
+// as the clinical modules' data modules declare it.
+struct TReserva {
+    int ComponenteId = 0;
+    int ReservId = 0;
+    QString NombreUsr;
+    QDateTime FechaReserv;
+    QString NombreCompt;
+    int Cantidad = 0;
+};
+
 // What differs between the clinical modules' data modules.
 struct ClinicalModuleTexts {
     AgeMath::AgeFormat longAge = AgeMath::AgeFormat::ShortYMDUpper;   // "Edad"

@@ -12,16 +12,6 @@
 
 class TClientDataSet;
 
-// A reservation (ReservId) of a quantity of a blood component made on a date by a user.
-struct TReserva {
-    int ComponenteId = 0;
-    int ReservId = 0;
-    QString NombreUsr;
-    QDateTime FechaReserv;
-    QString NombreCompt;
-    int Cantidad = 0;
-};
-
 class TdmPatientSafetyForms : public ClinicalDataModule {
     Q_OBJECT
 public:
