@@ -12,3 +12,4 @@ TfrmBase* newTfrmCareRouteFormsNRec(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFGram(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFmPs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFrlc(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner);

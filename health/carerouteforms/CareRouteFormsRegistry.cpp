@@ -25,6 +25,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsFGram", newTfrmCareRouteFormsFGram},         // FamilioGrama
     {"TfrmCareRouteFormsFmPs", newTfrmCareRouteFormsFmPs},           // Persona
     {"TfrmCareRouteFormsFrlc", newTfrmCareRouteFormsFrlc},           // Persona (relación)
+    {"TfrmCareRouteFormsPrimGrfc", newTfrmCareRouteFormsPrimGrfc},   // Gráficas de Crecimiento y desarrollo
 };
 
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];

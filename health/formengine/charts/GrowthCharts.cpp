@@ -119,6 +119,7 @@ std::span<const GrowthChart> underFive()
 
 struct GrowthChartPages::Page {
     const GrowthChart* chart;
+    TabSheet* sheet;
     ChartWidget* widget;
     GridView* grid;
     TDataSource* source;
@@ -126,7 +127,7 @@ struct GrowthChartPages::Page {
     ReferenceChart::Prepared prepared;
 };
 
-GrowthChartPages::GrowthChartPages(PageControl* pages, std::span<const GrowthChart> charts)
+GrowthChartPages::GrowthChartPages(PageControl* pages, std::span<const GrowthChart> charts, DataPages data)
 {
     for (const GrowthChart& c : charts) {
         const QString name = utf8(c.profile->name);
@@ -142,12 +143,19 @@ GrowthChartPages::GrowthChartPages(PageControl* pages, std::span<const GrowthCha
         g->setContentsMargins(0, 0, 0, 0);
         auto p = std::make_unique<Page>();
         p->chart = &c;
+        p->sheet = page;
         p->widget = new ChartWidget(grafica, name);
         g->addWidget(p->widget);
+        p->data = std::make_unique<TClientDataSet>(QStringLiteral("tbDatos") + base);
+        if (data == DataPages::None) {
+            p->grid = nullptr;
+            p->source = nullptr;
+            m_pages.push_back(std::move(p));
+            continue;
+        }
         TabSheet* datos = views->addSheet(QStringLiteral("tsDatos") + base, QStringLiteral("Vista Datos"));
         auto* d = new QVBoxLayout(datos);
         d->setContentsMargins(0, 0, 0, 0);
-        p->data = std::make_unique<TClientDataSet>(QStringLiteral("tbDatos") + base);
         p->source = new TDataSource(QStringLiteral("ds") + base, datos);
         p->grid = new GridView(datos, QStringLiteral("tv") + base);
         d->addWidget(p->grid);
@@ -176,16 +184,32 @@ GrowthChartPages::~GrowthChartPages()
 void GrowthChartPages::prepare(const ReferenceCurveTable& curves, TClientDataSet& measurements, double months,
                                const QString& sex, const QString& legend)
 {
-    for (const auto& p : m_pages) {
-        const ChartProfile& profile = *p->chart->profile;
-        p->source->SetDataSet(nullptr);
-        p->data->Close();
-        ReferenceChart::copyPlotted(measurements, *p->data, profile);
-        p->prepared = ReferenceChart::prepare(*p->widget, profile, months, sex, curves,
-                                              ReferenceChart::patientPoints(measurements, profile), legend);
-        p->source->SetDataSet(p->data.get());
-        p->grid->setDataSource(p->source);
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        prepareOne(i, curves, measurements, months, sex, legend);
+}
+
+const ReferenceChart::Prepared& GrowthChartPages::prepareOne(size_t i, const ReferenceCurveTable& curves,
+                                                             TClientDataSet& measurements, double months,
+                                                             const QString& sex, const QString& legend)
+{
+    Page& p = *m_pages.at(i);
+    const ChartProfile& profile = *p.chart->profile;
+    if (p.source)
+        p.source->SetDataSet(nullptr);
+    p.data->Close();
+    ReferenceChart::copyPlotted(measurements, *p.data, profile);
+    p.prepared = ReferenceChart::prepare(*p.widget, profile, months, sex, curves,
+                                         ReferenceChart::patientPoints(measurements, profile), legend);
+    if (p.source) {
+        p.source->SetDataSet(p.data.get());
+        p.grid->setDataSource(p.source);
     }
+    return p.prepared;
+}
+
+TabSheet* GrowthChartPages::page(size_t i) const
+{
+    return m_pages.at(i)->sheet;
 }
 
 ChartWidget* GrowthChartPages::chart(size_t i) const

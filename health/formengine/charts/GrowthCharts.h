@@ -19,6 +19,7 @@
 class ChartWidget;
 class GridView;
 class PageControl;
+class TabSheet;
 class TClientDataSet;
 class TDataSource;
 
@@ -52,10 +53,11 @@ std::span<const GrowthChart> underFive();
 // The pages of a set of growth charts on a page control: per chart a page with the
 // sub-pages "Vista Gráfica" (the chart, named as its profile) and "Vista Datos" (a
 // read-only grid "tv" + profile name without "ch", on the chart's own copy of the
-// measurements it plots).
+// measurements it plots). Without data pages a chart's page holds "Vista Gráfica" alone.
 class GrowthChartPages {
 public:
-    GrowthChartPages(PageControl* pages, std::span<const GrowthChart> charts);
+    enum class DataPages { Shown, None };
+    GrowthChartPages(PageControl* pages, std::span<const GrowthChart> charts, DataPages data = DataPages::Shown);
     ~GrowthChartPages();
     GrowthChartPages(const GrowthChartPages&) = delete;
     GrowthChartPages& operator=(const GrowthChartPages&) = delete;
@@ -64,9 +66,14 @@ public:
     void prepare(const ReferenceCurveTable& curves, TClientDataSet& measurements, double months, const QString& sex,
                  const QString& legend);
 
+    // Draws chart i alone (the others keep what they show).
+    const ReferenceChart::Prepared& prepareOne(size_t i, const ReferenceCurveTable& curves, TClientDataSet& measurements,
+                                               double months, const QString& sex, const QString& legend);
+
     size_t size() const { return m_pages.size(); }
+    TabSheet* page(size_t i) const;
     ChartWidget* chart(size_t i) const;
-    GridView* grid(size_t i) const;
+    GridView* grid(size_t i) const;   // nullptr without data pages
     TClientDataSet* data(size_t i) const;
     const ReferenceChart::Prepared& prepared(size_t i) const;
 

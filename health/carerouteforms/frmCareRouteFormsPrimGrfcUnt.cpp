@@ -1,0 +1,264 @@
+#include "health/carerouteforms/frmCareRouteFormsPrimGrfcUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "health/carerouteforms/CareRouteFormsForms.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/charts/RecordGrowthChart.h"
+#include "health/formengine/charts/ReferenceCurves.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPrograma = QStringLiteral("PATIENTADMISSION.BPL");
+
+QDateTime dateOf(TClientDataSet& ds, const char* name)
+{
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+bool positive(const QDateTime& d)
+{
+    return d.isValid() && naive::toSerial(d) > 0;
+}
+
+// A number of the opening list; 0 when missing or not a number.
+double number(const StringList& params, const char* name)
+{
+    bool ok = false;
+    const double v = params.values(QString::fromLatin1(name)).trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// The caller's points, under the line whose whole text is "Datos".
+TClientDataSet* datosOf(const StringList& params)
+{
+    for (int i = 0; i < params.count(); ++i)
+        if (params.strings(i).compare(QLatin1String("Datos"), Qt::CaseInsensitive) == 0)
+            return qobject_cast<TClientDataSet*>(params.objects(i));
+    return nullptr;
+}
+
+} // namespace
+
+TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner)
+{
+    return new TfrmCareRouteFormsPrimGrfc(AOwner);
+}
+
+TfrmCareRouteFormsPrimGrfc::TfrmCareRouteFormsPrimGrfc(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmCareRouteFormsPrimGrfc"));
+    setFormClassName(QStringLiteral("TfrmCareRouteFormsPrimGrfc"));
+    setCaption(QStringLiteral("Gráficas de Crecimiento y desarrollo"));
+    resize(900, 640);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
+    root->addWidget(pcContenido, 1);
+    FGraficas = std::make_unique<GrowthChartPages>(pcContenido, RecordGrowthChart::all(),
+                                                   GrowthChartPages::DataPages::None);
+
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+    acImprimir = FormHelpers::addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Gráficas"),
+                                        QStringLiteral("print"), 0);
+    acPreliminar = FormHelpers::addAction(*acManager, this, QStringLiteral("acPreliminar"),
+                                          QStringLiteral("Presentación Preliminar"), QStringLiteral("preview"), 1);
+    acDiseno = FormHelpers::addAction(*acManager, this, QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"),
+                                      QStringLiteral("design"), 2);
+    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
+        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    }
+    tbGraficas = new ToolBar(this, QStringLiteral("tbGraficas"));
+    tbGraficas->setWindowTitle(QStringLiteral("Gráficas CyD"));
+    btImprimir = FormHelpers::addMenuButton(tbGraficas, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"),
+                                            {acImprimir, acPreliminar, nullptr, acDiseno}, QStringLiteral("print"));
+    tbGraficas->hide();
+}
+
+TfrmCareRouteFormsPrimGrfc::~TfrmCareRouteFormsPrimGrfc() = default;
+
+void TfrmCareRouteFormsPrimGrfc::setIniParams()
+{
+    if (TdmBase* dm = dmData()) {
+        tbGraficas->setImages(dm->ilImages);
+        FormHelpers::setActionImages(dm, *acManager, {btImprimir->defaultAction()});
+    }
+    for (size_t i = 0; i < FGraficas->size(); ++i)
+        FGraficas->page(i)->setTabVisible(false);
+}
+
+void TfrmCareRouteFormsPrimGrfc::VerificarPermisos()
+{
+    // Print and preview are everyone's; changing the design is not.
+    TdmBase* dm = dmData();
+    FDiseno = dm && fixedRule(kPrograma, QStringLiteral("DSG")).granted(*dm);
+    if (!FDiseno)
+        acDiseno->setExecuteHandler({});
+}
+
+void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
+{
+    setIniParams();
+    // The caller must hand its record's points; without them there is nothing to draw.
+    TClientDataSet* datos = datosOf(AParams);
+    if (!datos)
+        throw AppError(QStringLiteral("No se recibieron los datos de la gráfica"));
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión abierta."));
+    dmLocal = new TdmCareRouteForms(this);
+    dmLocal->addDataSet({.name = QStringLiteral("tbPercentil"),
+                         .fields = {{QStringLiteral("ParamId"), ftFloat},
+                                    {QStringLiteral("ValorPrm1"), ftFloat},
+                                    {QStringLiteral("ValorPrm2"), ftFloat},
+                                    {QStringLiteral("ValorPrm3"), ftFloat},
+                                    {QStringLiteral("ValorPrm4"), ftFloat},
+                                    {QStringLiteral("ValorPrm5"), ftFloat},
+                                    {QStringLiteral("ValorPrm6"), ftFloat},
+                                    {QStringLiteral("ValorPrm7"), ftFloat}}});
+    AddMenu(tbGraficas);
+    dmLocal->setConexion(*dm);
+    VerificarPermisos();
+    FHistoriaId = int(number(AParams, "HistoriaId"));
+    FEdadMM = number(AParams, "EdadMM");
+    FGraficaId = int(number(AParams, "GraficaId"));
+
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    {
+        // The patient comes before the measurements, whose ages need the birth date.
+        benefi->BeforePost = [this](TClientDataSet& ds) { tbBenefiBeforePost(ds); };
+        detalle->BeforePost = [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); };
+        const FormHelpers::ScopeExit unhook([&] {
+            benefi->BeforePost = {};
+            detalle->BeforePost = {};
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGraphMen5"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("HistoriaId"), FHistoriaId);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
+        const QDateTime sys = trabajo->Active() && !trabajo->IsEmpty() ? dateOf(*trabajo, "FechaSys") : QDateTime();
+        dmLocal->FFechaSys = positive(sys) ? sys : QDateTime();
+        call->getDataSet(benefi, dmLocal->tbIngresoFld, QStringLiteral("Historia"), false, true);
+        detalle->SetIndexFieldNames(QString());
+        call->getDataSet(detalle, dmLocal->dataset(QStringLiteral("tbPercentil")), QString(), false, true);
+        call->getDataSet(dmLocal->tbParams, nullptr, QStringLiteral("Params"), false, true);
+    }
+    InsertarPunto(*datos);
+
+    const GrowthChart* grafica = RecordGrowthChart::chart(FGraficaId);
+    if (!grafica || !detalle->Active())
+        return;
+    const std::span<const GrowthChart> todas = RecordGrowthChart::all();
+    const size_t i = size_t(grafica - todas.data());
+    ReferenceCurveTable curvas;
+    if (dmLocal->tbParams->Active())
+        curvas.load(*dmLocal->tbParams);
+    const QString nombre = (FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
+                            + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2")))
+                               .trimmed();
+    FGraficas->prepareOne(i, curvas, *detalle, FEdadMM, FormHelpers::fieldText(benefi, QStringLiteral("SexoMF")), nombre);
+    FGraficas->page(i)->setTabVisible(true);
+    pcContenido->setActivePage(FGraficas->page(i));
+}
+
+void TfrmCareRouteFormsPrimGrfc::InsertarPunto(TClientDataSet& datos)
+{
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    if (!datos.Active() || datos.IsEmpty() || !detalle->Active())
+        return;
+    // The record's own points go in at the age the caller gives them.
+    static const char* const kCampos[] = {"FechaReg", "Peso", "Talla", "ParamId", "PerimetroCefalico", "IMC"};
+    const int hold = datos.RecNo();
+    for (datos.First(); !datos.Eof(); datos.Next()) {
+        detalle->Append();
+        for (const char* c : kCampos) {
+            const QString name = QString::fromLatin1(c);
+            TField* from = datos.FindField(name);
+            TField* to = detalle->FindField(name);
+            if (from && to && !from->IsNull())
+                to->SetValue(from->Value());
+        }
+        detalle->Post();
+    }
+    if (hold > 0)
+        datos.SetRecNo(hold);
+}
+
+void TfrmCareRouteFormsPrimGrfc::tbBenefiBeforePost(TClientDataSet& ds)
+{
+    const QDateTime nacimiento = dateOf(ds, "FechaNac");
+    if (positive(nacimiento) && dmLocal->FFechaSys.isValid()) {
+        if (TField* f = ds.FindField(QStringLiteral("Edad")))
+            f->SetAsString(dmLocal->getNombreEdad(dmLocal->FFechaSys, nacimiento));
+        if (TField* f = ds.FindField(QStringLiteral("EdadMin")))
+            f->SetAsString(dmLocal->getNombreEdadMin(dmLocal->FFechaSys, nacimiento));
+    }
+    if (TField* f = ds.FindField(QStringLiteral("SexoCalc"))) {
+        const QString sexo = FormHelpers::fieldText(&ds, QStringLiteral("SexoMF"));
+        f->SetAsString(sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
+                       : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
+                                                    : QString());
+    }
+}
+
+void TfrmCareRouteFormsPrimGrfc::tbGraficaBeforePost(TClientDataSet& ds)
+{
+    TField* mes = ds.FindField(QStringLiteral("ParamId"));
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    if (!mes || !benefi->Active() || benefi->IsEmpty())
+        return;
+    const QDateTime nacimiento = dateOf(*benefi, "FechaNac");
+    const QDateTime medida = dateOf(ds, "FechaReg");
+    if (nacimiento.isValid() && medida.isValid())
+        mes->SetAsFloat(AgeMath::chartAgeMonths(nacimiento, medida));
+}
+
+void TfrmCareRouteFormsPrimGrfc::acImprimirExecute(int ATag)
+{
+    TdmPrint print(this);
+    const FormHelpers::ScopeExit close([this] {
+        if (dmLocal && dmLocal->svrCont)
+            dmLocal->svrCont->CloseConexion();
+    });
+    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospitalInf"));
+        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
+    }
+    // The charts go into the design's pictures drawn at their size, never through the
+    // clipboard; a chart not prepared goes as it stands.
+    report::Report* informe = print.frInforme;
+    const QMetaObject::Connection pictures = connect(informe, &report::Report::designChanged, this, [this, informe] {
+        FGraficas->renderPictures(*informe);
+    });
+    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
+    const PrintBinding binding{.code = QStringLiteral("CLINICALHISTORYFORMSGR"),
+                               .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
+                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
+    PrintActionOptions options;
+    options.canDesign = [this] { return FDiseno; };
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
