@@ -789,6 +789,7 @@ bool CareEventForm::acEditarEnabled() const
     case CareEditRule::OpenRecord:
         return ingresoText(QStringLiteral("Estado")) == QLatin1String("AC")
                && fieldText(dmLocal->tbNovedad, QStringLiteral("Estado")) == QLatin1String("AC");
+    case CareEditRule::OpenAdmission: return ingresoText(QStringLiteral("Estado")) == QLatin1String("AC");
     case CareEditRule::AuthorWithinDay: {
         const QDateTime atencion = rowDate(dmLocal->tbNovedad, QStringLiteral("FechaAtn"));
         return fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")) == FUsuarioId && atencion.isValid()
@@ -806,10 +807,11 @@ void CareEventForm::AtencionEditFinish(QObject*, StringList&)
 
 void CareEventForm::acResponsableExecute()
 {
-    if (MessageDlg(QStringLiteral("Confirma Aceptar la Responsabilidad sobre los Información registrada en esta "
-                                  "Atención? "),
-                   mtConfirmation, mbYesNo)
-        != mrYes)
+    const QString question = FSpec.responsableQuestion.isEmpty()
+                                 ? QStringLiteral("Confirma Aceptar la Responsabilidad sobre los Información registrada "
+                                                  "en esta Atención? ")
+                                 : FSpec.responsableQuestion;
+    if (MessageDlg(question, mtConfirmation, mbYesNo) != mrYes)
         return;
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AsignarResponsableAtencion"), FSpec.serverClass);
     call->AddParam(QStringLiteral("IngresoId"), FIngresoId);

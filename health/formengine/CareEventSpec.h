@@ -148,6 +148,7 @@ enum class CarePrefill {
 enum class CareEditRule {
     OpenRecord,        // the admission's Estado "AC" and the record's Estado "AC"
     AuthorWithinDay,   // the record's PersonalId is the user and its FechaAtn is less than a day old
+    OpenAdmission,     // the admission's Estado "AC", whatever the record's
 };
 
 extern template class SpecList<CareResult>;
@@ -195,6 +196,7 @@ struct CareEventSpec {
     bool forceViewWhenClosed = true;      // an admission that is not "AC" opens in view mode
     CareEditRule editRule = CareEditRule::OpenRecord;
     QStringList responsableStates{};      // admission states enabling co-responsibility; empty: none
+    QString responsableQuestion{};        // the co-responsibility's question; empty: the attention's
     bool hideEditWhenLocked = true;       // view mode hides the edit button once the lock has run out
     bool notificationReminder = true;     // a diagnosis flagged TipoNotId 1 reminds of its notification
     bool clearDiagnosisLabel = true;      // a diagnosis' name is emptied before its code is checked

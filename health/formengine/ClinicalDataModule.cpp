@@ -57,9 +57,12 @@ bool has(TClientDataSet& ds, const QString& name) { return ds.FindField(name) !=
 
 // "%dd  %dh  %dm": the whole days, hours and minutes of a stay, from the exact
 // difference (a stay of exactly eight hours reads 8h 0m, not 7h 59m).
-QString stayText(const QDateTime& from, const QDateTime& to)
+QString stayText(const QDateTime& from, const QDateTime& to, bool tenThousandths)
 {
-    const qint64 ms = from.msecsTo(to);
+    qint64 ms = from.msecsTo(to);
+    // A ten-thousandth of a day is 8,640 ms.
+    if (tenThousandths)
+        ms = std::llround(double(ms) / 8640.0) * 8640;
     const qint64 rest = std::llabs(ms) % 86400000;
     return QStringLiteral("%1d  %2h  %3m").arg(ms / 86400000).arg(rest / 3600000).arg((rest % 3600000) / 60000);
 }
@@ -156,7 +159,8 @@ void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTe
         const bool closed = positiveDate(ds, QStringLiteral("HoraSal"));
         if (has(ds, QStringLiteral("Horas")))
             setInt(ds, QStringLiteral("Horas"), closed ? 0 : int(ent.msecsTo(now) / 3600000));
-        setText(ds, QStringLiteral("Tiempo"), stayText(ent, closed ? dateOf(ds, QStringLiteral("HoraSal")) : now));
+        setText(ds, QStringLiteral("Tiempo"),
+                stayText(ent, closed ? dateOf(ds, QStringLiteral("HoraSal")) : now, texts.stayInTenThousandthsOfDay));
     }
 
     // 3. Reason, with the triage's reason first.

@@ -96,6 +96,9 @@ struct ClinicalModuleTexts {
         NameWithSize,   // NombreCalc = NombreArc + " (n KB)"
     };
     AttachmentText attachmentText = AttachmentText::Size;
+    // The stay (Tiempo) as a day count kept to the ten-thousandth of a day, as a
+    // fixed-point value holds it: 23 h 59 min 56 s already reads as a whole day.
+    bool stayInTenThousandthsOfDay = false;
 };
 
 class ClinicalDataModule : public ModuleData {

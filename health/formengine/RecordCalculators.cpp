@@ -60,4 +60,19 @@ void updateBodyMassIndex(QWidget* AForm)
     FormControls::setValue(control(AForm, "IMC"), read ? Scales::bodyMassIndex(peso, talla) : 0.0);
 }
 
+void bindMeanArterialPressure(QWidget* AForm)
+{
+    for (const char* name : {"PresionArtS", "PresionArtD"})
+        FormControls::onChange(control(AForm, name), AForm, [AForm] { updateMeanArterialPressure(AForm); });
+}
+
+void updateMeanArterialPressure(QWidget* AForm)
+{
+    double sistole = 0;
+    double diastole = 0;
+    const bool read = FormControls::numberValue(control(AForm, "PresionArtS"), sistole)
+                      && FormControls::numberValue(control(AForm, "PresionArtD"), diastole);
+    FormControls::setValue(control(AForm, "PAM"), read ? Scales::meanArterialPressure(sistole, diastole) : 0.0);
+}
+
 } // namespace RecordCalculators

@@ -5,6 +5,7 @@
 //
 //   RecordCalculators::bindObstetricCounts(this);   // Gestaciones, PartosVivos
 //   RecordCalculators::bindBodyMassIndex(this);     // IMC from Peso and Talla
+//   RecordCalculators::bindMeanArterialPressure(this);   // PAM from PresionArtS and PresionArtD
 class QWidget;
 
 namespace RecordCalculators {
@@ -18,5 +19,9 @@ void updateObstetricCounts(QWidget* AForm);
 // IMC from Peso (kg) and Talla (cm), two decimals; 0 unless both are above 0.
 void bindBodyMassIndex(QWidget* AForm);
 void updateBodyMassIndex(QWidget* AForm);
+
+// PAM from PresionArtS and PresionArtD, two decimals; 0 unless both are above 0.
+void bindMeanArterialPressure(QWidget* AForm);
+void updateMeanArterialPressure(QWidget* AForm);
 
 } // namespace RecordCalculators

@@ -7,6 +7,20 @@
 
 namespace Scales {
 
+namespace {
+
+// num / den rounded to the nearest whole number, halves to the even one (num, den > 0).
+__int128 roundHalfEven(__int128 num, __int128 den)
+{
+    __int128 q = num / den;
+    const __int128 twice = (num % den) * 2;
+    if (twice > den || (twice == den && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+} // namespace
+
 double bodyMassIndex(double weightKg, double heightCm)
 {
     if (!(weightKg > 0) || !(heightCm > 0) || !Currency::fits(weightKg) || !Currency::fits(heightCm))
@@ -16,13 +30,19 @@ double bodyMassIndex(double weightKg, double heightCm)
     const __int128 h = Currency::fromDouble(heightCm).raw();
     if (w <= 0 || h <= 0)
         return 0;
-    const __int128 num = w * __int128(10000000000LL);
-    const __int128 den = h * h;
-    __int128 q = num / den;
-    const __int128 twice = (num % den) * 2;
-    if (twice > den || (twice == den && q % 2 != 0))
-        ++q;
-    return static_cast<double>(q) / 100;
+    return static_cast<double>(roundHalfEven(w * __int128(10000000000LL), h * h)) / 100;
+}
+
+double meanArterialPressure(double systolic, double diastolic)
+{
+    if (!(systolic > 0) || !(diastolic > 0) || !Currency::fits(systolic) || !Currency::fits(diastolic))
+        return 0;
+    // In ten-thousandths: PAM x 100 = (2d + s) / 300, exactly.
+    const __int128 s = Currency::fromDouble(systolic).raw();
+    const __int128 d = Currency::fromDouble(diastolic).raw();
+    if (s <= 0 || d <= 0)
+        return 0;
+    return static_cast<double>(roundHalfEven(2 * d + s, 300)) / 100;
 }
 
 ObstetricCounts obstetricCounts(const ObstetricHistory& h)

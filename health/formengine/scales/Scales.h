@@ -31,6 +31,9 @@ namespace Scales {
 // Worked out in exact decimals from the measures taken to four decimals, so a value
 // that is exactly half a hundredth rounds as written.
 double bodyMassIndex(double weightKg, double heightCm);
+// Mean arterial pressure: (2 x diastolic + systolic) / 3, rounded to two decimals with
+// halves to the even neighbour, in exact decimals as above; 0 unless both are above 0.
+double meanArterialPressure(double systolic, double diastolic);
 
 // The obstetric history's counts: gestations = normal births + caesareans + abortions
 // + ectopic + stillbirths; live births = normal births + caesareans - births dead -

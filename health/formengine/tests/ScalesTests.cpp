@@ -37,6 +37,19 @@ TEST(Scales, BodyMassIndexRoundsToTwoDecimalsAndNeedsBothMeasures)
         EXPECT_DOUBLE_EQ(Scales::bodyMassIndex(c.weight, c.height), c.bmi) << c.weight << " / " << c.height;
 }
 
+TEST(Scales, MeanArterialPressureRoundsToTwoDecimalsAndNeedsBothPressures)
+{
+    const struct {
+        double systolic, diastolic, pam;
+    } cases[] = {
+        {120, 80, 93.33}, {120, 0, 0}, {0, 80, 0}, {-120, 80, 0}, {90, 60, 70},
+        // Exactly half a hundredth: to the even neighbour.
+        {100.015, 100, 100.00}, {100.045, 100, 100.02},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Scales::meanArterialPressure(c.systolic, c.diastolic), c.pam) << c.systolic << " / " << c.diastolic;
+}
+
 TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
 {
     using O = std::optional<double>;

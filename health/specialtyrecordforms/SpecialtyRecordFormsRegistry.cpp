@@ -1,0 +1,53 @@
+// What the module registers when it loads: its form classes in their fixed order, each
+// under its name once its form is part of the module. The record forms, which the
+// episode hub docks when the server's rows name them, carry the event-form mark; the two
+// session dialogs, opened only by the procedure-attention forms, do not. Nothing else
+// runs on load.
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/specialtyrecordforms/SpecialtyRecordFormsForms.h"
+
+#include <iterator>
+#include <optional>
+
+namespace {
+
+struct ModuleClass {
+    const char* name;
+    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    bool eventForm = false;        // a server row may name it for the episode hub to dock
+};
+
+constexpr bool kEvent = true;
+
+const ModuleClass kClasses[] = {
+    {"TfrmPatientAdmissionEvof", nullptr},                                    // Atención Procedimiento
+    {"TfrmSpecialtyRecordFormsADen", nullptr, kEvent},                        // Atención Domiciliaria Enfermería
+    {"TfrmSpecialtyRecordFormsCDis", nullptr, kEvent},                        // Informe de Discapacidad
+    {"TfrmSpecialtyRecordFormsCDom", nullptr, kEvent},                        // Cuidador de Paciente Domiciliario
+    {"TfrmSpecialtyRecordFormsEvol", newTfrmSpecialtyRecordFormsEvol, kEvent},   // Evolución Médica
+    {"TfrmSpecialtyRecordFormsFite", nullptr, kEvent},                        // Fisioterapía
+    {"TfrmSpecialtyRecordFormsFono", nullptr, kEvent},                        // FonoAudiología
+    {"TfrmSpecialtyRecordFormsPsic", nullptr, kEvent},                        // Consulta Psicología
+    {"TfrmSpecialtyRecordFormsResp", nullptr, kEvent},                        // Terapia Respiratoria
+    {"TfrmSpecialtyRecordFormsSico", nullptr, kEvent},                        // PSicologia
+    {"TfrmSpecialtyRecordFormsTeOc", nullptr, kEvent},                        // Terapia Ocupacional
+    {"TfrmSpecialtyRecordFormsTSoc", nullptr, kEvent},                        // Trabajo Social
+    {"TfrmSpecialtyRecordFormsVpsi", nullptr, kEvent},                        // valoración inicial psicología
+    {"TfrmSpecialtyRecordFormsVToc", nullptr, kEvent},                        // valoración inicial Terapia Ocupacional
+    {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar
+    {"TfrmSpecialtyRecordFormsEvom", nullptr},                                // Atención (caregiver session)
+};
+
+// The registrars live in the module's own static storage, which names the module
+// that registered each class.
+std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
+
+const bool gRegistered = [] {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+        if (kClasses[i].make)
+            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// What every form test of the SpecialtyRecordForms module starts from: the module fixture
+// over "SPECIALTYRECORDFORMS.BPL", the user 15 signed in, the clock at 1 March 2024 09:00,
+// the admission 1520 of ANA PEREZ as the specialty forms read it, and the server's
+// replies written compactly.
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QVariantMap>
+
+#include <ostream>
+#include <string>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace srf {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+using formdriver::rowsJson;
+using naive::dateTime;
+
+inline constexpr const char* kLibrary = "SPECIALTYRECORDFORMS.BPL";
+
+inline std::string s(const QString& q) { return q.toStdString(); }
+
+inline QVariantMap with(QVariantMap base, const QVariantMap& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+
+inline const QStringList kIngresoColumns = {
+    "IngresoId:I", "HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1",
+    "FechaNac:D",  "FechaEnt:D",   "FechaSal:D", "Estado:S2",     "TipoSerOt:S2",
+};
+
+inline QVariantMap ingreso(const QVariantMap& more = {})
+{
+    return with({{"IngresoId", 1520},
+                 {"HistoriaId", 12},
+                 {"TipoDoc", "CC"},
+                 {"NumeroNit", "52123456"},
+                 {"NombreBen", "ANA PEREZ"},
+                 {"SexoMF", "F"},
+                 {"FechaNac", dateTime(1990, 5, 10)},
+                 {"FechaEnt", dateTime(2024, 3, 1)},
+                 {"Estado", "AC"},
+                 {"TipoSerOt", "H"}},
+                more);
+}
+
+inline const QStringList kNovedadColumns = {
+    "NovedadId:I", "IngresoId:I", "Estado:S2", "ResponsId:I", "FechaAtn:D", "FechaMod:D",
+    "FormId:I",    "PersonalNom:S80", "NombreRsp:S80",
+};
+
+inline QVariantMap registro(int novedadId, int responsable, const QDateTime& fechaAtn, const QVariantMap& more = {})
+{
+    return with({{"NovedadId", novedadId},
+                 {"IngresoId", 1520},
+                 {"Estado", "AC"},
+                 {"ResponsId", responsable},
+                 {"FechaAtn", fechaAtn},
+                 {"PersonalNom", "DR CARLOS RUIZ"},
+                 {"NombreRsp", "DR CARLOS RUIZ"}},
+                more);
+}
+
+inline Reply empresa(Reply r, double tiempoEvl)
+{
+    return r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "CLINICA SAN RAFAEL", tiempoEvl}});
+}
+
+// Name/value rows as the server sends "DatosForm" (its first result).
+inline Reply datosForm(const QList<std::pair<QString, QString>>& rows)
+{
+    QList<QVariantList> values;
+    for (const auto& [name, value] : rows)
+        values << QVariantList{name, value, 0.0};
+    return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values);
+}
+
+inline QByteArray novedadGuardada(int id)
+{
+    return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 1520, "AC"}});
+}
+
+class SpecialtyFixture : public moduletest::FormDrivingFixture {
+protected:
+    SpecialtyFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        picklists::reset();
+        sessionUser(15);
+        permisos(QStringLiteral("RUN=S,MED=S,MES=S,DSG=S,PRN=S"));
+    }
+
+    // The requests sent (from the one numbered `from`), as "Class.method", in order.
+    QStringList sent(int from = 0) const
+    {
+        QStringList out;
+        const QList<StandInRequest> all = server.requests();
+        for (int i = from; i < all.size(); ++i)
+            out << all[i].classMethod();
+        return out;
+    }
+    // The names of the parameters of the latest call of a method, in the order sent.
+    QStringList paramNames(const QString& classMethod) const
+    {
+        const QList<StandInRequest> all = calls(classMethod);
+        return all.isEmpty() ? QStringList() : all.last().paramNames();
+    }
+
+    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
+    ScopedClock scopedClock{clock};
+};
+
+} // namespace srf
