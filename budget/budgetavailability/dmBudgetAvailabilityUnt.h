@@ -8,9 +8,6 @@
 
 class TClientDataSet;
 
-// The module's library name: its forms' permission program, and the library they open each other under.
-inline const QString kBudgetAvailabilityBpl = QStringLiteral("BUDGETAVAILABILITY.BPL");
-
 class TdmBudgetAvailability : public ModuleData {
     Q_OBJECT
 public:

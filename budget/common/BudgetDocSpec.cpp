@@ -38,7 +38,6 @@ BudgetDocSpec makeAvailability()
     s.mDuplicate = QStringLiteral("DuplicarDisponibilidad");
     s.mDelete = QStringLiteral("EliminarDisponibilidad");
     s.mDetail = QStringLiteral("getDetalleDisponibilidad");
-    s.mLineRead = QStringLiteral("getRegistroDisponibilidad");
     s.mLineSave = QStringLiteral("ActualizarRegistroDispn");
     s.mImport = QStringLiteral("cargarRegistrosDispon");
     s.mPrint = QStringLiteral("getDisponibilidadImpr");
@@ -66,6 +65,117 @@ BudgetDocSpec makeAvailability()
         {.name = "tvDatosCausaAnul", .field = "CausaAnul", .caption = "Causa de la Anulación", .hidden = true},
         {.name = "tvDatosEstadoId", .field = "Estado", .caption = "Estado", .hidden = true},
     };
+
+    BudgetDocFormSpec& d = s.document;
+    d.caption = QStringLiteral("Disponibilidad Presupuestal");
+    d.adjustmentCaption = QStringLiteral("Ajuste Disponibilidad");
+    d.header = {
+        {.caption = "Documento :", .name = "dbDisponId", .field = "DisponId", .row = 0, .column = 0},
+        {.caption = "Fecha :", .name = "dbFechaDoc", .field = "FechaDoc", .row = 0, .column = 2},
+        {.caption = "Concepto :", .name = "dbConcepto", .field = "Concepto", .row = 1, .column = 0},
+        {.caption = "Valor Documento :", .name = "dbValorDsp", .field = "ValorDsp", .row = 1, .column = 2},
+        {.caption = "Solicitado Por :", .name = "dbNombreSolc", .field = "NombreSolc", .row = 2, .column = 0},
+        {.caption = "Valor Registros :", .name = "dbValorReg", .field = "ValorReg", .row = 2, .column = 2, .documentOnly = true},
+    };
+    d.linesCaption = QStringLiteral(" Rubros Disponibilidad ");
+    d.lines = {
+        {.name = "tvDetalleRegistroId", .field = "RegistroId", .caption = "Item", .format = "#,##0"},
+        {.name = "tvDetalleCodigoSuc", .field = "CodigoSuc", .caption = "Suc"},
+        {.name = "tvDetalleRubroId", .field = "RubroId", .caption = "Rubro"},
+        {.name = "tvDetalleNombreRubro", .field = "NombreRubro", .caption = "Nombre del Rubro"},
+        {.name = "tvDetalleValorDSP", .field = "ValorDsp", .caption = "Disponibilidad", .format = kMoney,
+         .adjustmentCaption = "Valor Ajuste"},
+        {.name = "tvDetalleValorREG", .field = "ValorReg", .caption = "Registros", .format = kMoney, .documentOnly = true},
+        {.name = "tvDetalleValorAJS", .field = "ValorAJS", .caption = "Valor Ajustes", .format = kMoney, .documentOnly = true},
+        {.name = "tvDetalleSaldoDSP", .field = "SaldoDsp", .caption = "Saldo Disponibilidad", .format = kMoney,
+         .documentOnly = true},
+        {.name = "tvDetalleCodigoCPC", .field = "CodigoCPC", .caption = "CPC"},
+    };
+    d.linesExcelName = QStringLiteral("Disponibilidad Presupuestal");
+    d.followUp = {
+        .caption = QStringLiteral(" Registro(s) Presupuestal(es) "),
+        .side = QStringLiteral("Registros"),
+        .columns = {
+            {.name = "tvRegistroReservaId", .field = "ReservaId", .caption = "Registro", .format = "#,##0"},
+            {.name = "tvRegistroFechaDoc", .field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy"},
+            {.name = "tvRegistroNombreTerc", .field = "NombreTerc", .caption = "Beneficiario"},
+            {.name = "tvRegistroConcepto", .field = "Concepto", .caption = "Concepto"},
+            {.name = "tvRegistroValorREG", .field = "ValorREG", .caption = "Valor Reserva", .format = kMoney},
+            {.name = "tvRegistroValorPAG", .field = "ValorPAG", .caption = "Definitivas de Pago", .format = kMoney},
+            {.name = "tvRegistroValorAJS", .field = "ValorAJS", .caption = "Valor Ajustes", .format = kMoney},
+            {.name = "tvRegistroSaldoREG", .field = "SaldoREG", .caption = "Saldo Reserva", .format = kMoney},
+        },
+        .linkColumn = QStringLiteral("tvRegistroReservaId"),
+        .linkField = QStringLiteral("ReservaId"),
+        .linkLibrary = QStringLiteral("BUDGETREGISTRATIONS.BPL"),
+        .linkForm = QStringLiteral("TfrmBudgetRegistrationsDocm"),
+    };
+    d.importErrorBase = QStringLiteral("Cargue_Registros");
+
+    BudgetHeaderSpec& h = s.headerEditor;
+    h.caption = QStringLiteral("Disponibilidad");
+    h.fields = {
+        {.caption = "Fecha :", .name = "dbFechaDoc", .field = "FechaDoc", .kind = BudgetFieldKind::Date},
+        {.caption = "Disponibilidad :", .name = "dbDisponOt", .field = "DisponOt", .kind = BudgetFieldKind::Number,
+         .adjustmentOnly = true},
+        {.caption = "Objeto :", .name = "dbDescripcion", .field = "Descripcion", .kind = BudgetFieldKind::Memo, .wide = true},
+        {.caption = "Concepto :", .name = "dbConcepto", .field = "Concepto", .kind = BudgetFieldKind::Text, .wide = true},
+        {.caption = "Solicitado por :", .name = "dbNitSolicita", .field = "NitSolicita", .kind = BudgetFieldKind::Lookup,
+         .nameLabel = "dbNombreSolc", .nameField = "NombreSolc"},
+        {.caption = "Dependencia :", .name = "dbCodigoCar", .field = "CodigoCar", .kind = BudgetFieldKind::Lookup,
+         .nameLabel = "dbNombreCar", .nameField = "NombreCar"},
+        {.caption = "Radicado :", .name = "dbRadicado", .field = "Radicado", .kind = BudgetFieldKind::Upper},
+    };
+    h.required = {
+        {.control = "dbDisponOt",
+         .message = "No se ha especificado la Disponibilidad presupuestal que se desea Ajustar",
+         .adjustmentOnly = true,
+         .positive = true},
+        {.control = "dbNitSolicita",
+         .message = "No se ha especificado la Identificación de la persona que solicita la Disponibilidad"},
+        {.control = "dbCodigoCar", .message = "No se ha especificado el código de la Dependencia que solicita la Disponibilidad"},
+        {.control = "dbConcepto", .message = "No se ha especificado un concepto para la Disponibilidad"},
+    };
+    h.modifyFocus = QStringLiteral("dbNitSolicita");
+    h.adjustmentFocus = QStringLiteral("dbDisponOt");
+
+    const QString noDetalle = QStringLiteral(
+        "El Rubro especificado no permite el registro de Disponibilidades al Presupuesto. Verifique que el rubro este "
+        "configurado como rubro de Detalle");
+    s.line = {
+        .suffix = QStringLiteral("Movt"),
+        .caption = QStringLiteral("Registro Disponibilidad"),
+        .readMethod = QStringLiteral("getRegistroDisponibilidad"),
+        .readSides = {{"Balance", "tbBalance"}, {"RubroCPC", "tbTrabajo"}},
+        .sessionBranch = true,
+        .itemMethod = QStringLiteral("getRubroEgresoBalance"),
+        .itemSides = {{"Balance", "tbBalance"}, {"RubroCPC", "tbTrabajo"}},
+        .notDetailMessage = noDetalle,
+        .balanceCaptions = {QStringLiteral("Presupuesto Definitivo :"), QStringLiteral("Disponibilidad Presupuestal :"),
+                            QStringLiteral("Saldo Presupuesto :")},
+        .cpc = true,
+        .valueField = QStringLiteral("ValorDsp"),
+    };
+    s.adjustmentLine = {
+        .suffix = QStringLiteral("Ajst"),
+        .caption = QStringLiteral("Ajuste Disponibilidad"),
+        .readMethod = QStringLiteral("getAjusteDisponibilidad"),
+        .itemMethod = QStringLiteral("getRubroEgresoDispon"),
+        .sourceParam = QStringLiteral("DisponId"),
+        .sourceField = QStringLiteral("DisponOt"),
+        .itemSides = {{"Disponibilidad", "tbTrabajo"}},
+        .notDetailMessage = noDetalle,
+        .sourceMissingMessage = QStringLiteral("El Rubro especificado no fue encontrado en la Disponibilidad Presupuestal"),
+        .sourceAmounts = {{"Valor Disponibilidad :", "dbValorDSPOt", "ValorDSPOt", "ValorDSP"},
+                          {"Valor Registros :", "dbValorREGOt", "ValorREGOt", "ValorREG"},
+                          {"Valor Ajustes :", "dbValorAJSOt", "ValorAJSOt", "ValorAJS"},
+                          {"Saldo Disponibilidad :", "dbSaldoDSPOt", "SaldoDSPOt", "SaldoDSP"}},
+        .valueField = QStringLiteral("ValorDsp"),
+        .negativeAllowed = true,
+    };
+    s.printPage = QStringLiteral(" Disponibilidad Presupuestal ");
+    s.printItem = QStringLiteral("Imprimir Disponibilidad");
+    s.printLabels = {{"Solicitado :", "lbSolicitado", "NombreSolc"}, {"Concepto :", "lbConcepto", "Concepto"}};
     return s;
 }
 

@@ -4,6 +4,8 @@
 // its table: library and permission program, key, the list's type parameter, server
 // methods, captions and questions, list columns, report codes and verification literal.
 // The family's forms read everything member-specific from here.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,112 @@ struct BudgetListColumn {
     bool adjustmentOnly = false;   // shown only in the adjustment list
     bool documentOnly = false;     // hidden in the adjustment list
     QString hint{};                // the header's hint
+    QString adjustmentCaption{};   // its caption in an adjustment ("" = the same)
+};
+
+// A value of the document form's header panel (its caption label is named "lb" + name without "db").
+struct BudgetHeaderCell {
+    QString caption;             // "Documento :"
+    QString name;                // "dbDisponId"
+    QString field;               // "DisponId"
+    int row = 0;
+    int column = 0;              // 0 left, 2 right
+    bool documentOnly = false;   // hidden in an adjustment
+};
+
+// The documents taken from one (the registrations of a certificate): the page, the
+// reply's member they come in, the columns, and the document a row's link cell opens.
+struct BudgetFollowUp {
+    QString caption;             // " Registro(s) Presupuestal(es) "
+    QString side;                // "Registros"
+    QList<BudgetListColumn> columns;
+    QString linkColumn;          // "tvRegistroReservaId"
+    QString linkField;           // "ReservaId": also the parameter line's name
+    QString linkLibrary;         // "BUDGETREGISTRATIONS.BPL"
+    QString linkForm;            // "TfrmBudgetRegistrationsDocm"
+};
+
+// The document form: one document, its lines and the documents taken from it.
+struct BudgetDocFormSpec {
+    QString caption;             // "Disponibilidad Presupuestal"
+    QString adjustmentCaption;   // "Ajuste Disponibilidad"
+    QList<BudgetHeaderCell> header;
+    QString linesCaption;        // " Rubros Disponibilidad "
+    QList<BudgetListColumn> lines;   // documentOnly: hidden in an adjustment
+    QString linesExcelName;      // "Disponibilidad Presupuestal"
+    BudgetFollowUp followUp;
+    bool reopenNeedsLines = false;   // "Abrir Documento" needs a line too
+    // The paste of lines (the member's mImport; none when empty): the refused rows' log base name.
+    QString importErrorBase;     // "Cargue_Registros"
+};
+
+enum class BudgetFieldKind { Date, Number, Text, Upper, Memo, Lookup };
+
+// A field of the header editor, in the order shown.
+struct BudgetHeaderField {
+    QString caption;             // "Solicitado por :"
+    QString name;                // "dbNitSolicita"
+    QString field;               // "NitSolicita"
+    BudgetFieldKind kind = BudgetFieldKind::Text;
+    QString nameLabel{};         // "dbNombreSolc": the label beside it showing...
+    QString nameField{};         // ..."NombreSolc"
+    bool adjustmentOnly = false; // shown only in an adjustment
+    bool wide = false;           // spans the name column too
+};
+
+// An Accept requirement of the header editor, checked in table order.
+struct BudgetRequirement {
+    QString control;             // "dbNitSolicita"
+    QString message;
+    bool adjustmentOnly = false;
+    bool positive = false;       // the field's number must be above 0 (else: not empty)
+};
+
+struct BudgetHeaderSpec {
+    QString caption;             // "Disponibilidad"
+    QList<BudgetHeaderField> fields;
+    QList<BudgetRequirement> required;
+    QString modifyFocus;         // "dbNitSolicita"
+    QString adjustmentFocus;     // "dbDisponOt": a new adjustment starts on the adjusted document
+};
+
+// A value the item check copies from the source document's line, shown under the value.
+struct BudgetSourceAmount {
+    QString caption;             // "Valor Disponibilidad :"
+    QString name;                // "dbValorDSPOt"
+    QString field;               // "ValorDSPOt": the edited line's field
+    QString from;                // "ValorDSP": the source line's field
+};
+
+// One line editor of the member (the document's lines, or an adjustment's).
+struct BudgetLineSpec {
+    QString suffix;              // "Movt" (form class and object name)
+    QString caption;             // "Registro Disponibilidad"
+    QString readMethod;          // "getRegistroDisponibilidad"
+    QString readType{};          // the type line sent after the key when the read takes one ("R")
+    StringPairs readSides{};     // further members of the read: {"Balance", "tbBalance"}
+    bool sessionBranch = false;  // a new line takes the session's branch (editable only multi-branch)
+    bool incomeItems = false;    // "Rubro :" offers the year's income items (else its expense items)
+    QString itemMethod;          // "getRubroEgresoBalance"
+    QString sourceParam{};       // "DisponId": the source document sent with the item...
+    QString sourceField{};       // ..."DisponOt": taken from the header
+    StringPairs itemSides{};     // {"Balance", "tbBalance"}, {"RubroCPC", "tbTrabajo"}
+    QString notDetailMessage;    // the item is not a detail item
+    // The item's balance ("tbBalance": ValorDEF, ValorDSP and what is left), with its captions; none when empty.
+    QStringList balanceCaptions{};
+    bool cpc = false;            // the line chooses a CPC code among the item's ("RubroCPC" into tbTrabajo)
+    // The source document's line for the item ("tbTrabajo"): its absence refuses the item.
+    QString sourceMissingMessage{};
+    QList<BudgetSourceAmount> sourceAmounts{};
+    QString valueField;          // "ValorDsp"
+    bool negativeAllowed = false;    // an adjustment may lower amounts: only 0 is refused
+};
+
+// The print dialogs' header labels below "Documento :" (number " del " date).
+struct BudgetPrintLabel {
+    QString caption;             // "Solicitado :"
+    QString name;                // "lbSolicitado"
+    QString field;               // "NombreSolc"
 };
 
 struct BudgetDocSpec {
@@ -46,7 +154,7 @@ struct BudgetDocSpec {
 
     // Server methods.
     QString mList, mRead, mSave, mVoid, mRevive, mClose, mReopen, mDuplicate, mDelete;
-    QString mDetail, mLineRead, mLineSave, mImport, mPrint;
+    QString mDetail, mLineSave, mImport, mPrint;
     QString mVerify;            // "VerificarPresuptoEgr"
     QString verifyDocuments;    // "DSP"
 
@@ -56,7 +164,17 @@ struct BudgetDocSpec {
 
     QList<BudgetListColumn> columns;
 
+    BudgetDocFormSpec document;
+    BudgetHeaderSpec headerEditor;
+    BudgetLineSpec line;
+    BudgetLineSpec adjustmentLine;   // suffix "" when the member has no adjustment lines
+    // The print dialogs: their page, the drop-down's print item, the labels after "Documento :".
+    QString printPage;          // " Disponibilidad Presupuestal "
+    QString printItem;          // the print item of both dialogs' drop-down
+    QList<BudgetPrintLabel> printLabels;
+
     QString form(const char* suffix) const { return formPrefix + QLatin1String(suffix); }
+    QString form(const QString& suffix) const { return formPrefix + suffix; }
     bool isAdjustment(const QString& AType) const { return !adjustmentType.isEmpty() && AType == adjustmentType; }
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+// One document of the budget family, opened in the list's tab: its header, its lines by
+// branch and budget item, and the documents taken from it (each opens its own form).
+// Lines are added, changed and deleted through the member's line editors, or pasted
+// from the clipboard when the member loads lines; the document is closed (the form then
+// closes), reopened and printed here. What changed goes back to the opener as
+// "Documento" with "Operacion=1". Everything member-specific is the member's table:
+//     TfrmBudgetAvailabilityDocm(QObject* o) : BudgetDocForm(budgetAvailabilitySpec(), makeData, o) {}
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QList>
+#include <QString>
+
+class Action;
+class ActionList;
+class GridView;
+class Label;
+class ModuleData;
+class PageControl;
+class QMenu;
+class QWidget;
+class StateToggleAction;
+class TClientDataSet;
+class TDataSource;
+class ToolBar;
+struct BudgetDocSpec;
+
+class BudgetDocForm : public TfrmBase {
+    Q_OBJECT
+public:
+    using DataFactory = ModuleData* (*)(QObject*);
+    BudgetDocForm(const BudgetDocSpec& ASpec, DataFactory AMakeData, QObject* AOwner = nullptr);
+    ~BudgetDocForm() override;
+
+    void doCreateForm(StringList& AParams) override;
+    // Reloads the document (lines, header, the documents taken from it).
+    void doUpdateForm(StringList& AParams) override;
+
+    const BudgetDocSpec& spec() const { return FSpec; }
+    bool isAdjustment() const;
+
+    ModuleData* dmLocal = nullptr;
+    ActionList* acManager = nullptr;
+    ToolBar* tbDocumento = nullptr;
+    ToolBar* tbRegistros = nullptr;
+    QMenu* mnHerramientas = nullptr;
+    PageControl* pcDetalle = nullptr;
+    GridView* tvDetalle = nullptr;
+    GridView* tvRegistro = nullptr;
+    TDataSource* dsDocumento = nullptr;
+    TDataSource* dsDetalle = nullptr;
+    TDataSource* dsRegistro = nullptr;
+    Action* acAsentar = nullptr;
+    Action* acDesAsentar = nullptr;
+    StateToggleAction* acContabilizar = nullptr;
+    Action* acImprimir = nullptr;
+    Action* acNuevo = nullptr;
+    Action* acEditar = nullptr;
+    Action* acEliminar = nullptr;
+    Action* acExcel = nullptr;
+    Action* acPegar = nullptr;   // only when the member pastes lines
+
+private:
+    void buildComponents();
+    void buildRules();
+    void VerificarPermisos();
+    void MostrarAjuste();
+    void openLineEditor(int AOperacion);
+    void LineaFinish(StringList& AResults);
+    void stateCall(const QString& AMethod, bool ACloses);
+    void acPegarExecute();
+    void abrirSeguimiento();
+    void setDocumentResults();
+    TClientDataSet* table(const char* AName) const;
+    QString header(const QString& AField) const;
+    bool hayLineas() const;
+
+    const BudgetDocSpec& FSpec;
+    DataFactory FMakeData;
+    int FVigencia = 0;
+    int FNumero = 0;
+    QList<QWidget*> FDocumentOnly;   // the header's values hidden in an adjustment, with their captions
+};

@@ -1,0 +1,264 @@
+#include "budget/common/BudgetHeaderEditor.h"
+
+#include "budget/common/BudgetDocSpec.h"
+#include "budget/common/BudgetRules.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+DataEditor* editorOf(QWidget* AControl)
+{
+    return dynamic_cast<DataEditor*>(AControl);
+}
+
+} // namespace
+
+BudgetHeaderEditor::BudgetHeaderEditor(const BudgetDocSpec& ASpec, DataFactory AMakeData, QObject* AOwner)
+    : TfrmBase(AOwner), FSpec(ASpec), FMakeData(AMakeData)
+{
+    setCaption(FSpec.headerEditor.caption);
+    buildComponents();
+}
+
+BudgetHeaderEditor::~BudgetHeaderEditor() = default;
+
+void BudgetHeaderEditor::buildComponents()
+{
+    dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
+    auto* v = new QVBoxLayout(this);
+    pnPagina = new QWidget(this);
+    pnPagina->setObjectName(QStringLiteral("pnPagina"));
+    auto* g = new QGridLayout(pnPagina);
+    int row = 0;
+    for (const BudgetHeaderField& f : FSpec.headerEditor.fields) {
+        QWidget* control = nullptr;
+        switch (f.kind) {
+        case BudgetFieldKind::Date:
+            control = new DateEdit(pnPagina, f.name);
+            break;
+        case BudgetFieldKind::Memo:
+            control = new Memo(pnPagina, f.name);
+            break;
+        case BudgetFieldKind::Lookup: {
+            auto* combo = new LookupComboBox(pnPagina, f.name);
+            combo->Properties().CharCase = TEditCharCase::ecUpperCase;
+            control = combo;
+            break;
+        }
+        default: {
+            auto* edit = new TextEdit(pnPagina, f.name);
+            if (f.kind == BudgetFieldKind::Upper)
+                edit->setCharCase(TEditCharCase::ecUpperCase);
+            control = edit;
+            break;
+        }
+        }
+        auto* caption = new QLabel(f.caption, pnPagina);
+        caption->setObjectName(QStringLiteral("lb") + f.name.mid(2));
+        caption->setBuddy(control);
+        g->addWidget(caption, row, 0);
+        g->addWidget(control, row, 1, 1, f.wide ? 2 : 1);
+        FControls.insert(f.name, control);
+        FControls.insert(caption->objectName(), caption);
+        if (!f.nameLabel.isEmpty()) {
+            auto* name = new Label(QString(), pnPagina, f.nameLabel);
+            g->addWidget(name, row, 2);
+            FControls.insert(f.nameLabel, name);
+        }
+        ++row;
+    }
+    g->setColumnStretch(2, 1);
+    v->addWidget(pnPagina);
+
+    pnAnular = new QWidget(this);
+    pnAnular->setObjectName(QStringLiteral("pnAnular"));
+    auto* anular = new QHBoxLayout(pnAnular);
+    edCausaAnul = new Memo(pnAnular, QStringLiteral("edCausaAnul"));
+    auto* causa = new QLabel(QStringLiteral("Causa :"), pnAnular);
+    causa->setBuddy(edCausaAnul);
+    anular->addWidget(causa);
+    anular->addWidget(edCausaAnul, 1);
+    v->addWidget(pnAnular);
+
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    resize(620, 380);
+}
+
+TClientDataSet* BudgetHeaderEditor::documento() const
+{
+    return dmLocal ? dmLocal->dataset(QStringLiteral("tbDocumento")) : nullptr;
+}
+
+QString BudgetHeaderEditor::header(const QString& AField) const
+{
+    return FormHelpers::fieldText(documento(), AField);
+}
+
+bool BudgetHeaderEditor::isAdjustment() const
+{
+    return FSpec.isAdjustment(header(FSpec.typeParam)) || FSpec.isAdjustment(FTipo);
+}
+
+void BudgetHeaderEditor::doCreateForm(StringList& AParams)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento de presupuesto."));
+    dmLocal = FMakeData(this);
+    dmLocal->setConexion(*dm, true);
+    bindLookups();
+    const FormHelpers::ScopeExit finally([this] { activateLookups(); });
+
+    // Without "MOD" the header is only shown.
+    const bool permitido = dm->getPermiso(FSpec.library, QStringLiteral("MOD"));
+
+    FOperacion = getRecOperation(AParams);
+    FTipo = AParams.values(FSpec.typeParam);
+    FVigencia = AParams.values(QStringLiteral("Vigencia")).trimmed().toInt();
+    FNumero = AParams.values(FSpec.keyField).trimmed().toInt();
+    TClientDataSet* doc = documento();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.mRead, FSpec.serverClass);
+        call->AddParam(QStringLiteral("Vigencia"), FVigencia);
+        call->AddParam(FSpec.keyField, FNumero);
+        call->getDataSet(doc, nullptr, QStringLiteral("result"), true);
+    }
+    const BudgetHeaderSpec& spec = FSpec.headerEditor;
+    switch (FOperacion) {
+    case rcAdd: {
+        pnAnular->setVisible(false);
+        if (!doc->Active())
+            throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento."));
+        doc->EmptyDataSet();
+        doc->Append();
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Vigencia"), FVigencia);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0)));
+        if (!FSpec.typeParam.isEmpty())
+            BudgetRules::setIfPresent(*doc, FSpec.typeParam, FTipo);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Estado"), QStringLiteral("AC"));
+        doc->Post();
+        QWidget* first = FSpec.isAdjustment(FTipo) ? control(spec.adjustmentFocus) : nullptr;
+        setFocusCtl(first ? first : control(spec.fields.value(0).name));
+        break;
+    }
+    case rcAnl:
+        setCaption(QStringLiteral("Anular ") + Caption() + QLatin1Char('?'));
+        setControlEnabled(pnPagina, false);
+        pnAnular->setVisible(true);
+        edCausaAnul->setEnabled(true);
+        setFocusCtl(edCausaAnul);
+        break;
+    default:
+        pnAnular->setVisible(false);
+        setFocusCtl(control(spec.modifyFocus));
+        break;
+    }
+    const bool ajuste = isAdjustment();
+    for (const BudgetHeaderField& f : spec.fields)
+        if (f.adjustmentOnly)
+            for (QWidget* w : {control(f.name), control(QStringLiteral("lb") + f.name.mid(2))})
+                w->setVisible(ajuste);
+    // A document that is not open is only shown.
+    if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
+        setControlEnabled(pnPagina, false);
+        edCausaAnul->setEnabled(false);
+        btAceptar->setEnabled(false);
+    }
+    if (!permitido) {
+        setControlEnabled(pnPagina, false);
+        btAceptar->setEnabled(false);
+    }
+    bindFields();
+    bindChecks();
+}
+
+void BudgetHeaderEditor::bindFields()
+{
+    for (const BudgetHeaderField& f : FSpec.headerEditor.fields) {
+        if (DataEditor* e = editorOf(control(f.name)))
+            e->setDataBinding(dsDocumento, f.field);
+        if (DataEditor* e = f.nameLabel.isEmpty() ? nullptr : editorOf(control(f.nameLabel)))
+            e->setDataBinding(dsDocumento, f.nameField);
+    }
+    dsDocumento->SetDataSet(documento());
+}
+
+void BudgetHeaderEditor::btAceptarClick()
+{
+    if (FOperacion == rcAnl)
+        GuardarAnulacion();
+    else
+        GuardarDocumento();
+}
+
+void BudgetHeaderEditor::GuardarDocumento()
+{
+    VerificarOnExits();
+    TClientDataSet* doc = documento();
+    if (doc->State() != dsBrowse)
+        doc->Post();
+    const bool ajuste = FSpec.isAdjustment(header(FSpec.typeParam));
+    for (const BudgetRequirement& r : FSpec.headerEditor.required) {
+        if (r.adjustmentOnly && !ajuste)
+            continue;
+        QWidget* c = control(r.control);
+        if (!r.positive) {
+            VerificarRequerido(c, r.message);
+            continue;
+        }
+        const QString field = [&] {
+            for (const BudgetHeaderField& f : FSpec.headerEditor.fields)
+                if (f.name == r.control)
+                    return f.field;
+            return QString();
+        }();
+        if (header(field).toInt() <= 0) {
+            SetFocusControl(c);
+            throw AppError(r.message);
+        }
+    }
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.mSave, FSpec.serverClass);
+        call->AddParam(QStringLiteral("Registro"), doc);
+        call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
+        call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
+    }
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
+    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+    setModalResult(mrOk);
+}
+
+void BudgetHeaderEditor::GuardarAnulacion()
+{
+    VerificarOnExits();
+    VerificarRequerido(edCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.mVoid, FSpec.serverClass);
+        // The key received, never an edited one.
+        call->AddParam(QStringLiteral("Vigencia"), FVigencia);
+        call->AddParam(FSpec.keyField, FNumero);
+        call->AddParam(QStringLiteral("CausaAnul"), edCausaAnul->Text().left(250));
+        call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
+    }
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->dataset(QStringLiteral("tbTrabajo"))), true);
+    AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
+    setModalResult(mrOk);
+}

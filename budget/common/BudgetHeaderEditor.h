@@ -1,0 +1,67 @@
+#pragma once
+// The header editor of a budget document, modal: creates one (Operacion 0), changes it
+// (1) or voids it (3, with its cause). Its fields, their order and the Accept
+// requirements are the member's table; the member binds its look-ups and field checks
+// (bindChecks). A document that is not open, or a user without "MOD", only sees it.
+// The saved header goes back to the list as "Documento".
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QHash>
+#include <QString>
+
+class Memo;
+class ModuleData;
+class QPushButton;
+class QWidget;
+class TClientDataSet;
+class TDataSource;
+struct BudgetDocSpec;
+
+class BudgetHeaderEditor : public TfrmBase {
+    Q_OBJECT
+public:
+    using DataFactory = ModuleData* (*)(QObject*);
+    BudgetHeaderEditor(const BudgetDocSpec& ASpec, DataFactory AMakeData, QObject* AOwner = nullptr);
+    ~BudgetHeaderEditor() override;
+
+    void doCreateForm(StringList& AParams) override;
+    // Saves (new, modify) or voids.
+    void btAceptarClick();
+
+    const BudgetDocSpec& spec() const { return FSpec; }
+    // The control of the table's name ("dbNitSolicita", its caption "lbNitSolicita", its
+    // name label "dbNombreSolc"), nullptr when there is none.
+    QWidget* control(const QString& AName) const { return FControls.value(AName); }
+
+    ModuleData* dmLocal = nullptr;
+    TDataSource* dsDocumento = nullptr;
+    QWidget* pnPagina = nullptr;
+    QWidget* pnAnular = nullptr;
+    Memo* edCausaAnul = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+protected:
+    // The member's look-ups on the "Find" connection (activated once the form is made)...
+    virtual void bindLookups() = 0;
+    virtual void activateLookups() = 0;
+    // ...and its field checks, once the controls are bound to the header.
+    virtual void bindChecks() = 0;
+    TClientDataSet* documento() const;
+    QString header(const QString& AField) const;
+    bool isAdjustment() const;
+
+private:
+    void buildComponents();
+    void bindFields();
+    void GuardarDocumento();
+    void GuardarAnulacion();
+
+    const BudgetDocSpec& FSpec;
+    DataFactory FMakeData;
+    QHash<QString, QWidget*> FControls;
+    TRecOperation FOperacion = rcAdd;
+    QString FTipo;
+    int FVigencia = 0;
+    int FNumero = 0;
+};

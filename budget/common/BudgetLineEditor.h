@@ -1,0 +1,73 @@
+#pragma once
+// A line editor of a budget document, modal: a new line (Operacion 0), a changed value
+// (1) or the line deleted (2). The line names a branch and a detail budget item; by the
+// member's table it shows the item's balance and takes its CPC code, or shows what the
+// source document holds of the item (and refuses an item it does not hold). The value
+// is refused by the table's sign rule; balances are information, the server decides
+// whether the value fits. Saved, the line and the updated header go back as "Registro"
+// and "Documento".
+//     TfrmBudgetAvailabilityMovt(QObject* o) : BudgetLineEditor(spec, spec.line, makeData, o) {}
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QList>
+#include <QString>
+
+class CalcEdit;
+class ImageComboBox;
+class Label;
+class LookupComboBox;
+class ModuleData;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TClientDataSet;
+class TDataSource;
+class TFindCont2;
+class TFindPres;
+struct BudgetDocSpec;
+struct BudgetLineSpec;
+
+class BudgetLineEditor : public TfrmBase {
+    Q_OBJECT
+public:
+    using DataFactory = ModuleData* (*)(QObject*);
+    BudgetLineEditor(const BudgetDocSpec& ASpec, const BudgetLineSpec& ALine, DataFactory AMakeData, QObject* AOwner = nullptr);
+    ~BudgetLineEditor() override;
+
+    void doCreateForm(StringList& AParams) override;
+    void btAceptarClick();
+
+    ModuleData* dmLocal = nullptr;
+    TDataSource* dsRegistro = nullptr;
+    QWidget* pnPagina = nullptr;
+    LookupComboBox* dbCodigoSuc = nullptr;
+    Label* dbNombreSuc = nullptr;
+    LookupComboBox* dbRubroId = nullptr;
+    Label* dbNombreRubro = nullptr;
+    CalcEdit* dbValor = nullptr;               // named "db" + the value field
+    ImageComboBox* dbCPCId = nullptr;          // lines that take a CPC code
+    QLabel* lbValorDEF = nullptr;              // lines that show the item's balance
+    QLabel* lbValorDSP = nullptr;
+    QLabel* lbSaldo = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+private:
+    void buildComponents();
+    void bindChecks();
+    void MostrarBalance();
+    void LlenarCPC();
+    void tomarFuente();
+    TClientDataSet* table(const char* AName) const;
+    QString header(const QString& AField) const;
+
+    const BudgetDocSpec& FSpec;
+    const BudgetLineSpec& FLine;
+    DataFactory FMakeData;
+    TRecOperation FOperacion = rcAdd;
+    int FVigencia = 0;
+    int FNumero = 0;
+    int FRegistroId = 0;
+    TFindCont2* FFindCont = nullptr;
+    TFindPres* FFindPres = nullptr;
+};

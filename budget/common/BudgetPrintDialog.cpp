@@ -1,0 +1,69 @@
+#include "budget/common/BudgetPrintDialog.h"
+
+#include "budget/common/BudgetDocSpec.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+
+BudgetPrintDialog::BudgetPrintDialog(const BudgetDocSpec& ASpec, const QString& ACode, const QString& ACaption,
+                                     DataFactory AMakeData, QObject* AOwner)
+    : PrintOutputDialog(ASpec.printPage, ASpec.printItem, AOwner), FSpec(ASpec), FCode(ACode), FMakeData(AMakeData)
+{
+    setCaption(ACaption);
+    lbDocumento = addHeader(QStringLiteral("Documento :"), QStringLiteral("lbDocumento"));
+    for (const BudgetPrintLabel& l : FSpec.printLabels)
+        labels << addHeader(l.caption, l.name);
+}
+
+BudgetPrintDialog::~BudgetPrintDialog() = default;
+
+void BudgetPrintDialog::doCreateForm(StringList& AParams)
+{
+    dmPrint = new TdmPrint(this);
+    dmLocal = FMakeData(this);
+    TdmBase* session = dmData();
+    if (!session)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    dmLocal->setConexion(*session);
+    dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
+    checkDesignRight(FSpec.library);
+    TClientDataSet* doc = dmLocal->dataset(QStringLiteral("tbDocumento"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.mPrint, FSpec.serverClass);
+        call->AddParam(QStringLiteral("Vigencia"), AParams.values(QStringLiteral("Vigencia")).trimmed().toInt());
+        call->AddParam(FSpec.keyField, AParams.values(FSpec.keyField).trimmed().toInt());
+        call->getDataSet(doc, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->dataset(QStringLiteral("tbDetalle")), dmLocal->dataset(QStringLiteral("tbDocsFld")),
+                         QStringLiteral("Detalle"), false);
+        call->getDataSet(dmLocal->dataset(QStringLiteral("tbEmpresa")), nullptr, QStringLiteral("Empresa"), false);
+    }
+    QString fecha;
+    if (TField* f = doc->Active() && !doc->IsEmpty() ? doc->FindField(QStringLiteral("FechaDoc")) : nullptr; f && !f->IsNull())
+        fecha = FormatDateTime(QStringLiteral("dd/mm/yyyy"), f->AsDateTime());
+    lbDocumento->setText(FormHelpers::fieldText(doc, FSpec.keyField) + QStringLiteral(" del ") + fecha);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        labels[i]->setText(FormHelpers::fieldText(doc, FSpec.printLabels[i].field));
+    setFocusCtl(btImprimir);
+}
+
+void BudgetPrintDialog::imprimir(int ATag)
+{
+    const PrintBinding binding{.code = FCode,
+                               .datasets = {{.userName = "Documento", .dataset = "tbDocumento", .slot = "dbDatos1"},
+                                            {.userName = "Detalle", .dataset = "tbDetalle", .slot = "dbDatos2"},
+                                            {.userName = "Empresa", .dataset = "tbEmpresa", .slot = "dbEmpresa"}}};
+    PrintActionOptions options;
+    options.canDesign = [this] {
+        TdmBase* session = dmData();
+        return session && session->getPermiso(FSpec.library, QStringLiteral("DSG"));
+    };
+    runPrintBinding(*dmPrint, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
