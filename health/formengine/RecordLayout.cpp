@@ -44,7 +44,8 @@ void fillList(ImageComboBox* combo, const char* items)
 {
     combo->Items().Clear();
     for (const QString& line : itemLines(items)) {
-        const int eq = line.indexOf(QLatin1Char('='));
+        // Captions may hold "=" (">= 90"); codes never do.
+        const int eq = line.lastIndexOf(QLatin1Char('='));
         combo->Items().Add(eq < 0 ? line : line.left(eq), eq < 0 ? line : line.mid(eq + 1));
     }
 }

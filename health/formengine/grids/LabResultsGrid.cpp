@@ -8,6 +8,10 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
 namespace {
 
 struct LabColumn {
@@ -185,4 +189,26 @@ int LabResultsGrid::mergeSaved(TClientDataSet* saved, Unmatched unmatched)
 void LabResultsGrid::setValidation(Validation check)
 {
     m_validation = std::move(check);
+}
+
+void LabResultsGrid::moveDownOnEnter()
+{
+    m_grid->OnKeyPress = [grid = QPointer<GridView>(m_grid)](QKeyEvent* e) {
+        if (!grid || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter))
+            return;
+        e->accept();
+        auto down = [grid] {
+            if (!grid || grid->activeEditor())
+                return;
+            const QModelIndex at = grid->currentIndex();
+            const QModelIndex below = at.isValid() ? grid->model()->index(at.row() + 1, at.column(), at.parent()) : QModelIndex();
+            if (below.isValid())
+                grid->setCurrentIndex(below);
+        };
+        // Inside an editor the cell's own commit comes first.
+        if (grid->activeEditor())
+            QTimer::singleShot(0, grid, down);
+        else
+            down();
+    };
 }

@@ -83,6 +83,9 @@ public:
 
     // The caller's check of typed results.
     void setValidation(Validation check);
+    // Enter, in the grid or inside a cell's editor, goes to the same column of the next
+    // row once the cell's own commit has run; a refused value keeps its editor and the focus.
+    void moveDownOnEnter();
 
 private:
     GridCellEditor& editorOf(const QString& type);

@@ -1,0 +1,116 @@
+#include "health/formengine/AssessedSections.h"
+
+#include "platform/widgets/Editors.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+const char* const kTag = "Tag";
+
+// A click on the mark declares its section assessed.
+class MarkClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* mark = qobject_cast<QLabel*>(watched);
+        if (mark && event->type() == QEvent::MouseButtonRelease && mark->isEnabled()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            AssessedSections::setMarked(mark);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool holdsAnswer(const QWidget* w)
+{
+    if (auto* box = qobject_cast<const QCheckBox*>(w))
+        return box->isChecked();
+    // Memos and text boxes; calculator, date and spin boxes are not notes.
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return !memo->toPlainText().trimmed().isEmpty();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return !rich->toPlainText().trimmed().isEmpty();
+    if (auto* text = dynamic_cast<const TextEdit*>(w))
+        return !text->text().trimmed().isEmpty();
+    return false;
+}
+
+bool searchFilled(const QWidget* parent)
+{
+    for (const QObject* child : parent->children()) {
+        auto* w = qobject_cast<const QWidget*>(child);
+        if (!w)
+            continue;
+        if (holdsAnswer(w) || searchFilled(w))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace AssessedSections {
+
+QLabel* addMark(QWidget* section, const QString& name)
+{
+    auto* mark = new QLabel(QStringLiteral("Valorado"), section);
+    mark->setObjectName(name);
+    mark->installEventFilter(new MarkClick(mark));
+    clearMark(mark);
+    if (auto* form = qobject_cast<QFormLayout*>(section->layout()))
+        form->insertRow(0, QString(), mark);
+    else if (auto* box = qobject_cast<QBoxLayout*>(section->layout()))
+        box->insertWidget(0, mark);
+    else if (auto* grid = qobject_cast<QGridLayout*>(section->layout()))
+        grid->addWidget(mark, grid->rowCount(), 0);
+    return mark;
+}
+
+void setMarked(QLabel* mark)
+{
+    mark->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+    mark->setCursor(Qt::ArrowCursor);
+    mark->setProperty(kTag, 1);
+}
+
+void clearMark(QLabel* mark)
+{
+    mark->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    mark->setCursor(Qt::PointingHandCursor);
+    mark->setProperty(kTag, 0);
+}
+
+bool marked(const QLabel* mark)
+{
+    return mark && mark->property(kTag).toInt() == 1;
+}
+
+bool filled(const QWidget* section)
+{
+    return section && searchFilled(section);
+}
+
+bool check(const QWidget* section, QLabel* mark)
+{
+    if (!mark)
+        return true;
+    if (filled(section))
+        setMarked(mark);
+    return mark->isHidden() || !mark->isEnabled() || marked(mark);
+}
+
+} // namespace AssessedSections

@@ -1,0 +1,36 @@
+#pragma once
+// The "Valorado" marks of a clinical record: a section of check boxes and notes (the
+// family history, the symptoms, the treatment...) that the professional must either
+// fill or declare assessed. A mark is a label at the top of its section; clicking it
+// declares the section assessed (green, bold, its Tag 1). Before saving, a section
+// counts as assessed when its mark was clicked or when, searching its controls depth
+// first, a check box is checked or a memo or text box holds text (the mark is then
+// set). A mark that is hidden or disabled asks nothing.
+//
+//   QLabel* mark = AssessedSections::addMark(FormControls::control(this, "Familiares"), "ValoradoAntFam");
+//   ...
+//   if (!AssessedSections::check(familiares, mark))
+//       RaiseException(EnferMentalesFam, "No se ha indicado si se ha realizado ...");
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace AssessedSections {
+
+// A "Valorado" mark named `name`, first in the section's layout (or its own row when
+// the section has no layout), not marked.
+QLabel* addMark(QWidget* section, const QString& name);
+// Declares the section assessed: the mark green and bold, the default cursor, Tag 1.
+void setMarked(QLabel* mark);
+// Back to not marked (a new record).
+void clearMark(QLabel* mark);
+bool marked(const QLabel* mark);
+
+// Whether a check box inside the section is checked or a memo or text box holds text.
+bool filled(const QWidget* section);
+// The check before saving: a filled section marks its mark; true unless the mark is
+// shown, enabled and still not marked.
+bool check(const QWidget* section, QLabel* mark);
+
+} // namespace AssessedSections

@@ -1,0 +1,84 @@
+// The "Valorado" marks of a record's sections: a section counts as assessed once a box
+// in it is ticked, a note in it written or its mark clicked; a hidden or disabled mark
+// asks nothing. And a value list whose captions hold "=".
+#include "health/formengine/AssessedSections.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "testing/formdriver/FormDriver.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace assessed {
+
+const LayoutRow kMarkedLayout[] = {
+    {LayoutKind::Page, "tsAntecedentes", "Antecedentes"},
+    {LayoutKind::Group, "Familiares", " Familiares "},
+    {LayoutKind::Check, "DiabetesFam", "Diabetes", nullptr, 1},
+    {LayoutKind::Memo, "OtrosFam", "Otros :", nullptr, 1},
+    {LayoutKind::Number, "EdadFam", "Edad :", nullptr, 1},
+    {LayoutKind::Group, "Estadio", " Estadio "},
+    {LayoutKind::List, "IndicadorTFG", "Estadio :", "0. Normal=0|1. TFG normal o alta. >= 90=1|5. TFG < 15=5", 1},
+};
+
+struct MarkedForm {
+    QWidget root;
+    PageControl* pages = new PageControl(&root, QStringLiteral("pcAtencion"));
+    QLabel* mark = nullptr;
+    QWidget* section = nullptr;
+    MarkedForm()
+    {
+        RecordLayout(kMarkedLayout).build(pages);
+        section = FormControls::control(&root, QStringLiteral("Familiares"));
+        mark = AssessedSections::addMark(section, QStringLiteral("ValoradoAntFam"));
+        formdriver::show(&root);
+    }
+};
+
+TEST(AssessedSections, ASectionIsAssessedByAnAnswerInItOrByItsMark)
+{
+    const struct {
+        const char* name;
+        std::function<void(MarkedForm&)> act;
+        bool passes;
+    } cases[] = {
+        {"nothing", [](MarkedForm&) {}, false},
+        {"a number is no note", [](MarkedForm& f) { FormControls::setValue(FormControls::control(&f.root, "EdadFam"), 60.0); }, false},
+        {"a box ticked", [](MarkedForm& f) { FormControls::setValue(FormControls::control(&f.root, "DiabetesFam"), "SI"); }, true},
+        {"a note", [](MarkedForm& f) { FormControls::setValue(FormControls::control(&f.root, "OtrosFam"), "TIO CON ACV"); }, true},
+        {"blank note", [](MarkedForm& f) { FormControls::setValue(FormControls::control(&f.root, "OtrosFam"), "   "); }, false},
+        {"clicked", [](MarkedForm& f) { QTest::mouseClick(f.mark, Qt::LeftButton); }, true},
+        {"hidden mark", [](MarkedForm& f) { f.mark->hide(); }, true},
+        {"disabled mark", [](MarkedForm& f) { f.mark->setEnabled(false); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkedForm f;
+        EXPECT_EQ(f.mark->text(), QStringLiteral("Valorado"));
+        c.act(f);
+        EXPECT_EQ(AssessedSections::check(f.section, f.mark), c.passes);
+    }
+    // A filled section marks its mark as the click does.
+    MarkedForm f;
+    FormControls::setValue(FormControls::control(&f.root, "OtrosFam"), "HERMANO DIABETICO");
+    ASSERT_TRUE(AssessedSections::check(f.section, f.mark));
+    EXPECT_TRUE(AssessedSections::marked(f.mark));
+    EXPECT_EQ(f.mark->property("Tag").toInt(), 1);
+}
+
+TEST(AssessedSections, AListCaptionMayHoldAnEqualsSign)
+{
+    MarkedForm f;
+    QWidget* list = FormControls::control(&f.root, "IndicadorTFG");
+    ASSERT_TRUE(FormControls::setValue(list, "1"));
+    EXPECT_EQ(FormControls::valueText(list), QStringLiteral("1"));
+    EXPECT_EQ(qobject_cast<ImageComboBox*>(list)->currentText(), QStringLiteral("1. TFG normal o alta. >= 90"));
+}
+
+} // namespace assessed
