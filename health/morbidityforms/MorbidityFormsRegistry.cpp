@@ -4,6 +4,7 @@
 // the templates, the flow sheet's capture forms and the transfusion forms opened by
 // other forms do not. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
+#include "health/morbidityforms/MorbidityFormsForms.h"
 
 #include <iterator>
 #include <optional>
@@ -34,7 +35,7 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsEcoT", nullptr, kEvent},       // Ecográfia de Tiroides
     {"TfrmMorbidityFormsPlntEdit", nullptr},           // Plantilla
     {"TfrmMorbidityFormsPlntView", nullptr},           // Plantillas
-    {"TfrmMorbidityFormsCron", nullptr, kEvent},       // Diabetes / Hipertensión
+    {"TfrmMorbidityFormsCron", newTfrmMorbidityFormsCron, kEvent},  // Diabetes / Hipertensión
     {"TfrmMorbidityFormsMen5", nullptr, kEvent},       // Crecimiento y Desarrollo
     {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
     {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
