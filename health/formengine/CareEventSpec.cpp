@@ -108,7 +108,7 @@ SpecProblems CareEventSpec::problems() const
             out << QStringLiteral("el resultado %1 no nombra su combo, descripción y valor").arg(r.result);
         serverTime = serverTime || r.kind == CareResult::ServerTime;
     }
-    if (!serverTime)
+    if (!serverTime && readsServerTime)
         out << QStringLiteral("%1 no lee la hora del servidor").arg(openMethod);
     for (const CareResult& r : printResults)
         if (r.kind != CareResult::Table || r.dataset.isEmpty())

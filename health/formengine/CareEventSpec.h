@@ -173,6 +173,9 @@ struct CareEventSpec {
     QString openMethod{};                 // IngresoId, NovedadId unless openParams says
     SpecList<CareParam> openParams{};     // in order; empty: IngresoId, NovedadId
     SpecList<CareResult> openResults{};
+    // The opening reads the server's time (a ServerTime result). A record that does not
+    // (a nursing scale opened from its list) has no edit-time lock.
+    bool readsServerTime = true;
     QString loadMethod{};                 // IngresoId, NovedadId; first result: "DatosForm" rows
     SpecList<CareMerge> loadMerges{};
     QString saveMethod{};

@@ -4,12 +4,10 @@
 // the event-form mark; the scale records and lists, opened by the hub's tree and by the
 // lists themselves, do not. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
+#include "health/patientsafetyforms/PatientSafetyFormsForms.h"
 
 #include <iterator>
 #include <optional>
-
-class QObject;
-class TfrmBase;
 
 namespace {
 
@@ -22,11 +20,11 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmPatientSafetyFormsBrad", nullptr},           // Evaluación Riesgo de Úlcera
+    {"TfrmPatientSafetyFormsBrad", newTfrmPatientSafetyFormsBrad},          // Evaluación Riesgo de Úlcera
     {"TfrmPatientSafetyFormsEvAd", nullptr},           // Eventos Adversos
     {"TfrmPatientSafetyFormsGlsw", nullptr},           // Evaluación Neurológica
     {"TfrmPatientSafetyFormsNerg", nullptr},           // Evaluación Neurológica (list)
-    {"TfrmPatientSafetyFormsRies", nullptr},           // Valoración Riesgo Caidas
+    {"TfrmPatientSafetyFormsRies", newTfrmPatientSafetyFormsRies},          // Valoración Riesgo Caidas
     {"TfrmPatientSafetyFormsSabn", nullptr},           // Sabana
     {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
     {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
@@ -47,9 +45,9 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsVEnf", nullptr},           // Cuidado estandarizado de Enfermeria (list)
     {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral
     {"TfrmPatientSafetyFormsVByL", nullptr},           // Escalas de Barthel & Lawton-Brody (list)
-    {"TfrmPatientSafetyFormsAldr", nullptr},           // Escala de Aldrete
+    {"TfrmPatientSafetyFormsAldr", newTfrmPatientSafetyFormsAldr},          // Escala de Aldrete
     {"TfrmPatientSafetyFormsVAld", nullptr},           // Escala de Aldrete (list)
-    {"TfrmPatientSafetyFormsEkar", nullptr},           // Índice de Karnofsky
+    {"TfrmPatientSafetyFormsEkar", newTfrmPatientSafetyFormsEkar},          // Índice de Karnofsky
     {"TfrmPatientSafetyFormsVkar", nullptr},           // Escala de Karnofsky (list)
 };
 

@@ -1,8 +1,9 @@
 // The module as the shell and the episode hub load it: found by every name its callers
-// give it, and loaded without registering a class of another module.
+// give it, its forms registered in their fixed order and found in any letter case.
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "shell/program/ModuleLoaderUnt.h"
+#include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QDir>
@@ -23,6 +24,22 @@ TEST_F(Registro, TheModuleIsFoundByEveryNameItsCallersGive)
         const std::optional<QString> found = ModuleLoader::findModule(modules, QString::fromLatin1(name));
         ASSERT_TRUE(found.has_value()) << name;
         EXPECT_EQ(QFileInfo(*found).fileName(), QStringLiteral("PatientSafetyForms.bpl")) << name;
+    }
+}
+
+TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
+{
+    ModuleLoader::ensureClass(QStringLiteral("patientsafetyforms"), QStringLiteral("TfrmPatientSafetyFormsBrad"),
+                              ProgramFolder::path(), [](const QString& c) { return FormRegistry::isRegistered(c); });
+    QStringList ours;
+    for (const QString& name : FormRegistry::classNames())
+        if (name.startsWith(QLatin1String("TfrmPatientSafetyForms")))
+            ours << name;
+    EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsRies", "TfrmPatientSafetyFormsAldr",
+                                 "TfrmPatientSafetyFormsEkar"}));
+    for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR"}) {
+        EXPECT_TRUE(FormRegistry::isRegistered(QString::fromLatin1(asked))) << asked;
+        EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(asked))) << asked;
     }
 }
 

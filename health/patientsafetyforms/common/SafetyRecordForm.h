@@ -1,0 +1,82 @@
+#pragma once
+// The nursing scale records of the module (pressure-ulcer, recovery, functional and fall
+// risk): one form driven by a SafetyRecordSpec row. Each is a care-event form reduced to
+// what a scale needs: opened by its list with "IngresoId", "NovedadId" and "Operacion",
+// read with getParamsFormSalida, a new record pre-filled from the admission, the saved
+// answers loaded as they were saved, the edit-time lock without an owner check, the
+// answers checked in order before guardarNovedadSeguridad, and the print from the
+// bottom bar in view mode. The score runs when the user clicks an answer, never while a
+// record loads, and leaves its one-line summary in the hidden memo DatoGrid1 that the
+// list shows.
+//
+//   const SafetyRecordSpec kBrad{
+//       .className = "TfrmPatientSafetyFormsBrad", .caption = "Evaluación Riesgo de Úlcera",
+//       .defaultFormId = 90, .reportCode = "PATIENTSAFETYFORMSRBRD",
+//       .lockNoun = "La Evaluación de Riesgo de Úlcera", .focusControl = "PercepcionSn",
+//       .layout = kLayout, .scored = kGroups, .score = scoreBraden,
+//       .required = kGroups, .requiredItems = Scales::kBradenItems};
+#include "health/formengine/CareEventForm.h"
+#include "health/formengine/RecordLayout.h"
+
+#include <QSize>
+
+#include <span>
+
+class QToolButton;
+class SafetyRecordForm;
+
+struct SafetyRecordSpec {
+    const char* className = nullptr;
+    const char* caption = nullptr;
+    int defaultFormId = 0;
+    const char* reportCode = nullptr;
+    const char* lockNoun = nullptr;        // the record in the edit-time lock's refusal
+    const char* focusControl = nullptr;    // focused first in new and modify modes
+    bool editCopy = true;                  // "Modificar Atención" reopens the record to modify it
+    bool readsServerTime = true;           // the opening also reads "Empresa" and "FechaSys"
+    bool sendsFechaIni = false;            // the save adds "FechaIni" (memberValue)
+    std::span<const LayoutRow> layout{};
+    std::span<const char* const> scored{};   // the answers whose click re-scores the record
+    void (*score)(SafetyRecordForm&) = nullptr;
+    std::span<const char* const> required{};        // answered before saving, in order...
+    std::span<const char* const> requiredItems{};   // ...named so in the refusal
+    bool zeroIsAnswer = false;             // "0" answers a required group
+    QSize size{};
+};
+
+class SafetyRecordForm : public CareEventForm {
+    Q_OBJECT
+public:
+    SafetyRecordForm(const SafetyRecordSpec& ASpec, QObject* AOwner);
+    ~SafetyRecordForm() override;
+
+    const SafetyRecordSpec& record() const { return FRecord; }
+
+    void CrearRegistroNuevo() override;
+    void ModificarRegistro() override;
+    void ConsultarRegistro() override;
+    void MostrarDatosForm() override;
+    void ValidarDatosEntrada() override;
+
+    // The value of an answer as text ("" while unanswered), and a value set by code (no
+    // click runs).
+    QString answer(const QString& AName) const;
+    void setAnswer(const QString& AName, const QString& AValue);
+    // The values of the named answers, in order.
+    QStringList answers(std::span<const char* const> ANames) const;
+    // Runs the record's score as a click does.
+    void rescore();
+
+    QToolButton* btImprimirEv = nullptr;
+
+protected:
+    ClinicalDataModule* createDataModule() override;
+    // The new record's row: tbNovedad emptied and given IngresoId and NovedadId 0.
+    void memberDefaults() override;
+    // Runs fn when the user clicks the named answer (a choice or a check box).
+    void onClick(const QString& AName, std::function<void()> fn);
+
+private:
+    const SafetyRecordSpec& FRecord;
+    int FMenuHeight = 0;
+};
