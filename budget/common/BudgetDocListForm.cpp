@@ -199,15 +199,22 @@ void BudgetDocListForm::buildRules()
     });
     for (Action* a : {acNuevo, acEditar, acAnular})
         a->setExecuteHandler([this](Action& self) { openHeaderEditor(self.Tag()); });
-    acCopiar->setExecuteHandler([this](Action&) { acCopiarExecute(); });
+    // A member without a server duplicate, a reversal of voiding or a request print
+    // leaves the action without a handler: disabled, and not offered.
+    if (!FSpec.mDuplicate.isEmpty())
+        acCopiar->setExecuteHandler([this](Action&) { acCopiarExecute(); });
+    acCopiar->setVisible(!FSpec.mDuplicate.isEmpty());
     acEliminar->setExecuteHandler([this](Action&) { acEliminarExecute(); });
-    acDesAnular->setExecuteHandler([this](Action&) { acDesAnularExecute(); });
+    if (!FSpec.mRevive.isEmpty())
+        acDesAnular->setExecuteHandler([this](Action&) { acDesAnularExecute(); });
     acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
     acAsentar->setExecuteHandler([this](Action&) { stateCall(FSpec.mClose); });
     acDesAsentar->setExecuteHandler([this](Action&) { stateCall(FSpec.mReopen); });
     acImprimir->setExecuteHandler([this](Action&) { printDialog(FSpec.form("IDoc")); });
     acImpDispo->setExecuteHandler([this](Action&) { printDialog(FSpec.form("IDoc")); });
-    acImpSol->setExecuteHandler([this](Action&) { printDialog(FSpec.form("ISol")); });
+    if (!FSpec.printSolCaption.isEmpty())
+        acImpSol->setExecuteHandler([this](Action&) { printDialog(FSpec.form("ISol")); });
+    acImpSol->setVisible(!FSpec.printSolCaption.isEmpty());
     acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, FSpec.excelName); });
     acVerificar->setExecuteHandler([this](Action&) { acVerificarExecute(); });
 }
@@ -262,8 +269,8 @@ void BudgetDocListForm::doUpdateForm(StringList&)
         tvDatos->setUpdatesEnabled(true);
         acManager->updateNow();
     });
-    tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul"))
-        ->setVisible(FormHelpers::fieldText(criterios(), QStringLiteral("Estado")) == QLatin1String("AN"));
+    if (GridColumn* causa = tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul")))
+        causa->setVisible(FormHelpers::fieldText(criterios(), QStringLiteral("Estado")) == QLatin1String("AN"));
     // The list always shows the session's year, whatever the criteria hold.
     FVigencia = FormHelpers::fieldInt(dmData()->tbSessionPrm, QStringLiteral("VigenciaPr"));
     dsDatos->SetDataSet(nullptr);

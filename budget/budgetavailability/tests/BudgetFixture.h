@@ -2,6 +2,7 @@
 // What the form tests of the BudgetAvailability module start from: the module fixture
 // over "BUDGETAVAILABILITY.BPL", a session on the budget year 2024 and branch "001", the
 // clock on 15/03/2024, every right of the module, and the certificate rows the server sends.
+#include "budget/common/tests/BudgetSession.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -56,19 +57,7 @@ protected:
     }
 
     // The session parameters: the budget year 2024, branch 1 "001"; PresuptoMs as given.
-    void session(const char* presuptoMs)
-    {
-        TClientDataSet* prm = dm->tbSessionPrm;
-        prm->Close();
-        prm->FieldDefs().Clear();
-        prm->FieldDefs().Add(QStringLiteral("VigenciaPr"), ftInteger);
-        prm->FieldDefs().Add(QStringLiteral("SucursalId"), ftInteger);
-        prm->FieldDefs().Add(QStringLiteral("CodigoSuc"), ftString, 10);
-        prm->FieldDefs().Add(QStringLiteral("NombreSuc"), ftString, 60);
-        prm->FieldDefs().Add(QStringLiteral("PresuptoMs"), ftString, 1);
-        prm->CreateDataSet();
-        prm->AppendRecord({2024, 1, "001", "PRINCIPAL", presuptoMs});
-    }
+    void session(const char* presuptoMs) { budgettest::budgetSession(*dm->tbSessionPrm, presuptoMs); }
 
     ManualClock clock{naive::dateTime(QDate(2024, 3, 15), QTime(10, 30))};
     ScopedClock scopedClock{clock};

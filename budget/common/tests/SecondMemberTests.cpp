@@ -1,14 +1,17 @@
 // The family's bases driven by a member other than the availability certificates: a
-// table shaped like the registrations (its own key and type lines, follow-up documents
+// table shaped like the registrations (its own key and type lines, a list with neither
+// duplicate, reversal of voiding nor request print, follow-up documents
 // under another reply member, no paste of lines, reopening that needs a line, a line
 // editor whose read takes the type and whose item is checked against the header's source
 // document, its own value field and print label). Whatever the bases took from the
 // availability member instead of the table shows here.
 #include "budget/common/BudgetDocForm.h"
+#include "budget/common/BudgetDocListForm.h"
 #include "budget/common/BudgetDocSpec.h"
 #include "budget/common/BudgetLineEditor.h"
 #include "budget/common/BudgetPrintDialog.h"
 #include "budget/common/BudgetRules.h"
+#include "budget/common/tests/BudgetSession.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "platform/data/ClientDataSet.h"
@@ -36,12 +39,17 @@ const BudgetDocSpec& testSpec()
         s.typeParam = QStringLiteral("TipoRsvId");
         s.typeDefault = QStringLiteral("R");
         s.adjustmentType = QStringLiteral("A");
+        s.listCaption = QStringLiteral("Registro Presupuestal");
+        s.mList = QStringLiteral("getReservas");
         s.mClose = QStringLiteral("AsentarReserva");
         s.mReopen = QStringLiteral("DesAsentarReserva");
         s.mDetail = QStringLiteral("getDetalleReserva");
         s.mLineSave = QStringLiteral("ActualizarRegistroReserva");
         s.mPrint = QStringLiteral("getReservaImpr");
         s.reportDoc = QStringLiteral("BUDGETTESTDOCSDOCM");
+        s.printDocCaption = QStringLiteral("Imprimir Registro");
+        s.columns = {{.name = "tvDatosReservaId", .field = "ReservaId", .caption = "Número"},
+                     {.name = "tvDatosEstado", .field = "Estado", .caption = "Estado Actual"}};
         s.document = {
             .caption = QStringLiteral("Registro Presupuestal"),
             .adjustmentCaption = QStringLiteral("Ajuste Registro"),
@@ -90,6 +98,13 @@ ModuleData* makeData(QObject* AOwner)
     return new ModuleData(AOwner, BudgetRules::documentTables(QStringLiteral("TipoRsv")));
 }
 
+class TfrmBudgetTestDocsView : public BudgetDocListForm {
+public:
+    explicit TfrmBudgetTestDocsView(QObject* o = nullptr) : BudgetDocListForm(testSpec(), makeData, o)
+    {
+        setFormClassName(QStringLiteral("TfrmBudgetTestDocsView"));
+    }
+};
 class TfrmBudgetTestDocsDocm : public BudgetDocForm {
 public:
     explicit TfrmBudgetTestDocsDocm(QObject* o = nullptr) : BudgetDocForm(testSpec(), makeData, o)
@@ -134,16 +149,7 @@ protected:
         ModuleFixture::SetUp();
         sessionUser(7);
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,CON=S,DES=S,DSG=S"));
-        TClientDataSet* prm = dm->tbSessionPrm;
-        prm->Close();
-        prm->FieldDefs().Clear();
-        prm->FieldDefs().Add(QStringLiteral("VigenciaPr"), ftInteger);
-        prm->FieldDefs().Add(QStringLiteral("SucursalId"), ftInteger);
-        prm->FieldDefs().Add(QStringLiteral("CodigoSuc"), ftString, 10);
-        prm->FieldDefs().Add(QStringLiteral("NombreSuc"), ftString, 60);
-        prm->FieldDefs().Add(QStringLiteral("PresuptoMs"), ftString, 1);
-        prm->CreateDataSet();
-        prm->AppendRecord({2024, 1, "001", "PRINCIPAL", "N"});
+        budgettest::budgetSession(*dm->tbSessionPrm, "N");
     }
 
     void detail(const char* estado, const QList<QVariantList>& lines, const char* tipo = "R")
@@ -157,6 +163,25 @@ protected:
 
     TfrmBase* openDocument() { return open("TfrmBudgetTestDocsDocm", {"Vigencia=2024", "ReservaId=30"}); }
 };
+
+TEST_F(SecondMemberTest, TheListOffersOnlyTheActionsTheMemberHas)
+{
+    reply("TPresupto.getReservas", Reply().table("result", kDocCols, {header("AN")}));
+    auto* list = dynamic_cast<BudgetDocListForm*>(open("TfrmBudgetTestDocsView"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(calls("TPresupto.getReservas").size(), 1);
+    EXPECT_EQ(calls("TPresupto.getReservas").first().paramNames(), (QStringList{"Vigencia", "TipoRsvId", "Params"}));
+    EXPECT_EQ(calls("TPresupto.getReservas").first().param("TipoRsvId"), QStringLiteral("R"));
+    focusCell(list->tvDatos, 0);
+    list->acManager->updateNow();
+    // A voided row, every right: still no reversal, no duplicate and no request print to offer.
+    for (Action* a : {list->acDesAnular, list->acCopiar, list->acImpSol}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_FALSE(a->isVisible());
+    }
+    EXPECT_TRUE(list->acDetalle->isEnabled());
+}
 
 TEST_F(SecondMemberTest, TheDocumentFormLoadsClosesAndReopensByTheMembersKeyWithoutAPasteOfLines)
 {
@@ -245,6 +270,7 @@ TEST_F(SecondMemberTest, ThePrintReadsByTheMembersKeyAndShowsItsOwnLabels)
 
 } // namespace
 
+QUORLA_REGISTER_FORM(TfrmBudgetTestDocsView);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsDocm);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsMovt);
 QUORLA_REGISTER_FORM(TfrmBudgetTestDocsIDoc);
