@@ -1,0 +1,105 @@
+// What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
+// opening a first-time chronic-disease consultation of admission 1540 (presets from the
+// programme and the previous record, the calculators as the vital signs are typed,
+// saved), and the consultation recorded before, loaded and printed.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
+
+TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
+{
+    QToolButton* button = main->ribbon()->findItem(item);
+    if (!button) {
+        ADD_FAILURE() << "no ribbon item " << item;
+        return nullptr;
+    }
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+QString valueOf(TfrmBase* f, const char* name)
+{
+    DataEditor* e = DataEditor::of(fd::find<QWidget>(f, QString::fromLatin1(name)));
+    const QVariant v = e->editValue();
+    return v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString();
+}
+
+TEST(MorbidityFormsDemo, AFirstTimeChronicDiseaseConsultationIsRecorded)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* cron = openItem(demo.main.get(), 4120, "Diabetes / Hipertensión");
+    ASSERT_NE(cron, nullptr) << texts(messages);
+    EXPECT_EQ(cron->Caption(), QStringLiteral("Diabetes / Hipertensión"));
+    EXPECT_EQ(valueOf(cron, "Ocupacion"), QStringLiteral("2221"));
+    EXPECT_EQ(valueOf(cron, "HTA"), QStringLiteral("SI"));
+    EXPECT_EQ(valueOf(cron, "EdadDxHTA"), QStringLiteral("55"));
+    const std::pair<const char*, QVariant> values[] = {
+        {"MotivoConsulta", "CONTROL PROGRAMA DE RIESGO CARDIOVASCULAR"}, {"DiabetesFam", "SI"},
+        {"AntHeredaPadres", "PADRE CON HTA"}, {"TipoEjercicio", "CAMINAR 30 MINUTOS"}, {"Cefalea", "SI"},
+        {"Losartan", "50 MG CADA 12 HORAS"}, {"Peso", 72.0}, {"Talla", 160.0}, {"Temperatura", 36.5},
+        {"FrecuenciaCard", 76.0}, {"FrecuenciaResp", 16.0}, {"PerMuneca", 16.0}, {"cintura", 90.0},
+        {"PerAbdominal", 92.0}, {"TASentadoS", 150.0}, {"TASentadoD", 95.0}, {"TAAcostadoS", 148.0},
+        {"TAAcostadoD", 94.0}, {"TAParadoS", 152.0}, {"TAParadoD", 96.0}, {"Creatinina", 1.1},
+        {"IndicadorCardio", "3"}, {"cbHTAControlado", "NO"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(cron, QString::fromLatin1(name), v), QString()) << name;
+    EXPECT_EQ(valueOf(cron, "IMC"), QStringLiteral("28.12"));   // 28.125, halves to even
+    EXPECT_EQ(valueOf(cron, "EstadoNutricional"), QStringLiteral("6"));
+    EXPECT_EQ(valueOf(cron, "RiesgoPerimAbdominal"), QStringLiteral("SI"));
+    EXPECT_EQ(valueOf(cron, "IndicadorHTA"), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(cron, "IndicadorTFG"), QStringLiteral("2"));
+    fd::clickButton(cron, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadDiabetes"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(MorbidityFormsDemo, TheRecordedConsultationOpensAndPrints)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* cron = openItem(demo.main.get(), 4121, "Consulta Crónicos Registrada");
+    ASSERT_NE(cron, nullptr) << texts(messages);
+    EXPECT_EQ(valueOf(cron, "MotivoConsulta"), QStringLiteral("CONTROL DE HIPERTENSION ARTERIAL Y DIABETES"));
+    EXPECT_EQ(valueOf(cron, "TipoDiabetisM"), QStringLiteral("3"));
+    TClientDataSet* fisico = fd::find<GridView>(cron, QStringLiteral("tvFisico"))->DataSet();
+    ASSERT_NE(fisico, nullptr);
+    ASSERT_TRUE(fisico->Locate(QStringLiteral("Codigo"), QStringLiteral("07")));
+    EXPECT_EQ(fisico->FieldByName(QStringLiteral("Resultado"))->AsString(), QStringLiteral("CALLOSIDAD PLANTAR DERECHA"));
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    EXPECT_TRUE(fd::trigger(cron, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    EXPECT_EQ(ui.entries.size(), 1u);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
