@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using RValue = rapidjson::Value;
 using RAlloc = rapidjson::Document::AllocatorType;
@@ -56,12 +58,18 @@ constexpr int kMaxDepth = 512;
 struct PreCheck {
     int64_t at = -1;
     QString reason;
+    // Exponents of numbers whose digits are all zeros ("0e91", "-0.0E-400"): the parser's
+    // full-precision path goes wrong on a zero with a large exponent, so these bytes are
+    // blanked before parsing. The number stays zero and every offset stays where it was.
+    std::vector<std::pair<size_t, size_t>> zeroExponents;
 };
 
 // Decimal magnitude of the number starting at p[i] (its exponent when written
-// as d.ddd x 10^m, plus one); 0 for zero. Leaves i on the number's last byte.
-int64_t numberMagnitude(const char* p, size_t n, size_t& i)
+// as d.ddd x 10^m, plus one); 0 for zero. Leaves i on the number's last byte, and
+// expAt on the exponent's "e" when it has one with digits (else n).
+int64_t numberMagnitude(const char* p, size_t n, size_t& i, size_t& expAt)
 {
+    expAt = n;
     if (p[i] == '-')
         ++i;
     int64_t intDigits = 0, leadingFracZeros = 0;
@@ -81,13 +89,17 @@ int64_t numberMagnitude(const char* p, size_t n, size_t& i)
     }
     int64_t exp = 0;
     if (i < n && (p[i] == 'e' || p[i] == 'E')) {
+        const size_t e = i;
         ++i;
         bool neg = false;
         if (i < n && (p[i] == '+' || p[i] == '-'))
             neg = p[i++] == '-';
+        const size_t digits = i;
         for (; i < n && p[i] >= '0' && p[i] <= '9'; ++i)
             if (exp < 100000)
                 exp = exp * 10 + (p[i] - '0');
+        if (i > digits)
+            expAt = e;
         if (neg)
             exp = -exp;
     }
@@ -99,6 +111,7 @@ int64_t numberMagnitude(const char* p, size_t n, size_t& i)
 
 PreCheck preCheck(const char* p, size_t n)
 {
+    PreCheck out;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < n; ++i) {
@@ -118,13 +131,22 @@ PreCheck preCheck(const char* p, size_t n)
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const size_t start = i;
             // DBL_MAX is 1.8e308: beyond a magnitude of 309 always too big; near it, ask.
-            const int64_t m = numberMagnitude(p, n, i);
+            size_t expAt = n;
+            const int64_t m = numberMagnitude(p, n, i, expAt);
             double v = 0;
             if (m > 309 || (m >= 308 && std::from_chars(p + start, p + i + 1, v).ec == std::errc::result_out_of_range))
-                return {int64_t(start), QStringLiteral("número demasiado grande")};
+                return {int64_t(start), QStringLiteral("número demasiado grande"), {}};
+            if (m == 0 && expAt < n)
+                out.zeroExponents.emplace_back(expAt, i + 1 - expAt);
         }
     }
-    return {};
+    return out;
+}
+
+void blankZeroExponents(char* p, const PreCheck& c)
+{
+    for (const auto& [at, length] : c.zeroExponents)
+        std::memset(p + at, ' ', length);
 }
 
 QString preCheckText(const PreCheck& c)
@@ -390,12 +412,19 @@ bool JsonDocument::parse(const char* data, size_t size, QString* error)
                          .arg(qulonglong(static_cast<const char*>(z) - data));
         return false;
     }
-    if (const PreCheck c = preCheck(data, size); c.at >= 0) {
+    const PreCheck c = preCheck(data, size);
+    if (c.at >= 0) {
         if (error)
             *error = preCheckText(c);
         return false;
     }
-    d->doc.Parse<kParseFlags>(data, size);
+    if (!c.zeroExponents.empty()) {
+        QByteArray copy(data, qsizetype(size));
+        blankZeroExponents(copy.data(), c);
+        d->doc.Parse<kParseFlags>(copy.constData(), size);
+    } else {
+        d->doc.Parse<kParseFlags>(data, size);
+    }
     if (d->doc.HasParseError()) {
         if (error)
             *error = QStringLiteral("JSON no válido en la posición %1: %2")
@@ -412,7 +441,8 @@ bool JsonDocument::parseInPlace(QByteArray&& text, QString* error)
     // In-place parsing stops at a zero byte; text holding one goes the checked way.
     if (std::memchr(text.constData(), 0, size_t(text.size())))
         return parse(text, error);
-    if (const PreCheck c = preCheck(text.constData(), size_t(text.size())); c.at >= 0) {
+    const PreCheck c = preCheck(text.constData(), size_t(text.size()));
+    if (c.at >= 0) {
         d = std::make_unique<Impl>();
         if (error)
             *error = preCheckText(c);
@@ -421,6 +451,7 @@ bool JsonDocument::parseInPlace(QByteArray&& text, QString* error)
     d = std::make_unique<Impl>();
     d->buffer = std::move(text);
     d->buffer.detach();
+    blankZeroExponents(d->buffer.data(), c);
     // QByteArray keeps a terminating zero after its data, which in-place parsing needs.
     d->doc.ParseInsitu<kParseFlags>(d->buffer.data());
     if (d->doc.HasParseError()) {

@@ -28,8 +28,16 @@ struct Document {
     bool bom = false;
     bool endsWithLineEnd = true;
 
-    // Files without UTF-8 are in the workstation's ANSI code page.
-    QString decode(const QByteArray& b) const { return utf8 ? QString::fromUtf8(b) : AnsiText::decodeWindows1252(b); }
+    // Files without UTF-8 are in the workstation's ANSI code page. Each line is decoded on
+    // its own, so a byte-order mark opening a line is a character of that line (a key may
+    // start with one), never a mark to drop; the file's own mark is taken off on loading.
+    QString decode(const QByteArray& b) const
+    {
+        if (!utf8)
+            return AnsiText::decodeWindows1252(b);
+        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return dec.decode(b);
+    }
     QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : AnsiText::encodeWindows1252(s); }
     bool canEncode(const QString& s) const { return utf8 || AnsiText::decodeWindows1252(encode(s)) == s; }
 

@@ -120,6 +120,26 @@ TEST(Json, RefusesWhatIsNotJson)
     EXPECT_EQ(JsonDocument::fromJson(deep).toJson(), deep);
     EXPECT_DOUBLE_EQ(JsonDocument::fromJson("[1.7e308]").root().at(0).toDouble(), 1.7e308);
     EXPECT_DOUBLE_EQ(JsonDocument::fromJson("[1e-400]").root().at(0).toDouble(), 0.0);
+
+    // Zero with any exponent is zero, by either parse, and the text around it is read as written.
+    for (const QByteArray& zero : {QByteArray("0e91"), QByteArray("-0.0E-400"), QByteArray("0.000e+350"), QByteArray("0E5")}) {
+        const QByteArray text = "{\"a\":[" + zero + ",\"" + zero + "\"]}";
+        JsonDocument d;
+        ASSERT_TRUE(d.parse(text)) << zero.constData();
+        EXPECT_EQ(d.root().member("a").at(0).toDouble(), 0.0) << zero.constData();
+        EXPECT_EQ(d.root().member("a").at(1).toString(), QString::fromLatin1(zero));
+        JsonDocument inPlace;
+        ASSERT_TRUE(inPlace.parseInPlace(QByteArray(text))) << zero.constData();
+        EXPECT_EQ(inPlace.toJson(), d.toJson());
+    }
+    // An exponent without digits is still refused, at the same place.
+    for (const QByteArray& bad : {QByteArray("[0e]"), QByteArray("[0e+]"), QByteArray("[0e91x]")}) {
+        QString err, errInPlace;
+        JsonDocument d;
+        EXPECT_FALSE(d.parse(bad, &err)) << bad.constData();
+        EXPECT_FALSE(d.parseInPlace(QByteArray(bad), &errInPlace)) << bad.constData();
+        EXPECT_EQ(err, errInPlace);
+    }
 }
 
 TEST(Json, CopiesAcrossDocuments)

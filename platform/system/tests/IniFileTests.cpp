@@ -140,4 +140,9 @@ TEST(IniFile, WritesOnlyWhatReadsBackTheSame)
     IniFile u(utf);
     u.writeString("A", "Nombre", QString::fromUtf8("\xe4\xb8\xad"));
     EXPECT_EQ(u.readString("A", "Nombre", ""), QString::fromUtf8("\xe4\xb8\xad"));
+    // A name that opens with a byte-order mark keeps it: the line is not read as a section.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("[k");
+    u.writeString("", marked, "v");
+    EXPECT_EQ(u.readString("", marked, "?"), "v");
+    EXPECT_EQ(u.readSection("A"), QStringList{"Nombre"});
 }
