@@ -76,6 +76,10 @@ void ClientDataSetSource::next() {
         ++m_row;
 }
 
+int ClientDataSetSource::rowCount() const {
+    return m_ds && m_ds->Active() ? m_ds->displayRowCount() : 0;
+}
+
 bool ClientDataSetSource::eof() const {
     return !m_ds || !m_ds->Active() || m_row >= m_ds->displayRowCount();
 }

@@ -25,6 +25,8 @@ public:
     void first() override { m_row = 0; }
     void next() override;
     bool eof() const override;
+    int rowCount() const override;
+    void seek(int row) override { m_row = row; }
     QVariant value(int field) const override;
     QString displayText(int field) const override;
 

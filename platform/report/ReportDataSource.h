@@ -3,6 +3,8 @@
 // holds rows in memory (sample data, tests, generated lists).
 #pragma once
 
+#include <algorithm>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,6 +36,11 @@ public:
     virtual void first() = 0;
     virtual void next() = 0;
     virtual bool eof() const = 0;
+    // Sources that can go straight to a row say how many rows they hold (-1: they can only
+    // be walked with first/next) and go there with seek (rowCount() is past the end). A
+    // detail band then finds its master's rows by key instead of reading every row each time.
+    virtual int rowCount() const { return -1; }
+    virtual void seek(int row) { (void)row; }
 
     // Value of the current row; a null QVariant for null.
     virtual QVariant value(int field) const = 0;
@@ -56,7 +63,8 @@ public:
 
     void addField(const QString& name, FieldKind kind, int size = 0, const QString& label = {});
     void appendRow(QVariantList row);  // one value per field, in field order
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const override { return int(m_rows.size()); }
+    void seek(int row) override { m_pos = size_t(std::clamp(row, 0, rowCount())); }
     void clearRows() { m_rows.clear(); m_pos = 0; }
 
     int fieldCount() const override { return int(m_fields.size()); }

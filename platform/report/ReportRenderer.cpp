@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <unordered_map>
 
 namespace report {
 
@@ -624,6 +626,27 @@ public:
         }
     }
 
+    // The rows of a detail source by the text of their key field (null keys apart), made
+    // on the first master row of a run. Equal values always read alike, so a master's
+    // rows are among those under its key's text.
+    struct DetailIndex {
+        std::unordered_map<QString, std::vector<int>> byText;
+        std::vector<int> nulls;
+    };
+    std::map<std::pair<ReportDataSource*, int>, DetailIndex> detailIndexes;
+
+    const DetailIndex& detailIndex(ReportDataSource* src, int field) {
+        auto [it, made] = detailIndexes.try_emplace({src, field});
+        if (made) {
+            int row = 0;
+            for (src->first(); !src->eof(); src->next(), ++row) {
+                const QVariant v = src->value(field);
+                (v.isNull() ? it->second.nulls : it->second.byText[v.toString()]).push_back(row);
+            }
+        }
+        return it->second;
+    }
+
     void runDetail(size_t si, const ReportBand& detail, ReportDataSource* master) {
         ReportDataSource* src = dataSource(detail.dataset, true);
         int mi = -1, di = -1;
@@ -635,6 +658,24 @@ public:
                                    .arg(detail.dataset));
         }
         const QVariant key = mi >= 0 ? master->value(mi) : QVariant();
+        if (mi >= 0 && src != master && src->rowCount() >= 0) {
+            // Only the rows whose key reads as the master's are looked at, in their order.
+            const DetailIndex& index = detailIndex(src, di);
+            const std::vector<int>* rows = key.isNull() ? &index.nulls : nullptr;
+            if (!rows)
+                if (auto it = index.byText.find(key.toString()); it != index.byText.end())
+                    rows = &it->second;
+            if (rows)
+                for (const int row : *rows) {
+                    src->seek(row);
+                    if (sameValue(src->value(di), key)) {
+                        place(detail);
+                        accumulateRow(si, detail.dataset);
+                    }
+                }
+            src->seek(src->rowCount());
+            return;
+        }
         src->first();
         while (!src->eof()) {
             if (mi < 0 || sameValue(src->value(di), key)) {
@@ -653,6 +694,7 @@ public:
         line = 0;
         snapshots.clear();
         snapshotTexts.clear();
+        detailIndexes.clear();
         savedRows.clear();
         started = Clock::instance().now();
         prepareAccumulators();

@@ -331,6 +331,51 @@ TEST(ReportLayoutTest, DetailRowsFollowTheirMasterByKey) {
     EXPECT_EQ(out, QStringLiteral("F-1\n  a1\nF-2\n  b1\n  b2\nF-3\n3 lineas\n"));
 }
 
+// The same rows, walked only with first/next, as a source without seek would be.
+class ForwardOnly : public ReportDataSource {
+public:
+    explicit ForwardOnly(ReportDataSource& inner) : m_inner(inner) {}
+    int fieldCount() const override { return m_inner.fieldCount(); }
+    QString fieldName(int i) const override { return m_inner.fieldName(i); }
+    FieldKind fieldKind(int i) const override { return m_inner.fieldKind(i); }
+    void first() override { m_inner.first(); }
+    void next() override { m_inner.next(); }
+    bool eof() const override { return m_inner.eof(); }
+    QVariant value(int field) const override { return m_inner.value(field); }
+
+private:
+    ReportDataSource& m_inner;
+};
+
+TEST(ReportLayoutTest, DetailKeysMatchAlikeWithOrWithoutSeek) {
+    // Keys of mixed types, nulls and texts that read alike but compare apart.
+    ReportTable masters;
+    masters.addField(QStringLiteral("Id"), FieldKind::Text);
+    masters.addField(QStringLiteral("Nombre"), FieldKind::Text);
+    const QVariantList masterKeys = {2, QStringLiteral("2"), QVariant(), QStringLiteral(""), 2.5, QStringLiteral("a"),
+                                     QStringLiteral("A"), 7};
+    for (int i = 0; i < masterKeys.size(); ++i)
+        masters.appendRow({masterKeys[i], QStringLiteral("M%1").arg(i)});
+    ReportTable lines;
+    lines.addField(QStringLiteral("MaestroId"), FieldKind::Text);
+    lines.addField(QStringLiteral("Item"), FieldKind::Text);
+    const QVariantList lineKeys = {QStringLiteral("2"), 2, 2.0, QVariant(), QStringLiteral(""), QStringLiteral("2.5"),
+                                   2.5, QStringLiteral("a"), QStringLiteral("A"), QStringLiteral(" 2"), QVariant(), 3};
+    for (int i = 0; i < lineKeys.size(); ++i)
+        lines.appendRow({lineKeys[i], QStringLiteral("L%1").arg(i)});
+    const QByteArray design = R"(<report mode="text" width="20">
+  <band type="MasterData" height="1" dataset="M"><memo x="0" y="0" w="10" h="1">[M.Nombre]</memo></band>
+  <band type="DetailData" height="1" dataset="L" masterField="Id" detailField="MaestroId"><memo x="2" y="0" w="10" h="1">[L.Item]</memo></band>
+  <band type="Summary" height="1"><memo x="0" y="0" w="20" h="1">[COUNT(L)] lineas</memo></band>
+</report>)";
+    const QString keyed = renderText(design, {{QStringLiteral("M"), &masters}, {QStringLiteral("L"), &lines}});
+    ForwardOnly walked(lines);
+    const QString scanned = renderText(design, {{QStringLiteral("M"), &masters}, {QStringLiteral("L"), &walked}});
+    EXPECT_EQ(keyed, scanned);
+    EXPECT_TRUE(keyed.startsWith(QStringLiteral("M0\n  L0\n  L1\n  L2\nM1\n  L0\n  L1\n  L2\nM2\n  L3\n  L10\n")))
+        << keyed.toStdString();
+}
+
 TEST(ReportLayoutTest, PagesBreakWithHeadersFootersAndPageTotals) {
     ReportTable rows;
     rows.addField(QStringLiteral("N"), FieldKind::Integer);
