@@ -100,3 +100,47 @@ void BM_ReportToPdf(benchmark::State& state) {
 BENCHMARK(BM_ReportToPdf)->Arg(300)->Arg(3000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Worksheet shape: each master row with its detail rows linked by key (N masters, eight
+// details each, the details in no particular order), laid out only.
+const char kMasterDetail[] = R"(<report name="Planilla">
+  <band type="MasterData" height="5" dataset="Examen">
+    <memo x="0" y="0" w="20" h="5">[Examen."Id"]</memo>
+    <memo x="20" y="0" w="120" h="5">[Examen."Nombre"]</memo>
+  </band>
+  <band type="DetailData" height="5" dataset="Variable" masterField="Id" detailField="ExamenId">
+    <memo x="10" y="0" w="120" h="5">[Variable."Nombre"]</memo>
+    <memo x="130" y="0" w="60" h="5">[Variable."Valor"]</memo>
+  </band>
+</report>)";
+
+void BM_ReportMasterDetailPrepare(benchmark::State& state) {
+    const int masters = int(state.range(0));
+    report::ReportTable exams;
+    exams.addField(QStringLiteral("Id"), report::FieldKind::Integer);
+    exams.addField(QStringLiteral("Nombre"), report::FieldKind::Text, 60);
+    for (int i = 0; i < masters; ++i)
+        exams.appendRow({i + 1, QStringLiteral("EXAMEN %1").arg(i + 1)});
+    report::ReportTable variables;
+    variables.addField(QStringLiteral("ExamenId"), report::FieldKind::Integer);
+    variables.addField(QStringLiteral("Nombre"), report::FieldKind::Text, 60);
+    variables.addField(QStringLiteral("Valor"), report::FieldKind::Text, 20);
+    for (int v = 0; v < 8; ++v)
+        for (int i = 0; i < masters; ++i)
+            variables.appendRow({(i * 7919) % masters + 1, QStringLiteral("VARIABLE %1").arg(v), QString::number(v * 1.5)});
+
+    report::Report r;
+    r.setDesignTemplate(report::ReportTemplate::fromXml(kMasterDetail));
+    report::ReportDataSlot se(nullptr, QStringLiteral("Examen")), sv(nullptr, QStringLiteral("Variable"));
+    se.setSource(&exams);
+    sv.setSource(&variables);
+    r.addDataSet(&se);
+    r.addDataSet(&sv);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.prepare());
+    state.counters["masters"] = masters;
+    state.counters["details"] = masters * 8;
+    state.counters["pages"] = r.preparedPages();
+}
+
+BENCHMARK(BM_ReportMasterDetailPrepare)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
