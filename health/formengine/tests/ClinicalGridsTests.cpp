@@ -183,6 +183,45 @@ TEST(LabResultsGrid, TheCallersCheckRefusesAValueAndKeepsItTyped)
     }
 }
 
+TEST(LabResultsGrid, EnterGoesDownTheResultColumnOnceTheValueIsTaken)
+{
+    RecordingMessageService messages;
+    ScopedMessageService scope(messages);
+    LabGrid g;
+    g.lab->setValidation([](const GridRecord& row, QString& typed) -> QString {
+        bool ok = true;
+        if (row.Values("TipoDato").toString() == QLatin1String("N") && !typed.isEmpty())
+            typed.toDouble(&ok);
+        return ok ? QString() : QStringLiteral("El valor especificado no es valor válido para este campo");
+    });
+    g.lab->moveDownOnEnter();
+    // (Finding a cell moves the focus: both are found first.)
+    const QModelIndex first = g.cell(1, "Resultado");
+    const QModelIndex second = g.cell(2, "Resultado");
+    // In the grid: the row below, the same column.
+    g.tv->setCurrentIndex(first);
+    QTest::keyClick(g.tv, Qt::Key_Return);
+    fd::processEvents();
+    EXPECT_EQ(g.tv->currentIndex(), second);
+    // Inside an editor: the value posted first, then down; a refused one keeps its row.
+    for (const char* typed : {"doce", "14"}) {
+        g.tv->setCurrentIndex(first);
+        ASSERT_TRUE(g.tv->editFocusedCell());
+        auto* ed = qobject_cast<QLineEdit*>(g.tv->activeEditor());
+        ASSERT_TRUE(ed);
+        ed->setText(QString::fromLatin1(typed));
+        QTest::keyClick(ed, Qt::Key_Return);
+        fd::processEvents();
+        const bool refused = qstrcmp(typed, "doce") == 0;
+        EXPECT_EQ(g.tv->currentIndex(), refused ? first : second) << typed;
+        if (refused) {
+            QTest::keyClick(g.tv->activeEditor(), Qt::Key_Escape);
+            fd::processEvents();
+        }
+    }
+    EXPECT_EQ(g.value(1, "Resultado"), "14");
+}
+
 TEST(LabResultsGrid, SavedRowsMergeOntoTheGridByExamAndVariable)
 {
     for (auto unmatched : {LabResultsGrid::Unmatched::Append, LabResultsGrid::Unmatched::Drop}) {
