@@ -1,13 +1,15 @@
 // The clinical form engine's costs a user could feel: one autosave tick of a long new
 // record (it runs between keystrokes, so it must stay far below a keystroke's time), a
 // growth chart prepared and drawn to a print-sized picture, a child's five growth
-// charts with their data pages and pictures, and a long vaccination plan shown.
+// charts with their data pages and pictures, a long vaccination plan shown, and ten
+// years of a patient's laboratory results pivoted into months.
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/charts/ReferenceChart.h"
 #include "health/formengine/charts/ReferenceCurves.h"
 #include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/grids/LabHistoryPivot.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -225,5 +227,33 @@ void BM_VaccinePlan400(benchmark::State& state)
     state.counters["doses"] = 400;
 }
 BENCHMARK(BM_VaccinePlan400)->Unit(benchmark::kMillisecond);
+
+// 20,000 results of 30 exams with 5 variables each over 120 months, pivoted into one row
+// per variable and one column per month, as the laboratory history shows them.
+void BM_LabHistoryPivot20000(benchmark::State& state)
+{
+    TClientDataSet rows(QStringLiteral("tbHLab"));
+    for (const char* f : {"LabYear", "LabMes", "ProductoId", "VariableId"})
+        rows.FieldDefs().Add(QString::fromLatin1(f), ftInteger);
+    for (const char* f : {"CodigoProd", "NombreProd", "CodigoVar", "NombreVar", "Unidad", "Referencia", "Resultado"})
+        rows.FieldDefs().Add(QString::fromLatin1(f), ftString, 150);
+    rows.CreateDataSet();
+    for (int i = 0; i < 20000; ++i) {
+        const int month = i % 120;
+        const int exam = (i / 120) % 30;
+        const int variable = (i / 3600) % 5;
+        rows.AppendRecord({2015 + month / 12, 1 + month % 12, 300 + exam, variable, QStringLiteral("9022%1").arg(exam),
+                           QStringLiteral("EXAMEN %1").arg(exam), QStringLiteral("V%1").arg(variable),
+                           QStringLiteral("VARIABLE %1").arg(variable), QStringLiteral("mg/dL"),
+                           QStringLiteral("70 - 100"), i % 9 ? QString::number(70 + i % 40) : QString()});
+    }
+    rows.SetIndexFieldNames(QStringLiteral("LabYear;LabMes;ProductoId;VariableId"));
+    for (auto _ : state) {
+        TClientDataSet result(QStringLiteral("tbResultados"));
+        benchmark::DoNotOptimize(LabHistoryPivot::build(rows, result));
+    }
+    state.counters["results"] = 20000;
+}
+BENCHMARK(BM_LabHistoryPivot20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

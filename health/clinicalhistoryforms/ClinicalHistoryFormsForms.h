@@ -4,3 +4,4 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);

@@ -22,7 +22,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsBiom", nullptr, kEvent},                          // Consulta Médica Homeopática
     {"TfrmClinicalHistoryFormsCon2", newTfrmClinicalHistoryFormsCon2, kEvent},  // Consulta Médica
-    {"TfrmClinicalHistoryFormsHlab", nullptr},                                  // Histórico Laboratorios
+    {"TfrmClinicalHistoryFormsHlab", newTfrmClinicalHistoryFormsHlab},          // Histórico Laboratorios
     {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5", nullptr, kEvent},   // Crecimiento y Desarrollo

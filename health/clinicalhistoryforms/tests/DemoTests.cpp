@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
@@ -84,6 +85,16 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     const QImage d16 = fd::find<QLabel>(odon, QStringLiteral("imDiente16"))->pixmap().toImage();
     EXPECT_EQ(QColor(d16.pixel(16, 28)), QColor(255, 0, 0));
     EXPECT_EQ(fd::find<QLineEdit>(odon, QStringLiteral("CoopsConsolidado"))->text(), QStringLiteral("040002020109"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // The patient's laboratory history, month by month.
+    TfrmBase* hlab = openItem(main, 4170, "Histórico Laboratorios");
+    ASSERT_NE(hlab, nullptr) << texts(messages);
+    EXPECT_EQ(hlab->Caption(), QStringLiteral("Histórico Laboratorios"));
+    auto* grid = fd::find<GridView>(hlab, QStringLiteral("tvDatos"));
+    ASSERT_EQ(grid->ColumnCount(), 9);
+    EXPECT_EQ(grid->Columns(5)->Caption(), QStringLiteral("3-2024"));
+    EXPECT_EQ(grid->Columns(8)->Caption(), QStringLiteral("11-2023"));
+    EXPECT_EQ(grid->recordCount(), 5);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
