@@ -119,6 +119,15 @@ QString LabResultsGrid::listEditorName(const QVariant& productoId, const QVarian
         + variableId.toString();
 }
 
+QString LabResultsGrid::listKey(const QVariant& productoId, const QVariant& variableId) const
+{
+    // The joined name is ambiguous ("Editor" 1 23 and "Editor" 12 3 are one text): the
+    // lists are kept by the pair itself.
+    if (m_key == ListKey::Variable)
+        return QStringLiteral("L|") + variableId.toString();
+    return QStringLiteral("L|") + productoId.toString() + QLatin1Char('|') + variableId.toString();
+}
+
 void LabResultsGrid::prepareRow(TClientDataSet& row)
 {
     TField* referencia = row.FindField(QStringLiteral("Referencia"));
@@ -134,7 +143,14 @@ void LabResultsGrid::prepareRow(TClientDataSet& row)
     TField* producto = row.FindField(QStringLiteral("ProductoId"));
     TField* variable = row.FindField(QStringLiteral("VariableId"));
     TField* valores = row.FindField(QStringLiteral("Valores"));
-    GridCellEditor& list = editorOf(listEditorName(producto ? producto->Value() : QVariant(), variable ? variable->Value() : QVariant()));
+    const QVariant productoId = producto ? producto->Value() : QVariant();
+    const QVariant variableId = variable ? variable->Value() : QVariant();
+    const QString key = listKey(productoId, variableId);
+    // An exam's variable listed twice keeps the list of its first row.
+    if (m_key == ListKey::ExamAndVariable && m_editors.count(key))
+        return;
+    GridCellEditor& list = editorOf(key);
+    list.Name = listEditorName(productoId, variableId);
     list.Kind = GridEditorKind::List;
     list.Items.Clear();
     StringList lines;
@@ -163,7 +179,7 @@ const GridCellEditor* LabResultsGrid::editorFor(const GridRecord& row) const
 {
     const QString type = row.Values(QStringLiteral("TipoDato")).toString();
     const QString name = type == QLatin1String("L")
-        ? listEditorName(row.Values(QStringLiteral("ProductoId")), row.Values(QStringLiteral("VariableId")))
+        ? listKey(row.Values(QStringLiteral("ProductoId")), row.Values(QStringLiteral("VariableId")))
         : type;
     if (type.isEmpty())
         return nullptr;
@@ -173,7 +189,15 @@ const GridCellEditor* LabResultsGrid::editorFor(const GridRecord& row) const
 
 const GridCellEditor* LabResultsGrid::listEditor(const QString& name) const
 {
-    const auto it = m_editors.find(name);
+    for (const auto& [key, editor] : m_editors)
+        if (editor->Kind == GridEditorKind::List && editor->Name == name)
+            return editor.get();
+    return nullptr;
+}
+
+const GridCellEditor* LabResultsGrid::listEditor(const QVariant& productoId, const QVariant& variableId) const
+{
+    const auto it = m_editors.find(listKey(productoId, variableId));
     return it == m_editors.end() || it->second->Kind != GridEditorKind::List ? nullptr : it->second.get();
 }
 

@@ -14,8 +14,9 @@
 // Each row's result cell takes the editor of its data type: "C" a line of text, "M" a
 // memo (a pop-up 450 wide), "N" a number typed as text (right-aligned), "D" a date,
 // "L" the list of its variable's values (one per line of Valores), kept per exam and
-// variable ("Editor" + ProductoId + VariableId) or, in the forms of one exam, per
-// variable ("Editor" + VariableId); any other type keeps the column's editor.
+// variable (named "Editor" + ProductoId + VariableId) or, in the forms of one exam, per
+// variable ("Editor" + VariableId); an exam's variable listed again keeps its first
+// list; any other type keeps the column's editor.
 #include <QObject>
 #include <QString>
 
@@ -72,8 +73,11 @@ public:
 
     // The editor of a row's result cell; nullptr: the column's own.
     const GridCellEditor* editorFor(const GridRecord& row) const;
-    // A list editor by its name ("Editor105" ...); nullptr when none was made.
+    // A list editor by its name ("Editor105" ...; of two variables whose joined names
+    // are one text, the first made); nullptr when none was made.
     const GridCellEditor* listEditor(const QString& name) const;
+    // The list editor of an exam's variable (by the variable alone in the forms of one exam).
+    const GridCellEditor* listEditor(const QVariant& productoId, const QVariant& variableId) const;
     QString listEditorName(const QVariant& productoId, const QVariant& variableId) const;
 
     // The record's saved rows onto the grid's rows by ProductoId and VariableId: a row
@@ -89,6 +93,7 @@ public:
 
 private:
     GridCellEditor& editorOf(const QString& type);
+    QString listKey(const QVariant& productoId, const QVariant& variableId) const;
 
     GridView* m_grid;
     ListKey m_key;

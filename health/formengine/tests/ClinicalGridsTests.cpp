@@ -89,6 +89,40 @@ struct LabGrid : Grid {
     }
 };
 
+// Pairs whose joined names are one text ("Editor" 1 23, "Editor" 12 3) keep a list each;
+// a pair listed again keeps the list of its first row.
+TEST(LabResultsGrid, ListsAreKeptByTheExamAndVariablePair)
+{
+    Grid g("tbLaboratorio", "tvDetalle");
+    for (const char* f : {"CodigoProd", "Titulo", "TipoDato", "Referencia"})
+        g.rows->FieldDefs().Add(f, ftString, 60);
+    g.rows->FieldDefs().Add("ProductoId", ftInteger);
+    g.rows->FieldDefs().Add("VariableId", ftInteger);
+    g.rows->FieldDefs().Add("Valores", ftMemo);
+    g.rows->FieldDefs().Add("Resultado", ftString, 250);
+    g.rows->CreateDataSet();
+    auto* lab = new LabResultsGrid(g.tv);
+    lab->createColumns();
+    {
+        auto prepare = lab->prepareWhileLoading(g.rows);
+        g.rows->AppendRecord({"A", "Uno", "L", "", 1, 23, "SI\nNO"});
+        g.rows->AppendRecord({"B", "Dos", "L", "", 12, 3, "POSITIVO\nNEGATIVO\nINDETERMINADO"});
+        g.rows->AppendRecord({"A", "Uno otra vez", "L", "", 1, 23, "OTRO"});
+    }
+    g.bind();
+    auto items = [](const GridCellEditor* e) {
+        QStringList out;
+        for (int i = 0; e && i < e->Items.Count(); ++i)
+            out << e->Items[i].Value;
+        return out;
+    };
+    EXPECT_EQ(items(lab->editorFor(GridRecord(g.tv, g.sourceRow(1)))), (QStringList{"SI", "NO"}));
+    EXPECT_EQ(items(lab->editorFor(GridRecord(g.tv, g.sourceRow(2)))), (QStringList{"POSITIVO", "NEGATIVO", "INDETERMINADO"}));
+    EXPECT_EQ(lab->editorFor(GridRecord(g.tv, g.sourceRow(3))), lab->editorFor(GridRecord(g.tv, g.sourceRow(1))));
+    EXPECT_EQ(lab->listEditor(1, 23), lab->editorFor(GridRecord(g.tv, g.sourceRow(1))));
+    EXPECT_EQ(lab->listEditor(1, 23)->Name, QStringLiteral("Editor123"));
+}
+
 TEST(LabResultsGrid, RowsTakeTheirReferenceAndTheEditorOfTheirType)
 {
     LabGrid g;
