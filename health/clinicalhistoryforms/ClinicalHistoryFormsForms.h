@@ -5,3 +5,4 @@ class TfrmBase;
 
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsPre3(QObject* AOwner);

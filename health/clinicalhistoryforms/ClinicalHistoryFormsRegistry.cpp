@@ -31,7 +31,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsP3Gr", nullptr},           // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3No", nullptr},           // Nomograma
     {"TfrmClinicalHistoryFormsPrn2Graf", nullptr},       // Gráficas de Control Prenatal
-    {"TfrmClinicalHistoryFormsPre3", nullptr, kEvent},   // Control Prenatal
+    {"TfrmClinicalHistoryFormsPre3", newTfrmClinicalHistoryFormsPre3, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrenGrfs", nullptr},       // Gráficas de control prenatal
     {"TfrmClinicalHistoryFormsPren", nullptr, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Gfca", nullptr},       // Gráficas de Control Prenatal

@@ -96,6 +96,18 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     EXPECT_EQ(grid->Columns(8)->Caption(), QStringLiteral("11-2023"));
     EXPECT_EQ(grid->recordCount(), 5);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // A follow-up prenatal control of admission 1540, after two earlier controls.
+    TfrmBase* pre3 = openItem(main, 4171, "Control Prenatal");
+    ASSERT_NE(pre3, nullptr) << texts(messages);
+    ASSERT_EQ(pre3->Caption(), QStringLiteral("Control Prenatal")) << texts(messages);
+    EXPECT_EQ(fd::find<QLineEdit>(pre3, QStringLiteral("ControlNro"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(pre3, QStringLiteral("Intervenciones"))->toPlainText(),
+              QStringLiteral("CONTROL PRENATAL MENSUAL"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    fd::clickButton(pre3, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

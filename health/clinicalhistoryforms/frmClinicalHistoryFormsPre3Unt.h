@@ -1,0 +1,110 @@
+#pragma once
+// "Control Prenatal": one prenatal control of a pregnant patient, first-time or
+// follow-up: identification and consultation, family, personal, gynaecological and
+// obstetric history, relations and abuse, physical examination with vital signs,
+// nutritional assessment, the Zung scale, the thromboembolism risk, the control's own
+// findings, laboratory results, the fetuses, the care plan with text templates and the
+// diagnoses. A new control is pre-filled from the pregnancy's earlier ones; the record
+// is saved in one call with its examination, habits, Zung, products and laboratory rows,
+// and printed.
+#include "health/formengine/CareEventForm.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class AnswerRules;
+class GridView;
+class LabResultsGrid;
+class PageControl;
+class TDataSource;
+class TFindCont;
+class TemplatePicker;
+class QWidget;
+
+class TfrmClinicalHistoryFormsPre3 : public CareEventForm {
+    Q_OBJECT
+public:
+    explicit TfrmClinicalHistoryFormsPre3(QObject* AOwner = nullptr);
+    ~TfrmClinicalHistoryFormsPre3() override;
+
+    void doCreateForm(StringList& AParams) override;
+    void setIniParams() override;
+    void CrearRegistroNuevo() override;
+    void ModificarRegistro() override;
+    void ConsultarRegistro() override;
+    void CargarDatosForm() override;
+    void MostrarDatosForm() override;
+
+    // The product editor's actions (Tag 0 new, 1 edit, 2 delete) and its result.
+    void acProductoExecute(int ATag);
+    void ProductoEditFinish(StringList& AResults);
+    // The prenatal charts: all of them, one by its number, the nomogram.
+    void acGraficaExecute();
+    void LbVerGraficasPTClick(int AGraficaId);
+    void lbNomogramaClick();
+    // The city's check (its name shown, its neighbourhoods reloaded valid or not).
+    QString CiudadPropertiesValidate(const QString& ACiudadId);
+    void CargarBarrios(const QString& ACiudadId);
+    // The laboratory rows' set-up while they load.
+    void tbVariableBeforePost(TClientDataSet& ARow);
+
+    int FTipoConsId = 0;
+    int FEdadAA = 0;
+    QDateTime FechaEnt;
+    bool FLoading = false;
+    // The laboratory codes in the order of their first row, for the rows' colours.
+    QStringList FGrupoVac;
+
+    PageControl* pcConsulta = nullptr;
+    GridView* tvHabitos = nullptr;
+    GridView* tvFisico = nullptr;
+    GridView* tvZung = nullptr;
+    GridView* tvControles = nullptr;
+    GridView* tvCtrlProd = nullptr;
+    GridView* tvDetalle = nullptr;
+    GridView* tvProducto = nullptr;
+    QWidget* PnResumen = nullptr;
+    Action* acGrafica = nullptr;
+    Action* acNuevoProd = nullptr;
+    Action* acEditarProd = nullptr;
+    Action* acEliminarProd = nullptr;
+    Action* acPlanilla = nullptr;
+    Action* acPlantillaInt = nullptr;
+    Action* acPlantillaDx = nullptr;
+    Action* acPlantillaRec = nullptr;
+    LabResultsGrid* FLab = nullptr;
+    AnswerRules* FRules = nullptr;
+    TemplatePicker* FPlantillas = nullptr;
+    TFindCont* FFindCont = nullptr;
+
+protected:
+    ClinicalDataModule* createDataModule() override;
+    void readMemberParams(const StringList& AParams) override;
+    void beforeOpeningCall() override;
+    void afterOpeningCall() override;
+    void memberRights() override;
+
+private:
+    void buildContent();
+    void buildGrids();
+    void bindHandlers();
+    void ConfigurarDiagnostico(TClientDataSet& APrograma);
+    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
+    void PrepararPrimeraVez(const QDateTime& AFechaUltCPN);
+    void PrepararControl();
+    void CopiarAntecedenteAnt(TClientDataSet& AAnterior);
+    void ActualizarProducto();
+    void setChartLinksEnabled(bool AEnabled);
+    QWidget* ctl(const char* AName) const;
+    QString value(const char* AName) const;
+    TClientDataSet* FLabHook = nullptr;
+    bool FLabPreparing = false;
+    TDataSource* dsFisico = nullptr;
+    TDataSource* dsHabito = nullptr;
+    TDataSource* dsZung = nullptr;
+    TDataSource* dsLaboratorio = nullptr;
+    TDataSource* dsControles = nullptr;
+    TDataSource* dsHijosCtl = nullptr;
+    TDataSource* dsDetalle = nullptr;
+};
