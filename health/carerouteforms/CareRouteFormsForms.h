@@ -13,3 +13,4 @@ TfrmBase* newTfrmCareRouteFormsFGram(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFmPs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFrlc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);

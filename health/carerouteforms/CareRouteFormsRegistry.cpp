@@ -20,6 +20,7 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsAdlt", newTfrmCareRouteFormsAdlt, kEvent},   // Adultez
+    {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación
     {"TfrmCareRouteFormsFGram", newTfrmCareRouteFormsFGram},         // FamilioGrama

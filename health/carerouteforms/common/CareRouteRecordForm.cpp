@@ -188,6 +188,8 @@ void CareRouteRecordForm::buildGrids(QWidget* AHost, QWidget* ALabHost)
     if (auto* form = qobject_cast<QFormLayout*>(AHost->layout()))
         form->addRow(tvFisico);
 
+    if (!ALabHost)
+        return;
     tvDetalle = new GridView(ALabHost, QStringLiteral("gvDetalle"));
     tvDetalle->setDataSource(dsLaboratorio);
     tvDetalle->setMinimumHeight(320);
@@ -461,6 +463,12 @@ void CareRouteRecordForm::CargarDatosForm()
         call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
         if (tb->Active() && FLab)
             FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Append);
+        for (const CareMerge& m : spec().loadMerges) {
+            tb->Close();
+            call->getDataSet(tb, nullptr, m.result, false, true);
+            if (tb->Active())
+                TdmCareRouteForms::ActualizarDataTbl(tb, &dm->requireDataSet(m.dataset), m.key);
+        }
     }
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         // The stored neighbourhood can be chosen once its city's list is there.
@@ -537,11 +545,13 @@ void CareRouteRecordForm::ValidarDatosEntrada()
         for (const CareRouteCheck& m : FMember.measures) {
             QWidget* w = FormControls::control(this, text(m.control));
             double v = 0;
-            if (!FormControls::numberValue(w, v) || v <= 0)
+            const bool given = FormControls::numberValue(w, v);
+            if (m.belowZero ? given && v < 0 : !given || v <= 0)
                 RaiseException(w, text(m.message));
         }
     for (const CareRouteCheck& r : FMember.requiredAfter)
         VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
+    ValidarDatosMiembro();
     if (FMember.fieldRules)
         ValidarCamposForm();
     ValidarLaboratorio();

@@ -37,6 +37,7 @@ class FormDock;
 struct CareRouteCheck {
     const char* control;
     const char* message;
+    bool belowZero = false;   // measures: refused only below 0 (0 is a value)
 };
 
 struct CareRouteMember {
@@ -119,8 +120,11 @@ protected:
     void beforeReportOutput(report::Report& AReport) override;
 
     // Builds the examination grid into `AHost` (a group of the member's layout) and the
-    // laboratory grid into `ALabHost`; once the pages are built.
+    // laboratory grid into `ALabHost` (nullptr: the record has none); once the pages are built.
     void buildGrids(QWidget* AHost, QWidget* ALabHost);
+    // The member's own checks, after the required values and measures and before the
+    // server's field rules.
+    virtual void ValidarDatosMiembro() {}
     // The occupation, city and diagnosis look-ups as the user leaves each code.
     void bindLookups();
 
