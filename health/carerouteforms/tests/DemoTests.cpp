@@ -1,6 +1,7 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon opens
 // a new adult care-route record of admission 10, pre-filled from its care programme; the
-// record, its maps included, is filled in and saved against the demo replies.
+// record, its maps included, is filled in and saved against the demo replies. The same
+// group opens a new early-childhood record of a sample child and one already saved.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/rtl/MessageService.h"
@@ -45,6 +46,44 @@ TEST(CareRouteFormsDemo, TheAdultRecordOpensFromTheRibbonAndSaves)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadAdultez"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(CareRouteFormsDemo, TheEarlyChildhoodRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4160);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención Primera Infancia"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención Primera Infancia"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("LugarNac"))->Text(), QStringLiteral("CALI"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DE PRIMERA INFANCIA")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "NombreAcompanante", QStringLiteral("LUZ MARINA ROJAS")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "DireccionAcompanante", QStringLiteral("CRA 5 # 10-20")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "ParentescoAcompanante", QStringLiteral("MA")), QString());
+    for (const char* m : {"Peso", "Talla", "Temperatura", "PerimetroCefalico"})
+        EXPECT_EQ(moduletest::enterValue(form, m, 40), QString()) << m;
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPrimInfanc"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4161);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<Memo>(view, QStringLiteral("MotivoConsulta"))->Text(), QStringLiteral("CONTROL DE PRIMERA INFANCIA"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
