@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/beneficiaries/dmBeneficiariesUnt.h"
@@ -73,12 +74,10 @@ void TfrmBeneficiariesFind::btAceptarClick()
     VerificarOnExits();
     // An insurer refused when its box was left is not searched by as "any insurer".
     FormHelpers::verifyEdits({dbEntidadId});
-    Results().clear();
-    AddResultParam(QStringLiteral("NUMERONIT"), edNumeroNit->text().trimmed());
-    AddResultParam(QStringLiteral("NOMBRE"), edNombre->text().trimmed());
-    AddResultParam(QStringLiteral("ENTIDADID"), QString::number(dbEntidadId->Tag()));
-    if (edRegistros->Value() > 0)
-        AddResultParam(QStringLiteral("REGISTROS"), edRegistros->Value());
+    putSearchCriteria(*this, {{"NUMERONIT", edNumeroNit, SearchCriterion::Text, SearchCriterion::Always},
+                              {"NOMBRE", edNombre, SearchCriterion::Text, SearchCriterion::Always},
+                              {"ENTIDADID", dbEntidadId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"REGISTROS", edRegistros, SearchCriterion::Number}});
     Close(mrOk);
 }
 

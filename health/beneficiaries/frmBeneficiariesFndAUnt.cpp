@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/beneficiaries/ArchiveScans.h"
@@ -21,17 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// "" for an empty date or one not after day zero.
-QString fechaFndA(const DateEdit* AEdit)
-{
-    const QDateTime d = AEdit->Date();
-    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
-
-} // namespace
 
 TfrmBeneficiariesFndA::TfrmBeneficiariesFndA(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -122,14 +112,10 @@ void TfrmBeneficiariesFndA::btAceptarClick()
     VerificarOnExits();
     // A patient refused when the box was left is not searched by as "any patient".
     FormHelpers::verifyEdits({dbHistoriaId});
-    Results().clear();
-    if (const QString desde = fechaFndA(edFechaIni); !desde.isEmpty())
-        AddResultParam(QStringLiteral("FECHAINI"), desde);
-    if (const QString hasta = fechaFndA(edFechaFin); !hasta.isEmpty())
-        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
-    AddResultParam(QStringLiteral("HISTORIAID"), QString::number(dbHistoriaId->Tag()));
-    if (edRegistros->Value() > 0)
-        AddResultParam(QStringLiteral("REGISTROS"), edRegistros->Value());
+    putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"HISTORIAID", dbHistoriaId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"REGISTROS", edRegistros, SearchCriterion::Number}});
     Close(mrOk);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -29,13 +30,6 @@
 namespace {
 
 const QString kTerceroNoEncontrado = QStringLiteral("El Numero de Identificación especificado no fue encontrado");
-
-// "" for an empty date or one not after day zero.
-QString fecha(const DateEdit* AEdit)
-{
-    const QDateTime d = AEdit->Date();
-    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
 
 // The chosen item's value; "" when none is chosen.
 QString valor(ImageComboBox* ABox)
@@ -195,32 +189,19 @@ void TfrmClaimObjectionsFind::btBuscarClick()
     VerificarOnExits();
     // A code refused when its box was left is not filtered by as "any".
     FormHelpers::verifyEdits({edEntidadId, dbTercero});
-    Results().clear();
-    if (edGlosaId->Value() > 0)
-        AddResultParam(QStringLiteral("GLOSAID"), edGlosaId->text());
-    if (edRadicaId->Value() > 0)
-        AddResultParam(QStringLiteral("RADICAID"), edRadicaId->text());
-    if (!edEntidadId->text().trimmed().isEmpty())
-        AddResultParam(QStringLiteral("ENTIDADID"), QString::number(edEntidadId->Tag()));
-    if (!dbTercero->text().trimmed().isEmpty())
-        AddResultParam(QStringLiteral("TERCEROID"), QString::number(dbTercero->Tag()));
-    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
-        AddResultParam(QStringLiteral("FECHAINI"), desde);
-    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
-        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
-    // The first item ("Todas las Glosas") is no filter: "TD" is never sent.
-    if (edEstado->ItemIndex() > 0)
-        AddResultParam(QStringLiteral("ESTADO"), valor(edEstado));
-    if (!edTipoDocId->text().trimmed().isEmpty())
-        AddResultParam(QStringLiteral("TIPODOCID"), edTipoDocId->text().trimmed());
-    if (edDocumento->Value() > 0)
-        AddResultParam(QStringLiteral("DOCUMENTO"), edDocumento->text());
-    if (edRegistros->Value() > 0)
-        AddResultParam(QStringLiteral("REGISTROS"), QString::number(edRegistros->Value()));
-    if (const QString nov = valor(edEstadoNov); !nov.isEmpty())
-        AddResultParam(QStringLiteral("ESTADONOV"), nov);
-    if (const QString causa = valor(edCausaEstNov); !causa.isEmpty())
-        AddResultParam(QStringLiteral("CAUSAESTNOV"), causa);
+    // The first state ("Todas las Glosas") is no filter: "TD" is never sent.
+    putSearchCriteria(*this, {{"GLOSAID", edGlosaId, SearchCriterion::Number},
+                              {"RADICAID", edRadicaId, SearchCriterion::Number},
+                              {"ENTIDADID", edEntidadId, SearchCriterion::Code},
+                              {"TERCEROID", dbTercero, SearchCriterion::Code},
+                              {"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"ESTADO", edEstado, SearchCriterion::ChoiceOrAll},
+                              {"TIPODOCID", edTipoDocId, SearchCriterion::Text},
+                              {"DOCUMENTO", edDocumento, SearchCriterion::Number},
+                              {"REGISTROS", edRegistros, SearchCriterion::Number},
+                              {"ESTADONOV", edEstadoNov, SearchCriterion::Choice},
+                              {"CAUSAESTNOV", edCausaEstNov, SearchCriterion::Choice}});
     Close(mrOk);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/diagnosticresults/DiagnosticChecks.h"
@@ -26,13 +27,6 @@
 namespace {
 
 const QString kIdentificacion = QStringLiteral("El número de Identificación especificado no fue encontrado");
-
-// "" for an empty date or one not after day zero.
-QString fecha(const DateEdit* AEdit)
-{
-    const QDateTime d = AEdit->Date();
-    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
 
 CodeCheck medicoCheck()
 {
@@ -204,22 +198,16 @@ QString TfrmDiagnosticResultsFind::edHistoriaIdValidate(const QString& AText)
 void TfrmDiagnosticResultsFind::btBuscarClick()
 {
     VerificarOnExits();
-    Results().clear();
-    AddResultParam(QStringLiteral("SEDEID"), QString::number(dbSedeId->Tag()));
-    AddResultParam(QStringLiteral("INGRESOID"), edIngresoId->text());
-    AddResultParam(QStringLiteral("MUESTRAID"), edMuestra->text());
-    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
-        AddResultParam(QStringLiteral("FECHAINI"), desde);
-    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
-        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
-    AddResultParam(QStringLiteral("HISTORIAID"), QString::number(edHistoriaId->Tag()));
-    AddResultParam(QStringLiteral("MEDICOID"), QString::number(edMedicoId->Tag()));
-    AddResultParam(QStringLiteral("REGISTROS"), edRegistros->text());
-    // The first item ("Todos los Registros") is no filter: "TD" is never sent.
-    if (cbEstado->ItemIndex() > 0) {
-        const int i = cbEstado->ItemIndex();
-        AddResultParam(QStringLiteral("ESTADO"), cbEstado->Items()[i].Value);
-    }
+    // The first state ("Todos los Registros") is no filter: "TD" is never sent.
+    putSearchCriteria(*this, {{"SEDEID", dbSedeId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"INGRESOID", edIngresoId, SearchCriterion::Text, SearchCriterion::Always},
+                              {"MUESTRAID", edMuestra, SearchCriterion::Text, SearchCriterion::Always},
+                              {"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"HISTORIAID", edHistoriaId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"MEDICOID", edMedicoId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"REGISTROS", edRegistros, SearchCriterion::Text, SearchCriterion::Always},
+                              {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
     Close(mrOk);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/healthcontracts/dmHealthContractsUnt.h"
@@ -18,17 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// "" for an empty date or one not after day zero.
-QString fecha(const DateEdit* AEdit)
-{
-    const QDateTime d = AEdit->Date();
-    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
-
-} // namespace
 
 TfrmHealthContractsFind::TfrmHealthContractsFind(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -86,13 +76,10 @@ void TfrmHealthContractsFind::btAceptarClick()
     VerificarOnExits();
     // An insurer refused when its box was left is not searched by as "any insurer".
     FormHelpers::verifyEdits({dbEntidadId});
-    Results().clear();
-    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
-        AddResultParam(QStringLiteral("FECHAINI"), desde);
-    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
-        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
-    AddResultParam(QStringLiteral("ENTIDADID"), QString::number(dbEntidadId->Tag()));
-    AddResultParam(QStringLiteral("CONTRATONRO"), dbContrato->text().trimmed());
+    putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"ENTIDADID", dbEntidadId, SearchCriterion::Code, SearchCriterion::Always},
+                              {"CONTRATONRO", dbContrato, SearchCriterion::Text, SearchCriterion::Always}});
     Close(mrOk);
 }
 

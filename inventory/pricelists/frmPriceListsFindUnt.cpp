@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "inventory/pricelists/dmPriceListsUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -17,17 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// "" for an empty date or one not after day zero.
-QString fecha(const DateEdit* AEdit)
-{
-    const QDateTime d = AEdit->Date();
-    return d.isValid() && d.date() > naive::epochOfSerials() ? DateToStr(d) : QString();
-}
-
-} // namespace
 
 TfrmPriceListsFind::TfrmPriceListsFind(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -78,16 +68,11 @@ void TfrmPriceListsFind::doCreateForm(StringList&)
 
 void TfrmPriceListsFind::btBuscarClick()
 {
-    Results().clear();
     VerificarOnExits();
-    if (const QString desde = fecha(edFechaIni); !desde.isEmpty())
-        AddResultParam(QStringLiteral("FECHAINI"), desde);
-    if (const QString hasta = fecha(edFechaFin); !hasta.isEmpty())
-        AddResultParam(QStringLiteral("FECHAFIN"), hasta);
-    if (const QString codigo = edCodigoLst->text().trimmed(); !codigo.isEmpty())
-        AddResultParam(QStringLiteral("CODIGOLST"), codigo);
-    if (cbEstado->ItemIndex() > 0)
-        AddResultParam(QStringLiteral("ESTADO"), cbEstado->editValue().toString());
+    putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"CODIGOLST", edCodigoLst, SearchCriterion::Text},
+                              {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
     Close(mrOk);
 }
 
