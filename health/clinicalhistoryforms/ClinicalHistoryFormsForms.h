@@ -5,4 +5,5 @@ class TfrmBase;
 
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPre3(QObject* AOwner);

@@ -25,7 +25,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsHlab", newTfrmClinicalHistoryFormsHlab},          // Histórico Laboratorios
     {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
-    {"TfrmClinicalHistoryFormsMen5", nullptr, kEvent},   // Crecimiento y Desarrollo
+    {"TfrmClinicalHistoryFormsMen5", newTfrmClinicalHistoryFormsMen5, kEvent},   // Crecimiento y Desarrollo
     {"TfrmClinicalHistoryFormsOpto", nullptr, kEvent},   // Optometría
     {"TfrmClinicalHistoryFormsP3Gf", nullptr},           // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3Gr", nullptr},           // Gráficas de Control Prenatal

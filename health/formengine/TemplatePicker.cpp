@@ -18,6 +18,11 @@ void TemplatePicker::addMemo(int plantillaId, QWidget* memo, Placement placement
     m_memos.insert(plantillaId, {memo, placement});
 }
 
+void TemplatePicker::setDefaultMemo(QWidget* memo, Placement placement)
+{
+    m_default = {memo, placement};
+}
+
 void TemplatePicker::open(int plantillaId)
 {
     StringList params;
@@ -40,13 +45,14 @@ void TemplatePicker::PlantillaEditFinish(StringList& results)
     bool ok = false;
     const int id = results.values(QStringLiteral("PlantillaId")).toInt(&ok);
     const auto it = m_memos.constFind(ok ? id : 0);
-    if (it == m_memos.cend() || !it->memo)
+    const Target& target = it != m_memos.cend() ? *it : m_default;
+    if (!target.memo)
         return;
     const QString text = results.values(QStringLiteral("Plantilla"));
     if (!text.isEmpty())
-        insertText(it->memo, text, it->placement);
+        insertText(target.memo, text, target.placement);
     else
-        SetFocusControl(it->memo);
+        SetFocusControl(target.memo);
 }
 
 void TemplatePicker::insertText(QWidget* memo, const QString& text, Placement placement)

@@ -30,11 +30,14 @@ public:
 
     // The memo (a plain or rich text editor) that templates of that number go into.
     void addMemo(int plantillaId, QWidget* memo, Placement placement = Placement::NewLine);
+    // The memo a template of a number no memo serves goes into; without one such a
+    // template is dropped.
+    void setDefaultMemo(QWidget* memo, Placement placement = Placement::NewLine);
     // Opens the list with "PlantillaId=" and "FormId=" and shows it modally; the
     // chosen text arrives in PlantillaEditFinish.
     void open(int plantillaId);
-    // The list's finish callback: its "PlantillaId" picks the memo (none: nothing
-    // happens) and a non-empty "Plantilla" goes in.
+    // The list's finish callback: its "PlantillaId" picks the memo (none: the default
+    // memo, or nothing) and a non-empty "Plantilla" goes in.
     void PlantillaEditFinish(StringList& results);
     // Puts a text into a memo as the placement says, focus and caret at its end.
     static void insertText(QWidget* memo, const QString& text, Placement placement);
@@ -46,7 +49,8 @@ private:
     QString m_listClass;
     struct Target {
         QPointer<QWidget> memo;
-        Placement placement;
+        Placement placement = Placement::NewLine;
     };
     QHash<int, Target> m_memos;
+    Target m_default;
 };

@@ -1,7 +1,9 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon opening
 // a new medical consultation of admission 1520 (the previous consultation taken, filled in
-// and saved), the server-defined delivery form built from its definition, and a new dental
-// consultation with the patient's stored chart drawn and its counts.
+// and saved), the server-defined delivery form built from its definition, a new dental
+// consultation with the patient's stored chart drawn and its counts, a patient's laboratory
+// history, a follow-up prenatal control saved, and an under-five consultation with its
+// vaccination plan.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -108,6 +110,13 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+    // The under-five consultation of admission 1530 with its vaccination plan.
+    TfrmBase* men5 = openItem(main, 4172, "Crecimiento y Desarrollo (Historia)");
+    ASSERT_NE(men5, nullptr) << texts(messages);
+    ASSERT_EQ(men5->objectName(), QStringLiteral("frmClinicalHistoryFormsMen5")) << texts(messages);
+    EXPECT_GT(fd::find<GridView>(men5, QStringLiteral("gvVacunas"))->recordCount(), 0);
+    EXPECT_EQ(fd::find<QPlainTextEdit>(men5, QStringLiteral("MotivoConsulta"))->toPlainText(), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

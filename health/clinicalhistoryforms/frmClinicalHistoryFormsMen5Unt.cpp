@@ -1,0 +1,810 @@
+#include "health/clinicalhistoryforms/frmClinicalHistoryFormsMen5Unt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/TemplatePicker.h"
+#include "health/formengine/grids/FindingsGrid.h"
+#include "health/formengine/grids/VaccinePlanGrid.h"
+#include "health/formengine/scales/ChildGrowth.h"
+#include "health/formengine/scales/MotherLookup.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner) { return new TfrmClinicalHistoryFormsMen5(AOwner); }
+
+namespace {
+
+using FormControls::numberValue;
+using FormControls::tableText;
+using FormControls::valueText;
+using FormHelpers::fieldInt;
+using FormHelpers::fieldText;
+using K = LayoutKind;
+
+const char* const kSuministroMen5 =
+    "0 - No aplica=0|1 - Si se suministra=1|16 - No se suministra por una tradición=16|"
+    "17 - No se suministra por una condición de salud=17|18 - No se suministra por negacion del usuario=18|"
+    "20 - No se suministra por otras razones=20|21 - Registro no evaluado=21";
+
+// The under-five record, pages 1 to 4.
+const LayoutRow kPaginasMen5[] = {
+    {K::Page, "tsBasicos", "1. Datos Básicos"},
+    {K::Group, "gbPersonal", " Información Personal "},
+    {K::Text, "NombreAcompanante", "Acompañante :", nullptr, 1},
+    {K::Text, "ParentescoAcompanante", "Parentesco :", nullptr, 1},
+    {K::Text, "DireccionAcompanante", "Dirección :", nullptr, 1},
+    {K::Text, "TelefonoAcompanante", "Teléfono :", nullptr, 1},
+    {K::Text, "Procedencia", "Procedencia * :", nullptr, 3},
+    {K::List, "PertenenciaEtnica", "Pertenencia Étnica * :",
+     "Indigena=1|ROM(gitano)=2|Raizal(Archipielago de San Andres y Providencia)=3|Palenquero de San Basilio=4|"
+     "Negro(a),Mulato(a),Afrocolombiano(a) o Afro descendiente=5|Ninguna de las Anteriores=6",
+     3},
+    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico * :",
+     "1. Bajo - Bajo=1|2. Bajo=2|3. Medio - Bajo=3|4. Medio=4|5. Medio - Alto=5|6. Alto=6", 3},
+    {K::List, "NivelEducativo", "Nivel Educativo * :",
+     "Ninguno=13|Preescolar=1|Básica Primaria=2|Básica Secundaria(Bachillerato Básico)=3|"
+     "Media Académica o Clásica(Bachillerato Básico)=4|Media Técnica (Bachillerato Técnico)=5|Normalista=6|"
+     "Técnico Profesional=7|Tecnológica=8|Profesional=9|Especializacion=10|Maestría=11|Doctorado=12",
+     3},
+    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
+    {K::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 2},
+    {K::Date, "FechaPrimeraVezMen5", "Fecha consulta de primera vez :", nullptr, 2, 0, nullptr, 0, true},
+
+    {K::Page, "tsAntecedenteFam", "2. Antecedentes Familiares"},
+    {K::Group, "gbAntecedentesFam", " Antecedentes Médicos Familiares "},
+    {K::Check, "ConvulsionesFam", "Convulsiones", nullptr, 3},
+    {K::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 3},
+    {K::Check, "AlcoholismoFam", "Alcoholismo", nullptr, 3},
+    {K::Check, "DrogadiccionFam", "Drogadicción", nullptr, 3},
+    {K::Check, "TrastornosMetabolicosFam", "Trastornos Metabolismo Lípidos", nullptr, 3},
+    {K::Check, "TabaquismoFam", "Tabaquismo", nullptr, 3},
+    {K::Check, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
+    {K::Check, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
+    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
+    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
+    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
+    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
+    {K::Check, "CancercervixFam", "Cervix", nullptr, 3},
+    {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
+    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
+    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
+    {K::Check, "CancerPielFam", "Piel", nullptr, 3},
+    {K::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
+    {K::Group, "gbOtrosFam", nullptr},
+    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+    {K::Group, "gbHistoriaFam", " Historia Familiar "},
+    {K::Text, "CedulaMadre", "Cédula Madre :", nullptr, 3},
+    {K::Text, "NombresMadre", "Nombre :", nullptr, 3},
+    {K::Text, "ApellidosMadre", "Apellidos :", nullptr, 3},
+    {K::Text, "OcupacionMadre", "Ocupación :", nullptr, 3},
+    {K::Text, "EstudioMadre", "Escolaridad :", nullptr, 3},
+    {K::Text, "NombresPadre", "Nombre Padre :", nullptr, 3},
+    {K::Text, "ApellidosPadre", "Apellidos :", nullptr, 3},
+    {K::Text, "OcupacionPadre", "Ocupación :", nullptr, 3},
+    {K::Text, "EstudioPadre", "Escolaridad :", nullptr, 3},
+    {K::Text, "AutoridadHogar", "Figura de Autoridad en el Hogar :", nullptr, 3},
+
+    {K::Page, "tsAntecedentePat", "3. Antecedentes Patológicos"},
+    {K::Group, "gbPatologicos", "Antecedentes patológicos importantes"},
+    {K::Number, "PesoNacer", "Peso al Nacer (Gramos) :", nullptr, 3, 80},
+    {K::Number, "TallaNacer", "Talla al Nacer :", nullptr, 3, 80},
+    {K::Number, "Semanagestacion", "Edad Gestacional al Nacer :", nullptr, 3, 80},
+    {K::Text, "EdadGestacional", "Semanas", nullptr, 3, 0, nullptr, 0, true},
+    {K::Choice, "EmbarazoMultiple", "Embarazo Múltiple : ", "Si=SI|No=NO", 3, 0, nullptr, 2},
+    {K::Memo, "AntEmbarazo", "Como fue el Embarazo :", nullptr, 3},
+    {K::Memo, "AntParto", "Como fue el parto", nullptr, 3},
+    {K::Memo, "AntNeonatal", "Presento algún problema Neonatal :", nullptr, 3},
+    {K::Memo, "AntEnfermedades", "Enfermedades previas y Hospitalizaciones :", nullptr, 3},
+    {K::Memo, "OtrosAntecedentesPer", "Otros Anteced Personales :", nullptr, 3},
+    {K::Group, "gbPatologicosChk", "Antecedentes Patológicos :"},
+    {K::Check, "ProblemasPiel", "Problemas de Piel", nullptr, 3},
+    {K::Check, "ConvulsionesPat", "Convulsiones", nullptr, 3},
+    {K::Check, "Auditivos", "Auditivos", nullptr, 3},
+    {K::Check, "Oculares", "Oculares", nullptr, 3},
+    {K::Check, "Cardiacos", "Cardiacos", nullptr, 3},
+    {K::Check, "Circulatorios", "Circulatorios", nullptr, 3},
+    {K::Check, "Hematologicos", "Hematológicos", nullptr, 3},
+    {K::Check, "Alergicos", "Alérgicos", nullptr, 3},
+    {K::Group, "gbCancer", "Antecedentes Cancer :"},
+    {K::Check, "CancerSeno", "Seno", nullptr, 3},
+    {K::Check, "CancerOvario", "Ovario", nullptr, 3},
+    {K::Check, "CancerUtero", "Útero", nullptr, 3},
+    {K::Check, "CancerCervix", "Cervix", nullptr, 3},
+    {K::Check, "CancerProstata", "Próstata", nullptr, 3},
+    {K::Check, "CancerEstomago", "Estomago", nullptr, 3},
+    {K::Check, "CancerColon", "Colo Rectal", nullptr, 3},
+    {K::Check, "CancerPiel", "Piel", nullptr, 3},
+    {K::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
+
+    // The examination's grid goes below the signs.
+    {K::Page, "tsExamen", "4. Exámen Físico"},
+    {K::Group, "gbSignos", " Signos Vitales "},
+    {K::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
+    {K::Number, "Talla", "Talla (cms) * :", nullptr, 6, 80, "0"},
+    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
+    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80, "0"},
+    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80, "0"},
+    {K::Number, "Temperatura", "Temperatura * :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtS", "Presión Arterial Sístole * :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtD", "Presión Arterial  Diástole * :", nullptr, 6, 80, "0"},
+    {K::Number, "PerMuneca", "Perímetro Muñeca * :", nullptr, 6, 80, "0"},
+    {K::Number, "cintura", "Cintura (cm) * :", nullptr, 6, 80, "0"},
+    {K::Number, "PerimetroCefalico", "Perímetro Cefálico* :", nullptr, 6, 80, "0"},
+    {K::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
+};
+
+// Page 5's own pages: the scale's grid goes on the first.
+const LayoutRow kPaginasEscalaMen5[] = {
+    {K::Page, "tsEscalaEAD", " Escala EAD-1 "},
+    {K::Page, "tsResumenEAD", " Resultados y Observaciones "},
+    {K::Group, "gbResultadosEAD", "Resultados y Observaciones"},
+    {K::Number, "PuntMotGruesa", "Puntaje Motricidad Gruesa A :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "LbValoracionMGruesa", " "},
+    {K::Number, "PuntMotFino", "Puntaje Motricidad Fino Adaptiva B :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "lbvaloracionMotFino", " "},
+    {K::Number, "PuntAudLeng", "Puntaje Audición lenguaje C :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "lbvaloracionleng", " "},
+    {K::Number, "PuntPSocial", "Puntaje Personal Social D :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "lbvaloracionPsocial", " "},
+    {K::Number, "TotEscala", "Total :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "lbvaloraciontotal", " "},
+    {K::Memo, "Observacionescala", "Observación :", nullptr, 1},
+};
+
+// Pages 6, 10 and 14: the vaccines' grid goes on page 6.
+const LayoutRow kPaginasFinalesMen5[] = {
+    {K::Page, "tsVacunas", "6. Vacunas y Multivitamínicos"},
+    {K::Group, "gbVacunas", nullptr},
+    {K::Memo, "VacunasPendientes", "Vacunas pendientes :", nullptr, 1},
+    {K::List, "SumSulfatoFerroso", "Suministro Sulfato Ferroso :", kSuministroMen5, 2},
+    {K::List, "SumVitaminaA", "Vitamina A :", kSuministroMen5, 2},
+
+    {K::Page, "tsEvaluacion4", "10. Evaluación 4"},
+    {K::Group, "gbPT", "Peso para la Talla(P/T)"},
+    {K::Number, "PesoPT", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Number, "TallaPT", "Talla (cms) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Label, "lbSexo", "Sexo :"},
+    {K::Label, "lbEdad", "Edad :"},
+    {K::Check, "PTRg1", "< -3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg2", "< -2 a ≥ -3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg3", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg45", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg6", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg7", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PTRg8", "> +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Group, "gbClasPT", "Clasificación Antropométrica"},
+    {K::Check, "ClasPTRg1", "Desnutrición Aguda Severa*", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg2", "Desnutrición Aguda Moderada*", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg3", "Riesgo de desnutrición Aguda", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg45", "Peso adecuado para la talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg6", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg7", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPTRg8", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Group, "gbTE", "Talla para la Edad(T/E)"},
+    {K::Number, "TallaTE", "Talla (cms) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Label, "lbSexoTE", "Sexo :"},
+    {K::Label, "lbEdadTE", "Edad :"},
+    {K::Check, "TERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "TERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "TERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasTERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasTERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasTERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Group, "gbPCE", "Perimetro cefálico para la Edad(PC/E)"},
+    {K::Number, "PerimetroCef", "Perimetro Cef. (cms) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Label, "lbSexoPCE", "Sexo :"},
+    {K::Label, "lbEdadPCE", "Edad :"},
+    {K::Check, "PCERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PCERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PCERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPCERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPCERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPCERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Group, "gbIMCE", "IMC para la Edad(IMC/E)"},
+    {K::Number, "IMCE", "IMC (kg/m2) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Label, "lbSexoIMCE", "Sexo :"},
+    {K::Label, "lbEdadIMCE", "Edad :"},
+    {K::Check, "IMCRg4", "≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "IMCRg5", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "IMCRg6", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "IMCRg7", "> +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasIMCRg4", "No Aplica (Verificar con P/T)", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasIMCRg5", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasIMCRg6", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasIMCRg7", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Group, "gbPE", "Peso para la Edad P/E"},
+    {K::Number, "PesoPE", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
+    {K::Label, "lbSexoPE", "Sexo :"},
+    {K::Label, "lbEdadPE", "Edad :"},
+    {K::Check, "PERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PERg3", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "PERg4", "> +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPERg1", "Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPERg2", "Riesgo de Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPERg3", "Peso Adecuado para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Check, "ClasPERg4", "No Aplica (Verificar con IMC\\E)", nullptr, 1, 0, nullptr, 0, true},
+
+    {K::Page, "tsDiagnostico", "14. Diagnóstico "},
+    {K::Group, "gbDiagnostico", nullptr},
+    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoPpal"},
+    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel1"},
+    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel2"},
+    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel3"},
+    {K::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :",
+     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+    {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
+    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
+    {K::Group, "gbRecomendaciones", nullptr},
+    {K::Memo, "CuandoVolver", "Cuando volver de inmediato al servicio (signo de alarma):", nullptr, 1},
+    {K::Memo, "ConsultaControl", "Cuando volver a consulta de control:", nullptr, 1},
+    {K::Memo, "MedidasPreventivas", "Medidas preventivas especificas:", nullptr, 1},
+    {K::Memo, "Recomendaciones", "Recomendaciones de buen trato:", nullptr, 1},
+    {K::Memo, "Tratamiento", "Tratamiento", nullptr, 1},
+    {K::Memo, "Evolucion", "Evolución del servicio", nullptr, 1},
+    {K::Memo, "Alimentacion", "Recomendación sobre alimentación", nullptr, 1},
+};
+
+// The advice memos by the number of their template picture.
+const char* const kMemosPlantillaMen5[] = {"Recomendaciones", "ConsultaControl", "CuandoVolver", "MedidasPreventivas",
+                                       "Tratamiento",     "Evolucion",       "Alimentacion"};
+
+// The "(Ver Gráficas)" links by chart number and the group each stands in.
+const struct {
+    const char* name;
+    const char* group;
+} kEnlacesGraficaMen5[] = {{"LbVerGraficasPT", "gbPT"},   {"LbVerGraficaTE", "gbTE"}, {"LbVerGraficaPC", "gbPCE"},
+                       {"LbVerGraficaIMC", "gbIMCE"}, {"LbVerGraficaPE", "gbPE"}};
+
+// The vaccine rows' colours, registered in the session as "Vacuna0" to "Vacuna4".
+const QRgb kColoresVacuna[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255),
+                               qRgb(255, 225, 255)};
+
+
+const CareEventSpec kMen5{
+    .className = QStringLiteral("TfrmClinicalHistoryFormsMen5"),
+    .caption = QStringLiteral("Crecimiento y Desarrollo"),
+    .library = QStringLiteral("PATIENTADMISSION.BPL"),
+    .editLibrary = QStringLiteral("CLINICALHISTORYFORMS.BPL"),
+    .defaultFormId = 34,
+    .openMethod = QStringLiteral("getParamsFormPyPMen5"),
+    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                    careTable(QStringLiteral("PlanVacunas"), QStringLiteral("tbVacuna"), QStringLiteral("tbVacunaFld")),
+                    careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
+                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+                    careMergeRows(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"), QStringLiteral("VacunaId")),
+                    careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
+                    careRows(QStringLiteral("Escala"), QStringLiteral("tbEscala")),
+                    careTable(QStringLiteral("EscalaClas"), QStringLiteral("tbParams")),
+                    careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
+                              QStringLiteral("CausaCod")),
+                    careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
+                              QStringLiteral("Codigo")),
+                    careServerTime(QStringLiteral("FechaSys"))},
+    .loadMethod = QStringLiteral("getNovedadDataPyPMenor"),
+    .loadMerges = {{QStringLiteral("Fisico"), QStringLiteral("tbFisico"), QStringLiteral("Codigo")},
+                   {QStringLiteral("Escala"), QStringLiteral("tbEscala"), QStringLiteral("Codigo")}},
+    .saveMethod = QStringLiteral("guardarNovedadPyPMenor"),
+    .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
+                   careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                   careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
+                   careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
+                   careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")),
+                   careDataSet(QStringLiteral("Escala"), QStringLiteral("tbEscala"))},
+    .printMethod = QStringLiteral("getDatosEmpresa"),
+    .printResults = {careTable(QString(), QStringLiteral("tbEmpresa"))},
+    .reportCode = QStringLiteral("CLINICALHISTORYFORMSM5"),
+    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                       {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                       {QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")}},
+    .lockNoun = QStringLiteral("Crecimiento y Desarrollo"),
+    .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
+    .forceViewWhenClosed = false,
+    .hideEditWhenLocked = false,
+    .notificationReminder = false,
+    .clearDiagnosisLabel = false,
+    .rights = {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+               {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
+               {.option = QStringLiteral("ACT")}},
+    .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
+                  {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
+                  {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
+                  {QStringLiteral("DiagnosticoRel3"), QStringLiteral("NomDiagnosticoRel3")}},
+    .historyBar = false,
+    .attentionTime = false,
+    .registroPage = false,
+    .viewSkin = false,
+    .focusControl = QStringLiteral("MotivoConsulta"),
+    .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("|acGrafica")},
+};
+
+QDateTime fechaDe(TClientDataSet* ds, const char* field)
+{
+    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(field)) : nullptr;
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+} // namespace
+
+TfrmClinicalHistoryFormsMen5::TfrmClinicalHistoryFormsMen5(QObject* AOwner) : CareEventForm(kMen5, AOwner)
+{
+    resize(1000, 720);
+    acEditar->setText(QStringLiteral("Modificar Atención"));
+    acImprimir->setText(QStringLiteral("Imprimir Atención"));
+    acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas C y D"), QStringLiteral("graph"));
+    acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });
+    buildContent();
+}
+
+TfrmClinicalHistoryFormsMen5::~TfrmClinicalHistoryFormsMen5()
+{
+    // The grids let go of the data module's rows before it goes.
+    for (TDataSource* ds : {dsFisico, dsEscala, dsVacuna})
+        if (ds)
+            ds->SetDataSet(nullptr);
+}
+
+QWidget* TfrmClinicalHistoryFormsMen5::ctl(const char* AName) const
+{
+    return FormControls::control(const_cast<TfrmClinicalHistoryFormsMen5*>(this), tableText(AName));
+}
+
+QString TfrmClinicalHistoryFormsMen5::value(const char* AName) const
+{
+    return valueText(ctl(AName));
+}
+
+void TfrmClinicalHistoryFormsMen5::buildContent()
+{
+    buildPages(RecordLayout(kPaginasMen5));
+    TabSheet* escala = addPage(QStringLiteral("tsEscala"), QStringLiteral("5. Escala Abreviada (EAD-1)"));
+    auto* box = new QVBoxLayout(escala);
+    box->setContentsMargins(0, 0, 0, 0);
+    pcEscalaEAD = new PageControl(escala, QStringLiteral("pcEscalaEAD"));
+    pcEscalaEAD->setTabPosition(QTabWidget::South);
+    box->addWidget(pcEscalaEAD);
+    RecordLayout(kPaginasEscalaMen5).build(pcEscalaEAD);
+    buildPages(RecordLayout(kPaginasFinalesMen5));
+    // The classification boxes store "S" and "N" and are never typed into.
+    for (QWidget* w : TFormUtil::dataControls(ctl("tsEvaluacion4")))
+        if (auto* check = qobject_cast<CheckBox*>(w)) {
+            check->ValueChecked = QStringLiteral("S");
+            check->ValueUnchecked = QStringLiteral("N");
+            check->setChecked(false);
+        }
+
+    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
+    dsEscala = new TDataSource(QStringLiteral("dsEscala"), this);
+    dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
+    tvFisico = FindingsGrid::build(ctl("tsExamen"), QStringLiteral("ExamenFisico"), dsFisico, QStringLiteral("Zona"));
+    tvFisico->setMinimumHeight(240);
+    if (QVBoxLayout* content = RecordLayout::pageContent(ctl("tsExamen")))
+        content->insertWidget(content->count() - 1, tvFisico, 1);
+
+    // The scale's items by area; the child's own age group stands out.
+    QWidget* itemsPage = ctl("tsEscalaEAD");
+    QVBoxLayout* itemsBox = RecordLayout::pageContent(itemsPage);
+    tvEscala = new GridView(itemsPage, QStringLiteral("gvEscala"));
+    tvEscala->BeginUpdate();
+    GridColumn* area = tvEscala->addColumn(QStringLiteral("tvEscalaNombre"), QStringLiteral("Nombre"), QStringLiteral("Área"), 200);
+    GridColumn* edad = tvEscala->addColumn(QStringLiteral("tvEscalaEdad"), QStringLiteral("Edad"), QStringLiteral("Edad"), 90);
+    edad->MergeCells = true;
+    edad->Alignment = Qt::AlignCenter;
+    tvEscala->addColumn(QStringLiteral("tvEscalaItem"), QStringLiteral("Item"), QStringLiteral("Item"), 50)->Alignment =
+        Qt::AlignCenter;
+    tvEscala->addColumn(QStringLiteral("tvEscalaEvalua"), QStringLiteral("Evalua"), QStringLiteral("Evalúa"), 420);
+    GridColumn* resultado =
+        tvEscala->addColumn(QStringLiteral("tvEscalaResultado"), QStringLiteral("Resultado"), QStringLiteral("Resultado"), 70);
+    resultado->Kind = GridCellKind::Check;
+    resultado->ValueChecked = QStringLiteral("1");
+    resultado->ValueUnchecked = QStringLiteral("0");
+    resultado->Options.Editing = true;
+    tvEscala->EndUpdate();
+    area->setGroupIndex(0);
+    area->setVisible(false);
+    tvEscala->OnGetContentStyle = [this](const GridRecord& row, GridColumn*) -> CellStyle* {
+        TdmBase* session = dmData();
+        if (!session || FGrupoEdad.isEmpty() || row.Values(QStringLiteral("Edad")).toString() != FGrupoEdad)
+            return nullptr;
+        return session->getStyle(QStringLiteral("StateSU"));
+    };
+    tvEscala->setDataSource(dsEscala);
+    itemsBox->insertWidget(0, tvEscala, 1);
+
+    tvVacuna = new GridView(ctl("tsVacunas"), QStringLiteral("gvVacunas"));
+    tvVacuna->setMinimumHeight(320);
+    if (QVBoxLayout* content = RecordLayout::pageContent(ctl("tsVacunas")))
+        content->insertWidget(content->count() - 1, tvVacuna, 1);
+
+    // A template picture at the top of each advice memo, numbered as its memo.
+    for (int i = 0; i < int(std::size(kMemosPlantillaMen5)); ++i) {
+        QWidget* memo = ctl(kMemosPlantillaMen5[i]);
+        auto* form = qobject_cast<QFormLayout*>(memo->parentWidget()->layout());
+        auto* boton = new QToolButton(memo->parentWidget());
+        boton->setObjectName(QStringLiteral("imPlantilla%1").arg(i + 1));
+        boton->setText(QStringLiteral("Plantillas"));
+        boton->setProperty("Tag", i + 1);
+        if (form) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            form->getWidgetPosition(memo, &row, &role);
+            form->insertRow(row, QString(), boton);
+        }
+        connect(boton, &QToolButton::clicked, this, [this, tag = i + 1] {
+            if (FPlantillas)
+                FPlantillas->open(tag);
+        });
+    }
+
+    // The chart of each indicator from its group.
+    int grafica = 0;
+    for (const auto& e : kEnlacesGraficaMen5) {
+        QWidget* host = ctl(e.group);
+        auto* label = new QLabel(QStringLiteral("(Ver Gráficas)"), host);
+        label->setObjectName(tableText(e.name));
+        label->setProperty("Tag", grafica);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+        if (auto* form = qobject_cast<QFormLayout*>(host->layout()))
+            form->addRow(QString(), label);
+        FormHelpers::onLeftClick(label, [this, grafica] { LbVerGraficasPTClick(grafica); });
+        ++grafica;
+    }
+
+    for (const char* name : {"Peso", "Talla"})
+        FormControls::onChange(ctl(name), this, [this] { PesoPropertiesEditValueChanged(); });
+    FormControls::onChange(ctl("PerimetroCefalico"), this,
+                           [this] { FormControls::setValue(ctl("PerimetroCef"), value("PerimetroCefalico")); });
+    if (auto* cedula = DataEditor::of(ctl("CedulaMadre")))
+        cedula->OnValidate = [this](QVariant& v, QString& error, bool& refused) {
+            if (DataEditor::insideClosing(this) || !dmLocal)
+                return;
+            error = CedulaMadrePropertiesValidate(v.toString());
+            refused = !error.isEmpty();
+        };
+}
+
+ClinicalDataModule* TfrmClinicalHistoryFormsMen5::createDataModule()
+{
+    auto* dm = new TdmClinicalHistoryForms(this);
+    dm->addDataSet({.name = QStringLiteral("tbFisico"), .fields = FindingsGrid::fields()})->OnNewRecord =
+        FindingsGrid::startNormal;
+    dm->addDataSets({{.name = QStringLiteral("tbEscala"),
+                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
+                                 {QStringLiteral("Nombre"), ftString, 120},
+                                 {QStringLiteral("ValorCar"), ftMemo},
+                                 {QStringLiteral("Item"), ftString, 20},
+                                 {QStringLiteral("Evalua"), ftMemo},
+                                 {QStringLiteral("Edad"), ftString, 20},
+                                 {QStringLiteral("ValorInt"), ftInteger},
+                                 {QStringLiteral("Resultado"), ftInteger}}},
+                     {.name = QStringLiteral("tbVacuna")},
+                     {.name = QStringLiteral("tbVacunaFld"),
+                      .fields = {{QStringLiteral("FechaApl"), ftDateTime},
+                                 {QStringLiteral("Vacunador"), ftString, 50},
+                                 {QStringLiteral("IngresoId"), ftInteger}}},
+                     {.name = QStringLiteral("tbDatoGrf"),
+                      .fields = {{QStringLiteral("FechaReg"), ftDateTime},
+                                 {QStringLiteral("Peso"), ftFloat},
+                                 {QStringLiteral("Talla"), ftFloat},
+                                 {QStringLiteral("IMC"), ftFloat},
+                                 {QStringLiteral("Perimetrocefalico"), ftFloat},
+                                 {QStringLiteral("ParamId"), ftFloat}}}});
+    return dm;
+}
+
+void TfrmClinicalHistoryFormsMen5::setIniParams()
+{
+    CareEventForm::setIniParams();
+    pcAtencion->setCurrentWidget(ctl("tsBasicos"));
+    for (const char* name : {"LbValoracionMGruesa", "lbvaloracionMotFino", "lbvaloracionleng", "lbvaloracionPsocial",
+                             "lbvaloraciontotal", "NomDiagnosticoPpal", "NomDiagnosticoRel1", "NomDiagnosticoRel2",
+                             "NomDiagnosticoRel3"})
+        FormControls::setValue(ctl(name), QString());
+    // The edit copy is offered whenever the right keeps its handler.
+    acEditar->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    if (TdmBase* session = dmData())
+        FormHelpers::setActionImages(session, *acManager);
+}
+
+void TfrmClinicalHistoryFormsMen5::readMemberParams(const StringList& AParams)
+{
+    bool ok = false;
+    FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt(&ok);
+    if (!ok)
+        FTipoConsId = 0;
+    FPlantillas = new TemplatePicker(this, FFormId);
+    for (int i = 0; i < int(std::size(kMemosPlantillaMen5)); ++i)
+        FPlantillas->addMemo(i + 1, ctl(kMemosPlantillaMen5[i]));
+    // A template of any other number goes to the good-treatment advice.
+    FPlantillas->setDefaultMemo(ctl("Recomendaciones"));
+}
+
+void TfrmClinicalHistoryFormsMen5::afterOpeningCall()
+{
+    TClientDataSet* escala = dataset(QStringLiteral("tbEscala"));
+    escala->SetIndexFieldNames(QStringLiteral("ValorInt"));
+    escala->First();
+    TClientDataSet* plan = dataset(QStringLiteral("tbVacuna"));
+    if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
+        plan->SetIndexFieldNames(QStringLiteral("OrdenId"));
+    FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
+    FVacunas->createColumns(23);
+    if (TdmBase* session = dmData())
+        FVacunas->setStyles(session, kColoresVacuna);
+    dsFisico->SetDataSet(dataset(QStringLiteral("tbFisico")));
+    dsEscala->SetDataSet(escala);
+    dsVacuna->SetDataSet(plan);
+    tvVacuna->setDataSource(dsVacuna);
+    FVacunas->buildGroups();
+    tvEscala->expandAll();
+}
+
+void TfrmClinicalHistoryFormsMen5::ConfigurarDiagnostico(TClientDataSet& APrograma)
+{
+    if (!APrograma.Active() || APrograma.IsEmpty())
+        return;
+    auto field = [&](const char* name) { return fieldText(&APrograma, tableText(name)); };
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("FinalidadConsulta")), field("Finalidad"));
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("CausaExtConsulta")), field("CausaExt"));
+    if (!field("Diagnostico").isEmpty()) {
+        FormControls::setValue(ctl("DiagnosticoPpal"), field("Diagnostico"));
+        FormControls::setValue(ctl("NomDiagnosticoPpal"), field("NombreDiag"));
+    }
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("TipoDiagnostico")), field("TipoDiagId"));
+}
+
+void TfrmClinicalHistoryFormsMen5::ConfigurarBeneficiario(TClientDataSet& AHistoria)
+{
+    if (!AHistoria.Active() || AHistoria.IsEmpty())
+        return;
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("NivelEducativo")),
+                             fieldText(&AHistoria, QStringLiteral("NivEducacion")));
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("PertenenciaEtnica")),
+                             fieldText(&AHistoria, QStringLiteral("GrupoEtnia")));
+}
+
+void TfrmClinicalHistoryFormsMen5::CrearRegistroNuevo()
+{
+    CareEventForm::CrearRegistroNuevo();
+    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+    TClientDataSet* historia = dataset(QStringLiteral("tbBenefi"));
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        programa->Close();
+        call->getDataSet(programa);
+        historia->Close();
+        call->getDataSet(historia, nullptr, QStringLiteral("Historia"), false, true);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
+    }
+    ConfigurarDiagnostico(*programa);
+    ConfigurarBeneficiario(*historia);
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    if (FTipoConsId == 1 && FFechaIni.isValid())
+        FormControls::setValue(ctl("FechaPrimeraVezMen5"), QDateTime(FFechaIni.date(), QTime(0, 0)));
+    pcEscalaEAD->setCurrentWidget(ctl("tsEscalaEAD"));
+}
+
+void TfrmClinicalHistoryFormsMen5::ModificarRegistro()
+{
+    CareEventForm::ModificarRegistro();
+    pcEscalaEAD->setCurrentWidget(ctl("tsEscalaEAD"));
+}
+
+void TfrmClinicalHistoryFormsMen5::ConsultarRegistro()
+{
+    CareEventForm::ConsultarRegistro();
+    pcEscalaEAD->setCurrentWidget(ctl("tsResumenEAD"));
+    for (const auto& e : kEnlacesGraficaMen5)
+        ctl(e.name)->hide();
+}
+
+void TfrmClinicalHistoryFormsMen5::CargarDatosForm()
+{
+    CareEventForm::CargarDatosForm();
+}
+
+QString TfrmClinicalHistoryFormsMen5::edadCRText() const
+{
+    return QString::number(EdadCR, 'g', 15);
+}
+
+void TfrmClinicalHistoryFormsMen5::MostrarDatosForm()
+{
+    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
+    // From five years on there is no head circumference to take.
+    if (fieldInt(ingreso, QStringLiteral("EdadAA")) > 4) {
+        ctl("PerimetroCefalico")->setEnabled(false);
+        if (QLabel* label = FormControls::labelOf(ctl("PerimetroCefalico")))
+            label->setEnabled(false);
+    }
+    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
+                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
+                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ") + ingresoText(QStringLiteral("Edad")));
+    ASexoMF = ingresoText(QStringLiteral("SexoMF"));
+    const QDateTime nacimiento = fechaDe(ingreso, "FechaNac");
+    const QDateTime entrada = fechaDe(ingreso, "FechaEnt");
+    if (nacimiento.isValid() && entrada.isValid()) {
+        EdadMM = int(std::abs(naive::toSerial(entrada) - naive::toSerial(nacimiento)) / 30.4375);
+        EdadCR = AgeMath::chartAgeMonths(nacimiento, entrada);
+        const ChildGrowth::AgeBand band = ChildGrowth::ageBand(EdadMM);
+        FGrupoEdad = band.group;
+        FItemIdI = band.firstItem;
+    }
+    for (const char* name : {"lbEdadTE", "lbEdadPCE", "lbEdadIMCE", "lbEdadPE"})
+        FormControls::setValue(ctl(name), edadCRText() + QStringLiteral(" Meses"));
+    FormControls::setValue(ctl("lbEdad"), ingresoText(QStringLiteral("Edad")));
+    for (const char* name : {"lbSexo", "lbSexoTE", "lbSexoPCE", "lbSexoIMCE", "lbSexoPE"})
+        FormControls::setValue(ctl(name), ingresoText(QStringLiteral("SexoCalc")));
+    tvEscala->refresh();
+    // Values the care programme presets cannot be changed.
+    if (fieldInt(ingreso, QStringLiteral("ProgPyPId")) > 0 && FOperation != rcCon) {
+        TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+        const struct {
+            const char* combo;
+            const char* field;
+        } fijos[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}};
+        for (const auto& f : fijos)
+            ctl(f.combo)->setEnabled(value(f.combo) != fieldText(programa, tableText(f.field)));
+    }
+}
+
+void TfrmClinicalHistoryFormsMen5::PesoPropertiesEditValueChanged()
+{
+    double peso = 0;
+    double talla = 0;
+    numberValue(ctl("Peso"), peso);
+    numberValue(ctl("Talla"), talla);
+    double imc = 0;
+    if (peso > 0 && talla > 0) {
+        const double v = peso / (talla * talla / 10000) * 100;
+        imc = std::nearbyint(v) / 100;   // half to even, as the platform rounds
+        if (!std::isfinite(imc))
+            imc = 0;
+    }
+    FormControls::setValue(ctl("IMC"), imc);
+    FormControls::setValue(ctl("PesoPT"), value("Peso"));
+    FormControls::setValue(ctl("PesoPE"), value("Peso"));
+    FormControls::setValue(ctl("TallaPT"), value("Talla"));
+    FormControls::setValue(ctl("TallaTE"), value("Talla"));
+    FormControls::setValue(ctl("IMCE"), value("IMC"));
+}
+
+QString TfrmClinicalHistoryFormsMen5::CedulaMadrePropertiesValidate(const QString& ADocumento)
+{
+    return MotherLookup::validate(this, *dmLocal->svrCont, ADocumento);
+}
+
+// ---------------------------------------------------------------- saving
+
+void TfrmClinicalHistoryFormsMen5::ValidarDatosEntrada()
+{
+    ValidarDatosBasicos();
+    ValidarExamenFisico();
+    ValidarVacunas();
+    ValidarDiagnostico();
+}
+
+void TfrmClinicalHistoryFormsMen5::ValidarDatosBasicos()
+{
+    VerificarRequerido(ctl("NivelEducativo"), QStringLiteral("No se ha especificado el Nivel Educativo"));
+    VerificarRequerido(ctl("PertenenciaEtnica"), QStringLiteral("No se ha especificado la Pertenencia Etnica del paciente"));
+    VerificarRequerido(ctl("MotivoConsulta"), QStringLiteral("No se ha especificado el motivo de la Consulta"));
+}
+
+void TfrmClinicalHistoryFormsMen5::ValidarExamenFisico()
+{
+    if (value("SinSignos") == QLatin1String("SI"))
+        return;
+    const struct {
+        const char* name;
+        bool belowZero;   // only a negative value is refused
+        const char* message;
+    } signos[] = {
+        {"Peso", false, "No se ha especificado un valor para el PESO (en kgs)"},
+        {"Talla", false, "No se ha especificado un valor para la TALLA (en cms)"},
+        {"Temperatura", false, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
+        {"PerMuneca", true, "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)"},
+        {"cintura", true, "El valor especificado no es un valor válido para Cintura (en cms)"},
+        {"PerimetroCefalico", true, "El valor especificado no es un valor válido para el perimetro cefálico (en cms)"},
+    };
+    for (const auto& s : signos) {
+        QWidget* w = ctl(s.name);
+        if (qstrcmp(s.name, "PerimetroCefalico") == 0 && !w->isEnabled())
+            continue;
+        double v = 0;
+        numberValue(w, v);
+        if (s.belowZero ? v < 0 : v <= 0)
+            RaiseException(w, tableText(s.message));
+    }
+}
+
+void TfrmClinicalHistoryFormsMen5::ValidarVacunas()
+{
+    VerificarRequerido(ctl("SumSulfatoFerroso"), QStringLiteral("No se ha especificado Suministro de Sulfato Ferroso"));
+    VerificarRequerido(ctl("SumVitaminaA"), QStringLiteral("No se ha especificado Suministro de Vitamina A"));
+}
+
+void TfrmClinicalHistoryFormsMen5::ValidarDiagnostico()
+{
+    VerificarRequerido(ctl("DiagnosticoPpal"), QStringLiteral("No se ha especificado el diagnóstico principal"));
+    VerificarRequerido(ctl("TipoDiagnostico"), QStringLiteral("No se ha especificado el tipo de diagnóstico principal"));
+}
+
+// ---------------------------------------------------------------- charts
+
+void TfrmClinicalHistoryFormsMen5::acGraficaExecute()
+{
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
+                      QStringLiteral("EdadMM=") + edadCRText()};
+    OpenNewForm(QStringLiteral("CLINICALHISTORYFORMS.BPL"), QStringLiteral("TfrmClinicalHistoryFormsMen5Grfs"), &params, {},
+                true);
+}
+
+void TfrmClinicalHistoryFormsMen5::LbVerGraficasPTClick(int AGraficaId)
+{
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatoGrf"));
+    datos->EmptyDataSet();
+    if (FOperation == rcAdd) {
+        datos->Append();
+        const QDateTime entrada = fechaDe(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
+        if (entrada.isValid())
+            datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada);
+        const struct {
+            const char* field;
+            const char* control;
+        } medidas[] = {{"Peso", "Peso"}, {"Talla", "Talla"}, {"Perimetrocefalico", "PerimetroCefalico"}, {"IMC", "IMC"}};
+        for (const auto& m : medidas) {
+            double v = 0;
+            numberValue(ctl(m.control), v);
+            datos->FieldByName(tableText(m.field))->SetAsFloat(v);
+        }
+        datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(EdadCR);
+        datos->Post();
+    }
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
+                      QStringLiteral("EdadMM=") + edadCRText()};
+    params.addObject(QStringLiteral("Datos"), datos);
+    params.add(QStringLiteral("GraficaId=") + QString::number(AGraficaId));
+    FormHelpers::showModalForm(*this, QStringLiteral("CLINICALHISTORYFORMS.BPL"),
+                               QStringLiteral("TfrmClinicalHistoryFormsMen5Grfc"), params);
+}

@@ -1,0 +1,293 @@
+// The under-five consultation: its opening with the vaccination plan and the doses
+// applied, the rows' colours and who may edit a dose, the mother's look-up, the save's
+// checks in their order and what it sends, the body-mass index's chart with the child's
+// age, the templates and the print.
+#include "health/clinicalhistoryforms/tests/ClinicalHistoryFormsFixture.h"
+
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace chf {
+namespace {
+
+const QString kMen5 = QStringLiteral("TfrmClinicalHistoryFormsMen5");
+const QString kGrafica = QStringLiteral("TfrmClinicalHistoryFormsMen5Grfc");
+const QString kPlantillasMen5 = QStringLiteral("TfrmMorbidityFormsPlntView");
+
+const QStringList kPlanColumns = {"VacunaId:I",         "OrdenId:I",     "EdadVacuna:S40", "GrupoVacuna:S40",
+                                  "NombreVacuna:S60",   "DosisVacuna:S20", "ProductoId:I",  "CodigoProd:S20"};
+
+QList<QVariantList> planVacunas()
+{
+    QList<QVariantList> rows;
+    const char* edades[] = {"RECIEN NACIDO", "2 MESES", "4 MESES", "6 MESES", "7 MESES", "12 MESES"};
+    int id = 1;
+    for (const char* edad : edades) {
+        rows << QVariantList{id, id, edad, "GRUPO", QStringLiteral("VACUNA %1").arg(id), "UNICA", 100 + id, "V"};
+        ++id;
+    }
+    return rows;
+}
+
+QByteArray men5Params(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys)
+{
+    Reply r;
+    r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPyPId:I", "EdadAA:I"}, {ing}));
+    r.member("Novedad", rowsJson(kNovedadColumns, novedad));
+    r.table("PlanVacunas", kPlanColumns, planVacunas());
+    r.table("ProgramaPyP", {"Finalidad:S2", "CausaExt:S2"}, {});
+    r = empresa(r, 0);
+    r.table("Vacunas", {"VacunaId:I", "FechaApl:D", "Vacunador:S50", "IngresoId:I"},
+            {{1, dateTime(2024, 1, 16), "ENF. ROSA DIAZ", 1400}, {2, dateTime(2024, 3, 31), "ENF. ROSA DIAZ", 1530}});
+    r.member("Zonas", rowsJson(kHallazgoColumns, zonas()));
+    r.table("Escala", {"Codigo:S8", "Nombre", "ValorCar:M", "Item:S20", "Evalua:M", "Edad:S20", "ValorInt:I", "Resultado:I"},
+            {{"E1", "A. MOTRICIDAD GRUESA", "", "1", "Patea vigorosamente", "0 a 3", 1, 0}});
+    r.table("EscalaClas", {"GrupoId:S1", "GrupoEdad:S20", "PuntoInf:I", "PuntoSup:I", "NombreEsc"}, {});
+    r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}});
+    r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"04", "DETECCION ALTERACIONES CRECIMIENTO"}});
+    return r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
+}
+
+class CrecimientoDesarrollo : public ClinicalHistoryFormsFixture {
+protected:
+    void SetUp() override
+    {
+        ClinicalHistoryFormsFixture::SetUp();
+        for (const QString& cls : {kGrafica, kPlantillasMen5, QStringLiteral("TfrmClinicalHistoryFormsMen5Grfs")})
+            picklists::installDouble(cls);
+        replyParams(nino());
+        reply("THospital.getProgramaPyPIngreso",
+              Reply()
+                  .table("result", {"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
+                         {{"04", "13", "Z001", "CONTROL DE SALUD DE RUTINA DEL NINO", "1"}})
+                  .table("Historia", {"NivEducacion:I", "GrupoEtnia:I"}, {{2, 6}})
+                  .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"},
+                         {{"fechaprimeravezmen5", "20/01/2024", 0.0}, {"procedencia", "URBANA", 0.0}}));
+        reply("THospital.guardarNovedadPyPMenor", novedadGuardada(93));
+    }
+    // A child born 15 January 2024, admitted 31 March 2024 (1530).
+    static QVariantMap nino(const QVariantMap& more = {})
+    {
+        return with(ingreso({{"IngresoId", 1530}, {"NombreBen", "TOMAS ROJAS"}, {"SexoMF", "M"}, {"FechaNac", dateTime(2024, 1, 15)},
+                             {"FechaEnt", dateTime(2024, 3, 31)}, {"ProgPyPId", 0}, {"EdadAA", 0}}),
+                    more);
+    }
+    void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad = {})
+    {
+        reply("THospital.getParamsFormPyPMen5", men5Params(ing, novedad, dateTime(2024, 3, 5, 9, 0)));
+    }
+    TfrmBase* openNew(int tipoCons = 0)
+    {
+        return open(kMen5, {"IngresoId=1530", "Operacion=0", QStringLiteral("TipoConsId=%1").arg(tipoCons)});
+    }
+    static QString shown(QObject* form, const char* name)
+    {
+        return DataEditor::of(at(form, QString::fromLatin1(name)))->editValue().toString();
+    }
+    // Every value the save asks for, on a new record.
+    void complete(TfrmBase* men5)
+    {
+        for (const auto& [name, v] : {std::pair<const char*, QVariant>{"MotivoConsulta", "CONTROL"}, {"Peso", 6.2},
+                                      {"Talla", 60}, {"Temperatura", 36.5}})
+            EXPECT_EQ(typeInto(men5, QString::fromLatin1(name), v), QString()) << name;
+        for (const auto& [name, code] : {std::pair{"SumSulfatoFerroso", "1"}, {"SumVitaminaA", "0"}})
+            EXPECT_EQ(choose(men5, name, QString::fromLatin1(code)), QString()) << name;
+    }
+};
+
+TEST_F(CrecimientoDesarrollo, ANewRecordOpensWithThePlanTheDosesAndThePreviousRecord)
+{
+    const int before = int(server.requests().size());
+    TfrmBase* men5 = openNew(1);
+    EXPECT_EQ(sent(before), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsFormPyPMen5",
+                                         "THospital.getProgramaPyPIngreso"}));
+    EXPECT_EQ(lastParams("THospital.getParamsFormPyPMen5"), (QStringList{"IngresoId=1530", "NovedadId=0"}));
+    EXPECT_EQ(lastParams("THospital.getProgramaPyPIngreso"), QStringList{"IngresoId=1530"});
+    EXPECT_EQ(men5->Caption(), QStringLiteral("Crecimiento y Desarrollo"));
+    // The doses applied onto the plan's rows by vaccine.
+    TClientDataSet* plan = dataset(men5, "tbVacuna");
+    ASSERT_TRUE(plan->Locate(QStringLiteral("VacunaId"), 2));
+    EXPECT_EQ(text(plan, "Vacunador"), "ENF. ROSA DIAZ");
+    EXPECT_EQ(plan->FieldByName(QStringLiteral("IngresoId"))->AsInteger(), 1530);
+    // A first consultation is dated by the server; the previous record fills the rest.
+    EXPECT_EQ(DataEditor::of(at(men5, "FechaPrimeraVezMen5"))->editValue().toDateTime().date(), QDate(2024, 3, 5));
+    EXPECT_EQ(shown(men5, "Procedencia"), "URBANA");
+    EXPECT_EQ(shown(men5, "NivelEducativo"), "2");
+    EXPECT_EQ(shown(men5, "DiagnosticoPpal"), "Z001");
+    EXPECT_FALSE(at<QWidget>(men5, "FechaPrimeraVezMen5")->isEnabled());
+    men5->Close(mrCancel);
+    fd::processEvents();
+    // Another kind of consultation keeps the previous record's date.
+    TfrmBase* control = openNew(2);
+    EXPECT_EQ(DataEditor::of(at(control, "FechaPrimeraVezMen5"))->editValue().toDateTime().date(), QDate(2024, 1, 20));
+}
+
+TEST_F(CrecimientoDesarrollo, DosesAreColouredByAgeAndEditableOnlyForThisAdmission)
+{
+    TfrmBase* men5 = openNew();
+    const QColor colores[] = {{255, 255, 224}, {255, 238, 229}, {229, 255, 229}, {220, 244, 255}, {255, 225, 255}};
+    for (int i = 0; i < 5; ++i) {
+        CellStyle* style = dm->getStyle(QStringLiteral("Vacuna%1").arg(i));
+        ASSERT_TRUE(style) << i;
+        EXPECT_EQ(style->Color, colores[i]) << i;
+    }
+    auto* grid = at<GridView>(men5, "gvVacunas");
+    auto styleOf = [&](int recNo) {
+        grid->focusRecNo(recNo);
+        return grid->OnGetContentStyle(GridRecord(grid, grid->focusedSourceRow()), nullptr);
+    };
+    EXPECT_EQ(styleOf(1), dm->getStyle(QStringLiteral("Vacuna0")));
+    EXPECT_EQ(styleOf(2), dm->getStyle(QStringLiteral("Vacuna1")));
+    // The fifth age takes the first colour again.
+    EXPECT_EQ(styleOf(5), dm->getStyle(QStringLiteral("Vacuna0")));
+    // A dose of another admission is kept; this one's and a pending one may be typed.
+    const struct {
+        int recNo;
+        bool editable;
+    } filas[] = {{1, false}, {2, true}, {3, true}};
+    for (const auto& f : filas) {
+        grid->focusRecNo(f.recNo);
+        bool allow = true;
+        grid->OnEditing(grid->columnByField(QStringLiteral("FechaApl")), allow);
+        EXPECT_EQ(allow, f.editable) << f.recNo;
+    }
+}
+
+TEST_F(CrecimientoDesarrollo, TheMothersDocumentFillsHerDataWhenSheIsAPatient)
+{
+    TfrmBase* men5 = openNew();
+    reply("THospital.getBeneficiXNit",
+          Reply().table("result", {"Nombre1", "Nombre2", "Apellido1", "Apellido2", "NombreOcup", "NivEducacion:I"},
+                        {{"LUISA", "MARIA", "ROJAS", "DIAZ", "DOCENTE", 3}}));
+    EXPECT_EQ(typeAndLeave(men5, QStringLiteral("CedulaMadre"), QStringLiteral("1234")), QString());
+    EXPECT_EQ(lastParams("THospital.getBeneficiXNit"), QStringList{"NumeroNit=1234"});
+    EXPECT_EQ(shown(men5, "NombresMadre"), "LUISA MARIA");
+    EXPECT_EQ(shown(men5, "ApellidosMadre"), "ROJAS DIAZ");
+    EXPECT_EQ(shown(men5, "OcupacionMadre"), "DOCENTE");
+    EXPECT_EQ(shown(men5, "EstudioMadre"), QStringLiteral("Básica Primaria"));
+    EXPECT_FALSE(at<QWidget>(men5, "NombresMadre")->isEnabled());
+    // Not a patient: the names are typed.
+    reply("THospital.getBeneficiXNit", Reply().table("result", {"Nombre1"}, {}));
+    EXPECT_EQ(typeAndLeave(men5, QStringLiteral("CedulaMadre"), QStringLiteral("999")), QString());
+    EXPECT_TRUE(at<QWidget>(men5, "NombresMadre")->isEnabled());
+    EXPECT_TRUE(at<QWidget>(men5, "ApellidosMadre")->isEnabled());
+    // A failing look-up is the box's error, with the server's text.
+    reply("THospital.getBeneficiXNit", Reply().value("exception", "Base de datos no disponible"));
+    EXPECT_EQ(typeAndLeave(men5, QStringLiteral("CedulaMadre"), QStringLiteral("555")),
+              QStringLiteral("Server Error: Base de datos no disponible"));
+}
+
+TEST_F(CrecimientoDesarrollo, TheSaveChecksInOrderAndSendsTheRecordWithItsRows)
+{
+    reply("THospital.getProgramaPyPIngreso", Reply().table("result", {"Finalidad:S2"}, {}));
+    TfrmBase* men5 = openNew();
+    const char* mensajes[] = {"No se ha especificado el Nivel Educativo",
+                              "No se ha especificado la Pertenencia Etnica del paciente",
+                              "No se ha especificado el motivo de la Consulta"};
+    EXPECT_EQ(accept(men5), QString::fromUtf8(mensajes[0]));
+    EXPECT_EQ(choose(men5, "NivelEducativo", QStringLiteral("2")), QString());
+    EXPECT_EQ(accept(men5), QString::fromUtf8(mensajes[1]));
+    EXPECT_EQ(choose(men5, "PertenenciaEtnica", QStringLiteral("6")), QString());
+    EXPECT_EQ(accept(men5), QString::fromUtf8(mensajes[2]));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("MotivoConsulta"), QStringLiteral("CONTROL")), QString());
+    EXPECT_EQ(accept(men5), QStringLiteral("No se ha especificado un valor para el PESO (en kgs)"));
+    // No vital signs taken: weight 0 passes on to the supplements.
+    at<CheckBox>(men5, "SinSignos")->setChecked(true);
+    EXPECT_EQ(accept(men5), QStringLiteral("No se ha especificado Suministro de Sulfato Ferroso"));
+    EXPECT_EQ(choose(men5, "SumSulfatoFerroso", QStringLiteral("1")), QString());
+    EXPECT_EQ(choose(men5, "SumVitaminaA", QStringLiteral("0")), QString());
+    EXPECT_EQ(accept(men5), QStringLiteral("No se ha especificado el diagnóstico principal"));
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPMenor").isEmpty());
+    reply("THospital.getDiagnostico", Reply().table("result", {"Codigo:S10", "NombreDiag"}, {{"Z001", "CONTROL"}}));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("DiagnosticoPpal"), QStringLiteral("Z001")), QString());
+    EXPECT_EQ(choose(men5, "TipoDiagnostico", QStringLiteral("1")), QString());
+    ASSERT_EQ(accept(men5), QString());
+    const StandInRequest saved = calls("THospital.guardarNovedadPyPMenor").value(0);
+    EXPECT_EQ(saved.paramNames(), (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId",
+                                               "FechaIni", "DatosForm", "Fisico", "Vacunas", "Escala"}));
+    EXPECT_EQ(saved.param(QStringLiteral("FormId")), "34");
+    EXPECT_EQ(fd::tableRows(saved.param(QStringLiteral("Vacunas"))).size(), 6);
+    EXPECT_EQ(results(kMen5).value(0), "Operacion=0");
+}
+
+TEST_F(CrecimientoDesarrollo, TheHeadCircumferenceEndsAtFiveYears)
+{
+    // Whole years at the admission of 31 March 2024.
+    const struct {
+        QDateTime nacimiento;
+        bool enabled;
+    } cases[] = {{dateTime(2019, 4, 1), true}, {dateTime(2019, 3, 31), false}};
+    for (const auto& c : cases) {
+        replyParams(nino({{"FechaNac", c.nacimiento}}));
+        TfrmBase* men5 = openNew();
+        EXPECT_EQ(at<QWidget>(men5, "PerimetroCefalico")->isEnabled(), c.enabled) << s(c.nacimiento.toString());
+        men5->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
+TEST_F(CrecimientoDesarrollo, TheBodyMassIndexChartTakesTheChildsAgeAndMeasures)
+{
+    TfrmBase* men5 = openNew();
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Peso"), 5.5), QString());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Talla"), 58), QString());
+    EXPECT_EQ(shown(men5, "IMC"), "16.35");
+    EXPECT_EQ(shown(men5, "IMCE"), "16.35");
+    EXPECT_EQ(shown(men5, "TallaTE"), "58");
+    EXPECT_EQ(at<QLabel>(men5, "lbEdadIMCE")->text(), QStringLiteral("2.5 Meses"));
+    fd::click(at<QWidget>(men5, "LbVerGraficaIMC"));
+    fd::processEvents();
+    ASSERT_EQ(picklists::openings(kGrafica).size(), 1);
+    EXPECT_EQ(picklists::openings(kGrafica)[0], (QStringList{"HistoriaId=12", "EdadMM=2.5", "Datos", "GraficaId=3"}));
+    const auto datos = picklists::openingObjects(kGrafica)[0].value("Datos");
+    ASSERT_TRUE(datos);
+    ASSERT_EQ(datos->RecordCount(), 1);
+    EXPECT_EQ(datos->FieldByName(QStringLiteral("FechaReg"))->AsDateTime().date(), QDate(2024, 3, 31));
+    EXPECT_EQ(datos->FieldByName(QStringLiteral("ParamId"))->AsFloat(), 2.5);
+    EXPECT_EQ(datos->FieldByName(QStringLiteral("IMC"))->AsFloat(), 16.35);
+
+    // A template of the return-visit box goes there.
+    picklists::script(kPlantillasMen5, {"Plantilla=SI PRESENTA FIEBRE", "PlantillaId=3"});
+    fd::click(at<QToolButton>(men5, "imPlantilla3"));
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(kPlantillasMen5).last(), (QStringList{"PlantillaId=3", "FormId=34"}));
+    EXPECT_EQ(at<QPlainTextEdit>(men5, "CuandoVolver")->toPlainText(), "SI PRESENTA FIEBRE");
+    picklists::script(kPlantillasMen5, {"Plantilla=BUEN TRATO", "PlantillaId=9"});
+    fd::click(at<QToolButton>(men5, "imPlantilla1"));
+    fd::processEvents();
+    EXPECT_EQ(at<QPlainTextEdit>(men5, "Recomendaciones")->toPlainText(), "BUEN TRATO");
+}
+
+TEST_F(CrecimientoDesarrollo, ARecordedConsultationIsViewedPrintedAndChartedWithoutItsMeasures)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    replyParams(nino(), {registro(93, 15, dateTime(2024, 3, 31, 8, 0), {{"IngresoId", 1530}})});
+    reply("THospital.getNovedadDataPyPMenor", datosForm({{"motivoconsulta", "CONTROL"}, {"peso", "6"}}));
+    reply("THospital.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    TfrmBase* men5 = open(kMen5, {"IngresoId=1530", "NovedadId=93", "Operacion=6"});
+    EXPECT_EQ(lastParams("THospital.getNovedadDataPyPMenor"), (QStringList{"IngresoId=1530", "NovedadId=93"}));
+    EXPECT_FALSE(at<QWidget>(men5, "LbVerGraficaIMC")->isVisibleTo(men5));
+    ASSERT_TRUE(fd::trigger(men5, QStringLiteral("acPreliminar")));
+    EXPECT_EQ(calls("THospital.getDatosEmpresa").size(), 1);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("CLINICALHISTORYFORMSM5"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Fisico", "Vacunas"}));
+    report::ReportUi::setInstance(nullptr);
+
+    // In modify mode the chart gets no measures of its own.
+    replyParams(nino(), {registro(93, 15, dateTime(2024, 3, 5, 8, 0), {{"IngresoId", 1530}})});
+    TfrmBase* edit = open(kMen5, {"IngresoId=1530", "NovedadId=93", "Operacion=1"});
+    fd::click(at<QWidget>(edit, "LbVerGraficaIMC"));
+    fd::processEvents();
+    ASSERT_FALSE(picklists::openingObjects(kGrafica).isEmpty());
+    EXPECT_EQ(picklists::openingObjects(kGrafica).last().value("Datos")->RecordCount(), 0);
+}
+
+} // namespace
+} // namespace chf
