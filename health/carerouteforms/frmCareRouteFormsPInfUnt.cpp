@@ -794,6 +794,28 @@ void TfrmCareRouteFormsPInf::afterOpeningCall()
 void TfrmCareRouteFormsPInf::MostrarDatosForm()
 {
     CareRouteRecordForm::MostrarDatosForm();
+    // The child's age in years, months and days, without the differential approach.
+    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
+                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
+                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
+                        + ingresoText(QStringLiteral("EdadDMin")));
+    // A care programme's diagnosis and its type stay as the programme set them; the
+    // purpose and the cause are the user's here.
+    TClientDataSet* programa = dmCareRoute()->tbPrograma;
+    if (FOperation != rcCon && ingresoText(QStringLiteral("ProgPyPId")).toInt() > 0 && programa->Active()
+        && !programa->IsEmpty()) {
+        for (const char* libre : {"FinalidadConsulta", "CausaExtConsulta"})
+            pinf::host(this, libre)->setEnabled(true);
+        const struct {
+            const char* control;
+            const char* field;
+        } bloqueos[] = {{"DiagnosticoPpal", "Diagnostico"}, {"TipoDiagnostico", "TipoDiagId"}};
+        for (const auto& b : bloqueos) {
+            TField* f = programa->FindField(QString::fromLatin1(b.field));
+            QWidget* w = pinf::host(this, b.control);
+            w->setEnabled(!f || FormControls::valueText(w) != f->AsString());
+        }
+    }
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     const QDateTime nacimiento = ingreso->Active() ? ingreso->FieldByName(QStringLiteral("FechaNac"))->AsDateTime() : QDateTime();
     const QDateTime entrada = ingreso->Active() ? ingreso->FieldByName(QStringLiteral("FechaEnt"))->AsDateTime() : QDateTime();

@@ -164,7 +164,19 @@ TEST_F(PrimeraInfancia, ANewRecordAsksItsCallsShowsItsPagesAndTakesTheFirstVisit
 
     TfrmBase* control = open(kPInf, {"IngresoId=10", "TipoConsId=2"});
     EXPECT_TRUE(DataEditor::of(at(control, "FechaPrimeraInf"))->isEmptyValue());
+    EXPECT_EQ(at<Label>(control, "lbPaciente")->text(), QStringLiteral("SAMUEL ROJAS (RC-123)  Masculino DE 2a 6m 5d"));
+    EXPECT_TRUE(at<QWidget>(control, "DiagnosticoPpal")->isEnabled());
     closeForm(control);
+
+    // An admission of a care programme keeps the programme's diagnosis and its type; a
+    // diagnosis changed from the programme's opens again.
+    openWith(nino({{"ProgPyPId", 3}}));
+    TfrmBase* programa = open(kPInf, {"IngresoId=10"});
+    EXPECT_EQ(value(programa, "DiagnosticoPpal"), QStringLiteral("Z000"));
+    EXPECT_FALSE(at<QWidget>(programa, "DiagnosticoPpal")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(programa, "TipoDiagnostico")->isEnabled());
+    EXPECT_TRUE(at<QWidget>(programa, "FinalidadConsulta")->isEnabled());
+    closeForm(programa);
 }
 
 TEST_F(PrimeraInfancia, EachCheckStopsTheSaveWithItsMessageAndNothingSent)
