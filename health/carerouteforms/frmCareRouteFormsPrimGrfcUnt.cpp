@@ -4,11 +4,10 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/reportprinting/PrintBinding.h"
-#include "framework/reportprinting/dmPrintUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/common/AgeMath.h"
+#include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/RecordGrowthChart.h"
 #include "health/formengine/charts/ReferenceCurves.h"
@@ -147,7 +146,7 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
     {
         // The patient comes before the measurements, whose ages need the birth date.
-        benefi->BeforePost = [this](TClientDataSet& ds) { tbBenefiBeforePost(ds); };
+        benefi->BeforePost = [this](TClientDataSet& ds) { GrowthChartForm::patientRow(ds, *dmLocal); };
         detalle->BeforePost = [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); };
         const FormHelpers::ScopeExit unhook([&] {
             benefi->BeforePost = {};
@@ -207,23 +206,6 @@ void TfrmCareRouteFormsPrimGrfc::InsertarPunto(TClientDataSet& datos)
         datos.SetRecNo(hold);
 }
 
-void TfrmCareRouteFormsPrimGrfc::tbBenefiBeforePost(TClientDataSet& ds)
-{
-    const QDateTime nacimiento = dateOf(ds, "FechaNac");
-    if (positive(nacimiento) && dmLocal->FFechaSys.isValid()) {
-        if (TField* f = ds.FindField(QStringLiteral("Edad")))
-            f->SetAsString(dmLocal->getNombreEdad(dmLocal->FFechaSys, nacimiento));
-        if (TField* f = ds.FindField(QStringLiteral("EdadMin")))
-            f->SetAsString(dmLocal->getNombreEdadMin(dmLocal->FFechaSys, nacimiento));
-    }
-    if (TField* f = ds.FindField(QStringLiteral("SexoCalc"))) {
-        const QString sexo = FormHelpers::fieldText(&ds, QStringLiteral("SexoMF"));
-        f->SetAsString(sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
-                       : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
-                                                    : QString());
-    }
-}
-
 void TfrmCareRouteFormsPrimGrfc::tbGraficaBeforePost(TClientDataSet& ds)
 {
     TField* mes = ds.FindField(QStringLiteral("ParamId"));
@@ -238,27 +220,6 @@ void TfrmCareRouteFormsPrimGrfc::tbGraficaBeforePost(TClientDataSet& ds)
 
 void TfrmCareRouteFormsPrimGrfc::acImprimirExecute(int ATag)
 {
-    TdmPrint print(this);
-    const FormHelpers::ScopeExit close([this] {
-        if (dmLocal && dmLocal->svrCont)
-            dmLocal->svrCont->CloseConexion();
-    });
-    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospitalInf"));
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
-    }
-    // The charts go into the design's pictures drawn at their size, never through the
-    // clipboard; a chart not prepared goes as it stands.
-    report::Report* informe = print.frInforme;
-    const QMetaObject::Connection pictures = connect(informe, &report::Report::designChanged, this, [this, informe] {
-        FGraficas->renderPictures(*informe);
-    });
-    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
-    const PrintBinding binding{.code = QStringLiteral("CLINICALHISTORYFORMSGR"),
-                               .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
-                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return FDiseno; };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas,
+                           QStringLiteral("CLINICALHISTORYFORMSGR"), ATag, [this] { return FDiseno; });
 }

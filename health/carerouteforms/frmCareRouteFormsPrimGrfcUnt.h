@@ -48,7 +48,6 @@ private:
     void setIniParams();
     void VerificarPermisos();
     void InsertarPunto(TClientDataSet& datos);
-    void tbBenefiBeforePost(TClientDataSet& ds);
     void tbGraficaBeforePost(TClientDataSet& ds);
     bool FDiseno = false;
 };

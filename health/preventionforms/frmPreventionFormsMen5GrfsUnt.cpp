@@ -4,9 +4,8 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/reportprinting/PrintBinding.h"
-#include "framework/reportprinting/dmPrintUnt.h"
 #include "health/common/AgeMath.h"
+#include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/ReferenceCurves.h"
 #include "health/preventionforms/PreventionFormsForms.h"
@@ -149,7 +148,7 @@ void TfrmPreventionFormsMen5Grfs::doCreateForm(StringList& AParams)
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
     {
         // The rows are computed as they arrive; the handlers go when the load ends.
-        benefi->BeforePost = [this](TClientDataSet& ds) { tbBenefiBeforePost(ds); };
+        benefi->BeforePost = [this](TClientDataSet& ds) { GrowthChartForm::patientRow(ds, *dmLocal); };
         detalle->BeforePost = [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); };
         const FormHelpers::ScopeExit unhook([&] {
             benefi->BeforePost = {};
@@ -186,23 +185,6 @@ void TfrmPreventionFormsMen5Grfs::doCreateForm(StringList& AParams)
     dsBenefi->SetDataSet(benefi);
 }
 
-void TfrmPreventionFormsMen5Grfs::tbBenefiBeforePost(TClientDataSet& ds)
-{
-    const QDateTime nacimiento = dateOf(ds, "FechaNac");
-    if (positive(nacimiento) && dmLocal->FFechaSys.isValid()) {
-        if (TField* f = ds.FindField(QStringLiteral("Edad")))
-            f->SetAsString(dmLocal->getNombreEdad(dmLocal->FFechaSys, nacimiento));
-        if (TField* f = ds.FindField(QStringLiteral("EdadMin")))
-            f->SetAsString(dmLocal->getNombreEdadMin(dmLocal->FFechaSys, nacimiento));
-    }
-    if (TField* f = ds.FindField(QStringLiteral("SexoCalc"))) {
-        const QString sexo = FormHelpers::fieldText(&ds, QStringLiteral("SexoMF"));
-        f->SetAsString(sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
-                       : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
-                                                    : QString());
-    }
-}
-
 void TfrmPreventionFormsMen5Grfs::tbGraficaBeforePost(TClientDataSet& ds)
 {
     TField* mes = ds.FindField(QStringLiteral("ParamId"));
@@ -217,27 +199,6 @@ void TfrmPreventionFormsMen5Grfs::tbGraficaBeforePost(TClientDataSet& ds)
 
 void TfrmPreventionFormsMen5Grfs::acImprimirExecute(int ATag)
 {
-    TdmPrint print(this);
-    const FormHelpers::ScopeExit close([this] {
-        if (dmLocal && dmLocal->svrCont)
-            dmLocal->svrCont->CloseConexion();
-    });
-    print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospitalInf"));
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
-    }
-    // Each design loaded gets the charts drawn into its pictures; the charts go to the
-    // report as pictures, never through the clipboard.
-    report::Report* informe = print.frInforme;
-    const QMetaObject::Connection pictures = connect(informe, &report::Report::designChanged, this, [this, informe] {
-        FGraficas->renderPictures(*informe);
-    });
-    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
-    const PrintBinding binding{.code = QStringLiteral("PREVENTIONFORMSGR"),
-                               .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
-                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return FDiseno; };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas,
+                           QStringLiteral("PREVENTIONFORMSGR"), ATag, [this] { return FDiseno; });
 }

@@ -46,7 +46,6 @@ public:
 private:
     void setIniParams();
     void VerificarPermisos();
-    void tbBenefiBeforePost(TClientDataSet& ds);
     void tbGraficaBeforePost(TClientDataSet& ds);
     bool FDiseno = false;
 };

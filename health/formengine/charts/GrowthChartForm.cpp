@@ -1,0 +1,59 @@
+#include "health/formengine/charts/GrowthChartForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/charts/GrowthCharts.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/DateTimeUtil.h"
+
+namespace GrowthChartForm {
+
+void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)
+{
+    TField* fNac = row.FindField(QStringLiteral("FechaNac"));
+    const QDateTime nacimiento = fNac && !fNac->IsNull() ? fNac->AsDateTime() : QDateTime();
+    if (nacimiento.isValid() && naive::toSerial(nacimiento) > 0 && dm.FFechaSys.isValid()) {
+        if (TField* f = row.FindField(QStringLiteral("Edad")))
+            f->SetAsString(dm.ageText(dm.FFechaSys, nacimiento));
+        if (TField* f = row.FindField(QStringLiteral("EdadMin")))
+            f->SetAsString(dm.shortAgeText(dm.FFechaSys, nacimiento));
+    }
+    if (TField* f = row.FindField(QStringLiteral("SexoCalc"))) {
+        const QString sexo = FormHelpers::fieldText(&row, QStringLiteral("SexoMF"));
+        f->SetAsString(sexo == QLatin1String("M")   ? QStringLiteral("Masculino")
+                       : sexo == QLatin1String("F") ? QStringLiteral("Femenino")
+                                                    : QString());
+    }
+}
+
+void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,
+           int tag, const std::function<bool()>& canDesign)
+{
+    TdmPrint print(owner);
+    const FormHelpers::ScopeExit close([&dm] {
+        if (dm.svrCont)
+            dm.svrCont->CloseConexion();
+    });
+    print.setServerConn(dm.svrCont, empresaId);
+    {
+        TTCPClientCall call(*dm.svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospitalInf"));
+        call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), true, true);
+    }
+    // Each design loaded gets the charts drawn into its pictures.
+    report::Report* informe = print.frInforme;
+    const QMetaObject::Connection pictures = QObject::connect(informe, &report::Report::designChanged, informe,
+                                                              [&pages, informe] { pages.renderPictures(*informe); });
+    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
+    const PrintBinding binding{.code = code,
+                               .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
+                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};
+    PrintActionOptions options;
+    options.canDesign = canDesign;
+    runPrintBinding(print, binding, [&dm](const QString& name) { return dm.dataset(name); }, tag, options);
+}
+
+} // namespace GrowthChartForm

@@ -1,0 +1,30 @@
+#pragma once
+// What the forms that show a patient's growth charts share: the patient row computed as
+// it loads, and the print of the charts, each drawn into the design's picture of its
+// name at the picture's size (never through the clipboard).
+//
+//   benefi->BeforePost = [this](TClientDataSet& ds) { GrowthChartForm::patientRow(ds, *dmLocal); };
+//   GrowthChartForm::print(this, empresaId, *dmLocal, *FGraficas, "PREVENTIONFORMSGR", ATag, [this] { return FDiseno; });
+#include <QString>
+
+#include <functional>
+
+class ClinicalDataModule;
+class GrowthChartPages;
+class QObject;
+class TClientDataSet;
+
+namespace GrowthChartForm {
+
+// "Edad" and "EdadMin" from "FechaNac" at the server's date of the data module, and
+// "SexoCalc" ("Masculino", "Femenino" or empty) from "SexoMF"; fields the row lacks are
+// skipped.
+void patientRow(TClientDataSet& row, const ClinicalDataModule& dm);
+
+// Prints (tag 0), previews (1) or designs (2, when canDesign says so) the report `code`
+// with "Usuario" (the data module's tbBenefi) and "Empresa" (its tbEmpresa, read with
+// THospitalInf.getDatosEmpresa first); the connection is closed at the end.
+void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,
+           int tag, const std::function<bool()>& canDesign);
+
+} // namespace GrowthChartForm
