@@ -3,4 +3,13 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmPatientAdmissionEvof(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsADen(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsCDom(QObject* AOwner);
 TfrmBase* newTfrmSpecialtyRecordFormsEvol(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsFite(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsFono(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsResp(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsSico(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsTeOc(QObject* AOwner);
+TfrmBase* newTfrmSpecialtyRecordFormsEvom(QObject* AOwner);

@@ -20,22 +20,22 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmPatientAdmissionEvof", nullptr},                                    // Atención Procedimiento
-    {"TfrmSpecialtyRecordFormsADen", nullptr, kEvent},                        // Atención Domiciliaria Enfermería
+    {"TfrmPatientAdmissionEvof", newTfrmPatientAdmissionEvof},                                    // Atención Procedimiento
+    {"TfrmSpecialtyRecordFormsADen", newTfrmSpecialtyRecordFormsADen, kEvent},                        // Atención Domiciliaria Enfermería
     {"TfrmSpecialtyRecordFormsCDis", nullptr, kEvent},                        // Informe de Discapacidad
-    {"TfrmSpecialtyRecordFormsCDom", nullptr, kEvent},                        // Cuidador de Paciente Domiciliario
+    {"TfrmSpecialtyRecordFormsCDom", newTfrmSpecialtyRecordFormsCDom, kEvent},                        // Cuidador de Paciente Domiciliario
     {"TfrmSpecialtyRecordFormsEvol", newTfrmSpecialtyRecordFormsEvol, kEvent},   // Evolución Médica
-    {"TfrmSpecialtyRecordFormsFite", nullptr, kEvent},                        // Fisioterapía
-    {"TfrmSpecialtyRecordFormsFono", nullptr, kEvent},                        // FonoAudiología
+    {"TfrmSpecialtyRecordFormsFite", newTfrmSpecialtyRecordFormsFite, kEvent},                        // Fisioterapía
+    {"TfrmSpecialtyRecordFormsFono", newTfrmSpecialtyRecordFormsFono, kEvent},                        // FonoAudiología
     {"TfrmSpecialtyRecordFormsPsic", nullptr, kEvent},                        // Consulta Psicología
-    {"TfrmSpecialtyRecordFormsResp", nullptr, kEvent},                        // Terapia Respiratoria
-    {"TfrmSpecialtyRecordFormsSico", nullptr, kEvent},                        // PSicologia
-    {"TfrmSpecialtyRecordFormsTeOc", nullptr, kEvent},                        // Terapia Ocupacional
+    {"TfrmSpecialtyRecordFormsResp", newTfrmSpecialtyRecordFormsResp, kEvent},                        // Terapia Respiratoria
+    {"TfrmSpecialtyRecordFormsSico", newTfrmSpecialtyRecordFormsSico, kEvent},                        // PSicologia
+    {"TfrmSpecialtyRecordFormsTeOc", newTfrmSpecialtyRecordFormsTeOc, kEvent},                        // Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsTSoc", nullptr, kEvent},                        // Trabajo Social
     {"TfrmSpecialtyRecordFormsVpsi", nullptr, kEvent},                        // valoración inicial psicología
     {"TfrmSpecialtyRecordFormsVToc", nullptr, kEvent},                        // valoración inicial Terapia Ocupacional
     {"TfrmSpecialtyRecordFormsOFam", nullptr, kEvent},                        // Atención Básica Orientación Familiar
-    {"TfrmSpecialtyRecordFormsEvom", nullptr},                                // Atención (caregiver session)
+    {"TfrmSpecialtyRecordFormsEvom", newTfrmSpecialtyRecordFormsEvom},                                // Atención (caregiver session)
 };
 
 // The registrars live in the module's own static storage, which names the module

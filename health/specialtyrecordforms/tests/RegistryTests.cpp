@@ -31,14 +31,13 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (order.contains(name))
             ours << name;
-    // The registered ones keep the module's order.
-    QStringList expected;
-    for (const QString& name : order)
-        if (FormRegistry::isRegistered(name))
-            expected << name;
-    EXPECT_EQ(ours, expected);
-    EXPECT_TRUE(expected.contains(evol));
-    EXPECT_TRUE(FormRegistry::isEventForm(evol));
+    EXPECT_EQ(ours, (QStringList{"TfrmPatientAdmissionEvof", "TfrmSpecialtyRecordFormsADen", "TfrmSpecialtyRecordFormsCDom",
+                                 "TfrmSpecialtyRecordFormsEvol", "TfrmSpecialtyRecordFormsFite", "TfrmSpecialtyRecordFormsFono",
+                                 "TfrmSpecialtyRecordFormsResp", "TfrmSpecialtyRecordFormsSico", "TfrmSpecialtyRecordFormsTeOc",
+                                 "TfrmSpecialtyRecordFormsEvom"}));
+    for (const QString& name : ours)
+        EXPECT_EQ(FormRegistry::isEventForm(name), !name.endsWith(QLatin1String("Evof")) && !name.endsWith(QLatin1String("Evom")))
+            << s(name);
     EXPECT_TRUE(FormRegistry::isRegistered(evol.toUpper()));
     EXPECT_TRUE(FormRegistry::isRegistered(evol.toLower()));
 
