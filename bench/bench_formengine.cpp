@@ -11,6 +11,8 @@
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/grids/LabHistoryPivot.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/procedure/ProcedureAttentionForm.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -255,5 +257,55 @@ void BM_LabHistoryPivot20000(benchmark::State& state)
     state.counters["results"] = 20000;
 }
 BENCHMARK(BM_LabHistoryPivot20000)->Unit(benchmark::kMillisecond);
+
+// The sessions of a long procedure attention (a caregiver's year of daily sessions, each
+// shown in eight lines) put in the attention form's own session grid: bound, every row
+// sized to its text, and painted.
+class SessionsForm : public ProcedureAttentionForm {
+public:
+    SessionsForm(const CareEventSpec& spec, const ProcedureMember& member) : ProcedureAttentionForm(spec, member, {}, nullptr) {}
+
+protected:
+    ClinicalDataModule* createDataModule() override { return new ClinicalDataModule(this); }
+};
+
+void BM_ProcedureSessions500(benchmark::State& state)
+{
+    static const ProcedureMember member{.className = "TfrmBenchSesiones", .caption = "Sesiones", .defaultFormId = 145,
+                                        .reportCode = "BENCH", .lockNoun = "Sesiones", .sessionLibrary = "BENCH.BPL",
+                                        .sessionClass = "TfrmBenchSesion", .caregiverSessions = true};
+    static const CareEventSpec spec = procedureAttentionSpec(member);
+    SessionsForm form(spec, member);
+    form.resize(1200, 700);
+    const QString lines = QStringLiteral("Recibido: Paciente despierto\rHigiene Bucal: Realizada\rAlimentación Oral: Desayuno "
+                                         "completo\rMedicación Oral: Losartán 50 mg\rBaño del Paciente: Asistido\rTendido de "
+                                         "Cama: Cambio de sábanas\rAseo Genital y/o Cambio de Pañal: Realizado\rEntregado: A la hija");
+    for (auto _ : state) {
+        TClientDataSet rows(QStringLiteral("tbDetalle"));
+        rows.FieldDefs().Add(QStringLiteral("ItemId"), ftInteger);
+        rows.FieldDefs().Add(QStringLiteral("HoraAtn"), ftDateTime);
+        rows.FieldDefs().Add(QStringLiteral("ResultadoCalc"), ftMemo);
+        rows.FieldDefs().Add(QStringLiteral("ValorNum1"), ftFloat);
+        rows.FieldDefs().Add(QStringLiteral("ValorNum2"), ftFloat);
+        rows.FieldDefs().Add(QStringLiteral("NombreUsr"), ftString, 80);
+        rows.FieldDefs().Add(QStringLiteral("Modifica"), ftString, 1);
+        rows.CreateDataSet();
+        for (int i = 0; i < 500; ++i)
+            rows.AppendRecord({i + 1, naive::dateTime(2023, 1, 1, 7, 0).addDays(i), lines, 0.0, 0.0,
+                               QStringLiteral("CUIDADOR %1").arg(i % 5), QStringLiteral("N")});
+        form.dsDetalle->SetDataSet(&rows);
+        form.tvDatos->setDataSource(form.dsDetalle);
+        form.tvDatos->doItemsLayout();
+        int height = 0;
+        for (int r = 0; r < 500; ++r)
+            height += form.tvDatos->sizeHintForRow(r);
+        benchmark::DoNotOptimize(height);
+        benchmark::DoNotOptimize(form.tvDatos->grab());
+        form.tvDatos->setDataSource(nullptr);
+        form.dsDetalle->SetDataSet(nullptr);
+    }
+    state.counters["sessions"] = 500;
+}
+BENCHMARK(BM_ProcedureSessions500)->Unit(benchmark::kMillisecond);
 
 } // namespace

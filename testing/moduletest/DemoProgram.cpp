@@ -3,11 +3,15 @@
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/RibbonBar.h"
 #include "shell/program/frmMainUnt.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QSettings>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -47,6 +51,24 @@ DemoProgram::~DemoProgram()
 {
     close();
     ProgramFolder::setPath(QString());
+}
+
+TfrmBase* DemoProgram::openItem(int itemMenuId, const char* caption)
+{
+    QToolButton* button = main ? main->ribbon()->findItem(itemMenuId) : nullptr;
+    if (!button) {
+        ADD_FAILURE() << "no ribbon item " << itemMenuId;
+        return nullptr;
+    }
+    EXPECT_EQ(button->text().toStdString(), caption);
+    fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+std::string DemoProgram::shownTexts() const
+{
+    return messages.texts().join('\n').toStdString();
 }
 
 bool DemoProgram::signIn()

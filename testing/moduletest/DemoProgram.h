@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
+class TfrmBase;
 class TfrmMain;
 
 namespace moduletest {
@@ -31,6 +33,11 @@ public:
     bool signIn();
     // Closes the window (answering Yes to its questions) and stops the server.
     void close();
+    // Clicks the ribbon item (a test failure when it is missing or its caption differs)
+    // and returns the form it made active; nullptr when none.
+    TfrmBase* openItem(int itemMenuId, const char* caption);
+    // Every message shown so far, one a line (for failure messages).
+    std::string shownTexts() const;
 
     QTemporaryDir folder;
     StandInServer server;

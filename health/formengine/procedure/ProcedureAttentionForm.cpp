@@ -336,8 +336,13 @@ void ProcedureAttentionForm::EvolucionEditFinish(QObject*, StringList& AParams)
             trabajo->Close();
             call->getDataSet(trabajo);
         }
-        if (trabajo->Active() && !trabajo->IsEmpty())
-            UpdateRecordCDS(trabajo, dataset(kDetalle), operation);
+        if (!trabajo->Active() || trabajo->IsEmpty())
+            return;
+        TClientDataSet* sesiones = dataset(kDetalle);
+        // An attention opened without its list of sessions starts one with the saved row's fields.
+        if (!sesiones->Active())
+            CreateFromDataSet(trabajo, sesiones);
+        UpdateRecordCDS(trabajo, sesiones, operation);
     });
 }
 

@@ -3,6 +3,7 @@
 // of a modification, the page's title by the saved FormId, and the view's actions.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -302,6 +303,19 @@ TEST_F(Evolucion, TheSavedFormIdTitlesTheNoteAndTheViewsActions)
         }
         closeForm(view);
     }
+
+    // The note's print.
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    TfrmBase* view = open(kEvol, {"IngresoId=1520", "NovedadId=77", "Operacion=6"});
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    EXPECT_EQ(lastParams("THospital.getNovedadImpr"), QStringList());
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONEVOL"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion"}));
+    closeForm(view);
 }
 
 } // namespace

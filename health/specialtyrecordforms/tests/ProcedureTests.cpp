@@ -4,6 +4,7 @@
 // nursing and the caregiver dialogs) and saved at once, and the edit rules.
 #include "health/specialtyrecordforms/tests/SpecialtyFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -29,17 +30,17 @@ struct Member {
     int formId;
     bool order;          // the order goes with the opening call; sessions wait for the first save
     bool summary;        // "Resumen Atención" in view mode
-    const char* dialog;  // the session dialog's class
+    const char* report;
 };
 
 const Member kMembers[] = {
-    {"TfrmSpecialtyRecordFormsADen", "Atención Domiciliaria Enfermería", 146, true, true, "TfrmPatientAdmissionEvof"},
-    {"TfrmSpecialtyRecordFormsCDom", "Cuidador de Paciente Domiciliario", 145, true, true, "TfrmSpecialtyRecordFormsEvom"},
-    {"TfrmSpecialtyRecordFormsFite", "Fisioterapía", 137, false, true, "TfrmClinicalRecordFormsAten"},
-    {"TfrmSpecialtyRecordFormsFono", "FonoAudiología", 139, false, false, "TfrmClinicalRecordFormsAten"},
-    {"TfrmSpecialtyRecordFormsResp", "Terapia Respiratoria", 138, false, true, "TfrmClinicalRecordFormsAten"},
-    {"TfrmSpecialtyRecordFormsSico", "PSicologia", 141, false, false, "TfrmClinicalRecordFormsAten"},
-    {"TfrmSpecialtyRecordFormsTeOc", "Terapia Ocupacional", 140, false, false, "TfrmClinicalRecordFormsAten"},
+    {"TfrmSpecialtyRecordFormsADen", "Atención Domiciliaria Enfermería", 146, true, true, "PATIENTADMISSIONADEM"},
+    {"TfrmSpecialtyRecordFormsCDom", "Cuidador de Paciente Domiciliario", 145, true, true, "PATIENTADMISSIONCDOM"},
+    {"TfrmSpecialtyRecordFormsFite", "Fisioterapía", 137, false, true, "PATIENTADMISSIONFITE"},
+    {"TfrmSpecialtyRecordFormsFono", "FonoAudiología", 139, false, false, "SPECIALTYRECORDFORMSFONO"},
+    {"TfrmSpecialtyRecordFormsResp", "Terapia Respiratoria", 138, false, true, "PATIENTADMISSIONTRES"},
+    {"TfrmSpecialtyRecordFormsSico", "PSicologia", 141, false, false, "PATIENTADMISSIONSICO"},
+    {"TfrmSpecialtyRecordFormsTeOc", "Terapia Ocupacional", 140, false, false, "PATIENTADMISSIONTOCU"},
 };
 
 class Procedimiento : public SpecialtyFixture {
@@ -212,6 +213,19 @@ TEST_F(Procedimiento, SessionsAreRecordedInTheirDialogAndSavedAtOnce)
     EXPECT_EQ(detalle(fite)->RecordCount(), 3);
     closeForm(fite);
 
+    // The patient's history and laboratory results, from the bar "Historia".
+    for (const char* cls : {"TfrmPatientAdmissionHist", "TfrmClinicalHistoryFormsHlab"})
+        picklists::installDouble(QString::fromLatin1(cls));
+    fite = openModify("TfrmSpecialtyRecordFormsFite", {});
+    EXPECT_TRUE(at<QWidget>(fite, "mnHistoria")->isVisibleTo(fite));
+    ASSERT_TRUE(fd::trigger(fite, QStringLiteral("acHistoria")));
+    ASSERT_TRUE(fd::trigger(fite, QStringLiteral("acLaboratorio")));
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionHist")).value(0),
+              (QStringList{"IngresoId=1520", "HistoriaId=12"}));
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmClinicalHistoryFormsHlab")).value(0), QStringList{"HistoriaId=12"});
+    closeForm(fite);
+
     // Another professional's session cannot be modified.
     fite = openModify("TfrmSpecialtyRecordFormsFite", {sesion(1, "Ajena", 40, dateTime(2024, 2, 26, 8, 0))});
     focusCell(at<GridView>(fite, "tvDatos"), 0);
@@ -322,6 +336,55 @@ TEST_F(Procedimiento, CaregiverSessionsAreJsonAndShowTheirLines)
     fd::processEvents();
     EXPECT_EQ(calls("THospital.guardarNovedadItemProc").size(), 1);
     closeForm(cdom);
+}
+
+TEST_F(Procedimiento, EachMemberPrintsTheAttentionWithItsSessions)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    reply("THospital.getNovedadConsultaImpr",
+          Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    reply("THospital.getNovedadDataConsulta", datosForm({{"valoracion", "ESTABLE"}}));
+    replyParams(ingreso(), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))},
+                {sesion(1, "Primera sesión", 15, dateTime(2024, 2, 26, 8, 0))});
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.cls);
+        TfrmBase* form = open(QString::fromLatin1(m.cls), {"IngresoId=1520", "NovedadId=300", "Operacion=6"});
+        ASSERT_TRUE(fd::trigger(form, QStringLiteral("acPreliminar")));
+        EXPECT_EQ(lastParams("THospital.getNovedadConsultaImpr"), (QStringList{"IngresoId=1520", "NovedadId=300"}));
+        ASSERT_FALSE(ui.entries.empty());
+        EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(m.report));
+        EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Detalle", "Empresa", "Novedad", "Atencion"}));
+        closeForm(form);
+    }
+    // Without "PRN" there is no print.
+    permisos(QStringLiteral("RUN=S,MED=S"));
+    clock.advanceSecs(120);
+    TfrmBase* form = open(QStringLiteral("TfrmSpecialtyRecordFormsFite"), {"IngresoId=1520", "NovedadId=300", "Operacion=6"});
+    EXPECT_FALSE(enabled(form, "acImprimir"));
+    EXPECT_FALSE(enabled(form, "acPreliminar"));
+    closeForm(form);
+    report::ReportUi::setInstance(nullptr);
+}
+
+TEST_F(Procedimiento, TheSpeechTherapyDiagnosisIsChecked)
+{
+    TfrmBase* fono = open(QStringLiteral("TfrmSpecialtyRecordFormsFono"), {"IngresoId=1520", "NovedadId=0", "Operacion=0"});
+    reply("THospital.getDiagnostico",
+          Reply().table("result", {"Codigo:S10", "NombreDiag", "TipoNotId:I"}, {{"H905", "HIPOACUSIA NEUROSENSORIAL", 1}}));
+    EXPECT_EQ(typeInto(fono, "DiagnosticoPpal", QStringLiteral("H905")), QString());
+    EXPECT_EQ(lastParams("THospital.getDiagnostico"), QStringList{"Diagnostico=H905"});
+    EXPECT_EQ(at<Label>(fono, "NomDiagnosticoPpal")->text(), QStringLiteral("HIPOACUSIA NEUROSENSORIAL"));
+    EXPECT_TRUE(messages.texts().isEmpty());   // no public-health notice here
+    reply("THospital.getDiagnostico", Reply().table("result", {"Codigo:S10", "NombreDiag", "TipoNotId:I"}, {}));
+    EXPECT_EQ(typeInto(fono, "DiagnosticoPpal", QStringLiteral("X999")),
+              QStringLiteral("El código de Diagnóstico especificado no fue encontrado"));
+    // An empty code is accepted and leaves the name as it was.
+    const int asked = int(calls("THospital.getDiagnostico").size());
+    EXPECT_EQ(typeInto(fono, "DiagnosticoPpal", QString()), QString());
+    EXPECT_EQ(int(calls("THospital.getDiagnostico").size()), asked);
+    EXPECT_EQ(at<Label>(fono, "NomDiagnosticoPpal")->text(), QStringLiteral("HIPOACUSIA NEUROSENSORIAL"));
+    closeForm(fono);
 }
 
 TEST_F(Procedimiento, TheEditRulesOfTheMembers)

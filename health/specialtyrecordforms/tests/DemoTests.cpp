@@ -1,0 +1,80 @@
+// What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
+// opening a new evolution note of admission 1520 (filled in and saved), a new
+// physiotherapy attention, the home nursing attention 310 with its sessions (one more
+// recorded through the nursing dialog) and the caregiver attention 311 with its lines.
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(SpecialtyRecordFormsDemo, TheEvolutionNoteAndTheAttentionsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SpecialtyRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+
+    // A new note: the consultation's diagnosis and the last vital signs taken; saved.
+    TfrmBase* evol = demo.openItem(4180, "Evolución Médica");
+    ASSERT_NE(evol, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<LookupComboBox>(evol, QStringLiteral("DiagnosticoSal"))->Text(), QStringLiteral("I10X"));
+    EXPECT_EQ(fd::find<CalcEdit>(evol, QStringLiteral("Peso"))->editValue().toString(), QStringLiteral("58"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(moduletest::enterValue(evol, "Diagnostico", QStringLiteral("Hipertensión controlada")), QString());
+    EXPECT_EQ(moduletest::enterValue(evol, "HallazgosSub", QStringLiteral("Refiere cefalea leve")), QString());
+    EXPECT_EQ(moduletest::enterValue(evol, "Objetivo", QStringLiteral("Alerta, orientada")), QString());
+    auto* fase = fd::find<ImageComboBox>(evol, QStringLiteral("Fase"));
+    fase->setCurrentIndex(fase->Items().indexOfValue(QStringLiteral("1")));
+    fase->postEditValue();
+    fd::clickButton(evol, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarEvolucion"));
+
+    // A new physiotherapy attention: the ordered item and the previous record of the class.
+    TfrmBase* fite = demo.openItem(4181, "Fisioterapía");
+    ASSERT_NE(fite, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<Label>(fite, QStringLiteral("lbNombreProc"))->text(), QStringLiteral("931000 - TERAPIA FISICA INTEGRAL"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(fite, QStringLiteral("antquirurgicos"))->toPlainText(),
+              QStringLiteral("ARTROSCOPIA DE RODILLA 2019"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+
+    // The home nursing attention: two sessions, a third through the nursing dialog.
+    TfrmBase* aden = demo.openItem(4182, "Atención Domiciliaria Enfermería");
+    ASSERT_NE(aden, nullptr) << demo.shownTexts();
+    auto* grid = fd::find<GridView>(aden, QStringLiteral("tvDatos"));
+    EXPECT_EQ(grid->recordCount(), 2);
+    EXPECT_EQ(fd::find<Label>(aden, QStringLiteral("lbEjecutado"))->text(), QStringLiteral("2"));
+    fd::whenModal([](QWidget* dlg) {
+        EXPECT_EQ(moduletest::enterValue(dlg, "anotacion", QStringLiteral("Curación sin complicaciones")), QString());
+        fd::clickButton(dlg, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(aden, QStringLiteral("acNuevoEvl")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(grid->recordCount(), 3);
+
+    // The caregiver attention: a caregiver's session in eight lines, an older one in six.
+    TfrmBase* cdom = demo.openItem(4183, "Cuidador de Paciente Domiciliario");
+    ASSERT_NE(cdom, nullptr) << demo.shownTexts();
+    TClientDataSet* rows = fd::find<GridView>(cdom, QStringLiteral("tvDatos"))->DataSet();
+    rows->First();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("ResultadoCalc"))->AsString().split(QChar(13)).size(), 8);
+    rows->Next();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("ResultadoCalc"))->AsString().split(QChar(13)).size(), 6);
+    EXPECT_TRUE(messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
