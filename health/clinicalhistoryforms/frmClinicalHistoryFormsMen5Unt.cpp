@@ -572,20 +572,6 @@ void TfrmClinicalHistoryFormsMen5::afterOpeningCall()
     tvEscala->expandAll();
 }
 
-void TfrmClinicalHistoryFormsMen5::ConfigurarDiagnostico(TClientDataSet& APrograma)
-{
-    if (!APrograma.Active() || APrograma.IsEmpty())
-        return;
-    auto field = [&](const char* name) { return fieldText(&APrograma, tableText(name)); };
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("FinalidadConsulta")), field("Finalidad"));
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("CausaExtConsulta")), field("CausaExt"));
-    if (!field("Diagnostico").isEmpty()) {
-        FormControls::setValue(ctl("DiagnosticoPpal"), field("Diagnostico"));
-        FormControls::setValue(ctl("NomDiagnosticoPpal"), field("NombreDiag"));
-    }
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("TipoDiagnostico")), field("TipoDiagId"));
-}
-
 void TfrmClinicalHistoryFormsMen5::ConfigurarBeneficiario(TClientDataSet& AHistoria)
 {
     if (!AHistoria.Active() || AHistoria.IsEmpty())
@@ -657,9 +643,7 @@ void TfrmClinicalHistoryFormsMen5::MostrarDatosForm()
         if (QLabel* label = FormControls::labelOf(ctl("PerimetroCefalico")))
             label->setEnabled(false);
     }
-    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
-                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
-                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ") + ingresoText(QStringLiteral("Edad")));
+    showPlainPatientHeader(QStringLiteral("Edad"));
     ASexoMF = ingresoText(QStringLiteral("SexoMF"));
     const QDateTime nacimiento = fechaDe(ingreso, "FechaNac");
     const QDateTime entrada = fechaDe(ingreso, "FechaEnt");
@@ -677,15 +661,9 @@ void TfrmClinicalHistoryFormsMen5::MostrarDatosForm()
         FormControls::setValue(ctl(name), ingresoText(QStringLiteral("SexoCalc")));
     tvEscala->refresh();
     // Values the care programme presets cannot be changed.
-    if (fieldInt(ingreso, QStringLiteral("ProgPyPId")) > 0 && FOperation != rcCon) {
-        TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-        const struct {
-            const char* combo;
-            const char* field;
-        } fijos[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}};
-        for (const auto& f : fijos)
-            ctl(f.combo)->setEnabled(value(f.combo) != fieldText(programa, tableText(f.field)));
-    }
+    if (FOperation != rcCon)
+        lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")}});
 }
 
 void TfrmClinicalHistoryFormsMen5::PesoPropertiesEditValueChanged()

@@ -60,7 +60,6 @@ protected:
 
 private:
     void buildContent();
-    void ConfigurarDiagnostico(TClientDataSet& APrograma);
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     void ValidarDatosBasicos();
     void ValidarExamenFisico();

@@ -1170,20 +1170,6 @@ void TfrmClinicalHistoryFormsPre3::doCreateForm(StringList& AParams)
 
 // ---------------------------------------------------------------- modes
 
-void TfrmClinicalHistoryFormsPre3::ConfigurarDiagnostico(TClientDataSet& APrograma)
-{
-    if (!APrograma.Active() || APrograma.IsEmpty())
-        return;
-    auto field = [&](const char* name) { return fieldText(&APrograma, tableText(name)); };
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("FinalidadConsulta")), field("Finalidad"));
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("CausaExtConsulta")), field("CausaExt"));
-    if (!field("Diagnostico").isEmpty()) {
-        FormControls::setValue(ctl("DiagnosticoPpal"), field("Diagnostico"));
-        FormControls::setValue(ctl("NomDiagnosticoPpal"), field("NombreDiag"));
-    }
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("TipoDiagnostico")), field("TipoDiagId"));
-}
-
 void TfrmClinicalHistoryFormsPre3::ConfigurarBeneficiario(TClientDataSet& AHistoria)
 {
     if (!AHistoria.Active() || AHistoria.IsEmpty())
@@ -1450,20 +1436,12 @@ void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()
         if (QLabel* label = FormControls::labelOf(ctl(name)))
             label->setEnabled(mujer);
     }
-    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
-                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
-                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
-                        + ingresoText(QStringLiteral("EdadMin")));
+    showPlainPatientHeader(QStringLiteral("EdadMin"));
     // Values the care programme presets cannot be changed.
-    if (fieldInt(dataset(QStringLiteral("tbIngreso")), QStringLiteral("ProgPyPId")) > 0 && FOperation != rcCon) {
-        TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-        const struct {
-            const char* combo;
-            const char* field;
-        } fijos[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}, {"TipoDiagnostico", "TipoDiagId"}};
-        for (const auto& f : fijos)
-            ctl(f.combo)->setEnabled(value(f.combo) != fieldText(programa, tableText(f.field)));
-    }
+    if (FOperation != rcCon)
+        lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")},
+                             {QStringLiteral("TipoDiagnostico"), QStringLiteral("TipoDiagId")}});
 }
 
 // ---------------------------------------------------------------- look-ups

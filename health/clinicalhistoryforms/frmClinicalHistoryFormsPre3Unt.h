@@ -89,7 +89,6 @@ private:
     void buildContent();
     void buildGrids();
     void bindHandlers();
-    void ConfigurarDiagnostico(TClientDataSet& APrograma);
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     void PrepararPrimeraVez(const QDateTime& AFechaUltCPN);
     void PrepararControl();

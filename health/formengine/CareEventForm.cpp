@@ -959,6 +959,37 @@ QWidget* CareEventForm::control(const QString& AName) const
     return AName.isEmpty() ? nullptr : findChild<QWidget*>(AName);
 }
 
+void CareEventForm::ConfigurarDiagnostico(TClientDataSet& APrograma)
+{
+    if (!APrograma.Active() || APrograma.IsEmpty())
+        return;
+    auto field = [&](const char* name) { return fieldText(&APrograma, QString::fromLatin1(name)); };
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("FinalidadConsulta")), field("Finalidad"));
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("CausaExtConsulta")), field("CausaExt"));
+    if (!field("Diagnostico").isEmpty()) {
+        FormControls::setValue(control(QStringLiteral("DiagnosticoPpal")), field("Diagnostico"));
+        FormControls::setValue(control(QStringLiteral("NomDiagnosticoPpal")), field("NombreDiag"));
+    }
+    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("TipoDiagnostico")), field("TipoDiagId"));
+}
+
+void CareEventForm::lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields)
+{
+    if (!dmLocal || fieldInt(dmLocal->dataset(kIngreso), QStringLiteral("ProgPyPId")) <= 0)
+        return;
+    TClientDataSet* programa = dmLocal->dataset(kPrograma);
+    for (const auto& [combo, field] : AComboFields)
+        if (QWidget* w = control(combo))
+            w->setEnabled(FormControls::valueText(w) != fieldText(programa, field));
+}
+
+void CareEventForm::showPlainPatientHeader(const QString& AAgeField)
+{
+    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
+                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
+                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ") + ingresoText(AAgeField));
+}
+
 QString CareEventForm::ingresoText(const QString& AField) const
 {
     return dmLocal ? fieldText(dmLocal->dataset(kIngreso), AField) : QString();

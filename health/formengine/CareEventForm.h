@@ -33,6 +33,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -186,6 +188,18 @@ protected:
     Action* addAction(const QString& AName, const QString& ACaption, const QString& AImage = QString(), int ATag = 0);
     // Runs one pre-filling step (members that write their own order of steps).
     void prefillStep(CarePrefill AStep);
+    // The care programme's presets of a new record: finality, external cause, the main
+    // diagnosis with its name, and its type, from the programme row's Finalidad,
+    // CausaExt, Diagnostico, NombreDiag and TipoDiagId (an empty diagnosis is not set).
+    // Nothing for an empty row.
+    void ConfigurarDiagnostico(TClientDataSet& APrograma);
+    // While the admission belongs to a care programme (ProgPyPId above 0), each combo is
+    // enabled only while its value differs from the programme row's field: a value the
+    // programme presets is not changed. Pairs of combo and field names.
+    void lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields);
+    // The patient header "name (doc-number)  sex DE age" with the admission's age text
+    // of that field, without the differential-approach notes.
+    void showPlainPatientHeader(const QString& AAgeField);
     // The admission row's text and the record row's values.
     QString ingresoText(const QString& AField) const;
     QDateTime fechaSys() const;
