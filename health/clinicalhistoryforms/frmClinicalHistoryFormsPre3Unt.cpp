@@ -353,6 +353,124 @@ const LayoutRow kPaginasPre3[] = {
     {K::Choice, "RiesgHTA", "Riesgo HTA Embarazo :", kSiNoCap, 1, 0, nullptr, 2},
 };
 
+// Page 8: the biopsychosocial risk scale. Each risk has one list per gestational period
+// (suffix 1 to 3), enabled for the period of the weeks.
+const LayoutRow kPaginaBiopsicosocial[] = {
+    {K::Page, "tsEscalaBiopsicosocial", "8. Escala BioPsicosocial"},
+    {K::Group, "gbHistoriaRep", "I. Historia Reproductiva "},
+    {K::List, "EdadHR", "Edad :", "<16=1|16-36=0|>35=2", 8},
+    {K::List, "ParidadHR", "Paridad :", "0=1|1-4=0|>=5=2", 8},
+    {K::List, "AbortoHabitualHR", "Aborto Habitual Infertilidad :", "0|1", 8, 0, "0"},
+    {K::List, "RetencionPlacentaHR", "Retención Placenteria :", "0|1", 8, 0, "0"},
+    {K::List, "RecienNacido4000HC", "Recien Nacido > 4000 g :", "0|1", 8, 0, "0"},
+    {K::List, "RecienNacido2000HR", "Recien Nacido < 2500 g :", "0|1", 8, 0, "0"},
+    {K::List, "HTAEmbarazoHC", "HTA Inducida por Embarazo :", "0|1", 8, 0, "0"},
+    {K::List, "GemelarCesariaHR", "Emb. Gemelar/Cesaria Previa :", "0|1", 8, 0, "0"},
+    {K::List, "MotinatoHR", "Motinato / Muerte Neonatal :", "0|1", 8, 0, "0"},
+    {K::List, "TRPartoDificilHR", "TR Prolongado / parto Dificil :", "0|1", 8, 0, "0"},
+    {K::Number, "TotalHistoriaRep", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Check, "ValoradoHistRep", "Valorado", nullptr, 1},
+    {K::Group, "gbCondicionesAsoc", " Condiciones Asociadas "},
+    {K::List, "cxPrevioCA1", "Cx Ginecología Previa / FC Topico :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "cxPrevioCA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "cxPrevioCA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "RenalCronicaCA1", "Enf Renal Crónica :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "RenalCronicaCA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "RenalCronicaCA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "DiabetisGestCA1", "Diabetes Gestional :", "0|2", 1, 0, "0", 0, true},
+    {K::List, "DiabetisGestCA2", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "DiabetisGestCA3", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "DiabetisMellCA1", "Diabetes Mellitus :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "DiabetisMellCA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "DiabetisMellCA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfCardiacaCA1", "Enfermedad Cardiaca :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfCardiacaCA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfCardiacaCA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfInfeciosaCA1", "Enfermedad Infecciosa Aguda (Bacteriana) :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "EnfInfeciosaCA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "EnfInfeciosaCA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "EnfAutoInmuneCA1", "Enf. AutoInmune :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfAutoInmuneCA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EnfAutoInmuneCA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "AnemiaCA1", "Anemia (HB<10g/L) :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "AnemiaCA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "AnemiaCA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::Number, "TotalCA1", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalCA2", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalCA3", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Check, "ValoradoCondAsc", "Valorado", nullptr, 1},
+    {K::Group, "gbEmbarazoActual", " Embarazo Actual "},
+    {K::List, "HemorragiaEA1", "Hemorragias < 20 sem :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "HemorragiaEA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "HemorragiaEA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "VaginalEA1", "Vaginal > 20 sem :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "VaginalEA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "VaginalEA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EmbPrologadoEA", "E. Prolongado (42 cem) :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "HTAEA1", "HTA :", "0|2", 1, 0, "0", 0, true},
+    {K::List, "HTAEA2", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "HTAEA3", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "RPMEA1", "RPM :", "0|2", 1, 0, "0", 0, true},
+    {K::List, "RPMEA2", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "RPMEA3", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "PolihidraminiosEA1", "Polihidraminios :", "0|2", 1, 0, "0", 0, true},
+    {K::List, "PolihidraminiosEA2", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "PolihidraminiosEA3", "", "0|2", 1, 0, "0", 0, true},
+    {K::List, "AcidoEA1", "RCIU :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "AcidoEA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "AcidoEA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EmbMultiple1", "EMB, Múltiple :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EmbMultiple2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "EmbMultiple3", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "MalaPresentacionEA1", "Mala Presentación :", "0|1", 1, 0, "0", 0, true},
+    {K::List, "MalaPresentacionEA2", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "MalaPresentacionEA3", "", "0|1", 1, 0, "0", 0, true},
+    {K::List, "IsoInmunizacionEA1", "IsoInmunización RH :", "0|3", 1, 0, "0", 0, true},
+    {K::List, "IsoInmunizacionEA2", "", "0|3", 1, 0, "0", 0, true},
+    {K::List, "IsoInmunizacionEA3", "", "0|3", 1, 0, "0", 0, true},
+    {K::Number, "TotalEA1", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalEA2", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalEA3", "Subtotal :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Check, "ValoradoEmbAct", "Valorado", nullptr, 1},
+    {K::Group, "gbRiesgoMaterno", " Riesgo Materno "},
+    {K::Label, "Label139", nullptr, nullptr, 1},
+    {K::Check, "RiesgoPS11", "TENSIÓN EMOCIONAL: Llanto facil, Tensión muscular, Sobresalto, Temblor, No poder quedarse quieto. AUSENTE", nullptr, 1, 0, "SI"},
+    {K::Check, "RiesgoPS12", "INTENSO", nullptr, 1},
+    {K::Check, "RiesgoPS21", "HUMOR DEPRESIVO: Insomnio, Falto de interés, No disfruta pasatiempo, Depresión, Malgenio. AUSENTE", nullptr, 1, 0, "SI"},
+    {K::Check, "RiesgoPS22", "INTENSO", nullptr, 1},
+    {K::Check, "RiesgoPS31", "SINT. NEUROVEGETATIVOS: Transpiración manos, Boca seca, Accesos rubor, Palidez, Cefalea de tensión. AUSENTE", nullptr, 1, 0, "SI"},
+    {K::Check, "RiesgoPS32", "INTENSO", nullptr, 1},
+    {K::Number, "RiesgoPS1", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "RiesgoPS2", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "RiesgoPS3", "Puntaje psicosocial :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Check, "FamiliarTiempo11", "El Tiempo : CASI SIEMPRE", nullptr, 1, 0, "SI"},
+    {K::Check, "FamiliarTiempo12", "A VECES", nullptr, 1},
+    {K::Check, "FamiliarTiempo13", "NUNCA", nullptr, 1},
+    {K::Check, "FamiliarEspacio11", "El Espacio : CASI SIEMPRE", nullptr, 1, 0, "SI"},
+    {K::Check, "FamiliarEspacio12", "A VECES", nullptr, 1},
+    {K::Check, "FamiliarEspacio13", "NUNCA", nullptr, 1},
+    {K::Check, "FamiliarDinero11", "El Dinero : CASI SIEMPRE", nullptr, 1, 0, "SI"},
+    {K::Check, "FamiliarDinero12", "A VECES", nullptr, 1},
+    {K::Check, "FamiliarDinero13", "NUNCA", nullptr, 1},
+    {K::Number, "TotalFam1", "Soporte familiar :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalFam2", "Soporte familiar :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalFam3", "Soporte familiar :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalPS1", "Semana 14 - 27 :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalPS2", "Semana 28 - 32 :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Number, "TotalPS3", "Semana 32 - 42 :", nullptr, 1, 60, nullptr, 0, true},
+    {K::Label, "Riesgo1", nullptr, nullptr, 1},
+    {K::Label, "Riesgo2", nullptr, nullptr, 1},
+    {K::Label, "Riesgo3"},
+
+};
+
+// The risks of page 8 with a list per period.
+const char* const kRiesgosPeriodo[] = {"cxPrevioCA",     "RenalCronicaCA", "DiabetisGestCA",    "DiabetisMellCA",
+                                       "EnfCardiacaCA",  "EnfInfeciosaCA", "EnfAutoInmuneCA",   "AnemiaCA",
+                                       "HemorragiaEA",   "VaginalEA",      "HTAEA",             "RPMEA",
+                                       "PolihidraminiosEA", "AcidoEA",     "EmbMultiple",       "MalaPresentacionEA",
+                                       "IsoInmunizacionEA"};
+
 // Page 9: the Zung items' grid goes below the sums.
 const LayoutRow kPaginaZung[] = {
     {K::Page, "tsZung", "9. Escala de Zung"},
@@ -749,6 +867,7 @@ QString TfrmClinicalHistoryFormsPre3::value(const char* AName) const
 void TfrmClinicalHistoryFormsPre3::buildContent()
 {
     buildPages(RecordLayout(kPaginasPre3));
+    buildPages(RecordLayout(kPaginaBiopsicosocial));
     buildPages(RecordLayout(kPaginaZung));
     TabSheet* control = addPage(QStringLiteral("tsControl"), QStringLiteral("11. Datos de la Consulta"));
     auto* box = new QVBoxLayout(control);
@@ -954,9 +1073,22 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
     }
 }
 
+void TfrmClinicalHistoryFormsPre3::ParametrosBiopsicosocial()
+{
+    double semanas = 0;
+    FormControls::numberValue(ctl("SemanaGestacion"), semanas);
+    const bool periodo[] = {semanas >= 1 && semanas < 14, semanas >= 14 && semanas < 28, semanas >= 28 && semanas < 43};
+    for (const char* riesgo : kRiesgosPeriodo)
+        for (int p = 0; p < 3; ++p)
+            ctl((QByteArray(riesgo) + QByteArray::number(p + 1)).constData())->setEnabled(periodo[p]);
+    ctl("EmbPrologadoEA")->setEnabled(periodo[2]);
+}
+
 void TfrmClinicalHistoryFormsPre3::bindHandlers()
 {
     FRules = new AnswerRules(this, kReglas);
+    // The biopsychosocial columns follow the gestational weeks.
+    FormControls::onChange(ctl("SemanaGestacion"), this, [this] { ParametrosBiopsicosocial(); });
     // Copies between pages.
     const struct {
         const char* source;
@@ -1422,6 +1554,7 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
     }
     if (controles->Active() && controles->FindField(QStringLiteral("controlnro")))
         controles->SetIndexFieldNames(QStringLiteral("controlnro"));
+    ParametrosBiopsicosocial();
     MostrarDatosForm();
 }
 

@@ -46,6 +46,8 @@ public:
     // The city's check (its name shown, its neighbourhoods reloaded valid or not).
     QString CiudadPropertiesValidate(const QString& ACiudadId);
     void CargarBarrios(const QString& ACiudadId);
+    // The biopsychosocial scale's period columns enabled for the gestational weeks.
+    void ParametrosBiopsicosocial();
     // The laboratory rows' set-up while they load.
     void tbVariableBeforePost(TClientDataSet& ARow);
 

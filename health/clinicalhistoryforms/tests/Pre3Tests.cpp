@@ -413,6 +413,39 @@ TEST_F(ControlPrenatal, AChartOfANewControlTakesItsMeasures)
     EXPECT_EQ(datos->FieldByName(QStringLiteral("FechaReg"))->AsDateTime().date(), QDate(2024, 3, 5));
 }
 
+// A modified record sends back what it loaded, the risk scale's columns among them; the
+// columns open for the period of the weeks.
+TEST_F(ControlPrenatal, AModifiedControlKeepsItsScaleAndOpensThePeriodOfItsWeeks)
+{
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    reply("THospital.getNovedadDataPyPrenatal3",
+          datosForm({{"motivoconsulta", "CONTROL"}, {"semanagestacion", "20"}, {"cxprevioca2", "1"}, {"diabetismellca1", "3"},
+                     {"edadhr", "2"}, {"totalps2", "5"}, {"riesgo2", "ALTO"}, {"riesgops12", "SI"}, {"obito", "SI"}}));
+    TfrmBase* pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    const struct {
+        const char* name;
+        bool enabled;
+    } columnas[] = {{"cxPrevioCA1", false}, {"cxPrevioCA2", true}, {"cxPrevioCA3", false}, {"EmbPrologadoEA", false}};
+    for (const auto& c : columnas)
+        EXPECT_EQ(at<QWidget>(pre3, c.name)->isEnabled(), c.enabled) << c.name;
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 30), QString());
+    EXPECT_TRUE(at<QWidget>(pre3, "cxPrevioCA3")->isEnabled());
+    EXPECT_TRUE(at<QWidget>(pre3, "EmbPrologadoEA")->isEnabled());
+    EXPECT_FALSE(at<QWidget>(pre3, "cxPrevioCA2")->isEnabled());
+    ASSERT_EQ(accept(pre3), QString());
+    QMap<QString, QString> datos;
+    for (const QVariantMap& row : fd::tableRows(calls("THospital.guardarNovedadPyPrenatal").value(0).param(QStringLiteral("DatosForm"))))
+        datos.insert(row.value("NombreVar").toString(), row.value("ValorStr").toString());
+    const struct {
+        const char* name;
+        const char* value;
+    } guardados[] = {{"cxprevioca2", "1"}, {"diabetismellca1", "3"}, {"edadhr", "2"}, {"totalps2", "5"},
+                     {"riesgo2", "ALTO"}, {"riesgops12", "SI"}, {"obito", "SI"}, {"riesgops11", "SI"}};
+    for (const auto& g : guardados)
+        EXPECT_EQ(datos.value(QString::fromLatin1(g.name)), QString::fromLatin1(g.value)) << g.name;
+}
+
 TEST_F(ControlPrenatal, AnotherProfessionalsControlIsNotModifiedWithoutTheRight)
 {
     reply("THospital.getParamsFormPyPrenatal",
