@@ -1,5 +1,7 @@
 #include "health/common/HealthChecks.h"
 
+#include "accounting/common/CostCentreCheck.h"
+
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -188,5 +190,76 @@ CodeCheck diagnosisRecordCheck(const QString& AObjectName)
 {
     CodeCheck c = diagnosisCheck(AObjectName);
     c.assign = {{QStringLiteral("NombreDiag"), QStringLiteral("NombreDiag")}};
+    return c;
+}
+
+CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound, const QString& AIdField,
+                            const QString& ANameField)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getPersonalXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    StringPairs assign;
+    if (!AIdField.isEmpty())
+        assign.append({AIdField, QStringLiteral("UsuarioId")});
+    if (!ANameField.isEmpty())
+        assign.append({ANameField, QStringLiteral("NombreUsr")});
+    c.assign = assign;
+    return c;
+}
+
+void bindServiceProfessionals(DataEditor& APerformer, DataEditor& AOrderer, const CodeCheckEnv& AEnv)
+{
+    CodeCheck performer = professionalCheck(APerformer.widget()->objectName(), HealthTexts::ProfesionalNoEncontrado,
+                                            QStringLiteral("MedicoId"), QStringLiteral("NombreUsr"));
+    QPointer<QWidget> form = AEnv.form;
+    QPointer<QWidget> orderer = AOrderer.widget();
+    TClientDataSet* record = AEnv.record;
+    performer.after = [form, orderer, record](TClientDataSet& AReply, DataEditor& AEditor) {
+        if (!orderer || !form || !record || !orderer->isVisibleTo(form) || !orderer->isEnabled())
+            return;
+        if (record->State() == dsBrowse)
+            record->Edit();
+        const auto put = [record](const QString& AName, const QVariant& AValue) {
+            if (TField* f = record->FindField(AName))
+                AValue.isValid() ? f->SetValue(AValue) : f->Clear();
+        };
+        put(QStringLiteral("CodigoOrd"), AEditor.displayValue().toString());
+        put(QStringLiteral("OrdenaId"), AReply.FieldByName(QStringLiteral("UsuarioId"))->Value());
+        put(QStringLiteral("NombreOrd"), AReply.FieldByName(QStringLiteral("NombreUsr"))->Value());
+    };
+    bindCodeCheck(APerformer, std::move(performer), AEnv);
+    bindCodeCheck(AOrderer,
+                  professionalCheck(AOrderer.widget()->objectName(), HealthTexts::UsuarioNoValido,
+                                    QStringLiteral("OrdenaId"), QStringLiteral("NombreOrd")),
+                  AEnv);
+}
+
+CodeCheck serviceProgrammeCheck(const QString& AObjectName)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getProgPyPXCodigoServ");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoPyP")},
+                {.src = CodeCheckParam::RecordField,
+                 .name = QStringLiteral("ProductoId"),
+                 .field = QStringLiteral("ProductoId")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::ProgramaNoValido},
+                  {.kind = CodeRefusal::FieldNotIn,
+                   .field = QStringLiteral("Estado"),
+                   .values = {QStringLiteral("AC")},
+                   .message = HealthTexts::ProgramaInactivo}};
+    c.assign = {{QStringLiteral("ProgPyPId"), QStringLiteral("ProgPyPId")},
+                {QStringLiteral("NombrePyP"), QStringLiteral("NombrePyP")}};
+    return c;
+}
+
+CodeCheck recordCostCentreCheck(const QString& AObjectName)
+{
+    CodeCheck c = costCentreCheck(AObjectName, QString(), {.notAuxiliary = HealthTexts::ProyectoNoAuxiliar});
+    c.assign = {{QStringLiteral("ProyectoId"), QStringLiteral("ProyectoId")},
+                {QStringLiteral("NombreProy"), QStringLiteral("NombreProy")}};
     return c;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Checks and data fixes shared by the health modules: the look-up code checks of
-// products, insurers, contracts and diagnoses with the texts most forms show (each
-// form passes its own where they differ), and the contracts fixed by number.
+// products, insurers, contracts, diagnoses, professionals, programmes and cost centres
+// with the texts most forms show (each form passes its own where they differ), and the
+// contracts fixed by number.
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
 #include <QString>
 
+class DataEditor;
 class LookupComboBox;
 class ModuleData;
 class QWidget;
@@ -60,6 +62,17 @@ inline const QString DiagnosticoNoEncontrado = QStringLiteral("El código de Dia
 inline const QString IpsNoEncontrada = QStringLiteral("El código de I.P.S. especificado no fue encontrado");
 inline const QString EntidadInactiva = QStringLiteral("La entidad especificada no se encuentra Activa");
 inline const QString EntidadNoEsIps = QStringLiteral("La entidad especificada no corresponde a una IPS");
+inline const QString ProfesionalNoEncontrado =
+    QStringLiteral("El código del Profesional especificado no fue encontrado");
+inline const QString UsuarioNoValido =
+    QStringLiteral("El código de usuario especificado no es un código de usuario válido");
+inline const QString ProgramaNoValido =
+    QStringLiteral("El Programa de Promoción y Prevención especificado no es válido");
+inline const QString ProgramaInactivo =
+    QStringLiteral("El Programa de Promoción y Prevención especificado no se encuentra activo");
+inline const QString ProyectoNoAuxiliar = QStringLiteral(
+    "Solo se permite movimientos contables con proyectos Auxiliares. El proyecto especificado no permite movimientos "
+    "contables");
 } // namespace HealthTexts
 
 struct InsurerCheckTexts {
@@ -115,3 +128,27 @@ CodeCheck diagnosisRecordCheck(const QString& AObjectName);
 // as it was (a form that wants it emptied does so before the check).
 CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelObject,
                              const QString& ANotFound = HealthTexts::DiagnosticoNoEncontrado);
+
+// A professional's code (THospital.getPersonalXCodigo with "CodigoUsr" = the text); no row
+// refused with ANotFound. The record's AIdField and ANameField, when named, take the
+// professional's UsuarioId and NombreUsr.
+CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::ProfesionalNoEncontrado,
+                            const QString& AIdField = QString(), const QString& ANameField = QString());
+
+// The performer and orderer boxes of a service line, checked on leaving them: the
+// performer (refused with HealthTexts::ProfesionalNoEncontrado) gives MedicoId and
+// NombreUsr, the orderer (refused with HealthTexts::UsuarioNoValido) OrdenaId and
+// NombreOrd. While the orderer box can be typed (shown in the form and enabled), a
+// performer found orders the service too: CodigoOrd takes the performer's code, OrdenaId
+// and NombreOrd the performer's id and name.
+void bindServiceProfessionals(DataEditor& APerformer, DataEditor& AOrderer, const CodeCheckEnv& AEnv);
+
+// The health programme of a service (THospital.getProgPyPXCodigoServ with "CodigoPyP" =
+// the text and "ProductoId" = the record's); no row, then an Estado other than "AC",
+// refused. The record takes ProgPyPId and NombrePyP; the route services of the programme
+// come in the same reply as "Servicios" (the caller reads them in its `after`).
+CodeCheck serviceProgrammeCheck(const QString& AObjectName);
+
+// The cost centre of a record: the accounting cost-centre check (an auxiliary code, with
+// "." only) with the health forms' texts; the record takes ProyectoId and NombreProy.
+CodeCheck recordCostCentreCheck(const QString& AObjectName);

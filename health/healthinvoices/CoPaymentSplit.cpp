@@ -6,36 +6,14 @@ namespace {
 
 constexpr auto kHalfEven = Currency::Rounding::HalfEven;
 
-void shares(Split& s, const QString& ATipoAtenId)
-{
-    if (ATipoAtenId == QLatin1String("C")) {
-        s.ValorUSR = s.ValorCGO;
-        s.ValorEPS = s.ValorTOT - s.ValorCGO;
-    } else if (ATipoAtenId == QLatin1String("P")) {
-        s.ValorUSR = s.ValorTOT;
-        s.ValorEPS = Currency();
-    } else if (ATipoAtenId == QLatin1String("E")) {
-        s.ValorUSR = Currency();
-        s.ValorEPS = s.ValorTOT;
-    }
-}
-
 } // namespace
 
 Split lineSplit(const QString& ATipoAtenId, const QString& ATipoFactura, Currency AQuantity, Currency AUnitValue,
                 Currency APorcenCGO, const Split& APrevious)
 {
-    Split s = APrevious;
-    s.ValorTOT = Currency::mulDiv(AUnitValue, AQuantity, Currency::fromInt(1), 2, kHalfEven);
-    Currency pct = APorcenCGO;
-    if (ATipoAtenId == QLatin1String("P"))
-        pct = Currency::fromInt(100);
-    if (ATipoFactura == QLatin1String("C"))
-        pct = Currency();
-    s.PorcenCGO = pct;
-    s.ValorCGO = Currency::mulDiv(s.ValorTOT, pct, Currency::fromInt(100), 0, kHalfEven);
-    shares(s, ATipoAtenId);
-    return s;
+    // A capitated invoice ("C") asks no co-payment.
+    const healthcharges::SplitRule rule{.totalDecimals = 2, .noCoPayment = ATipoFactura == QLatin1String("C")};
+    return healthcharges::splitCharge(ATipoAtenId, AQuantity, AUnitValue, APorcenCGO, rule, APrevious);
 }
 
 Split planSplit(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
@@ -47,7 +25,7 @@ Split planSplit(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitVa
     s.PorcenCGO = APorcenCGO;
     const Currency units = Currency::mulDiv(s.ValorTOT, APorcenCGO, Currency::fromInt(100).times(step, kHalfEven), 0, kHalfEven);
     s.ValorCGO = units.times(step, kHalfEven);
-    shares(s, ATipoAtenId);
+    healthcharges::shareByAttention(s, ATipoAtenId);
     return s;
 }
 

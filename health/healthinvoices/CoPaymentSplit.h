@@ -7,19 +7,13 @@
 //
 //   lineSplit({"C", ""}, Currency::fromDouble(3), Currency::fromDouble(12345.67), pct10, {})
 //     -> total 37,037.01, co-payment 3,704, patient 3,704, insurer 33,333.01
-#include "platform/rtl/Currency.h"
+#include "health/common/ChargeSplit.h"
 
 #include <QString>
 
 namespace healthinvoicing {
 
-struct Split {
-    Currency ValorTOT;   // line total
-    Currency PorcenCGO;  // co-payment percentage applied
-    Currency ValorCGO;   // co-payment
-    Currency ValorUSR;   // to be paid by the patient
-    Currency ValorEPS;   // charged to the insurer
-};
+using Split = healthcharges::Split;
 
 // The line dialog: total = round(unit x quantity, 2); percentage = the line's, 100 for
 // private attention ("P"), 0 on a capitated invoice ("C" kind, which wins);

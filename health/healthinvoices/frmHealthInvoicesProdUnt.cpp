@@ -1,7 +1,6 @@
 #include "health/healthinvoices/frmHealthInvoicesProdUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -9,10 +8,9 @@
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/HealthChecks.h"
 #include "health/healthinvoices/CoPaymentSplit.h"
 #include "health/healthinvoices/HealthInvoicesRights.h"
-#include "health/healthinvoices/HealthInvoicesRows.h"
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -35,9 +33,9 @@ using FormHelpers::fieldInt;
 using FormHelpers::fieldLargeInt;
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
-using healthinvoicing::in;
-using healthinvoicing::put;
-using healthinvoicing::valueOf;
+using serviceline::in;
+using serviceline::put;
+using serviceline::valueOf;
 
 namespace {
 
@@ -90,8 +88,7 @@ TfrmHealthInvoicesProd::TfrmHealthInvoicesProd(QObject* AOwner) : TfrmBase(AOwne
 
 TfrmHealthInvoicesProd::~TfrmHealthInvoicesProd()
 {
-    delete FFindHosp;
-    delete FFindCont;
+    FLookups.release();
     dsRegistro->SetDataSet(nullptr);
 }
 
@@ -107,9 +104,7 @@ void TfrmHealthInvoicesProd::buildControls()
     dbProcedimId = new LookupComboBox(tsServicio, QStringLiteral("dbProcedimId"));
     row(tsServicio, form, QStringLiteral("Servicio :"), {dbProcedimId, boundName(dsRegistro, "NombreProd", tsServicio)});
     dbTipoSerId = new ImageComboBox(tsServicio, QStringLiteral("dbTipoSerId"));
-    dbTipoSerId->Items().Add(QStringLiteral("Consulta Externa"), QStringLiteral("E"));
-    dbTipoSerId->Items().Add(QStringLiteral("Urgencias"), QStringLiteral("U"));
-    dbTipoSerId->Items().Add(QStringLiteral("Hospitalización"), QStringLiteral("H"));
+    serviceline::addServiceTypes(*dbTipoSerId);
     row(tsServicio, form, QStringLiteral("Tipo Atención :"), {dbTipoSerId});
     dbProgPyPId = new LookupComboBox(tsServicio, QStringLiteral("dbProgPyPId"));
     rowProgPyP = row(tsServicio, form, QStringLiteral("Programa :"), {dbProgPyPId, boundName(dsRegistro, "NombrePyP", tsServicio)});
@@ -151,13 +146,10 @@ void TfrmHealthInvoicesProd::buildControls()
     row(tsPgServicio, page, QStringLiteral("I.V.A. (%) :"), {cbtipoivaId}, &lbTarifaIVA);
     auto* acto = new QFormLayout(tsPgActoQx);
     dbViaAcceso = new ImageComboBox(tsPgActoQx, QStringLiteral("dbViaAcceso"));
-    dbViaAcceso->Items().Add(QStringLiteral("Unica vía"), QStringLiteral("1"));
-    dbViaAcceso->Items().Add(QStringLiteral("Distinta vía"), QStringLiteral("2"));
     row(tsPgActoQx, acto, QStringLiteral("Vía Acceso :"), {dbViaAcceso});
     dbTipoEspecial = new ImageComboBox(tsPgActoQx, QStringLiteral("dbTipoEspecial"));
-    dbTipoEspecial->Items().Add(QStringLiteral("Mismo Cirujano"), QStringLiteral("1"));
-    dbTipoEspecial->Items().Add(QStringLiteral("Diferentes Especialistas"), QStringLiteral("2"));
     row(tsPgActoQx, acto, QStringLiteral("Especialista :"), {dbTipoEspecial});
+    serviceline::addSurgicalChoices(*dbViaAcceso, *dbTipoEspecial);
 
     dbMedicoId = new LookupComboBox(tsServicio, QStringLiteral("dbMedicoId"));
     rowMedico = row(tsServicio, form, QStringLiteral("Profesional :"), {dbMedicoId, boundName(dsRegistro, "NombreUsr", tsServicio)});
@@ -234,10 +226,7 @@ void TfrmHealthInvoicesProd::doCreateForm(StringList& AParams)
     TTCPClient& cn = *dmLocal->svrCont;
     FormHelpers::ScopeExit done([this, &cn] {
         cn.CloseConexion();
-        if (FFindHosp)
-            FFindHosp->setActive(true);
-        if (FFindCont)
-            FFindCont->setActive(true);
+        FLookups.setActive(true);
         FCargando = false;
     });
     const auto number = [&](const char* name) {
@@ -281,8 +270,8 @@ void TfrmHealthInvoicesProd::doCreateForm(StringList& AParams)
         ModificarRegistro();
     else
         EliminarRegistro();
-    if (FFindCont)
-        FFindCont->BuscarLote(dbLoteNro, dbProcedimId, fieldInt(dmLocal->tbFactura, QStringLiteral("BodegaId")));
+    if (TFindCont2* cont = FLookups.cont())
+        cont->BuscarLote(dbLoteNro, dbProcedimId, fieldInt(dmLocal->tbFactura, QStringLiteral("BodegaId")));
     MostrarDatosForma();
     dsRegistro->SetDataSet(dmLocal->tbRegistro);
     bindChecks();
@@ -291,17 +280,7 @@ void TfrmHealthInvoicesProd::doCreateForm(StringList& AParams)
 
 void TfrmHealthInvoicesProd::bindLookups()
 {
-    if (!dmLocal->svrFind)
-        return;
-    FFindHosp = new TFindHosp(nullptr, dmLocal->svrFind);
-    FFindHosp->BuscarProcedimiento(dbProcedimId, 0);
-    FFindHosp->BuscarPersonal(dbMedicoId);
-    FFindHosp->BuscarPersonal(dbOrdenaId);
-    FFindHosp->BuscarProgramaPyP(dbProgPyPId);
-    FFindCont = new TFindCont2(nullptr, dmLocal->svrFind);
-    FFindCont->BuscarProyecto(dbProyectoId);
-    FFindHosp->setActive(false);
-    FFindCont->setActive(false);
+    FLookups.bind(dmLocal->svrFind, *dbProcedimId, *dbMedicoId, *dbOrdenaId, *dbProgPyPId, *dbProyectoId);
 }
 
 // The look-up checks of the professionals, programme, cost centre and lot, and the
@@ -314,42 +293,8 @@ void TfrmHealthInvoicesProd::bindChecks()
     env.record = dmLocal->tbRegistro;
     env.form = this;
 
-    CodeCheck medico{.objectName = QStringLiteral("dbMedicoId"),
-                     .method = QStringLiteral("getPersonalXCodigo"),
-                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
-                     .refusals = {{.kind = CodeRefusal::NoRow,
-                                   .message = QStringLiteral("El código del Profesional especificado no fue encontrado")}},
-                     .assign = {{QStringLiteral("MedicoId"), QStringLiteral("UsuarioId")},
-                                {QStringLiteral("NombreUsr"), QStringLiteral("NombreUsr")}}};
-    medico.after = [this](TClientDataSet& reply, DataEditor&) {
-        // The one who performed it ordered it too, unless the orderer is typed apart.
-        if (!dbOrdenaId->isVisibleTo(this) || !dbOrdenaId->isEnabled())
-            return;
-        editar();
-        put(dmLocal->tbRegistro, "CodigoOrd", dbMedicoId->Text());
-        put(dmLocal->tbRegistro, "OrdenaId", reply.FieldByName(QStringLiteral("UsuarioId"))->Value());
-        put(dmLocal->tbRegistro, "NombreOrd", reply.FieldByName(QStringLiteral("NombreUsr"))->Value());
-    };
-    bindCodeCheck(*dbMedicoId, medico, env);
-    bindCodeCheck(*dbOrdenaId,
-                  CodeCheck{.objectName = QStringLiteral("dbOrdenaId"),
-                            .method = QStringLiteral("getPersonalXCodigo"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("El código de usuario especificado no es un código de usuario válido")}},
-                            .assign = {{QStringLiteral("OrdenaId"), QStringLiteral("UsuarioId")},
-                                       {QStringLiteral("NombreOrd"), QStringLiteral("NombreUsr")}}},
-                  env);
-    CodeCheck programa{
-        .objectName = QStringLiteral("dbProgPyPId"),
-        .method = QStringLiteral("getProgPyPXCodigoServ"),
-        .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoPyP")},
-                   {.src = CodeCheckParam::RecordField, .name = QStringLiteral("ProductoId"), .field = QStringLiteral("ProductoId")}},
-        .refusals = {{.kind = CodeRefusal::NoRow,
-                      .message = QStringLiteral("El Programa de Promoción y Prevención especificado no es válido")},
-                     {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Estado"), .values = {QStringLiteral("AC")},
-                      .message = QStringLiteral("El Programa de Promoción y Prevención especificado no se encuentra activo")}},
-        .assign = {{QStringLiteral("ProgPyPId"), QStringLiteral("ProgPyPId")}, {QStringLiteral("NombrePyP"), QStringLiteral("NombrePyP")}}};
+    bindServiceProfessionals(*dbMedicoId, *dbOrdenaId, env);
+    CodeCheck programa = serviceProgrammeCheck(QStringLiteral("dbProgPyPId"));
     programa.after = [this](TClientDataSet&, DataEditor&) {
         // The programme's route services came in the same reply.
         TClientDataSet* servicios = dmLocal->tbCargue;
@@ -371,19 +316,7 @@ void TfrmHealthInvoicesProd::bindChecks()
         failed = !error.isEmpty();
     };
     markCodeBox(*dbProgPyPId);
-    bindCodeCheck(*dbProyectoId,
-                  CodeCheck{.objectName = QStringLiteral("dbProyectoId"),
-                            .cls = QStringLiteral("TContable"),
-                            .method = QStringLiteral("getProyectoXCodigo"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProy")}},
-                            .mustContain = QStringLiteral("."),
-                            .mustContainMessage = QStringLiteral("Solo se permite movimientos contables con proyectos "
-                                                                 "Auxiliares. El proyecto especificado no permite movimientos contables"),
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("El Código de Proyecto especificado no es válido")}},
-                            .assign = {{QStringLiteral("ProyectoId"), QStringLiteral("ProyectoId")},
-                                       {QStringLiteral("NombreProy"), QStringLiteral("NombreProy")}}},
-                  env);
+    bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);
     CodeCheck lote{.objectName = QStringLiteral("dbLoteNro"),
                    .method = QStringLiteral("getProductoXLote"),
                    .params = {{.src = CodeCheckParam::RecordField, .name = QStringLiteral("ProductoId"), .field = QStringLiteral("ProductoId")},
@@ -426,14 +359,12 @@ QString TfrmHealthInvoicesProd::headerText(const char* field) const
 
 void TfrmHealthInvoicesProd::editar()
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (r->State() == dsBrowse)
-        r->Edit();
+    serviceline::editRecord(dmLocal->tbRegistro);
 }
 
 qint64 TfrmHealthInvoicesProd::getPrecioIdProducto(const QString& ATipoRegId) const
 {
-    return healthinvoicing::precioIdProducto(dmLocal->tbFactura, ATipoRegId);
+    return serviceline::precioIdProducto(dmLocal->tbFactura, ATipoRegId);
 }
 
 void TfrmHealthInvoicesProd::CrearRegistroNuevo()
@@ -441,14 +372,9 @@ void TfrmHealthInvoicesProd::CrearRegistroNuevo()
     TClientDataSet* r = dmLocal->tbRegistro;
     TClientDataSet* previo = dmLocal->tbTrabajo;
     TClientDataSet* h = dmLocal->tbFactura;
-    previo->Close();
-    if (r->Active() && !r->IsEmpty())
-        CopyRecordCDS(r, previo, true);
-    const bool carry = previo->Active() && !previo->IsEmpty();
     FormHelpers::ScopeExit loaded([this, was = FCargando] { FCargando = was; });
     FCargando = true;
-    r->EmptyDataSet();
-    r->Append();
+    const bool carry = serviceline::startNewLine(r, previo);
     put(r, "TipoDocId", FTipoDocId);
     put(r, "Documento", FDocumento);
     put(r, "PadreId", FPadreId);
@@ -460,10 +386,11 @@ void TfrmHealthInvoicesProd::CrearRegistroNuevo()
         put(r, f, valueOf(h, f));
     put(r, "ViaAcceso", QStringLiteral("1"));
     put(r, "TipoEspecial", QStringLiteral("1"));
-    if (carry)
-        for (const char* f : {"FechaNov", "TipoSerId", "MedicoId", "CodigoUsr", "NombreUsr", "OrdenaId", "CodigoOrd",
-                              "NombreOrd", "ProyectoId", "CodigoProy", "NombreProy"})
+    if (carry) {
+        for (const char* f : {"FechaNov", "TipoSerId"})
             put(r, f, valueOf(previo, f));
+        serviceline::carryProfessionals(r, previo);
+    }
     r->Post();
     dbTarifaId->Items().Clear();
     dbProcedimId->setEnabled(true);
@@ -489,25 +416,10 @@ void TfrmHealthInvoicesProd::EliminarRegistro()
     tsServicio->setEnabled(false);
 }
 
-void TfrmHealthInvoicesProd::CargarListaTarifas(qint64 APrecioId, qint64 AProductoId)
+QString TfrmHealthInvoicesProd::CargarListaTarifas(qint64 APrecioId, qint64 AProductoId)
 {
-    TClientDataSet* tarifas = dmLocal->tbTarifas;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTarifasParamsPyP"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("PrecioId"), int64_t(APrecioId));
-        call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
-        call->getDataSet(tarifas, nullptr, QStringLiteral("result"), true);
-    }
-    FCargandoTarifas = true;
-    FormHelpers::ScopeExit attach([this] { FCargandoTarifas = false; });
-    dbTarifaId->Items().Clear();
-    if (tarifas->Active())
-        for (tarifas->First(); !tarifas->Eof(); tarifas->Next())
-            dbTarifaId->Items().Add(fieldText(tarifas, QStringLiteral("CodigoTar")) + QStringLiteral(" - ")
-                                        + fieldText(tarifas, QStringLiteral("Descripcion")),
-                                    fieldText(tarifas, QStringLiteral("CodigoTar")));
-    if (tarifas->Active())
-        tarifas->First();
+    return serviceline::loadTariffs(*dmLocal->svrCont, dmLocal->tbTarifas, *dbTarifaId, APrecioId, AProductoId,
+                                    FCargandoTarifas);
 }
 
 void TfrmHealthInvoicesProd::MostrarDatosForma()
@@ -561,24 +473,15 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
             call->getDataSet(producto, nullptr, QStringLiteral("result"), true);
             call->getDataSet(formulas, nullptr, QStringLiteral("Formulas"), false);
         }
-        if (!producto->Active() || producto->IsEmpty())
-            return QStringLiteral("El código de Servicio especificado no fue encontrado");
-        if (fieldText(producto, QStringLiteral("Estado")) != QLatin1String("AC"))
-            return QStringLiteral("El servicio / producto especificado se encuentra bloqueado");
+        if (const QString refused = serviceline::serviceRefusal(producto); !refused.isEmpty())
+            return refused;
         if (formulas->Active() && !formulas->IsEmpty())
             MessageService::instance().messageDlg(QStringLiteral("Producto Despachado en la ") + fieldText(formulas, QStringLiteral("TipoDocId"))
                                                       + QLatin1Char('-') + fieldText(formulas, QStringLiteral("Documento")),
                                                   mtInformation, mbOK, mbOK);
-        editar();
-        for (const char* f : {"ProductoId", "NombreProd", "TipoRegId", "ProyectoId", "CodigoProy", "NombreProy", "Concepto",
-                              "TarifaIVA", "TarifaIvaId", "DetalleInv"})
-            put(r, f, valueOf(producto, f));
+        serviceline::takeService(r, producto, {"TarifaIVA", "TarifaIvaId"});
         put(r, "UnidadVta", producto->FindField(QStringLiteral("UnidadBar")) ? valueOf(producto, "UnidadBar")
                                                                              : valueOf(producto, "UnidadInv"));
-        put(r, "ProgPyPId", QVariant());
-        put(r, "RegistroPyP", QVariant());
-        put(r, "CodigoPyP", QString());
-        put(r, "NombrePyP", QString());
         const bool iva = fieldMoney(producto, QStringLiteral("TarifaIVA")) > Currency();
         lbTarifaIVA->setVisible(iva);
         cbtipoivaId->setVisible(iva);
@@ -588,8 +491,8 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
         lbSaldo->setVisible(saldo > Currency());
         nbDetalle->setActivePage(fieldText(producto, QStringLiteral("TipoRegId")) == QLatin1String("Q") ? tsPgActoQx : tsPgServicio);
 
-        CargarListaTarifas(getPrecioIdProducto(fieldText(producto, QStringLiteral("TipoRegId"))),
-                           fieldLargeInt(producto, QStringLiteral("ProductoId")));
+        const QString tarifa = CargarListaTarifas(getPrecioIdProducto(fieldText(producto, QStringLiteral("TipoRegId"))),
+                                                  fieldLargeInt(producto, QStringLiteral("ProductoId")));
         dbUnidadVta->clear();
         for (const char* f : {"UnidadInv", "UnidadAlt1", "UnidadAlt2"}) {
             TField* u = dmLocal->tbTarifas->Active() ? dmLocal->tbTarifas->FindField(QString::fromLatin1(f)) : nullptr;
@@ -597,8 +500,7 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
                 dbUnidadVta->addItem(u->AsString());
         }
         editar();
-        TClientDataSet* tarifas = dmLocal->tbTarifas;
-        put(r, "CodigoTar", tarifas->Active() && !tarifas->IsEmpty() ? fieldText(tarifas, QStringLiteral("CodigoTar")) : QString());
+        put(r, "CodigoTar", tarifa);
         dbTarifaIdPropertiesChange();
         if (fieldInt(dmLocal->tbFactura, QStringLiteral("NivelComp")) < fieldInt(producto, QStringLiteral("NivelComp")))
             MessageService::instance().messageDlg(
@@ -630,31 +532,23 @@ void TfrmHealthInvoicesProd::dbTarifaIdPropertiesChange()
     const QVariant nov = valueOf(r, "FechaNov");
     const QDateTime fecha = nov.isValid() && nov.toDateTime().isValid() ? QDateTime(nov.toDateTime().date(), QTime(0, 0))
                                                                         : valueOf(h, "FechaDoc").toDateTime();
-    Currency unit;
-    Currency pct;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarServicioOrden"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("HistoriaId"), int64_t(fieldLargeInt(h, QStringLiteral("HistoriaId"))));
-        call->AddParam(QStringLiteral("ContratoId"), int64_t(fieldLargeInt(h, QStringLiteral("ContratoId"))));
-        call->AddParam(QStringLiteral("TipoSerId"), tipoSer);
-        call->AddParam(QStringLiteral("ProductoId"), int64_t(fieldLargeInt(r, QStringLiteral("ProductoId"))));
-        call->AddParam(QStringLiteral("CodigoTar"), tarifa);
-        call->AddParam(QStringLiteral("ProgPyPId"), int64_t(0));
-        call->AddParam(QStringLiteral("FechaDoc"), fecha);
-        unit = Currency::fromDouble(call->getValueNum(QStringLiteral("ValorUNT")));
-        pct = Currency::fromDouble(call->getValueNum(QStringLiteral("PorcenCGO"), false));
-    }
+    const serviceline::ServicePrice price =
+        serviceline::priceService(*dmLocal->svrCont, {.HistoriaId = fieldLargeInt(h, QStringLiteral("HistoriaId")),
+                                                      .ContratoId = fieldLargeInt(h, QStringLiteral("ContratoId")),
+                                                      .TipoSerId = tipoSer,
+                                                      .ProductoId = fieldLargeInt(r, QStringLiteral("ProductoId")),
+                                                      .CodigoTar = tarifa,
+                                                      .ProgPyPId = 0,
+                                                      .FechaDoc = fecha});
     editar();
     put(r, "TipoSerId", tipoSer);
     put(r, "CodigoTar", tarifa);
     if (TField* f = r->FindField(QStringLiteral("PrecioVta")))
-        f->SetAsCurrency(unit);
+        f->SetAsCurrency(price.unit);
     if (TField* f = r->FindField(QStringLiteral("PorcenCGO")))
-        f->SetAsCurrency(pct);
-    const QString text = dbTarifaId->Items().descriptionOf(tarifa);
-    const int dash = text.indexOf(QStringLiteral(" - "));
-    put(r, "Descripcion", dash >= 0 ? text.mid(dash + 3) : text);
-    split(fieldMoney(r, QStringLiteral("Cantidad")), unit);
+        f->SetAsCurrency(price.pct);
+    put(r, "Descripcion", serviceline::tariffDescription(*dbTarifaId, tarifa));
+    split(fieldMoney(r, QStringLiteral("Cantidad")), price.unit);
     dbValorUNTPropertiesChange();
 }
 
@@ -670,9 +564,8 @@ void TfrmHealthInvoicesProd::cbtipoivaIdPropertiesChange()
     editar();
     put(r, "TarifaIVA", valueOf(iva, "TasaImpto"));
     put(r, "TarifaIvaId", valueOf(iva, "TarifaIvaId"));
-    CargarListaTarifas(getPrecioIdProducto(fieldText(r, QStringLiteral("TipoRegId"))), fieldLargeInt(r, QStringLiteral("ProductoId")));
-    TClientDataSet* tarifas = dmLocal->tbTarifas;
-    put(r, "CodigoTar", tarifas->Active() && !tarifas->IsEmpty() ? fieldText(tarifas, QStringLiteral("CodigoTar")) : QString());
+    put(r, "CodigoTar", CargarListaTarifas(getPrecioIdProducto(fieldText(r, QStringLiteral("TipoRegId"))),
+                                           fieldLargeInt(r, QStringLiteral("ProductoId"))));
     dbTarifaIdPropertiesChange();
 }
 
@@ -695,19 +588,11 @@ void TfrmHealthInvoicesProd::dbCantidadPropertiesChange()
 void TfrmHealthInvoicesProd::split(Currency AQuantity, Currency AUnitValue)
 {
     TClientDataSet* r = dmLocal->tbRegistro;
-    healthinvoicing::Split before;
-    before.ValorUSR = fieldMoney(r, QStringLiteral("ValorUSR"));
-    before.ValorEPS = fieldMoney(r, QStringLiteral("ValorEPS"));
     const healthinvoicing::Split s =
         healthinvoicing::lineSplit(headerText("TipoAtenId"), headerText("TipoFactura"), AQuantity, AUnitValue,
-                                   fieldMoney(r, QStringLiteral("PorcenCGO")), before);
+                                   fieldMoney(r, QStringLiteral("PorcenCGO")), serviceline::recordShares(r));
     editar();
-    const std::pair<const char*, Currency> amounts[] = {{"ValorTOT", s.ValorTOT}, {"PorcenCGO", s.PorcenCGO},
-                                                        {"ValorCGO", s.ValorCGO}, {"ValorUSR", s.ValorUSR},
-                                                        {"ValorEPS", s.ValorEPS}};
-    for (const auto& [name, value] : amounts)
-        if (TField* f = r->FindField(QString::fromLatin1(name)))
-            f->SetAsCurrency(value);
+    serviceline::writeSplit(r, s, true);
 }
 
 // ---------------------------------------------------------------- saving
@@ -741,20 +626,13 @@ void TfrmHealthInvoicesProd::btAceptarClick()
             refuse(dbCantidadOrd, QStringLiteral("No se ha especificado la Prescripción"));
         if (visible(cbtipoivaId) && empty(cbtipoivaId) && fieldText(r, QStringLiteral("TarifaIvaId")).isEmpty())
             refuse(cbtipoivaId, QStringLiteral("No se ha especificado una Tarifa IVA para el Procedimiento"));
-        const QString concepto = fieldText(r, QStringLiteral("Concepto"));
-        const bool oneOnly = in(concepto, {"01", "06"});
-        if (dbProcedimId->isEnabled() && FRegistros && FRegistros->Active() && FRegistros->FindField(QStringLiteral("ProductoId"))
-            && (headerText("TipoSerId") == QLatin1String("E") || oneOnly)) {
-            // Searched without moving the opener's lines.
-            const QVariant found = FRegistros->Lookup(QStringLiteral("ProductoId"), fieldLargeInt(r, QStringLiteral("ProductoId")),
-                                                      QStringLiteral("ProductoId"));
-            if (found.isValid()
-                && !ask(QStringLiteral("El servicio especificado YA se encuentra cargado en la Factura de Venta. Confirma que desea agregarlo?")))
-                return;
-        }
+        const bool oneOnly = serviceline::isOnceOnlyConcept(fieldText(r, QStringLiteral("Concepto")));
+        if (dbProcedimId->isEnabled() && (headerText("TipoSerId") == QLatin1String("E") || oneOnly)
+            && serviceline::linesHoldService(FRegistros, fieldLargeInt(r, QStringLiteral("ProductoId")))
+            && !ask(QStringLiteral("El servicio especificado YA se encuentra cargado en la Factura de Venta. Confirma que desea agregarlo?")))
+            return;
         if (oneOnly && fieldMoney(r, QStringLiteral("Cantidad")).truncated() > 1
-            && !ask(QStringLiteral("La cantidad especificada para este servicio no puede ser mayor de 1, Confirma que desea "
-                                   "agregar la cantidad especificada?")))
+            && !ask(serviceline::CantidadMayorDeUno))
             return;
         if (visible(dbMedicoId) && fieldText(r, QStringLiteral("CodigoUsr")).isEmpty())
             refuse(dbMedicoId, QStringLiteral("No se ha especificado Identificación del médico / profesional"));
@@ -766,10 +644,8 @@ void TfrmHealthInvoicesProd::btAceptarClick()
             refuse(dbValorUSR, QStringLiteral("El valor especificado no es un valor Válido"));
         if (fieldText(r, QStringLiteral("TarifaIvaId")).isEmpty())
             refuse(cbtipoivaId, QStringLiteral("No se ha especificado el Tipo de I.V.A"));
-        const Currency limit = FAutCoPago ? fieldMoney(r, QStringLiteral("ValorTOT")) : fieldMoney(r, QStringLiteral("ValorCGO"));
-        if (fieldMoney(r, QStringLiteral("ValorUSR")) > limit)
-            refuse(dbValorUSR, QStringLiteral("El valor especificado es mayor al valor requerido (")
-                                   + FormatCurr(QStringLiteral("#,##0"), limit) + QLatin1Char(')'));
+        if (const QString over = serviceline::shareOverLimit(r, FAutCoPago); !over.isEmpty())
+            refuse(dbValorUSR, over);
         editar();
         put(r, "PrecioId", getPrecioIdProducto(fieldText(r, QStringLiteral("TipoRegId"))));
         if (FAutCoPago) {

@@ -4,6 +4,7 @@
 // charge is split between the patient and the insurer; a new line, once saved, goes
 // to the opener at once and the dialog starts the next one from it.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/common/ServiceLine.h"
 #include "platform/rtl/Currency.h"
 
 #include <QPointer>
@@ -21,8 +22,6 @@ class QLabel;
 class QPushButton;
 class TClientDataSet;
 class TDataSource;
-class TFindCont2;
-class TFindHosp;
 class TabSheet;
 class TdmHealthInvoices;
 class TextEdit;
@@ -40,7 +39,8 @@ public:
     void ModificarRegistro();
     void EliminarRegistro();
     void MostrarDatosForma();
-    void CargarListaTarifas(qint64 APrecioId, qint64 AProductoId);
+    // Offers the product's tariffs on the price list; returns the first one's code.
+    QString CargarListaTarifas(qint64 APrecioId, qint64 AProductoId);
     qint64 getPrecioIdProducto(const QString& ATipoRegId) const;
     QString dbProcedimIdPropertiesValidate(const QString& ACodigo);
     void dbTarifaIdPropertiesChange();
@@ -117,8 +117,7 @@ private:
     [[noreturn]] void refuse(QWidget* AControl, const QString& AMessage);
     bool ask(const QString& AQuestion);
 
-    TFindHosp* FFindHosp = nullptr;
-    TFindCont2* FFindCont = nullptr;
+    serviceline::ServiceLineLookups FLookups;
     PickListOpener* FPickLists = nullptr;
     bool FCargandoTarifas = false;
 };

@@ -9,23 +9,7 @@ namespace patientstatement {
 ItemSplit splitItem(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
                     const ItemSplit& APrevious)
 {
-    constexpr auto kHalfEven = Currency::Rounding::HalfEven;
-    const Currency hundred = Currency::fromInt(100);
-    ItemSplit s = APrevious;
-    s.ValorTOT = Currency::mulDiv(AQuantity, AUnitValue, Currency::fromInt(1), 0, kHalfEven);
-    const Currency pct = ATipoAtenId == QLatin1String("P") ? hundred : APorcenCGO;
-    s.ValorCGO = Currency::mulDiv(s.ValorTOT, pct, hundred, 0, kHalfEven);
-    if (ATipoAtenId == QLatin1String("C")) {
-        s.ValorUSR = s.ValorCGO;
-        s.ValorEPS = s.ValorTOT - s.ValorCGO;
-    } else if (ATipoAtenId == QLatin1String("P")) {
-        s.ValorUSR = s.ValorTOT;
-        s.ValorEPS = Currency();
-    } else if (ATipoAtenId == QLatin1String("E")) {
-        s.ValorUSR = Currency();
-        s.ValorEPS = s.ValorTOT;
-    }
-    return s;
+    return healthcharges::splitCharge(ATipoAtenId, AQuantity, AUnitValue, APorcenCGO, {.totalDecimals = 0}, APrevious);
 }
 
 QString serviceTypeOfAdmission(const QString& ATipoSerOt)

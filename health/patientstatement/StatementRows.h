@@ -2,7 +2,7 @@
 // What the account statement's forms share about account rows: the split of an item's
 // charge between the patient and the insurer, the service type a new item takes from
 // its admission, and changed rows taken back onto the statement's rows.
-#include "platform/rtl/Currency.h"
+#include "health/common/ChargeSplit.h"
 
 #include <QString>
 
@@ -10,18 +10,11 @@ class TClientDataSet;
 
 namespace patientstatement {
 
-struct ItemSplit {
-    Currency ValorTOT;   // item total, whole units
-    Currency ValorCGO;   // co-payment, whole units
-    Currency ValorUSR;   // what the patient pays
-    Currency ValorEPS;   // what the insurer pays
-};
+using ItemSplit = healthcharges::Split;
 
-// total = round(quantity x unit) to whole units; co-payment = round(total x pct / 100)
-// with pct 100 for a private patient ("P"); by the attention type, "C": the patient
-// pays the co-payment and the insurer the rest, "P": the patient pays all, "E": the
-// insurer pays all; any other type keeps APrevious's shares. Halves go to the even
-// neighbour.
+// The item editor's split: the total in whole units, the percentage 100 for a private
+// patient ("P"), then the shares by the kind of attention (healthcharges::splitCharge).
+// The item keeps its own percentage: PorcenCGO is not written back.
 ItemSplit splitItem(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
                     const ItemSplit& APrevious);
 

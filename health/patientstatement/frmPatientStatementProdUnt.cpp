@@ -1,14 +1,12 @@
 #include "health/patientstatement/frmPatientStatementProdUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/lookupcore/FindContUnt.h"
-#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/HealthChecks.h"
 #include "health/patientstatement/StatementRows.h"
 #include "health/patientstatement/dmPatientStatementUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,30 +31,10 @@ using FormHelpers::fieldInt;
 using FormHelpers::fieldLargeInt;
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
+using serviceline::put;
+using serviceline::valueOf;
 
 namespace {
-
-// Writes the value (an invalid one clears) into the row's field when the row has it.
-void put(TClientDataSet* ds, const char* name, const QVariant& value)
-{
-    if (TField* f = ds->FindField(QString::fromLatin1(name)))
-        value.isValid() ? f->SetValue(value) : f->Clear();
-}
-
-// The field's value on the current row; invalid when missing, empty or null.
-QVariant valueOf(TClientDataSet* ds, const char* name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-    return f && !f->IsNull() ? f->Value() : QVariant();
-}
-
-bool in(const QString& value, std::initializer_list<const char*> set)
-{
-    for (const char* s : set)
-        if (value == QLatin1String(s))
-            return true;
-    return false;
-}
 
 // An editor with the bound name label beside it.
 QWidget* withName(QWidget* parent, QWidget* editor, TDataSource* source, const char* field)
@@ -85,8 +63,7 @@ TfrmPatientStatementProd::TfrmPatientStatementProd(QObject* AOwner) : TfrmBase(A
 
 TfrmPatientStatementProd::~TfrmPatientStatementProd()
 {
-    delete FFindHosp;
-    delete FFindCont;
+    FLookups.release();
     dsProducto->SetDataSet(nullptr);
 }
 
@@ -105,9 +82,7 @@ void TfrmPatientStatementProd::buildControls()
     dbFechaNov = new DateEdit(s, QStringLiteral("dbFechaNov"));
     form->addRow(QStringLiteral("Fecha Servicio :"), dbFechaNov);
     dbTipoSerId = new ImageComboBox(s, QStringLiteral("dbTipoSerId"));
-    dbTipoSerId->Items().Add(QStringLiteral("Consulta Externa"), QStringLiteral("E"));
-    dbTipoSerId->Items().Add(QStringLiteral("Urgencias"), QStringLiteral("U"));
-    dbTipoSerId->Items().Add(QStringLiteral("Hospitalización"), QStringLiteral("H"));
+    serviceline::addServiceTypes(*dbTipoSerId);
     form->addRow(QStringLiteral("Tipo Atención :"), dbTipoSerId);
     dbProyectoId = new LookupComboBox(s, QStringLiteral("dbProyectoId"));
     form->addRow(QStringLiteral("Centro de Costo :"), withName(s, dbProyectoId, dsProducto, "NombreProy"));
@@ -159,13 +134,10 @@ void TfrmPatientStatementProd::buildControls()
     FPage->addRow(QStringLiteral("Lote Nro :"), dbLoteNro);
     auto* acto = new QFormLayout(tsPgActoQx);
     dbViaAcceso = new ImageComboBox(tsPgActoQx, QStringLiteral("dbViaAcceso"));
-    dbViaAcceso->Items().Add(QStringLiteral("Unica vía"), QStringLiteral("1"));
-    dbViaAcceso->Items().Add(QStringLiteral("Distinta vía"), QStringLiteral("2"));
     acto->addRow(QStringLiteral("Vía Acceso :"), dbViaAcceso);
     dbTipoEspecial = new ImageComboBox(tsPgActoQx, QStringLiteral("dbTipoEspecial"));
-    dbTipoEspecial->Items().Add(QStringLiteral("Mismo Cirujano"), QStringLiteral("1"));
-    dbTipoEspecial->Items().Add(QStringLiteral("Diferentes Especialistas"), QStringLiteral("2"));
     acto->addRow(QStringLiteral("Especialista :"), dbTipoEspecial);
+    serviceline::addSurgicalChoices(*dbViaAcceso, *dbTipoEspecial);
     layout->addWidget(pcCaptura, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -228,10 +200,7 @@ void TfrmPatientStatementProd::doCreateForm(StringList& AParams)
     TTCPClient& cn = *dmLocal->svrCont;
     FormHelpers::ScopeExit done([this, &cn] {
         cn.CloseConexion();
-        if (FFindHosp)
-            FFindHosp->setActive(true);
-        if (FFindCont)
-            FFindCont->setActive(true);
+        FLookups.setActive(true);
         FLoading = false;
     });
     const auto number = [&](const char* name) {
@@ -289,18 +258,7 @@ void TfrmPatientStatementProd::doCreateForm(StringList& AParams)
 
 void TfrmPatientStatementProd::bindLookups()
 {
-    if (!dmLocal->svrFind)
-        return;
-    FFindHosp = new TFindHosp(nullptr, dmLocal->svrFind);
-    FFindHosp->BuscarProcedimiento(dbProcedimId, 0);
-    FFindHosp->BuscarPersonal(dbMedicoId);
-    FFindHosp->BuscarPersonal(dbOrdenaId);
-    FFindHosp->BuscarProgramaPyP(dbProgPyPId);
-    FFindHosp->BuscarEntidad(dbEntidadId);
-    FFindCont = new TFindCont2(nullptr, dmLocal->svrFind);
-    FFindCont->BuscarProyecto(dbProyectoId);
-    FFindHosp->setActive(false);
-    FFindCont->setActive(false);
+    FLookups.bind(dmLocal->svrFind, *dbProcedimId, *dbMedicoId, *dbOrdenaId, *dbProgPyPId, *dbProyectoId, dbEntidadId);
 }
 
 // The checks of the professionals, insurer, programme and cost centre on leaving them.
@@ -312,62 +270,12 @@ void TfrmPatientStatementProd::bindChecks()
     env.record = dmLocal->tbRegistro;
     env.form = this;
 
-    CodeCheck medico{.objectName = QStringLiteral("dbMedicoId"),
-                     .method = QStringLiteral("getPersonalXCodigo"),
-                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
-                     .refusals = {{.kind = CodeRefusal::NoRow,
-                                   .message = QStringLiteral("El código del Profesional especificado no fue encontrado")}},
-                     .assign = {{QStringLiteral("MedicoId"), QStringLiteral("UsuarioId")},
-                                {QStringLiteral("NombreUsr"), QStringLiteral("NombreUsr")}}};
-    medico.after = [this](TClientDataSet& reply, DataEditor&) {
-        // The one who provided it ordered it too, unless the orderer cannot be typed.
-        if (!dbOrdenaId->isVisibleTo(this) || !dbOrdenaId->isEnabled())
-            return;
-        editar();
-        put(dmLocal->tbRegistro, "CodigoOrd", dbMedicoId->Text());
-        put(dmLocal->tbRegistro, "OrdenaId", reply.FieldByName(QStringLiteral("UsuarioId"))->Value());
-        put(dmLocal->tbRegistro, "NombreOrd", reply.FieldByName(QStringLiteral("NombreUsr"))->Value());
-    };
-    bindCodeCheck(*dbMedicoId, medico, env);
-    bindCodeCheck(*dbOrdenaId,
-                  CodeCheck{.objectName = QStringLiteral("dbOrdenaId"),
-                            .method = QStringLiteral("getPersonalXCodigo"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("El código de usuario especificado no es un código de usuario válido")}},
-                            .assign = {{QStringLiteral("OrdenaId"), QStringLiteral("UsuarioId")},
-                                       {QStringLiteral("NombreOrd"), QStringLiteral("NombreUsr")}}},
-                  env);
-    CodeCheck entidad{.objectName = QStringLiteral("dbEntidadId"),
-                      .method = QStringLiteral("getEntidadXCodigo"),
-                      .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoFdo")}},
-                      .refusals = {{.kind = CodeRefusal::NoRow,
-                                    .message = QStringLiteral("El código de Aseguradora especificado no fue encontrado")},
-                                   {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Estado"), .values = {QStringLiteral("AC")},
-                                    .message = QStringLiteral("La entidad Aseguradora especificada no se encuentra Activa")}},
-                      .assign = {{QStringLiteral("EntidadId"), QStringLiteral("FondoId")}}};
+    bindServiceProfessionals(*dbMedicoId, *dbOrdenaId, env);
     // The private patients' insurer is never typed: it is refused before any call.
-    dbEntidadId->OnValidate = [this, entidad, env](QVariant& value, QString& error, bool& failed) {
-        const QString code = value.toString();
-        if (code.isEmpty())
-            return;
-        if (code == QLatin1String("PAR000"))
-            error = QStringLiteral("No está permitido el uso de la Entidad PAR000 - PARTICULARES");
-        else
-            error = runCodeCheck(entidad, env, *dbEntidadId, code);
-        failed = !error.isEmpty();
-    };
-    markCodeBox(*dbEntidadId);
-    CodeCheck programa{
-        .objectName = QStringLiteral("dbProgPyPId"),
-        .method = QStringLiteral("getProgPyPXCodigoServ"),
-        .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoPyP")},
-                   {.src = CodeCheckParam::RecordField, .name = QStringLiteral("ProductoId"), .field = QStringLiteral("ProductoId")}},
-        .refusals = {{.kind = CodeRefusal::NoRow,
-                      .message = QStringLiteral("El Programa de Promoción y Prevención especificado no es válido")},
-                     {.kind = CodeRefusal::FieldNotIn, .field = QStringLiteral("Estado"), .values = {QStringLiteral("AC")},
-                      .message = QStringLiteral("El Programa de Promoción y Prevención especificado no se encuentra activo")}},
-        .assign = {{QStringLiteral("ProgPyPId"), QStringLiteral("ProgPyPId")}, {QStringLiteral("NombrePyP"), QStringLiteral("NombrePyP")}}};
+    CodeCheck entidad = insurerCheck(QStringLiteral("dbEntidadId"), {.refuseParticular = true});
+    entidad.assign = {{QStringLiteral("EntidadId"), QStringLiteral("FondoId")}};
+    bindCodeCheck(*dbEntidadId, std::move(entidad), env);
+    CodeCheck programa = serviceProgrammeCheck(QStringLiteral("dbProgPyPId"));
     programa.after = [this](TClientDataSet& reply, DataEditor&) {
         FProgPyPId = fieldLargeInt(&reply, QStringLiteral("ProgPyPId"));
         FAlcanceProg = fieldText(&reply, QStringLiteral("Alcance")) == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("P");
@@ -394,19 +302,7 @@ void TfrmPatientStatementProd::bindChecks()
         failed = !error.isEmpty();
     };
     markCodeBox(*dbProgPyPId);
-    bindCodeCheck(*dbProyectoId,
-                  CodeCheck{.objectName = QStringLiteral("dbProyectoId"),
-                            .cls = QStringLiteral("TContable"),
-                            .method = QStringLiteral("getProyectoXCodigo"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProy")}},
-                            .mustContain = QStringLiteral("."),
-                            .mustContainMessage = QStringLiteral("Solo se permite movimientos contables con proyectos "
-                                                                 "Auxiliares. El proyecto especificado no permite movimientos contables"),
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("El Código de Proyecto especificado no es válido")}},
-                            .assign = {{QStringLiteral("ProyectoId"), QStringLiteral("ProyectoId")},
-                                       {QStringLiteral("NombreProy"), QStringLiteral("NombreProy")}}},
-                  env);
+    bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);
 }
 
 QString TfrmPatientStatementProd::ingresoText(const char* field) const
@@ -421,17 +317,12 @@ QString TfrmPatientStatementProd::registroText(const char* field) const
 
 void TfrmPatientStatementProd::editar()
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (r->State() == dsBrowse)
-        r->Edit();
+    serviceline::editRecord(dmLocal->tbRegistro);
 }
 
 qint64 TfrmPatientStatementProd::getPrecioIdProducto(const QString& ATipoRegId) const
 {
-    const qint64 second = fieldLargeInt(dmLocal->tbIngreso, QStringLiteral("Precio2Id"));
-    if (in(ATipoRegId, {"M", "T"}) && second > 0)
-        return second;
-    return fieldLargeInt(dmLocal->tbIngreso, QStringLiteral("PrecioId"));
+    return serviceline::precioIdProducto(dmLocal->tbIngreso, ATipoRegId);
 }
 
 void TfrmPatientStatementProd::CrearRegistroNuevo()
@@ -439,12 +330,7 @@ void TfrmPatientStatementProd::CrearRegistroNuevo()
     TClientDataSet* r = dmLocal->tbRegistro;
     TClientDataSet* previo = dmLocal->tbTrabajo;
     TClientDataSet* h = dmLocal->tbIngreso;
-    previo->Close();
-    if (!r->IsEmpty())
-        CopyRecordCDS(r, previo, true);
-    const bool carry = previo->Active() && !previo->IsEmpty();
-    r->EmptyDataSet();
-    r->Append();
+    const bool carry = serviceline::startNewLine(r, previo);
     put(r, "IngresoId", FIngresoId);
     put(r, "PadreId", FPadreId);
     put(r, "Cantidad", 1);
@@ -460,9 +346,7 @@ void TfrmPatientStatementProd::CrearRegistroNuevo()
         FAlcanceProg = ingresoText("AlcanceProg") == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("P");
     }
     if (carry)
-        for (const char* f : {"MedicoId", "CodigoUsr", "NombreUsr", "OrdenaId", "CodigoOrd", "NombreOrd", "ProyectoId",
-                              "CodigoProy", "NombreProy"})
-            put(r, f, valueOf(previo, f));
+        serviceline::carryProfessionals(r, previo);
     put(r, "ViaAcceso", QStringLiteral("1"));
     put(r, "TipoEspecial", QStringLiteral("1"));
     put(r, "Estado", QStringLiteral("AC"));
@@ -532,25 +416,10 @@ void TfrmPatientStatementProd::contratos()
             dbContratoId->Items().Add(fieldText(list, QStringLiteral("ContratoNro")), fieldLargeInt(list, QStringLiteral("ContratoId")));
 }
 
-void TfrmPatientStatementProd::CargarListaTarifas(qint64 APrecioId, qint64 AProductoId)
+QString TfrmPatientStatementProd::CargarListaTarifas(qint64 APrecioId, qint64 AProductoId)
 {
-    TClientDataSet* tarifas = dmLocal->tbTarifas;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getTarifasParamsPyP"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("PrecioId"), int64_t(APrecioId));
-        call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
-        call->getDataSet(tarifas, nullptr, QStringLiteral("result"), true);
-    }
-    FFillingTarifas = true;
-    FormHelpers::ScopeExit attach([this] { FFillingTarifas = false; });
-    dbTarifaId->Items().Clear();
-    if (tarifas->Active())
-        for (tarifas->First(); !tarifas->Eof(); tarifas->Next())
-            dbTarifaId->Items().Add(fieldText(tarifas, QStringLiteral("CodigoTar")) + QStringLiteral(" - ")
-                                        + fieldText(tarifas, QStringLiteral("Descripcion")),
-                                    fieldText(tarifas, QStringLiteral("CodigoTar")));
-    if (tarifas->Active())
-        tarifas->First();
+    return serviceline::loadTariffs(*dmLocal->svrCont, dmLocal->tbTarifas, *dbTarifaId, APrecioId, AProductoId,
+                                    FFillingTarifas);
 }
 
 void TfrmPatientStatementProd::showLote(bool AVisible)
@@ -621,18 +490,9 @@ QString TfrmPatientStatementProd::dbProcedimIdPropertiesValidate(const QString& 
             call->AddParam(QStringLiteral("CodigoProd"), ACodigo);
             call->getDataSet(producto, nullptr, QStringLiteral("result"), true);
         }
-        if (!producto->Active() || producto->IsEmpty())
-            return QStringLiteral("El código de Servicio especificado no fue encontrado");
-        if (fieldText(producto, QStringLiteral("Estado")) != QLatin1String("AC"))
-            return QStringLiteral("El servicio / producto especificado se encuentra bloqueado");
-        editar();
-        for (const char* f : {"ProductoId", "NombreProd", "TipoRegId", "ProyectoId", "CodigoProy", "NombreProy", "Concepto",
-                              "DetalleInv"})
-            put(r, f, valueOf(producto, f));
-        put(r, "ProgPyPId", QVariant());
-        put(r, "RegistroPyP", QVariant());
-        put(r, "CodigoPyP", QString());
-        put(r, "NombrePyP", QString());
+        if (const QString refused = serviceline::serviceRefusal(producto); !refused.isEmpty())
+            return refused;
+        serviceline::takeService(r, producto);
         dbProcedimId->setTag(fieldLargeInt(producto, QStringLiteral("ProductoId")));
         if (fieldInt(dmLocal->tbIngreso, QStringLiteral("NivelComp")) < fieldInt(producto, QStringLiteral("NivelComp")))
             MessageService::instance().messageDlg(
@@ -641,11 +501,10 @@ QString TfrmPatientStatementProd::dbProcedimIdPropertiesValidate(const QString& 
         showLote(fieldText(producto, QStringLiteral("DetalleInv")) == QLatin1String("L"));
         MostrarLotes();
         nbDetalle->setActivePage(fieldText(producto, QStringLiteral("TipoRegId")) == QLatin1String("Q") ? tsPgActoQx : tsPgServicio);
-        CargarListaTarifas(getPrecioIdProducto(fieldText(producto, QStringLiteral("TipoRegId"))),
-                           fieldLargeInt(producto, QStringLiteral("ProductoId")));
+        const QString tarifa = CargarListaTarifas(getPrecioIdProducto(fieldText(producto, QStringLiteral("TipoRegId"))),
+                                                  fieldLargeInt(producto, QStringLiteral("ProductoId")));
         editar();
-        TClientDataSet* tarifas = dmLocal->tbTarifas;
-        put(r, "CodigoTar", tarifas->Active() && !tarifas->IsEmpty() ? fieldText(tarifas, QStringLiteral("CodigoTar")) : QString());
+        put(r, "CodigoTar", tarifa);
         dbTarifaIdPropertiesChange();
     } catch (const AppError& e) {
         return e.message();
@@ -671,29 +530,21 @@ void TfrmPatientStatementProd::dbTarifaIdPropertiesChange()
     const QDateTime fecha = nov.isValid() && nov.toDateTime().isValid() && naive::toSerial(nov.toDateTime()) > 0
                                 ? nov.toDateTime()
                                 : valueOf(h, "FechaEnt").toDateTime();
-    Currency unit;
-    Currency pct;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarServicioOrden"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("HistoriaId"), int64_t(fieldLargeInt(h, QStringLiteral("HistoriaId"))));
-        call->AddParam(QStringLiteral("ContratoId"), int64_t(FContratoId));
-        call->AddParam(QStringLiteral("TipoSerId"), tipoSer);
-        call->AddParam(QStringLiteral("ProductoId"), int64_t(fieldLargeInt(r, QStringLiteral("ProductoId"))));
-        call->AddParam(QStringLiteral("CodigoTar"), tarifa);
-        call->AddParam(QStringLiteral("ProgPyPId"), int64_t(FProgPyPId));
-        call->AddParam(QStringLiteral("FechaDoc"), fecha);
-        unit = Currency::fromDouble(call->getValueNum(QStringLiteral("ValorUNT")));
-        pct = Currency::fromDouble(call->getValueNum(QStringLiteral("PorcenCGO"), false));
-    }
+    const serviceline::ServicePrice price =
+        serviceline::priceService(*dmLocal->svrCont, {.HistoriaId = fieldLargeInt(h, QStringLiteral("HistoriaId")),
+                                                      .ContratoId = FContratoId,
+                                                      .TipoSerId = tipoSer,
+                                                      .ProductoId = fieldLargeInt(r, QStringLiteral("ProductoId")),
+                                                      .CodigoTar = tarifa,
+                                                      .ProgPyPId = FProgPyPId,
+                                                      .FechaDoc = fecha});
     editar();
     put(r, "CodigoTar", tarifa);
     if (TField* f = r->FindField(QStringLiteral("ValorUNT")))
-        f->SetAsCurrency(unit);
+        f->SetAsCurrency(price.unit);
     if (TField* f = r->FindField(QStringLiteral("PorcenCGO")))
-        f->SetAsCurrency(pct);
-    const QString text = dbTarifaId->Items().descriptionOf(tarifa);
-    const int dash = text.indexOf(QStringLiteral(" - "));
-    put(r, "Descripcion", dash >= 0 ? text.mid(dash + 3) : text);
+        f->SetAsCurrency(price.pct);
+    put(r, "Descripcion", serviceline::tariffDescription(*dbTarifaId, tarifa));
     dbCantidadPropertiesChange();
 }
 
@@ -702,18 +553,12 @@ void TfrmPatientStatementProd::dbCantidadPropertiesChange()
     if (FLoading || !dmLocal || dmLocal->tbRegistro->State() == dsBrowse)
         return;
     TClientDataSet* r = dmLocal->tbRegistro;
-    patientstatement::ItemSplit before;
-    before.ValorUSR = fieldMoney(r, QStringLiteral("ValorUSR"));
-    before.ValorEPS = fieldMoney(r, QStringLiteral("ValorEPS"));
-    // The values being typed, not yet in the item.
+    // The quantity being typed, not yet in the item; the item keeps its percentage.
     const Currency cantidad = Currency::fromDouble(dbCantidad->Value());
-    const patientstatement::ItemSplit s = patientstatement::splitItem(
-        FTipoAtenId, cantidad, fieldMoney(r, QStringLiteral("ValorUNT")), fieldMoney(r, QStringLiteral("PorcenCGO")), before);
-    const std::pair<const char*, Currency> amounts[] = {
-        {"ValorTOT", s.ValorTOT}, {"ValorCGO", s.ValorCGO}, {"ValorUSR", s.ValorUSR}, {"ValorEPS", s.ValorEPS}};
-    for (const auto& [name, value] : amounts)
-        if (TField* f = r->FindField(QString::fromLatin1(name)))
-            f->SetAsCurrency(value);
+    const patientstatement::ItemSplit s =
+        patientstatement::splitItem(FTipoAtenId, cantidad, fieldMoney(r, QStringLiteral("ValorUNT")),
+                                    fieldMoney(r, QStringLiteral("PorcenCGO")), serviceline::recordShares(r));
+    serviceline::writeSplit(r, s, false);
 }
 
 void TfrmPatientStatementProd::dbContratoIdPropertiesChange()
@@ -752,20 +597,13 @@ void TfrmPatientStatementProd::btAceptarClick()
             RaiseException(dbTipoSerId, QStringLiteral("No se ha especificado el Tipo de Atención"));
         if (registroText("CodigoProd").isEmpty())
             RaiseException(dbProcedimId, QStringLiteral("No se ha especificado el código de un procedimiento"));
-        const QString concepto = registroText("Concepto");
-        const bool oneOnly = in(concepto, {"01", "06"});
-        if (dbProcedimId->isEnabled() && FRegistros && FRegistros->Active() && FRegistros->FindField(QStringLiteral("ProductoId"))
-            && (ingresoText("TipoSerOt") == QLatin1String("E") || oneOnly)) {
-            // Looked up without moving the opener's rows.
-            const QVariant found = FRegistros->Lookup(QStringLiteral("ProductoId"), fieldLargeInt(r, QStringLiteral("ProductoId")),
-                                                      QStringLiteral("ProductoId"));
-            if (found.isValid() && !found.isNull()
-                && !ask(QStringLiteral("El servicio especificado YA se encuentra cargado en el estado de cuenta. Confirma que desea agregarlo?")))
-                return;
-        }
+        const bool oneOnly = serviceline::isOnceOnlyConcept(registroText("Concepto"));
+        if (dbProcedimId->isEnabled() && (ingresoText("TipoSerOt") == QLatin1String("E") || oneOnly)
+            && serviceline::linesHoldService(FRegistros, fieldLargeInt(r, QStringLiteral("ProductoId")))
+            && !ask(QStringLiteral("El servicio especificado YA se encuentra cargado en el estado de cuenta. Confirma que desea agregarlo?")))
+            return;
         if (oneOnly && fieldMoney(r, QStringLiteral("Cantidad")).truncated() > 1
-            && !ask(QStringLiteral("La cantidad especificada para este servicio no puede ser mayor de 1, Confirma que desea "
-                                   "agregar la cantidad especificada?")))
+            && !ask(serviceline::CantidadMayorDeUno))
             return;
         if (registroText("CodigoUsr").isEmpty())
             RaiseException(dbMedicoId, QStringLiteral("No se ha especificado Identificación del médico / profesional"));
@@ -794,10 +632,8 @@ void TfrmPatientStatementProd::btAceptarClick()
             const Currency usr = fieldMoney(r, QStringLiteral("ValorUSR"));
             if (usr < Currency())
                 RaiseException(dbValorUSR, QStringLiteral("El valor especificado no es un valor Válido"));
-            const Currency limit = FAutCoPago ? fieldMoney(r, QStringLiteral("ValorTOT")) : fieldMoney(r, QStringLiteral("ValorCGO"));
-            if (usr > limit)
-                RaiseException(dbValorUSR, QStringLiteral("El valor especificado es mayor al valor requerido (")
-                                               + FormatCurr(QStringLiteral("#,##0"), limit) + QLatin1Char(')'));
+            if (const QString over = serviceline::shareOverLimit(r, FAutCoPago); !over.isEmpty())
+                RaiseException(dbValorUSR, over);
             editar();
             put(r, "PrecioId", getPrecioIdProducto(registroText("TipoRegId")));
             // The amount typed by hand is the co-payment; the insurer's part stays as it was.

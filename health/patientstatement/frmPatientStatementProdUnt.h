@@ -4,6 +4,7 @@
 // tariff; its charge is split between the patient and the insurer by the admission's
 // kind of attention; the save returns the admission and the rows that changed.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/common/ServiceLine.h"
 #include "platform/rtl/Currency.h"
 
 #include <QPointer>
@@ -19,8 +20,6 @@ class QLabel;
 class QPushButton;
 class TClientDataSet;
 class TDataSource;
-class TFindCont2;
-class TFindHosp;
 class TabSheet;
 class TdmPatientStatement;
 class TextEdit;
@@ -39,7 +38,8 @@ public:
     void ModificarContrato();
     void MostrarDatosForma();
     void MostrarLotes();
-    void CargarListaTarifas(qint64 APrecioId, qint64 AProductoId);
+    // Offers the product's tariffs on the price list; returns the first one's code.
+    QString CargarListaTarifas(qint64 APrecioId, qint64 AProductoId);
     qint64 getPrecioIdProducto(const QString& ATipoRegId) const;
     QString dbProcedimIdPropertiesValidate(const QString& ACodigo);
     void dbTarifaIdPropertiesChange();
@@ -102,8 +102,7 @@ private:
     QString registroText(const char* field) const;
     bool ask(const QString& AQuestion);
 
-    TFindHosp* FFindHosp = nullptr;
-    TFindCont2* FFindCont = nullptr;
+    serviceline::ServiceLineLookups FLookups;
     QFormLayout* FPage = nullptr;
     bool FFillingTarifas = false;
 };

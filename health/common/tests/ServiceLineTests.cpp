@@ -1,0 +1,146 @@
+// The service line shared by the health invoice's line dialog and the account's item
+// editor: the split of a charge, the performer who orders too, the tariffs offered.
+#include "health/common/ChargeSplit.h"
+#include "health/common/HealthChecks.h"
+#include "health/common/ServiceLine.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Editors.h"
+#include "testing/formdriver/CodeCheckBench.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using formdriver::CodeCheckBench;
+using formdriver::Reply;
+
+Currency money(double v)
+{
+    return Currency::fromDouble(v);
+}
+
+TEST(ChargeSplit, TheTotalsRoundingAndTheKindOfAttentionDecideTheShares)
+{
+    const healthcharges::SplitRule cents{.totalDecimals = 2};
+    const healthcharges::SplitRule whole{.totalDecimals = 0};
+    const healthcharges::SplitRule capitated{.totalDecimals = 2, .noCoPayment = true};
+    struct Case {
+        const char* name;
+        const char* aten;
+        const healthcharges::SplitRule* rule;
+        double qty, unit, pct;
+        double tot, applied, cgo, usr, eps;
+    };
+    const Case cases[] = {
+        {"to the cent", "C", &cents, 3, 12345.67, 10, 37037.01, 10, 3704, 3704, 33333.01},
+        {"whole units", "C", &whole, 3, 12345.67, 10, 37037, 10, 3704, 3704, 33333},
+        {"whole, half to even", "C", &whole, 1, 2500.5, 10, 2500, 10, 250, 250, 2250},
+        {"private pays all", "P", &whole, 2.5, 1000.5, 10, 2501, 100, 2501, 2501, 0},
+        {"capitated wins over private", "P", &capitated, 4, 1000, 30, 4000, 0, 0, 4000, 0},
+        {"by event the insurer pays", "E", &cents, 2, 5000, 20, 10000, 20, 2000, 0, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const healthcharges::Split s = healthcharges::splitCharge(QString::fromLatin1(c.aten), money(c.qty),
+                                                                  money(c.unit), money(c.pct), *c.rule, {});
+        EXPECT_EQ(s.ValorTOT, money(c.tot));
+        EXPECT_EQ(s.PorcenCGO, money(c.applied));
+        EXPECT_EQ(s.ValorCGO, money(c.cgo));
+        EXPECT_EQ(s.ValorUSR, money(c.usr));
+        EXPECT_EQ(s.ValorEPS, money(c.eps));
+    }
+    // Another kind of attention keeps the shares the charge had.
+    healthcharges::Split before;
+    before.ValorUSR = money(7);
+    before.ValorEPS = money(8);
+    const healthcharges::Split kept =
+        healthcharges::splitCharge(QStringLiteral("X"), money(1), money(100), money(10), whole, before);
+    EXPECT_EQ(kept.ValorCGO, money(10));
+    EXPECT_EQ(kept.ValorUSR, money(7));
+    EXPECT_EQ(kept.ValorEPS, money(8));
+}
+
+TEST(ServiceProfessionals, APerformerFoundOrdersTooWhileTheOrdererCanBeTyped)
+{
+    CodeCheckBench b({"MedicoId:I", "CodigoUsr", "NombreUsr", "OrdenaId:I", "CodigoOrd", "NombreOrd"});
+    DataEditor& performer = b.combo;
+    DataEditor& orderer = b.insurer;
+    bindServiceProfessionals(performer, orderer, b.env);
+    const QStringList columns{"UsuarioId:I", "NombreUsr"};
+    b.server.on(QStringLiteral("THospital.getPersonalXCodigo"), Reply().table("result", columns, {{44, "ANA RUIZ"}}));
+    const auto validate = [](DataEditor& AEditor, const QString& ACode) {
+        AEditor.setEditValue(ACode);
+        QVariant value = ACode;
+        QString error;
+        bool failed = false;
+        AEditor.OnValidate(value, error, failed);
+        return error;
+    };
+    const auto text = [&b](const char* AField) {
+        return b.record.FieldByName(QString::fromLatin1(AField))->AsString();
+    };
+
+    struct Case { const char* name; bool shown, enabled; const char* codigoOrd; const char* ordenaId; };
+    const Case cases[] = {
+        {"orderer editable", true, true, "MED44", "44"},
+        {"orderer hidden", false, true, "", ""},
+        {"orderer disabled", true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serviceline::editRecord(&b.record);
+        for (const char* f : {"MedicoId", "NombreUsr", "OrdenaId", "CodigoOrd", "NombreOrd"})
+            b.record.FieldByName(QString::fromLatin1(f))->Clear();
+        orderer.widget()->setVisible(c.shown);
+        orderer.widget()->setEnabled(c.enabled);
+        EXPECT_EQ(validate(performer, QStringLiteral("MED44")), QString());
+        EXPECT_EQ(text("MedicoId"), QStringLiteral("44"));
+        EXPECT_EQ(text("NombreUsr"), QStringLiteral("ANA RUIZ"));
+        EXPECT_EQ(text("CodigoOrd"), QString::fromLatin1(c.codigoOrd));
+        EXPECT_EQ(text("OrdenaId"), QString::fromLatin1(c.ordenaId));
+        EXPECT_EQ(text("NombreOrd"), c.codigoOrd[0] ? QStringLiteral("ANA RUIZ") : QString());
+    }
+
+    // Each box refuses an unknown code with its own text; the orderer keeps its own name.
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.getPersonalXCodigo"), Reply().table("result", columns, {}));
+    EXPECT_EQ(validate(performer, QStringLiteral("X1")), HealthTexts::ProfesionalNoEncontrado);
+    EXPECT_EQ(validate(orderer, QStringLiteral("X1")), HealthTexts::UsuarioNoValido);
+    EXPECT_EQ(b.server.lastRequest().paramLines(), QStringList{QStringLiteral("CodigoUsr=X1")});
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.getPersonalXCodigo"), Reply().table("result", columns, {{45, "LUIS PAZ"}}));
+    EXPECT_EQ(validate(orderer, QStringLiteral("MED45")), QString());
+    EXPECT_EQ(text("OrdenaId"), QStringLiteral("45"));
+    EXPECT_EQ(text("NombreOrd"), QStringLiteral("LUIS PAZ"));
+    EXPECT_EQ(text("NombreUsr"), QStringLiteral("ANA RUIZ"));
+}
+
+TEST(ServiceTariffs, OfferedByCodeAndDescribedByWhatFollowsTheCode)
+{
+    CodeCheckBench b;
+    TClientDataSet tarifas(QStringLiteral("tbTarifas"), nullptr);
+    ImageComboBox combo(&b.form, QStringLiteral("dbTarifaId"));
+    bool filling = false;
+    const QStringList columns{"CodigoTar:S10", "Descripcion"};
+    b.server.on(QStringLiteral("THospital.getTarifasParamsPyP"),
+                Reply().table("result", columns, {{"T01", "ISS 2001"}, {"T02", "SOAT - PLENA"}}));
+    EXPECT_EQ(serviceline::loadTariffs(b.cn, &tarifas, combo, 5, 31, filling), QStringLiteral("T01"));
+    EXPECT_FALSE(filling);
+    EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"PrecioId=5", "ProductoId=31"}));
+    combo.Items().Add(QStringLiteral("SIN TARIFA"), QStringLiteral("T99"));
+    const struct { const char* code; const char* description; } cases[] = {
+        {"T01", "ISS 2001"}, {"T02", "SOAT - PLENA"}, {"T99", "SIN TARIFA"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(serviceline::tariffDescription(combo, QString::fromLatin1(c.code)), QString::fromLatin1(c.description))
+            << c.code;
+
+    // A product without tariffs offers none and a new service takes none.
+    b.server.clearReplies();
+    b.server.on(QStringLiteral("THospital.getTarifasParamsPyP"), Reply().table("result", columns, {}));
+    EXPECT_EQ(serviceline::loadTariffs(b.cn, &tarifas, combo, 5, 32, filling), QString());
+    EXPECT_EQ(combo.count(), 0);
+}
+
+} // namespace
