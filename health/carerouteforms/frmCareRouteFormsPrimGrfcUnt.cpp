@@ -74,23 +74,13 @@ TfrmCareRouteFormsPrimGrfc::TfrmCareRouteFormsPrimGrfc(QObject* AOwner) : TfrmBa
     FGraficas = std::make_unique<GrowthChartPages>(pcContenido, RecordGrowthChart::all(),
                                                    GrowthChartPages::DataPages::None);
 
-    acManager = new ActionList(this);
-    acManager->setObjectName(QStringLiteral("acManager"));
-    acImprimir = FormHelpers::addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Gráficas"),
-                                        QStringLiteral("print"), 0);
-    acPreliminar = FormHelpers::addAction(*acManager, this, QStringLiteral("acPreliminar"),
-                                          QStringLiteral("Presentación Preliminar"), QStringLiteral("preview"), 1);
-    acDiseno = FormHelpers::addAction(*acManager, this, QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"),
-                                      QStringLiteral("design"), 2);
-    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
-        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
-        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
-    }
-    tbGraficas = new ToolBar(this, QStringLiteral("tbGraficas"));
-    tbGraficas->setWindowTitle(QStringLiteral("Gráficas CyD"));
-    btImprimir = FormHelpers::addMenuButton(tbGraficas, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"),
-                                            {acImprimir, acPreliminar, nullptr, acDiseno}, QStringLiteral("print"));
-    tbGraficas->hide();
+    const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });
+    acManager = barra.list;
+    acImprimir = barra.imprimir;
+    acPreliminar = barra.preliminar;
+    acDiseno = barra.diseno;
+    tbGraficas = barra.bar;
+    btImprimir = barra.button;
 }
 
 TfrmCareRouteFormsPrimGrfc::~TfrmCareRouteFormsPrimGrfc() = default;

@@ -9,8 +9,35 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QToolButton>
 
 namespace GrowthChartForm {
+
+PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run)
+{
+    PrintBar b;
+    b.list = new ActionList(form);
+    b.list->setObjectName(QStringLiteral("acManager"));
+    b.imprimir = FormHelpers::addAction(*b.list, form, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Gráficas"),
+                                        QStringLiteral("print"), 0);
+    b.preliminar = FormHelpers::addAction(*b.list, form, QStringLiteral("acPreliminar"),
+                                          QStringLiteral("Presentación Preliminar"), QStringLiteral("preview"), 1);
+    b.diseno = FormHelpers::addAction(*b.list, form, QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"),
+                                      QStringLiteral("design"), 2);
+    for (Action* a : {b.imprimir, b.preliminar, b.diseno}) {
+        a->setExecuteHandler([run](Action& act) { run(act.Tag()); });
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    }
+    b.bar = new ToolBar(form, QStringLiteral("tbGraficas"));
+    b.bar->setWindowTitle(QStringLiteral("Gráficas CyD"));
+    b.button = FormHelpers::addMenuButton(b.bar, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"),
+                                          {b.imprimir, b.preliminar, nullptr, b.diseno}, QStringLiteral("print"));
+    b.bar->hide();
+    return b;
+}
 
 void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)
 {

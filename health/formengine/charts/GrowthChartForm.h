@@ -9,12 +9,32 @@
 
 #include <functional>
 
+class Action;
+class ActionList;
 class ClinicalDataModule;
 class GrowthChartPages;
 class QObject;
+class QToolButton;
+class QWidget;
 class TClientDataSet;
+class ToolBar;
 
 namespace GrowthChartForm {
+
+// The print actions of a chart form, "acImprimir" "Imprimir Gráficas" (tag 0),
+// "acPreliminar" "Presentación Preliminar" (1), "acDiseno" "Modificar Diseño" (2), each
+// running `run` with its tag and enabled while it has a handler, and the hidden bar
+// "tbGraficas" ("Gráficas CyD") with the print button and its drop-down, for the shell
+// to merge into its own bar.
+struct PrintBar {
+    ActionList* list = nullptr;
+    Action* imprimir = nullptr;
+    Action* preliminar = nullptr;
+    Action* diseno = nullptr;
+    ToolBar* bar = nullptr;
+    QToolButton* button = nullptr;
+};
+PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run);
 
 // "Edad" and "EdadMin" from "FechaNac" at the server's date of the data module, and
 // "SexoCalc" ("Masculino", "Femenino" or empty) from "SexoMF"; fields the row lacks are
