@@ -256,6 +256,28 @@ CodeCheck serviceProgrammeCheck(const QString& AObjectName)
     return c;
 }
 
+void bindServiceProgramme(DataEditor& ABox, CodeCheck ACheck, const CodeCheckEnv& AEnv, std::function<void()> AForget)
+{
+    DataEditor* box = &ABox;
+    ABox.OnValidate = [box, check = std::move(ACheck), env = AEnv, forget = std::move(AForget)](
+                          QVariant& AValue, QString& AError, bool& AFailed) {
+        const QString code = AValue.toString();
+        if (code.isEmpty())
+            return;
+        if (TClientDataSet* record = env.record) {
+            if (record->State() == dsBrowse)
+                record->Edit();
+            if (TField* f = record->FindField(QStringLiteral("ProgPyPId")))
+                f->SetValue(0);
+        }
+        if (forget)
+            forget();
+        AError = runCodeCheck(check, env, *box, code);
+        AFailed = !AError.isEmpty();
+    };
+    markCodeBox(ABox);
+}
+
 CodeCheck recordCostCentreCheck(const QString& AObjectName)
 {
     CodeCheck c = costCentreCheck(AObjectName, QString(), {.notAuxiliary = HealthTexts::ProyectoNoAuxiliar});

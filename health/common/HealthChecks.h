@@ -148,6 +148,11 @@ void bindServiceProfessionals(DataEditor& APerformer, DataEditor& AOrderer, cons
 // refused. The record takes ProgPyPId and NombrePyP; the route services of the programme
 // come in the same reply as "Servicios" (the caller reads them in its `after`).
 CodeCheck serviceProgrammeCheck(const QString& AObjectName);
+// Binds the programme box of a service line: a typed code first takes the programme off
+// the record (ProgPyPId 0, then what AForget takes off besides), so a code refused leaves
+// none; then ACheck runs. An emptied box checks nothing and keeps the programme.
+void bindServiceProgramme(DataEditor& ABox, CodeCheck ACheck, const CodeCheckEnv& AEnv,
+                          std::function<void()> AForget = {});
 
 // The cost centre of a record: the accounting cost-centre check (an auxiliary code, with
 // "." only) with the health forms' texts; the record takes ProyectoId and NombreProy.

@@ -306,16 +306,7 @@ void TfrmHealthInvoicesProd::bindChecks()
                 dbRegistroPyP->Items().Add(fieldText(servicios, QStringLiteral("Descripcion")),
                                            fieldText(servicios, QStringLiteral("RegistroId")));
     };
-    // The programme is forgotten first: a refused code leaves none.
-    dbProgPyPId->OnValidate = [this, programa, env](QVariant& value, QString& error, bool& failed) {
-        if (value.toString().isEmpty())
-            return;
-        editar();
-        put(dmLocal->tbRegistro, "ProgPyPId", 0);
-        error = runCodeCheck(programa, env, *dbProgPyPId, value.toString());
-        failed = !error.isEmpty();
-    };
-    markCodeBox(*dbProgPyPId);
+    bindServiceProgramme(*dbProgPyPId, std::move(programa), env);
     bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);
     CodeCheck lote{.objectName = QStringLiteral("dbLoteNro"),
                    .method = QStringLiteral("getProductoXLote"),

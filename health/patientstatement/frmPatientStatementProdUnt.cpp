@@ -290,18 +290,11 @@ void TfrmPatientStatementProd::bindChecks()
                 dbRegistroPyP->Items().Add(fieldText(servicios, QStringLiteral("Descripcion")),
                                            fieldLargeInt(servicios, QStringLiteral("RegistroId")));
     };
-    // The item's programme is forgotten first: a refused code leaves none.
-    dbProgPyPId->OnValidate = [this, programa, env](QVariant& value, QString& error, bool& failed) {
-        if (value.toString().isEmpty())
-            return;
-        editar();
-        put(dmLocal->tbRegistro, "ProgPyPId", 0);
+    // The item forgets the programme's name and scope too.
+    bindServiceProgramme(*dbProgPyPId, std::move(programa), env, [this] {
         put(dmLocal->tbRegistro, "NombrePyP", QString());
         FAlcanceProg.clear();
-        error = runCodeCheck(programa, env, *dbProgPyPId, value.toString());
-        failed = !error.isEmpty();
-    };
-    markCodeBox(*dbProgPyPId);
+    });
     bindCodeCheck(*dbProyectoId, recordCostCentreCheck(QStringLiteral("dbProyectoId")), env);
 }
 

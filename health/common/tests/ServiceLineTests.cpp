@@ -1,5 +1,6 @@
 // The service line shared by the health invoice's line dialog and the account's item
-// editor: the split of a charge, the performer who orders too, the tariffs offered.
+// editor: the split of a charge, the performer who orders too, the programme taken off
+// before its code is checked, the tariffs offered.
 #include "health/common/ChargeSplit.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/ServiceLine.h"
@@ -115,6 +116,53 @@ TEST(ServiceProfessionals, APerformerFoundOrdersTooWhileTheOrdererCanBeTyped)
     EXPECT_EQ(text("OrdenaId"), QStringLiteral("45"));
     EXPECT_EQ(text("NombreOrd"), QStringLiteral("LUIS PAZ"));
     EXPECT_EQ(text("NombreUsr"), QStringLiteral("ANA RUIZ"));
+}
+
+TEST(ServiceProgramme, ATypedCodeTakesTheProgrammeOffFirstSoARefusedOneLeavesNone)
+{
+    CodeCheckBench b({"ProductoId:I", "ProgPyPId:I", "NombrePyP"});
+    int forgotten = 0;
+    bindServiceProgramme(b.combo, serviceProgrammeCheck(QStringLiteral("dbCodigo")), b.env, [&forgotten] { ++forgotten; });
+    const QStringList columns{"ProgPyPId:I", "NombrePyP", "Estado:S2"};
+    struct Case {
+        const char* name;
+        const char* code;
+        QList<QVariantList> rows;
+        QString error;
+        int progPyPId;   // 9 before each case
+        int forgotten;
+    };
+    const Case cases[] = {
+        {"emptied: nothing asked", "", {}, QString(), 9, 0},
+        {"unknown", "P9", {}, HealthTexts::ProgramaNoValido, 0, 1},
+        {"inactive", "P2", {{2, "VACUNACION", "IN"}}, HealthTexts::ProgramaInactivo, 0, 1},
+        {"active", "P3", {{3, "CONTROL PRENATAL", "AC"}}, QString(), 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serviceline::editRecord(&b.record);
+        b.record.FieldByName(QStringLiteral("ProductoId"))->SetValue(31);
+        b.record.FieldByName(QStringLiteral("ProgPyPId"))->SetValue(9);
+        forgotten = 0;
+        b.server.clearReplies();
+        b.server.on(QStringLiteral("THospital.getProgPyPXCodigoServ"), Reply().table("result", columns, c.rows));
+        const auto before = b.server.requests().size();
+        QVariant value = QString::fromLatin1(c.code);
+        QString error;
+        bool failed = false;
+        b.combo.OnValidate(value, error, failed);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(failed, !c.error.isEmpty());
+        EXPECT_EQ(b.record.FieldByName(QStringLiteral("ProgPyPId"))->AsInteger(), c.progPyPId);
+        EXPECT_EQ(forgotten, c.forgotten);
+        if (c.code[0]) {
+            ASSERT_GT(b.server.requests().size(), before);
+            EXPECT_EQ(b.server.lastRequest().paramLines(),
+                      (QStringList{QStringLiteral("CodigoPyP=") + QLatin1String(c.code), "ProductoId=31"}));
+        } else {
+            EXPECT_EQ(b.server.requests().size(), before);
+        }
+    }
 }
 
 TEST(ServiceTariffs, OfferedByCodeAndDescribedByWhatFollowsTheCode)
