@@ -11,6 +11,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
@@ -27,7 +28,6 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QFileInfo>
-#include <QItemSelectionModel>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -147,15 +147,7 @@ void TfrmAccountingVouchersView::buildComponents()
 
     tbDocumentos = new ToolBar(this, QStringLiteral("tbDocumentos"));
     tbDocumentos->setWindowTitle(QStringLiteral("Documentos"));
-    const auto button = [](ToolBar* bar, QAction* a, QMenu* drop = nullptr) {
-        QToolButton* b = bar->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        if (drop) {
-            b->setMenu(drop);
-            b->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-        return b;
-    };
+    const auto button = [](ToolBar* bar, QAction* a, QMenu* drop = nullptr) { DocumentList::addButton(*bar, a, drop); };
     button(tbDocumentos, acBuscar);
     auto* nuevo = new QMenu(this);
     nuevo->addAction(acCopiar);
@@ -297,9 +289,7 @@ void TfrmAccountingVouchersView::buildGrids()
 
 void TfrmAccountingVouchersView::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto estado = [this] { return row(QStringLiteral("Estado")); };
     rule(acBuscar, [] { return true; });
     rule(acNuevo, [] { return true; });
@@ -431,22 +421,14 @@ void TfrmAccountingVouchersView::doUpdateForm(StringList&)
     if (!dmLocal)
         return;
     TClientDataSet* docs = dmLocal->tbDocumentos;
-    tvDatos->setUpdatesEnabled(false);
-    struct Finally {
-        TfrmAccountingVouchersView* form;
-        ~Finally()
-        {
-            form->dsDatos->SetDataSet(form->dmLocal->tbDocumentos);
-            form->tvDatos->setDataSource(form->dsDatos);
-            form->dmLocal->tbDocumentos->AfterScroll = [f = QPointer<TfrmAccountingVouchersView>(form)](TClientDataSet&) {
-                if (f && !f->pnArchivos->isHidden())
-                    f->tArchivo->request();
-            };
-            form->tvDatos->setUpdatesEnabled(true);
-            form->RefrescarRegistroActivo();
-            form->acManager->updateNow();
-        }
-    } finally{this};
+    DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
+    reload.afterwards = [this, docs] {
+        docs->AfterScroll = [f = QPointer<TfrmAccountingVouchersView>(this)](TClientDataSet&) {
+            if (f && !f->pnArchivos->isHidden())
+                f->tArchivo->request();
+        };
+        RefrescarRegistroActivo();
+    };
 
     tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul"))
         ->setVisible(FormHelpers::fieldText(dmLocal->tbParams, QStringLiteral("Estado")) == QLatin1String("AN"));
@@ -459,7 +441,6 @@ void TfrmAccountingVouchersView::doUpdateForm(StringList&)
     docs->AfterScroll = nullptr;
     if (docs->Active())
         docs->SetIndexFieldNames(QString());
-    dsDatos->SetDataSet(nullptr);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentos"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
@@ -472,14 +453,7 @@ void TfrmAccountingVouchersView::doUpdateForm(StringList&)
 
 void TfrmAccountingVouchersView::RefrescarRegistroActivo()
 {
-    // The focused cell selected alone.
-    QItemSelectionModel* sel = tvDatos->selectionModel();
-    if (!sel)
-        return;
-    const QModelIndex current = tvDatos->currentIndex();
-    sel->clearSelection();
-    if (current.isValid())
-        sel->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    DocumentList::selectFocusedRowOnly(*tvDatos);
 }
 
 // ---------------------------------------------------------------- values

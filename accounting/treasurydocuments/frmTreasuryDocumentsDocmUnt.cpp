@@ -11,6 +11,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -371,9 +372,7 @@ void TfrmTreasuryDocumentsDocm::buildGrids()
 
 void TfrmTreasuryDocumentsDocm::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto hasLine = [this] { return GridHaveRecords(tvDetalle); };
     const auto hasPago = [this] { return GridHaveRecords(tvPagos); };
     const auto always = [] { return true; };

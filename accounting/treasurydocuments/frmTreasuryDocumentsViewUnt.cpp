@@ -12,6 +12,7 @@
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -133,11 +134,7 @@ void TfrmTreasuryDocumentsView::buildComponents()
     // The bar stays on the list; it is not merged into the shell's.
     tbDocumentos = new ToolBar(this, QStringLiteral("tbDocumentos"));
     tbDocumentos->setWindowTitle(QStringLiteral("Documentos"));
-    const auto button = [this](QAction* a) {
-        QToolButton* b = tbDocumentos->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
+    const auto button = [this](QAction* a) { return DocumentList::addButton(*tbDocumentos, a); };
     button(acBuscar);
     button(acNuevo);
     button(acEditar);
@@ -225,9 +222,7 @@ void TfrmTreasuryDocumentsView::buildGrid()
 
 void TfrmTreasuryDocumentsView::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto estado = [this] { return row(QStringLiteral("Estado")); };
     const auto origenZero = [this] { return row(QStringLiteral("OrigenId")).toInt() == 0; };
     const auto always = [] { return true; };
@@ -340,23 +335,12 @@ void TfrmTreasuryDocumentsView::doUpdateForm(StringList&)
     if (!dmLocal)
         return;
     TClientDataSet* docs = dmLocal->tbDocumentos;
-    tvDatos->setUpdatesEnabled(false);
-    struct Finally {
-        TfrmTreasuryDocumentsView* form;
-        ~Finally()
-        {
-            form->dsDatos->SetDataSet(form->dmLocal->tbDocumentos);
-            form->tvDatos->setDataSource(form->dsDatos);
-            form->tvDatos->setUpdatesEnabled(true);
-            form->acManager->updateNow();
-        }
-    } finally{this};
+    DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
     tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul"))
         ->setVisible(FormHelpers::fieldText(dmLocal->tbParams, QStringLiteral("Estado")) == QLatin1String("AN"));
     // The server's order; the list starts on its first row.
     if (docs->Active())
         docs->SetIndexFieldNames(QString());
-    dsDatos->SetDataSet(nullptr);
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentosTes"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Alcance"), FAlcance);
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);

@@ -10,6 +10,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "health/claimobjections/dmClaimObjectionsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -129,11 +130,7 @@ void TfrmClaimObjectionsView::buildComponents()
 
     tbGlosas = new ToolBar(this, QStringLiteral("tbGlosas"));
     tbGlosas->setWindowTitle(QStringLiteral("Glosas"));
-    const auto button = [this](QAction* a) {
-        QToolButton* b = tbGlosas->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
+    const auto button = [this](QAction* a) { return DocumentList::addButton(*tbGlosas, a); };
     button(acBuscar);
     tbGlosas->addSeparator();
     button(acNuevo);
@@ -239,9 +236,7 @@ void TfrmClaimObjectionsView::buildGrid()
 
 void TfrmClaimObjectionsView::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto estado = [this] { return row(QStringLiteral("Estado")); };
     rule(acBuscar, [] { return true; });
     rule(acNuevo, [] { return true; });
@@ -315,21 +310,12 @@ void TfrmClaimObjectionsView::doUpdateForm(StringList&)
 {
     if (!dmLocal)
         return;
-    tvDatos->BeginUpdate();
-    struct Finally {
-        TfrmClaimObjectionsView* form;
-        ~Finally()
-        {
-            form->dsDatos->SetDataSet(form->dmLocal->tbDatos);
-            form->tvDatos->setDataSource(form->dsDatos);
-            form->tvDatos->EndUpdate();
-            // The list starts on its first row.
-            if (form->tvDatos->recordCount() > 0)
-                form->tvDatos->focusRecNo(1);
-            form->acManager->updateNow();
-        }
-    } finally{this};
-    dsDatos->SetDataSet(nullptr);
+    DocumentList::Reload reload(*tvDatos, *dsDatos, *dmLocal->tbDatos, *acManager);
+    // The list starts on its first row.
+    reload.afterwards = [this] {
+        if (tvDatos->recordCount() > 0)
+            tvDatos->focusRecNo(1);
+    };
     dmLocal->getGlosas();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -129,11 +130,7 @@ void TfrmDiagnosticResultsView::buildComponents()
 
     tbAyudas = new ToolBar(this, QStringLiteral("tbAyudas"));
     tbAyudas->setWindowTitle(QStringLiteral("Ayudas Diagnósticas"));
-    const auto button = [this](QAction* a) {
-        QToolButton* b = tbAyudas->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
+    const auto button = [this](QAction* a) { return DocumentList::addButton(*tbAyudas, a); };
     const auto menu = [this](QMenu*& m, const char* name, const char* caption, const char* image) {
         m = new QMenu(QString::fromUtf8(caption), this);
         m->setObjectName(QLatin1String(name));
@@ -207,9 +204,7 @@ void TfrmDiagnosticResultsView::buildGrid()
 
 void TfrmDiagnosticResultsView::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     for (Action* a : {acBuscar, acBucarMuestra, acExcel, acHojaTrab, acDescargar})
         rule(a, [] { return true; });
     for (Action* a : {acEditar, acImprimir, acImprimirEtq, acTomarMuestra, acRecibirMuestra})
@@ -286,20 +281,11 @@ void TfrmDiagnosticResultsView::doUpdateForm(StringList&)
 {
     if (!dmLocal)
         return;
-    tvDatos->BeginUpdate();
-    struct Finally {
-        TfrmDiagnosticResultsView* form;
-        ~Finally()
-        {
-            form->dsDatos->SetDataSet(form->dmLocal->tbDatos);
-            form->tvDatos->setDataSource(form->dsDatos);
-            form->tvDatos->EndUpdate();
-            if (form->tvDatos->recordCount() > 0)
-                form->tvDatos->focusRecNo(1);
-            form->acManager->updateNow();
-        }
-    } finally{this};
-    dsDatos->SetDataSet(nullptr);
+    DocumentList::Reload reload(*tvDatos, *dsDatos, *dmLocal->tbDatos, *acManager);
+    reload.afterwards = [this] {
+        if (tvDatos->recordCount() > 0)
+            tvDatos->focusRecNo(1);
+    };
     // The server's order is kept.
     if (dmLocal->tbDatos->Active())
         dmLocal->tbDatos->SetIndexFieldNames(QString());

@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -298,9 +299,7 @@ void TfrmPurchaseInvoicesFact::buildComponents()
 
 void TfrmPurchaseInvoicesFact::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto is = [this](const char* estado) { return header(QStringLiteral("Estado")) == QLatin1String(estado); };
     const auto scope = [this](const char* a) { return FAlcance == QLatin1String(a); };
     rule(acNuevo, [is] { return is("AC"); });

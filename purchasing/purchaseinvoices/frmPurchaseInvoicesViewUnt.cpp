@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
@@ -24,7 +25,6 @@
 #include "platform/widgets/ToolBar.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
-#include <QItemSelectionModel>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -167,15 +167,7 @@ void TfrmPurchaseInvoicesView::buildComponents()
 
     tbFacturas = new ToolBar(this, QStringLiteral("tbFacturas"));
     tbFacturas->setWindowTitle(QStringLiteral("Compras"));
-    const auto button = [](ToolBar* bar, QAction* a, QMenu* drop = nullptr) {
-        QToolButton* b = bar->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        if (drop) {
-            b->setMenu(drop);
-            b->setPopupMode(QToolButton::MenuButtonPopup);
-        }
-        return b;
-    };
+    const auto button = [](ToolBar* bar, QAction* a, QMenu* drop = nullptr) { DocumentList::addButton(*bar, a, drop); };
     const auto submenu = [this](const char* name, const char* caption, const char* actionName) {
         auto* m = new QMenu(QString::fromUtf8(caption), this);
         m->setObjectName(QLatin1String(name));
@@ -306,9 +298,7 @@ void TfrmPurchaseInvoicesView::buildGrids()
 
 void TfrmPurchaseInvoicesView::buildRules()
 {
-    const auto rule = [](Action* a, std::function<bool()> when) {
-        a->setUpdateHandler([when = std::move(when)](Action& self) { self.setEnabled(self.hasExecuteHandler() && when()); });
-    };
+    const auto rule = DocumentList::enableWhen;
     const auto estado = [this] { return row(QStringLiteral("Estado")); };
     const auto is = [estado](const char* e) { return estado() == QLatin1String(e); };
     const auto response = [this] { return row(QStringLiteral("Response")); };
@@ -529,29 +519,20 @@ void TfrmPurchaseInvoicesView::doUpdateForm(StringList&)
     if (!dmLocal)
         return;
     TClientDataSet* docs = dmLocal->tbFacturas;
-    tvDatos->setUpdatesEnabled(false);
-    struct Finally {
-        TfrmPurchaseInvoicesView* form;
-        ~Finally()
-        {
-            form->dsDatos->SetDataSet(form->dmLocal->tbFacturas);
-            form->tvDatos->setDataSource(form->dsDatos);
-            form->dmLocal->tbFacturas->AfterScroll = [f = QPointer<TfrmPurchaseInvoicesView>(form)](TClientDataSet&) {
-                if (f && !f->pnArchivos->isHidden())
-                    f->tArchivo->request();
-            };
-            form->tvDatos->setUpdatesEnabled(true);
-            form->RefrescarRegistroActivo();
-            form->acManager->updateNow();
-        }
-    } finally{this};
+    DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
+    reload.afterwards = [this, docs] {
+        docs->AfterScroll = [f = QPointer<TfrmPurchaseInvoicesView>(this)](TClientDataSet&) {
+            if (f && !f->pnArchivos->isHidden())
+                f->tArchivo->request();
+        };
+        RefrescarRegistroActivo();
+    };
 
     const bool soporte = FormHelpers::companyHasModule(dmData(), kSoporteModule);
     mnSoporte->menuAction()->setVisible(soporte);
     tvDatos->columnByName(QStringLiteral("tvDatosResponse"))->setVisible(soporte);
 
     docs->AfterScroll = nullptr;
-    dsDatos->SetDataSet(nullptr);
     TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturasCompra"), QStringLiteral("TInventar"));
     call->AddParam(QStringLiteral("Alcance"), FAlcance);
     call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
@@ -560,13 +541,7 @@ void TfrmPurchaseInvoicesView::doUpdateForm(StringList&)
 
 void TfrmPurchaseInvoicesView::RefrescarRegistroActivo()
 {
-    QItemSelectionModel* sel = tvDatos->selectionModel();
-    if (!sel)
-        return;
-    const QModelIndex current = tvDatos->currentIndex();
-    sel->clearSelection();
-    if (current.isValid())
-        sel->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    DocumentList::selectFocusedRowOnly(*tvDatos);
 }
 
 // ---------------------------------------------------------------- values
