@@ -11,6 +11,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -404,6 +405,18 @@ TEST_F(PrimeraInfancia, TheScaleStartsInTheChildsRangeAndWalksAnAreaAsItIsRated)
     const int total = escala->FieldByName("ToTArea")->AsInteger();
     EXPECT_GT(total, 0);
     EXPECT_EQ(at<QLabel>(form, "ResumenMGTotal")->text(), QString::number(total));
+    // The area's footer: the three texts under the items and the minimum of each total.
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex area = model->index(0, 0);
+    EXPECT_EQ(area.data().toString(), QStringLiteral("MOTRICIDAD GRUESA"));
+    const int footer = model->rowCount(area) - 1;
+    ASSERT_EQ(footer, 6);
+    auto footerText = [&](const char* column) {
+        return model->index(footer, grid->columnByName(QString::fromLatin1(column))->logicalIndex(), area).data().toString();
+    };
+    EXPECT_EQ(footerText("tvEscalaToTArea"), QString::number(total));
+    EXPECT_EQ(footerText("tvEscalaEvalua"),
+              QStringLiteral("Total Acumulado al inicio / Número de ítems correctos / Total (Puntaje Directo)"));
     // The next area's rows are untouched.
     escala->SetRecNo(7);
     EXPECT_EQ(escala->FieldByName("Nombre")->AsString(), QStringLiteral("MOTRICIDAD FINO ADAPTATIVA"));
