@@ -511,15 +511,11 @@ void TfrmAccountingVouchersView::openHeaderEditor(int AOperacion)
     const bool hay = dmLocal->tbDocumentos->Active() && !dmLocal->tbDocumentos->IsEmpty();
     params.add(QStringLiteral("TipoDocId=") + row(QStringLiteral("TipoDocId")));
     params.add(QStringLiteral("Documento=") + (hay ? row(QStringLiteral("Documento")) : QStringLiteral("0")));
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    bool added = false;
-    const int result = FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"),
-                                                  params, [this, anchor, &added](StringList& r) {
-                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
-                                                      DocumentoEditFinish(r, anchor);
-                                                  });
+    const bool added = VoucherSteps::editDocument(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersEdit"),
+                                                  params, *dmLocal->tbDocumentos, QStringLiteral("Documento"),
+                                                  [this] { RefrescarRegistroActivo(); });
     // A new voucher opens at once in its window, on the row just appended.
-    if (AOperacion == 0 && result == mrOk && added)
+    if (AOperacion == 0 && added)
         acDetalle->execute();
 }
 

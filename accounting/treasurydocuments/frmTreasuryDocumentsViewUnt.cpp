@@ -383,15 +383,10 @@ void TfrmTreasuryDocumentsView::openHeaderEditor(int AOperacion)
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("Alcance=") + FAlcance);
     params.addStrings(keyParams());
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    bool added = false;
-    const int result = FormHelpers::showModalForm(*this, kTreasuryDocumentsBpl, cls, params,
-                                                  [this, anchor, &added](StringList& r) {
-                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
-                                                      DocumentoEditFinish(r, anchor);
-                                                  });
+    const bool added =
+        VoucherSteps::editDocument(*this, kTreasuryDocumentsBpl, cls, params, *dmLocal->tbDocumentos, QStringLiteral("Documento"));
     // A new document opens at once in its window, on the row just appended.
-    if (AOperacion == 0 && result == mrOk && added)
+    if (AOperacion == 0 && added)
         acDetalle->execute();
 }
 

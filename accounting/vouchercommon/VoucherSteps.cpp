@@ -3,6 +3,7 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -67,6 +68,20 @@ bool RowAnchor::relocate(TClientDataSet& list) const
     if (!isSet() || !list.Active())
         return false;
     return m_values.size() == 1 ? list.Locate(m_fields, m_values.first()) : list.Locate(m_fields, m_values);
+}
+
+bool editDocument(TfrmBase& AList, const QString& ALibrary, const QString& AClass, StringList& AParams,
+                  TClientDataSet& ARows, const QString& AName, const std::function<void()>& AFinished)
+{
+    const RowAnchor anchor(ARows, kDocumentKey);
+    bool added = false;
+    const int result = FormHelpers::showModalForm(AList, ALibrary, AClass, AParams, [&](StringList& r) {
+        added = TfrmBase::getRecOperation(r) == rcAdd && r.count() > 0;
+        applyEditorRecord(ARows, r, AName, anchor);
+        if (AFinished)
+            AFinished();
+    });
+    return result == mrOk && added;
 }
 
 bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name, const RowAnchor& anchor,

@@ -83,6 +83,12 @@ private:
 bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name,
                        const RowAnchor& anchor, TRecOperation op = rcNone);
 
+// Shows an editor of the list's current document modally; the record it hands back
+// under AName goes back to the row it was opened on (by kDocumentKey), then AFinished
+// runs. Returns whether it was accepted with a new document, which the list then opens.
+bool editDocument(TfrmBase& AList, const QString& ALibrary, const QString& AClass, StringList& AParams,
+                  TClientDataSet& ARows, const QString& AName, const std::function<void()>& AFinished = {});
+
 // ---- calls on one document
 // TContable.<AMethod> with TipoDocId and Documento (a 64-bit number); the reply's table,
 // when AReply is given, loaded into it with its fields rebuilt.

@@ -584,15 +584,11 @@ void TfrmPurchaseInvoicesView::openHeaderEditor(int AOperacion)
     const bool hay = dmLocal->tbFacturas->Active() && !dmLocal->tbFacturas->IsEmpty();
     params.add(QStringLiteral("TipoDocId=") + (hay ? row(QStringLiteral("TipoDocId")) : QString()));
     params.add(QStringLiteral("Documento=") + (hay ? row(QStringLiteral("Documento")) : QStringLiteral("0")));
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbFacturas, kKey);
-    bool added = false;
-    const int result = FormHelpers::showModalForm(*this, kPurchaseInvoicesBpl, QStringLiteral("TfrmPurchaseInvoicesEdit"),
-                                                  params, [this, anchor, &added](StringList& r) {
-                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
-                                                      FacturaEditFinish(r, anchor);
-                                                  });
+    const bool added = VoucherSteps::editDocument(*this, kPurchaseInvoicesBpl, QStringLiteral("TfrmPurchaseInvoicesEdit"),
+                                                  params, *dmLocal->tbFacturas, QStringLiteral("Factura"),
+                                                  [this] { RefrescarRegistroActivo(); });
     // A new document opens at once in its form, on the row just appended.
-    if (AOperacion == 0 && result == mrOk && added)
+    if (AOperacion == 0 && added)
         acDetalle->execute();
 }
 
@@ -696,14 +692,8 @@ void TfrmPurchaseInvoicesView::acImportarFEExecute()
     FArchivo = file;
     StringList params;
     params.add(QStringLiteral("Archivo=") + FArchivo);
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbFacturas, kKey);
-    bool added = false;
-    const int result = FormHelpers::showModalForm(*this, kPurchaseInvoicesBpl, QStringLiteral("TfrmPurchaseInvoicesImFE"),
-                                                  params, [this, anchor, &added](StringList& r) {
-                                                      added = getRecOperation(r) == rcAdd && r.count() > 0;
-                                                      FacturaEditFinish(r, anchor);
-                                                  });
-    if (result == mrOk && added)
+    if (VoucherSteps::editDocument(*this, kPurchaseInvoicesBpl, QStringLiteral("TfrmPurchaseInvoicesImFE"), params,
+                                   *dmLocal->tbFacturas, QStringLiteral("Factura"), [this] { RefrescarRegistroActivo(); }))
         acDetalle->execute();
 }
 
