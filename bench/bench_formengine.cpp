@@ -295,11 +295,8 @@ void BM_ProcedureSessions500(benchmark::State& state)
                                QStringLiteral("CUIDADOR %1").arg(i % 5), QStringLiteral("N")});
         form.dsDetalle->SetDataSet(&rows);
         form.tvDatos->setDataSource(form.dsDetalle);
+        // The view lays out every row at its own height (the scroll range needs them all).
         form.tvDatos->doItemsLayout();
-        int height = 0;
-        for (int r = 0; r < 500; ++r)
-            height += form.tvDatos->sizeHintForRow(r);
-        benchmark::DoNotOptimize(height);
         benchmark::DoNotOptimize(form.tvDatos->grab());
         form.tvDatos->setDataSource(nullptr);
         form.dsDetalle->SetDataSet(nullptr);

@@ -20,6 +20,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace formdriver {
 
 // One value as JSON text.
@@ -139,5 +141,17 @@ public:
 private:
     QList<QByteArray> m_members;
 };
+
+// A clinical record's name/value rows ("DatosForm") as the server sends them, as the
+// reply's first result; further results chain on.
+inline Reply nameValueRows(const QList<std::pair<QString, QString>>& rows)
+{
+    QList<QVariantList> values;
+    for (const auto& [name, value] : rows)
+        values << QVariantList{name, value, 0.0};
+    Reply reply;
+    reply.table(QStringLiteral("result"), {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values);
+    return reply;
+}
 
 } // namespace formdriver

@@ -225,6 +225,21 @@ QStringList ModuleFixture::lastParams(const QString& classMethod) const
     return all.isEmpty() ? QStringList() : all.last().paramLines();
 }
 
+QStringList ModuleFixture::lastParamNames(const QString& classMethod) const
+{
+    const QList<StandInRequest> all = calls(classMethod);
+    return all.isEmpty() ? QStringList() : all.last().paramNames();
+}
+
+QStringList ModuleFixture::sentMethods(int from) const
+{
+    QStringList out;
+    const QList<StandInRequest> all = server.requests();
+    for (int i = from; i < all.size(); ++i)
+        out << all[i].classMethod();
+    return out;
+}
+
 QStringList ModuleFixture::programsAsked() const
 {
     QStringList out;

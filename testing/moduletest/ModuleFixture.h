@@ -107,6 +107,10 @@ protected:
     // The calls of a method, oldest first; the parameters of the latest as "Name=Value" lines.
     QList<StandInRequest> calls(const QString& classMethod) const;
     QStringList lastParams(const QString& classMethod) const;
+    // The names of the latest call's parameters, in the order sent.
+    QStringList lastParamNames(const QString& classMethod) const;
+    // The requests sent from the one numbered `from` on, as "Class.method", in order.
+    QStringList sentMethods(int from = 0) const;
     // The programs asked for rights, in order.
     QStringList programsAsked() const;
     // The one record sent as "Registro" by the latest call of a save method (empty when none).

@@ -26,7 +26,7 @@ protected:
         SpecialtyFixture::SetUp();
         replyParams(ingreso(), {});
         reply("THospital.getIngresoData",
-              datosForm({{"diagnosticoppal", "I10X"}, {"nomdiagnosticoppal", "HIPERTENSION ESENCIAL"},
+              nameValueRows({{"diagnosticoppal", "I10X"}, {"nomdiagnosticoppal", "HIPERTENSION ESENCIAL"},
                          {"diagnosticorel1", "E119"}, {"nomdiagnosticorel1", "DIABETES MELLITUS"},
                          {"tipodiagnostico", "2"}}));
         reply("THospital.getDiagnostico",
@@ -73,7 +73,7 @@ TEST_F(Evolucion, ANewNoteStartsFromTheAdmissionAndTheLastVitalSigns)
 {
     replyParams(ingreso(), {}, 0, dateTime(2024, 3, 1, 9, 0), {{1, 72.5, 168, 25.69, 36.8, 80, 18, 130, 85}});
     TfrmBase* evol = openNew();
-    EXPECT_EQ(sent(), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsFormSalida", "THospital.getIngresoData"}));
+    EXPECT_EQ(sentMethods(), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsFormSalida", "THospital.getIngresoData"}));
     EXPECT_EQ(lastParams("THospital.getParamsFormSalida"), (QStringList{"IngresoId=1520", "NovedadId=0"}));
     EXPECT_EQ(lastParams("THospital.getIngresoData"), QStringList{"IngresoId=1520"});
     // The consultation's diagnoses and their type.
@@ -94,7 +94,7 @@ TEST_F(Evolucion, ANewNoteStartsFromTheAdmissionAndTheLastVitalSigns)
 
     // The admission's rows already give the note its diagnosis: nothing of the consultation is copied.
     reply("THospital.getIngresoData",
-          datosForm({{"diagnosticosal", "J189"}, {"diagnosticoppal", "I10X"}, {"diagnosticorel1", "E119"}}));
+          nameValueRows({{"diagnosticosal", "J189"}, {"diagnosticoppal", "I10X"}, {"diagnosticorel1", "E119"}}));
     replyParams(ingreso(), {});
     evol = openNew();
     EXPECT_EQ(at<LookupComboBox>(evol, "DiagnosticoSal")->Text(), QStringLiteral("J189"));
@@ -146,7 +146,7 @@ TEST_F(Evolucion, TheSaveSendsTheNoteAndHandsItBack)
     EXPECT_EQ(accept(evol), QString());
     fd::processEvents();
     ASSERT_EQ(calls("THospital.guardarEvolucion").size(), 1);
-    EXPECT_EQ(paramNames("THospital.guardarEvolucion"),
+    EXPECT_EQ(lastParamNames("THospital.guardarEvolucion"),
               (QStringList{"IngresoId", "NovedadId", "Operacion", "FormId", "DatosForm"}));
     const StandInRequest save = calls("THospital.guardarEvolucion").last();
     EXPECT_EQ(save.param("IngresoId"), "1520");
@@ -199,7 +199,7 @@ TEST_F(Evolucion, TheIndexAndTheMeanPressureFollowWhatIsTyped)
 
 TEST_F(Evolucion, OnlyTheAuthorModifiesAndOnlyWithinTheEditTime)
 {
-    reply("THospital.getNovedadDataForm", datosForm({{"hallazgossub", "Dolor leve"}}));
+    reply("THospital.getNovedadDataForm", nameValueRows({{"hallazgossub", "Dolor leve"}}));
     struct Case {
         const char* rights;
         int responsable;
@@ -241,7 +241,7 @@ TEST_F(Evolucion, OnlyTheAuthorModifiesAndOnlyWithinTheEditTime)
 
 TEST_F(Evolucion, TheSavedFormIdTitlesTheNoteAndTheViewsActions)
 {
-    reply("THospital.getNovedadDataForm", datosForm({{"hallazgossub", "Dolor leve"}}));
+    reply("THospital.getNovedadDataForm", nameValueRows({{"hallazgossub", "Dolor leve"}}));
     const struct {
         int formId;
         const char* title;

@@ -51,8 +51,8 @@ protected:
         picklists::installDouble(QStringLiteral("TfrmClinicalRecordFormsAten"));
         replyParams(ingreso(), {}, {});
         replyEmpresa(0);
-        reply("THospital.getIngresoData", datosForm({{"motivoconsulta", "DOLOR LUMBAR"}}));
-        reply("THospital.getHistoriaData", datosForm({{"antpersonales", "HTA"}}));
+        reply("THospital.getIngresoData", nameValueRows({{"motivoconsulta", "DOLOR LUMBAR"}}));
+        reply("THospital.getHistoriaData", nameValueRows({{"antpersonales", "HTA"}}));
         reply("THospital.guardarNovedadConsulta", novedadGuardada(300));
         reply("THospital.getParamsProcItemNovedad", itemParams(ingreso(), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))}));
     }
@@ -90,7 +90,7 @@ protected:
     TfrmBase* openModify(const char* cls, const QList<QVariantMap>& sesiones)
     {
         replyParams(ingreso(), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))}, sesiones);
-        reply("THospital.getNovedadDataConsulta", datosForm({{"valoracion", "ESTABLE"}}));
+        reply("THospital.getNovedadDataConsulta", nameValueRows({{"valoracion", "ESTABLE"}}));
         return open(QString::fromLatin1(cls), {"IngresoId=1520", "NovedadId=300", "Operacion=1"});
     }
     static TClientDataSet* detalle(QObject* form) { return dataset(form, QStringLiteral("tbDetalle")); }
@@ -116,7 +116,7 @@ TEST_F(Procedimiento, EachMemberOpensANewAttentionAndSavesItEvenEmpty)
         const int before = int(server.requests().size());
         TfrmBase* form = open(QString::fromLatin1(m.cls), {"IngresoId=1520", "NovedadId=0", "Operacion=0", "NovedadIn=880",
                                                            "ItemId=12"});
-        EXPECT_EQ(sent(before), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsProcNovedad",
+        EXPECT_EQ(sentMethods(before), (QStringList{"TConsole.getPermisosPrg", "THospital.getParamsProcNovedad",
                                              "THospital.getParamsEmpresa", "THospital.getIngresoData",
                                              "THospital.getHistoriaData"}));
         EXPECT_EQ(lastParams("THospital.getParamsProcNovedad"),
@@ -137,7 +137,7 @@ TEST_F(Procedimiento, EachMemberOpensANewAttentionAndSavesItEvenEmpty)
             DataEditor::of(w)->setEditValue(QString());
         EXPECT_EQ(accept(form), QString());
         fd::processEvents();
-        EXPECT_EQ(paramNames("THospital.guardarNovedadConsulta"),
+        EXPECT_EQ(lastParamNames("THospital.guardarNovedadConsulta"),
                   (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId", "FechaIni",
                                "DatosForm"}));
         const StandInRequest save = calls("THospital.guardarNovedadConsulta").last();
@@ -149,7 +149,7 @@ TEST_F(Procedimiento, EachMemberOpensANewAttentionAndSavesItEvenEmpty)
 
     // A closed admission opens the attention to read only; the summary page where the member has it.
     replyParams(ingreso({{"Estado", "CE"}}), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))}, {});
-    reply("THospital.getNovedadDataConsulta", datosForm({{"valoracion", "ESTABLE"}}));
+    reply("THospital.getNovedadDataConsulta", nameValueRows({{"valoracion", "ESTABLE"}}));
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.cls);
         TfrmBase* form = open(QString::fromLatin1(m.cls), {"IngresoId=1520", "NovedadId=300", "Operacion=1"});
@@ -187,7 +187,7 @@ TEST_F(Procedimiento, SessionsAreRecordedInTheirDialogAndSavedAtOnce)
     replySesion(3, QStringLiteral("Tercera sesión"));
     ASSERT_TRUE(fd::trigger(fite, QStringLiteral("acNuevoEvl")));
     fd::processEvents();
-    EXPECT_EQ(paramNames("THospital.guardarNovedadItemProc"), (QStringList{"IngresoId", "NovedadId", "Detalle"}));
+    EXPECT_EQ(lastParamNames("THospital.guardarNovedadItemProc"), (QStringList{"IngresoId", "NovedadId", "Detalle"}));
     EXPECT_TRUE(calls("THospital.guardarNovedadItemProc").last().param("Detalle").contains("Tercera sesión"));
     EXPECT_EQ(column(detalle(fite), "Resultado"),
               (QStringList{"Primera sesión", "Segunda sesión", "Tercera sesión"}));
@@ -344,7 +344,7 @@ TEST_F(Procedimiento, EachMemberPrintsTheAttentionWithItsSessions)
     report::ReportUi::setInstance(&ui);
     reply("THospital.getNovedadConsultaImpr",
           Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
-    reply("THospital.getNovedadDataConsulta", datosForm({{"valoracion", "ESTABLE"}}));
+    reply("THospital.getNovedadDataConsulta", nameValueRows({{"valoracion", "ESTABLE"}}));
     replyParams(ingreso(), {registro(300, 15, dateTime(2024, 3, 1, 8, 0))},
                 {sesion(1, "Primera sesión", 15, dateTime(2024, 2, 26, 8, 0))});
     for (const Member& m : kMembers) {
@@ -409,7 +409,7 @@ TEST_F(Procedimiento, TheEditRulesOfTheMembers)
         {"TfrmSpecialtyRecordFormsSico", "RUN=S,ACT=S", 40, 30, "H", ""},
         {"TfrmSpecialtyRecordFormsSico", "RUN=S", 40, 0, "H", "No se puede Modificar Consultas Registrada por otro Profesional"},
     };
-    reply("THospital.getNovedadDataConsulta", datosForm({{"valoracion", "ESTABLE"}}));
+    reply("THospital.getNovedadDataConsulta", nameValueRows({{"valoracion", "ESTABLE"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + c.rights + " " + c.tipoSerOt);
         permisos(QString::fromLatin1(c.rights));

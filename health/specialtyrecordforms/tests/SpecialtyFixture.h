@@ -27,6 +27,7 @@ QT_END_NAMESPACE
 namespace srf {
 
 namespace fd = formdriver;
+using formdriver::nameValueRows;
 using formdriver::Reply;
 using formdriver::rowsJson;
 using naive::dateTime;
@@ -84,15 +85,6 @@ inline Reply empresa(Reply r, double tiempoEvl)
     return r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C"}, {{1, "CLINICA SAN RAFAEL", tiempoEvl}});
 }
 
-// Name/value rows as the server sends "DatosForm" (its first result).
-inline Reply datosForm(const QList<std::pair<QString, QString>>& rows)
-{
-    QList<QVariantList> values;
-    for (const auto& [name, value] : rows)
-        values << QVariantList{name, value, 0.0};
-    return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values);
-}
-
 inline QByteArray novedadGuardada(int id)
 {
     return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 1520, "AC"}});
@@ -108,22 +100,6 @@ protected:
         picklists::reset();
         sessionUser(15);
         permisos(QStringLiteral("RUN=S,MED=S,MES=S,DSG=S,PRN=S"));
-    }
-
-    // The requests sent (from the one numbered `from`), as "Class.method", in order.
-    QStringList sent(int from = 0) const
-    {
-        QStringList out;
-        const QList<StandInRequest> all = server.requests();
-        for (int i = from; i < all.size(); ++i)
-            out << all[i].classMethod();
-        return out;
-    }
-    // The names of the parameters of the latest call of a method, in the order sent.
-    QStringList paramNames(const QString& classMethod) const
-    {
-        const QList<StandInRequest> all = calls(classMethod);
-        return all.isEmpty() ? QStringList() : all.last().paramNames();
     }
 
     ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
