@@ -277,6 +277,8 @@ void BM_ProcedureSessions500(benchmark::State& state)
     static const CareEventSpec spec = procedureAttentionSpec(member);
     SessionsForm form(spec, member);
     form.resize(1200, 700);
+    form.tvDatos->setUniformRowHeights(false);
+    form.tvDatos->setWordWrap(true);
     const QString lines = QStringLiteral("Recibido: Paciente despierto\rHigiene Bucal: Realizada\rAlimentación Oral: Desayuno "
                                          "completo\rMedicación Oral: Losartán 50 mg\rBaño del Paciente: Asistido\rTendido de "
                                          "Cama: Cambio de sábanas\rAseo Genital y/o Cambio de Pañal: Realizado\rEntregado: A la hija");

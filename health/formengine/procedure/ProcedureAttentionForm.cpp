@@ -168,9 +168,6 @@ void ProcedureAttentionForm::buildSessionsPage()
     }
     tvDatos->addColumn(QStringLiteral("colNombreUsr"), QStringLiteral("NombreUsr"), QStringLiteral("Capturado por"), 200);
     tvDatos->addColumn(QStringLiteral("colModifica"), QStringLiteral("Modifica"), QStringLiteral("Modifica"), 40)->setVisible(false);
-    // Every row as high as its text.
-    tvDatos->setUniformRowHeights(false);
-    tvDatos->setWordWrap(true);
     tvDatos->setFooterVisible(true);
     page->addWidget(tvDatos, 1);
 }
@@ -190,6 +187,9 @@ void ProcedureAttentionForm::setIniParams()
 {
     CareEventForm::setIniParams();
     setGridParams(tvDatos);
+    // After the standard options: every row as high as its whole text, long lines wrapped.
+    tvDatos->setUniformRowHeights(false);
+    tvDatos->setWordWrap(true);
     if (TdmBase* dm = dmData())
         if (auto* bar = findChild<ToolBar*>(QStringLiteral("mnPaciente")))
             bar->setImages(dm->ilImages);

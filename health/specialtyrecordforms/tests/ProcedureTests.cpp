@@ -168,6 +168,20 @@ TEST_F(Procedimiento, SessionsAreRecordedInTheirDialogAndSavedAtOnce)
                                 {sesion(1, "Primera sesión", 15, dateTime(2024, 2, 26, 8, 0)),
                                  sesion(2, "Segunda sesión", 15, dateTime(2024, 2, 28, 8, 0))});
     EXPECT_EQ(at<Label>(fite, "lbEjecutado")->text(), QStringLiteral("2"));
+    {
+        // A session's cell grows to show its whole text.
+        TfrmBase* tall = openModify("TfrmSpecialtyRecordFormsFite",
+                                    {sesion(1, "Movilidad\rFuerza\rMarcha", 15, dateTime(2024, 2, 26, 8, 0)),
+                                     sesion(2, "Una línea", 15, dateTime(2024, 2, 28, 8, 0))});
+        auto* grid = at<GridView>(tall, "tvDatos");
+        at<PageControl>(tall, "pcAtencion")->setCurrentWidget(at<TabSheet>(tall, "tsEvolucion"));
+        fd::processEvents();
+        const int column = grid->columnByName(QStringLiteral("colResultado"))->logicalIndex();
+        const int three = grid->visualRect(grid->model()->index(0, column)).height();
+        const int one = grid->visualRect(grid->model()->index(1, column)).height();
+        EXPECT_GT(three, 2 * one);
+        closeForm(tall);
+    }
 
     // Cancelled: nothing is sent.
     picklists::script(aten, {});
