@@ -3,6 +3,7 @@
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 #include "accounting/vouchercommon/VoucherRules.h"
+#include "accounting/vouchercommon/VoucherAttachments.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -189,29 +190,12 @@ void TfrmAccountingVouchersView::buildComponents()
     layout->addWidget(tbDocumentos);
 
     buildGrids();
-    spArchivos = new QSplitter(Qt::Vertical, this);
-    spArchivos->setObjectName(QStringLiteral("spArchivos"));
-    spArchivos->addWidget(tvDatos);
-    pnArchivos = new QWidget(spArchivos);
-    pnArchivos->setObjectName(QStringLiteral("pnArchivos"));
-    auto* files = new QVBoxLayout(pnArchivos);
-    files->setContentsMargins(0, 0, 0, 0);
-    tbArchivos = new ToolBar(pnArchivos, QStringLiteral("tbArchivos"));
-    tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
-    button(tbArchivos, acNuevoArc);
-    button(tbArchivos, acEditarArc);
-    tbArchivos->addSeparator();
-    button(tbArchivos, acEliminarArc);
-    files->addWidget(tbArchivos);
-    files->addWidget(tvArchivos, 1);
-    spArchivos->addWidget(pnArchivos);
-    spArchivos->setStretchFactor(0, 3);
-    spArchivos->setStretchFactor(1, 1);
-    pnArchivos->setVisible(false);
-    layout->addWidget(spArchivos, 1);
-
-    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
-    tArchivo->setObjectName(QStringLiteral("tArchivo"));
+    const VoucherSteps::AttachmentsPane pane = VoucherSteps::addAttachmentsPane(
+        *this, *layout, *tvDatos, *tvArchivos, *dsArchivos, acNuevoArc, acEditarArc, acEliminarArc);
+    spArchivos = pane.spArchivos;
+    pnArchivos = pane.pnArchivos;
+    tbArchivos = pane.tbArchivos;
+    tArchivo = pane.tArchivo;
     buildRules();
 }
 
@@ -650,29 +634,13 @@ void TfrmAccountingVouchersView::tvDatosCellDblClick(GridColumn* AColumn)
 
 void TfrmAccountingVouchersView::MostrarAdjuntos()
 {
-    tArchivo->cancel();
-    struct Finally {
-        TfrmAccountingVouchersView* form;
-        ~Finally()
-        {
-            form->pnArchivos->setVisible(true);
-            form->spArchivos->setSizes({form->spArchivos->height() * 2 / 3, form->spArchivos->height() / 3});
-        }
-    } finally{this};
-    // Asked also for a document without attachments (its set is then 0).
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getArchivosAdjuntos"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("ArchivoId"), int64_t(row(QStringLiteral("AnexosId")).toLongLong()));
-    call->getDataSet(dmLocal->tbArchivo, dmLocal->tbArchivoFld, QStringLiteral("result"), true);
-    dsArchivos->SetDataSet(dmLocal->tbArchivo);
-    tvArchivos->setDataSource(dsArchivos);
+    VoucherSteps::showAttachments(*dmLocal->svrCont, archivos(), row(QStringLiteral("AnexosId")).toLongLong(),
+                                  *dmLocal->tbArchivo, dmLocal->tbArchivoFld);
 }
 
 void TfrmAccountingVouchersView::abrirAdjunto()
 {
-    if (!GridHaveRecords(tvArchivos))
-        return;
-    VoucherSteps::openAttachment(*dmLocal->svrCont, archivo(QStringLiteral("ArchivoId")).toLongLong(),
-                                 archivo(QStringLiteral("ItemId")).toInt(), archivo(QStringLiteral("NombreArc")));
+    VoucherSteps::openFocusedAttachment(*dmLocal->svrCont, archivos(), *dmLocal->tbArchivo);
 }
 
 void TfrmAccountingVouchersView::acAdjuntarExecute()
@@ -682,30 +650,17 @@ void TfrmAccountingVouchersView::acAdjuntarExecute()
 
 void TfrmAccountingVouchersView::acEditarArcExecute()
 {
-    StringList params;
-    params.add(QStringLiteral("ArchivoId=") + archivo(QStringLiteral("ArchivoId")));
-    params.add(QStringLiteral("ItemId=") + archivo(QStringLiteral("ItemId")));
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbArchivo, QStringLiteral("ArchivoId;ItemId"));
-    FormHelpers::showModalForm(*this, QStringLiteral("SupportRequests.BPL"), QStringLiteral("TfrmSupportRequestsArch"), params,
-                               [this, anchor](StringList& r) {
-                                   VoucherSteps::applyEditorRecord(*dmLocal->tbArchivo, r, QStringLiteral("Archivo"), anchor);
-                               });
+    VoucherSteps::describeAttachment(*this, QStringLiteral("SupportRequests.BPL"), *dmLocal->tbArchivo);
 }
 
 void TfrmAccountingVouchersView::acEliminarArcExecute()
 {
-    if (MessageDlg(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del documento Contable?"),
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbArchivo, QStringLiteral("ArchivoId;ItemId"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("EliminarArchivo"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivo(QStringLiteral("ArchivoId")).toLongLong()));
-        call->AddParam(QStringLiteral("ItemId"), int64_t(archivo(QStringLiteral("ItemId")).toLongLong()));
-        call->ExecuteUpdate();
-    }
-    if (anchor.relocate(*dmLocal->tbArchivo))
-        dmLocal->tbArchivo->Delete();
+    VoucherSteps::removeAttachment(*dmLocal->svrCont, *dmLocal->tbArchivo);
+}
+
+VoucherSteps::AttachmentsPane TfrmAccountingVouchersView::archivos() const
+{
+    return {spArchivos, pnArchivos, tbArchivos, tArchivo, tvArchivos, dsArchivos};
 }
 
 QUORLA_REGISTER_FORM(TfrmAccountingVouchersView);

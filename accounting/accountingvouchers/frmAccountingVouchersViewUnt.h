@@ -29,6 +29,7 @@ class DeferredHide;
 
 namespace VoucherSteps {
 class RowAnchor;
+struct AttachmentsPane;
 }
 
 class TfrmAccountingVouchersView : public TfrmBase {
@@ -104,6 +105,7 @@ private:
     void abrirAdjunto();
     void acEditarArcExecute();
     void acEliminarArcExecute();
+    VoucherSteps::AttachmentsPane archivos() const;
     void tvDatosCellDblClick(GridColumn* AColumn);
 
     // An editor's record applied to the row its action started from.

@@ -1,6 +1,7 @@
 // The purchase documents list.
 #include "purchasing/purchaseinvoices/frmPurchaseInvoicesViewUnt.h"
 
+#include "accounting/vouchercommon/VoucherAttachments.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -211,29 +212,12 @@ void TfrmPurchaseInvoicesView::buildComponents()
     layout->addWidget(tbFacturas);
 
     buildGrids();
-    spArchivos = new QSplitter(Qt::Vertical, this);
-    spArchivos->setObjectName(QStringLiteral("spArchivos"));
-    spArchivos->addWidget(tvDatos);
-    pnArchivos = new QWidget(spArchivos);
-    pnArchivos->setObjectName(QStringLiteral("pnArchivos"));
-    auto* files = new QVBoxLayout(pnArchivos);
-    files->setContentsMargins(0, 0, 0, 0);
-    tbArchivos = new ToolBar(pnArchivos, QStringLiteral("tbArchivos"));
-    tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
-    button(tbArchivos, acNuevoArc);
-    button(tbArchivos, acEditarArc);
-    tbArchivos->addSeparator();
-    button(tbArchivos, acEliminarArc);
-    files->addWidget(tbArchivos);
-    files->addWidget(tvArchivos, 1);
-    spArchivos->addWidget(pnArchivos);
-    spArchivos->setStretchFactor(0, 3);
-    spArchivos->setStretchFactor(1, 1);
-    pnArchivos->setVisible(false);
-    layout->addWidget(spArchivos, 1);
-
-    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
-    tArchivo->setObjectName(QStringLiteral("tArchivo"));
+    const VoucherSteps::AttachmentsPane pane = VoucherSteps::addAttachmentsPane(
+        *this, *layout, *tvDatos, *tvArchivos, *dsArchivos, acNuevoArc, acEditarArc, acEliminarArc);
+    spArchivos = pane.spArchivos;
+    pnArchivos = pane.pnArchivos;
+    tbArchivos = pane.tbArchivos;
+    tArchivo = pane.tArchivo;
     buildRules();
 }
 
@@ -737,56 +721,28 @@ void TfrmPurchaseInvoicesView::tvDatosCellDblClick(GridColumn* AColumn)
 
 void TfrmPurchaseInvoicesView::MostrarAdjuntos()
 {
-    tArchivo->cancel();
-    struct Finally {
-        TfrmPurchaseInvoicesView* form;
-        ~Finally()
-        {
-            form->pnArchivos->setVisible(true);
-            form->spArchivos->setSizes({form->spArchivos->height() * 2 / 3, form->spArchivos->height() / 3});
-        }
-    } finally{this};
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getArchivosAdjuntos"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("ArchivoId"), int64_t(row(QStringLiteral("AnexosId")).toLongLong()));
-    call->getDataSet(dmLocal->tbArchivo, dmLocal->tbArchivoFld, QStringLiteral("result"), true);
-    dsArchivos->SetDataSet(dmLocal->tbArchivo);
-    tvArchivos->setDataSource(dsArchivos);
+    VoucherSteps::showAttachments(*dmLocal->svrCont, archivos(), row(QStringLiteral("AnexosId")).toLongLong(),
+                                  *dmLocal->tbArchivo, dmLocal->tbArchivoFld);
 }
 
 void TfrmPurchaseInvoicesView::abrirAdjunto()
 {
-    if (!GridHaveRecords(tvArchivos))
-        return;
-    VoucherSteps::openAttachment(*dmLocal->svrCont, archivo(QStringLiteral("ArchivoId")).toLongLong(),
-                                 archivo(QStringLiteral("ItemId")).toInt(), archivo(QStringLiteral("NombreArc")));
+    VoucherSteps::openFocusedAttachment(*dmLocal->svrCont, archivos(), *dmLocal->tbArchivo);
 }
 
 void TfrmPurchaseInvoicesView::acEditarArcExecute()
 {
-    StringList params;
-    params.add(QStringLiteral("ArchivoId=") + archivo(QStringLiteral("ArchivoId")));
-    params.add(QStringLiteral("ItemId=") + archivo(QStringLiteral("ItemId")));
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbArchivo, QStringLiteral("ArchivoId;ItemId"));
-    FormHelpers::showModalForm(*this, QStringLiteral("SUPPORTREQUESTS.BPL"), QStringLiteral("TfrmSupportRequestsArch"), params,
-                               [this, anchor](StringList& r) {
-                                   VoucherSteps::applyEditorRecord(*dmLocal->tbArchivo, r, QStringLiteral("Archivo"), anchor);
-                               });
+    VoucherSteps::describeAttachment(*this, QStringLiteral("SUPPORTREQUESTS.BPL"), *dmLocal->tbArchivo);
 }
 
 void TfrmPurchaseInvoicesView::acEliminarArcExecute()
 {
-    if (MessageDlg(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del documento Contable?"),
-                   mtConfirmation, mbYesNo) != mrYes)
-        return;
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbArchivo, QStringLiteral("ArchivoId;ItemId"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("EliminarArchivo"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("ArchivoId"), int64_t(archivo(QStringLiteral("ArchivoId")).toLongLong()));
-        call->AddParam(QStringLiteral("ItemId"), int64_t(archivo(QStringLiteral("ItemId")).toLongLong()));
-        call->ExecuteUpdate();
-    }
-    if (anchor.relocate(*dmLocal->tbArchivo))
-        dmLocal->tbArchivo->Delete();
+    VoucherSteps::removeAttachment(*dmLocal->svrCont, *dmLocal->tbArchivo);
+}
+
+VoucherSteps::AttachmentsPane TfrmPurchaseInvoicesView::archivos() const
+{
+    return {spArchivos, pnArchivos, tbArchivos, tArchivo, tvArchivos, dsArchivos};
 }
 
 QUORLA_REGISTER_FORM(TfrmPurchaseInvoicesView);

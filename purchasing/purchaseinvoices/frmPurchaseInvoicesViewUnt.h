@@ -28,6 +28,7 @@ class ToolBar;
 
 namespace VoucherSteps {
 class RowAnchor;
+struct AttachmentsPane;
 }
 
 class TfrmPurchaseInvoicesView : public TfrmBase {
@@ -116,6 +117,7 @@ private:
     void abrirAdjunto();
     void acEditarArcExecute();
     void acEliminarArcExecute();
+    VoucherSteps::AttachmentsPane archivos() const;
     void tvDatosCellDblClick(GridColumn* AColumn);
 
     void FacturaEditFinish(StringList& AResults, const VoucherSteps::RowAnchor& AAnchor);
