@@ -154,4 +154,12 @@ inline Reply nameValueRows(const QList<std::pair<QString, QString>>& rows)
     return reply;
 }
 
+// A row of sample values with some of them replaced or added.
+inline QVariantMap withValues(QVariantMap base, const QVariantMap& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+
 } // namespace formdriver

@@ -64,6 +64,7 @@ CareEventSpec careSpecFor(const SafetyRecordSpec& s)
     // right may modify it within the edit time.
     c.forceViewWhenClosed = false;
     c.hideEditWhenLocked = false;
+    c.editRule = CareEditRule::OpenAdmission;
     c.notificationReminder = false;
     QList<CareRight> rights;
     if (s.editCopy)

@@ -211,6 +211,22 @@ TEST_F(Braden, RightsOnTheAdmissionProgramGovernTheEditCopyAndTheDesign)
         EXPECT_TRUE(programsAsked().contains(QStringLiteral("PATIENTADMISSION.BPL")));
         f->Close(mrCancel);
     }
+
+    // The edit copy follows the admission's state alone.
+    permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+    clock.advanceSecs(120);
+    const struct State {
+        const char* admission;
+        const char* record;
+        bool edit;
+    } states[] = {{"AC", "AN", true}, {"CE", "AC", false}};
+    for (const State& st : states) {
+        reply("THospital.getParamsFormSalida", formSalida(ingreso({{"Estado", st.admission}}),
+                                                          {registro(501, dateTime(2024, 2, 1, 8, 0), {{"Estado", st.record}})}));
+        TfrmBase* f = open(kBrad, {"IngresoId=1520", "NovedadId=501", "Operacion=6"});
+        EXPECT_EQ(enabled(f, "acEditar"), st.edit) << st.admission;
+        f->Close(mrCancel);
+    }
 }
 
 } // namespace

@@ -7,34 +7,17 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 namespace fd = formdriver;
-
-std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
-
-TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
-{
-    QToolButton* button = main->ribbon()->findItem(item);
-    if (!button) {
-        ADD_FAILURE() << "no ribbon item " << item;
-        return nullptr;
-    }
-    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
-    fd::click(button);
-    fd::processEvents();
-    return main->activeForm();
-}
 
 QString value(TfrmBase* f, const char* name)
 {
@@ -49,23 +32,21 @@ void pick(TfrmBase* f, const char* group, int index)
 TEST(PatientSafetyFormsDemo, BradenAndFallRiskEvaluationsAreRecorded)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
-    RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
 
-    TfrmBase* brad = openItem(main, 4150, "Escala de Braden");
-    ASSERT_NE(brad, nullptr) << texts(messages);
+    TfrmBase* brad = demo.openItem(4150, "Escala de Braden");
+    ASSERT_NE(brad, nullptr) << demo.shownTexts();
     EXPECT_EQ(brad->Caption(), QStringLiteral("Evaluación Riesgo de Úlcera"));
     for (const char* g : {"PercepcionSn", "Actividad", "Nutricion", "Humedad", "Movilidad", "LesionesCut"})
         pick(brad, g, 1);
     EXPECT_EQ(value(brad, "DatoGrid1"), QStringLiteral("12 Riesgo Alto"));
     fd::clickButton(brad, QStringLiteral("btAceptar"));
     fd::processEvents();
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadSeguridad"));
 
-    TfrmBase* ries = openItem(main, 4151, "Riesgo de Caídas");
-    ASSERT_NE(ries, nullptr) << texts(messages);
+    TfrmBase* ries = demo.openItem(4151, "Riesgo de Caídas");
+    ASSERT_NE(ries, nullptr) << demo.shownTexts();
     EXPECT_EQ(ries->Caption(), QStringLiteral("Valoración Riesgo Caidas"));
     EXPECT_EQ(fd::find<PageControl>(ries, QStringLiteral("pcAtencion"))->currentWidget()->objectName(),
               QStringLiteral("tsBasicos"));
@@ -75,16 +56,16 @@ TEST(PatientSafetyFormsDemo, BradenAndFallRiskEvaluationsAreRecorded)
     EXPECT_EQ(value(ries, "DatoGrid1"), QStringLiteral("3 Riesgo Medio"));
     fd::clickButton(ries, QStringLiteral("btAceptar"));
     fd::processEvents();
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadSeguridad"));
 
-    TfrmBase* aldr = openItem(main, 4152, "Escala de Aldrete");
-    ASSERT_NE(aldr, nullptr) << texts(messages);
+    TfrmBase* aldr = demo.openItem(4152, "Escala de Aldrete");
+    ASSERT_NE(aldr, nullptr) << demo.shownTexts();
     EXPECT_EQ(aldr->Caption(), QStringLiteral("Escala de Aldrete "));
-    TfrmBase* ekar = openItem(main, 4153, "Índice de Karnofsky");
-    ASSERT_NE(ekar, nullptr) << texts(messages);
+    TfrmBase* ekar = demo.openItem(4153, "Índice de Karnofsky");
+    ASSERT_NE(ekar, nullptr) << demo.shownTexts();
     EXPECT_EQ(value(ekar, "lbtotal"), QStringLiteral("100"));
-    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

@@ -37,6 +37,7 @@ namespace psf {
 namespace fd = formdriver;
 using formdriver::Reply;
 using formdriver::rowsJson;
+using formdriver::withValues;
 using naive::dateTime;
 
 inline constexpr const char* kLibrary = "PATIENTSAFETYFORMS.BPL";
@@ -47,19 +48,12 @@ inline const QString kRies = QStringLiteral("TfrmPatientSafetyFormsRies");
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 
-inline QVariantMap with(QVariantMap base, const QVariantMap& more)
-{
-    for (auto it = more.begin(); it != more.end(); ++it)
-        base.insert(it.key(), it.value());
-    return base;
-}
-
 inline const QStringList kIngresoColumns = {"IngresoId:I", "HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120",
                                             "SexoMF:S1",   "FechaNac:D",   "FechaEnt:D", "Estado:S2",     "EnfoqueDif:S5"};
 
 inline QVariantMap ingreso(const QVariantMap& more = {})
 {
-    return with({{"IngresoId", 1520},
+    return withValues({{"IngresoId", 1520},
                  {"HistoriaId", 12},
                  {"TipoDoc", "CC"},
                  {"NumeroNit", "41234567"},
@@ -77,7 +71,7 @@ inline const QStringList kNovedadColumns = {"NovedadId:I", "IngresoId:I", "Estad
 // A saved record of another professional (the scales make no owner check).
 inline QVariantMap registro(int novedadId, const QDateTime& fechaAtn, const QVariantMap& more = {})
 {
-    return with({{"NovedadId", novedadId},
+    return withValues({{"NovedadId", novedadId},
                  {"IngresoId", 1520},
                  {"Estado", "AC"},
                  {"ResponsId", 40},
@@ -101,10 +95,7 @@ inline QByteArray formSalida(const QVariantMap& ing, const QList<QVariantMap>& n
 // Name/value rows as the server sends "DatosForm" (its first result).
 inline QByteArray datosForm(const QList<std::pair<QString, QString>>& rows)
 {
-    QList<QVariantList> values;
-    for (const auto& [name, value] : rows)
-        values << QVariantList{name, value, 0.0};
-    return Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values);
+    return formdriver::nameValueRows(rows);
 }
 
 inline QByteArray novedadGuardada(int id)
