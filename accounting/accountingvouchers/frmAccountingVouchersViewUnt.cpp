@@ -407,10 +407,7 @@ void TfrmAccountingVouchersView::doUpdateForm(StringList&)
     TClientDataSet* docs = dmLocal->tbDocumentos;
     DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
     reload.afterwards = [this, docs] {
-        docs->AfterScroll = [f = QPointer<TfrmAccountingVouchersView>(this)](TClientDataSet&) {
-            if (f && !f->pnArchivos->isHidden())
-                f->tArchivo->request();
-        };
+        VoucherSteps::hideAttachmentsOnScroll(*docs, archivos());
         RefrescarRegistroActivo();
     };
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QSplitter>
 
 namespace VoucherSteps {
@@ -60,6 +61,15 @@ AttachmentsPane addAttachmentsPane(TfrmBase& AForm, QBoxLayout& ALayout, GridVie
     p.tArchivo = new DeferredHide({p.pnArchivos}, 1000, &AForm);
     p.tArchivo->setObjectName(QStringLiteral("tArchivo"));
     return p;
+}
+
+void hideAttachmentsOnScroll(TClientDataSet& ARows, const AttachmentsPane& APane)
+{
+    ARows.AfterScroll = [panel = QPointer<QWidget>(APane.pnArchivos),
+                         hide = QPointer<DeferredHide>(APane.tArchivo)](TClientDataSet&) {
+        if (panel && hide && !panel->isHidden())
+            hide->request();
+    };
 }
 
 void showAttachments(TTCPClient& cn, const AttachmentsPane& APane, qint64 AAnexosId, TClientDataSet& AFiles,

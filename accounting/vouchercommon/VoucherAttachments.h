@@ -36,6 +36,9 @@ struct AttachmentsPane {
 AttachmentsPane addAttachmentsPane(TfrmBase& AForm, QBoxLayout& ALayout, GridView& AList, GridView& AFiles,
                                    TDataSource& AFilesSource, Action* ANew, Action* AEdit, Action* ADelete);
 
+// While the panel shows, moving the list to another row hides it a second later.
+void hideAttachmentsOnScroll(TClientDataSet& ARows, const AttachmentsPane& APane);
+
 // TConsole.getArchivosAdjuntos of the document's AnexosId (asked also for a document
 // without attachments, whose id is then 0) into AFiles, shown in the panel, which opens
 // on a third of the splitter whatever the call answered.

@@ -505,10 +505,7 @@ void TfrmPurchaseInvoicesView::doUpdateForm(StringList&)
     TClientDataSet* docs = dmLocal->tbFacturas;
     DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
     reload.afterwards = [this, docs] {
-        docs->AfterScroll = [f = QPointer<TfrmPurchaseInvoicesView>(this)](TClientDataSet&) {
-            if (f && !f->pnArchivos->isHidden())
-                f->tArchivo->request();
-        };
+        VoucherSteps::hideAttachmentsOnScroll(*docs, archivos());
         RefrescarRegistroActivo();
     };
 
