@@ -12,6 +12,7 @@
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/DataEditor.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -283,5 +284,58 @@ CodeCheck recordCostCentreCheck(const QString& AObjectName)
     CodeCheck c = costCentreCheck(AObjectName, QString(), {.notAuxiliary = HealthTexts::ProyectoNoAuxiliar});
     c.assign = {{QStringLiteral("ProyectoId"), QStringLiteral("ProyectoId")},
                 {QStringLiteral("NombreProy"), QStringLiteral("NombreProy")}};
+    return c;
+}
+
+namespace {
+
+// Shows in the form's label the reply's two fields joined by a full stop and two blanks.
+std::function<void(TClientDataSet&, DataEditor&)> joinedLabel(const QString& ALabelObject, const char* AFirst,
+                                                              const char* ASecond)
+{
+    return [ALabelObject, AFirst, ASecond](TClientDataSet& AReply, DataEditor& AEditor) {
+        const auto text = [&](const char* name) {
+            TField* f = AReply.FindField(QString::fromLatin1(name));
+            return f ? f->AsString() : QString();
+        };
+        QWidget* w = AEditor.widget();
+        if (QLabel* label = w && w->window() ? w->window()->findChild<QLabel*>(ALabelObject) : nullptr)
+            label->setText(text(AFirst) + QStringLiteral(".  ") + text(ASecond));
+    };
+}
+
+} // namespace
+
+CodeCheck patientCheck(const QString& AObjectName, const QString& ALabelObject, std::function<QString()> ATipoDoc)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getBeneficiXNit");
+    c.params = {{.src = CodeCheckParam::Computed, .name = QStringLiteral("TipoDoc"), .compute = std::move(ATipoDoc)},
+                {.src = CodeCheckParam::Text, .name = QStringLiteral("NumeroNit")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow,
+                   .message = QStringLiteral("El Número de Identificación especificado no es válido")}};
+    c.tagField = QStringLiteral("HistoriaId");
+    c.labelObject = ALabelObject;
+    c.labelField = QStringLiteral("NombreBen");
+    return c;
+}
+
+CodeCheck contractObjectCheck(const QString& AObjectName, const QString& ALabelObject)
+{
+    CodeCheck c = contractCheck(AObjectName);
+    c.after = joinedLabel(ALabelObject, "NombreFdo", "Objeto");
+    return c;
+}
+
+CodeCheck programmeCheck(const QString& AObjectName, const QString& ALabelObject)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.method = QStringLiteral("getProgPyPXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoPyP")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El programa especificado no fue encontrado")}};
+    c.tagField = QStringLiteral("ProgPyPId");
+    c.after = joinedLabel(ALabelObject, "CodigoPyP", "NombrePyP");
     return c;
 }

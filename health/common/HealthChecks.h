@@ -157,3 +157,19 @@ void bindServiceProgramme(DataEditor& ABox, CodeCheck ACheck, const CodeCheckEnv
 // The cost centre of a record: the accounting cost-centre check (an auxiliary code, with
 // "." only) with the health forms' texts; the record takes ProyectoId and NombreProy.
 CodeCheck recordCostCentreCheck(const QString& AObjectName);
+
+// The patient combo of an inquiry: THospital.getBeneficiXNit with "TipoDoc" (what
+// ATipoDoc returns when the call is made: the document type of the drop-down's focused
+// row, "" when none) and "NumeroNit" = the text; no row refused with "El Número de
+// Identificación especificado no es válido". The combo's Tag takes HistoriaId and the
+// label NombreBen.
+CodeCheck patientCheck(const QString& AObjectName, const QString& ALabelObject, std::function<QString()> ATipoDoc);
+
+// The contract combo of a report's filters: as contractCheck, and the label shows the
+// insurer's name and the contract's object as "NombreFdo.  Objeto".
+CodeCheck contractObjectCheck(const QString& AObjectName, const QString& ALabelObject);
+
+// The promotion-and-prevention programme combo: THospital.getProgPyPXCodigo with
+// "CodigoPyP" = the text; no row refused with "El programa especificado no fue
+// encontrado"; the Tag takes ProgPyPId and the label "CodigoPyP.  NombrePyP".
+CodeCheck programmeCheck(const QString& AObjectName, const QString& ALabelObject);

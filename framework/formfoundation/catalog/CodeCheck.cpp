@@ -123,6 +123,9 @@ QString runChecked(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& 
             case CodeCheckParam::Tag:
                 call->AddParam(p.name, int64_t(editor.Tag()));
                 break;
+            case CodeCheckParam::Computed:
+                call->AddParam(p.name, p.compute ? p.compute() : QString());
+                break;
             }
         }
         call->getDataSet(reply, nullptr, QStringLiteral("result"), true);

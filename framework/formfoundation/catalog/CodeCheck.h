@@ -35,11 +35,14 @@ struct CodeCheckParam {
         Integer,      // the combo's text as a whole number; a text that is none refuses with
                       //   the conversion error, before any call
         Tag,          // the combo's Tag, as an integer (the classification number it stands for)
+        Computed,     // the text `compute` returns when the call is made (a value the form
+                      //   reads off another control, such as the drop-down's focused row)
     };
     Src src = Text;
     QString name{};    // parameter name sent
     QString field{};   // RecordField: the record's field
     QString value{};   // Const: the text sent
+    std::function<QString()> compute{};   // Computed: the text sent (none: "")
     ~CodeCheckParam();
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+// The module's form factories, for its registrar.
+class QObject;
+class TfrmBase;
+
+TfrmBase* newTfrmClinicalRecordViewerHPyP(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordViewerView(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordViewerImpr(QObject* AOwner);
