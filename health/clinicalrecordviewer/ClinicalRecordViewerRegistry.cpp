@@ -24,7 +24,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordViewerDLab", nullptr},   // Resultados de laboratorio
     {"TfrmClinicalRecordViewerVLab", nullptr},   // Resultados de laboratorio (vista)
     {"TfrmClinicalRecordViewerDLaE", nullptr},   // Resultados de laboratorio por examen
-    {"TfrmClinicalRecordViewerImpr", nullptr},   // Imprimir Historia Clínica
+    {"TfrmClinicalRecordViewerImpr", newTfrmClinicalRecordViewerImpr},   // Imprimir Historia Clínica
 };
 
 // The registrars live in the module's own static storage, which names the module

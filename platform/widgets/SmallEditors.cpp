@@ -244,11 +244,54 @@ bool CheckComboBox::Checked(int i) const
 void CheckComboBox::setChecked(int i, bool on)
 {
     if (QStandardItem* item = static_cast<QStandardItemModel*>(model())->item(i)) {
+        if (on && !item->isEnabled())
+            return;
         m_setting = true;
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         m_setting = false;
         refreshText();
     }
+}
+
+void CheckComboBox::setItemEnabled(int i, bool enabled)
+{
+    QStandardItem* item = static_cast<QStandardItemModel*>(model())->item(i);
+    if (!item)
+        return;
+    if (!enabled)
+        setChecked(i, false);
+    m_setting = true;
+    item->setFlags(enabled ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    m_setting = false;
+}
+
+bool CheckComboBox::ItemEnabled(int i) const
+{
+    const QStandardItem* item = static_cast<QStandardItemModel*>(model())->item(i);
+    return item && item->isEnabled();
+}
+
+void CheckComboBox::setItemTag(int i, qint64 tag)
+{
+    if (QStandardItem* item = static_cast<QStandardItemModel*>(model())->item(i)) {
+        m_setting = true;
+        item->setData(tag, Qt::UserRole + 1);
+        m_setting = false;
+    }
+}
+
+qint64 CheckComboBox::ItemTag(int i) const
+{
+    return itemData(i, Qt::UserRole + 1).toLongLong();
+}
+
+QList<qint64> CheckComboBox::checkedTags() const
+{
+    QList<qint64> out;
+    for (int i = 0; i < count(); ++i)
+        if (Checked(i))
+            out << ItemTag(i);
+    return out;
 }
 
 QStringList CheckComboBox::checkedValues() const

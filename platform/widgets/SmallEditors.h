@@ -106,6 +106,15 @@ public:
     // server reads the list as data, never as part of a statement.
     QString quotedCheckedValues() const;
     void setCheckedValues(const QStringList& values);
+    // An item the user cannot check (shown greyed): disabling one unchecks it, and a
+    // disabled item is never checked, by the user or by code.
+    void setItemEnabled(int i, bool enabled);
+    bool ItemEnabled(int i) const;
+    // A number an item carries besides its value (the id it stands for).
+    void setItemTag(int i, qint64 tag);
+    qint64 ItemTag(int i) const;
+    // The tags of the checked items, in the list's order.
+    QList<qint64> checkedTags() const;
     // Shown when nothing is checked.
     QString EmptyText = QStringLiteral("(Ninguno)");
     void setEmptyText(const QString& text)

@@ -83,7 +83,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInTheirOrder)
     const auto at = [&](const char* n) { return names.indexOf(QString::fromLatin1(n)); };
     ASSERT_GE(at("TfrmClinicalRecordViewerHPyP"), 0);
     EXPECT_LT(at("TfrmClinicalRecordViewerHPyP"), at("TfrmClinicalRecordViewerView"));
-    for (const char* n : {"TfrmClinicalRecordViewerHPyP", "TfrmClinicalRecordViewerView"})
+    EXPECT_LT(at("TfrmClinicalRecordViewerView"), at("TfrmClinicalRecordViewerImpr"));
+    for (const char* n : {"TfrmClinicalRecordViewerHPyP", "TfrmClinicalRecordViewerView", "TfrmClinicalRecordViewerImpr"})
         EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(n))) << n;
 }
 

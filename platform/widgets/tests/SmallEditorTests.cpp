@@ -115,6 +115,31 @@ TEST(SmallEditors, CheckComboListsTheCheckedItems)
     combo.hidePopup();
 }
 
+TEST(SmallEditors, CheckComboItemsCarryTagsAndADisabledOneIsNeverChecked)
+{
+    CheckComboBox combo(nullptr, "cbFormulario");
+    combo.setEmptyText("Todos las Consultas");
+    combo.addItem("Consulta Médica", "Consulta Médica");
+    combo.addItem("Sin formato", "Sin formato", true);
+    combo.setItemTag(0, 1);
+    combo.setItemTag(1, 9);
+    combo.setItemEnabled(1, false);
+    EXPECT_FALSE(combo.Checked(1));
+    EXPECT_FALSE(combo.ItemEnabled(1));
+    combo.setChecked(1, true);
+    EXPECT_FALSE(combo.Checked(1));
+    EXPECT_EQ(combo.displayValue().toString(), "Todos las Consultas");
+    formdriver::show(&combo);
+    combo.showPopup();
+    formdriver::processEvents();
+    for (int row : {0, 1})
+        QTest::mouseClick(combo.view()->viewport(), Qt::LeftButton, {},
+                          combo.view()->visualRect(combo.model()->index(row, 0)).center());
+    EXPECT_EQ(combo.checkedTags(), QList<qint64>{1});
+    EXPECT_EQ(combo.ItemTag(1), 9);
+    combo.hidePopup();
+}
+
 TEST(SmallEditors, DateNavigatorChoosesDays)
 {
     DateNavigator nav(nullptr, "dnAgenda");

@@ -1,0 +1,87 @@
+#pragma once
+// The printers of recorded clinical forms for the clinical-history export: one table row
+// per printable form class (its server calls and reads in order, the datasets it binds to
+// the report under their names, the stored layout of its one-row "Atencion" view and its
+// report code), run by one engine that appends the record's pages to the report of the
+// file being written.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <span>
+
+class ModuleData;
+class TClientDataSet;
+class TdmPrint;
+class TTCPClient;
+
+namespace report {
+class ReportDataSlot;
+}
+
+namespace PrintBuilders {
+
+enum class Op : unsigned char {
+    Call,          // a = method, c = server class ("" THospital), args
+    Rebuild,       // a = reply member ("" the default result) into dataset b, fields from the reply (+ template c)
+    Fill,          // a = reply member into the fixed-field catalogue b (emptied first)
+    MergeCodigo,   // a = reply member into tbTrabajo, copied onto the rows of b with the same Codigo
+    MergeLab,      // the same keyed on ProductoId and VariableId
+    Layout,        // the record's form data (tbDatosForm) laid out by the stored layout into tbAtencion
+    StopIfEmpty,   // no pages for this record when dataset b has no rows
+    Bind,          // the report sees dataset b under the name a
+};
+
+enum class Args : unsigned char {
+    IngNov,          // IngresoId, NovedadId
+    IngNovForm,      // IngresoId, NovedadId, FormId
+    IngNovForm124,   // IngresoId, NovedadId, FormId 124 whatever the record's
+    IngNovGastr,     // IngresoId, NovedadId, TablaPrm "GASTR"
+    None,
+    Periodo,         // IngresoId, NovedadId, FechaIni, FechaFin (the printing period)
+    NotasClinicas,   // IngresoId, TipoNovId 19
+};
+
+struct Step {
+    Op op;
+    const char* a = "";
+    const char* b = "";
+    const char* c = "";
+    Args args = Args::IngNov;
+};
+
+struct BuilderSpec {
+    const char* classForm;   // upper-cased class of the recorded form
+    const char* caption;     // what it prints
+    const char* layout;      // the stored layout's class ("" when it builds no "Atencion")
+    const char* code;        // report code
+    std::span<const Step> steps;
+};
+
+// Every printable form, in the export's dispatch order.
+std::span<const BuilderSpec> builders();
+// The builder of an upper-cased class name; nullptr when the class prints nothing.
+const BuilderSpec* findBuilder(const QString& AUpperClass);
+
+// The form's own work datasets the builders fill (catalogues with their fixed fields,
+// the field templates and the notes' columns), added to the holder.
+void addWorkDataSets(ModuleData& AHolder);
+
+struct Context {
+    TTCPClient* conn = nullptr;
+    // The datasets by name: the data module's, then the work datasets.
+    std::function<TClientDataSet*(const QString&)> dataset;
+    TdmPrint* print = nullptr;
+    // Report datasets of the form's own, used after the printing module's slots.
+    QList<report::ReportDataSlot*> extraSlots;
+    int ingresoId = 0;
+    QDateTime fechaIni, fechaFin;
+};
+
+// Prints one record: its calls, reads and merges, its bindings, the design loaded and
+// its pages prepared after those of the file so far. Raises the server's error, the
+// layout's, or the report's preparation errors as one text.
+void run(const BuilderSpec& ASpec, Context& AContext, int ANovedadId, int AFormId);
+
+} // namespace PrintBuilders
