@@ -1,0 +1,76 @@
+// What a newcomer sees with scripts/run --standin: "Consulta Historia Clínica" finding the
+// demo patient and opening her promotion-and-prevention history, and "Imprimir Historia
+// Clínica" exporting the demo attention to its file.
+#include "shell/program/frmMainUnt.h"
+
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/TreeList.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
+
+TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
+{
+    QToolButton* button = main->ribbon()->findItem(item);
+    if (!button) {
+        ADD_FAILURE() << "no ribbon item " << item;
+        return nullptr;
+    }
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+TEST(ClinicalRecordViewerDemo, TheInquiryAndTheExportOpenFromTheRibbon)
+{
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+    {
+        moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordViewer.bpl")}, {QStringLiteral("health")});
+        RecordingMessageService& messages = demo.messages;
+        ASSERT_TRUE(demo.signIn());
+        TfrmMain* main = demo.main.get();
+
+        TfrmBase* view = openItem(main, 4130, "Consulta Historia Clínica");
+        ASSERT_NE(view, nullptr) << texts(messages);
+        EXPECT_EQ(moduletest::enterValue(view, QStringLiteral("edHistoriaId"), QStringLiteral("52123456")), QString());
+        EXPECT_FALSE(fd::find<QLabel>(view, QStringLiteral("lbNombreBen"))->text().isEmpty());
+        fd::clickButton(view, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        TfrmBase* hpyp = main->activeForm();
+        ASSERT_NE(hpyp, nullptr) << texts(messages);
+        EXPECT_EQ(hpyp->Caption(), QStringLiteral("Historia Promoción y Prevención"));
+        EXPECT_EQ(fd::find<TreeList>(hpyp, QStringLiteral("tvHistoria"))->topLevelItemCount(), 4);
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+        TfrmBase* impr = openItem(main, 4131, "Imprimir Historia Clínica");
+        ASSERT_NE(impr, nullptr) << texts(messages);
+        fd::clickButton(impr, QStringLiteral("btImprimir"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        const QString carpeta = QDir(ProgramFolder::path()).filePath(QStringLiteral("Descargas/Historia"));
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("HVE_1520.pdf")})
+            << fd::find<QPlainTextEdit>(impr, QStringLiteral("mRegistro"))->toPlainText().toStdString();
+        EXPECT_EQ(desktop.folders, QStringList{carpeta});
+    }
+    DesktopService::setInstance(nullptr);
+}
+
+} // namespace
