@@ -132,3 +132,18 @@ SpecProblems CareEventSpec::problems() const
     }
     return out;
 }
+
+SpecList<CareRight> careClinicalRights()
+{
+    return {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+            {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
+            {.option = QStringLiteral("ACT")}};
+}
+
+SpecList<CareDiagnosis> careDiagnoses(int ARelated)
+{
+    QList<CareDiagnosis> out{{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")}};
+    for (int i = 1; i <= ARelated; ++i)
+        out.append({QStringLiteral("DiagnosticoRel%1").arg(i), QStringLiteral("NomDiagnosticoRel%1").arg(i)});
+    return out;
+}

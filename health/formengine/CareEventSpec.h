@@ -151,6 +151,14 @@ enum class CareEditRule {
     OpenAdmission,     // the admission's Estado "AC", whatever the record's
 };
 
+// The rights most clinical records ask, in this order: "DSG" (the design action
+// `acDiseno`), "MED" (the edit copy `acEditar`) and "ACT" (modifying another
+// professional's record; no action of its own).
+SpecList<CareRight> careClinicalRights();
+// The principal diagnosis and ARelated related ones ("DiagnosticoPpal" with
+// "NomDiagnosticoPpal", then "DiagnosticoRel1".. with "NomDiagnosticoRel1"..).
+SpecList<CareDiagnosis> careDiagnoses(int ARelated = 3);
+
 extern template class SpecList<CareResult>;
 extern template class SpecList<CareMerge>;
 extern template class SpecList<CareParam>;
