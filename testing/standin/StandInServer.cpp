@@ -459,8 +459,8 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
                 }
                 req.params.append({name, v.isString() ? v.toString() : QString::fromUtf8(v.toJson())});
             }
-            int index;
-            {
+            int index = -1;   // not kept: nothing to record later
+            if (m_recording) {
                 std::lock_guard<std::mutex> g(m_lock);
                 m_requests.append(req);
                 index = int(m_requests.size()) - 1;

@@ -142,6 +142,9 @@ public:
     void loadFixtures(const QString& folder);
 
     void setPlainReplies(bool on) { m_plainReplies = on; }
+    // Whether requests are kept for requests() and the like (on by default). A long
+    // benchmark turns it off, so that the stand-in's memory does not grow with its calls.
+    void setRecording(bool on) { m_recording = on; }
     void setStrictEnciphered(bool on) { m_strictEnciphered = on; }
     // Sessions: ids returned in a "SessionId" column of any reply are learnt;
     // addSession adds one by hand. setRequireSession(false) accepts any sid.
@@ -200,6 +203,7 @@ private:
     QStringList m_problems;
     std::vector<std::shared_ptr<Connection>> m_live;
 
+    std::atomic<bool> m_recording{true};
     std::atomic<bool> m_plainReplies{false};
     std::atomic<bool> m_strictEnciphered{false};
     std::atomic<bool> m_requireSession{true};

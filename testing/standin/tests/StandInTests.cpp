@@ -110,6 +110,31 @@ TEST(StandIn, RefusesUnknownParametersAndSessions)
               QString::fromUtf8("Server Error: Método no disponible en el servidor de pruebas: TVentas.nada"));
 }
 
+TEST(StandIn, KeepsRequestsOnlyWhileRecording)
+{
+    StandInServer server;
+    server.setRequireSession(false);
+    StandInReply withFile = StandInReply::object(R"({"files":1,"result":"ok"})");
+    withFile.files["Archivo"] = "PLANTILLA";
+    server.on("TConsole.getFormatoFile", withFile);
+    server.start();
+    TTCPClient cn;
+    cn.svrParams().setValue("Server", StandInServer::host());
+    cn.svrParams().setValue("TCPPort", QString::number(server.port()));
+
+    // Answered whole, the file and its acknowledgement included, and not kept.
+    server.setRecording(false);
+    EXPECT_EQ(download(cn, "TConsole", "getFormatoFile", "Archivo"), "PLANTILLA");
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(server.problems().isEmpty());
+
+    server.setRecording(true);
+    EXPECT_EQ(download(cn, "TConsole", "getFormatoFile", "Archivo"), "PLANTILLA");
+    ASSERT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.lastRequest().downloads, QStringList{"Archivo"});
+    EXPECT_TRUE(server.waitFor([&] { return server.lastRequest().acknowledged; }));
+}
+
 TEST(StandIn, ServesAFixtureFolder)
 {
     QTemporaryDir dir;
