@@ -718,9 +718,7 @@ ClinicalDataModule* TfrmCareRouteFormsPInf::createDataModule()
     ClinicalDataModule* dm = CareRouteRecordForm::createDataModule();
     dm->addDataSets({{.name = QStringLiteral("tbVacuna")},
                      {.name = QStringLiteral("tbVacunaFld"),
-                      .fields = {{QStringLiteral("FechaApl"), ftDateTime},
-                                 {QStringLiteral("Vacunador"), ftString, 50},
-                                 {QStringLiteral("IngresoId"), ftInteger}}},
+                      .fields = ClinicalDataModule::vacunaFldFields()},
                      {.name = QStringLiteral("tbEscalaFld"),
                       .fields = {{QStringLiteral("Habilita"), ftInteger},
                                  {QStringLiteral("Evalua0"), ftInteger},
@@ -736,12 +734,7 @@ ClinicalDataModule* TfrmCareRouteFormsPInf::createDataModule()
                                  {QStringLiteral("Cantidad"), ftString, 20},
                                  {QStringLiteral("descripcion"), ftMemo}}},
                      {.name = QStringLiteral("tbDatoGrf"),
-                      .fields = {{QStringLiteral("FechaReg"), ftDateTime},
-                                 {QStringLiteral("Peso"), ftFloat},
-                                 {QStringLiteral("Talla"), ftFloat},
-                                 {QStringLiteral("IMC"), ftFloat},
-                                 {QStringLiteral("Perimetrocefalico"), ftFloat},
-                                 {QStringLiteral("ParamId"), ftFloat}}}});
+                      .fields = ClinicalDataModule::datoGrfFields()}});
     // A new item of the scale starts unrated, closed and without totals.
     dm->requireDataSet(QStringLiteral("tbEscala")).OnNewRecord = [](TClientDataSet& ds) {
         for (const char* name : {"Evalua0", "Evalua1", "Habilita", "PtInicio", "PtCierre", "ToTAcum", "ToTItems", "ToTArea"})

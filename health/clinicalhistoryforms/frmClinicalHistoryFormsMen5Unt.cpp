@@ -507,16 +507,9 @@ ClinicalDataModule* TfrmClinicalHistoryFormsMen5::createDataModule()
                                  {QStringLiteral("Resultado"), ftInteger}}},
                      {.name = QStringLiteral("tbVacuna")},
                      {.name = QStringLiteral("tbVacunaFld"),
-                      .fields = {{QStringLiteral("FechaApl"), ftDateTime},
-                                 {QStringLiteral("Vacunador"), ftString, 50},
-                                 {QStringLiteral("IngresoId"), ftInteger}}},
+                      .fields = ClinicalDataModule::vacunaFldFields()},
                      {.name = QStringLiteral("tbDatoGrf"),
-                      .fields = {{QStringLiteral("FechaReg"), ftDateTime},
-                                 {QStringLiteral("Peso"), ftFloat},
-                                 {QStringLiteral("Talla"), ftFloat},
-                                 {QStringLiteral("IMC"), ftFloat},
-                                 {QStringLiteral("Perimetrocefalico"), ftFloat},
-                                 {QStringLiteral("ParamId"), ftFloat}}}});
+                      .fields = ClinicalDataModule::datoGrfFields()}});
     return dm;
 }
 

@@ -286,6 +286,19 @@ QList<TFieldDef> ClinicalDataModule::archivosFldFields()
 
 QList<TFieldDef> ClinicalDataModule::planFldAntFields() { return {{QStringLiteral("NombreCalc"), ftMemo}}; }
 
+QList<TFieldDef> ClinicalDataModule::vacunaFldFields()
+{
+    return {{QStringLiteral("FechaApl"), ftDateTime}, {QStringLiteral("Vacunador"), ftString, 50},
+            {QStringLiteral("IngresoId"), ftInteger}};
+}
+
+QList<TFieldDef> ClinicalDataModule::datoGrfFields()
+{
+    return {{QStringLiteral("FechaReg"), ftDateTime}, {QStringLiteral("Peso"), ftFloat},
+            {QStringLiteral("Talla"), ftFloat},       {QStringLiteral("IMC"), ftFloat},
+            {QStringLiteral("Perimetrocefalico"), ftFloat}, {QStringLiteral("ParamId"), ftFloat}};
+}
+
 QList<TFieldDef> ClinicalDataModule::detalleFldFields() { return {{QStringLiteral("PresMed"), ftCurrency}}; }
 
 void ClinicalDataModule::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo)

@@ -150,6 +150,8 @@ public:
     static QList<TFieldDef> planFldFields();        // ordered-service rows
     static QList<TFieldDef> archivosFldFields();    // attachment rows
     static QList<TFieldDef> planFldAntFields();     // previous plan's products
+    static QList<TFieldDef> vacunaFldFields();      // vaccination plan rows: who applied a dose, when, in which admission
+    static QList<TFieldDef> datoGrfFields();        // growth-chart points of a record
     static QList<TFieldDef> detalleFldFields();     // detail and laboratory rows
 
     // Copies each row of tbOrigen over the row of tbDestino holding the same ACampo

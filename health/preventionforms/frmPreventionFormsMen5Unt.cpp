@@ -639,9 +639,7 @@ ClinicalDataModule* TfrmPreventionFormsMen5::createDataModule()
                       .beforePost = [this](TClientDataSet& ds) { tbEscalaBeforePost(ds); }},
                      {.name = kVacunaMen5},
                      {.name = QStringLiteral("tbVacunaFld"),
-                      .fields = {{QStringLiteral("FechaApl"), ftDateTime},
-                                 {QStringLiteral("Vacunador"), ftString, 50},
-                                 {QStringLiteral("IngresoId"), ftInteger}}}});
+                      .fields = ClinicalDataModule::vacunaFldFields()}});
     // A new item starts not passed.
     dm->requireDataSet(kEscalaMen5).OnNewRecord = [](TClientDataSet& ds) {
         ds.FieldByName(QStringLiteral("Resultado"))->SetAsInteger(0);

@@ -79,9 +79,7 @@ ClinicalDataModule* TfrmPreventionFormsVacn::createDataModule()
     auto* dm = new TdmPreventionForms(this);
     dm->addDataSets({{.name = kVacuna},
                      {.name = QStringLiteral("tbVacunaFld"),
-                      .fields = {{QStringLiteral("FechaApl"), ftDateTime},
-                                 {QStringLiteral("Vacunador"), ftString, 50},
-                                 {QStringLiteral("IngresoId"), ftInteger}}}});
+                      .fields = ClinicalDataModule::vacunaFldFields()}});
     return dm;
 }
 
