@@ -113,7 +113,7 @@ const CatalogEditorSpec kConf{
     .dataModule = makeHealthSettingsData,
     .load = {.method = "getParamsEmpresa", .target = "tbDatos", .sides = {{"Correos", "tbCuentas"}}},
     .fields = {{.objectName = "dbTiempoEvl", .field = "TiempoEvl", .label = "Bloquear Evoluciones después de :", .kind = EditorKind::Calc,
-                .format = "0"},
+                .format = "0", .unit = "Minutos"},
                check("dbIndOrdenado", "IndOrdenado", " Replicar Profesional en \"Ordenado Por\" :"),
                {.objectName = "dbCodigoHab", .field = "CodigoHab", .label = "Código de Habilitación :"},
                check("dbIndCita", "IndCita", "Requiere cita para Consultas Médicas :"),
@@ -181,7 +181,7 @@ const CatalogEditorSpec kConf{
     .gate = moduleWide(),
 };
 
-QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor)
+QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor, const QString& unit = {})
 {
     auto* grid = static_cast<QGridLayout*>(sheet->layout());
     const int row = grid->rowCount();
@@ -191,6 +191,11 @@ QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor)
         label->setBuddy(editor);
         grid->addWidget(label, row, 0);
         grid->addWidget(editor, row, 1);
+        if (!unit.isEmpty()) {
+            auto* after = new QLabel(unit, sheet);
+            after->setObjectName(QStringLiteral("lb") + editor->objectName().mid(2) + QStringLiteral("Unidad"));
+            grid->addWidget(after, row, 2);
+        }
     } else {
         grid->addWidget(editor, row, 0, 1, 3);
     }
@@ -251,11 +256,10 @@ void TfrmHealthSettingsConf::afterBuild()
     edRestrinCitas = new QSpinBox(historia);
     edRestrinCitas->setObjectName(QStringLiteral("edRestrinCitas"));
     edRestrinCitas->setRange(0, 9999);
-    edRestrinCitas->setSuffix(QStringLiteral(" días calendario"));
-    addRow(historia, QStringLiteral("Restringir citas médicas a :"), edRestrinCitas);
+    addRow(historia, QStringLiteral("Restringir citas médicas a :"), edRestrinCitas, QStringLiteral("días calendario"));
     edCitaPreSMS = new QLineEdit(historia);
     edCitaPreSMS->setObjectName(QStringLiteral("edCitaPreSMS"));
-    addRow(historia, QStringLiteral("Recordatorio de Cita vía MSM :"), edCitaPreSMS)->setToolTip(QStringLiteral("horas antes"));
+    addRow(historia, QStringLiteral("Recordatorio de Cita vía MSM :"), edCitaPreSMS, QStringLiteral("horas antes"));
     const auto checkBox = [historia](const char* name, const char* caption) {
         auto* c = new QCheckBox(QString::fromUtf8(caption), historia);
         c->setObjectName(QString::fromLatin1(name));

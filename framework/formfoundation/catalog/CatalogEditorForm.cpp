@@ -252,6 +252,11 @@ void CatalogEditorForm::buildFields()
             shown->setDataBinding(source, f.nameField);
             grid->addWidget(shown, row, 2);
             m_controls.insert(shown->objectName().toLower(), shown);
+        } else if (!f.unit.isEmpty()) {
+            auto* unit = new QLabel(f.unit, page);
+            unit->setObjectName(QStringLiteral("lb") + (f.field.isEmpty() ? w->objectName().mid(2) : f.field) +
+                                QStringLiteral("Unidad"));
+            grid->addWidget(unit, row, 2);
         }
         rows.insert(page, row + 1);
     }

@@ -110,6 +110,7 @@ struct FieldSpec {
     QString sheet{};             // the sheet it sits on (objectName of a SheetSpec); "" = tsCaptura
     QString dataset{};           // the dataset it edits: "" = the record; else another of the form's
                                  //   (its field and nameField are that dataset's), filled when the form likes
+    QString unit{};              // text shown after the editor ("Minutos"), label "lb" + field + "Unidad"
     ~FieldSpec();
 };
 

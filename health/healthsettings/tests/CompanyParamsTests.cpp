@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -75,6 +77,35 @@ TEST_F(CompanyParams, ACompanyWithoutParametersGetsARowWithTheDefaults)
                   (QStringList{"0=-- No Tiene Formulario de Atención --", "7=URGENCIAS ADULTOS", "8=URGENCIAS PEDIATRIA"}));
         catalog->close(f);
     }
+}
+
+// A box whose value has a unit shows it right of the box, on the box's row; the value
+// stored is the number alone.
+TEST_F(CompanyParams, UnitsAreShownRightOfTheirBoxes)
+{
+    CatalogEditorForm* f = openConf();
+    ASSERT_TRUE(f);
+    const struct {
+        const char* editor;
+        const char* unit;
+    } cases[] = {{"dbTiempoEvl", "Minutos"}, {"edRestrinCitas", "días calendario"}, {"edCitaPreSMS", "horas antes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        QWidget* editor = f->findChild<QWidget*>(QString::fromLatin1(c.editor));
+        auto* unit = f->findChild<QLabel*>(QStringLiteral("lb") + QString::fromLatin1(c.editor).mid(2) + QStringLiteral("Unidad"));
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(unit);
+        EXPECT_EQ(unit->text(), QString::fromUtf8(c.unit));
+        auto* grid = qobject_cast<QGridLayout*>(editor->parentWidget()->layout());
+        ASSERT_TRUE(grid);
+        int er = 0, ec = 0, ur = 0, uc = 0, span = 0;
+        grid->getItemPosition(grid->indexOf(editor), &er, &ec, &span, &span);
+        grid->getItemPosition(grid->indexOf(unit), &ur, &uc, &span, &span);
+        EXPECT_EQ(ur, er);
+        EXPECT_GT(uc, ec);
+    }
+    EXPECT_EQ(f->tbRegistro()->FieldByName(QStringLiteral("TiempoEvl"))->AsInteger(), 30);
+    catalog->close(f);
 }
 
 TEST_F(CompanyParams, ParamsLinesAreReplacedAddedAndDropped)
