@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/system/DesktopService.h"
 #include "platform/system/SystemInfo.h"
@@ -20,7 +21,9 @@ QString GetPCName()
     return puesto.trimmed().isEmpty() ? SystemInfo::computerName() : puesto.trimmed().left(256);
 }
 
-QString GetTempDirectory() { return ProgramFolder::subFolder(QStringLiteral("Temp")); }
+// Downloads, exports and logs of patient and company data land here: the folder is
+// the user's alone (0700).
+QString GetTempDirectory() { return PrivateFile::makeFolder(ProgramFolder::subFolder(QStringLiteral("Temp"))); }
 
 void VerificarCarpeta(const QString& path)
 {

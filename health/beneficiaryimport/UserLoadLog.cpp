@@ -2,12 +2,10 @@
 
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringEncoder>
 
 namespace {
@@ -110,26 +108,16 @@ QString UserLoadLog::folder(const QString& AInsurer, const QString& AContract)
         path += SafePath::plainName(AInsurer) + QLatin1Char('/');
     if (!AContract.isEmpty())
         path += SafePath::plainName(AContract) + QLatin1Char('/');
-    if (!QDir().mkpath(path))
-        throw FileError(QStringLiteral("No fue posible crear la carpeta ") + QDir::toNativeSeparators(path));
+    // Names and documents of patients: every level is the user's alone.
+    PrivateFile::makeFolder(path);
     return path;
 }
 
 QString UserLoadLog::write(const QString& AFolder) const
 {
     const QString target = AFolder + kLogName;
-    if ((QFile::exists(target) || QFileInfo(target).isSymLink()) && !QFile::remove(target))
-        throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + QDir::toNativeSeparators(target));
-    QFile file(target);
-    // Names and documents of patients: readable by the user alone.
-    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw FileError(QStringLiteral("No fue posible crear el archivo ") + QDir::toNativeSeparators(target));
-    const QByteArray data = bytes();
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.close();
-        file.remove();
-        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + QDir::toNativeSeparators(target));
-    }
-    file.close();
+    // Names and documents of patients: readable by the user alone. Written beside the
+    // old log and put in its place whole (a link left under the name is replaced, not followed).
+    PrivateFile::write(target, bytes());
     return target;
 }

@@ -15,7 +15,6 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QFile>
 #include <QVBoxLayout>
 
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner) { return new TfrmClinicalHistoryFormsHlab(AOwner); }
@@ -129,18 +128,11 @@ void TfrmClinicalHistoryFormsHlab::generardatos()
 
 QString TfrmClinicalHistoryFormsHlab::acExcelExecute()
 {
-    // The workbook holds a patient's results: it is made readable by its owner only
-    // before anything is written into it, and opened only through the desktop.
+    // The workbook holds a patient's results: readable by its owner only (the grid's
+    // export writes every workbook so), and opened only through the desktop.
     const QString fileName = VerNombreArchivo(GetTempDirectory(), QStringLiteral("Historico Laboratorios"),
                                               QStringLiteral("xlsx"));
-    {
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            throw FileError(QStringLiteral("No se puede crear el archivo \"%1\"").arg(fileName));
-    }
     tvDatos->exportToXlsx(fileName);
-    QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     verArchivo(fileName);
     return fileName;
 }

@@ -33,7 +33,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -479,9 +478,8 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
     mRegistro->clear();
     const int formato = cbFormato->editValue().toString().toInt();
 
-    // The user's own folder: only its owner reads the histories written there.
+    // The user's own folder (0700): only its owner reads the histories written there.
     const QString folder = ServerFileSave::downloadsFolder({QStringLiteral("Historia")});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString folderPath = QFileInfo(folder).canonicalFilePath();
 
     report::Report& rpt = *dmPrint->frInforme;
@@ -524,7 +522,6 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
             dmPrint->frPDFExport->setStream(&stream);
             rpt.exportTo(*dmPrint->frPDFExport);
             ServerFileSave::saveBytes(path, stream.data());
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
     ServerFileSave::openFolder(folder);

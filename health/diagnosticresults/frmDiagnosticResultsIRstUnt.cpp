@@ -15,6 +15,7 @@
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/rtl/StringList.h"
@@ -22,7 +23,6 @@
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -232,7 +232,8 @@ void TfrmDiagnosticResultsIRst::Descargar()
     const QString carpeta = ProgramFolder::subFolder(QStringLiteral("Descargas")) + QStringLiteral("Resultados/");
     {
         Restore restore{this};
-        QDir().mkpath(carpeta);
+        // Lab results: the folder is the user's alone (0700), as each PDF in it (0600).
+        PrivateFile::makeFolder(carpeta);
         for (FIngresos->First(); !FIngresos->Eof(); FIngresos->Next()) {
             CargarDatos(FormHelpers::fieldLargeInt(FIngresos, QStringLiteral("IngresoId")));
             prepararInforme();

@@ -9,12 +9,12 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/Json.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/rtl/StringList.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -153,12 +153,12 @@ void DraftAutosave::write()
     root.addMember(QStringLiteral("DatosForm")).setCopy(rows.root());
     const QByteArray bytes = doc.toJson();
 
-    ProgramFolder::subFolder(QStringLiteral("Recursos"));   // created when missing
-    // Written whole under another name and moved over the old draft, so a crash in the
-    // middle leaves the last draft; patient data: for the user alone.
-    QSaveFile f(fileName());
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write(bytes) != bytes.size() || !f.commit())
+    // Patient data: for the user alone (the folder 0700, the draft 0600). Written whole
+    // under another name and moved over the old draft, so a crash in the middle leaves
+    // the last draft.
+    PrivateFile::makeFolder(ProgramFolder::subFolder(QStringLiteral("Recursos")));
+    PrivateFile::SaveFile f(fileName());
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw FileError(f.errorString());
 }
 

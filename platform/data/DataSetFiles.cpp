@@ -6,8 +6,8 @@
 #include "platform/data/DataSetInternal.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 
-#include <QSaveFile>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -279,7 +279,8 @@ void TClientDataSet::Impl::loadJson(const QByteArray& json, const QString& sourc
 void TClientDataSet::SaveToFile(const QString& fileName) const
 {
     const QByteArray bytes = saveToJson();
-    QSaveFile f(fileName);
+    // A dataset holds the server's rows (patients, employees, amounts): the file is the user's alone.
+    PrivateFile::SaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw FileError(QStringLiteral("No se pudo guardar el archivo \"%1\": %2").arg(fileName, f.errorString()));
 }

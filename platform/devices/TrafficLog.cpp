@@ -3,8 +3,8 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/PrivateFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,11 +19,12 @@ namespace {
 
 void TrafficLog::write(char direction, const QByteArray& chunk)
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Patient names and results pass through the link: the log is the user's alone.
+    PrivateFile::makeFolder(QFileInfo(m_path).absolutePath());
     QFile f(m_path);
     if (!f.exists())
         m_last = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!PrivateFile::open(f, QIODevice::WriteOnly | QIODevice::Append))
         fail(m_path, f);
     if (chunk.isEmpty())
         return;
@@ -50,9 +51,9 @@ void TrafficLog::write(char direction, const QByteArray& chunk)
 
 void TrafficLog::truncate()
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    PrivateFile::makeFolder(QFileInfo(m_path).absolutePath());
     QFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!PrivateFile::open(f, QIODevice::WriteOnly | QIODevice::Truncate))
         fail(m_path, f);
     m_last = 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/report/ReportDesigner.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -410,7 +411,8 @@ void Report::exportPdf(QIODevice& out) {
 }
 
 void Report::exportPdf(const QString& fileName) {
-    QSaveFile f(fileName);
+    // Reports carry patient and company data: the file is the user's alone.
+    PrivateFile::SaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No se pudo crear el archivo %1: %2").arg(fileName, f.errorString()));
     exportPdf(f);

@@ -1,9 +1,9 @@
 #include "platform/rtl/StringList.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -368,7 +368,8 @@ void StringList::loadFromFile(const QString& fileName)
 
 void StringList::saveToFile(const QString& fileName) const
 {
-    QSaveFile f(fileName);
+    // Lists carry whatever the program keeps in them (names, amounts): the file is the user's alone.
+    PrivateFile::SaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(text().toUtf8()) < 0 || !f.commit())
         throw FileError(QStringLiteral("No se puede escribir el archivo \"%1\": %2").arg(fileName, f.errorString()));
 }

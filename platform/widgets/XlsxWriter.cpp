@@ -1,9 +1,9 @@
 #include "platform/widgets/XlsxWriter.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -257,8 +257,9 @@ void XlsxWriter::save(const QString& fileName) const
         if (zip.getZipError() != 0)
             throw FileError(failed);
     }
-    // Written beside the target and moved into place, so a failure leaves no half file.
-    QSaveFile out(fileName);
+    // Written beside the target and moved into place, so a failure leaves no half file;
+    // a grid's rows are company or patient data: the workbook is the user's alone.
+    PrivateFile::SaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw FileError(failed);
 }

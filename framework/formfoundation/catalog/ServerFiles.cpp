@@ -3,11 +3,11 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/SafePath.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ServerFiles {
 
@@ -21,11 +21,10 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     const QString target = GetTempDirectory() + name;
     // Written beside the target under a temporary name and put in its place once the
     // whole stream has arrived: a failed download leaves an earlier file as it was.
-    QSaveFile file(target);
+    // A document of the company's: readable by the user alone.
+    PrivateFile::SaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
-    // A document of the company's: readable by the user alone.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     cn.getStream(file, streamName, AExecute);
     if (!file.commit())
         throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + target);
@@ -70,8 +69,8 @@ QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExte
             throw FileError(QStringLiteral("No hay un nombre de archivo libre para \"%1\" en \"%2\"").arg(base, folder));
     }
     QFile file(target);
-    // A fresh name: never an existing file of the user's.
-    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+    // A fresh name: never an existing file of the user's; readable by the user alone.
+    if (!PrivateFile::open(file, QIODevice::NewOnly | QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
     try {
         cn.getStream(file, streamName, AExecute);
@@ -94,7 +93,7 @@ QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QSt
         if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String(".."))
             throw FileError(QStringLiteral("La carpeta no es válida: ") + ASubFolder);
         folder += sub;
-        VerificarCarpeta(folder);
+        PrivateFile::makeFolder(folder);
         folder += QLatin1Char('/');
     }
     QString base;
@@ -105,7 +104,7 @@ QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QSt
     }
     const QString target = VerNombreArchivo(folder, base, AExtension);
     QFile file(target);
-    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!PrivateFile::open(file, QIODevice::NewOnly | QIODevice::WriteOnly))
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
     if (file.write(ABytes) != ABytes.size() || !file.flush()) {
         file.close();

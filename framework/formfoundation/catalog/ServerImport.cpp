@@ -6,6 +6,7 @@
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/system/ClipboardService.h"
 
 #include <QBuffer>
@@ -118,8 +119,9 @@ QString writeRefusedRows(TClientDataSet& rows, const QString& base,
         lines << (line ? line(rows) : QString());
     rows.First();
     const QString fileName = VerNombreArchivo(GetTempDirectory(), base, QStringLiteral("txt"));
+    // The refused rows name patients, employees and amounts: the log is the user's alone.
     QFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(AnsiText::linesToAnsiText(lines)) < 0)
+    if (!PrivateFile::open(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(AnsiText::linesToAnsiText(lines)) < 0)
         throw FileError(QStringLiteral("No fue posible escribir el archivo ") + fileName);
     return fileName;
 }

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/files/ServerFileSave.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/system/DesktopService.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 
 namespace ServerFileSave {
 
@@ -36,17 +36,19 @@ QString downloadsFolder(const QStringList& AParts)
     QString root = ProgramFolder::subFolder(QStringLiteral("Descargas"));
     if (root.endsWith(QLatin1Char('/')))
         root.chop(1);
+    // The files saved here hold patient and company data: every level is the user's alone.
+    PrivateFile::makeFolder(root);
     QString path = root;
     for (const QString& part : AParts) {
         if (part.isEmpty())
             continue;
         path += QLatin1Char('/') + SafePath::plainName(part);
-        if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
-            throw FileError(QStringLiteral("No fue posible crear la carpeta ") + native(path));
-        // A level that is a link to another place is not followed out of Descargas.
-        if (!isUnder(root, path))
+        // A level that is a link to another place is not followed out of Descargas
+        // (nor is the place it leads to made private).
+        if (QFileInfo(path).isSymLink() && !isUnder(root, path))
             throw FileError(QStringLiteral("La carpeta ") + native(path) +
                             QStringLiteral(" no se encuentra dentro de la carpeta de Descargas"));
+        PrivateFile::makeFolder(path);
     }
     return path;
 }
@@ -67,17 +69,30 @@ QByteArrayView withoutFinalBreak(QByteArrayView ABytes)
     return ABytes;
 }
 
+std::unique_ptr<PrivateFile::SaveFile> createFile(const QString& APath)
+{
+    auto file = std::make_unique<PrivateFile::SaveFile>(APath);
+    if (!file->open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No fue posible crear el archivo ") + native(APath) + QStringLiteral(": ") +
+                        file->errorString());
+    return file;
+}
+
+void commitFile(PrivateFile::SaveFile& AFile)
+{
+    if (!AFile.commit())
+        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + native(AFile.targetName()) +
+                        QStringLiteral(": ") + AFile.errorString());
+}
+
 bool saveBytes(const QString& APath, QByteArrayView ABytes)
 {
     if (ABytes.isEmpty())
         return false;
-    QSaveFile file(APath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("No fue posible crear el archivo ") + native(APath) + QStringLiteral(": ") +
-                        file.errorString());
-    if (file.write(ABytes.data(), ABytes.size()) != ABytes.size() || !file.commit())
-        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + native(APath) + QStringLiteral(": ") +
-                        file.errorString());
+    const std::unique_ptr<PrivateFile::SaveFile> file = createFile(APath);
+    if (file->write(ABytes.data(), ABytes.size()) != ABytes.size())
+        file->cancelWriting();
+    commitFile(*file);
     return true;
 }
 

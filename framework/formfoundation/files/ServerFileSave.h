@@ -3,12 +3,18 @@
 // program's "Descargas" (each level a plain folder name, so typed codes cannot lead
 // elsewhere), old files of a name removed by extension, a downloaded body written
 // through a save file (a broken transfer never leaves a cut file under the final name),
-// lines counted on the bytes, and the run's progress text and button guard.
+// lines counted on the bytes, and the run's progress text and button guard. The files
+// hold patient and company data: every folder and file here is the user's alone
+// (platform/rtl/PrivateFile).
+#include "platform/rtl/PrivateFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QLabel;
 class QWidget;
@@ -18,8 +24,8 @@ namespace ServerFileSave {
 // <program folder>/Descargas/<part>/<part>..., each level created when missing. Empty
 // parts are skipped; every other part becomes one plain folder name (separators,
 // drives, "." and ".." and characters no file system takes become "_"), and the
-// result must lie under Descargas once links are followed. No trailing "/". A level
-// that cannot be created raises FileError naming it.
+// result must lie under Descargas once links are followed. No trailing "/". Descargas
+// and every level are made 0700. A level that cannot be created raises FileError naming it.
 QString downloadsFolder(const QStringList& AParts);
 
 // Removes ABasePath + "." + each extension when present (a file another program holds
@@ -29,9 +35,17 @@ void deleteOld(const QString& ABasePath, const QStringList& AExtensions);
 // The body without its final CR LF when it ends in one; otherwise the whole body.
 QByteArrayView withoutFinalBreak(QByteArrayView ABytes);
 
+// Every file this unit writes is created here: a private save file (0600) for APath,
+// open for writing; the target appears only at commitFile(). Raises FileError naming
+// the file when it cannot be created.
+std::unique_ptr<PrivateFile::SaveFile> createFile(const QString& APath);
+// Puts a file from createFile in its place; raises FileError naming it when a write
+// failed or the file cannot be flushed or renamed (the target then stays as it was).
+void commitFile(PrivateFile::SaveFile& AFile);
+
 // Writes the bytes to APath through a save file: the target appears only once every
 // byte is on disk, replacing an older file of that name. Nothing is written for 0
-// bytes (false). Raises FileError when the file cannot be written.
+// bytes (false). Raises FileError when the file cannot be written. Mode 0600.
 bool saveBytes(const QString& APath, QByteArrayView ABytes);
 
 // The lines of a body: CR, LF and CR LF each end a line, and a last line without a

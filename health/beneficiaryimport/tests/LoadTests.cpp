@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,6 +274,7 @@ TEST_F(ImportTest, TheContractFillsInItsInsurerAndUnknownCodesAreRefused)
 
 TEST_F(ImportTest, TheLogListsTheServersErrorsInTheEncodingOfTheFirstMark)
 {
+    Umask022 umask;
     TfrmBase* f = abrir();
     ASSERT_TRUE(f);
     tipo(f, 2);
@@ -300,8 +302,9 @@ TEST_F(ImportTest, TheLogListsTheServersErrorsInTheEncodingOfTheFirstMark)
                              "Línea 7: documento inválido\r\n"
                              "Línea 9: sin nombre\r\n"
                              "Línea 1204: NIÑO sin documento\r\n"));
-    // Readable by the user alone.
-    EXPECT_EQ(QFile::permissions(logDe(QString())) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    // Readable by the user alone, in folders of the user alone.
+    EXPECT_EQ(modeOf(logDe(QString())), 0600);
+    EXPECT_EQ(modeOf(QFileInfo(logDe(QString())).absolutePath()), 0700);
     EXPECT_FALSE(fd::find<QProgressBar>(f, "pbCargue")->isVisible());
     EXPECT_TRUE(f->isEnabled());
 }

@@ -6,6 +6,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/GridView.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,15 +127,15 @@ TEST_F(HistoricoLab, ReloadingReadsTheSameHistoryAgainWithoutRepeatingColumns)
 
 TEST_F(HistoricoLab, TheSpreadsheetIsWrittenForItsOwnerOnlyAndOpenedThroughTheDesktop)
 {
+    Umask022 umask;
     replyResults({result(2024, 3, 7, 1, "5.2"), result(2024, 1, 7, 1, "5.0")});
     TfrmBase* hlab = open(kHlab, {"HistoriaId=12"});
     ASSERT_TRUE(run(hlab, QStringLiteral("acExcel")));
     const QString file = GetTempDirectory() + QStringLiteral("Historico Laboratorios_1.xlsx");
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_GT(QFileInfo(file).size(), 0);
-    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                           QFileDevice::WriteUser),
-              QFileDevice::Permissions());
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(modeOf(GetTempDirectory()), 0700);
     EXPECT_EQ(desktop.opened, QStringList{file});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/widgets/Editors.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,7 @@ protected:
 
 TEST_F(DraftAutosaveTest, ANewRecordIsWrittenEveryFiveSecondsAndTheSaveDeletesIt)
 {
+    Umask022 umask;
     Consulta c(1520, 2);
     c.saver->start(rcAdd);
     EXPECT_EQ(c.saver->fileName(), draft(1520, 2));
@@ -109,11 +111,9 @@ TEST_F(DraftAutosaveTest, ANewRecordIsWrittenEveryFiveSecondsAndTheSaveDeletesIt
     EXPECT_FALSE(QFile::exists(draft(1520, 2)));
     clock.advanceMs(1);
     ASSERT_TRUE(QFile::exists(draft(1520, 2)));
-    // The workstation's user alone may read it.
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    EXPECT_EQ(QFileInfo(draft(1520, 2)).permissions() & others, QFileDevice::Permissions());
-    EXPECT_TRUE(QFileInfo(draft(1520, 2)).permissions().testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // The workstation's user alone may read it, or list the folder.
+    EXPECT_EQ(modeOf(draft(1520, 2)), 0600);
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("Recursos"))), 0700);
     // Each tick writes what the form holds then, replacing the file; nothing else is left beside it.
     c.peso->setValue(61.5);
     clock.advanceSecs(5);
