@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/PerRecipientMailer.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
@@ -21,7 +22,6 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -195,19 +195,13 @@ void TfrmDiagnosticResultsIRst::Imprimir(int ATag)
 
 void TfrmDiagnosticResultsIRst::EnviarCorreo()
 {
-    prepararInforme();
-    QBuffer pdf;
-    pdf.open(QIODevice::ReadWrite);
-    dmPrint->frInforme->exportPdf(pdf);
-    pdf.seek(0);
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("NotificarXCorreo"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("HistoriaId"), int64_t(FormHelpers::fieldLargeInt(dmLocal->tbIngreso, QStringLiteral("HistoriaId"))));
-    call->AddParam(QStringLiteral("Plantilla"), QStringLiteral("INFR_LAB"));
-    call->AddParam(QStringLiteral("Archivos"), int64_t(1));
-    call->AddParam(QStringLiteral("Archivo1"), static_cast<QIODevice*>(&pdf));
-    call->AddParam(QStringLiteral("Asunto"), QStringLiteral("Resultados de Laboratorio"));
-    call->AddParam(QStringLiteral("Documento"), dmLocal->tbIngreso);
-    call->ExecuteUpdate();
+    PerRecipientMailer(*dmLocal->svrCont)
+        .send(*dmPrint->frInforme,
+              {.idParam = QStringLiteral("HistoriaId"),
+               .id = FormHelpers::fieldLargeInt(dmLocal->tbIngreso, QStringLiteral("HistoriaId")),
+               .plantilla = QStringLiteral("INFR_LAB"),
+               .asunto = QStringLiteral("Resultados de Laboratorio"),
+               .documento = dmLocal->tbIngreso});
 }
 
 void TfrmDiagnosticResultsIRst::Descargar()

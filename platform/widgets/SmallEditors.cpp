@@ -3,6 +3,7 @@
 #include "platform/widgets/WidgetGuard.h"
 
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/QuotedCodes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -305,10 +306,7 @@ QStringList CheckComboBox::checkedValues() const
 
 QString CheckComboBox::quotedCheckedValues() const
 {
-    QStringList quoted;
-    for (QString v : checkedValues())
-        quoted << QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    return quoted.join(QLatin1Char(','));
+    return quotedCodes(checkedValues(), CodeListShape::Quoted);
 }
 
 void CheckComboBox::setCheckedValues(const QStringList& values)

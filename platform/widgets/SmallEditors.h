@@ -103,7 +103,8 @@ public:
     QStringList checkedValues() const;
     // The checked values each in single quotes (an inner quote doubled), joined by ","
     // with no blank, in the list's order: "'C','S'"; empty when none is checked. The
-    // server reads the list as data, never as part of a statement.
+    // server reads the list as data, never as part of a statement (platform/rtl's
+    // quotedCodes writes it, and the other shapes and the field's limit).
     QString quotedCheckedValues() const;
     void setCheckedValues(const QStringList& values);
     // An item the user cannot check (shown greyed): disabling one unchecks it, and a

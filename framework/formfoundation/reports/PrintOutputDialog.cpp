@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/ReportPdfFiles.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
@@ -28,21 +29,15 @@ PrintOutputDialog::PrintOutputDialog(const QString& APageCaption, const QString&
 
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
-    const auto item = [this](const char* name, const QString& caption, const char* image, int tag) {
-        Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(name), caption, QLatin1String(image), tag);
-        a->setExecuteHandler([this, tag](Action&) { runOutput(tag); });
-        a->setUpdateHandler([](Action& self) { self.setEnabled(self.hasExecuteHandler()); });
-        return a;
-    };
-    acImprimir = item("acImprimir", QStringLiteral("Imprimir"), "print", 0);
-    acImprimirDoc = item("acImprimirDoc", APrintItem, "print", 0);
-    acPreliminar = item("acPreliminar", QStringLiteral("Presentación Preliminar"), "preview", 1);
-    acDiseno = item("acDiseno", QStringLiteral("Modificar Diseño"), "design", 2);
     mnImprimir = new QMenu(this);
     mnImprimir->setObjectName(QStringLiteral("mnImprimir"));
+    acImprimir = addItem("acImprimir", QStringLiteral("Imprimir"), "print", 0, nullptr);
+    acImprimirDoc = addItem("acImprimirDoc", APrintItem, "print", 0, nullptr);
+    acPreliminar = addItem("acPreliminar", QStringLiteral("Presentación Preliminar"), "preview", 1, nullptr);
     mnImprimir->addAction(acImprimirDoc);
     mnImprimir->addAction(acPreliminar);
-    mnImprimir->addSeparator();
+    FSeparator = mnImprimir->addSeparator();
+    acDiseno = addItem("acDiseno", QStringLiteral("Modificar Diseño"), "design", 2, nullptr);
     mnImprimir->addAction(acDiseno);
 
     auto* buttons = new QHBoxLayout;
@@ -63,6 +58,42 @@ PrintOutputDialog::PrintOutputDialog(const QString& APageCaption, const QString&
 }
 
 PrintOutputDialog::~PrintOutputDialog() = default;
+
+Action* PrintOutputDialog::addItem(const char* AName, const QString& ACaption, const char* AImage, int ATag,
+                                   QAction* ABefore)
+{
+    Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(AName), ACaption, QLatin1String(AImage), ATag);
+    a->setExecuteHandler([this, ATag](Action&) { runOutput(ATag); });
+    a->setUpdateHandler([](Action& self) { self.setEnabled(self.hasExecuteHandler()); });
+    if (ABefore)
+        mnImprimir->insertAction(ABefore, a);
+    return a;
+}
+
+Action* PrintOutputDialog::addMailItem(const QString& ACaption)
+{
+    if (!acCorreo)
+        acCorreo = addItem("acCorreo", ACaption, "mail", 3, acArchivosPdf ? acArchivosPdf : FSeparator);
+    return acCorreo;
+}
+
+Action* PrintOutputDialog::addPdfFilesItem(const QString& ACaption)
+{
+    if (!acArchivosPdf)
+        acArchivosPdf = addItem("acArchivosPdf", ACaption, "pdf", 5, FSeparator);
+    return acArchivosPdf;
+}
+
+void PrintOutputDialog::mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo)
+{
+    PerRecipientMailer(AConn).send(AReport, ATo);
+}
+
+QStringList PrintOutputDialog::writePdfPerRow(report::Report& AReport, TClientDataSet& ARows, const QString& AFolder,
+                                              const std::function<QString()>& ALoadRow)
+{
+    return ReportPdfFiles::writeEach(AReport, ARows, AFolder, ALoadRow);
+}
 
 Label* PrintOutputDialog::addHeader(const QString& ACaption, const QString& AObjectName)
 {
@@ -113,6 +144,10 @@ void PrintOutputDialog::runOutput(int ATag)
 {
     if (ATag != 0) {
         imprimir(ATag);
+        // The files written or the mail handed over end the dialog's work; a failure
+        // (raised above) keeps it open.
+        if (ATag == 5 || (ATag == 3 && closeAfterMail))
+            Close(mrOk);
         return;
     }
     // A print closes the dialog whatever came of it; a failure is still told.

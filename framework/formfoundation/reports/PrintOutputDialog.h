@@ -8,13 +8,21 @@
 // imprimir(), which the form writes: load the design, bind its datasets, run the tag.
 // Printing closes the dialog with OK even when the report could not be prepared (the
 // error is still shown); preview and design keep it open.
+// Two further outputs a dialog may offer: tag 3 mails the report as a PDF made in
+// memory (mailReport, no file written; the dialog stays open unless closeAfterMail),
+// and tag 5 writes one PDF per row of a list into a folder (writePdfPerRow; the dialog
+// closes after it, as after printing).
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/formfoundation/reports/PerRecipientMailer.h"
+
+#include <functional>
 
 #include <QList>
 #include <QString>
 
 class Action;
 class ActionList;
+class QAction;
 class CheckBox;
 class Label;
 class QGridLayout;
@@ -22,6 +30,11 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
+class TClientDataSet;
+class TTCPClient;
+namespace report {
+class Report;
+}
 
 class PrintOutputDialog : public TfrmBase {
     Q_OBJECT
@@ -39,7 +52,13 @@ public:
     // "Modificar Diseño" stays enabled only with the option "DSG" on the program.
     void checkDesignRight(const QString& AProgram);
 
-    // Runs the output of the tag as the items do (closing the dialog after a print).
+    // Tag 3: "Enviar x Correo Electrónico" and the like, placed after the preview item.
+    Action* addMailItem(const QString& ACaption);
+    // Tag 5: "Exportar a Archivo pdf" and the like, placed after the mail (or preview) item.
+    Action* addPdfFilesItem(const QString& ACaption);
+
+    // Runs the output of the tag as the items do (closing the dialog after a print or
+    // the PDF files, and after a mail when closeAfterMail).
     void runOutput(int ATag);
 
     ActionList* acManager = nullptr;
@@ -47,6 +66,9 @@ public:
     Action* acImprimirDoc = nullptr;  // the drop-down's print item: tag 0
     Action* acPreliminar = nullptr;   // tag 1
     Action* acDiseno = nullptr;       // tag 2
+    Action* acCorreo = nullptr;       // tag 3 (addMailItem)
+    Action* acArchivosPdf = nullptr;  // tag 5 (addPdfFilesItem)
+    bool closeAfterMail = false;
     QMenu* mnImprimir = nullptr;
     QToolButton* btImprimir = nullptr;
     QPushButton* btCancelar = nullptr;
@@ -56,7 +78,17 @@ protected:
     // Loads, binds and outputs the report for the tag.
     virtual void imprimir(int ATag) = 0;
 
+    // Tag 3 for imprimir(): the prepared report mailed to the recipient (PerRecipientMailer).
+    void mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo);
+    // Tag 5 for imprimir(): one PDF per row into the folder (ReportPdfFiles::writeEach);
+    // the files written, in order.
+    QStringList writePdfPerRow(report::Report& AReport, TClientDataSet& ARows, const QString& AFolder,
+                               const std::function<QString()>& ALoadRow);
+
 private:
+    Action* addItem(const char* AName, const QString& ACaption, const char* AImage, int ATag, QAction* ABefore);
+
     QGridLayout* FHeader = nullptr;
+    QAction* FSeparator = nullptr;   // before "Modificar Diseño"
     int FRows = 0;
 };

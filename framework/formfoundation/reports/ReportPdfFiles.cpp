@@ -1,0 +1,85 @@
+#include "framework/formfoundation/reports/ReportPdfFiles.h"
+
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SafePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ReportPdfFiles {
+
+namespace {
+
+constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The folder, made for the user alone when it is made here; one that exists (the user
+// chose it) is left as it is.
+void ensureFolder(const QString& AFolder)
+{
+    if (QFileInfo(AFolder).isDir())
+        return;
+    if (!QDir().mkpath(AFolder) ||
+        !QFile::setPermissions(AFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw FileError(QStringLiteral("No fue posible crear la carpeta ") + AFolder);
+}
+
+// The file's path inside the folder: the name made one plain file name, then resolved
+// there (a link inside the folder that leads out of it is refused).
+QString pathInside(const QString& AFolder, const QString& AName)
+{
+    QString name = SafePath::plainName(AName.trimmed());
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    QString why;
+    const std::optional<QString> path = SafePath::resolve(AFolder, name, &why);
+    if (!path)
+        throw FileError(QStringLiteral("No es posible escribir el archivo %1 en %2: %3").arg(AName, AFolder, why));
+    return *path;
+}
+
+} // namespace
+
+QString writePdf(report::Report& AReport, const QString& AFolder, const QString& AName)
+{
+    ensureFolder(AFolder);
+    const QString path = pathInside(AFolder, AName);
+    if (!AReport.prepare())
+        return QString();
+    // Written beside the target and put in its place once whole; the user's alone from
+    // its first byte.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kPrivateFile))
+        throw FileError(QStringLiteral("No fue posible crear el archivo ") + path);
+    AReport.exportPdf(file);
+    if (!file.commit())
+        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + path);
+    return path;
+}
+
+QStringList writeEach(report::Report& AReport, TClientDataSet& ARows, const QString& AFolder,
+                      const std::function<QString()>& ALoadRow)
+{
+    QStringList written;
+    if (!ARows.Active())
+        return written;
+    ensureFolder(AFolder);
+    const int keep = ARows.RecNo();
+    ARows.DisableControls();
+    const FormHelpers::ScopeExit restore([&ARows, keep] {
+        if (keep > 0)
+            ARows.SetRecNo(keep);
+        ARows.EnableControls();
+    });
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        const QString file = writePdf(AReport, AFolder, ALoadRow());
+        if (!file.isEmpty())
+            written << file;
+    }
+    return written;
+}
+
+} // namespace ReportPdfFiles

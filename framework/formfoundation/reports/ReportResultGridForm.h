@@ -1,0 +1,170 @@
+#pragma once
+// The data view of a report ("Vista de Datos"): a read-only grid over the datasets the
+// parameter form hands over as object lines ("Informe", "Params", "Empresa"), with its
+// columns, bands (up to three levels of captions), group rows and footers, value maps
+// and link cells from a table, and "Copiar a Excel" under the report's file base.
+// It opens stacked in the parameter form's tab and shows that form's rows themselves, so
+// a second run refreshes it; when the parameter form closes first the view keeps a
+// copy of the rows it shows and goes on painting and exporting them.
+//
+//   const ReportGridSpec kMuertesData{
+//       .formClass = "TfrmCareReportsMueD", .caption = "Salidas sin Vida",
+//       .columns = {{.field = "NombreSede", .caption = "Sede", .hidden = true, .groupIndex = 0},
+//                   {.field = "IngresoId", .caption = "Ingreso", .width = 70},
+//                   {.field = "Etnia", .caption = "Etnia", .valueMap = {{"3", "Raizal(...)"}}},
+//                   {.field = "ValorTot", .caption = "Valor", .format = "#,##0.00",
+//                    .footer = ReportSummary::Sum, .groupFooter = ReportSummary::Sum}},
+//       .excelName = "Registros",
+//       .links = {{.column = "IngresoId", .library = "PATIENTADMISSION.BPL",
+//                  .formClass = "TfrmPatientAdmissionIngr", .lines = {{"IngresoId", "IngresoId"}}}}};
+//   QUORLA_REGISTER_REPORT_GRID(kMuertesData);
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Action;
+class ActionList;
+class GridColumn;
+class GridRecord;
+class GridView;
+class ReportResultGridForm;
+class TClientDataSet;
+class TDataSource;
+class ToolBar;
+
+enum class ReportSummary { None, Sum, Count, Average, Min, Max };
+
+// One column of the view, in order.
+struct ReportColumn {
+    [[no_unique_address]] NamedOnly named{};
+    QString field{};            // the dataset's field
+    QString caption{};
+    QString objectName{};       // "" = "tvDatos" + field
+    int width = 0;              // 0 = fitted to caption and values
+    QString format{};           // "#,##0.00", "dd/mm/yyyy"; "" = the field's own
+    StringPairs valueMap{};     // display only: stored -> shown (an unmapped value shows as stored)
+    bool hidden = false;
+    int groupIndex = -1;        // >= 0 groups the rows by this column, in index order
+    int band = -1;              // the band it stands under (index in the table's bands)
+    ReportSummary footer = ReportSummary::None;        // the footer under the column
+    ReportSummary groupFooter = ReportSummary::None;   // each group's footer
+    QString summaryFormat{};    // "" = the table's sumFormat for sums and averages
+    Qt::Alignment align{};      // {} = the field's own (numbers right)
+    ~ReportColumn();
+};
+
+// A band of a banded view: a caption above its columns, under its parent band.
+struct ReportBand {
+    [[no_unique_address]] NamedOnly named{};
+    QString caption{};
+    int parent = -1;            // index of the band above it (-1: a top band)
+    ~ReportBand();
+};
+
+// A cell that opens the document it shows: link style and a hand pointer while the row
+// holds a value in guardField; a double click opens the form in the same tab with lines
+// taken from the row. A row without the value opens nothing.
+struct ReportLink {
+    [[no_unique_address]] NamedOnly named{};
+    QString column{};           // the column (objectName or field)
+    QString guardField{};       // "" = the column's own field; empty text or 0 = no link
+    QString library{};
+    QString formClass{};
+    StringPairs lines{};        // {line name, row field}, in order
+    // Opens the document itself instead (a form of the module's own making).
+    std::function<void(ReportResultGridForm&, const GridRecord&)> open{};
+    ~ReportLink();
+};
+
+struct ReportGridSpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString formClass{};        // registered class name, "TfrmCareReportsMueD"
+    QString caption{};
+    QString datasetLine = QStringLiteral("Informe");   // the object line holding the rows shown
+    SpecList<ReportColumn> columns{};   // none: one column per field of the rows
+    SpecList<ReportBand> bands{};
+    QString excelName{};        // "Registros" -> Temp/Registros_1.xlsx; "" = no "Copiar a Excel"
+    QString toolbarCaption = QStringLiteral("Informe");
+    QString sumFormat = QStringLiteral(",0.00;-,0.00;#");
+    int groupRowHeight = 25;
+    SpecList<ReportLink> links{};
+    // After the columns are bound: captions and visibility by the opening lines.
+    std::function<void(ReportResultGridForm&)> afterCreate{};
+    ~ReportGridSpec();
+};
+
+extern template class SpecList<ReportColumn>;
+extern template class SpecList<ReportBand>;
+extern template class SpecList<ReportLink>;
+
+// What is wrong with a data view table ("" = sound).
+SpecProblems validateSpec(const ReportGridSpec& ASpec);
+
+class ReportResultGridForm : public TfrmBase {
+    Q_OBJECT
+public:
+    explicit ReportResultGridForm(const ReportGridSpec& ASpec, QObject* AOwner = nullptr);
+    ~ReportResultGridForm() override;
+
+    const ReportGridSpec& spec() const { return FSpec; }
+
+    // The rows of the line "Informe" (the table's datasetLine), the other object lines
+    // and the text lines are kept; the grid is set up and bound last.
+    void doCreateForm(StringList& AParams) override;
+
+    GridView* tvDatos = nullptr;   // the grid (its saved layout is named after "tvDatos")
+    GridView* gvDatos() const { return tvDatos; }
+    TDataSource* dsInforme = nullptr;
+    ActionList* acManager = nullptr;
+    Action* acExcel = nullptr;     // null without excelName
+    ToolBar* tbMenu = nullptr;
+
+    // The rows shown, and the dataset of another object line ("Params"); null when none.
+    TClientDataSet* tbInforme() const;
+    TClientDataSet* object(const QString& ALine) const;
+    // A text line of the opening parameters ("TipoRepId").
+    QString line(const QString& AName) const;
+    GridColumn* column(const QString& AObjectNameOrField) const;
+
+    // "Copiar a Excel": the grid as shown (filter and order) to Temp/<excelName>_<n>.xlsx.
+    QString acExcelExecute();
+    // Opens the document of a link cell of the row (nothing for a row without it).
+    void openLink(const ReportLink& ALink, int ASourceRow);
+
+    // Datasets about to be freed (their parameter form is closing): every data view
+    // showing one of them goes on with a copy of its rows.
+    static void keepCopiesOf(const QList<TClientDataSet*>& ADataSets);
+
+protected:
+    virtual void afterCreate();
+
+    ReportGridSpec FSpec;
+
+private:
+    void buildColumns();
+    void bindLinks();
+    void keepCopy(TClientDataSet* ASource);
+    const ReportLink* linkAt(const GridColumn* AColumn) const;
+    bool linkHolds(const ReportLink& ALink, const GridColumn* AColumn, const GridRecord& ARecord) const;
+
+    QHash<QString, QPointer<TClientDataSet>> FObjects;   // line (lower case) -> dataset
+    QHash<QString, QString> FLines;                      // text line (lower case) -> value
+    QString FDataLine;
+};
+
+struct ReportGridRegistrar {
+    explicit ReportGridRegistrar(const ReportGridSpec& ASpec);
+};
+
+#define QUORLA_REGISTER_REPORT_GRID(table) \
+    static const ReportGridRegistrar QUORLA_REPORT_CONCAT(quorlaReportGrid_, __COUNTER__)(table)
+#ifndef QUORLA_REPORT_CONCAT
+#define QUORLA_REPORT_CONCAT2(a, b) a##b
+#define QUORLA_REPORT_CONCAT(a, b) QUORLA_REPORT_CONCAT2(a, b)
+#endif

@@ -1,0 +1,57 @@
+#include "framework/formfoundation/reports/ReportSpec.h"
+
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
+
+template class SpecList<ReportField>;
+template class SpecList<PrintDataSet>;
+
+ReportItems::~ReportItems() = default;
+ReportField::~ReportField() = default;
+ReportDates::~ReportDates() = default;
+ReportQuery::~ReportQuery() = default;
+ReportPrint::~ReportPrint() = default;
+ReportResult::~ReportResult() = default;
+ReportSpec::~ReportSpec() = default;
+
+SpecProblems validateSpec(const ReportSpec& ASpec)
+{
+    SpecProblems problems;
+    if (ASpec.formClass.trimmed().isEmpty())
+        problems << QStringLiteral("el informe no tiene nombre de clase.");
+    if (ASpec.module.trimmed().isEmpty() && ASpec.library.trimmed().isEmpty())
+        problems << QStringLiteral("el informe no dice su módulo ni su librería.");
+    if (ASpec.query.method.trimmed().isEmpty())
+        problems << QStringLiteral("el informe no tiene método de consulta.");
+    if (ASpec.program == ReportProgram::Suffix && ASpec.programSuffix.trimmed().isEmpty())
+        problems << QStringLiteral("el programa del informe va por sufijo y no lo tiene.");
+    if (ASpec.runRule)
+        if (const QString p = ruleProblem(*ASpec.runRule); !p.isEmpty())
+            problems << p;
+    checkParams(problems, ASpec.query.params, {ParamSource::DataSet, ParamSource::Constant, ParamSource::Control}, {},
+                ASpec.query.method);
+
+    // Every editor is named once, the range's dates included, and each names what it needs.
+    QStringList seen;
+    if (ASpec.dates.shown) {
+        seen << QStringLiteral("edFechaIni");
+        if (!ASpec.dates.single)
+            seen << QStringLiteral("edFechaFin");
+    }
+    for (const ReportField& f : ASpec.fields) {
+        checkUniqueName(problems, seen, f.objectName, QStringLiteral("editor"));
+        if (f.kind == ReportFieldKind::Lookup && f.check && f.check->tagField.isEmpty())
+            problems << QStringLiteral("la búsqueda %1 no dice de qué campo toma su identificador.").arg(f.objectName);
+        if (!f.rangeFrom.isEmpty() && !seen.contains(f.rangeFrom, Qt::CaseInsensitive))
+            problems << QStringLiteral("el rango de %1 empieza en %2, que no está antes.").arg(f.objectName, f.rangeFrom);
+        if (f.kind == ReportFieldKind::CheckList && f.listValue == ListValue::Tags && !f.source.dataset.isEmpty() &&
+            f.source.tagField.isEmpty())
+            problems << QStringLiteral("la lista %1 envía identificadores y sus elementos no los tienen.").arg(f.objectName);
+    }
+    if (ASpec.print.code.isEmpty() && !ASpec.printCode && ASpec.result.formClass.isEmpty())
+        problems << QStringLiteral("el informe no imprime ni muestra sus datos.");
+    if (ASpec.mainButton == MainButton::Data && ASpec.result.formClass.isEmpty())
+        problems << QStringLiteral("el botón muestra los datos y el informe no tiene vista de datos.");
+    if (ASpec.mainButton != MainButton::Data && ASpec.print.code.isEmpty() && !ASpec.printCode)
+        problems << QStringLiteral("el botón imprime y el informe no tiene diseño.");
+    return problems;
+}

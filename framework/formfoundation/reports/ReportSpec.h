@@ -1,0 +1,244 @@
+#pragma once
+// A report as data: the parameter form's editors (dates and their default variant,
+// look-ups, check lists, options), the one server call and its parameter names, the
+// result datasets, the print code, the program code, the outputs by tag and the data
+// view it opens. ReportLauncherForm builds the parameter form from it and
+// ReportResultGridForm the data view from a ReportGridSpec (ReportResultGridForm.h).
+//
+// A new report is a ReportSpec plus its own handlers, in the module's one spec source:
+//
+//   const ReportSpec kMuertes{
+//       .formClass = "TfrmCareReportsMueV", .caption = "Salidas sin Vida", .title = " Salidas sin Vida ",
+//       .module = "CAREREPORTS",
+//       .dataModule = [](QObject* o) { return new TdmCareReports(o); },
+//       .dates = {.preset = DatePreset::LastWeek, .send = DateSend::WhenSet},
+//       .fields = {{.objectName = "dbSedeId", .kind = ReportFieldKind::Lookup, .label = "Sede :",
+//                   .field = "SedeId", .lookup = "BuscarSede", .check = siteCheck("dbSedeId", ...),
+//                   .codeField = "CodigoSede", .nameField = "NombreSede", .sessionSite = true}},
+//       .constants = {{"Formato", "1"}},
+//       .paramsRow = ParamsRow::Edited,
+//       .query = {.method = "getSalidasSinVida"},
+//       .print = {.code = "CAREREPORTSMUER"},
+//       .result = {.formClass = "TfrmCareReportsMueD"},
+//       .computeRow = [](ReportLauncherForm& f, TClientDataSet& row) { ... the row's own columns ... }};
+//   QUORLA_REGISTER_REPORT_LAUNCHER(kMuertes);
+//
+// Forms with more code than hooks derive from ReportLauncherForm, override its virtual
+// hooks and register with QUORLA_REGISTER_FORM.
+#include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/reports/ReportParams.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "platform/rtl/QuotedCodes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class ModuleData;
+class QObject;
+class ReportLauncherForm;
+class StringList;
+class TClientDataSet;
+
+// The editor of one parameter.
+enum class ReportFieldKind {
+    Lookup,      // a code typed or picked (upper case) with its name label beside it; Tag = the id chosen
+    CheckList,   // a drop-down of check boxes: the ticked items joined into one parameter
+    Check,       // a check box: checkedValue / uncheckedValue
+    Choice,      // a drop-down of fixed items: the chosen item's value
+    Text,        // a line of text (upper case with upperCase)
+    Number,      // a whole number
+    Date,        // a further date (the range's two dates are the spec's `dates`)
+    Month,       // "Enero" .. "Diciembre": the position + 1
+};
+
+// What a check list sends.
+enum class ListValue {
+    Values,   // the ticked items' values (codes), in the shape given
+    Tags,     // the ticked items' ids, joined by ","
+};
+
+// Items of a check list or a choice taken from a dataset of the form (a reply the
+// afterCreate hook loaded), one per row.
+struct ReportItems {
+    [[no_unique_address]] NamedOnly named{};
+    QString dataset{};          // "tbTrabajo", "tbBodegas"
+    QStringList descFields{};   // shown, joined by " - "
+    QString valueField{};       // the item's value
+    QString tagField{};         // the item's id ("" = none)
+    ~ReportItems();
+};
+
+// One editor of the parameter panel, in panel order.
+struct ReportField {
+    [[no_unique_address]] NamedOnly named{};
+    QString objectName{};       // "dbSedeId", "edBodega"
+    ReportFieldKind kind = ReportFieldKind::Lookup;
+    QString label{};            // caption in front ("Sede :"); a check box's own caption
+    QString field{};            // the parameter field it fills ("" = read by the form's hooks)
+                                //   Lookup: the Tag (the id; 0 when none); CheckList: the joined list;
+                                //   Check: checkedValue/uncheckedValue; Choice: the value; Month: 1..12
+    // --- Lookup
+    QString lookup{};           // type-ahead binding ("BuscarSede"); "" = none
+    CallParams lookupParams{};  // its parameter lines: {"SedeId", control("dbSedeId")}
+    std::optional<CodeCheck> check{};   // resolves a typed code on leaving the box: Tag := its id
+                                        //   (tagField), the name label (lb + name) := its name
+                                        //   (labelField); its message refuses the code
+    QString codeField{};        // parameter field receiving the code as typed ("CodigoSede")
+    QString nameField{};        // parameter field receiving the name shown ("NombreSede")
+    bool sessionSite = false;   // opens on the session's site (SedeId, CodigoSede, NombreSede)
+    // --- CheckList and Choice
+    StringPairs items{};        // fixed items {value, description}, in order
+    ReportItems source{};       // or items from a dataset, after afterCreate
+    ListValue listValue = ListValue::Values;
+    CodeListShape shape = CodeListShape::Plain;
+    QString namesField{};       // parameter field receiving the ticked items' descriptions joined by ","
+    QString emptyText{};        // shown when nothing is ticked ("Todas las Bodegas")
+    // --- Check
+    QString checkedValue = QStringLiteral("S");
+    QString uncheckedValue = QStringLiteral("N");
+    // --- every kind
+    QVariant initial{};         // the first value: a choice's item value, a check's true, a text, a number
+    QString requiredMessage{};  // refused with this text when empty (a list: when nothing is ticked)
+    QString rangeFrom{};        // this editor ends a code range starting at that editor: its field
+                                //   gets ReportParams::rangeEnd(from, this)
+    bool upperCase = true;      // Lookup and Text
+    ~ReportField();
+};
+
+// How the dates go into the parameter record.
+enum class DateSend {
+    Unchanged,   // the editor's date as it is
+    Day,         // cut to the day
+    WhenSet,     // only when the editor holds a date; otherwise the field is left as it is
+};
+
+// The date range of the panel (edFechaIni, edFechaFin) and its checks, in this order:
+// each required date, then "desde" <= "hasta", then the longest range.
+struct ReportDates {
+    [[no_unique_address]] NamedOnly named{};
+    bool shown = true;                   // false: the report has no date range
+    bool single = false;                 // one date only (edFechaIni); both fields get it
+    QString fromLabel = QStringLiteral("Desde :");
+    QString toLabel = QStringLiteral("Hasta :");
+    DatePreset preset = DatePreset::CurrentMonth;
+    DateSend send = DateSend::Unchanged;
+    QString fromField = QStringLiteral("FechaIni");
+    QString toField = QStringLiteral("FechaFin");
+    QString fromMissing = QStringLiteral("No se ha especificado la Fecha Inicial");   // "" = may stay empty
+    QString toMissing = QStringLiteral("No se ha especificado la Fecha Final");       // "" = may stay empty
+    QString orderMessage{};              // "" = not checked ("La Fecha Final debe ser mayor que la Inicial")
+    int maxMonths = 0;                   // > 0: the end may lie at most this many months after the start
+    QString maxMessage{};                //   refused with this text
+    ~ReportDates();
+};
+
+// The parameter record of each run.
+enum class ParamsRow {
+    Fresh,    // emptied and one record inserted
+    Edited,   // its one record edited in place (appended on the first run): a value not set
+              //   again keeps the earlier run's
+};
+
+// The one server call and what its reply fills.
+struct ReportQuery {
+    [[no_unique_address]] NamedOnly named{};
+    QString method{};                                            // "getSalidasSinVida"
+    QString serverClass = QStringLiteral("THospitalInf");
+    CallParams params = {{QStringLiteral("Params"), dataset(QStringLiteral("tbParams"))}};   // in call order
+    QString target = QStringLiteral("tbInforme");                // receives "result", fields rebuilt
+    QString fieldsTemplate = QStringLiteral("tbInformeFld");     // client columns added ("" or absent: none)
+    QString company = QStringLiteral("tbEmpresa");               // receives "Empresa" ("" = not read)
+    StringPairs sides{};                                         // {reply name, dataset}: further tables
+    QString index{};                                             // display order after the load ("" = the server's)
+    QString numberField{};                                       // "OrdenId": 1, 2, 3 ... in that order
+    ~ReportQuery();
+};
+
+// The print, preview and design outputs (tags 0, 1, 2).
+struct ReportPrint {
+    [[no_unique_address]] NamedOnly named{};
+    QString code{};          // the design's code ("" = a report that only shows data)
+    QString defaultCode{};   // tried when the code has no design
+    SpecList<PrintDataSet> datasets = {
+        {.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"), .slot = QStringLiteral("dbDatos1")},
+        {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+        {.userName = QStringLiteral("Params"), .dataset = QStringLiteral("tbParams"), .slot = QStringLiteral("dbDatos3")}};
+    ~ReportPrint();
+};
+
+// The data view (tag 3), opened in the parameter form's own tab.
+struct ReportResult {
+    [[no_unique_address]] NamedOnly named{};
+    QString formClass{};       // "TfrmCareReportsMueD"; "" = no "Vista de Datos"
+    QString library{};         // "" = the report's library
+    bool underProgram = false;   // opened under the program code of the run instead
+    StringPairs objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")}};   // {line, dataset}, in order
+    ~ReportResult();
+};
+
+// Which program the design right ("DSG") is asked on.
+enum class ReportProgram {
+    Library,    // "<MODULE>.BPL"
+    Variant,    // "<MODULE>.BPL" below server "4.0", "<MODULE>" + the variant ("Informe") from "4.0"
+    Suffix,     // "<MODULE>.BPL" below server "4.0", "<MODULE>" + programSuffix from "4.0"
+};
+
+// The button of the panel.
+enum class MainButton {
+    Print,     // drop-down button: its click prints (tag 0)
+    Preview,   // drop-down button: its click previews (tag 1)
+    Data,      // a plain button showing the data (tag 3)
+};
+
+struct ReportSpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString formClass{};        // registered class name, "TfrmCareReportsMueV"
+    QString caption{};          // the form's caption
+    QString title{};            // the caption of the panel's tab (" Salidas sin Vida ")
+    QString module{};           // "CAREREPORTS": the program codes are made from it
+    QString library{};          // the module's library name ("" = module + ".BPL")
+    ReportProgram program = ReportProgram::Library;
+    QString programSuffix{};    // ReportProgram::Suffix
+    std::optional<PermissionRule> runRule{};   // refused: the form does not open (the framework's RUN text)
+    std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module; none: a plain one
+                                                               //   (tbParams must then come from the hooks)
+    ReportDates dates{};
+    SpecList<ReportField> fields{};
+    StringPairs constants{};    // {parameter field, value} written on every run
+    ParamsRow paramsRow = ParamsRow::Fresh;
+    ReportQuery query{};
+    ReportPrint print{};
+    ReportResult result{};
+    MainButton mainButton = MainButton::Print;
+    QString printCaption = QStringLiteral("&Imprimir");        // acImprime
+    QString dataCaption = QStringLiteral("Vista de Datos");    // acDatos ("Ver Datos")
+    bool verifyOnExits = true;  // a pending or refused look-up is checked again before a run
+
+    // --- hooks (all optional)
+    // The form's own lists and defaults (calls on svrCont), before the look-ups start answering.
+    std::function<void(ReportLauncherForm&)> afterCreate{};
+    // Checks of the form's own, after the family's; raise to refuse (nothing is sent).
+    std::function<void(ReportLauncherForm&)> validate{};
+    // Parameter fields of the form's own, before the record is posted.
+    std::function<void(ReportLauncherForm&, TClientDataSet& params)> fillParams{};
+    // Each result row while it loads (its client columns), before it is posted.
+    std::function<void(ReportLauncherForm&, TClientDataSet& row)> computeRow{};
+    // After the load, before the display order and the numbering.
+    std::function<void(ReportLauncherForm&)> afterLoad{};
+    // The design's code of this run ("" = print.code).
+    std::function<QString(ReportLauncherForm&)> printCode{};
+    // Further lines for the data view (object or text lines).
+    std::function<void(ReportLauncherForm&, StringList& lines)> resultLines{};
+    ~ReportSpec();
+};
+
+extern template class SpecList<ReportField>;
+extern template class SpecList<PrintDataSet>;
+
+// What is wrong with a report table, as far as the table alone tells ("" = sound).
+SpecProblems validateSpec(const ReportSpec& ASpec);
