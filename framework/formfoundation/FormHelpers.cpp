@@ -85,6 +85,21 @@ bool selectValue(ImageComboBox* combo, const QVariant& value)
     return i >= 0;
 }
 
+void forEachRow(TClientDataSet& ARows, const std::function<void()>& AFn)
+{
+    if (!ARows.Active())
+        return;
+    const int keep = ARows.RecNo();
+    ARows.DisableControls();
+    const ScopeExit restore([&ARows, keep] {
+        if (keep > 0)
+            ARows.SetRecNo(keep);
+        ARows.EnableControls();
+    });
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        AFn();
+}
+
 QString fieldText(TClientDataSet* ds, const QString& name)
 {
     if (!ds || !ds->Active() || ds->IsEmpty())

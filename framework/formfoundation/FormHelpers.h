@@ -45,6 +45,9 @@ void verifyEdits(std::initializer_list<DataEditor*> editors);
 void fillImageCombo(ImageComboBox* combo, TClientDataSet* ds, const QString& descField, const QString& valueField);
 // Selects the item with that value; false when there is none.
 bool selectValue(ImageComboBox* combo, const QVariant& value);
+// Runs AFn on every row of the dataset from the first, its controls held meanwhile; the
+// dataset is back on the row it was on, its controls released, however it ends.
+void forEachRow(TClientDataSet& ARows, const std::function<void()>& AFn);
 // Text of a field of the current row; empty when closed, empty or missing.
 QString fieldText(TClientDataSet* ds, const QString& name);
 int fieldInt(TClientDataSet* ds, const QString& name);

@@ -177,3 +177,11 @@ QString specProblemsMessage(const QString& AFormClass, const SpecProblems& AProb
     return QStringLiteral("La definición del formulario %1 no es válida: %2")
         .arg(AFormClass.isEmpty() ? QStringLiteral("(sin clase)") : AFormClass, AProblems.join(QLatin1Char(' ')));
 }
+
+void refuseUnsoundTable(const QString& AFormClass, const SpecProblems& AProblems)
+{
+    if (AProblems.isEmpty())
+        return;
+    reportSpecProblems(AFormClass, AProblems);
+    throw AppError(specProblemsMessage(AFormClass, AProblems));
+}

@@ -125,6 +125,9 @@ QStringList catalogSpecProblems();
 void reportSpecProblems(const QString& AFormClass, const SpecProblems& AProblems);
 // The error a form with an unsound table raises when it is made.
 QString specProblemsMessage(const QString& AFormClass, const SpecProblems& AProblems);
+// A form made from an unsound table: the problems are reported and the error raised.
+// Nothing happens for a sound table.
+void refuseUnsoundTable(const QString& AFormClass, const SpecProblems& AProblems);
 
 extern template class SpecList<StringPair>;
 extern template class SpecList<CallParam>;

@@ -39,19 +39,10 @@ void PerRecipientMailer::send(report::Report& AReport, const MailRecipient& ATo)
 int PerRecipientMailer::sendEach(report::Report& AReport, TClientDataSet& ARows,
                                  const std::function<MailRecipient()>& ALoadRow)
 {
-    if (!ARows.Active())
-        return 0;
-    const int keep = ARows.RecNo();
-    ARows.DisableControls();
-    const FormHelpers::ScopeExit restore([&ARows, keep] {
-        if (keep > 0)
-            ARows.SetRecNo(keep);
-        ARows.EnableControls();
-    });
     int sent = 0;
-    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+    FormHelpers::forEachRow(ARows, [&] {
         send(AReport, ALoadRow());
         ++sent;
-    }
+    });
     return sent;
 }

@@ -71,10 +71,7 @@ QString lowerKey(const QString& s)
 
 ReportLauncherForm::ReportLauncherForm(const ReportSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
 {
-    if (const SpecProblems problems = validateSpec(FSpec); !problems.isEmpty()) {
-        reportSpecProblems(FSpec.formClass, problems);
-        throw AppError(specProblemsMessage(FSpec.formClass, problems));
-    }
+    refuseUnsoundTable(FSpec.formClass, validateSpec(FSpec));
     setObjectName(FSpec.formClass);
     setFormClassName(FSpec.formClass);
     setCaption(FSpec.caption);
@@ -444,14 +441,7 @@ void ReportLauncherForm::fillItems(const QString& AObjectName, TClientDataSet& A
         list->clear();
     else
         choice->Items().Clear();
-    const int keep = ARows.RecNo();
-    ARows.DisableControls();
-    const FormHelpers::ScopeExit restore([&ARows, keep] {
-        if (keep > 0)
-            ARows.SetRecNo(keep);
-        ARows.EnableControls();
-    });
-    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+    FormHelpers::forEachRow(ARows, [&] {
         QStringList parts;
         for (const QString& d : ASource.descFields)
             parts << ARows.FieldByName(d)->AsString();
@@ -459,12 +449,12 @@ void ReportLauncherForm::fillItems(const QString& AObjectName, TClientDataSet& A
         const QString value = ARows.FieldByName(ASource.valueField)->AsString();
         if (choice) {
             choice->Items().Add(description, value);
-            continue;
+            return;
         }
         list->addItem(description, value);
         if (!ASource.tagField.isEmpty())
             list->setItemTag(list->ItemCount() - 1, ARows.FieldByName(ASource.tagField)->AsLargeInt());
-    }
+    });
     if (choice && choice->Items().Count() > 0 && choice->ItemIndex() < 0)
         choice->setItemIndex(0);
 }
@@ -896,16 +886,4 @@ void ReportLauncherForm::MostrarDatosInforme()
         lines.addObject(line, dataset(name));
     resultLines(lines);
     OpenNewForm(resultLibrary(), FSpec.result.formClass, &lines, nullptr, true);
-}
-
-// ---------------------------------------------------------------- registration
-
-ReportLauncherRegistrar::ReportLauncherRegistrar(const ReportSpec& ASpec)
-{
-    // An unsound table still registers: opening it says what is wrong.
-    reportSpecProblems(ASpec.formClass, validateSpec(ASpec));
-    const ReportSpec spec = ASpec;
-    FormRegistry::registerClass(
-        ASpec.formClass, [spec](QObject* owner) -> TfrmBase* { return new ReportLauncherForm(spec, owner); },
-        FormRegistry::originOf(this));
 }

@@ -67,18 +67,11 @@ QStringList writeEach(report::Report& AReport, TClientDataSet& ARows, const QStr
     if (!ARows.Active())
         return written;
     ensureFolder(AFolder);
-    const int keep = ARows.RecNo();
-    ARows.DisableControls();
-    const FormHelpers::ScopeExit restore([&ARows, keep] {
-        if (keep > 0)
-            ARows.SetRecNo(keep);
-        ARows.EnableControls();
-    });
-    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+    FormHelpers::forEachRow(ARows, [&] {
         const QString file = writePdf(AReport, AFolder, ALoadRow());
         if (!file.isEmpty())
             written << file;
-    }
+    });
     return written;
 }
 

@@ -105,10 +105,7 @@ SpecProblems validateSpec(const ReportGridSpec& ASpec)
 ReportResultGridForm::ReportResultGridForm(const ReportGridSpec& ASpec, QObject* AOwner)
     : TfrmBase(AOwner), FSpec(ASpec)
 {
-    if (const SpecProblems problems = validateSpec(FSpec); !problems.isEmpty()) {
-        reportSpecProblems(FSpec.formClass, problems);
-        throw AppError(specProblemsMessage(FSpec.formClass, problems));
-    }
+    refuseUnsoundTable(FSpec.formClass, validateSpec(FSpec));
     setObjectName(FSpec.formClass);
     setFormClassName(FSpec.formClass);
     setCaption(FSpec.caption);
@@ -346,15 +343,4 @@ void ReportResultGridForm::keepCopy(TClientDataSet* ASource)
             it.value() = copy;
     if (dsInforme->DataSet() == ASource)
         dsInforme->SetDataSet(copy->Active() ? copy : nullptr);
-}
-
-// ---------------------------------------------------------------- registration
-
-ReportGridRegistrar::ReportGridRegistrar(const ReportGridSpec& ASpec)
-{
-    reportSpecProblems(ASpec.formClass, validateSpec(ASpec));
-    const ReportGridSpec spec = ASpec;
-    FormRegistry::registerClass(
-        ASpec.formClass, [spec](QObject* owner) -> TfrmBase* { return new ReportResultGridForm(spec, owner); },
-        FormRegistry::originOf(this));
 }

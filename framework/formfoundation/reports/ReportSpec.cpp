@@ -1,6 +1,9 @@
 #include "framework/formfoundation/reports/ReportSpec.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
 
 template class SpecList<ReportField>;
 template class SpecList<PrintDataSet>;
@@ -54,4 +57,30 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
     if (ASpec.mainButton != MainButton::Data && ASpec.print.code.isEmpty() && !ASpec.printCode)
         problems << QStringLiteral("el botón imprime y el informe no tiene diseño.");
     return problems;
+}
+
+namespace {
+
+// A table-built form registered under its table's class. An unsound table still
+// registers: opening it says what is wrong, the rest of the module works.
+template <class Form, class Spec>
+void registerTable(const Spec& ASpec, const void* ARegistrar)
+{
+    reportSpecProblems(ASpec.formClass, validateSpec(ASpec));
+    const Spec spec = ASpec;
+    FormRegistry::registerClass(
+        ASpec.formClass, [spec](QObject* owner) -> TfrmBase* { return new Form(spec, owner); },
+        FormRegistry::originOf(ARegistrar));
+}
+
+} // namespace
+
+ReportLauncherRegistrar::ReportLauncherRegistrar(const ReportSpec& ASpec)
+{
+    registerTable<ReportLauncherForm>(ASpec, this);
+}
+
+ReportGridRegistrar::ReportGridRegistrar(const ReportGridSpec& ASpec)
+{
+    registerTable<ReportResultGridForm>(ASpec, this);
 }
