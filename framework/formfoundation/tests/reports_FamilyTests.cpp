@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -144,6 +145,7 @@ const ReportSpec kExistencias{
     .caption = "Existencias",
     .title = " Existencias ",
     .module = "TESTSTOCK",
+    .runRule = fixedRule("TESTSTOCKEXI", "RUN"),
     .dataModule = stockData,
     .dates = {.fromLabel = "Fecha Inicial :",
               .toLabel = "Fecha Final :",
@@ -329,6 +331,22 @@ TEST_F(ReportFamilyTest, OpensOnTheSessionSiteWithoutSearchingAndWithholdsTheDes
     EXPECT_EQ(form->edFechaFin->Date().date(), today);
 }
 
+TEST_F(ReportFamilyTest, AReportOfAnOptionTheUserMayNotRunNeverOpens)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {{"CodigoProg", "TESTSTOCKEXI"}},
+              StandInReply::value(QStringLiteral("RUN=N")));
+    const int before = server.requests().size();
+    try {
+        open("TfrmReportTestView");
+        FAIL() << "the report opened without the right";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), TfrmBase::refusedRunMessage());
+    }
+    // Nothing else was asked before the refusal.
+    EXPECT_EQ(sentMethods(before), QStringList{"TConsole.getPermisosPrg"});
+    EXPECT_EQ(lastParams("TConsole.getPermisosPrg"), QStringList{"CodigoProg=TESTSTOCKEXI"});
+}
+
 // ---------------------------------------------------------------- refusals
 
 TEST_F(ReportFamilyTest, RefusedRunsSendNothingAndSayWhy)
@@ -502,6 +520,23 @@ TEST_F(ReportFamilyTest, TheStockReportPreviewsPrintsAndSendsRangesAndLists)
     fd::trigger(form, "acDiseno");
     EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Design);
     EXPECT_EQ(form->FCodigoProg, QStringLiteral("TESTSTOCK.BPL"));
+}
+
+TEST_F(ReportFamilyTest, AServerErrorKeepsTheRowsAndLeavesNoRowHandlerBehind)
+{
+    ReportLauncherForm* form = launcher("TfrmReportTestMueV");
+    ASSERT_TRUE(form);
+    fd::trigger(form, "acPreliminar");
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    const size_t outputs = ui.entries.size();
+    server.on(QStringLiteral("THospitalInf.getSalidasSinVida"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
+    fd::trigger(form, "acImprimir");
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Tiempo agotado"});
+    EXPECT_EQ(ui.entries.size(), outputs);   // nothing printed
+    TClientDataSet* rows = form->tbInforme();
+    EXPECT_EQ(rows->RecordCount(), 3);        // the last run's rows
+    EXPECT_FALSE(rows->BeforePost);           // the load's handler is gone
+    EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
 
 // ---------------------------------------------------------------- the data view
