@@ -1,6 +1,7 @@
 #include "health/common/AgeMath.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MonthMath.h"
 
 #include <QStringList>
 
@@ -26,8 +27,7 @@ int monthIndex(const QDate& d) { return d.year() * 12 + d.month(); }
 
 QDateTime incMonth(const QDateTime& d, int months)
 {
-    // QDate::addMonths keeps the day or falls back to the month's last day.
-    return QDateTime(d.date().addMonths(months), d.time(), d.timeSpec());
+    return MonthMath::incMonth(d, months);
 }
 
 int wholeYears(const QDateTime& birth, const QDateTime& ref)
@@ -47,10 +47,9 @@ Age calendarAge(const QDateTime& birth, const QDateTime& ref)
 {
     Age age;
     age.years = wholeYears(birth, ref);
+    // The anniversary is never later than ref, so the months are counted forwards.
     const QDateTime a = incMonth(birth, 12 * age.years);
-    age.months = monthIndex(ref.date()) - monthIndex(a.date());
-    if (incMonth(a, age.months) > ref)
-        --age.months;
+    age.months = MonthMath::monthsBetween(a, ref);
     age.days = daysBetween(incMonth(a, age.months), ref);
     return age;
 }

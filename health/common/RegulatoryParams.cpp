@@ -4,6 +4,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/MonthMath.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -16,9 +17,8 @@ namespace RegulatoryParams {
 
 std::pair<QDate, QDate> previousMonth(const QDate& today)
 {
-    const QDate prior = today.addMonths(-1);
-    const QDate first(prior.year(), prior.month(), 1);
-    return {first, first.addMonths(1).addDays(-1)};
+    const QDate prior = MonthMath::incMonth(today, -1);
+    return {MonthMath::firstDayOfMonth(prior), MonthMath::lastDayOfMonth(prior)};
 }
 
 void presetPreviousMonth(DateEdit& AFechaIni, DateEdit& AFechaFin, const QDate& today)

@@ -10,6 +10,7 @@
 #include "health/healthsettings/dmHealthSettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/NameValueLines.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace {
@@ -204,48 +204,6 @@ QWidget* addRow(TabSheet* sheet, const QString& caption, QWidget* editor, const 
 
 } // namespace
 
-QString ActualizarParams(const QString& AParams, const QList<std::pair<QString, QString>>& AValues)
-{
-    QStringList lines = AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const auto nameOf = [](const QString& line) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        return eq < 0 ? line : line.left(eq);
-    };
-    for (const auto& [name, value] : AValues) {
-        int at = -1;
-        for (int i = 0; i < lines.size(); ++i)
-            if (nameOf(lines[i]).compare(name, Qt::CaseInsensitive) == 0 && lines[i].contains(QLatin1Char('='))) {
-                at = i;
-                break;
-            }
-        if (value.isEmpty()) {
-            if (at >= 0)
-                lines.removeAt(at);
-        } else if (at >= 0) {
-            lines[at] = name + QLatin1Char('=') + value;
-        } else {
-            lines.append(name + QLatin1Char('=') + value);
-        }
-    }
-    QString text;
-    for (const QString& line : std::as_const(lines))
-        text += line + QStringLiteral("\r\n");
-    return text;
-}
-
-QString ValorParam(const QString& AParams, const QString& AName)
-{
-    const QStringList lines = AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& line : lines) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).compare(AName, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1);
-    }
-    return QString();
-}
-
 TfrmHealthSettingsConf::TfrmHealthSettingsConf(QObject* AOwner) : CatalogEditorForm(kConf, AOwner) {}
 
 TfrmHealthSettingsConf::~TfrmHealthSettingsConf() = default;
@@ -324,16 +282,16 @@ void TfrmHealthSettingsConf::afterLoad()
 void TfrmHealthSettingsConf::CargarParams()
 {
     TField* f = tbRegistro()->FindField(QStringLiteral("Params"));
-    const QString params = f && !tbRegistro()->IsEmpty() ? f->AsString() : QString();
-    edRestrinCitas->setValue(ValorParam(params, QStringLiteral("RestrinCitas")).toInt());
-    edToken->setText(ValorParam(params, QStringLiteral("token_san")));
-    edUsuario->setText(ValorParam(params, QStringLiteral("usuario_san")));
-    edPassword->setText(ValorParam(params, QStringLiteral("password_san")));
-    edCitaPreSMS->setText(ValorParam(params, QStringLiteral("CitaPreSMS")));
-    chIndCitaSMS->setChecked(ValorParam(params, QStringLiteral("IndCitaSMS")) == QLatin1String("S"));
-    chIndResponsable->setChecked(ValorParam(params, QStringLiteral("IndResponsable")) == QLatin1String("S"));
-    chFechaFacturar->setChecked(ValorParam(params, QStringLiteral("FechaFacturar")) == QLatin1String("S"));
-    chpresplanmanejo->setChecked(ValorParam(params, QStringLiteral("presplanmanejo")) == QLatin1String("S"));
+    const NameValueLines params(f && !tbRegistro()->IsEmpty() ? f->AsString() : QString());
+    edRestrinCitas->setValue(params.value(QStringLiteral("RestrinCitas")).toInt());
+    edToken->setText(params.value(QStringLiteral("token_san")));
+    edUsuario->setText(params.value(QStringLiteral("usuario_san")));
+    edPassword->setText(params.value(QStringLiteral("password_san")));
+    edCitaPreSMS->setText(params.value(QStringLiteral("CitaPreSMS")));
+    chIndCitaSMS->setChecked(params.value(QStringLiteral("IndCitaSMS")) == QLatin1String("S"));
+    chIndResponsable->setChecked(params.value(QStringLiteral("IndResponsable")) == QLatin1String("S"));
+    chFechaFacturar->setChecked(params.value(QStringLiteral("FechaFacturar")) == QLatin1String("S"));
+    chpresplanmanejo->setChecked(params.value(QStringLiteral("presplanmanejo")) == QLatin1String("S"));
     // The kit's gate runs after this; the unbound editors and the further pages follow
     // the same right.
     const bool editable = dmData() && moduleWide().granted(*dmData());
@@ -354,17 +312,18 @@ void TfrmHealthSettingsConf::beforeSave()
     if (!f)
         return;
     const auto sn = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
-    const QString text = ActualizarParams(f->AsString(), {{QStringLiteral("RestrinCitas"), QString::number(edRestrinCitas->value())},
-                                                          {QStringLiteral("token_san"), edToken->text()},
-                                                          {QStringLiteral("usuario_san"), edUsuario->text()},
-                                                          {QStringLiteral("password_san"), edPassword->text()},
-                                                          {QStringLiteral("CitaPreSMS"), edCitaPreSMS->text()},
-                                                          {QStringLiteral("IndCitaSMS"), sn(chIndCitaSMS)},
-                                                          {QStringLiteral("IndResponsable"), sn(chIndResponsable)},
-                                                          {QStringLiteral("FechaFacturar"), sn(chFechaFacturar)},
-                                                          {QStringLiteral("presplanmanejo"), sn(chpresplanmanejo)}});
+    NameValueLines params(f->AsString());
+    params.setValues({{QStringLiteral("RestrinCitas"), QString::number(edRestrinCitas->value())},
+                      {QStringLiteral("token_san"), edToken->text()},
+                      {QStringLiteral("usuario_san"), edUsuario->text()},
+                      {QStringLiteral("password_san"), edPassword->text()},
+                      {QStringLiteral("CitaPreSMS"), edCitaPreSMS->text()},
+                      {QStringLiteral("IndCitaSMS"), sn(chIndCitaSMS)},
+                      {QStringLiteral("IndResponsable"), sn(chIndResponsable)},
+                      {QStringLiteral("FechaFacturar"), sn(chFechaFacturar)},
+                      {QStringLiteral("presplanmanejo"), sn(chpresplanmanejo)}});
     rec->Edit();
-    f->SetAsString(text);
+    f->SetAsString(params.text());
     rec->Post();
 }
 

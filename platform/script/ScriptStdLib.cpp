@@ -5,6 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/MonthMath.h"
 #include "platform/rtl/StringList.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/script/ScriptError.h"
@@ -562,9 +563,7 @@ void registerDates(ScriptUnit& u)
         return Value();
     });
     u.addFunction(QStringLiteral("function IncMonth(Date: TDateTime; NumberOfMonths: Integer = 1): TDateTime"), [](ScriptCall& c) {
-        const QDateTime d = c.arg(0).toDateTime();
-        // QDate::addMonths clips the day to the end of a shorter month.
-        return Value::dateTime(naive::dateTime(d.date().addMonths(int(c.arg(1).toInt())), d.time()));
+        return Value::dateTime(MonthMath::incMonth(naive::fromWallClock(c.arg(0).toDateTime()), int(c.arg(1).toInt())));
     });
     u.addFunction(QStringLiteral("function DayOfWeek(Date: TDateTime): Integer"), [](ScriptCall& c) {
         return Value(int64_t(c.arg(0).toDateTime().date().dayOfWeek() % 7 + 1));

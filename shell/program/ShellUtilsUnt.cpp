@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Formats.h"
+#include "platform/rtl/MonthMath.h"
 
 #include <QStringList>
 
@@ -30,7 +31,7 @@ Period periodFor(int month, int year)
     Period p;
     const QDate first(year, month, 1);
     p.FechaIni = naive::dateTime(first);
-    p.FechaFin = naive::dateTime(first.addMonths(1).addDays(-1));
+    p.FechaFin = naive::dateTime(MonthMath::lastDayOfMonth(first));
     p.PeriodoId = first.toString(QStringLiteral("yyyyMM"));
     return p;
 }

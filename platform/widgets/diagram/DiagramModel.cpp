@@ -1,6 +1,7 @@
 #include "platform/widgets/diagram/DiagramModel.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NameValueLines.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -185,33 +186,17 @@ QPointF readPoint(const QJsonValue& v, const QString& where)
 
 QStringList Shape::dataLines() const
 {
-    QStringList lines = Data.split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return NameValueLines(Data).lines();
 }
 
 bool Shape::hasDataValue(const QString& name) const
 {
-    for (const QString& l : dataLines()) {
-        const int eq = l.indexOf(QLatin1Char('='));
-        if (eq > 0 && l.left(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return NameValueLines(Data).contains(name);
 }
 
 QString Shape::dataValue(const QString& name) const
 {
-    for (const QString& l : dataLines()) {
-        const int eq = l.indexOf(QLatin1Char('='));
-        if (eq > 0 && l.left(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return l.mid(eq + 1);
-    }
-    return {};
+    return NameValueLines(Data).value(name);
 }
 
 const Shape* Diagram::shape(int id) const
