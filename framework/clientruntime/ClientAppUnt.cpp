@@ -10,6 +10,7 @@
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/rtl/StringList.h"
+#include "platform/system/FileVersion.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,11 @@
 QString GetAppVersion(const QString& fileName)
 {
     static const QString none = QStringLiteral("0.0.0.0");
+    // A Windows program or library carries its version resource; our own builds for
+    // other systems carry the marker below instead.
+    const FileVersion::Info resource = FileVersion::readFile(fileName);
+    if (resource.status == FileVersion::Status::Found)
+        return resource.file.text();
     // Written in two parts so that this library's own code holds no copy of the marker.
     static const QByteArray marker = QByteArray("@@QUORLA-FILE-") + QByteArray("VERSION@@");
     QFile f(fileName);

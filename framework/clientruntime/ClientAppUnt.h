@@ -5,7 +5,9 @@
 class BitmapList;
 class StringList;
 
-// The version embedded in a file we built ("1.0.0.1"); "0.0.0.0" when it has none.
+// The version of a file: a Windows program's or library's version resource
+// (FileVersion), else the version marker embedded in a file we built ("1.0.0.1");
+// "0.0.0.0" when it has neither, is damaged or does not exist.
 QString GetAppVersion(const QString& fileName);
 // The running program's version.
 QString GetProgramVersion();

@@ -124,14 +124,6 @@ void admissionRow(TClientDataSet& ds)
     }
 }
 
-QString localPrinter(const QString& printer, const QString& computerName)
-{
-    const QString prefix = QStringLiteral("\\\\") + computerName.toUpper() + QLatin1Char('\\');
-    if (printer.toUpper().startsWith(prefix))
-        return printer.mid(prefix.size());
-    return printer;
-}
-
 QString formulaText(double value)
 {
     return FormatFloat(QStringLiteral("0.##"), value);

@@ -29,9 +29,6 @@ void listRow(TClientDataSet& ds);
 // FechaEnt when FechaNac is set; SexoCalc from SexoMF in every case.
 void admissionRow(TClientDataSet& ds);
 
-// "\\PC1\Etiquetas" on workstation PC1 is "Etiquetas"; any other name is unchanged.
-QString localPrinter(const QString& printer, const QString& computerName);
-
 // The text a formula's value is stored as: "0.##", halves away from zero.
 QString formulaText(double value);
 

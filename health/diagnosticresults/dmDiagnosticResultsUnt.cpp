@@ -3,6 +3,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "health/diagnosticresults/DiagnosticRows.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/system/PrinterService.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TdmDiagnosticResults::tbIngresoBeforePost(TClientDataSet& DataSet)
 
 QString TdmDiagnosticResults::getImpresasoraRed(const QString& AImpresora)
 {
-    return DiagnosticRows::localPrinter(AImpresora, GetPCName());
+    return PrinterService::localName(AImpresora, GetPCName());
 }
 
 void TdmDiagnosticResults::procesarFormulas()

@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/ClipboardService.h"
+#include "platform/system/PrinterService.h"
 #include "sales/common/DocumentRules.h"
 
 #include <limits>
@@ -210,8 +211,7 @@ QString TdmSalesInvoices::getDecimalFormat(TField* AField)
 
 QString TdmSalesInvoices::getImpresasoraRed(const QString& APrinter)
 {
-    const QString prefix = QStringLiteral("\\\\") + GetPCName().toUpper() + QLatin1Char('\\');
-    return APrinter.toUpper().startsWith(prefix) ? APrinter.mid(prefix.size()) : APrinter;
+    return PrinterService::localName(APrinter, GetPCName());
 }
 
 void TdmSalesInvoices::CalcularPrecioDescuento(Currency& APrecioVta, Currency& ADescuento, Currency& APorcentajeMin)

@@ -179,12 +179,4 @@ TEST(DiagnosticRows, AdmissionRowsTakeYearsAgeTextsAndSex)
     }
 }
 
-TEST(DiagnosticRows, APrinterSharedFromThisWorkstationIsAddressedLocally)
-{
-    EXPECT_EQ(DiagnosticRows::localPrinter("\\\\PC1\\Etiquetas", "pc1"), "Etiquetas");
-    EXPECT_EQ(DiagnosticRows::localPrinter("\\\\pc1\\Zebra GK", "PC1"), "Zebra GK");
-    EXPECT_EQ(DiagnosticRows::localPrinter("\\\\PC2\\Etiquetas", "pc1"), "\\\\PC2\\Etiquetas");
-    EXPECT_EQ(DiagnosticRows::localPrinter("\\\\PC10\\Etiquetas", "pc1"), "\\\\PC10\\Etiquetas");
-}
-
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "platform/rtl/ProgramFolder.h"
+#include "platform/system/tests/PeImageBuilder.h"
 #include "testing/formdriver/ReplyTables.h"
 #include "testing/standin/StandInServer.h"
 
@@ -189,6 +190,35 @@ TEST_F(UpdateCheck, VersionsCompareAsDottedNumbers)
     EXPECT_TRUE(log.contains(QStringLiteral("NUEVA - (0 KB)    Versión: 0.0.0.0 --> 1.0.0.0"))) << s(log.join('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("'4.x' no es un número de versión válido"))) << s(log.join('\n'));
     EXPECT_EQ(s(log.last()), "Verificando Librerias...");
+}
+
+TEST_F(UpdateCheck, WindowsLibrariesAreComparedByTheirVersionResource)
+{
+    const auto library = [](uint16_t major, uint16_t minor, uint16_t release) {
+        pe_test::PeSpec spec;
+        spec.file[0] = major, spec.file[1] = minor, spec.file[2] = release;
+        return pe_test::peImage(spec);
+    };
+    struct Case { const char* file; QByteArray local; const char* server; bool fetched; };
+    const Case cases[] = {
+        {"IGUALWIN.BPL", library(4, 0, 28), "4.0.28", false},
+        {"NUEVAWIN.BPL", library(4, 1, 0), "4.0.28", false},
+        {"VIEJAWIN.BPL", library(4, 0, 27), "4.0.28", true},
+        {"CORTADA.BPL", library(9, 0, 0).left(0x250), "1.0", true},   // damaged: as if it had no version
+    };
+    QList<QVariantList> rows;
+    for (const Case& c : cases) {
+        write(QStringLiteral("Modules/") + c.file, c.local);
+        rows << QVariantList{c.file, 2, "", c.server, QString::fromLatin1(c.file)};
+        server.on(QStringLiteral("TConsole.getProgramFile"), {{QStringLiteral("FileName"), QString::fromLatin1(c.file)}},
+                  fileReply(versioned(QStringLiteral("7.7.7.7"))));
+    }
+    server.on(QStringLiteral("TConsole.getMenuApp2Update"), catalogue(rows));
+    ASSERT_TRUE(check());
+    const QStringList got = fetched(QStringLiteral("getProgramFile"));
+    for (const Case& c : cases)
+        EXPECT_EQ(got.contains(QString::fromLatin1(c.file)), c.fetched) << c.file;
+    EXPECT_TRUE(log.contains(QStringLiteral("VIEJAWIN.BPL - (0 KB)    Versión: 4.0.27.0 --> 4.0.28"))) << s(log.join('\n'));
 }
 
 TEST_F(UpdateCheck, ARepeatedCodeIsSkippedAfterASuccessAndTriedAgainAfterAnError)

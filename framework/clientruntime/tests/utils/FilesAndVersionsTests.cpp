@@ -8,6 +8,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/system/SystemInfo.h"
+#include "platform/system/tests/PeImageBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,17 @@ TEST_F(ProgramDir, GetAppVersionReadsTheEmbeddedMarker)
         EXPECT_EQ(GetAppVersion(f), c.version) << n;
     }
     EXPECT_EQ(GetAppVersion(dir + "falta.so"), "0.0.0.0");
+
+    // A Windows library answers with its version resource, the marker aside; one without
+    // a resource falls back to the marker.
+    pe_test::PeSpec bpl;
+    bpl.file[0] = 4, bpl.file[1] = 0, bpl.file[2] = 28, bpl.file[3] = 3;
+    writeFile(dir + "HEALTHSETTINGS.BPL", pe_test::peImage(bpl) + marker + "9.9@@");
+    EXPECT_EQ(GetAppVersion(dir + "HEALTHSETTINGS.BPL"), "4.0.28.3");
+    pe_test::PeSpec bare;
+    bare.withVersion = false;
+    writeFile(dir + "SINRECURSO.BPL", pe_test::peImage(bare) + marker + "9.9@@");
+    EXPECT_EQ(GetAppVersion(dir + "SINRECURSO.BPL"), "9.9.0.0");
 
     // Our own libraries carry the project's version.
     const QString lib = qEnvironmentVariable("QUORLA_TEST_BINARY_DIR") + "/bin/libClientRuntime.so";
