@@ -1114,6 +1114,13 @@ QString tokenDescription(const Token& t)
 
 std::vector<Token> tokenize(const QString& text) { return Lexer(text).run(); }
 
+QStringList keywordNames()
+{
+    QStringList out = keywords().keys();
+    out.sort();
+    return out;
+}
+
 std::unique_ptr<Program> parseProgram(const QString& text) { return Parser(tokenize(text)).program(); }
 
 NodePtr parseExpression(const QString& text) { return Parser(tokenize(text)).wholeExpression(); }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ struct Token {
     int line = 0;
     int col = 0;
 };
+
+// The reserved words the lexer knows, in lower case.
+QStringList keywordNames();
 
 // Splits a text into tokens; raises ScriptError at the first bad character.
 std::vector<Token> tokenize(const QString& text);
