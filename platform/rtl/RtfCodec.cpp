@@ -117,7 +117,7 @@ public:
         }
         flushText();
         // What the text held after its last paragraph mark, when it holds anything.
-        if (!m_runs.isEmpty())
+        if (!m_para.runs.isEmpty())
             endParagraph(false);
         if (m_doc.paragraphs.isEmpty())
             m_doc.paragraphs << RtfParagraph{};
@@ -173,7 +173,7 @@ private:
                 run.group = bytes;
                 run.shown = m_shown;
                 run.format = formatOf(top().chr);
-                m_runs << run;
+                m_para.runs << run;
             }
             m_shown.clear();
         }
@@ -377,7 +377,7 @@ private:
                 endParagraph(false);
         }
         else if (w == "row") {
-            if (!m_runs.isEmpty() || m_rowCells)
+            if (!m_para.runs.isEmpty() || m_rowCells)
                 endParagraph(true);
         }
         else if (w == "cell") {
@@ -508,18 +508,7 @@ private:
         return f;
     }
 
-    void appendText(const QString& text)
-    {
-        const RtfCharFormat f = formatOf(top().chr);
-        if (!m_runs.isEmpty() && !m_runs.last().isGroup() && m_runs.last().format == f) {
-            m_runs.last().text += text;
-            return;
-        }
-        RtfRun run;
-        run.text = text;
-        run.format = f;
-        m_runs << run;
-    }
+    void appendText(const QString& text) { m_para.appendText(text, formatOf(top().chr)); }
 
     void endParagraph(bool row)
     {
@@ -532,14 +521,14 @@ private:
         if (row) {
             p.cellEdges = m_cellEdges;
             // The last cell's mark ends the row, it starts no cell.
-            if (!m_runs.isEmpty() && !m_runs.last().isGroup() && m_runs.last().text.endsWith(u'\t')) {
-                m_runs.last().text.chop(1);
-                if (m_runs.last().text.isEmpty())
-                    m_runs.removeLast();
+            if (!m_para.runs.isEmpty() && !m_para.runs.last().isGroup() && m_para.runs.last().text.endsWith(u'\t')) {
+                m_para.runs.last().text.chop(1);
+                if (m_para.runs.last().text.isEmpty())
+                    m_para.runs.removeLast();
             }
         }
-        p.runs = std::move(m_runs);
-        m_runs.clear();
+        p.runs = std::move(m_para.runs);
+        m_para.runs.clear();
         m_rowCells = false;
         m_doc.paragraphs << p;
     }
@@ -552,7 +541,7 @@ private:
     bool m_done = false;
     bool m_bodyStarted = false;
     QByteArray m_pending; // bytes of text not yet decoded
-    QList<RtfRun> m_runs; // the paragraph being read
+    RtfParagraph m_para;  // the runs of the paragraph being read
     bool m_rowCells = false;
     QList<int> m_cellEdges;
     QString m_shown;      // what the kept group being read shows
@@ -566,7 +555,7 @@ private:
 
 // ---------------------------------------------------------------- writing
 
-void appendText(QByteArray& out, QStringView text, bool tableRow, bool& delimit)
+void writeText(QByteArray& out, QStringView text, bool tableRow, bool& delimit)
 {
     const auto word = [&](const char* w) {
         out += w;
@@ -760,7 +749,7 @@ private:
                 out += r.group;
                 delimit = false;
             } else {
-                appendText(out, r.text, p.tableRow, delimit);
+                writeText(out, r.text, p.tableRow, delimit);
             }
         }
         out += p.tableRow ? "\\cell\\row\r\n" : "\\par\r\n";
@@ -826,6 +815,18 @@ RtfDocument fromPlainText(const QString& text)
 QString plainText(const QByteArray& bytes) { return read(bytes).plainText(); }
 
 } // namespace RtfCodec
+
+void RtfParagraph::appendText(const QString& text, const RtfCharFormat& format)
+{
+    if (!runs.isEmpty() && !runs.last().isGroup() && runs.last().format == format) {
+        runs.last().text += text;
+        return;
+    }
+    RtfRun r;
+    r.text = text;
+    r.format = format;
+    runs << r;
+}
 
 QString RtfParagraph::plainText() const
 {

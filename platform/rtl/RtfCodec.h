@@ -63,6 +63,9 @@ struct RtfParagraph {
     QList<RtfRun> runs;
 
     QString plainText() const;
+    // Appends text in a format: to the last run when it has that format, else as a run
+    // of its own (runs of one format never stand side by side).
+    void appendText(const QString& text, const RtfCharFormat& format);
     bool operator==(const RtfParagraph&) const = default;
 };
 

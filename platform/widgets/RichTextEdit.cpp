@@ -97,18 +97,6 @@ RtfAlign rtfAlign(Qt::Alignment a)
     return RtfAlign::Left;
 }
 
-void appendRun(QList<RtfRun>& runs, const QString& text, const RtfCharFormat& f)
-{
-    if (!runs.isEmpty() && !runs.last().isGroup() && runs.last().format == f) {
-        runs.last().text += text;
-        return;
-    }
-    RtfRun r;
-    r.text = text;
-    r.format = f;
-    runs << r;
-}
-
 QList<RtfParagraph> paragraphsOf(const QTextDocument& doc)
 {
     QList<RtfParagraph> out;
@@ -141,7 +129,7 @@ QList<RtfParagraph> paragraphsOf(const QTextDocument& doc)
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
             if (!text.isEmpty())
-                appendRun(p.runs, text, f);
+                p.appendText(text, f);
         }
         out << p;
     }

@@ -157,11 +157,18 @@ TEST_F(UpdateCheck, ANewerModuleWaitsInUpdateAndGoesIntoPlaceAtTheNextCheck)
 
 TEST_F(UpdateCheck, VersionsCompareAsDottedNumbers)
 {
+    // A Windows library answers with its version resource.
+    const auto windows = [](uint16_t major, uint16_t minor, uint16_t release) {
+        pe_test::PeSpec spec;
+        spec.file[0] = major, spec.file[1] = minor, spec.file[2] = release;
+        return pe_test::peImage(spec);
+    };
     struct Case {
         const char* file;
         const char* local;     // nullptr: no local file
         const char* server;    // the catalogue's VersionId
         bool fetched;
+        QByteArray image{};    // the local file is this Windows library instead
     };
     const Case cases[] = {
         {"IGUAL.BPL", "4.0.28.0", "4.0.28", false},
@@ -172,11 +179,15 @@ TEST_F(UpdateCheck, VersionsCompareAsDottedNumbers)
         {"NUEVA.BPL", nullptr, "1.0.0.0", true},      // no local file: 0.0.0.0
         {"MALA.BPL", "1.0", "4.x", false},            // an error for that file alone
         {"ULTIMA.BPL", "1.0", "2.0", true},
+        {"IGUALWIN.BPL", nullptr, "4.0.28", false, windows(4, 0, 28)},
+        {"NUEVAWIN.BPL", nullptr, "4.0.28", false, windows(4, 1, 0)},
+        {"VIEJAWIN.BPL", nullptr, "4.0.28", true, windows(4, 0, 27)},
+        {"CORTADA.BPL", nullptr, "1.0", true, windows(9, 0, 0).left(0x250)},   // damaged: as if it had no version
     };
     QList<QVariantList> rows;
     for (const Case& c : cases) {
-        if (c.local)
-            write(QStringLiteral("Modules/") + c.file, versioned(QString::fromLatin1(c.local)));
+        if (c.local || !c.image.isEmpty())
+            write(QStringLiteral("Modules/") + c.file, c.local ? versioned(QString::fromLatin1(c.local)) : c.image);
         rows << QVariantList{c.file, 2, "", c.server, QString::fromLatin1(c.file).section('.', 0, 0)};
         server.on(QStringLiteral("TConsole.getProgramFile"), {{QStringLiteral("FileName"), QString::fromLatin1(c.file)}},
                   fileReply(versioned(QStringLiteral("7.7.7.7"))));
@@ -189,36 +200,8 @@ TEST_F(UpdateCheck, VersionsCompareAsDottedNumbers)
         EXPECT_EQ(got.contains(QString::fromLatin1(c.file)), c.fetched) << c.file;
     EXPECT_TRUE(log.contains(QStringLiteral("NUEVA - (0 KB)    Versión: 0.0.0.0 --> 1.0.0.0"))) << s(log.join('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("'4.x' no es un número de versión válido"))) << s(log.join('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("VIEJAWIN - (0 KB)    Versión: 4.0.27.0 --> 4.0.28"))) << s(log.join('\n'));
     EXPECT_EQ(s(log.last()), "Verificando Librerias...");
-}
-
-TEST_F(UpdateCheck, WindowsLibrariesAreComparedByTheirVersionResource)
-{
-    const auto library = [](uint16_t major, uint16_t minor, uint16_t release) {
-        pe_test::PeSpec spec;
-        spec.file[0] = major, spec.file[1] = minor, spec.file[2] = release;
-        return pe_test::peImage(spec);
-    };
-    struct Case { const char* file; QByteArray local; const char* server; bool fetched; };
-    const Case cases[] = {
-        {"IGUALWIN.BPL", library(4, 0, 28), "4.0.28", false},
-        {"NUEVAWIN.BPL", library(4, 1, 0), "4.0.28", false},
-        {"VIEJAWIN.BPL", library(4, 0, 27), "4.0.28", true},
-        {"CORTADA.BPL", library(9, 0, 0).left(0x250), "1.0", true},   // damaged: as if it had no version
-    };
-    QList<QVariantList> rows;
-    for (const Case& c : cases) {
-        write(QStringLiteral("Modules/") + c.file, c.local);
-        rows << QVariantList{c.file, 2, "", c.server, QString::fromLatin1(c.file)};
-        server.on(QStringLiteral("TConsole.getProgramFile"), {{QStringLiteral("FileName"), QString::fromLatin1(c.file)}},
-                  fileReply(versioned(QStringLiteral("7.7.7.7"))));
-    }
-    server.on(QStringLiteral("TConsole.getMenuApp2Update"), catalogue(rows));
-    ASSERT_TRUE(check());
-    const QStringList got = fetched(QStringLiteral("getProgramFile"));
-    for (const Case& c : cases)
-        EXPECT_EQ(got.contains(QString::fromLatin1(c.file)), c.fetched) << c.file;
-    EXPECT_TRUE(log.contains(QStringLiteral("VIEJAWIN.BPL - (0 KB)    Versión: 4.0.27.0 --> 4.0.28"))) << s(log.join('\n'));
 }
 
 TEST_F(UpdateCheck, ARepeatedCodeIsSkippedAfterASuccessAndTriedAgainAfterAnError)
