@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RtfRun run;
     run.text = QStringLiteral("añadido {\\} €\tΩ");
     run.format.bold = true;
-    run.format.color = 0x123456;
+    run.format.color = qRgb(0x12, 0x34, 0x56);
     added.runs << run;
     doc.paragraphs << added;
     const QByteArray written = RtfCodec::write(doc);

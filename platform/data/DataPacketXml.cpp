@@ -485,7 +485,7 @@ private:
             } else if (xml.name() == QLatin1String("PARAMS")) {
                 if (params)
                     for (const QXmlStreamAttribute& a : xml.attributes())
-                        if (a.name() != QLatin1String("CHANGE_LOG"))
+                        if (a.name() != QLatin1String("CHANGE_LOG") && isXmlName(a.name().toString()))
                             *params << std::pair{a.name().toString(), a.value().toString()};
                 xml.skipCurrentElement();
             } else {
@@ -527,8 +527,8 @@ private:
                 f.required = v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
             else if (n == QLatin1String("readonly"))
                 f.readOnly = v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-            else
-                f.otherAttributes << std::pair{n.toString(), v};
+            else if (isXmlName(n.toString()))
+                f.otherAttributes << std::pair{n.toString(), v}; // (a name the code page cannot write is left out)
             if (!ok || f.width < 0 || f.decimals < -1)
                 refuse(QStringLiteral("el tamaño \"%1\" de un campo no es válido").arg(v));
         }

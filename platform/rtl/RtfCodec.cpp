@@ -93,6 +93,18 @@ class Reader {
 public:
     explicit Reader(const QByteArray& in) : m_in(in) {}
 
+    // The tables of the whole text, known from the start: text read before a late font
+    // or colour table then reads as the writer, which puts the tables first, writes it.
+    void seedTables(const RtfDocument& first)
+    {
+        m_doc.fonts = first.fonts;
+        m_doc.colors = first.colors;
+        m_doc.defaultFont = first.defaultFont;
+        for (const RtfFont& f : first.fonts)
+            m_fonts.insert(f.number, f.name);
+        m_seeded = true;
+    }
+
     RtfDocument read()
     {
         m_groups.reserve(64);
@@ -275,6 +287,9 @@ private:
 
     void controlSymbol(char c)
     {
+        // Only a first word makes a group a destination; "\*" leaves that word first.
+        if (c != '*' && m_groups.size() > 1 && m_overflow == 0)
+            top().fresh = false;
         if (c == '\'') {
             // A byte of the code page in hexadecimal.
             const qsizetype n = m_in.size();
@@ -334,8 +349,10 @@ private:
             // kept for the header.
             if (w == "uc")
                 g.uc = std::clamp(param, 0, 10);
-            else if (w == "deff")
-                m_doc.defaultFont = param;
+            else if (w == "deff") {
+                if (!m_seeded)
+                    m_doc.defaultFont = param;
+            }
             else if (w != "rtf" && w != "ansi" && w != "ansicpg" && w != "mac" && w != "pc" && w != "pca")
                 m_doc.header += m_in.mid(start, spelled - start);
             return;
@@ -419,7 +436,7 @@ private:
             name.chop(1);
         m_fontName.clear();
         m_font.name = name.trimmed();
-        if (m_fonts.contains(m_font.number))
+        if (m_seeded || m_fonts.contains(m_font.number))
             return; // the first of a number stands
         m_fonts.insert(m_font.number, m_font.name);
         m_doc.fonts << m_font;
@@ -439,19 +456,21 @@ private:
             --m_skip;
             return;
         }
+        if (uint8_t(c) < 0x20 && c != '\t')
+            return; // control characters are no text
         if (m_overflow > 0 || m_groups.size() < 2)
             return;
         top().fresh = false;
         switch (top().dest) {
         case Dest::FontTable:
         case Dest::FontEntry:
-            if (m_fontName.size() < 256)
+            if (m_fontName.size() < 256 && c != '\t')
                 m_fontName += c;
             if (c == ';')
                 endFont();
             return;
         case Dest::ColorTable:
-            if (c == ';') {
+            if (c == ';' && !m_seeded) {
                 m_doc.colors << (m_colorSet ? std::optional<QRgb>(qRgb(m_red, m_green, m_blue)) : std::nullopt);
                 m_red = m_green = m_blue = 0;
                 m_colorSet = false;
@@ -472,6 +491,8 @@ private:
 
     void textChar(char16_t u)
     {
+        if (u < 0x20 && u != u'\t')
+            return;
         flushText();
         if (m_groups.size() > 1)
             top().fresh = false;
@@ -539,6 +560,7 @@ private:
     int m_overflow = 0;   // groups opened beyond the depth limit
     int m_skip = 0;       // characters still to skip after a Unicode escape
     bool m_done = false;
+    bool m_seeded = false;
     bool m_bodyStarted = false;
     QByteArray m_pending; // bytes of text not yet decoded
     RtfParagraph m_para;  // the runs of the paragraph being read
@@ -665,24 +687,34 @@ public:
     }
 
 private:
+    // The number of a font by name; a text that names no font ("") takes a font entry
+    // without a name, so that it reads back naming none.
     int fontNumber(const QString& name, int charset = 0)
     {
-        if (name.isEmpty())
+        if (name.isEmpty() && m_fonts.isEmpty())
             return m_doc.defaultFont;
-        int highest = -1;
+        QSet<int> used;
         for (const RtfFont& f : std::as_const(m_fonts)) {
             if (f.name.compare(name, Qt::CaseInsensitive) == 0)
                 return f.number;
-            highest = std::max(highest, f.number);
+            used.insert(f.number);
         }
-        m_fonts << RtfFont{highest + 1, "fnil", charset, name};
-        return highest + 1;
+        used.insert(m_doc.defaultFont);
+        int number = 0;
+        while (used.contains(number))
+            ++number;
+        m_fonts << RtfFont{number, "fnil", charset, name};
+        return number;
     }
 
     int colorIndex(const std::optional<QRgb>& color)
     {
-        if (!color)
-            return 0;
+        if (!color) {
+            // The automatic colour: an empty entry, else (a table that starts with a real
+            // colour) an index past the table, which reads as automatic.
+            const qsizetype automatic = m_colors.indexOf(std::nullopt);
+            return int(m_colors.isEmpty() ? 0 : automatic >= 0 ? automatic : m_colors.size());
+        }
         for (qsizetype i = 0; i < m_colors.size(); ++i)
             if (m_colors[i] == color)
                 return int(i);
@@ -779,12 +811,18 @@ RtfDocument read(const QByteArray& bytes)
         doc.sourceParagraphs = doc.paragraphs;
         return doc;
     }
-    return Reader(bytes).read();
+    // Twice: once for the font and colour tables, once for the text with them.
+    Reader tables(bytes);
+    const RtfDocument first = tables.read();
+    Reader text(bytes);
+    text.seedTables(first);
+    return text.read();
 }
 
 QByteArray write(const RtfDocument& doc)
 {
-    if (!doc.source.isEmpty() && doc.paragraphs == doc.sourceParagraphs)
+    // A text read (an empty one too) and not changed since goes back as it came.
+    if (!doc.sourceParagraphs.isEmpty() && doc.paragraphs == doc.sourceParagraphs)
         return doc.source;
     return Writer(doc).write();
 }
@@ -798,7 +836,8 @@ RtfDocument fromPlainText(const QString& text)
     t.replace(u'\r', u'\n');
     if (t.endsWith(u'\n'))
         t.chop(1);
-    for (const QString& line : t.split(u'\n')) {
+    for (QString line : t.split(u'\n')) {
+        line.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; }); // control characters are no text
         RtfParagraph p;
         if (!line.isEmpty()) {
             RtfRun r;

@@ -59,14 +59,20 @@ struct RtfParagraph {
     RtfAlign align = RtfAlign::Left;
     bool bullet = false;
     bool tableRow = false;  // a table row: its cells are the text between tabs
-    QList<int> cellEdges;   // the row's cell right edges in twips (\cellx), as read
+    // The row's cell right edges in twips (\cellx), as read: layout carried along, not
+    // content. They are written back when they are as many as the cells (otherwise the
+    // cells get even widths) and paragraphs compare without them.
+    QList<int> cellEdges;
     QList<RtfRun> runs;
 
     QString plainText() const;
     // Appends text in a format: to the last run when it has that format, else as a run
     // of its own (runs of one format never stand side by side).
     void appendText(const QString& text, const RtfCharFormat& format);
-    bool operator==(const RtfParagraph&) const = default;
+    bool operator==(const RtfParagraph& o) const
+    {
+        return align == o.align && bullet == o.bullet && tableRow == o.tableRow && runs == o.runs;
+    }
 };
 
 struct RtfFont {
