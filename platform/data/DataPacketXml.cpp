@@ -3,10 +3,10 @@
 #include "platform/data/DataSetInternal.h"
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -854,7 +854,8 @@ void toDataSet(const Packet& packet, TClientDataSet& ds, const QString& source)
 void saveToFile(const TClientDataSet& ds, const QString& fileName)
 {
     const QByteArray bytes = write(fromDataSet(ds));
-    QSaveFile f(fileName);
+    // Exchanged data (invoices, vouchers, third parties, payroll): the file is the user's alone.
+    PrivateFile::SaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw FileError(QStringLiteral("No se pudo guardar el archivo \"%1\": %2").arg(fileName, f.errorString()));
 }

@@ -5,6 +5,7 @@
 #include "platform/data/DataPacketXml.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,7 +122,11 @@ TEST(DataPacketXml, ADatasetOfEveryFieldTypeLoadsBackEqual)
     fill(ds);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Factura.xml"));
-    DataPacketXml::saveToFile(ds, file);
+    {
+        Umask022 usual;
+        DataPacketXml::saveToFile(ds, file);
+    }
+    EXPECT_EQ(modeOf(file), 0600); // exchanged data is the user's alone
 
     TClientDataSet back;
     DataPacketXml::loadFromFile(back, file);
