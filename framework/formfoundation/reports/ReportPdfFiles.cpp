@@ -4,27 +4,21 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/SafePath.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ReportPdfFiles {
 
 namespace {
 
-constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 // The folder, made for the user alone when it is made here; one that exists (the user
-// chose it) is left as it is.
+// chose it) is left as the user keeps it.
 void ensureFolder(const QString& AFolder)
 {
-    if (QFileInfo(AFolder).isDir())
-        return;
-    if (!QDir().mkpath(AFolder) ||
-        !QFile::setPermissions(AFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        throw FileError(QStringLiteral("No fue posible crear la carpeta ") + AFolder);
+    if (!QFileInfo(AFolder).isDir())
+        PrivateFile::makeFolder(AFolder);
 }
 
 // The file's path inside the folder: the name made one plain file name, then resolved
@@ -49,14 +43,9 @@ QString writePdf(report::Report& AReport, const QString& AFolder, const QString&
     const QString path = pathInside(AFolder, AName);
     if (!AReport.prepare())
         return QString();
-    // Written beside the target and put in its place once whole; the user's alone from
-    // its first byte.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kPrivateFile))
-        throw FileError(QStringLiteral("No fue posible crear el archivo ") + path);
-    AReport.exportPdf(file);
-    if (!file.commit())
-        throw FileError(QStringLiteral("No fue posible escribir el archivo ") + path);
+    // Written whole beside the target and put in its place, the user's alone from its
+    // first byte (the report writes its files privately).
+    AReport.exportPdf(path);
     return path;
 }
 

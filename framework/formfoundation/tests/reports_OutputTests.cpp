@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,9 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The mode bits (Qt's "user" bits repeat the owner's).
-constexpr QFileDevice::Permissions kOwnerGroupOther(0x7077);
 
 // Every file under a folder, as paths relative to it.
 QStringList filesUnder(const QString& folder)
@@ -138,6 +136,7 @@ TEST_F(ReportOutputTest, TheMailedReportLeavesNoFileBehind)
 TEST_F(ReportOutputTest, OnePrivatePdfPerRowStaysInsideTheChosenFolder)
 {
     const QString chosen = outside.filePath(QStringLiteral("Exportar"));   // made here
+    const Umask022 usual;
     TestDocumentsDialog dialog(rows, *dm->getConexion(QStringLiteral("client")), chosen);
     dialog.setFreeOnClose(false);
     bool closed = false;
@@ -150,14 +149,12 @@ TEST_F(ReportOutputTest, OnePrivatePdfPerRowStaysInsideTheChosenFolder)
     EXPECT_EQ(dialog.written.size(), 3);
     for (const QString& name : expected) {
         const QString path = chosen + QLatin1Char('/') + name;
-        EXPECT_EQ(QFile::permissions(path) & kOwnerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            << name.toStdString();
+        EXPECT_EQ(modeOf(path), 0600) << name.toStdString();
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.read(4) == "%PDF") << name.toStdString();
     }
-    EXPECT_EQ(QFile::permissions(chosen) & kOwnerGroupOther,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(modeOf(chosen), 0700);
     // The list is back on its row, and the dialog's work is done.
     EXPECT_EQ(rows.RecNo(), 2);
     EXPECT_TRUE(closed);
