@@ -136,8 +136,13 @@ QWidget* ReportLauncherForm::createEditor(const ReportField& AField, QWidget* AP
         e->setValueByCode(AField.initial.toInt());
         return e;
     }
-    case ReportFieldKind::Date:
-        return new DateEdit(AParent, name);
+    case ReportFieldKind::Date: {
+        auto* e = new DateEdit(AParent, name);
+        const QDate first = ReportParams::presetRange(AField.preset, naive::today().date()).to;
+        if (first.isValid())
+            e->setDate(naive::dateTime(first));
+        return e;
+    }
     case ReportFieldKind::Month: {
         auto* e = new ImageComboBox(AParent, name);
         const QStringList months = ReportParams::monthNames();

@@ -101,6 +101,8 @@ struct ReportField {
     // --- Check
     QString checkedValue = QStringLiteral("S");
     QString uncheckedValue = QStringLiteral("N");
+    // --- Date
+    DatePreset preset = DatePreset::None;   // the first date: the end of the preset's range (Today: today)
     // --- every kind
     QVariant initial{};         // the first value: a choice's item value, a check's true, a text, a number
     QString requiredMessage{};  // refused with this text when empty (a list: when nothing is ticked)

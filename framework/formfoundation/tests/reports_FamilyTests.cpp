@@ -137,7 +137,8 @@ ModuleData* stockData(QObject* owner)
                                     {"Bodegas", ftString, 6},
                                     {"NomBodegas", ftString, 250},
                                     {"Impuestos", ftString, 100},
-                                    {"Resumido", ftString, 1}}}});
+                                    {"Resumido", ftString, 1},
+                                    {"FechaCorte", ftDateTime}}}});
 }
 
 const ReportSpec kExistencias{
@@ -172,7 +173,12 @@ const ReportSpec kExistencias{
                 .items = {{"RETICA", "Retención ICA"}, {"RET'X", "Retención X"}, {"RENTA", "Renta"}},
                 .shape = CodeListShape::Quoted,
                 .requiredMessage = "No se ha seleccionado ningún impuesto para generar el Informe"},
-               {.objectName = "edResumido", .kind = ReportFieldKind::Check, .label = "Resumido", .field = "Resumido"}},
+               {.objectName = "edResumido", .kind = ReportFieldKind::Check, .label = "Resumido", .field = "Resumido"},
+               {.objectName = "edFechaCorte",
+                .kind = ReportFieldKind::Date,
+                .label = "Fecha de Corte :",
+                .field = "FechaCorte",
+                .preset = DatePreset::Today}},
     .query = {.method = "getInformeExistencias",
               .serverClass = "TInventar",
               .fieldsTemplate = "",
@@ -507,6 +513,7 @@ TEST_F(ReportFamilyTest, TheStockReportPreviewsPrintsAndSendsRangesAndLists)
         EXPECT_EQ(sentParam(r, "NomBodegas").toString(), QString::fromUtf8(c.names));
         EXPECT_EQ(sentParam(r, "Impuestos").toString(), QStringLiteral("'RETICA','RET''X'"));
         EXPECT_EQ(sentParam(r, "Resumido").toString(), QStringLiteral("N"));
+        EXPECT_EQ(sentParam(r, "FechaCorte").toLongLong(), secs(naive::today().date()));
         // A fresh record on every run.
         EXPECT_EQ(form->tbParams()->RecordCount(), 1);
         EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Preview);
