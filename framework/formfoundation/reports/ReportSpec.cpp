@@ -25,6 +25,8 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
         problems << QStringLiteral("el informe no dice su módulo ni su librería.");
     if (ASpec.query.method.trimmed().isEmpty())
         problems << QStringLiteral("el informe no tiene método de consulta.");
+    if (ASpec.program != ReportProgram::Library && ASpec.module.trimmed().isEmpty())
+        problems << QStringLiteral("el programa del informe cambia con la versión y el informe no dice su módulo.");
     if (ASpec.program == ReportProgram::Suffix && ASpec.programSuffix.trimmed().isEmpty())
         problems << QStringLiteral("el programa del informe va por sufijo y no lo tiene.");
     if (ASpec.runRule)
