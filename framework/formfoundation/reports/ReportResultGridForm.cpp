@@ -200,7 +200,10 @@ const ReportLink* ReportResultGridForm::linkAt(const GridColumn* AColumn) const
 
 bool ReportResultGridForm::linkHolds(const ReportLink& ALink, const GridColumn* AColumn, const GridRecord& ARecord) const
 {
-    const QVariant v = ARecord.Values(ALink.guardField.isEmpty() ? AColumn->FieldName() : ALink.guardField);
+    const QString key = !ALink.keyField.isEmpty() ? ALink.keyField
+                        : !ALink.lines.isEmpty()  ? ALink.lines.at(ALink.lines.size() - 1).second
+                                                  : AColumn->FieldName();
+    const QVariant v = ARecord.Values(key);
     if (!v.isValid() || v.isNull())
         return false;
     bool number = false;
@@ -241,7 +244,7 @@ void ReportResultGridForm::openLink(const ReportLink& ALink, int ASourceRow)
     StringList lines;
     for (const auto& [line, field] : ALink.lines)
         lines.add(line + QLatin1Char('=') + record.Values(field).toString());
-    OpenNewForm(ALink.library, ALink.formClass, &lines, nullptr, true);
+    OpenNewForm(ALink.library, ALink.formClass, &lines, nullptr, ALink.sameForm);
 }
 
 // ---------------------------------------------------------------- opening

@@ -68,15 +68,17 @@ struct ReportBand {
 };
 
 // A cell that opens the document it shows: link style and a hand pointer while the row
-// holds a value in guardField; a double click opens the form in the same tab with lines
-// taken from the row. A row without the value opens nothing.
+// holds its key; a double click opens the form (in the same tab unless sameForm is off)
+// with lines taken from the row. A row without the key opens nothing. The members are
+// those of the document lists' DrillLink, so a table reads the same in both.
 struct ReportLink {
     [[no_unique_address]] NamedOnly named{};
     QString column{};           // the column (objectName or field)
-    QString guardField{};       // "" = the column's own field; empty text or 0 = no link
-    QString library{};
+    QString library{};          // the library the form opens under ("RUN" asked on it)
     QString formClass{};
     StringPairs lines{};        // {line name, row field}, in order
+    QString keyField{};         // empty text or 0 = no link ("" = the last line's field, else the column's)
+    bool sameForm = true;
     // Opens the document itself instead (a form of the module's own making).
     std::function<void(ReportResultGridForm&, const GridRecord&)> open{};
     ~ReportLink();
