@@ -1,5 +1,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 
+#include "platform/rtl/MessageService.h"
+
 #include "framework/clientruntime/iniFilesUnt.h"
 
 #include "platform/rtl/DateTimeUtil.h"
@@ -85,13 +87,38 @@ bool isDocument(const QString& fileName)
 }
 } // namespace
 
+namespace {
+std::function<void(const QString&)>& unopenedFileHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+} // namespace
+
+void setUnopenedFileHandler(std::function<void(const QString& fileName)> handler)
+{
+    unopenedFileHandler() = std::move(handler);
+}
+
 void verArchivo(const QString& fileName)
 {
     const QString f = QDir::fromNativeSeparators(fileName);
     DesktopService& desktop = DesktopService::instance();
-    if (isDocument(f) && desktop.openDocument(f))
+    if (!isDocument(f)) {
+        desktop.revealInFileManager(f);
         return;
+    }
+    if (desktop.openDocument(f))
+        return;
+    // No program here opens it: the program shows it itself, or at least says where it is.
+    if (unopenedFileHandler()) {
+        unopenedFileHandler()(f);
+        return;
+    }
     desktop.revealInFileManager(f);
+    MessageService::instance().showMessage(
+        QStringLiteral("No hay en este equipo un programa para abrir este archivo. El archivo está guardado en:\n")
+        + QDir::toNativeSeparators(QFileInfo(f).absoluteFilePath()));
 }
 
 QDateTime getFileDate(const QString& fileName)

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // The workstation's name as the server knows it (at most 256 characters): the ini's
 // CLIENT/PuestoPC when set, else the computer's name; empty on failure.
 QString GetPCName();
@@ -15,9 +17,11 @@ void VerificarCarpeta(const QString& path);
 // path separators; an existing file of a candidate name is deleted unless it is open
 // in another program, in which case the next n is tried.
 QString VerNombreArchivo(const QString& folder, const QString& name, const QString& extension);
-// Opens a document with its program; any other file, or a document the desktop will
-// not open, is shown in the file manager instead.
+// Opens a document with its program. Any other file, or a document the desktop will not
+// open, goes to the handler the program set (which shows it in a window of its own),
+// else is shown in the file manager and the user told where it is.
 void verArchivo(const QString& fileName);
+void setUnopenedFileHandler(std::function<void(const QString& fileName)> handler);
 // Whether the file is open in another program (its office lock file is present).
 bool isFileInUse(const QString& fileName);
 // The last-write date and time (local wall clock); day 0 when the file is missing,

@@ -4,22 +4,33 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 
+#include <QDebug>
 #include <QPointer>
 
 IFormHost::~IFormHost() = default;
 
-QString IFormHost::classNotFoundMessage(const QString& AClassName)
+FormUnavailable::FormUnavailable(const QString& AClassName, const QString& AReason)
+    : AppError(plainMessage()), m_className(AClassName)
 {
-    return QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de clase del "
-                          "formulario ")
-           + AClassName + QStringLiteral(".");
+    qWarning().noquote() << "Formulario no disponible:" << AClassName << "-" << AReason;
+}
+
+QString FormUnavailable::plainMessage()
+{
+    return QStringLiteral("Esta opción no está disponible en esta versión del programa.");
+}
+
+QString FormUnavailable::messageFor(const QString& ACaption)
+{
+    const QString caption = QString(ACaption).remove(QLatin1Char('&')).trimmed();
+    return caption.isEmpty() ? plainMessage() : caption + QStringLiteral("\n\n") + plainMessage();
 }
 
 TfrmBase* IFormHost::makeForm(const QString& AClassName, QObject* AOwner)
 {
     TfrmBase* form = FormRegistry::create(AClassName, AOwner);
     if (!form)
-        throw AppError(classNotFoundMessage(AClassName));
+        throw FormUnavailable(AClassName, QStringLiteral("no se encontró la definición de clase del formulario"));
     return form;
 }
 

@@ -6,6 +6,7 @@
 // opener's finish callback and the session, then builds it (create → wire →
 // doCreateForm), the same way for every host.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <QMap>
 #include <QPointer>
@@ -14,6 +15,21 @@
 class QObject;
 class StringList;
 class TdmBase;
+
+// A form this program cannot open (its module is not installed, or the module has no
+// such class): the user reads a plain sentence; the class and the reason go to the log.
+class FormUnavailable : public AppError {
+public:
+    FormUnavailable(const QString& AClassName, const QString& AReason);
+    const QString& className() const noexcept { return m_className; }
+    // The sentence shown when no caption is known.
+    static QString plainMessage();
+    // The same for a menu option: its caption first.
+    static QString messageFor(const QString& ACaption);
+
+private:
+    QString m_className;
+};
 
 class IFormHost {
 public:
@@ -30,10 +46,9 @@ public:
     // How a form came: created for its caller, or opened docked in the host's pages.
     enum class Placement { Created, Docked };
 
-    // A new form of the registered class, owned by `AOwner`; the standard error when
-    // the class is not registered.
+    // A new form of the registered class, owned by `AOwner`; FormUnavailable when the
+    // class is not registered.
     static TfrmBase* makeForm(const QString& AClassName, QObject* AOwner);
-    static QString classNotFoundMessage(const QString& AClassName);
     // The classes a host keeps as one instance for the session (the product, third-party
     // and account lists every module picks from): the first request made without an
     // owner builds it with that opener's lines; every later one receives it unchanged.

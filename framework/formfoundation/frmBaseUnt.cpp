@@ -13,6 +13,7 @@
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ScreenFit.h"
 #include "framework/clientruntime/ShellUnt.h"
 
 #include <QAbstractSpinBox>
@@ -39,6 +40,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cxxabi.h>
 #include <cstdlib>
@@ -362,13 +364,24 @@ int TfrmBase::showModal()
     host.setWindowTitle(windowTitle());
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
-    setParent(&host, Qt::Widget);
-    layout->addWidget(this);
-    host.resize(designed.expandedTo(QSize(50, 30)));
-    if (centreOn) {
-        const QRect r = centreOn->window()->frameGeometry();
-        host.move(r.center() - QPoint(host.width() / 2, host.height() / 2));
+    // Centred on the screen that holds the main window and wholly inside it; a form
+    // larger than that screen scrolls inside the dialog.
+    const QSize wanted = designed.expandedTo(minimumSizeHint()).expandedTo(QSize(50, 30));
+    const QRect area = ScreenFit::usableArea(centreOn);
+    QScrollArea* scroll = nullptr;
+    if (!area.isEmpty() && (wanted.width() > area.width() || wanted.height() > area.height())) {
+        scroll = new QScrollArea(&host);
+        scroll->setObjectName(QStringLiteral("sbFormulario"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(this);
+        layout->addWidget(scroll);
+    } else {
+        setParent(&host, Qt::Widget);
+        layout->addWidget(this);
     }
+    host.resize(wanted);
+    ScreenFit::placeOnScreenOf(&host, centreOn);
     show();
 
     FModalResult = mrNone;
@@ -381,7 +394,10 @@ int TfrmBase::showModal()
     FModalHost = nullptr;
     FModalEnding = false;
     // Out of the dialog before it goes, so the dialog never frees the form.
-    layout->removeWidget(this);
+    if (scroll)
+        scroll->takeWidget();
+    else
+        layout->removeWidget(this);
     hide();
     setParent(oldParent, oldFlags);
     if (FReleaseAfterModal) {

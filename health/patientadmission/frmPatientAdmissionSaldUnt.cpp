@@ -476,6 +476,9 @@ void TfrmPatientAdmissionSald::acConfirmarExecute()
     VerificarInventario();
     reloadIngreso(QStringLiteral("ConfirmarSalida"));
     acManager->updateNow();
+    // The user is told the exit went through (the form itself barely changes).
+    ShowMessage(QStringLiteral("Se confirmó la salida del paciente ") + ingresoText(QStringLiteral("NombreBen"))
+                + QStringLiteral(" (historia clínica Nro ") + QString::number(FIngresoId) + QStringLiteral(")."));
 }
 
 void TfrmPatientAdmissionSald::acAbrirExecute()

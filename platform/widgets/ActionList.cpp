@@ -2,6 +2,7 @@
 
 #include "platform/widgets/WidgetGuard.h"
 
+#include <QEvent>
 #include <QWidget>
 
 Action::Action(QObject* owner) : QAction(owner)
@@ -48,17 +49,51 @@ void Action::setHint(const QString& hint)
 ActionList::ActionList(QObject* parent) : QObject(parent)
 {
     m_timer.setInterval(150);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        // A rule that fails now is tried again at the next tick; it must not flood the user.
-        for (const auto& a : m_actions)
-            if (a && a->hasUpdateHandler()) {
-                try {
-                    a->update();
-                } catch (...) {
-                }
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    // The form the list belongs to: the nearest widget it hangs from.
+    for (QObject* o = parent; o && !m_form; o = o->parent())
+        m_form = qobject_cast<QWidget*>(o);
+    if (m_form)
+        m_form->installEventFilter(this);
+    followVisibility();
+}
+
+void ActionList::tick()
+{
+    // A rule that fails now is tried again at the next tick; it must not flood the user.
+    for (const auto& a : m_actions)
+        if (a && a->hasUpdateHandler()) {
+            try {
+                a->update();
+            } catch (...) {
             }
-    });
-    m_timer.start();
+        }
+}
+
+void ActionList::followVisibility()
+{
+    // A form never shown yet (one being built, or driven by code alone) keeps its rules
+    // current; one that has been on screen follows it.
+    if (m_form && m_form->isVisible())
+        m_shownOnce = true;
+    const bool hidden = m_form && m_shownOnce && !m_form->isVisible();
+    const bool run = m_autoUpdate && !hidden;
+    if (run && !m_timer.isActive())
+        m_timer.start();
+    else if (!run && m_timer.isActive())
+        m_timer.stop();
+}
+
+bool ActionList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_form && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        const bool wasRunning = m_timer.isActive();
+        followVisibility();
+        // Back on screen: the rules run at once, not a tick later.
+        if (!wasRunning && m_timer.isActive())
+            QMetaObject::invokeMethod(this, [this] { tick(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Action* ActionList::addAction(const QString& name, const QString& caption, QObject* owner)
@@ -102,8 +137,6 @@ void ActionList::updateNow()
 
 void ActionList::setAutoUpdate(bool on)
 {
-    if (on)
-        m_timer.start();
-    else
-        m_timer.stop();
+    m_autoUpdate = on;
+    followVisibility();
 }

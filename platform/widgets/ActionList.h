@@ -2,6 +2,8 @@
 // Actions with execute and update handlers, and the list that keeps their enabled,
 // checked and visible states current (the update handlers re-run every 150 ms, as the
 // rules are evaluated "while the application is idle"; tests call updateNow()).
+// A list belonging to a form re-runs them only while the form is on screen: a form in a
+// tab behind others, or closed, costs nothing, and its rules run again as it shows.
 #include <QAction>
 #include <QPointer>
 #include <QTimer>
@@ -60,10 +62,21 @@ public:
     void updateNow();
     // Stops or restarts the periodic updates.
     void setAutoUpdate(bool on);
-    bool autoUpdate() const { return m_timer.isActive(); }
+    bool autoUpdate() const { return m_autoUpdate; }
     int interval() const { return m_timer.interval(); }
+    // Whether the periodic updates are running now (off while the form is hidden).
+    bool ticking() const { return m_timer.isActive(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tick();
+    void followVisibility();
+
     std::vector<QPointer<Action>> m_actions;
     QTimer m_timer;
+    QPointer<QWidget> m_form;   // the widget the list belongs to, when any
+    bool m_autoUpdate = true;
+    bool m_shownOnce = false;
 };

@@ -132,6 +132,8 @@ Label::Label(const QString& text, QWidget* parent, const QString& name) : QLabel
 
 void Label::applyValue(const QVariant& value)
 {
+    // Data is shown as it is: an "&" in it marks no letter.
+    setProperty("noMnemonic", true);
     setText(value.isValid() ? value.toString() : QString());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/data/DataSource.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -81,6 +82,8 @@ LookupComboBox::~LookupComboBox()
     }
     m_view = nullptr;
     m_viewport = nullptr;
+    if (m_popup && m_popup->isVisible())
+        qApp->removeEventFilter(this);
     delete m_popup;
 }
 
@@ -106,8 +109,17 @@ void LookupComboBox::setDroppedDown(bool down)
 {
     if (down)
         openPopup(false);
-    else if (m_popup)
-        m_popup->hide();
+    else
+        hidePopup();
+}
+
+void LookupComboBox::hidePopup()
+{
+    if (!m_popup || !m_popup->isVisible())
+        return;
+    m_popup->hide();
+    qApp->removeEventFilter(this);
+    setProperty("enterKeepsMeaning", QVariant());
 }
 
 bool LookupComboBox::Focused() const
@@ -149,12 +161,16 @@ QString LookupComboBox::keyFieldOfList() const
 void LookupComboBox::preparePopup()
 {
     if (!m_popup) {
-        m_popup = new QFrame(nullptr, Qt::Popup);
+        // A window that never takes the focus: the keyboard stays with the edit box.
+        m_popup = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         m_popup->setObjectName(objectName() + QStringLiteral("_popup"));
+        m_popup->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_popup->setFocusPolicy(Qt::NoFocus);
         m_popup->setFrameShape(QFrame::Box);
         auto* lay = new QVBoxLayout(m_popup);
         lay->setContentsMargins(1, 1, 1, 1);
         m_view = new QTableView(m_popup);
+        m_view->setFocusPolicy(Qt::NoFocus);
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setSelectionMode(QAbstractItemView::SingleSelection);
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -182,7 +198,20 @@ void LookupComboBox::preparePopup()
         if (m_props.ListSource) {
             m_model = new DataSetModel(m_props.ListSource, m_popup);
             m_proxy->setSourceModel(m_model);
-            connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+            connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+                applyColumns();
+                // New rows while the list is open: the row of the typed text, or none.
+                if (DroppedDown())
+                    setListCurrentRow(rowOfText());
+            });
+            // Rows coming in one by one (a row is inserted, then filled): the typed
+            // text's row once it is there.
+            const auto followText = [this] {
+                if (DroppedDown() && listCurrentRow() < 0)
+                    setListCurrentRow(rowOfText());
+            };
+            connect(m_model, &QAbstractItemModel::rowsInserted, this, followText);
+            connect(m_model, &QAbstractItemModel::dataChanged, this, followText);
         } else {
             m_proxy->setSourceModel(nullptr);
         }
@@ -235,19 +264,28 @@ void LookupComboBox::openPopup(bool byUser)
             pos.setX(std::max(avail.left(), avail.right() - w));
     }
     m_popup->setGeometry(QRect(pos, QSize(w, h)));
-    // The row of the current text is the list's current row.
-    int current = rows > 0 ? 0 : -1;
-    if (m_model && !text().isEmpty()) {
-        const int col = m_model->columnForField(keyFieldOfList());
-        for (int r = 0; col >= 0 && r < rows; ++r)
-            if (m_model->index(r, col).data(Qt::DisplayRole).toString().compare(text(), Qt::CaseInsensitive) == 0) {
-                current = r;
-                break;
-            }
-    }
-    if (!m_popup->isVisible())
+    if (!m_popup->isVisible()) {
         m_popup->show();
-    setListCurrentRow(current);
+        // Clicks elsewhere and the window moving away close the list.
+        qApp->installEventFilter(this);
+        // Return takes the highlighted row instead of moving to the next control.
+        setProperty("enterKeepsMeaning", true);
+    }
+    // Highlighted: the row of the current text only, never the first of a partial match.
+    setListCurrentRow(rowOfText());
+}
+
+int LookupComboBox::rowOfText() const
+{
+    const QString typed = text().trimmed();
+    if (!m_model || typed.isEmpty())
+        return -1;
+    const int col = m_model->columnForField(keyFieldOfList());
+    const int rows = m_model->rowCount();
+    for (int r = 0; col >= 0 && r < rows; ++r)
+        if (m_model->index(r, col).data(Qt::DisplayRole).toString().trimmed().compare(typed, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
 }
 
 int LookupComboBox::listCurrentRow() const
@@ -263,9 +301,40 @@ void LookupComboBox::setListCurrentRow(int row)
     while (firstVisible < m_proxy->columnCount() && m_view->isColumnHidden(firstVisible))
         ++firstVisible;
     const QModelIndex idx = m_proxy->index(row, firstVisible);
+    if (!idx.isValid()) {
+        m_view->selectionModel()->clear();
+        m_view->setCurrentIndex(QModelIndex());
+        return;
+    }
     m_view->setCurrentIndex(idx);
-    if (idx.isValid())
-        m_view->scrollTo(idx);
+    m_view->scrollTo(idx);
+}
+
+void LookupComboBox::moveListRow(int key)
+{
+    const int rows = m_model ? m_model->rowCount() : 0;
+    if (rows == 0)
+        return;
+    const int page = std::max(1, m_view->viewport()->height() / std::max(1, m_view->verticalHeader()->defaultSectionSize()));
+    const int current = m_view->currentIndex().row();
+    int row = current;
+    switch (key) {
+    case Qt::Key_Down:
+        row = current < 0 ? 0 : current + 1;
+        break;
+    case Qt::Key_Up:
+        row = current < 0 ? 0 : current - 1;
+        break;
+    case Qt::Key_PageDown:
+        row = current < 0 ? 0 : current + page;
+        break;
+    case Qt::Key_PageUp:
+        row = current - page;
+        break;
+    default:
+        break;
+    }
+    setListCurrentRow(std::clamp(row, 0, rows - 1));
 }
 
 void LookupComboBox::chooseListRow(int row)
@@ -274,8 +343,7 @@ void LookupComboBox::chooseListRow(int row)
         return;
     const int col = m_model->columnForField(keyFieldOfList());
     const QString key = col >= 0 ? m_model->index(row, col).data(Qt::DisplayRole).toString() : QString();
-    if (m_popup)
-        m_popup->hide();
+    hidePopup();
     // The chosen code is the user's input: it is validated now. It fires no OnChange,
     // which would search the list again for the code just chosen.
     applyValue(key);
@@ -284,46 +352,90 @@ void LookupComboBox::chooseListRow(int row)
     postEditValue();
 }
 
-bool LookupComboBox::eventFilter(QObject* watched, QEvent* event)
+bool LookupComboBox::listKey(QKeyEvent* e)
 {
-    // Compared by address only: nothing of the view is touched unless it is a key press.
-    if (m_view && (watched == m_view || watched == m_viewport) && event->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(event);
+    if (!DroppedDown())
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (e->modifiers() & Qt::AltModifier)
+            return false;  // Alt+Up/Down open and close the list
+        moveListRow(e->key());
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        moveListRow(e->key());
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int row = listCurrentRow();
+        if (row >= 0)
+            widgets_detail::runGuarded([this, row] { chooseListRow(row); });
+        else
+            hidePopup();
+        return true;
+    }
+    case Qt::Key_Escape:
+        hidePopup();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LookupComboBox::event(QEvent* e)
+{
+    // While the list is open its keys are the list's, not a form's or window's shortcut
+    // (Esc would otherwise go back a form, Return press a default button).
+    if (e->type() == QEvent::ShortcutOverride && DroppedDown()) {
+        auto* ke = static_cast<QKeyEvent*>(e);
         switch (ke->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            return false;  // the list moves its current row
         case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const int row = m_view->currentIndex().row();
-            if (row >= 0)
-                widgets_detail::runGuarded([this, row] { chooseListRow(row); });
-            else
-                m_popup->hide();
-            return true;
-        }
+        case Qt::Key_Enter:
         case Qt::Key_Escape:
-            m_popup->hide();
-            return true;
-        case Qt::Key_F4:
-            m_popup->hide();
-            return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            m_popup->hide();
-            QApplication::sendEvent(this, event);
+            e->accept();
             return true;
         default:
-            if (ke->key() == Qt::Key_Up && (ke->modifiers() & Qt::AltModifier)) {
-                m_popup->hide();
-                return true;
-            }
-            // Typing goes on in the edit box while the list is open.
+            break;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+bool LookupComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Compared by address only: nothing of the view is touched unless it is a key press.
+    if (m_view && (watched == m_view || watched == m_viewport)) {
+        if (event->type() == QEvent::KeyPress) {
+            // The list never has the focus; a key sent to it is the edit box's.
             QApplication::sendEvent(this, event);
             return true;
         }
+        return QLineEdit::eventFilter(watched, event);
+    }
+    if (!DroppedDown() || !watched->isWidgetType())
+        return QLineEdit::eventFilter(watched, event);
+    // Installed on the application while the list is open.
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (w != this && w != m_popup && !m_popup->isAncestorOf(w) && !isAncestorOf(w))
+            hidePopup();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowDeactivate:
+        if (w->isWindow() && w == window())
+            hidePopup();
+        break;
+    default:
+        break;
     }
     return QLineEdit::eventFilter(watched, event);
 }
@@ -339,6 +451,8 @@ void LookupComboBox::keyPressEvent(QKeyEvent* e)
         });
         return;
     }
+    if (listKey(e))
+        return;
     if (m_props.DropDownListStyle == lsFixedList && !e->text().isEmpty() && e->text()[0].isPrint())
         return;  // only rows of the list may be chosen
     QLineEdit::keyPressEvent(e);
@@ -347,7 +461,14 @@ void LookupComboBox::keyPressEvent(QKeyEvent* e)
 void LookupComboBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason || DroppedDown())
-        return;
+    if (e->reason() == Qt::PopupFocusReason)
+        return;  // a menu of the edit box: the list and the value stay
+    hidePopup();
     focusLeft();
+}
+
+void LookupComboBox::hideEvent(QHideEvent* e)
+{
+    hidePopup();
+    QLineEdit::hideEvent(e);
 }

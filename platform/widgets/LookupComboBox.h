@@ -3,6 +3,12 @@
 // and a drop-down table of the list's columns. It rewrites nothing by itself when the
 // list dataset changes, so a list refilled while the user types never touches the
 // text (and never fires OnChange).
+//
+// The drop-down never takes the keyboard: every keystroke lands in the edit box while
+// the list is shown and refreshed. Up/Down (and the page keys) move the highlighted
+// row, Return takes it, Esc closes the list; a click elsewhere closes it too. A row is
+// highlighted on its own only when its key equals the typed text, so Return never
+// takes the first row of a partial match.
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 
@@ -71,9 +77,11 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
-    // The list's current row as the user sees it (-1 when closed or empty).
+    // The list's highlighted row as the user sees it (-1 when closed, empty or none).
     int listCurrentRow() const;
     void setListCurrentRow(int row);
+    // The row whose key equals the text (trimmed, without regard to case); -1 when none.
+    int rowOfText() const;
     // Takes the list's current row: the text becomes its key code and is validated.
     void chooseListRow(int row);
     QTableView* listView() const { return m_view; }
@@ -84,12 +92,18 @@ public:
 protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QLineEdit::setReadOnly(ro); }
+    bool event(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openPopup(bool byUser);
+    void hidePopup();
+    void moveListRow(int key);
+    // Keys the open list answers (moving, taking, closing); false for the rest.
+    bool listKey(QKeyEvent* e);
     void preparePopup();
     void applyColumns();
     QString keyFieldOfList() const;

@@ -2,6 +2,11 @@
 // The ribbon of the main window: an application button with its menu, a quick-access
 // bar, a row of tabs and, under them, the active tab's page: a row of captioned groups
 // of buttons of five kinds.
+//
+// The ribbon never widens the window: when a tab's groups need more room than the
+// window gives, groups collapse, from the right, each into one drop-down button that
+// holds its items (the item buttons stay, hidden, and the menu runs them). Large
+// buttons wrap their caption onto two lines instead of cutting it.
 #include <QFrame>
 #include <QIcon>
 #include <QString>
@@ -14,6 +19,7 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QGridLayout;
+class QLabel;
 
 enum class RibbonItemKind {
     SmallButton = 1,   // 16 px image, text beside
@@ -34,11 +40,26 @@ public:
     QToolButton* addItem(RibbonItemKind kind, const QString& caption, const QIcon& icon = {}, int tag = 0);
     QList<QToolButton*> items() const;
 
+    // Shown as one drop-down button holding the items, or with its items laid out.
+    void setCollapsed(bool collapsed);
+    bool isCollapsed() const { return m_collapsed; }
+    QToolButton* collapsedButton() const { return m_dropDown; }
+    // The drop-down's menu, filled with the items (each action's "Tag" is its item's).
+    QMenu* collapsedMenu();
+    // Widths the group takes laid out and collapsed.
+    int expandedWidth() const;
+    int collapsedWidth() const;
+
 private:
+    void fillCollapsedMenu();
+
+    QWidget* m_itemBox;
     QGridLayout* m_items;
     QLabel* m_caption;
+    QToolButton* m_dropDown;
     int m_column = 0;
     int m_smallRow = 0;
+    bool m_collapsed = false;
 };
 
 class RibbonTab : public QWidget {
@@ -47,6 +68,16 @@ public:
     explicit RibbonTab(QWidget* parent = nullptr);
     RibbonGroup* addGroup(const QString& caption);
     QList<RibbonGroup*> groups() const;
+
+    // Collapses groups from the right until the row fits the width (all laid out when
+    // it does).
+    void fitWidth(int width);
+    // Any width: groups collapse rather than widen the window.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QHBoxLayout* m_row;

@@ -56,6 +56,7 @@ QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F5F8FC, s
 QToolButton { color: #1E395B; border: 1px solid transparent; border-radius: 2px; padding: 2px; }
 QToolButton:hover { background: #FFE8A6; border-color: #E3C06B; }
 QToolButton:pressed, QToolButton:checked { background: #FFD57A; border-color: #C2A14E; }
+QToolButton:disabled { color: #9AA6B5; }
 QGroupBox { border: 1px solid #A5BFE1; border-radius: 3px; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; color: #1E395B; }
 QLineEdit, QPlainTextEdit, QDateEdit, QSpinBox, QAbstractSpinBox, QComboBox {

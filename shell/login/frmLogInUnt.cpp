@@ -66,6 +66,9 @@ TfrmLogIn::TfrmLogIn(QObject* AOwner) : TfrmBase(AOwner)
     auto* lbPass = new QLabel(QStringLiteral("Palabra Clave :"), page);
     edPassWd = new TextEdit(page, QStringLiteral("edPassWd"));
     edPassWd->setPasswordChar(true);
+    // Return here signs in ("Ingresar" is the page's default button), even where Enter
+    // otherwise moves to the next control.
+    edPassWd->setProperty("enterKeepsMeaning", true);
     grid->addWidget(lbPass, 2, 1);
     grid->addWidget(edPassWd, 2, 2);
     btIngresar = new QPushButton(QStringLiteral("&Ingresar"), page);

@@ -1,5 +1,6 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
+#include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
@@ -104,6 +105,65 @@ std::optional<QString> findModule(const QString& modulesDir, const QString& libr
     return resolveInside(modulesDir, moduleFileName(libraryName, moduleFiles(modulesDir)));
 }
 
+QString moduleFileOfClass(const QString& className, const QStringList& presentFiles)
+{
+    // "TfrmCareRouteFormsPInf" is a form of "CareRouteForms.bpl": the name after the
+    // form prefix starts with its module's name (longest module name first).
+    QString rest;
+    for (const QLatin1String prefix : {QLatin1String("Tfrm"), QLatin1String("Tdm")})
+        if (className.startsWith(prefix, Qt::CaseInsensitive)) {
+            rest = className.mid(prefix.size());
+            break;
+        }
+    if (rest.isEmpty())
+        return {};
+    QString best;
+    qsizetype bestLength = 0;
+    for (const QString& file : presentFiles) {
+        const QString base = QFileInfo(file).completeBaseName();
+        if (base.size() > bestLength && rest.startsWith(base, Qt::CaseInsensitive)) {
+            best = file;
+            bestLength = base.size();
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// Loads one module file of the folder (kept loaded for the rest of the run); throws
+// the loader's messages for a file that is no module or does not load.
+void loadModule(const QString& path, const QString& libraryName, const QString& className)
+{
+    if (!looksLikeSharedObject(path))
+        throw AppError(loadError(className, QStringLiteral("El archivo ") + libraryName
+                                                + QStringLiteral(" no corresponde a una libreria válida.")));
+    static QMutex mutex;
+    static std::vector<std::unique_ptr<QLibrary>> loaded;
+    {
+        QMutexLocker lock(&mutex);
+        for (const auto& lib : loaded)
+            if (lib->fileName() == path)
+                return;
+        auto lib = std::make_unique<QLibrary>(path);
+        if (!lib->load())
+            throw AppError(loadError(className, lib->errorString()));
+        loaded.push_back(std::move(lib));
+    }
+    reportConflicts(FormRegistry::takeConflicts());
+}
+
+// A bare file name of Modules/ (a name from a menu row or a diagram never reaches a
+// file in another folder), resolved without regard to case.
+std::optional<QString> bareModule(const QString& modulesDir, const QString& fileName)
+{
+    const bool bare = !fileName.isEmpty() && !fileName.contains(QLatin1Char('/'))
+                      && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1Char(':'));
+    return bare ? resolveInside(modulesDir, fileName) : std::nullopt;
+}
+
+} // namespace
+
 void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,
                  const ClassLookup& lookup)
 {
@@ -111,36 +171,26 @@ void ensureClass(const QString& libraryName, const QString& className, const QSt
         return;
 
     const QString modulesDir = QDir(programFolder).filePath(QStringLiteral("Modules"));
-    const QString fileName = moduleFileName(libraryName, moduleFiles(modulesDir));
-    const QString shownPath = modulesDir + QLatin1Char('/') + fileName;
-    // Module files are loaded by their bare name from Modules/ only: a name from a menu
-    // row or a diagram never reaches a file in another folder.
-    const bool bare = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'))
-                      && !fileName.contains(QLatin1Char(':'));
-    const std::optional<QString> path = bare ? resolveInside(modulesDir, fileName) : std::nullopt;
-    if (!path)
-        throw AppError(loadError(className, QStringLiteral("No se encontró la libreria asociada al formulario. (")
-                                                + shownPath + QStringLiteral(")")));
-    if (!looksLikeSharedObject(*path))
-        throw AppError(loadError(className, QStringLiteral("El archivo ") + libraryName
-                                                + QStringLiteral(" no corresponde a una libreria válida.")));
-
-    // Modules are never unloaded: the library objects are kept for the whole run.
-    static QMutex mutex;
-    static std::vector<std::unique_ptr<QLibrary>> loaded;
-    {
-        QMutexLocker lock(&mutex);
-        auto lib = std::make_unique<QLibrary>(*path);
-        if (!lib->load())
-            throw AppError(loadError(className, lib->errorString()));
-        loaded.push_back(std::move(lib));
+    const QStringList present = moduleFiles(modulesDir);
+    // The library name's module first; then, when it is missing or has no such class,
+    // the module the class's own name points at.
+    const QString fileName = libraryName.isEmpty() ? QString() : moduleFileName(libraryName, present);
+    const std::optional<QString> path = bareModule(modulesDir, fileName);
+    if (path) {
+        loadModule(*path, libraryName, className);
+        if (lookup(className))
+            return;
     }
-    reportConflicts(FormRegistry::takeConflicts());
-
-    if (!lookup(className))
-        throw AppError(QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de "
-                                      "clase del formulario ")
-                       + className + QStringLiteral("."));
+    const std::optional<QString> byClass = bareModule(modulesDir, moduleFileOfClass(className, present));
+    if (byClass && byClass != path) {
+        loadModule(*byClass, QFileInfo(*byClass).fileName(), className);
+        if (lookup(className))
+            return;
+    }
+    if (path || byClass)
+        throw FormUnavailable(className, QStringLiteral("no se encontró la definición de clase del formulario"));
+    throw FormUnavailable(className, QStringLiteral("no se encontró la libreria asociada al formulario (")
+                                         + modulesDir + QLatin1Char('/') + fileName + QLatin1Char(')'));
 }
 
 } // namespace ModuleLoader

@@ -30,13 +30,22 @@ std::optional<QString> resolveInside(const QString& modulesDir, const QString& r
 // The module file of modulesDir that a library name loads, nullopt when absent.
 std::optional<QString> findModule(const QString& modulesDir, const QString& libraryName);
 
+// The present module file a class's name points at: the name after "Tfrm" (or "Tdm")
+// starts with the module's name, longest first ("TfrmCareRouteFormsPInf" is in
+// "CareRouteForms.bpl"); empty when none does.
+QString moduleFileOfClass(const QString& className, const QStringList& presentFiles);
+
 using ClassLookup = std::function<bool(const QString& className)>;
 
 // Makes sure className is registered: when lookup already finds it nothing is
 // loaded; otherwise the library's module file is loaded from
 // <programFolder>/Modules (a bare file name: never one in a folder below or beside it)
-// and the class looked up again. Throws AppError with
-// the loader's messages. Loaded modules stay loaded for the rest of the run.
+// and the class looked up again; when the library names no present module, or its
+// module has no such class, the module the class's name points at is tried, so a form
+// opens another module's form by class name alone. A file that is no module, or does
+// not load, throws AppError with the loader's message; a class no present module has
+// throws FormUnavailable (the plain sentence; the reason goes to the log). Loaded
+// modules stay loaded for the rest of the run.
 // A class the module registers that another module registered first keeps the
 // first one; the user is warned with both modules' names.
 void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,

@@ -1,6 +1,7 @@
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/clientruntime/RegisterUnt.h"
+#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -15,8 +16,10 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/EnterAsTab.h"
 #include "platform/widgets/ImageList.h"
+#include "platform/widgets/LabelMnemonics.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/SavedFileWindow.h"
 #include "platform/widgets/Skins.h"
 #include "shell/common/UpdateCheckUnt.h"
 #include "shell/program/ModuleLoaderUnt.h"
@@ -30,6 +33,7 @@
 #include <QWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -168,6 +172,7 @@ void TfrmMain::openSignIn()
 
 TfrmMain::~TfrmMain()
 {
+    setUnopenedFileHandler({});
     // The update task uses the session's connections: it ends before they go.
     endBackgroundTasks();
     // Forms the window owns go before the data modules they use.
@@ -281,6 +286,10 @@ void TfrmMain::InicializarVentana()
         getIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), getProgramIniFile(), QStringLiteral("SI"));
     if (EnterAsTabFilter::wanted(enter))
         EnterAsTabFilter::install();
+    // Captions draw their marked letter and Alt+letter focuses their control.
+    LabelMnemonics::install();
+    // A saved file no program of this machine opens is shown in a window of ours.
+    setUnopenedFileHandler([this](const QString& fileName) { SavedFileWindow::open(fileName, this); });
 
     updateActions();
 }
@@ -317,9 +326,23 @@ TfrmBase* TfrmMain::singleInstance(const QString& AClassName) const
 
 PageControl* TfrmMain::innerOf(TfrmBase* form) const { return qobject_cast<PageControl*>(form->PageParent()); }
 
+PageControl* TfrmMain::stackAt(int index) const
+{
+    auto* page = qobject_cast<QScrollArea*>(pcMain->widget(index));
+    return page ? qobject_cast<PageControl*>(page->widget()) : nullptr;
+}
+
+int TfrmMain::tabOf(const PageControl* inner) const
+{
+    for (int i = 0; inner && i < pcMain->count(); ++i)
+        if (stackAt(i) == inner)
+            return i;
+    return -1;
+}
+
 TfrmBase* TfrmMain::activeForm() const
 {
-    auto* inner = qobject_cast<PageControl*>(pcMain->currentWidget());
+    PageControl* inner = stackAt(pcMain->currentIndex());
     if (!inner || inner->count() == 0)
         return nullptr;
     return qobject_cast<TfrmBase*>(inner->widget(inner->count() - 1));
@@ -367,7 +390,7 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
     FLoading = true;
     if (FLogInUsr)
         pcMain->setUpdatesEnabled(false);
-    PageControl* newTab = nullptr;
+    QWidget* newTab = nullptr;
     auto resume = onScopeExit([this] {
         FLoading = false;
         pcMain->setUpdatesEnabled(true);
@@ -384,14 +407,21 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
             form->doUpdateForm(*ACreateParams);
         }
 
-        PageControl* inner = ASameForm ? qobject_cast<PageControl*>(pcMain->currentWidget()) : nullptr;
+        PageControl* inner = ASameForm ? stackAt(pcMain->currentIndex()) : nullptr;
         if (!inner) {
-            inner = new PageControl(pcMain);
-            newTab = inner;
+            inner = new PageControl;
             inner->setFocusPolicy(Qt::NoFocus);
             inner->setTabsVisible(false);
             inner->setDocumentMode(true);
-            const int index = pcMain->addTab(inner, form->Caption());
+            // A form larger than the window scrolls in its tab: it never makes the
+            // window larger than the screen.
+            auto* page = new QScrollArea(pcMain);
+            page->setObjectName(QStringLiteral("sbPagina"));
+            page->setFrameShape(QFrame::NoFrame);
+            page->setWidgetResizable(true);
+            page->setWidget(inner);
+            newTab = page;
+            const int index = pcMain->addTab(page, form->Caption());
             int tag = 0;
             if (ACreateParams)
                 tag = ACreateParams->values(QStringLiteral("ItemMenuId")).toInt();
@@ -406,7 +436,7 @@ TfrmBase* TfrmMain::AbrirFormulario(const QString& ALibraryName, const QString& 
         form->setFocus();
         StringList none;
         CambiarTituloTab(form, none);
-        pcMain->setCurrentWidget(inner);
+        pcMain->setCurrentIndex(tabOf(inner));
     } catch (...) {
         if (newTab) {
             pcMain->removeTab(pcMain->indexOf(newTab));
@@ -444,7 +474,7 @@ void TfrmMain::CambiarTituloTab(QObject* Sender, StringList&)
     if (!form)
         return;
     auto* inner = qobject_cast<QWidget*>(form->TabParent());
-    const int i = inner ? pcMain->indexOf(inner) : -1;
+    const int i = tabOf(qobject_cast<PageControl*>(inner));
     if (i >= 0)
         pcMain->setTabText(i, form->Caption());
 }
@@ -475,15 +505,17 @@ void TfrmMain::CerrarFormularioFinish(QObject* Sender, StringList&)
             CambiarTituloTab(under, none);
         }
     } else {
-        pcMain->removeTab(pcMain->indexOf(inner));
-        inner->deleteLater();
+        const int tab = tabOf(inner);
+        QWidget* page = pcMain->widget(tab);
+        pcMain->removeTab(tab);
+        page->deleteLater();
     }
     updateActions();
 }
 
 void TfrmMain::closeTab(int index)
 {
-    QPointer<PageControl> inner = qobject_cast<PageControl*>(pcMain->widget(index));
+    QPointer<PageControl> inner = stackAt(index);
     if (!inner)
         return;
     // Forms close top first through their normal close; one that refuses stops it.
@@ -496,9 +528,10 @@ void TfrmMain::closeTab(int index)
         if (!top->Close())
             return;
     }
-    if (inner && pcMain->indexOf(inner) >= 0) {
-        pcMain->removeTab(pcMain->indexOf(inner));
-        inner->deleteLater();
+    if (inner && tabOf(inner) >= 0) {
+        QWidget* page = pcMain->widget(tabOf(inner));
+        pcMain->removeTab(tabOf(inner));
+        page->deleteLater();
     }
 }
 
@@ -770,11 +803,20 @@ void TfrmMain::EjecutarItemMenu(const MenuRow& row, bool shiftHeld)
     StringList params;
     params.setText(row.Parametros);
     params.add(QStringLiteral("ItemMenuId=") + QString::number(id));
+    // A form this installation does not have: the option's caption and a plain sentence.
+    const auto open = [&](bool modal) {
+        try {
+            return modal ? CrearFormulario(library, cls, &params, {}, this)
+                         : AbrirFormulario(library, cls, false, &params, {});
+        } catch (const FormUnavailable&) {
+            throw AppError(FormUnavailable::messageFor(row.NombreItm));
+        }
+    };
     if (!row.modal()) {
-        AbrirFormulario(library, cls, false, &params, {});
+        open(false);
         return;
     }
-    TfrmBase* form = CrearFormulario(library, cls, &params, {}, this);
+    TfrmBase* form = open(true);
     QPointer<TfrmBase> guard(form);
     auto release = onScopeExit([this, guard, cls] {
         // A modal menu form goes once it is closed, unless it is the kept instance.

@@ -128,6 +128,9 @@ private:
     std::vector<MenuRow> menuRows() const;
     MenuRow currentMenuRow() const;
     PageControl* innerOf(TfrmBase* form) const;
+    // The stack of forms of a main tab (each tab scrolls its stack), and its tab.
+    PageControl* stackAt(int index) const;
+    int tabOf(const PageControl* inner) const;
 
     TdmBase* FdmData = nullptr;
     TdmMain* FdmLocal = nullptr;

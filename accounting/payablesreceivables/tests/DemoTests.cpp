@@ -37,14 +37,14 @@ TEST(PayablesReceivablesDemo, ANewReceiptGoesFromTheListThroughItsApplicationBac
 {
     moduletest::DemoProgram demo({QStringLiteral("PayablesReceivables.bpl")}, {QStringLiteral("accounting")});
     ASSERT_TRUE(demo.signIn());
-    for (const auto& [id, caption] : {std::pair{806, "Comprobantes de Pago"}, std::pair{807, "Documentos CxC / CxP"}}) {
+    for (const auto& [id, caption] : {std::pair{806, "Comprobantes de Pago (CxC / CxP)"}, std::pair{807, "Documentos CxC / CxP"}}) {
         QToolButton* item = demo.main->ribbon()->findItem(id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->text(), QString::fromUtf8(caption));
     }
     QToolButton* button = demo.main->ribbon()->findItem(805);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Recibos de Caja"));
+    EXPECT_EQ(button->text(), QStringLiteral("Recibos de Caja (CxC / CxP)"));
     fd::click(button);
     fd::processEvents();
     auto* list = qobject_cast<CatalogListForm*>(demo.main->activeForm());

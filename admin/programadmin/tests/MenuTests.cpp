@@ -1,5 +1,6 @@
 // The module menu: the tree of modules and groups, the items of a group, moving an item
 // to another group, the item editor and the module actions.
+#include "framework/formfoundation/FormHost.h"
 #include "admin/programadmin/tests/ProgramAdminFixture.h"
 
 #include "platform/widgets/GridDrag.h"
@@ -142,8 +143,7 @@ TEST_F(MenuTest, ModuleActionsFollowTheNodeAndAMissingEditorLeavesTheTree)
     select(f, "Mi Menú");
     const QStringList before = tree(f);
     run(f, QStringLiteral("acModNuevo"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la "
-                                                  "definición de clase del formulario TfrmProgramAdminModE."));
+    EXPECT_EQ(messages.lastText(), FormUnavailable::plainMessage());
     EXPECT_EQ(tree(f), before);
 }
 

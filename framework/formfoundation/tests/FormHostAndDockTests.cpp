@@ -106,8 +106,7 @@ TEST(FormHost, AnUnknownClassIsRefusedWithTheShellsMessage)
         host.createForm({}, QStringLiteral("TfrmNoExiste"), nullptr, nullptr, nullptr);
         ADD_FAILURE() << "an unknown class was created";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la "
-                                              "definición de clase del formulario TfrmNoExiste."));
+        EXPECT_EQ(e.message(), FormUnavailable::plainMessage());
     }
 }
 
@@ -128,7 +127,7 @@ TEST(FormRegistryMarks, ARequiredMarkRefusesTheFirstCreationOfAnUnmarkedClassOnl
             host.createForm({}, QStringLiteral("TfrmHostProbe"), nullptr, nullptr, nullptr);
             ADD_FAILURE() << "an unmarked class was created";
         } catch (const AppError& e) {
-            EXPECT_EQ(e.message(), IFormHost::classNotFoundMessage(QStringLiteral("TfrmHostProbe")));
+            EXPECT_EQ(e.message(), FormUnavailable::plainMessage());
         }
     }
     {

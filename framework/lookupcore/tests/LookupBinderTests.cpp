@@ -10,9 +10,13 @@
 #include "platform/widgets/Editors.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+
+#include <string>
 
 using namespace lookup;
 namespace fd = formdriver;
@@ -404,4 +408,45 @@ TEST(LookupFamilies, EveryBindingIsFoundInItsFamilyByNameAlone)
     EXPECT_EQ(familyOfBinding(QStringLiteral("BuscarPrueba"))->name, QStringLiteral("TFindPrueba"));
     EXPECT_EQ(familyOfBinding(QStringLiteral("BuscarCuenta"))->name, QStringLiteral("TFindCont5"));
     EXPECT_EQ(duplicateBindings(), QStringList{QStringLiteral("BuscarCuenta: TFindCont5, TFindPrueba")});
+}
+
+TEST_F(LookupFixture, AnIdentificationTypedAtTwentyMillisecondsAKeyKeepsEveryKeystroke)
+{
+    // The stand-in answers each search a little later than the next key comes, so the
+    // list opens and is refilled while the user goes on typing.
+    StandInReply rows = StandInReply::object(table({"NumeroNit", "TipoDoc", "NombreBen"},
+                                                   {{"5212", "TI", "ANA NIÑA"},
+                                                    {"52123456", "CC", "ANA PEREZ"},
+                                                    {"521234567", "CC", "LUIS DIAZ"}}));
+    rows.delayMs = 30;
+    server.on(QStringLiteral("THospital.getBenefiFind"), rows);
+    auto* paciente = addCombo(QStringLiteral("dbNumeroNit"));
+    QString validated;
+    paciente->OnValidate = [&](QVariant& display, QString&, bool&) { validated = display.toString(); };
+    TFindHosp health(window.get(), cn.get());
+    health.BuscarBeneficiario(paciente);
+    health.setActive(true);
+    fd::show(window.get());
+    fd::focus(paciente);
+
+    // Keys go to the window, as the keyboard sends them, not to the editor directly.
+    QWindow* w = window->windowHandle();
+    ASSERT_NE(w, nullptr);
+    for (const char key : std::string("52123456"))
+        QTest::keyClick(w, key, Qt::NoModifier, 20);
+    EXPECT_EQ(paciente->text(), QStringLiteral("52123456"));
+    ASSERT_TRUE(health.waitIdle());
+    EXPECT_EQ(paciente->text(), QStringLiteral("52123456"));
+    ASSERT_TRUE(paciente->DroppedDown());
+    EXPECT_EQ(QApplication::focusWidget(), paciente);
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("NumeroNit")), QStringLiteral("52123456"));
+
+    // Return takes the row of that identification, not the first of the list.
+    EXPECT_EQ(paciente->listCurrentRow(), 1);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_FALSE(paciente->DroppedDown());
+    EXPECT_EQ(paciente->text(), QStringLiteral("52123456"));
+    EXPECT_EQ(validated, QStringLiteral("52123456"));
+    EXPECT_EQ(health.highlightedValue(paciente, QStringLiteral("NombreBen")), QVariant(QStringLiteral("ANA PEREZ")));
+    EXPECT_EQ(QApplication::focusWidget(), paciente);
 }

@@ -1,6 +1,7 @@
 // The diagnostic-aid worklist: its first calls, the analyzers' submenu and the forms it
 // opens, the sample search, taking, receiving and numbering samples, the capture form
 // the server names, and the result print and download.
+#include "framework/formfoundation/FormHost.h"
 #include "health/diagnosticresults/tests/DiagnosticFixture.h"
 
 #include "platform/rtl/Clock.h"
@@ -77,8 +78,7 @@ TEST_F(WorklistTest, AnAnalyzerEntryOpensItsLinkFormDockedOrSaysWhyNot)
     EXPECT_EQ(req->params, QStringList{"EquipoLab=C311"});
 
     equipo(list, 2)->trigger();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la "
-                                                  "definición de clase del formulario TfrmDiagnosticResultsZZ9."));
+    EXPECT_EQ(messages.lastText(), FormUnavailable::plainMessage());
 
     permisos(QStringLiteral("RUN=N,MOD=S"));
     // The rights are asked again once the cached ones are a minute old.

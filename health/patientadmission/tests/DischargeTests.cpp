@@ -183,6 +183,8 @@ TEST_F(Discharge, ConfirmingAndReopeningFollowTheAdmissionsState)
     reply("THospital.ConfirmarSalida", Reply().member("result", rowsJson(kHubIngresoColumns, {hubIngreso({{"Estado", "CE"}})})));
     ASSERT_TRUE(fd::trigger(pendiente, QStringLiteral("acConfirmar")));
     EXPECT_EQ(lastParams("THospital.ConfirmarSalida"), QStringList{"IngresoId=1520"});
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Se confirmó la salida del paciente "))) << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral("(historia clínica Nro 1520)."))) << messages.lastText().toStdString();
     EXPECT_FALSE(enabled(pendiente, "acConfirmar"));
     EXPECT_TRUE(enabled(pendiente, "acAbrir"));
 

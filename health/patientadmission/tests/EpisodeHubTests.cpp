@@ -1,6 +1,7 @@
 // The episode hub: the tree of each current service, the form docked for each node (a
 // server-named event form only when it is one), and the refresh after a form the hub
 // opened saves, modifies or deletes an event.
+#include "framework/formfoundation/FormHost.h"
 #include "health/patientadmission/tests/ClinicalFixture.h"
 
 #include "platform/widgets/PageControl.h"
@@ -116,14 +117,14 @@ TEST_F(EpisodeHub, DockingOnlyWhatTheNodeNamesAndOnlyEventForms)
     // A class no module has: the loader's message, and the area left empty.
     QPointer<TfrmBase> first = docked(hub);
     chooseNode(hub, QStringLiteral("Sin módulo"));
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("No es posible cargar el formulario"))) << s(messages.lastText());
+    EXPECT_TRUE(messages.lastText() == FormUnavailable::plainMessage()) << s(messages.lastText());
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(docked(hub), nullptr);
 
     // A class that is no clinical event form is refused the same way, before it asks anything.
     messages.clear();
     chooseNode(hub, QStringLiteral("Lista"));
-    EXPECT_EQ(messages.texts(), QStringList{IFormHost::classNotFoundMessage(QStringLiteral("TfrmPatientAdmissionView"))});
+    EXPECT_EQ(messages.texts(), QStringList{FormUnavailable::plainMessage()});
     EXPECT_TRUE(calls("THospital.getIngresos").isEmpty());
     EXPECT_EQ(docked(hub), nullptr);
 
@@ -146,7 +147,7 @@ TEST_F(EpisodeHub, AFirstEventWhoseFormCannotLoadLeavesTheHubOpen)
     reply("THospital.getIngresoDetalle", ingresoDetalle(hubIngreso(), {{1, "URGENCIAS"}}, eventos));
     TfrmBase* hub = openHub();
     EXPECT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("No es posible cargar el formulario"))) << s(messages.lastText());
+    EXPECT_TRUE(messages.lastText() == FormUnavailable::plainMessage()) << s(messages.lastText());
     EXPECT_EQ(docked(hub), nullptr);
     chooseNode(hub, QStringLiteral("Nivel 2"));
     EXPECT_EQ(opened(kEventProbe).value(1), QStringLiteral("NovedadId=106"));

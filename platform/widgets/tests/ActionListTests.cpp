@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -84,4 +85,44 @@ TEST(ActionList, ExecuteErrorsDoNotEscapeTheEventLoop)
     Action ac("acFalla", "Falla", nullptr);
     ac.setExecuteHandler([](Action&) { throw std::runtime_error("x"); });
     EXPECT_NO_THROW(ac.trigger());
+}
+
+TEST(ActionList, AFormBehindOtherTabsRunsNoRulesUntilItShowsAgain)
+{
+    // Two forms in the pages of one window, as tabs of the main window hold them.
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    auto* pages = new QStackedWidget(&window);
+    lay->addWidget(pages);
+    auto* formA = new QWidget;
+    auto* formB = new QWidget;
+    pages->addWidget(formA);
+    pages->addWidget(formB);
+    ActionList list(formB);
+    int runs = 0;
+    Action* ac = list.addAction("acVer", "Ver", formB);
+    ac->setUpdateHandler([&](Action&) { ++runs; });
+    EXPECT_TRUE(list.ticking());   // never shown yet: rules stay current for code driving it
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    pages->setCurrentWidget(formB);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+
+    // Behind another tab: no ticks, no rules.
+    pages->setCurrentWidget(formA);
+    EXPECT_FALSE(list.ticking());
+    const int before = runs;
+    QTest::qWait(400);
+    EXPECT_EQ(runs, before);
+
+    // In front again: the rules run at once.
+    pages->setCurrentWidget(formB);
+    EXPECT_TRUE(list.ticking());
+    QCoreApplication::processEvents();
+    EXPECT_GT(runs, before);
+
+    list.setAutoUpdate(false);
+    EXPECT_FALSE(list.ticking());
+    EXPECT_FALSE(list.autoUpdate());
 }

@@ -1,5 +1,9 @@
 // Page control, ribbon, image lists, skins and Enter-as-Tab.
 #include "platform/widgets/EnterAsTab.h"
+#include "platform/widgets/LabelMnemonics.h"
+#include "platform/widgets/SavedFileWindow.h"
+#include "platform/widgets/ToolBar.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/NavBar.h"
 #include "platform/widgets/PageControl.h"
@@ -11,6 +15,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,4 +286,209 @@ TEST(EnterAsTab, MovesToTheNextControlWhereTheRulesSay)
 
     EnterAsTabFilter::uninstall();
     EXPECT_FALSE(EnterAsTabFilter::installed());
+}
+
+TEST(SavedFileWindow, ShowsTheTextWhereItIsAndSavesACopy)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Liquidación_Nómina_1.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Empleado 52123456: sin contrato vigente\r\nN\xf3mina de marzo\r\n");  // Windows-1252
+    }
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    QWidget main;
+    SavedFileWindow* w = SavedFileWindow::open(file, &main);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    auto* text = w->findChild<QPlainTextEdit*>("edTexto");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Nómina de marzo")));
+    EXPECT_TRUE(w->findChild<QLabel*>("lbUbicacion")->text().contains(QDir::toNativeSeparators(file)));
+
+    const QString copy = dir.filePath("copia.txt");
+    messages.answerFile(copy);
+    w->findChild<QPushButton*>("btGuardarComo")->click();
+    QFile saved(copy);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("Empleado 52123456"));
+    messages.answerFile(QString());   // cancelled: nothing happens
+    EXPECT_FALSE(w->saveAs());
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    // A file of another kind: where it is, and "Guardar como", without a text area.
+    const QString binary = dir.filePath("foto.bmp");
+    {
+        QFile f(binary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("BM\0\0\0", 5));
+    }
+    SavedFileWindow other(binary);
+    EXPECT_EQ(other.findChild<QPlainTextEdit*>("edTexto"), nullptr);
+    EXPECT_NE(other.findChild<QPushButton*>("btGuardarComo"), nullptr);
+    w->close();
+}
+
+TEST(LabelMnemonics, CaptionsMarkTheirLetterAndFocusTheirControl)
+{
+    struct Case {
+        const char* text;
+        bool mark;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"&Contrato :", true, "Contrato :"},
+        {"Fecha re&querida :", true, "Fecha requerida :"},
+        {"Pérez && Cía", false, "Pérez & Cía"},
+        {"Sin marca", false, "Sin marca"},
+        {"Fin &", false, "Fin &"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelMnemonics::hasMnemonic(QString::fromUtf8(c.text)), c.mark) << c.text;
+        if (c.mark || QString::fromUtf8(c.text).contains(QStringLiteral("&&")))
+            EXPECT_EQ(LabelMnemonics::withoutMnemonic(QString::fromUtf8(c.text)).toStdString(), c.shown) << c.text;
+    }
+
+    // A form as the forms build theirs: captions in a grid beside (or over) their editors,
+    // one in a row of its own, one with no control after it.
+    LabelMnemonics::install();
+    QWidget form;
+    auto* grid = new QGridLayout(&form);
+    auto* contrato = new QLabel("&Contrato :");
+    auto* edContrato = new QLineEdit;
+    auto* canal = new QLabel("Cana&l :");
+    auto* edCanal = new QLineEdit;
+    auto* fecha = new QLabel("Fecha re&querida :");
+    auto* edFecha = new QLineEdit;
+    auto* suelto = new QLabel("&Nota");
+    auto* dato = new QLabel("P&G S.A.");
+    dato->setProperty("noMnemonic", true);
+    grid->addWidget(contrato, 0, 0);
+    grid->addWidget(edContrato, 0, 1);
+    grid->addWidget(canal, 1, 0);
+    grid->addWidget(edCanal, 1, 2);      // beside it, past an empty column
+    grid->addWidget(fecha, 2, 0);
+    grid->addWidget(edFecha, 3, 0);      // under it
+    auto* row = new QHBoxLayout;
+    row->addWidget(suelto);
+    row->addWidget(dato);
+    grid->addLayout(row, 4, 0, 1, 3);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(contrato->buddy(), edContrato);
+    EXPECT_EQ(canal->buddy(), edCanal);
+    EXPECT_EQ(fecha->buddy(), edFecha);
+    EXPECT_EQ(suelto->buddy(), nullptr);
+    EXPECT_EQ(suelto->text(), "Nota");          // nothing to focus: the mark goes
+    EXPECT_EQ(dato->text(), "P&G S.A.");        // data is shown as it is
+
+    // Alt+letter focuses the control.
+    QApplication::setActiveWindow(&form);
+    edContrato->setFocus();
+    QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edCanal->hasFocus(); }, 1000));
+}
+
+TEST(ToolBar, ADisabledButtonLooksDisabled)
+{
+    Skins::ChangeSkin("Office2010Blue");
+    ToolBar bar(nullptr, "tbMenu");
+    QAction on("Nuevo");
+    QAction off("Anular");
+    off.setEnabled(false);
+    QToolButton* enabled = bar.addActionButton(&on);
+    QToolButton* disabled = bar.addActionButton(&off);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    // The darkest ink of each caption: the disabled one is clearly lighter.
+    const auto darkest = [](QWidget* w) {
+        const QImage img = w->grab().toImage();
+        int best = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                best = std::min(best, qGray(img.pixel(x, y)));
+        return best;
+    };
+    EXPECT_GT(darkest(disabled), darkest(enabled) + 60);
+    Skins::ChangeSkin(QString());
+}
+
+TEST(RibbonBar, GroupsCollapseFromTheRightIntoDropDownsThatRunTheirItems)
+{
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    lay->setContentsMargins(0, 0, 0, 0);
+    RibbonBar rb(&window, "rbMain");
+    lay->addWidget(&rb);
+    lay->addStretch(1);
+    RibbonTab* t = rb.addTab("Gestión Salud", 4);
+    QList<RibbonGroup*> groups;
+    int clicked = 0;
+    for (const char* caption : {"Configuración", "Usuarios", "Atención", "Historia Clínica", "Facturación"}) {
+        RibbonGroup* g = t->addGroup(caption);
+        groups << g;
+        for (int i = 0; i < 4; ++i) {
+            QToolButton* b = g->addItem(RibbonItemKind::LargeButton, QStringLiteral("Asignación Citas Médicas %1").arg(i), {},
+                                        int(groups.size()) * 10 + i);
+            QObject::connect(b, &QToolButton::clicked, [&clicked, b] { clicked = b->property("Tag").toInt(); });
+        }
+    }
+    QToolButton* sub = groups[4]->addItem(RibbonItemKind::SubMenu, "Informes", {}, 99);
+    sub->menu()->addAction("RIPS");
+
+    // The ribbon asks for no width of its own.
+    EXPECT_LT(rb.minimumSizeHint().width(), 400);
+    window.resize(3000, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (RibbonGroup* g : groups)
+        EXPECT_FALSE(g->isCollapsed()) << g->caption().toStdString();
+
+    // Narrower: the rightmost groups go first, each into one drop-down.
+    window.resize(900, 200);
+    QTest::qWait(20);
+    EXPECT_FALSE(groups[0]->isCollapsed());
+    EXPECT_TRUE(groups[4]->isCollapsed());
+    int collapsed = 0;
+    for (int i = 0; i < groups.size(); ++i) {
+        if (groups[i]->isCollapsed())
+            ++collapsed;
+        else
+            EXPECT_EQ(collapsed, 0) << "a group left of a laid-out one collapsed";
+    }
+    // Everything still fits the window.
+    for (RibbonGroup* g : groups)
+        EXPECT_LE(g->mapTo(&window, QPoint(g->width(), 0)).x(), window.width()) << g->caption().toStdString();
+
+    RibbonGroup* last = groups[4];
+    EXPECT_TRUE(last->collapsedButton()->isVisible());
+    EXPECT_EQ(last->collapsedButton()->text(), "Facturación");
+    QMenu* menu = last->collapsedMenu();
+    ASSERT_EQ(menu->actions().size(), 5);
+    EXPECT_EQ(menu->actions()[4]->menu(), sub->menu());   // a sub-menu stays one
+    menu->actions()[2]->trigger();
+    EXPECT_EQ(clicked, 52);
+
+    // Wide again: laid out again.
+    window.resize(3000, 200);
+    QTest::qWait(20);
+    EXPECT_FALSE(last->isCollapsed());
+}
+
+TEST(RibbonBar, LargeCaptionsWrapOntoTwoLinesAndKeepTheirText)
+{
+    RibbonBar rb(nullptr, "rbMain");
+    RibbonGroup* g = rb.addTab("Salud", 1)->addGroup("Atención");
+    QToolButton* longOne = g->addItem(RibbonItemKind::LargeButton, "Asignación Citas Médicas", {}, 1);
+    QToolButton* word = g->addItem(RibbonItemKind::LargeButton, "Glosas", {}, 2);
+    const QFontMetrics fm = longOne->fontMetrics();
+    EXPECT_EQ(longOne->text(), "Asignación Citas Médicas");
+    // Two lines: narrower than the caption on one line, taller than one line.
+    EXPECT_LT(longOne->sizeHint().width(), fm.horizontalAdvance(longOne->text()));
+    EXPECT_GE(longOne->sizeHint().width(), fm.horizontalAdvance(QStringLiteral("Citas Médicas")));
+    EXPECT_GT(longOne->sizeHint().height(), word->sizeHint().height());
+    EXPECT_GE(word->sizeHint().width(), fm.horizontalAdvance(QStringLiteral("Glosas")));
 }

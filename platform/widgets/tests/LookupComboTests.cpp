@@ -4,6 +4,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -96,8 +98,10 @@ TEST(LookupCombo, ChoosingARowSetsTheKeyAndValidates)
     formdriver::typeText(a.cb, "11");
     a.refill({{"1105", "Caja"}, {"1110", "Bancos"}});
     a.cb->setDroppedDown(true);
-    QTest::keyClick(a.cb->listView(), Qt::Key_Down);
-    QTest::keyClick(a.cb->listView(), Qt::Key_Return);
+    // Nothing is highlighted for a partial code: the first Down goes to the first row.
+    QTest::keyClick(a.cb, Qt::Key_Down);
+    QTest::keyClick(a.cb, Qt::Key_Down);
+    QTest::keyClick(a.cb, Qt::Key_Return);
 
     EXPECT_FALSE(a.cb->DroppedDown());
     EXPECT_EQ(a.cb->Text(), "1110");
@@ -108,7 +112,7 @@ TEST(LookupCombo, ChoosingARowSetsTheKeyAndValidates)
 
     // Escape closes the list and keeps the text.
     a.cb->setDroppedDown(true);
-    QTest::keyClick(a.cb->listView(), Qt::Key_Escape);
+    QTest::keyClick(a.cb, Qt::Key_Escape);
     EXPECT_FALSE(a.cb->DroppedDown());
     EXPECT_EQ(a.cb->Text(), "1110");
 }
@@ -161,4 +165,85 @@ TEST(LookupCombo, DestroyedWithItsListOpen)
     a.reset();
     formdriver::processEvents();
     EXPECT_FALSE(view);
+}
+
+TEST(LookupCombo, ARowIsTakenOnlyWhenItsKeyIsTheTypedText)
+{
+    struct Case {
+        const char* typed;
+        int highlighted;        // on opening (and after a refill)
+        const char* afterReturn;
+        bool listOpenAfter;
+    };
+    const Case cases[] = {
+        {"11", -1, "11", false},          // a partial match: Return closes the list, text kept
+        {"1105", 0, "1105", false},       // its own row, though "110505" starts the same
+        {"110505", 1, "110505", false},
+        {" 1110 ", 2, "1110", false},     // spaces around the code do not count
+        {"9", -1, "9", false},
+        {"", -1, "", false},
+    };
+    for (const Case& c : cases) {
+        AccountLookup a;
+        int validations = 0;
+        a.cb->OnValidate = [&](QVariant&, QString&, bool&) { ++validations; };
+        formdriver::show(&a.form);
+        formdriver::focus(a.cb);
+        a.cb->setText(QString::fromUtf8(c.typed));
+        a.refill({{"1105", "Caja"}, {"110505", "Caja general"}, {"1110", "Bancos"}});
+        a.cb->setDroppedDown(true);
+        EXPECT_EQ(a.cb->listCurrentRow(), c.highlighted) << c.typed;
+        // A new result while open highlights by the same rule.
+        a.refill({{"1105", "Caja"}, {"110505", "Caja general"}, {"1110", "Bancos"}});
+        EXPECT_EQ(a.cb->listCurrentRow(), c.highlighted) << c.typed;
+        QTest::keyClick(a.cb, Qt::Key_Return);
+        EXPECT_EQ(a.cb->text().toStdString(), c.afterReturn) << c.typed;
+        EXPECT_EQ(a.cb->DroppedDown(), c.listOpenAfter) << c.typed;
+        EXPECT_EQ(validations, c.highlighted >= 0 ? 1 : 0) << c.typed;
+    }
+}
+
+TEST(LookupCombo, TheOpenListNeverTakesTheKeyboard)
+{
+    AccountLookup a;
+    int backs = 0;
+    QAction back(QStringLiteral("Atras"), &a.form);
+    back.setShortcut(QKeySequence(Qt::Key_Escape));
+    back.setShortcutContext(Qt::WindowShortcut);
+    a.form.addAction(&back);
+    QObject::connect(&back, &QAction::triggered, [&] { ++backs; });
+    formdriver::show(&a.form);
+    formdriver::focus(a.cb);
+    a.refill({{"1105", "Caja"}, {"1110", "Bancos"}});
+    a.cb->setDroppedDown(true);
+    ASSERT_TRUE(a.cb->DroppedDown());
+    EXPECT_EQ(QApplication::focusWidget(), a.cb);
+    EXPECT_FALSE(a.cb->listView()->hasFocus());
+
+    // Typing, moving and closing all go through the edit box.
+    QTest::keyClicks(a.cb, "111");
+    EXPECT_EQ(a.cb->text(), "111");
+    EXPECT_TRUE(a.cb->DroppedDown());
+    QTest::keyClick(a.cb, Qt::Key_Down);
+    EXPECT_EQ(a.cb->listCurrentRow(), 0);
+    QTest::keyClick(a.cb, Qt::Key_Down);
+    QTest::keyClick(a.cb, Qt::Key_Down);
+    EXPECT_EQ(a.cb->listCurrentRow(), 1);  // stays on the last row
+    QTest::keyClick(a.cb, Qt::Key_Up);
+    EXPECT_EQ(a.cb->listCurrentRow(), 0);
+    QTest::keyClick(a.cb, Qt::Key_Escape);
+    EXPECT_FALSE(a.cb->DroppedDown());
+    EXPECT_EQ(backs, 0);  // Esc closed the list, not the form
+    QTest::keyClick(a.cb, Qt::Key_Escape);
+    EXPECT_EQ(backs, 1);
+
+    // A click elsewhere closes the list; one on a row takes it.
+    a.cb->setDroppedDown(true);
+    QTest::mouseClick(a.other, Qt::LeftButton);
+    EXPECT_FALSE(a.cb->DroppedDown());
+    a.cb->setDroppedDown(true);
+    QTableView* view = a.cb->listView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    EXPECT_FALSE(a.cb->DroppedDown());
+    EXPECT_EQ(a.cb->text(), "1110");
 }

@@ -8,8 +8,10 @@
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
@@ -327,6 +329,58 @@ TEST_F(Shell, ProgramCodeAsksRunAndClassDecides)
               "HEALTHSETTINGSSDE");
 }
 
+TEST_F(Shell, AnOptionWhoseFormIsNotBuiltSaysSoInPlainWords)
+{
+    start();
+    signIn();
+    struct Case {
+        const char* library;
+        const char* cls;
+    };
+    // A module not installed, and an installed module without the class.
+    const QString empty =
+        QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("tests/modules/ModuloVacio.bpl"));
+    ASSERT_TRUE(QFile::copy(empty, dir.filePath(QStringLiteral("Modules/ModuloVacio.bpl"))));
+    for (const Case& c : {Case{"GENERALSETTINGS.BPL", "TfrmGeneralSettingsParm"}, Case{"MODULOVACIO.BPL", "TfrmModuloVacioParm"}}) {
+        MenuRow row;
+        row.ItemMenuId = 998;
+        row.NombreItm = QStringLiteral("Parámetros &Generales");
+        row.HasLibraryName = true;
+        row.LibraryName = QString::fromLatin1(c.library);
+        row.CodigoProg = row.LibraryName;
+        row.FormMenu = QString::fromLatin1(c.cls);
+        messages.clear();
+        guarded([&] { main->EjecutarItemMenu(row, false); });
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Parámetros Generales\n\n") + FormUnavailable::plainMessage()})
+            << c.cls;
+        EXPECT_EQ(main->pages()->count(), 1);
+    }
+}
+
+TEST_F(Shell, AFormOpensAnotherModulesFormByItsClassNameAlone)
+{
+    const QDir built(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("tests/modules")));
+    ASSERT_TRUE(QFile::copy(built.filePath(QStringLiteral("RutaUno.bpl")), dir.filePath(QStringLiteral("Modules/RutaUno.bpl"))));
+    start();
+
+    // The other module is not installed: the loader's plain sentence, nothing opened.
+    StringList lines;
+    lines.add(QStringLiteral("Abrir=TfrmRutaDosEdit"));
+    try {
+        main->CrearFormulario(QStringLiteral("RUTAUNO.BPL"), QStringLiteral("TfrmRutaUnoView"), &lines, {}, nullptr);
+        ADD_FAILURE() << "a form of a missing module opened";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), FormUnavailable::plainMessage());
+    }
+
+    // Installed: found by the class name's module prefix, with no library name given.
+    ASSERT_TRUE(QFile::copy(built.filePath(QStringLiteral("RutaDos.bpl")), dir.filePath(QStringLiteral("Modules/RutaDos.bpl"))));
+    TfrmBase* uno = main->CrearFormulario(QStringLiteral("RUTAUNO.BPL"), QStringLiteral("TfrmRutaUnoView"), &lines, {}, nullptr);
+    ASSERT_NE(uno, nullptr);
+    EXPECT_EQ(s(uno->property("abierto").toString()), "frmRutaDosEdit");
+    delete uno;
+}
+
 TEST_F(Shell, OpenSessionsAreListedByLastUseAndTheSelectedOnesCloseInOneCall)
 {
     start();   // the sign-in module is loaded
@@ -632,6 +686,29 @@ TEST_F(Shell, EnterMovesFocusOnlyWhenTheIniSaysSI)
         main->setAttribute(Qt::WA_DeleteOnClose, false);
         main.reset();
     }
+    EnterAsTabFilter::uninstall();
+}
+
+TEST_F(Shell, ReturnInThePasswordBoxSignsInEvenWhenEnterMovesOn)
+{
+    const QString ini = getProgramIniFile();
+    setIniParam(QStringLiteral("CLIENT"), QStringLiteral("EnterAsTab"), QStringLiteral("SI"), ini);
+    start();
+    ASSERT_TRUE(EnterAsTabFilter::installed());
+    auto* user = find<TextEdit>(QStringLiteral("edUserId"));
+    fd::focus(user);
+    QTest::keyClicks(user, QStringLiteral("APEREZ"));
+    // Return in the user box goes on to the password box...
+    QTest::keyClick(user, Qt::Key_Return);
+    auto* password = find<TextEdit>(QStringLiteral("edPassWd"));
+    EXPECT_TRUE(password->hasFocus());
+    EXPECT_FALSE(main->signedIn());
+    // ...and in the password box it signs in, as "Ingresar" would.
+    QTest::keyClicks(password, QStringLiteral("Secreto#1"));
+    QTest::keyClick(password, Qt::Key_Return);
+    fd::processEvents();
+    EXPECT_TRUE(main->signedIn()) << s(messages.texts().join(QLatin1Char('|')));
+    EXPECT_EQ(calls(QStringLiteral("TConsole.logIn4")).size(), 1);
     EnterAsTabFilter::uninstall();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
+#include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
@@ -47,6 +48,29 @@ TEST(ModuleLoader, LibraryNamesMapToModuleFiles)
     for (const Case& c : cases)
         EXPECT_EQ(ModuleLoader::moduleFileName(QString::fromUtf8(c.library), present), QString::fromUtf8(c.file))
             << c.library;
+}
+
+TEST(ModuleLoader, ClassNamesPointAtTheirModules)
+{
+    const QStringList present{"CareRouteForms.bpl", "Care.bpl", "PreventionForms.bpl", "PreventionPrograms.bpl",
+                              "Home.bpl"};
+    struct Case {
+        const char* cls;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"TfrmCareRouteFormsPInf", "CareRouteForms.bpl"},   // the longest module name wins
+        {"TfrmCareView", "Care.bpl"},
+        {"tfrmcarerouteformsadlt", "CareRouteForms.bpl"},   // without regard to case
+        {"TfrmPreventionProgramsView", "PreventionPrograms.bpl"},
+        {"TdmPreventionForms", "PreventionForms.bpl"},
+        {"TfrmHome", "Home.bpl"},
+        {"TfrmPrevention", ""},                              // a module's name cut short
+        {"TfrmDentalFormsOdon", ""},                         // no such module present
+        {"CareRouteForms", ""},                              // no form prefix
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModuleLoader::moduleFileOfClass(QString::fromUtf8(c.cls), present), QString::fromUtf8(c.file)) << c.cls;
 }
 
 class LoaderFolder : public ::testing::Test {
@@ -103,10 +127,8 @@ TEST_F(LoaderFolder, AModulePlacedInTheFolderLoadsByItsNameAndAClashNamesBothMod
     EXPECT_TRUE(FormRegistry::isRegistered("TfrmPruebaModulo"));
     EXPECT_TRUE(messages.texts().isEmpty());
 
-    // A module not in the folder: the loader's message, with the six-character rule's file.
-    EXPECT_EQ(messageOf("PATIENTDISCHARGESAL", "TfrmPruebaAlta"),
-              "No es posible cargar el formulario TfrmPruebaAlta. No se encontró la libreria asociada al formulario. ("
-                  + modules() + "/PATIEN.BPL)");
+    // A module not in the folder: the plain sentence (the file looked for goes to the log).
+    EXPECT_EQ(messageOf("PATIENTDISCHARGESAL", "TfrmPruebaAlta"), FormUnavailable::plainMessage());
 
     // A second module registering the same class: the first keeps it and the user is told.
     ASSERT_TRUE(QFile::copy(testModule("ModuloDos.bpl"), QDir(modules()).filePath("Otro.bpl")));
@@ -134,26 +156,21 @@ TEST_F(LoaderFolder, ModuleFileFoundWhateverItsCase)
     EXPECT_TRUE(probe.isLoaded());
 }
 
-TEST_F(LoaderFolder, FourMessages)
+TEST_F(LoaderFolder, ThreeMessages)
 {
     writeFile(QStringLiteral("Texto.bpl"), "esto no es un modulo");
     writeFile(QStringLiteral("Corto.bpl"), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
     ASSERT_TRUE(QFile::copy(emptyModule(), QDir(modules()).filePath(QStringLiteral("Vacio.bpl"))));
-    const QString m = modules();
 
-    EXPECT_EQ(messageOf(QStringLiteral("FALTA.BPL"), QStringLiteral("TfrmFalta")),
-              QStringLiteral("No es posible cargar el formulario TfrmFalta. No se encontró la libreria asociada al "
-                             "formulario. (")
-                  + m + QStringLiteral("/FALTA.BPL)"));
+    // A missing module and a module without the class read alike for the user.
+    EXPECT_EQ(messageOf(QStringLiteral("FALTA.BPL"), QStringLiteral("TfrmFalta")), FormUnavailable::plainMessage());
     EXPECT_EQ(messageOf(QStringLiteral("texto.bpl"), QStringLiteral("TfrmTexto")),
               QStringLiteral("No es posible cargar el formulario TfrmTexto. El archivo texto.bpl no corresponde a una "
                              "libreria válida."));
     const QString raised = messageOf(QStringLiteral("Corto.bpl"), QStringLiteral("TfrmCorto"));
     EXPECT_TRUE(raised.startsWith(QStringLiteral("No es posible cargar el formulario TfrmCorto. "))) << raised.toStdString();
     EXPECT_GT(raised.size(), QStringLiteral("No es posible cargar el formulario TfrmCorto. ").size());
-    EXPECT_EQ(messageOf(QStringLiteral("VACIO.BPL"), QStringLiteral("TfrmNinguno")),
-              QStringLiteral("No es posible cargar el formulario solicitado. No se encontró la definición de clase del "
-                             "formulario TfrmNinguno."));
+    EXPECT_EQ(messageOf(QStringLiteral("VACIO.BPL"), QStringLiteral("TfrmNinguno")), FormUnavailable::plainMessage());
 }
 
 TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
@@ -167,8 +184,7 @@ TEST_F(LoaderFolder, NamesLeavingModulesLoadNothing)
     QFile::copy(emptyModule(), dir.filePath(QStringLiteral("Modules/Sub/x.bpl")));
     for (const QString& name : {QStringLiteral("..\\x.bpl"), QStringLiteral("../x.bpl"), QStringLiteral("/tmp/x.so"),
                                 QStringLiteral("Sub\\x.bpl"), QStringLiteral("Sub/x.bpl")}) {
-        const QString msg = messageOf(name, QStringLiteral("TfrmX"));
-        EXPECT_TRUE(msg.contains(QStringLiteral("No se encontró la libreria asociada al formulario."))) << name.toStdString();
+        EXPECT_EQ(messageOf(name, QStringLiteral("TfrmX")), FormUnavailable::plainMessage()) << name.toStdString();
     }
     EXPECT_FALSE(QLibrary(dir.filePath(QStringLiteral("x.bpl"))).isLoaded());
     EXPECT_FALSE(QLibrary(dir.filePath(QStringLiteral("Modules/Sub/x.bpl"))).isLoaded());

@@ -6,6 +6,7 @@
 #include "platform/rtl/BitmapList.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/system/tests/PeImageBuilder.h"
@@ -88,6 +89,29 @@ TEST_F(ProgramDir, VerArchivoOpensOnlyDocuments)
     verArchivo(dir + "Libro.xlsx");
     EXPECT_EQ(desktop.opened, QStringList({dir + "Informe.PDF", dir + "Libro.xlsx"}));
     EXPECT_EQ(desktop.revealed, QStringList({dir + "script.sh", dir + "Programa.exe", dir + "Libro.xlsx"}));
+}
+
+TEST_F(ProgramDir, ADocumentNoProgramOpensIsShownByTheProgramOrItsPlaceIsTold)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    RecordingMessageService messages;
+    ScopedMessageService scopedMessages(messages);
+    desktop.openSucceeds = false;
+    verArchivo(dir + "Errores.txt");
+    EXPECT_EQ(desktop.revealed, QStringList{dir + "Errores.txt"});
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith(QDir::toNativeSeparators(dir + "Errores.txt"))) << messages.lastText().toStdString();
+
+    // With the program's own window: the file goes there, nothing else happens.
+    QStringList shown;
+    setUnopenedFileHandler([&](const QString& f) { shown << f; });
+    verArchivo(dir + "Errores.txt");
+    verArchivo(dir + "script.sh");   // a program is still only shown in its folder
+    setUnopenedFileHandler({});
+    EXPECT_EQ(shown, QStringList{dir + "Errores.txt"});
+    EXPECT_EQ(desktop.revealed.size(), 2);
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST_F(ProgramDir, FileDatesOfWritableFilesOnly)
