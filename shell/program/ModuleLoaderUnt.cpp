@@ -38,6 +38,22 @@ bool looksLikeSharedObject(const QString& path)
     return head == QByteArray("\x7f" "ELF", 4) || head.startsWith("MZ");
 }
 
+// The present module file whose name starts `name` (without regard to case), the
+// longest such name; empty when none does.
+QString presentModuleStarting(const QString& name, const QStringList& presentFiles)
+{
+    QString best;
+    qsizetype bestLength = 0;
+    for (const QString& file : presentFiles) {
+        const QString base = QFileInfo(file).completeBaseName();
+        if (base.size() > bestLength && name.startsWith(base, Qt::CaseInsensitive)) {
+            best = file;
+            bestLength = base.size();
+        }
+    }
+    return best;
+}
+
 QString loadError(const QString& className, const QString& detail)
 {
     return QStringLiteral("No es posible cargar el formulario ") + className + QStringLiteral(". ") + detail;
@@ -72,16 +88,7 @@ QString moduleFileName(const QString& libraryName, const QStringList& presentFil
 {
     // A present module's own name, however long, wins over the six-character
     // rule, which would cut it at the wrong place.
-    QString best;
-    int bestLength = 0;
-    for (const QString& file : presentFiles) {
-        const QString base = QFileInfo(file).completeBaseName();
-        if (base.size() > bestLength && libraryName.startsWith(base, Qt::CaseInsensitive)) {
-            best = file;
-            bestLength = int(base.size());
-        }
-    }
-    if (!best.isEmpty())
+    if (const QString best = presentModuleStarting(libraryName, presentFiles); !best.isEmpty())
         return best;
 
     QString f = libraryName;
@@ -115,18 +122,7 @@ QString moduleFileOfClass(const QString& className, const QStringList& presentFi
             rest = className.mid(prefix.size());
             break;
         }
-    if (rest.isEmpty())
-        return {};
-    QString best;
-    qsizetype bestLength = 0;
-    for (const QString& file : presentFiles) {
-        const QString base = QFileInfo(file).completeBaseName();
-        if (base.size() > bestLength && rest.startsWith(base, Qt::CaseInsensitive)) {
-            best = file;
-            bestLength = base.size();
-        }
-    }
-    return best;
+    return rest.isEmpty() ? QString() : presentModuleStarting(rest, presentFiles);
 }
 
 namespace {

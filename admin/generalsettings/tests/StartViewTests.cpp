@@ -1,5 +1,6 @@
 // The start view "Parámetros Generales": the module's options as the server lists
 // them, grouped in the bar, and the one option form docked beside it.
+#include "framework/formfoundation/FormHost.h"
 #include "admin/generalsettings/tests/GeneralSettingsFixture.h"
 
 #include "platform/widgets/NavBar.h"
@@ -136,7 +137,8 @@ TEST_F(StartView, AnOptionNotBuiltYetSaysItsFormIsMissing)
     fd::processEvents();
     EXPECT_EQ(view.pcPrograma->count(), 1);
     ASSERT_FALSE(messages.texts().isEmpty());
-    EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("TfrmGeneralSettingsParm"))) << s(messages.texts().last());
+    // A plain sentence for the user; the class goes to the log only.
+    EXPECT_EQ(messages.texts().last(), FormUnavailable::plainMessage()) << s(messages.texts().last());
     EXPECT_EQ(view.nbOpcion->itemCount(), 1);
 }
 

@@ -1,5 +1,6 @@
 // The module's entry form: the options the server lists, grouped in the bar, and
 // the one option form docked at a time.
+#include "framework/formfoundation/FormHost.h"
 #include "health/healthsettings/tests/HealthSettingsFixture.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -138,7 +139,8 @@ TEST_F(EntryForm, AnOptionWhoseFormCannotBeMadeShowsWhyAndKeepsTheBar)
     fd::processEvents();
         EXPECT_EQ(view.pcPrograma->count(), 1);
     ASSERT_FALSE(messages.texts().isEmpty());
-    EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("TfrmNoExisteEnElModulo"))) << s(messages.texts().last());
+    // A plain sentence for the user; the class goes to the log only.
+    EXPECT_EQ(messages.texts().last(), FormUnavailable::plainMessage()) << s(messages.texts().last());
 }
 
 } // namespace
