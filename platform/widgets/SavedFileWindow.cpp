@@ -1,7 +1,9 @@
 #include "platform/widgets/SavedFileWindow.h"
 
 #include "platform/rtl/AnsiText.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/PrivateFile.h"
 #include "platform/widgets/ScreenFit.h"
 
 #include <QDir>
@@ -99,12 +101,18 @@ bool SavedFileWindow::saveAs()
         return false;
     if (QFileInfo(target).absoluteFilePath() == source.absoluteFilePath())
         return true;
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        MessageService::instance().showMessage(QStringLiteral("No fue posible reemplazar el archivo \"%1\".").arg(target));
+    // The copy holds what the original holds (a payroll's error list, a patient's
+    // export): it is written private and whole, replacing an older file only at the end.
+    QFile in(source.absoluteFilePath());
+    if (!in.open(QIODevice::ReadOnly)) {
+        MessageService::instance().showMessage(
+            QStringLiteral("No fue posible leer el archivo \"%1\".").arg(m_fileName));
         return false;
     }
-    if (!QFile::copy(source.absoluteFilePath(), target)) {
-        MessageService::instance().showMessage(QStringLiteral("No fue posible guardar el archivo en \"%1\".").arg(target));
+    try {
+        PrivateFile::write(target, in.readAll());
+    } catch (const FileError& e) {
+        MessageService::instance().showMessage(e.message());
         return false;
     }
     return true;

@@ -315,6 +315,7 @@ TEST(SavedFileWindow, ShowsTheTextWhereItIsAndSavesACopy)
     QFile saved(copy);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("Empleado 52123456"));
+    EXPECT_EQ(saved.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     messages.answerFile(QString());   // cancelled: nothing happens
     EXPECT_FALSE(w->saveAs());
     EXPECT_TRUE(messages.messages().isEmpty());
