@@ -1,7 +1,7 @@
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
 
 #include "accounting/vouchercommon/VoucherImports.h"
-#include "accounting/vouchercommon/VoucherRules.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -119,9 +119,9 @@ void TdmAccountingVouchers::tbDetalleBeforePost(TClientDataSet& ds)
 
     if (TField* numero = ds.FindField(QStringLiteral("NumeroDocAf"))) {
         TField* cuota = ds.FindField(QStringLiteral("CuotaNro"));
-        numero->SetAsString(VoucherRules::documentRefText(ds.FieldByName(QStringLiteral("TipoDocAf"))->AsString(),
-                                                          ds.FieldByName(QStringLiteral("DocumentoAf"))->AsLargeInt(),
-                                                          cuota ? cuota->AsInteger() : 0, numero->Size()));
+        numero->SetAsString(DocKey{ds.FieldByName(QStringLiteral("TipoDocAf"))->AsString(),
+                                   ds.FieldByName(QStringLiteral("DocumentoAf"))->AsLargeInt(), cuota ? cuota->AsInteger() : 0}
+                                .text(numero->Size()));
     }
 
     if (TField* nombre = ds.FindField(QStringLiteral("NombreCta"))) {

@@ -11,30 +11,29 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/attachments/DeferredHide.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/documents/DocumentActions.h"
+#include "framework/formfoundation/documents/DocumentList.h"
+#include "framework/formfoundation/documents/DrillLinks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
-#include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/Skins.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QSplitter>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,81 +124,45 @@ TfrmAccountingVouchersDocm::~TfrmAccountingVouchersDocm()
 
 void TfrmAccountingVouchersDocm::buildComponents()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    acManager = new ActionList(this);
-    acManager->setObjectName(QStringLiteral("acManager"));
-
-    const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                      QLatin1String(image), tag);
-    };
-
-    // The "Documento" bar.
-    tbDocumento = new ToolBar(this, QStringLiteral("tbDocumento"));
-    tbDocumento->setWindowTitle(QStringLiteral("Documento"));
-    acEditarDoc = action("acEditarDoc", "Editar Documento", "edit");
-    acEditarDoc->setShortcut(QKeySequence(Qt::Key_F8));
-    const VoucherSteps::CloseActions close =
-        VoucherSteps::addCloseActions(*acManager, this, [this] { return isClosed(); });
-    acAsentar = close.acAsentar;
-    acDesAsentar = close.acDesAsentar;
-    acContabilizar = close.acContabilizar;
-    acImprimir = action("acImprimir", "Imprimir", "print");
-    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    tbDocumento->addActionButton(acEditarDoc)->setObjectName(QStringLiteral("btEditarDoc"));
-    tbDocumento->addSeparator();
-    tbDocumento->addActionButton(acContabilizar)->setObjectName(QStringLiteral("btContabilizar"));
-    tbDocumento->addActionButton(acImprimir)->setObjectName(QStringLiteral("btImprimir"));
-    layout->addWidget(tbDocumento);
-
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("pnDocumento"));
-    header->setAutoFillBackground(true);
-    QPalette white = header->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    header->setPalette(white);
-    buildHeader(header);
-    layout->addWidget(header);
+    const VoucherSteps::DocumentWindow w = VoucherSteps::buildDocumentWindow(*this, *this, 0, acManager, tbDocumento, lbEstado, imAnexo);
+    QVBoxLayout* layout = w.layout;
+    buildHeader(w.pnDocumento);
+    const auto editLine = [this](int op) { openLineEditor(op); };
+    DocumentActions::add(
+        *acManager, this,
+        {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .when = [this] { return isOpen(); },
+          .run = [editLine] { editLine(0); }},
+         {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
+          .when = [this] { return hasLine(); }, .run = [editLine] { editLine(1); }},
+         {.name = "acEliminar", .caption = "Eliminar", .image = "delete", .tag = 2, .keys = {Qt::Key_Delete},
+          .when = [this] { return hasLine() && isOpen(); }, .run = [editLine] { editLine(2); }},
+         {.name = "acExcel", .caption = "Copiar a Excel", .image = "excel",
+          .run = [this] { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); }},
+         {.name = "acPegar", .caption = "Pegar Registros Contables", .image = "paste", .keys = {Qt::CTRL | Qt::Key_V},
+          .when = [this] { return isOpen() && DocumentList::canPaste(); }, .run = [this] { acPegarExecute(); }},
+         {.name = "acImportar", .caption = "Importar Registros Contables", .when = [this] { return isOpen(); },
+          .run = [this] { acImportarExecute(); }},
+         {.name = "acBaseImpuesto", .caption = "Actualizar Base Impuestos", .tag = 6,
+          .when = [this] {
+              return hasLine() && isClosed() &&
+                     (line(QStringLiteral("IVACosto")) == QLatin1String("S") || lineInt(QStringLiteral("TipoCtaId")) == 5);
+          },
+          .run = [editLine] { editLine(6); }},
+         {.name = "acConcepto", .caption = "Actualizar Concepto", .when = [this] { return hasLine(); },
+          .run = [this] { acConceptoExecute(); }},
+         {.name = "acAuxiliar", .caption = "Movimientos Registro", .when = [this] { return hasLine(); },
+          .run = [this] { acAuxiliarExecute(); }}});
 
     // The "Registros" bar.
     tbRegistros = new ToolBar(this, QStringLiteral("tbRegistros"));
     tbRegistros->setWindowTitle(QStringLiteral("Registros"));
-    acNuevo = action("acNuevo", "Nuevo", "new", 0);
-    acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
-    acEditar = action("acEditar", "Editar", "edit", 1);
-    acEditar->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acEliminar = action("acEliminar", "Eliminar", "delete", 2);
-    acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));
-    acExcel = action("acExcel", "Copiar a Excel", "excel");
-    acPegar = action("acPegar", "Pegar Registros Contables", "paste");
-    acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    acImportar = action("acImportar", "Importar Registros Contables", "");
-    acBaseImpuesto = action("acBaseImpuesto", "Actualizar Base Impuestos", "", 6);
-    acConcepto = action("acConcepto", "Actualizar Concepto", "");
-    acAuxiliar = action("acAuxiliar", "Movimientos Registro", "");
-    tbRegistros->addActionButton(acNuevo)->setObjectName(QStringLiteral("btNuevo"));
-    tbRegistros->addActionButton(acEditar)->setObjectName(QStringLiteral("btEditar"));
-    tbRegistros->addSeparator();
-    tbRegistros->addActionButton(acEliminar)->setObjectName(QStringLiteral("btEliminar"));
-    tbRegistros->addSeparator();
-    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
-    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
-    mnHerramientas->addAction(acExcel);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acPegar);
-    mnHerramientas->addAction(acImportar);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acBaseImpuesto);
-    mnHerramientas->addAction(acConcepto);
-    QAction* tools = mnHerramientas->menuAction();
-    tools->setObjectName(QStringLiteral("acHerramientas"));
-    tools->setProperty("imageName", QStringLiteral("tools"));
-    if (QToolButton* bt = tbRegistros->addActionButton(tools)) {
-        bt->setObjectName(QStringLiteral("btHerramientas"));
-        bt->setPopupMode(QToolButton::InstantPopup);
-    }
+    FMenus = DocumentActions::addBar(
+        *tbRegistros, *acManager,
+        {DocBar::button("acNuevo"), DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
+         DocBar::separator(),
+         DocBar::menu("mnHerramientas", "Herramientas",
+                      {"acExcel", "-", "acPegar", "acImportar", "-", "acBaseImpuesto", "acConcepto"}, "tools")},
+        this);
     tbRegistros->addSeparator()->setText(QStringLiteral("Contabilidad"));
     tbRegistros->addWidget(new QLabel(QStringLiteral("Contabilidad :"), tbRegistros));
     cbSistema = new QComboBox(tbRegistros);
@@ -222,45 +185,6 @@ void TfrmAccountingVouchersDocm::buildComponents()
     tDetalle = new DeferredHide({pcMovito}, 1000, this);
     tDetalle->setObjectName(QStringLiteral("tDetalle"));
     tDetalle->onHidden = [this] { hideMovements(); };
-
-    // Handlers and rules.
-    acEditarDoc->setExecuteHandler([this](Action&) { acEditarDocExecute(); });
-    acEditarDoc->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
-    acAsentar->setExecuteHandler([this](Action&) { acAsentarExecute(); });
-    acAsentar->setUpdateHandler(
-        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen() && originAllowed()); });
-    acDesAsentar->setExecuteHandler([this](Action&) { acDesAsentarExecute(); });
-    acDesAsentar->setUpdateHandler(
-        [this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isClosed() && originAllowed()); });
-    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
-    acImprimir->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isClosed()); });
-    for (Action* a : {acNuevo, acEditar, acEliminar, acBaseImpuesto})
-        a->setExecuteHandler([this](Action& self) { openLineEditor(self.Tag()); });
-    acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen()); });
-    acEditar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
-    acEliminar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine() && isOpen()); });
-    acBaseImpuesto->setUpdateHandler([this](Action& a) {
-        a.setEnabled(a.hasExecuteHandler() && hasLine() && isClosed() &&
-                     (line(QStringLiteral("IVACosto")) == QLatin1String("S") || lineInt(QStringLiteral("TipoCtaId")) == 5));
-    });
-    acConcepto->setExecuteHandler([this](Action&) { acConceptoExecute(); });
-    acConcepto->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
-    acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
-    acPegar->setUpdateHandler([this](Action& a) {
-        bool text = false;
-        try {
-            text = ClipboardService::instance().hasText();
-        } catch (...) {
-            return;   // the clipboard could not be asked: the state stays as it was
-        }
-        a.setEnabled(a.hasExecuteHandler() && isOpen() && text);
-    });
-    acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
-    acImportar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && isOpen()); });
-    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); });
-    acExcel->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
-    acAuxiliar->setExecuteHandler([this](Action&) { acAuxiliarExecute(); });
-    acAuxiliar->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && hasLine()); });
 }
 
 void TfrmAccountingVouchersDocm::buildHeader(QWidget* panel)
@@ -302,22 +226,11 @@ void TfrmAccountingVouchersDocm::buildHeader(QWidget* panel)
     dbDefPagoId = value("dbDefPagoId", "DefPagoId");
     fecha->addWidget(lbDefPago);
     fecha->addWidget(dbDefPagoId);
-    imAnexo = new LinkLabel(QString(), panel, QStringLiteral("imAnexo"));
-    imAnexo->setToolTip(QStringLiteral("Ver documento Soporte"));
-    imAnexo->setCursor(Qt::PointingHandCursor);
-    imAnexo->setVisible(false);
-    connect(imAnexo, &LinkLabel::clicked, this, guardedSlot([this] { imAnexoClick(); }));
     fecha->addWidget(imAnexo);
     fecha->addStretch(1);
     grid->addLayout(fecha, 4, 1);
     grid->setColumnStretch(1, 1);
 
-    lbEstado = new QLabel(panel);
-    lbEstado->setObjectName(QStringLiteral("lbEstado"));
-    QFont big = lbEstado->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    lbEstado->setFont(big);
     grid->addWidget(lbEstado, 0, 2, 1, 2, Qt::AlignRight);
     grid->addWidget(caption("Total Débito :"), 1, 2);
     grid->addWidget(value("dbDebitos", "Debitos"), 1, 3, Qt::AlignRight);
@@ -424,20 +337,7 @@ void TfrmAccountingVouchersDocm::setIniParams()
     const bool budget = presupuesto();
     lbDefPago->setVisible(budget);
     dbDefPagoId->setVisible(budget);
-    TdmBase* dm = dmData();
-    FormHelpers::setActionImages(dm, *acManager, {mnHerramientas->menuAction()});
-    if (dm && dm->ilImages) {
-        tbDocumento->setImages(dm->ilImages);
-        tbRegistros->setImages(dm->ilImages);
-        const int attach = dm->getImageIndex(QStringLiteral("attach"));
-        if (attach >= 0)
-            imAnexo->setPixmap(dm->ilImages->pixmap(attach));
-        else
-            imAnexo->setText(QStringLiteral("Anexo"));
-    }
-    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
-    if (Skins::isKnown(skin))
-        Skins::applyTo(pcMovito, skin);
+    VoucherSteps::showWindowImages(dmData(), *acManager, FMenus, {tbDocumento, tbRegistros}, *imAnexo, *pcMovito);
     setFocusCtl(tvDetalle);
 }
 
@@ -520,7 +420,7 @@ void TfrmAccountingVouchersDocm::loadDocument()
 void TfrmAccountingVouchersDocm::MostrarDatosForma()
 {
     pnMoneda->setVisible(header(QStringLiteral("MonedaId")) != header(QStringLiteral("MonedaEmp")));
-    setCaption(QStringLiteral("Documento: ") + FTipoDocId + QLatin1Char('-') + QString::number(FDocumento));
+    setCaption(QStringLiteral("Documento: ") + DocKey{FTipoDocId, FDocumento}.text());
     if (doChangeCaption) {
         StringList none;
         doChangeCaption(this, none);
@@ -545,7 +445,7 @@ void TfrmAccountingVouchersDocm::MostrarDatosForma()
     lbTercero->setText(nit.isEmpty() && nombre.isEmpty() ? QString() : nit + QStringLiteral(" - ") + nombre);
     const bool budget = presupuesto();
     tvDetalle->columnByName(QStringLiteral("tvDetalleCodigoConc"))->setVisible(budget);
-    acConcepto->setVisible(budget);
+    acManager->find(QStringLiteral("acConcepto"))->setVisible(budget);
 }
 
 void TfrmAccountingVouchersDocm::FormShow()
@@ -652,7 +552,7 @@ void TfrmAccountingVouchersDocm::openLineEditor(int AOperacion)
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     params.add(QStringLiteral("RegistroId=") + QString::number(hasLine() ? lineInt(QStringLiteral("RegistroId")) : 0));
-    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    FRegistroAnchor = std::make_unique<DocumentList::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersMovt"), params,
                                [this](StringList& r) { RegistroEditFinish(this, r); });
 }
@@ -724,7 +624,7 @@ void TfrmAccountingVouchersDocm::acConceptoExecute()
     params.add(QStringLiteral("TipoDocId=") + FTipoDocId);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     params.add(QStringLiteral("RegistroId=") + QString::number(lineInt(QStringLiteral("RegistroId"))));
-    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    FRegistroAnchor = std::make_unique<DocumentList::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     FormHelpers::showModalForm(*this, kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCCon"), params,
                                [this](StringList& r) { RegistroEditFinish(this, r); });
 }
@@ -739,7 +639,7 @@ void TfrmAccountingVouchersDocm::acImprimirExecute()
 
 void TfrmAccountingVouchersDocm::MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento)
 {
-    VoucherSteps::openAccountingVoucher(*this, ATipoDocId, ADocumento);
+    DrillLinks::openVoucher(*this, DocKey{ATipoDocId, ADocumento});
 }
 
 void TfrmAccountingVouchersDocm::acAuxiliarExecute()
@@ -801,11 +701,11 @@ void TfrmAccountingVouchersDocm::tvDetalleCellDblClick(GridColumn* AColumn)
     if (name == QLatin1String("tvDetalleCuentaId") && hasLine()) {
         TField* tipo = dmLocal->tbDetalle->FindField(QStringLiteral("TipoCtaId"));
         if (tipo && openItemAccount(tipo->Value())) {
-            acAuxiliar->execute();
+            acManager->find(QStringLiteral("acAuxiliar"))->execute();
             return;
         }
     }
-    acEditar->execute();
+    acManager->find(QStringLiteral("acEditar"))->execute();
 }
 
 void TfrmAccountingVouchersDocm::tvMovitoCellDblClick(GridColumn* AColumn)
@@ -820,7 +720,7 @@ void TfrmAccountingVouchersDocm::tvMovitoCellDblClick(GridColumn* AColumn)
 
 void TfrmAccountingVouchersDocm::imAnexoClick()
 {
-    VoucherSteps::openAttachment(*dmLocal->svrCont, header(QStringLiteral("AnexosId")).toLongLong(), 1);
+    ServerFiles::openAttachment(*dmLocal->svrCont, header(QStringLiteral("AnexosId")).toLongLong(), 1);
 }
 
 // ---------------------------------------------------------------- finish callbacks
@@ -829,7 +729,7 @@ void TfrmAccountingVouchersDocm::RegistroEditFinish(QObject*, StringList& AResul
 {
     if (AResults.count() > 0) {
         if (FRegistroAnchor)
-            VoucherSteps::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
+            DocumentList::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
         VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
     }
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
@@ -855,7 +755,7 @@ void TfrmAccountingVouchersDocm::DocumentoCargueFinish(QObject*, StringList& ARe
         ~Resume() { grid->setUpdatesEnabled(true); }
     } resume{tvDetalle};
     VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
-    VoucherSteps::appendRows(VoucherSteps::returnedRecord(AResults, QStringLiteral("Registros")), *dmLocal->tbDetalle);
+    DocumentList::appendRows(DocumentList::returnedRecord(AResults, QStringLiteral("Registros")), *dmLocal->tbDetalle);
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
     FormShow();
 }

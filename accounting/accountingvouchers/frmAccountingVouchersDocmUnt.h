@@ -5,6 +5,7 @@
 // TipoDocId and Documento). From it lines are added, changed and deleted, the header
 // edited, lines pasted or imported, the voucher closed and reopened, printed, its
 // attachment opened and crossed documents followed.
+#include "accounting/vouchercommon/WindowSteps.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QString>
@@ -21,9 +22,8 @@ class LinkLabel;
 class PageControl;
 class QComboBox;
 class QLabel;
-class QMenu;
+class QAction;
 class QWidget;
-class StateToggleAction;
 class TDataSource;
 class TdmAccountingVouchers;
 class ToolBar;
@@ -31,11 +31,11 @@ struct CellStyle;
 
 class DeferredHide;
 
-namespace VoucherSteps {
+namespace DocumentList {
 class RowAnchor;
 }
 
-class TfrmAccountingVouchersDocm : public TfrmBase {
+class TfrmAccountingVouchersDocm : public TfrmBase, private VoucherSteps::WindowSteps {
     Q_OBJECT
 public:
     explicit TfrmAccountingVouchersDocm(QObject* AOwner = nullptr);
@@ -64,24 +64,9 @@ public:
 
     // ---- components
     TdmAccountingVouchers* dmLocal = nullptr;
-    ActionList* acManager = nullptr;
+    ActionList* acManager = nullptr;   // the actions by name (acEditarDoc, acContabilizar, acNuevo...)
     ToolBar* tbDocumento = nullptr;   // merged into the shell's bar
     ToolBar* tbRegistros = nullptr;
-    QMenu* mnHerramientas = nullptr;
-    Action* acEditarDoc = nullptr;
-    Action* acAsentar = nullptr;
-    Action* acDesAsentar = nullptr;
-    StateToggleAction* acContabilizar = nullptr;
-    Action* acImprimir = nullptr;
-    Action* acNuevo = nullptr;
-    Action* acEditar = nullptr;
-    Action* acEliminar = nullptr;
-    Action* acExcel = nullptr;
-    Action* acPegar = nullptr;
-    Action* acImportar = nullptr;
-    Action* acBaseImpuesto = nullptr;
-    Action* acConcepto = nullptr;
-    Action* acAuxiliar = nullptr;
     QComboBox* cbSistema = nullptr;
     TDataSource* dsDocumento = nullptr;
     TDataSource* dsDetalle = nullptr;
@@ -114,15 +99,15 @@ private:
 
     // Action steps.
     void openLineEditor(int AOperacion);
-    void acEditarDocExecute();
-    void acAsentarExecute();
-    void acDesAsentarExecute();
+    void acEditarDocExecute() override;
+    void acAsentarExecute() override;
+    void acDesAsentarExecute() override;
     void acPegarExecute();
     void acImportarExecute();
     void acConceptoExecute();
-    void acImprimirExecute();
+    void acImprimirExecute() override;
     void acAuxiliarExecute();
-    void imAnexoClick();
+    void imAnexoClick() override;
     void tvDetalleCellDblClick(GridColumn* AColumn);
     void tvMovitoCellDblClick(GridColumn* AColumn);
     void hideMovements();
@@ -132,17 +117,19 @@ private:
     QString header(const QString& AField) const;
     QString line(const QString& AField) const;
     int lineInt(const QString& AField) const;
-    bool isOpen() const;
-    bool isClosed() const;
+    bool isOpen() const override;
+    bool isClosed() const override;
     bool originAllowed() const;
+    bool mayChangeState() const override { return originAllowed(); }
     bool hasLine() const;
     bool presupuesto() const;
     bool sistemaN() const;
     CellStyle* linkStyle() const;
     QString param(StringList& AParams, const QString& AName) const;
 
+    QList<QAction*> FMenus;   // the bars' menu buttons
     QString FTipoDocId;
     qint64 FDocumento = 0;
     bool FOtrosMods = false;
-    std::unique_ptr<VoucherSteps::RowAnchor> FRegistroAnchor;   // the line a line editor was opened for
+    std::unique_ptr<DocumentList::RowAnchor> FRegistroAnchor;   // the line a line editor was opened for
 };

@@ -2,7 +2,6 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersEditUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
-#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -10,6 +9,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -412,7 +412,7 @@ void TfrmAccountingVouchersEdit::BuscarCufeSoporte(const QString& ASoporte)
 {
     if (ASoporte.isEmpty() || !conceptoDianShown())
         return;
-    const VoucherRules::DocumentRef ref = VoucherRules::parseTypeAndNumber(ASoporte);
+    const DocKey ref = DocKey::parseTypeAndNumber(ASoporte);
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoContable"), QStringLiteral("TContable"));

@@ -2,7 +2,6 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersMovtUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
-#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -11,6 +10,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -515,7 +515,7 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
     edTasaImpto->addItem(FormatCurr(QStringLiteral("#,##0.0000 %"), FTasaImpto));
     const QString tipoAf = registro(QStringLiteral("TipoDocAf"));
     // A new line shows no crossed document of the line before.
-    dbNumeroDoc->setEditValue(tipoAf.isEmpty() ? QString() : tipoAf + QLatin1Char('-') + registro(QStringLiteral("DocumentoAf")));
+    dbNumeroDoc->setEditValue(tipoAf.isEmpty() ? QString() : DocKey{tipoAf, registro(QStringLiteral("DocumentoAf")).toLongLong()}.text());
     if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
         setTabEnabled(false);
         btAceptar->setEnabled(false);
@@ -537,9 +537,10 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
     }
     const bool costo = registro(QStringLiteral("CostoProd")) == QLatin1String("S");
     showPair(lbOrdenPro, dbNumeroDocOP, costo);
-    dbNumeroDocOP->setEditValue(registro(QStringLiteral("OrdenProId")).toInt() > 0
-                                    ? registro(QStringLiteral("TipoDocOp")) + QLatin1Char('-') + registro(QStringLiteral("DocumentoOp"))
-                                    : QString());
+    dbNumeroDocOP->setEditValue(
+        registro(QStringLiteral("OrdenProId")).toInt() > 0
+            ? DocKey{registro(QStringLiteral("TipoDocOp")), registro(QStringLiteral("DocumentoOp")).toLongLong()}.text()
+            : QString());
     const bool iva = shownIn(dbIvaGasto);
     showPair(lbBase, dbBase, iva);
     showPair(lbPorIVA, dbPorIVA, iva);
@@ -659,7 +660,7 @@ void TfrmAccountingVouchersMovt::HabilitarDatosCartera()
 
 void TfrmAccountingVouchersMovt::dbNumeroDocPropertiesValidate(QVariant& AValue, QString&, bool&)
 {
-    const VoucherRules::DocumentRef ref = VoucherRules::parseDocumentRef(AValue.toString());
+    const DocKey ref = DocKey::parse(AValue.toString());
     editRecord();
     TClientDataSet* rec = dmLocal->tbRegistro;
     rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(ref.tipoDocId);
@@ -698,10 +699,7 @@ void TfrmAccountingVouchersMovt::CarteraFindFinish(StringList& AResults)
     rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(numero);
     if (TField* f = rec->FindField(QStringLiteral("CuotaNro")))
         f->SetAsInteger(cuota);
-    QString text = tipo + QLatin1Char('-') + QString::number(numero);
-    if (cuota > 0)
-        text += QLatin1Char('-') + QString::number(cuota);
-    dbNumeroDoc->setEditValue(text);
+    dbNumeroDoc->setEditValue(DocKey{tipo, numero, cuota}.text());
     Currency saldo;
     if (!TryStrToCurr(AResults.values(QStringLiteral("SaldoDoc")), saldo))
         saldo = Currency();
@@ -737,12 +735,11 @@ void TfrmAccountingVouchersMovt::dbNumeroDocOPPropertiesValidate(QVariant& AValu
     const QString text = AValue.toString();
     if (text.isEmpty())
         return;
-    const int dash = text.indexOf(QLatin1Char('-'));
     const CodeCheck orden{.objectName = "dbNumeroDocOP",
                           .cls = "TInventar",
                           .method = "getOrdenXTipoDoc",
-                          .params = {{.src = CodeCheckParam::Const, .name = "TipoDocId", .value = dash < 0 ? QString() : text.left(dash)},
-                                     {.src = CodeCheckParam::Const, .name = "Documento", .value = dash < 0 ? text : text.mid(dash + 1)}},
+                          .params = {{.src = CodeCheckParam::Const, .name = "TipoDocId", .value = DocKey::typePart(text)},
+                                     {.src = CodeCheckParam::Const, .name = "Documento", .value = DocKey::numberPart(text)}},
                           .refusals = {{.kind = CodeRefusal::NoRow,
                                         .message = "La Orden de producción especificada no es una orden válida"}},
                           .assign = {{"OrdenProId", "OrdenProId"}, {"TipoDocOp", "TipoDocId"}, {"DocumentoOp", "Documento"}}};

@@ -4,6 +4,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/MessageService.h"
@@ -18,8 +19,8 @@ namespace {
 
 QString itemName(TClientDataSet& ds)
 {
-    return ds.FieldByName(QStringLiteral("TipoDocId"))->AsString() + QLatin1Char('-') +
-           ds.FieldByName(QStringLiteral("Documento"))->AsString();
+    return DocKey{ds.FieldByName(QStringLiteral("TipoDocId"))->AsString(), ds.FieldByName(QStringLiteral("Documento"))->AsLargeInt()}
+        .text();
 }
 
 void setField(TClientDataSet& ds, const char* name, const QVariant& value)

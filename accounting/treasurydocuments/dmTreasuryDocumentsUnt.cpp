@@ -1,8 +1,8 @@
 #include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
 
 #include "accounting/vouchercommon/VoucherImports.h"
-#include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -110,9 +110,7 @@ void TdmTreasuryDocuments::tbDocumentosBeforePost(TClientDataSet& ds)
     if (TField* mark = ds.FindField(QStringLiteral("IndAnexo")))
         mark->SetAsInteger(ds.FieldByName(QStringLiteral("AnexosId"))->AsInteger() > 0 ? 1 : 0);
     if (TField* numero = ds.FindField(QStringLiteral("NumeroDocCalc")))
-        numero->SetAsString((ds.FieldByName(QStringLiteral("TipoDocId"))->AsString() + QLatin1Char('-') +
-                             ds.FieldByName(QStringLiteral("Documento"))->AsString())
-                                .left(numero->Size() > 0 ? numero->Size() : 20));
+        numero->SetAsString(DocKey::ofRow(ds).text(numero->Size() > 0 ? numero->Size() : 20));
 }
 
 void TdmTreasuryDocuments::tbDocumentoAfterOpen(TClientDataSet& ds)
@@ -128,9 +126,7 @@ void TdmTreasuryDocuments::tbDetalleBeforePost(TClientDataSet& ds)
     // The document a line settles, without instalment: "FV-1520".
     TField* numero = ds.FieldByName(QStringLiteral("NumeroDocAf"));
     const qint64 documentoAf = ds.FieldByName(QStringLiteral("DocumentoAf"))->AsLargeInt();
-    numero->SetAsString(documentoAf > 0 ? VoucherRules::documentRefText(ds.FieldByName(QStringLiteral("TipoDocAf"))->AsString(),
-                                                                       documentoAf, 0, numero->Size())
-                                        : QString());
+    numero->SetAsString(DocKey{ds.FieldByName(QStringLiteral("TipoDocAf"))->AsString(), documentoAf}.text(numero->Size()));
 }
 
 void TdmTreasuryDocuments::tbRegistroAfterOpen(TClientDataSet& ds)

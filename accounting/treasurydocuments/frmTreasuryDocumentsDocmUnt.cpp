@@ -9,13 +9,15 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/documents/DocumentActions.h"
 #include "framework/formfoundation/documents/DocumentList.h"
-#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DrillLinks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -23,14 +25,11 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/PageControl.h"
-#include "platform/widgets/Skins.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,101 +129,58 @@ TfrmTreasuryDocumentsDocm::~TfrmTreasuryDocumentsDocm()
 
 void TfrmTreasuryDocumentsDocm::buildComponents()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    acManager = new ActionList(this);
-    acManager->setObjectName(QStringLiteral("acManager"));
-    const auto action = [this](QObject* owner, const char* name, const char* caption, const char* image, int tag = 0) {
-        return FormHelpers::addAction(*acManager, owner, QLatin1String(name), QString::fromUtf8(caption),
-                                      QLatin1String(image), tag);
-    };
-    const auto button = [](ToolBar* bar, QAction* a) {
-        QToolButton* b = bar->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
-
-    // The "Documento" bar stays on the window.
-    tbDocumento = new ToolBar(this, QStringLiteral("tbDocumento"));
-    tbDocumento->setWindowTitle(QStringLiteral("Documento"));
-    acEditarDoc = action(this, "acEditarDoc", "Editar Documento", "edit", 1);
-    acEditarDoc->setShortcut(QKeySequence(Qt::Key_F8));
-    const VoucherSteps::CloseActions close =
-        VoucherSteps::addCloseActions(*acManager, this, [this] { return isClosed(); });
-    acAsentar = close.acAsentar;
-    acDesAsentar = close.acDesAsentar;
-    acContabilizar = close.acContabilizar;
-    acImprimir = action(this, "acImprimir", "Imprimir", "print");
-    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    button(tbDocumento, acEditarDoc);
-    tbDocumento->addSeparator();
-    button(tbDocumento, acContabilizar);
-    button(tbDocumento, acImprimir);
-    layout->addWidget(tbDocumento);
-
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("pnDocumento"));
-    header->setAutoFillBackground(true);
-    QPalette white = header->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    header->setPalette(white);
-    buildHeader(header);
-    layout->addWidget(header);
-
+    const VoucherSteps::DocumentWindow w = VoucherSteps::buildDocumentWindow(*this, *this, 1, acManager, tbDocumento, lbEstado, imAnexo);
+    QVBoxLayout* layout = w.layout;
+    buildHeader(w.pnDocumento);
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
     tsDetalle = pcDetalle->addSheet(QStringLiteral("tsDetalle"), QStringLiteral("Detalle del Documento"));
     tsPagos = pcDetalle->addSheet(QStringLiteral("tsPagos"), QStringLiteral("Forma de Pago"));
-    layout->addWidget(pcDetalle, 1);
 
     // The lines' and the payments' actions belong to their own page, so that Insert, Enter
     // and Delete act on the page the user is working in.
+    const auto hasLine = [this] { return GridHaveRecords(tvDetalle); };
+    const auto hasPago = [this] { return GridHaveRecords(tvPagos); };
+    const auto open = [this] { return isOpen(); };
+    const auto payment = [this](int op) { openPaymentForm(op); };
+    DocumentActions::add(
+        *acManager, this,
+        {{.name = "acNuevo", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .when = open,
+          .run = [this] { acNuevoExecute(); }, .owner = tsDetalle},
+         {.name = "acOtrosConc", .caption = "Otro(s) Concepto(s)", .image = "newr", .keys = {Qt::CTRL | Qt::Key_Insert},
+          .when = open, .run = [this] { acOtrosConcExecute(); }, .owner = tsDetalle},
+         {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
+          .when = hasLine, .run = [this] { acEditarExecute(1); }, .owner = tsDetalle},
+         {.name = "acEliminar", .caption = "Eliminar", .image = "delete", .tag = 2, .keys = {Qt::Key_Delete},
+          .when = [hasLine, open] { return hasLine() && open(); }, .run = [this] { acEditarExecute(2); }, .owner = tsDetalle},
+         {.name = "acExcel", .caption = "Copiar a Excel", .image = "excel",
+          .run = [this] { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); }, .owner = tsDetalle},
+         {.name = "acPegarDoc", .caption = "Pegar Documentos", .image = "paste", .keys = {Qt::CTRL | Qt::Key_V},
+          .run = [this] { acPegarDocExecute(); }, .owner = tsDetalle},
+         {.name = "acImportarDoc", .caption = "Importar Documentos", .image = "detail", .run = [this] { acImportarDocExecute(); },
+          .owner = tsDetalle},
+         {.name = "acNuevoPago", .caption = "Nuevo", .image = "new", .keys = {Qt::Key_Insert}, .run = [payment] { payment(0); },
+          .owner = tsPagos},
+         {.name = "acEditarPago", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
+          .when = hasPago, .run = [payment] { payment(1); }, .owner = tsPagos},
+         {.name = "acEliminarPago", .caption = "Eliminar", .image = "delete", .tag = 2, .keys = {Qt::Key_Delete},
+          .when = [hasPago, open] { return hasPago() && open(); }, .run = [payment] { payment(2); }, .owner = tsPagos}});
+    layout->addWidget(pcDetalle, 1);
+
     tbRegistros = new ToolBar(tsDetalle, QStringLiteral("tbRegistros"));
     tbRegistros->setWindowTitle(QStringLiteral("Registros"));
-    acNuevo = action(tsDetalle, "acNuevo", "Nuevo", "new", 0);
-    acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
-    acOtrosConc = action(tsDetalle, "acOtrosConc", "Otro(s) Concepto(s)", "newr", 0);
-    acOtrosConc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    acEditar = action(tsDetalle, "acEditar", "Editar", "edit", 1);
-    acEditar->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acEliminar = action(tsDetalle, "acEliminar", "Eliminar", "delete", 2);
-    acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));
-    acExcel = action(tsDetalle, "acExcel", "Copiar a Excel", "excel");
-    acPegarDoc = action(tsDetalle, "acPegarDoc", "Pegar Documentos", "paste");
-    acPegarDoc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    acImportarDoc = action(tsDetalle, "acImportarDoc", "Importar Documentos", "detail");
-    button(tbRegistros, acNuevo);
-    button(tbRegistros, acOtrosConc);
-    tbRegistros->addSeparator();
-    button(tbRegistros, acEditar);
-    tbRegistros->addSeparator();
-    button(tbRegistros, acEliminar);
-    tbRegistros->addSeparator();
-    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
-    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
-    mnHerramientas->addAction(acExcel);
-    mnHerramientas->addAction(acPegarDoc);
-    mnHerramientas->addAction(acImportarDoc);
-    QAction* tools = mnHerramientas->menuAction();
-    tools->setObjectName(QStringLiteral("acHerramientas"));
-    tools->setProperty("imageName", QStringLiteral("tools"));
-    if (QToolButton* bt = tbRegistros->addActionButton(tools)) {
-        bt->setObjectName(QStringLiteral("btHerramientas"));
-        bt->setPopupMode(QToolButton::InstantPopup);
-    }
-
+    FMenus = DocumentActions::addBar(*tbRegistros, *acManager,
+                                     {DocBar::button("acNuevo"), DocBar::button("acOtrosConc"), DocBar::separator(),
+                                      DocBar::button("acEditar"), DocBar::separator(), DocBar::button("acEliminar"),
+                                      DocBar::separator(),
+                                      DocBar::menu("mnHerramientas", "Herramientas", {"acExcel", "acPegarDoc", "acImportarDoc"},
+                                                   "tools")},
+                                     this);
     tbPagos = new ToolBar(tsPagos, QStringLiteral("tbPagos"));
     tbPagos->setWindowTitle(QStringLiteral("Forma de Pago"));
-    acNuevoPago = action(tsPagos, "acNuevoPago", "Nuevo", "new", 0);
-    acNuevoPago->setShortcut(QKeySequence(Qt::Key_Insert));
-    acEditarPago = action(tsPagos, "acEditarPago", "Editar", "edit", 1);
-    acEditarPago->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acEliminarPago = action(tsPagos, "acEliminarPago", "Eliminar", "delete", 2);
-    acEliminarPago->setShortcut(QKeySequence(Qt::Key_Delete));
-    button(tbPagos, acNuevoPago);
-    button(tbPagos, acEditarPago);
-    tbPagos->addSeparator();
-    button(tbPagos, acEliminarPago);
+    DocumentActions::addBar(*tbPagos, *acManager,
+                            {DocBar::button("acNuevoPago"), DocBar::button("acEditarPago"), DocBar::separator(),
+                             DocBar::button("acEliminarPago")},
+                            this);
 
     buildGrids();
     auto* lines = new QVBoxLayout(tsDetalle);
@@ -239,7 +195,6 @@ void TfrmTreasuryDocumentsDocm::buildComponents()
     payments->addWidget(tvPagos, 1);
     tsPagos->setTabVisible(false);
 
-    buildRules();
 }
 
 void TfrmTreasuryDocumentsDocm::buildHeader(QWidget* panel)
@@ -269,11 +224,6 @@ void TfrmTreasuryDocumentsDocm::buildHeader(QWidget* panel)
     auto* key = new QHBoxLayout;
     key->addWidget(value("dbTipoDocId", "TipoDocId"));
     key->addWidget(value("dbDocumento", "Documento"));
-    imAnexo = new LinkLabel(QString(), panel, QStringLiteral("imAnexo"));
-    imAnexo->setToolTip(QStringLiteral("Ver documento Soporte"));
-    imAnexo->setCursor(Qt::PointingHandCursor);
-    imAnexo->setVisible(false);
-    connect(imAnexo, &LinkLabel::clicked, this, guardedSlot([this] { imAnexoClick(); }));
     key->addWidget(imAnexo);
     key->addStretch(1);
     grid->addLayout(key, 0, 1);
@@ -303,12 +253,6 @@ void TfrmTreasuryDocumentsDocm::buildHeader(QWidget* panel)
     grid->addWidget(dbVencimiento, 0, 5);
     lbVence->setVisible(false);
     dbVencimiento->setVisible(false);
-    lbEstado = new QLabel(panel);
-    lbEstado->setObjectName(QStringLiteral("lbEstado"));
-    QFont big = lbEstado->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    lbEstado->setFont(big);
     grid->addWidget(lbEstado, 0, 6, Qt::AlignRight);
     lbCargos = caption("lbCargos", "Cargos :");
     grid->addWidget(lbCargos, 1, 2);
@@ -367,43 +311,7 @@ void TfrmTreasuryDocumentsDocm::buildGrids()
     vence->Alignment = Qt::AlignCenter;
     tvPagos->columnByName(QStringLiteral("tvPagosTipoDocAf"))->Alignment = Qt::AlignRight | Qt::AlignVCenter;
     tvPagos->columnByName(QStringLiteral("tvPagosDocumentoAf"))->DisplayFormat = QStringLiteral("#");
-    tvPagos->OnCellDblClick = [this](GridColumn*) { acEditarPago->execute(); };
-}
-
-void TfrmTreasuryDocumentsDocm::buildRules()
-{
-    const auto rule = DocumentList::enableWhen;
-    const auto hasLine = [this] { return GridHaveRecords(tvDetalle); };
-    const auto hasPago = [this] { return GridHaveRecords(tvPagos); };
-    const auto always = [] { return true; };
-    rule(acEditarDoc, always);
-    rule(acAsentar, [this] { return isOpen() && originZero(); });
-    rule(acDesAsentar, [this] { return isClosed() && originZero(); });
-    rule(acImprimir, [this] { return isClosed(); });
-    rule(acNuevo, [this] { return isOpen(); });
-    rule(acOtrosConc, [this] { return isOpen(); });
-    rule(acEditar, hasLine);
-    rule(acEliminar, [this, hasLine] { return hasLine() && isOpen(); });
-    rule(acExcel, always);
-    rule(acPegarDoc, always);
-    rule(acImportarDoc, always);
-    rule(acNuevoPago, always);
-    rule(acEditarPago, hasPago);
-    rule(acEliminarPago, [this, hasPago] { return hasPago() && isOpen(); });
-
-    acEditarDoc->setExecuteHandler([this](Action&) { acEditarDocExecute(); });
-    acAsentar->setExecuteHandler([this](Action&) { acAsentarExecute(); });
-    acDesAsentar->setExecuteHandler([this](Action&) { acDesAsentarExecute(); });
-    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
-    acNuevo->setExecuteHandler([this](Action&) { acNuevoExecute(); });
-    acOtrosConc->setExecuteHandler([this](Action&) { acOtrosConcExecute(); });
-    acEditar->setExecuteHandler([this](Action& a) { acEditarExecute(a.Tag()); });
-    acEliminar->setExecuteHandler([this](Action& a) { acEditarExecute(a.Tag()); });
-    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDetalle, QStringLiteral("Movimientos")); });
-    acPegarDoc->setExecuteHandler([this](Action&) { acPegarDocExecute(); });
-    acImportarDoc->setExecuteHandler([this](Action&) { acImportarDocExecute(); });
-    for (Action* a : {acNuevoPago, acEditarPago, acEliminarPago})
-        a->setExecuteHandler([this](Action& self) { openPaymentForm(self.Tag()); });
+    tvPagos->OnCellDblClick = [this](GridColumn*) { acManager->find(QStringLiteral("acEditarPago"))->execute(); };
 }
 
 // ---------------------------------------------------------------- creation and loading
@@ -412,20 +320,7 @@ void TfrmTreasuryDocumentsDocm::setIniParams()
 {
     setGridParams(tvDetalle);
     setGridParams(tvPagos);
-    TdmBase* dm = dmData();
-    FormHelpers::setActionImages(dm, *acManager, {mnHerramientas->menuAction()});
-    if (dm && dm->ilImages) {
-        for (ToolBar* bar : {tbDocumento, tbRegistros, tbPagos})
-            bar->setImages(dm->ilImages);
-        const int attach = dm->getImageIndex(QStringLiteral("attach"));
-        if (attach >= 0)
-            imAnexo->setPixmap(dm->ilImages->pixmap(attach));
-        else
-            imAnexo->setText(QStringLiteral("Anexo"));
-    }
-    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
-    if (Skins::isKnown(skin))
-        Skins::applyTo(pcDetalle, skin);
+    VoucherSteps::showWindowImages(dmData(), *acManager, FMenus, {tbDocumento, tbRegistros, tbPagos}, *imAnexo, *pcDetalle);
     pcDetalle->setActivePage(tsDetalle);
     setFocusCtl(tvDetalle);
 }
@@ -501,7 +396,7 @@ void TfrmTreasuryDocumentsDocm::MostrarDatosForma()
             tipo = FTipoDocId;
             numero = QString::number(FDocumento);
         }
-        setCaption(QString::fromUtf8(scope->caption) + QStringLiteral(" (") + tipo + QLatin1Char('-') + numero +
+        setCaption(QString::fromUtf8(scope->caption) + QStringLiteral(" (") + DocKey{tipo, numero.toLongLong()}.text() +
                    QLatin1Char(')'));
         if (doChangeCaption) {
             StringList none;
@@ -516,17 +411,17 @@ void TfrmTreasuryDocumentsDocm::MostrarDatosForma()
         lbCargos->setText(receipt ? QStringLiteral("Aplicado :") : QStringLiteral("Cargos :"));
         lbSaldo->setText(receipt ? QStringLiteral("Pagos :") : QStringLiteral("Saldo :"));
         dbSaldoDocMon->setDataBinding(dsDocumento, receipt ? QStringLiteral("TotalPagMon") : QStringLiteral("SaldoDocMon"));
-        acNuevo->setText(receipt ? QStringLiteral("Abono a Documento(s)") : QStringLiteral("Nuevo"));
+        acManager->find(QStringLiteral("acNuevo"))->setText(receipt ? QStringLiteral("Abono a Documento(s)") : QStringLiteral("Nuevo"));
         for (const char* name : {"tvDetalleDocumento", "tvDetalleSoporte"})
             tvDetalle->columnByName(QLatin1String(name))->setVisible(receipt);
         for (const char* name : {"tvDetalleCodigoProy", "tvDetalleNombreProy"})
             tvDetalle->columnByName(QLatin1String(name))->setVisible(!receipt);
-        for (Action* a : {acOtrosConc, acPegarDoc, acImportarDoc})
-            a->setVisible(receipt);
+        for (const char* name : {"acOtrosConc", "acPegarDoc", "acImportarDoc"})
+            acManager->find(QLatin1String(name))->setVisible(receipt);
         tsPagos->setTabVisible(receipt);
     } else {
-        for (Action* a : {acOtrosConc, acPegarDoc, acImportarDoc})
-            a->setVisible(false);
+        for (const char* name : {"acOtrosConc", "acPegarDoc", "acImportarDoc"})
+            acManager->find(QLatin1String(name))->setVisible(false);
     }
     tvDetalle->columnByName(QStringLiteral("tvDetalleFechaDoc"))->setVisible(receiptOrPayment());
 
@@ -609,7 +504,7 @@ void TfrmTreasuryDocumentsDocm::openLineForm(const QString& AClass, int AOperaci
                                    [this](StringList& r) { RegistrosEditFinish(this, r); });
         return;
     }
-    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    FRegistroAnchor = std::make_unique<DocumentList::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     FormHelpers::showModalForm(*this, FLibreria, AClass, params, [this](StringList& r) { RegistroEditFinish(this, r); });
 }
 
@@ -640,7 +535,7 @@ void TfrmTreasuryDocumentsDocm::acOtrosConcExecute()
     params.add(QStringLiteral("Alcance=") + FAlcance);
     params.add(QStringLiteral("Documento=") + QString::number(FDocumento));
     params.add(QStringLiteral("RegistroId=") + (GridHaveRecords(tvDetalle) ? line(QStringLiteral("RegistroId")) : QStringLiteral("0")));
-    FRegistroAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
+    FRegistroAnchor = std::make_unique<DocumentList::RowAnchor>(*dmLocal->tbDetalle, QStringLiteral("RegistroId"));
     FormHelpers::showModalForm(*this, FLibreria, QStringLiteral("TfrmTreasuryDocumentsMovt"), params,
                                [this](StringList& r) { RegistroEditFinish(this, r); });
 }
@@ -652,7 +547,7 @@ void TfrmTreasuryDocumentsDocm::openPaymentForm(int AOperacion)
     StringList params = keyParams(AOperacion);
     params.add(QStringLiteral("RegistroId=") + (GridHaveRecords(tvPagos) ? pago(QStringLiteral("RegistroId")) : QStringLiteral("0")));
     params.add(QStringLiteral("Alcance=") + FAlcance);
-    FPagoAnchor = std::make_unique<VoucherSteps::RowAnchor>(*dmLocal->tbPagos, QStringLiteral("RegistroId"));
+    FPagoAnchor = std::make_unique<DocumentList::RowAnchor>(*dmLocal->tbPagos, QStringLiteral("RegistroId"));
     FormHelpers::showModalForm(*this, FLibreria, QStringLiteral("TfrmTreasuryDocumentsSald"), params,
                                [this](StringList& r) { PagoEditFinish(this, r); });
 }
@@ -732,7 +627,7 @@ void TfrmTreasuryDocumentsDocm::acImprimirExecute()
 
 void TfrmTreasuryDocumentsDocm::MostrarDocumentoContable(const QString& ATipoDocId, qint64 ADocumento)
 {
-    VoucherSteps::openAccountingVoucher(*this, ATipoDocId, ADocumento);
+    DrillLinks::openVoucher(*this, DocKey{ATipoDocId, ADocumento});
 }
 
 void TfrmTreasuryDocumentsDocm::tvDetalleCellDblClick(GridColumn* AColumn)
@@ -741,12 +636,12 @@ void TfrmTreasuryDocumentsDocm::tvDetalleCellDblClick(GridColumn* AColumn)
         MostrarDocumentoContable(line(QStringLiteral("TipoDocAf")), line(QStringLiteral("DocumentoAf")).toLongLong());
         return;
     }
-    acEditar->execute();
+    acManager->find(QStringLiteral("acEditar"))->execute();
 }
 
 void TfrmTreasuryDocumentsDocm::imAnexoClick()
 {
-    VoucherSteps::openAttachment(*dmLocal->svrCont, header(QStringLiteral("AnexosId")).toLongLong(), 1);
+    ServerFiles::openAttachment(*dmLocal->svrCont, header(QStringLiteral("AnexosId")).toLongLong(), 1);
 }
 
 // ---------------------------------------------------------------- finish callbacks
@@ -755,7 +650,7 @@ void TfrmTreasuryDocumentsDocm::RegistroEditFinish(QObject*, StringList& AResult
 {
     if (AResults.count() > 0) {
         if (FRegistroAnchor)
-            VoucherSteps::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
+            DocumentList::applyEditorRecord(*dmLocal->tbDetalle, AResults, QStringLiteral("Registro"), *FRegistroAnchor);
         VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
     }
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
@@ -769,7 +664,7 @@ void TfrmTreasuryDocumentsDocm::RegistrosEditFinish(QObject*, StringList& AResul
     {
         const PaintingHeld held({tvDetalle});
         VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
-        VoucherSteps::appendRows(VoucherSteps::returnedRecord(AResults, QStringLiteral("Registros")), *dmLocal->tbDetalle);
+        DocumentList::appendRows(DocumentList::returnedRecord(AResults, QStringLiteral("Registros")), *dmLocal->tbDetalle);
         VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
     }
     acManager->updateNow();
@@ -779,7 +674,7 @@ void TfrmTreasuryDocumentsDocm::PagoEditFinish(QObject*, StringList& AResults)
 {
     if (AResults.count() > 0) {
         TClientDataSet* pagos = dmLocal->tbPagos;
-        TClientDataSet* pago = VoucherSteps::returnedRecord(AResults, QStringLiteral("Pago"));
+        TClientDataSet* pago = DocumentList::returnedRecord(AResults, QStringLiteral("Pago"));
         // A document that had no payment lines gets its first one.
         if (pago && !pagos->Active() && TfrmBase::getRecOperation(AResults) == rcAdd) {
             CreateFromDataSet(pago, pagos);
@@ -787,7 +682,7 @@ void TfrmTreasuryDocumentsDocm::PagoEditFinish(QObject*, StringList& AResults)
             tvPagos->setDataSource(dsPagos);
         }
         if (pago && FPagoAnchor)
-            VoucherSteps::applyEditorRecord(*pagos, AResults, QStringLiteral("Pago"), *FPagoAnchor);
+            DocumentList::applyEditorRecord(*pagos, AResults, QStringLiteral("Pago"), *FPagoAnchor);
         VoucherSteps::applyHeader(AResults, *dmLocal->tbDocumento);
     }
     VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
@@ -818,11 +713,11 @@ void TfrmTreasuryDocumentsDocm::DocumentoCargueFinish(QObject*, StringList& ARes
         const PaintingHeld held({tvDetalle});
         // The header takes, by name, what the loaded rows carry of it, then the header itself.
         TClientDataSet* doc = dmLocal->tbDocumento;
-        TClientDataSet* rows = VoucherSteps::returnedRecord(AResults, QStringLiteral("Registros"));
+        TClientDataSet* rows = DocumentList::returnedRecord(AResults, QStringLiteral("Registros"));
         if (rows && doc->Active() && !doc->IsEmpty())
             CopyRecordCDS(rows, doc, false);
         VoucherSteps::applyHeader(AResults, *doc);
-        VoucherSteps::appendRows(rows, *dmLocal->tbDetalle);
+        DocumentList::appendRows(rows, *dmLocal->tbDetalle);
         VoucherSteps::setDocumentResults(*this, dmLocal->tbDocumento);
     }
     acManager->updateNow();

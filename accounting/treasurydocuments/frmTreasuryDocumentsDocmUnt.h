@@ -6,6 +6,7 @@
 // payment), the header edited, documents pasted or imported, the document closed and
 // reopened, printed, its attachment opened and the accounting voucher of a settled
 // document followed.
+#include "accounting/vouchercommon/WindowSteps.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QString>
@@ -20,19 +21,18 @@ class Label;
 class LinkLabel;
 class PageControl;
 class QLabel;
-class QMenu;
+class QAction;
 class QWidget;
-class StateToggleAction;
 class TabSheet;
 class TDataSource;
 class TdmTreasuryDocuments;
 class ToolBar;
 
-namespace VoucherSteps {
+namespace DocumentList {
 class RowAnchor;
 }
 
-class TfrmTreasuryDocumentsDocm : public TfrmBase {
+class TfrmTreasuryDocumentsDocm : public TfrmBase, private VoucherSteps::WindowSteps {
     Q_OBJECT
 public:
     explicit TfrmTreasuryDocumentsDocm(QObject* AOwner = nullptr);
@@ -60,26 +60,10 @@ public:
 
     // ---- components
     TdmTreasuryDocuments* dmLocal = nullptr;
-    ActionList* acManager = nullptr;
+    ActionList* acManager = nullptr;   // the actions by name (acEditarDoc, acContabilizar, acNuevo...)
     ToolBar* tbDocumento = nullptr;
     ToolBar* tbRegistros = nullptr;
     ToolBar* tbPagos = nullptr;
-    QMenu* mnHerramientas = nullptr;
-    Action* acEditarDoc = nullptr;
-    Action* acAsentar = nullptr;
-    Action* acDesAsentar = nullptr;
-    StateToggleAction* acContabilizar = nullptr;
-    Action* acImprimir = nullptr;
-    Action* acNuevo = nullptr;         // "Nuevo", or "Abono a Documento(s)" on receipts and payments
-    Action* acOtrosConc = nullptr;     // "Otro(s) Concepto(s)"
-    Action* acEditar = nullptr;
-    Action* acEliminar = nullptr;
-    Action* acExcel = nullptr;
-    Action* acPegarDoc = nullptr;
-    Action* acImportarDoc = nullptr;
-    Action* acNuevoPago = nullptr;
-    Action* acEditarPago = nullptr;
-    Action* acEliminarPago = nullptr;
     TDataSource* dsDocumento = nullptr;
     TDataSource* dsDetalle = nullptr;
     TDataSource* dsPagos = nullptr;
@@ -104,7 +88,6 @@ private:
     void buildComponents();
     void buildHeader(QWidget* panel);
     void buildGrids();
-    void buildRules();
     void setIniParams();
     void VerificarPermisos();
     void loadDocument();
@@ -115,14 +98,14 @@ private:
     void acEditarExecute(int AOperacion);
     void acOtrosConcExecute();
     void openPaymentForm(int AOperacion);
-    void acEditarDocExecute();
-    void acAsentarExecute();
-    void acDesAsentarExecute();
+    void acEditarDocExecute() override;
+    void acAsentarExecute() override;
+    void acDesAsentarExecute() override;
     void asentar(const QString& AMethod);
     void acPegarDocExecute();
     void acImportarDocExecute();
-    void acImprimirExecute();
-    void imAnexoClick();
+    void acImprimirExecute() override;
+    void imAnexoClick() override;
     void tvDetalleCellDblClick(GridColumn* AColumn);
     // The header copied from the dataset's current row, the results set, the header redisplayed.
     void ActualizarDocumento(TClientDataSet* ADataSet);
@@ -133,15 +116,17 @@ private:
     QString pago(const QString& AField) const;
     bool receiptOrPayment() const;   // "RC" or "CE"
     bool receivableOrPayable() const;   // "CC" or "CP"
-    bool isOpen() const;
-    bool isClosed() const;
+    bool isOpen() const override;
+    bool isClosed() const override;
     bool originZero() const;
+    bool mayChangeState() const override { return originZero(); }
     StringList keyParams(int AOperacion) const;
 
     QString FTipoDocId;
     qint64 FDocumento = 0;
     QString FAlcance;
     QString FLibreria;   // the module's own forms are found by class name alone
-    std::unique_ptr<VoucherSteps::RowAnchor> FRegistroAnchor;   // the line a line form was opened for
-    std::unique_ptr<VoucherSteps::RowAnchor> FPagoAnchor;       // the payment line a payment form was opened for
+    std::unique_ptr<DocumentList::RowAnchor> FRegistroAnchor;   // the line a line form was opened for
+    QList<QAction*> FMenus;   // the bars' menu buttons
+    std::unique_ptr<DocumentList::RowAnchor> FPagoAnchor;       // the payment line a payment form was opened for
 };

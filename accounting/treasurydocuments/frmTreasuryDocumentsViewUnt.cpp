@@ -8,54 +8,20 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/catalog/PermissionRule.h"
-#include "framework/formfoundation/catalog/SearchDialogBinding.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
-#include "framework/formfoundation/documents/DocumentList.h"
-#include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
-#include "platform/widgets/ActionList.h"
-#include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/ImageList.h"
-#include "platform/widgets/ToolBar.h"
 
 #include <QBuffer>
-#include <QMenu>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
-struct ListColumn {
-    const char* name;
-    const char* field;
-    const char* caption;
-};
-
-const ListColumn kColumns[] = {
-    {"tvDatosNumeroDocCalc", "NumeroDocCalc", "Documento"},
-    {"tvDatosIndAnexo", "IndAnexo", ""},
-    {"tvDatosFechaDoc", "FechaDoc", "Fecha"},
-    {"tvDatosNumeroNit", "NumeroNit", "Tercero"},
-    {"tvDatosNombreTerc", "NombreTerc", "Nombre del Tercero"},
-    {"tvDatosDescripcion", "Descripcion", "Descripción"},
-    {"tvDatosTotalDocMon", "TotalDocMon", "Valor Neto"},
-    {"tvDatosSaldoDocMon", "SaldoDocMon", "Saldo Documento"},
-    {"tvDatosMonedaId", "MonedaId", "Mon"},
-    {"tvDatosSoporte", "Soporte", "Soporte"},
-    {"tvDatosVencimiento", "Vencimiento", "Vence"},
-    {"tvDatosNombreUsr", "NombreUsr", "Creado Por "},
-    {"tvDatosEstado", "Estado", "Estado"},
-    {"tvDatosCausaAnul", "CausaAnul", "Causa de la Anulación"},
-    {"tvDatosEstadoId", "Estado", "Estado"},
-};
+const QString kMoney = QStringLiteral(",0.00;-,0.00");
 
 // How each scope names the list and changes its columns.
 struct ScopeList {
@@ -80,196 +46,114 @@ const QString kPlanosBanco = QStringLiteral("PlanosBanco");
 
 } // namespace
 
-TfrmTreasuryDocumentsView::TfrmTreasuryDocumentsView(QObject* AOwner) : TfrmBase(AOwner)
+TfrmTreasuryDocumentsView::TfrmTreasuryDocumentsView(QObject* AOwner) : DocumentListForm(AOwner)
 {
-    setObjectName(QStringLiteral("frmTreasuryDocumentsView"));
-    setCaption(QStringLiteral("Documentos"));
-    buildComponents();
+    build(table());
 }
 
-TfrmTreasuryDocumentsView::~TfrmTreasuryDocumentsView()
-{
-    if (tvDatos)
-        tvDatos->setDataSource(nullptr);
-}
+TdmTreasuryDocuments* TfrmTreasuryDocumentsView::dm() const { return data<TdmTreasuryDocuments>(); }
 
-// ---------------------------------------------------------------- building
-
-void TfrmTreasuryDocumentsView::buildComponents()
+DocumentListSpec TfrmTreasuryDocumentsView::table()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    acManager = new ActionList(this);
-    acManager->setObjectName(QStringLiteral("acManager"));
-    const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                      QLatin1String(image), tag);
+    using namespace DocBar;
+    const auto header = [this](int op) { openHeaderEditor(op); };
+    const auto origenZero = [this] { return number(QStringLiteral("OrigenId")) == 0; };
+    const auto asentar = [this](const char* method) {
+        rowCall(QStringLiteral("TContable"), QLatin1String(method), {}, *dm()->tbTrabajo);
     };
-    acBuscar = action("acBuscar", "Buscar", "find");
-    acBuscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    acNuevo = action("acNuevo", "Nuevo", "new", 0);
-    acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));
-    acEditar = action("acEditar", "Editar", "edit", 1);
-    acEditar->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    acAnular = action("acAnular", "Anular", "cancel", 3);
-    acAnularDoc = action("acAnularDoc", "Anular Documento", "cancel", 3);
-    acAnularDoc->setShortcut(QKeySequence(Qt::Key_Delete));
-    acEliminar = action("acEliminar", "Eliminar Documento", "delete");
-    acEliminar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    acDetalle = action("acDetalle", "Registros", "detail");
-    acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    const VoucherSteps::CloseActions close = VoucherSteps::addCloseActions(
-        *acManager, this, [this] { return row(QStringLiteral("Estado")) == QLatin1String("CE"); });
-    acAsentar = close.acAsentar;
-    acDesAsentar = close.acDesAsentar;
-    acContabilizar = close.acContabilizar;
-    acImprimir = action("acImprimir", "Imprimir", "print");
-    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acExcel = action("acExcel", "Copiar a Excel", "excel");
-    acNumero = action("acNumero", "Cambiar Número de Documento", "");
-    acDispersion = action("acDispersion", "Generar Archivo para Pago (Dispersión)", "");
-    acAdjuntar = action("acAdjuntar", "Adjuntar Soporte", "attach");
-
-    // The bar stays on the list; it is not merged into the shell's.
-    tbDocumentos = new ToolBar(this, QStringLiteral("tbDocumentos"));
-    tbDocumentos->setWindowTitle(QStringLiteral("Documentos"));
-    const auto button = [this](QAction* a) { return DocumentList::addButton(*tbDocumentos, a); };
-    button(acBuscar);
-    button(acNuevo);
-    button(acEditar);
-    tbDocumentos->addSeparator();
-    mnAnular = new QMenu(this);
-    mnAnular->setObjectName(QStringLiteral("mnAnular"));
-    mnAnular->addAction(acAnularDoc);
-    mnAnular->addAction(acEliminar);
-    QToolButton* anular = button(acAnular);
-    anular->setMenu(mnAnular);
-    anular->setPopupMode(QToolButton::MenuButtonPopup);
-    tbDocumentos->addSeparator();
-    button(acDetalle);
-    button(acContabilizar);
-    button(acImprimir);
-    tbDocumentos->addSeparator();
-    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
-    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
-    mnHerramientas->addAction(acExcel);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acNumero);
-    mnHerramientas->addAction(acDispersion);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acAdjuntar);
-    mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
-    mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
-    if (QToolButton* tools = tbDocumentos->addActionButton(mnHerramientas->menuAction())) {
-        tools->setObjectName(QStringLiteral("btHerramientas"));
-        tools->setPopupMode(QToolButton::InstantPopup);
-    }
-    layout->addWidget(tbDocumentos);
-
-    buildGrid();
-    layout->addWidget(tvDatos, 1);
-    buildRules();
-}
-
-void TfrmTreasuryDocumentsView::buildGrid()
-{
-    dsDatos = new TDataSource(QStringLiteral("dsDatos"), this);
-    tvDatos = new GridView(this, QStringLiteral("tvDatos"));
-    for (const ListColumn& c : kColumns)
-        tvDatos->addColumn(QLatin1String(c.name), QLatin1String(c.field), QString::fromUtf8(c.caption));
-    const auto col = [this](const char* name) { return tvDatos->columnByName(QLatin1String(name)); };
-    GridColumn* anexo = col("tvDatosIndAnexo");
-    anexo->Kind = GridCellKind::ImageCombo;
-    anexo->Options.Focusing = false;
-    anexo->Options.Filtering = false;
-    anexo->setWidth(24);
-    col("tvDatosFechaDoc")->Alignment = Qt::AlignCenter;
-    col("tvDatosFechaDoc")->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    col("tvDatosDescripcion")->Options.Sorting = false;
-    for (const char* money : {"tvDatosTotalDocMon", "tvDatosSaldoDocMon"}) {
-        col(money)->DisplayFormat = QStringLiteral(",0.00;-,0.00");
-        col(money)->Options.Sorting = false;
-    }
-    col("tvDatosMonedaId")->Alignment = Qt::AlignCenter;
-    col("tvDatosSoporte")->Options.Sorting = false;
-    col("tvDatosNombreUsr")->setVisible(false);
-    GridColumn* estado = col("tvDatosEstado");
-    estado->Kind = GridCellKind::ImageCombo;
-    for (const char* code : {"AC", "CE", "AN"})
-        estado->ImageItems.Add(VoucherRules::stateName(QLatin1String(code)), QLatin1String(code));
-    col("tvDatosCausaAnul")->setVisible(false);
-    col("tvDatosEstadoId")->setVisible(false);
-
-    tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn*) -> CellStyle* {
-        TdmBase* dm = dmData();
-        if (!dm)
-            return nullptr;
-        const QString estado = r.Values(QStringLiteral("Estado")).toString();
-        if (estado == QLatin1String("AC"))
-            return dm->getStyle(QStringLiteral("StateSU"));
-        if (estado == QLatin1String("AN"))
-            return dm->getStyle(QStringLiteral("StateAN"));
-        return nullptr;
+    return {
+        .objectName = "frmTreasuryDocumentsView",
+        .caption = "Documentos",
+        .program = kTreasuryDocumentsBpl,
+        .dataModule = [](QObject* o) -> ModuleData* { return new TdmTreasuryDocuments(o); },
+        .noSession = "No hay una sesión activa para abrir los documentos de tesorería.",
+        .emptyKey = {"", "0"},
+        // The bar stays on the list; it is not merged into the shell's.
+        .bar = "tbDocumentos",
+        .barTitle = "Documentos",
+        .actions =
+            {DocRow::nuevo([header] { header(0); }),
+             DocRow::editar([header] { header(1); }),
+             DocRow::anular([header] { header(3); }, false),
+             // "Anular Documento" follows "Anular" and its right.
+             DocRow::anularDoc("Anular Documento", [header] { header(3); }, true),
+             DocRow::eliminar("Eliminar Documento", [this] {
+                 if (VoucherSteps::deleteDocument(connection(), *list()))
+                     changed();
+             }),
+             DocRow::detalle("Registros", [this] { openDocked("TfrmTreasuryDocumentsDocm", keyLines(), "Documento", programCode()); }),
+             VoucherSteps::closeAction({.needs = Needs::Row, .states = {"AC"}, .when = origenZero,
+                                        .run = [asentar] { asentar("AsentarDocumentoTes"); }}),
+             VoucherSteps::reopenAction({.needs = Needs::Row, .states = {"CE"}, .when = origenZero,
+                                         .run = [asentar] { asentar("DesAsentarDocumentoTes"); }}),
+             {.name = "acImprimir",
+              .caption = "Imprimir",
+              .image = "print",
+              .keys = {Qt::CTRL | Qt::Key_P},
+              .needs = Needs::Row,
+              .states = {"CE", "AN"},
+              .run = [this] { print({QStringLiteral("Alcance=") + FAlcance}); }},
+             DocRow::numero([this] {
+                 openModal("TfrmAccountingVouchersCNum", keyLines(), "Documento", QStringLiteral("AccountingVouchers.BPL"));
+             }),
+             // A voided payment is never sent to the bank.
+             {.name = "acDispersion",
+              .caption = "Generar Archivo para Pago (Dispersión)",
+              .needs = Needs::Row,
+              .notStates = {"AN"},
+              .when = [this] { return FAlcance == QLatin1String("CE"); },
+              .run = [this] { acDispersionExecute(); }},
+             DocRow::adjuntar([this] {
+                 if (VoucherSteps::attachSupport(connection(), *list(), *dm()->tbTrabajo))
+                     changed();
+             })},
+        .toggles = {VoucherSteps::closeToggle()},
+        .items = {button("acBuscar"),
+                  button("acNuevo"),
+                  button("acEditar"),
+                  separator(),
+                  button("acAnular", {"acAnularDoc", "acEliminar"}, "mnAnular"),
+                  separator(),
+                  button("acDetalle"),
+                  button("acContabilizar"),
+                  button("acImprimir"),
+                  separator(),
+                  menu("mnHerramientas", "Herramientas", {"acExcel", "-", "acNumero", "acDispersion", "-", "acAdjuntar"}, "tools")},
+        .gates = {{"MOD", {"acNuevo", "acAdjuntar"}},
+                  {"ANL", {"acAnular"}},
+                  {"DEL", {"acEliminar"}},
+                  {"CON", {"acAsentar"}},
+                  {"DES", {"acDesAsentar"}},
+                  {"NRO", {"acNumero"}}},
+        .columns = {{.field = "NumeroDocCalc", .caption = "Documento"},
+                    {.field = "IndAnexo"},
+                    {.field = "FechaDoc", .caption = "Fecha", .format = "dd/mm/yyyy", .align = Qt::AlignCenter},
+                    {.field = "NumeroNit", .caption = "Tercero"},
+                    {.field = "NombreTerc", .caption = "Nombre del Tercero"},
+                    {.field = "Descripcion", .caption = "Descripción", .sortable = false},
+                    {.field = "TotalDocMon", .caption = "Valor Neto", .format = kMoney, .sortable = false},
+                    {.field = "SaldoDocMon", .caption = "Saldo Documento", .format = kMoney, .sortable = false},
+                    {.field = "MonedaId", .caption = "Mon", .align = Qt::AlignCenter},
+                    {.field = "Soporte", .caption = "Soporte", .sortable = false},
+                    {.field = "Vencimiento", .caption = "Vence"},
+                    {.field = "NombreUsr", .caption = "Creado Por ", .hidden = true},
+                    {.field = "Estado", .caption = "Estado", .valueMap = VoucherRules::stateItems()},
+                    {.field = "CausaAnul", .caption = "Causa de la Anulación", .hidden = true},
+                    {.objectName = "tvDatosEstadoId", .field = "Estado", .caption = "Estado", .hidden = true}},
+        .stateStyles = {{"AC", "StateSU"}, {"AN", "StateAN"}},
+        .files = DocumentFiles::Open,
+        .mark = "IndAnexo",
+        .search = "TfrmTreasuryDocumentsFind",
+        .excel = "Documentos",
+        .printOne = "TfrmTreasuryDocumentsIDoc",
     };
-    tvDatos->OnGetCellCursor = [](const GridRecord& r, GridColumn* c) {
-        return c->objectName() == QLatin1String("tvDatosIndAnexo") && r.Values(QStringLiteral("IndAnexo")).toInt() == 1
-                   ? Qt::PointingHandCursor
-                   : Qt::ArrowCursor;
-    };
-    tvDatos->OnCellDblClick = [this](GridColumn* c) { tvDatosCellDblClick(c); };
-}
-
-void TfrmTreasuryDocumentsView::buildRules()
-{
-    const auto rule = DocumentList::enableWhen;
-    const auto estado = [this] { return row(QStringLiteral("Estado")); };
-    const auto origenZero = [this] { return row(QStringLiteral("OrigenId")).toInt() == 0; };
-    const auto always = [] { return true; };
-    rule(acBuscar, always);
-    rule(acNuevo, always);
-    rule(acEditar, [this] { return oneRow(); });
-    rule(acAnular, [this, estado] { return oneRow() && estado() == QLatin1String("AC"); });
-    // "Anular Documento" follows "Anular" and its right.
-    rule(acAnularDoc, [this, estado] { return acAnular->hasExecuteHandler() && oneRow() && estado() == QLatin1String("AC"); });
-    rule(acEliminar, [this, estado] { return oneRow() && estado() != QLatin1String("CE"); });
-    rule(acDetalle, [this] { return oneRow(); });
-    rule(acAsentar, [this, estado, origenZero] { return oneRow() && estado() == QLatin1String("AC") && origenZero(); });
-    rule(acDesAsentar, [this, estado, origenZero] { return oneRow() && estado() == QLatin1String("CE") && origenZero(); });
-    rule(acImprimir, [this, estado] {
-        return oneRow() && (estado() == QLatin1String("CE") || estado() == QLatin1String("AN"));
-    });
-    rule(acExcel, always);
-    rule(acNumero, [this] { return oneRow(); });
-    // A voided payment is never sent to the bank.
-    rule(acDispersion, [this, estado] {
-        return oneRow() && FAlcance == QLatin1String("CE") && estado() != QLatin1String("AN");
-    });
-    rule(acAdjuntar, [this] { return oneRow(); });
-
-    acBuscar->setExecuteHandler([this](Action&) {
-        FFormFind->run(*this, dmLocal->tbParams, [this] {
-            StringList none;
-            doUpdateForm(none);
-        });
-    });
-    for (Action* a : {acNuevo, acEditar, acAnular, acAnularDoc})
-        a->setExecuteHandler([this](Action& self) { openHeaderEditor(self.Tag()); });
-    acEliminar->setExecuteHandler([this](Action&) { acEliminarExecute(); });
-    acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
-    acAsentar->setExecuteHandler([this](Action&) { asentar(QStringLiteral("AsentarDocumentoTes")); });
-    acDesAsentar->setExecuteHandler([this](Action&) { asentar(QStringLiteral("DesAsentarDocumentoTes")); });
-    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
-    acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, QStringLiteral("Documentos")); });
-    acNumero->setExecuteHandler([this](Action&) { acNumeroExecute(); });
-    acDispersion->setExecuteHandler([this](Action&) { acDispersionExecute(); });
-    acAdjuntar->setExecuteHandler([this](Action&) { acAdjuntarExecute(); });
 }
 
 // ---------------------------------------------------------------- creation and loading
 
-void TfrmTreasuryDocumentsView::setIniParams()
+void TfrmTreasuryDocumentsView::beforeCreate(StringList& AParams)
 {
+    FAlcance = AParams.values(QStringLiteral("ALCANCE"));
     for (const ScopeList& s : kListScopes) {
         if (FAlcance != QLatin1String(s.alcance))
             continue;
@@ -285,87 +169,26 @@ void TfrmTreasuryDocumentsView::setIniParams()
         tvDatos->columnByName(QStringLiteral("tvDatosSoporte"))->setVisible(!s.receipt);
         tvDatos->columnByName(QStringLiteral("tvDatosNombreUsr"))->setVisible(s.receipt);
     }
-    setGridParams(tvDatos);
-    TdmBase* dm = dmData();
-    FormHelpers::setActionImages(dm, *acManager, {mnHerramientas->menuAction()});
-    if (dm && dm->ilImages) {
-        tbDocumentos->setImages(dm->ilImages);
-        GridColumn* anexo = tvDatos->columnByName(QStringLiteral("tvDatosIndAnexo"));
-        anexo->Images = dm->ilImages;
-        anexo->ImageItems.Clear();
-        const int image = dm->getImageIndex(QStringLiteral("attachs"));
-        anexo->ImageItems.Add(image >= 0 ? QString() : QStringLiteral("Adjunto"), QStringLiteral("1"), image);
-    }
-    setFocusCtl(tvDatos);
-}
-
-void TfrmTreasuryDocumentsView::doCreateForm(StringList& AParams)
-{
-    FAlcance = AParams.values(QStringLiteral("ALCANCE"));
-    setIniParams();
-    dmLocal = new TdmTreasuryDocuments(this);
-    FFormFind = std::make_unique<SearchDialogBinding>(kTreasuryDocumentsBpl, QStringLiteral("TfrmTreasuryDocumentsFind"));
-    TdmBase* dm = dmData();
-    if (!dm)
-        throw AppError(QStringLiteral("No hay una sesión activa para abrir los documentos de tesorería."));
-    dmLocal->setConexion(*dm);
-    VerificarPermisos();
-    doUpdateForm(AParams);
 }
 
 QString TfrmTreasuryDocumentsView::programCode() const
 {
-    TdmBase* dm = dmData();
-    return dm ? treasuryProgramCode(*dm, FAlcance) : kTreasuryDocumentsBpl;
+    TdmBase* session = dmData();
+    return session ? treasuryProgramCode(*session, FAlcance) : kTreasuryDocumentsBpl;
 }
 
-void TfrmTreasuryDocumentsView::VerificarPermisos()
+void TfrmTreasuryDocumentsView::loadRows()
 {
-    applyOptionGates(*acManager, *dmData(), programCode(),
-                     {{QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acAdjuntar")}},
-                      {QStringLiteral("ANL"), {QStringLiteral("acAnular")}},
-                      {QStringLiteral("DEL"), {QStringLiteral("acEliminar")}},
-                      {QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
-                      {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}},
-                      {QStringLiteral("NRO"), {QStringLiteral("acNumero")}}});
-}
-
-void TfrmTreasuryDocumentsView::doUpdateForm(StringList&)
-{
-    if (!dmLocal)
-        return;
-    TClientDataSet* docs = dmLocal->tbDocumentos;
-    DocumentList::Reload reload(*tvDatos, *dsDatos, *docs, *acManager);
     tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul"))
-        ->setVisible(FormHelpers::fieldText(dmLocal->tbParams, QStringLiteral("Estado")) == QLatin1String("AN"));
+        ->setVisible(FormHelpers::fieldText(dm()->tbParams, QStringLiteral("Estado")) == QLatin1String("AN"));
     // The server's order; the list starts on its first row.
+    TClientDataSet* docs = list();
     if (docs->Active())
         docs->SetIndexFieldNames(QString());
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentosTes"), QStringLiteral("TContable"));
+    TTCPClientCall call(connection(), QStringLiteral("getDocumentosTes"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Alcance"), FAlcance);
-    call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
-    call->getDataSet(docs, dmLocal->tbDocsFld, QStringLiteral("result"), true);
-}
-
-// ---------------------------------------------------------------- values
-
-QString TfrmTreasuryDocumentsView::row(const QString& AField) const
-{
-    return dmLocal ? FormHelpers::fieldText(dmLocal->tbDocumentos, AField) : QString();
-}
-
-bool TfrmTreasuryDocumentsView::oneRow() const
-{
-    return GridHaveRecords(tvDatos);
-}
-
-StringList TfrmTreasuryDocumentsView::keyParams() const
-{
-    const bool hay = dmLocal->tbDocumentos->Active() && !dmLocal->tbDocumentos->IsEmpty();
-    StringList params;
-    params.add(QStringLiteral("TipoDocId=") + row(QStringLiteral("TipoDocId")));
-    params.add(QStringLiteral("Documento=") + (hay ? row(QStringLiteral("Documento")) : QStringLiteral("0")));
-    return params;
+    call->AddParam(QStringLiteral("Params"), dm()->tbParams);
+    call->getDataSet(docs, dm()->tbDocsFld, QStringLiteral("result"), true);
 }
 
 // ---------------------------------------------------------------- document actions
@@ -382,84 +205,10 @@ void TfrmTreasuryDocumentsView::openHeaderEditor(int AOperacion)
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("Alcance=") + FAlcance);
-    params.addStrings(keyParams());
-    const bool added =
-        VoucherSteps::editDocument(*this, kTreasuryDocumentsBpl, cls, params, *dmLocal->tbDocumentos, QStringLiteral("Documento"));
+    params.addStrings(keyLines());
     // A new document opens at once in its window, on the row just appended.
-    if (AOperacion == 0 && added)
-        acDetalle->execute();
-}
-
-void TfrmTreasuryDocumentsView::DocumentoEditFinish(StringList& AResults, const VoucherSteps::RowAnchor& AAnchor)
-{
-    VoucherSteps::applyEditorRecord(*dmLocal->tbDocumentos, AResults, QStringLiteral("Documento"), AAnchor);
-}
-
-void TfrmTreasuryDocumentsView::acDetalleExecute()
-{
-    StringList params = keyParams();
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    QPointer<TfrmTreasuryDocumentsView> self(this);
-    OpenNewForm(programCode(), QStringLiteral("TfrmTreasuryDocumentsDocm"), &params,
-                [self, anchor](QObject*, StringList& r) {
-                    if (self)
-                        self->DocumentoEditFinish(r, anchor);
-                },
-                true);
-}
-
-void TfrmTreasuryDocumentsView::acNumeroExecute()
-{
-    StringList params = keyParams();
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    FormHelpers::showModalForm(*this, QStringLiteral("AccountingVouchers.BPL"), QStringLiteral("TfrmAccountingVouchersCNum"),
-                               params, [this, anchor](StringList& r) { DocumentoEditFinish(r, anchor); });
-}
-
-void TfrmTreasuryDocumentsView::acImprimirExecute()
-{
-    StringList params = keyParams();
-    params.add(QStringLiteral("Alcance=") + FAlcance);
-    FormHelpers::showModalForm(*this, kTreasuryDocumentsBpl, QStringLiteral("TfrmTreasuryDocumentsIDoc"), params);
-}
-
-void TfrmTreasuryDocumentsView::acEliminarExecute()
-{
-    VoucherSteps::deleteDocument(*dmLocal->svrCont, *dmLocal->tbDocumentos);
-}
-
-void TfrmTreasuryDocumentsView::asentar(const QString& AMethod)
-{
-    const VoucherSteps::RowAnchor anchor(*dmLocal->tbDocumentos, VoucherSteps::kDocumentKey);
-    VoucherSteps::documentCall(*dmLocal->svrCont, AMethod, row(QStringLiteral("TipoDocId")),
-                               row(QStringLiteral("Documento")).toLongLong(), dmLocal->tbTrabajo);
-    VoucherSteps::copyFirstRow(*dmLocal->tbTrabajo, *dmLocal->tbDocumentos, anchor);
-    acManager->updateNow();
-}
-
-// ---------------------------------------------------------------- attachments
-
-void TfrmTreasuryDocumentsView::tvDatosCellDblClick(GridColumn* AColumn)
-{
-    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosIndAnexo")) {
-        abrirAdjunto();
-        return;
-    }
-    acDetalle->execute();
-}
-
-void TfrmTreasuryDocumentsView::abrirAdjunto()
-{
-    const qint64 anexos = row(QStringLiteral("AnexosId")).toLongLong();
-    if (anexos <= 0)
-        return;
-    VoucherSteps::openAttachment(*dmLocal->svrCont, anexos);
-}
-
-void TfrmTreasuryDocumentsView::acAdjuntarExecute()
-{
-    if (VoucherSteps::attachSupport(*dmLocal->svrCont, *dmLocal->tbDocumentos, *dmLocal->tbTrabajo))
-        acManager->updateNow();
+    if (editDocument(cls, params, QStringLiteral("Documento")) && AOperacion == 0)
+        action(QStringLiteral("acDetalle"))->execute();
 }
 
 // ---------------------------------------------------------------- bank dispersion file
@@ -468,25 +217,24 @@ void TfrmTreasuryDocumentsView::acDispersionExecute()
 {
     const QString folder = GetTempDirectory() + kPlanosBanco;
     VerificarCarpeta(folder);
-    const QString tipo = row(QStringLiteral("TipoDocId"));
-    const qint64 documento = row(QStringLiteral("Documento")).toLongLong();
-    const QString descripcion = row(QStringLiteral("Descripcion"));
+    const DocKey key = DocKey::ofRow(*list());
+    const QString descripcion = text(QStringLiteral("Descripcion"));
     QString cuenta;
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetallePagoPlano"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), tipo);
-        call->AddParam(QStringLiteral("Documento"), int64_t(documento));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        TTCPClientCall call(connection(), QStringLiteral("getDetallePagoPlano"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), key.tipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
+        call->getDataSet(dm()->tbTrabajo, nullptr, QStringLiteral("result"), true);
         cuenta = call->getValueStr(QStringLiteral("CuentaId"), false);
     }
     QByteArray archivo;
     QString banco;
     {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarArchivoPlanoBanco"), QStringLiteral("TContable"));
+        TTCPClientCall call(connection(), QStringLiteral("GenerarArchivoPlanoBanco"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("CuentaId"), cuenta);
         call->AddParam(QStringLiteral("TipoPago"), QStringLiteral("PROV"));
         call->AddParam(QStringLiteral("DescPago"), descripcion);
-        call->AddParam(QStringLiteral("Registros"), dmLocal->tbTrabajo);
+        call->AddParam(QStringLiteral("Registros"), dm()->tbTrabajo);
         call->ExecuteUpdate();
         QBuffer memory(&archivo);
         memory.open(QIODevice::WriteOnly);
@@ -494,7 +242,7 @@ void TfrmTreasuryDocumentsView::acDispersionExecute()
         banco = call->getValueStr(QStringLiteral("NombreBanco"), false);
     }
     // The content and layout are the bank's, as the server wrote them: saved unchanged.
-    ServerFiles::saveAsNew(archivo, kPlanosBanco, banco + QLatin1Char('_') + tipo + QString::number(documento),
+    ServerFiles::saveAsNew(archivo, kPlanosBanco, banco + QLatin1Char('_') + key.tipoDocId + QString::number(key.documento),
                            QStringLiteral("txt"));
     DesktopService::instance().openFolder(folder);
 }

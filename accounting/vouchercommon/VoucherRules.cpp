@@ -4,54 +4,6 @@
 
 namespace VoucherRules {
 
-namespace {
-
-qint64 wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
-
-} // namespace
-
-DocumentRef parseDocumentRef(const QString& text)
-{
-    DocumentRef ref;
-    const int dash = text.indexOf(QLatin1Char('-'));
-    const QString rest = dash < 0 ? text : text.mid(dash + 1);
-    if (dash >= 0)
-        ref.tipoDocId = text.left(dash);
-    const int second = rest.indexOf(QLatin1Char('-'));
-    if (second >= 0) {
-        ref.cuotaNro = int(wholeNumber(rest.mid(second + 1)));
-        ref.documento = wholeNumber(rest.left(second));
-    } else {
-        ref.documento = wholeNumber(rest);
-    }
-    return ref;
-}
-
-DocumentRef parseTypeAndNumber(const QString& text)
-{
-    DocumentRef ref;
-    const int dash = text.indexOf(QLatin1Char('-'));
-    if (dash >= 0)
-        ref.tipoDocId = text.left(dash);
-    ref.documento = wholeNumber(dash < 0 ? text : text.mid(dash + 1));
-    return ref;
-}
-
-QString documentRefText(const QString& tipoDocId, qint64 documento, int cuotaNro, int maxLength)
-{
-    if (documento <= 0)
-        return QString();
-    QString text = tipoDocId + QLatin1Char('-') + QString::number(documento);
-    if (cuotaNro > 0)
-        text += QLatin1Char('-') + QString::number(cuotaNro);
-    return maxLength > 0 ? text.left(maxLength) : text;
-}
-
 QString stateCaption(const QString& estado)
 {
     if (estado == QLatin1String("AC"))
@@ -67,6 +19,22 @@ QString stateName(const QString& estado)
 {
     const QString caption = stateCaption(estado);
     return caption.isEmpty() ? caption : caption.left(1) + caption.mid(1).toLower();
+}
+
+StringPairs stateItems()
+{
+    QList<StringPair> items;
+    for (const char* code : {"AC", "CE", "AN"})
+        items << StringPair{QLatin1String(code), stateName(QLatin1String(code))};
+    return items;
+}
+
+StringPairs responseItems()
+{
+    return {{QStringLiteral("100"), QStringLiteral("Firmado")},
+            {QStringLiteral("200"), QStringLiteral("Enviado")},
+            {QStringLiteral("7200002"), QStringLiteral("Aceptado")},
+            {QStringLiteral("150"), QStringLiteral("Rechazado")}};
 }
 
 bool originNeedsFll(int origenId)

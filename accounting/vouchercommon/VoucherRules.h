@@ -1,7 +1,9 @@
 #pragma once
 // Rules the accounting vouchers and the treasury documents apply alike, with no form
-// behind them: document references typed as "TT-N[-C]", the state captions, the origin
-// guard of closing and reopening, the choice of books and the look of the totals.
+// behind them: the state captions, the origin guard of closing and reopening, the
+// choice of books and the look of the totals. (Document references typed as "TT-N[-C]"
+// are DocKey's.)
+#include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "platform/rtl/Currency.h"
 
 #include <QColor>
@@ -10,32 +12,14 @@
 
 namespace VoucherRules {
 
-// A document a line crosses (or a support document): type, number, instalment.
-struct DocumentRef {
-    QString tipoDocId;
-    qint64 documento = 0;
-    int cuotaNro = 0;
-    bool operator==(const DocumentRef&) const = default;
-};
-
-// "TT-N[-C]" as a user types a crossed document: the type is the text before the first
-// "-" (none: empty, and the whole text is the rest); when the rest holds another "-",
-// the instalment is the number after it and the number the part before it. A part
-// that is not a whole number reads 0: "FV-1234-2" FV/1234/2, "1234" ""/1234, "FV-12A" FV/0.
-DocumentRef parseDocumentRef(const QString& text);
-
-// "TT-N" as a support document is typed: the text after the first "-" is the number
-// whole (0 when it is not one): "DS-77" DS/77, "DS-ABC" DS/0, "77" ""/77.
-DocumentRef parseTypeAndNumber(const QString& text);
-
-// The crossed document's text: "FV-1520-2", "FV-1520" without an instalment (0 or
-// less), "" when the number is 0 or less; cut to maxLength characters (0: no limit).
-QString documentRefText(const QString& tipoDocId, qint64 documento, int cuotaNro = 0, int maxLength = 20);
-
 // "ABIERTO", "CERRADO", "ANULADO" for "AC", "CE", "AN"; "" for any other state.
 QString stateCaption(const QString& estado);
 // The state as the lists show it: "Abierto", "Cerrado", "Anulado"; "" otherwise.
 QString stateName(const QString& estado);
+// The three states and their names, for a state column.
+StringPairs stateItems();
+// The tax authority's answers to a support document and their names, for its column.
+StringPairs responseItems();
 
 // Documents made by other processes (origins 4, 5 and 6) are closed and reopened only
 // by users holding the option "FLL".

@@ -3,33 +3,126 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
-#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
-#include "framework/formfoundation/documents/StateToggleAction.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/Skins.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace VoucherSteps {
 
-CloseActions addCloseActions(ActionList& list, QObject* owner, std::function<bool()> isClosed)
+namespace {
+
+ActionRow named(ActionRow ARow, const char* AName, const char* ACaption, const char* AImage, Qt::Key AKey)
 {
-    CloseActions a;
-    a.acAsentar = list.addAction(QStringLiteral("acAsentar"), QStringLiteral("Cerrar Documento"), owner);
-    a.acAsentar->setShortcut(QKeySequence(Qt::Key_F2));
-    a.acAsentar->setProperty("imageName", QStringLiteral("book"));
-    a.acDesAsentar = list.addAction(QStringLiteral("acDesAsentar"), QStringLiteral("Abrir Documento"), owner);
-    a.acDesAsentar->setShortcut(QKeySequence(Qt::Key_F3));
-    a.acDesAsentar->setProperty("imageName", QStringLiteral("unbook"));
-    a.acContabilizar = new StateToggleAction(QStringLiteral("acContabilizar"), a.acAsentar, a.acDesAsentar,
-                                             std::move(isClosed), owner);
-    list.add(a.acContabilizar);
-    return a;
+    ARow.name = QLatin1String(AName);
+    ARow.caption = QLatin1String(ACaption);
+    ARow.image = QLatin1String(AImage);
+    ARow.keys = {QKeySequence(AKey)};
+    return ARow;
+}
+
+} // namespace
+
+ActionRow closeAction(ActionRow ARow)
+{
+    return named(std::move(ARow), "acAsentar", "Cerrar Documento", "book", Qt::Key_F2);
+}
+
+ActionRow reopenAction(ActionRow ARow)
+{
+    return named(std::move(ARow), "acDesAsentar", "Abrir Documento", "unbook", Qt::Key_F3);
+}
+
+ToggleRow closeToggle(std::function<bool()> AIsClosed)
+{
+    return {.name = QStringLiteral("acContabilizar"),
+            .first = QStringLiteral("acAsentar"),
+            .second = QStringLiteral("acDesAsentar"),
+            .secondState = QStringLiteral("CE"),
+            .useSecond = std::move(AIsClosed)};
+}
+
+DocumentWindow buildDocumentWindow(TfrmBase& AForm, WindowSteps& ASteps, int AEditTag, ActionList*& AActions,
+                                   ToolBar*& ABar, QLabel*& AState, LinkLabel*& AAttachment)
+{
+    DocumentWindow w;
+    w.layout = new QVBoxLayout(&AForm);
+    w.layout->setContentsMargins(0, 0, 0, 0);
+    w.layout->setSpacing(0);
+    AActions = new ActionList(&AForm);
+    AActions->setObjectName(QStringLiteral("acManager"));
+    WindowSteps* steps = &ASteps;
+    DocumentActions::add(*AActions, &AForm,
+                         {{.name = "acEditarDoc", .caption = "Editar Documento", .image = "edit", .tag = AEditTag,
+                           .keys = {Qt::Key_F8}, .run = [steps] { steps->acEditarDocExecute(); }},
+                          closeAction({.when = [steps] { return steps->isOpen() && steps->mayChangeState(); },
+                                       .run = [steps] { steps->acAsentarExecute(); }}),
+                          reopenAction({.when = [steps] { return steps->isClosed() && steps->mayChangeState(); },
+                                        .run = [steps] { steps->acDesAsentarExecute(); }}),
+                          {.name = "acImprimir", .caption = "Imprimir", .image = "print", .keys = {Qt::CTRL | Qt::Key_P},
+                           .when = [steps] { return steps->isClosed(); }, .run = [steps] { steps->acImprimirExecute(); }}});
+    DocumentActions::addToggles(*AActions, &AForm, {closeToggle([steps] { return steps->isClosed(); })});
+    ABar = new ToolBar(&AForm, QStringLiteral("tbDocumento"));
+    ABar->setWindowTitle(QStringLiteral("Documento"));
+    DocumentActions::addBar(*ABar, *AActions,
+                            {DocBar::button("acEditarDoc"), DocBar::separator(), DocBar::button("acContabilizar"),
+                             DocBar::button("acImprimir")},
+                            &AForm);
+    w.layout->addWidget(ABar);
+    w.pnDocumento = new QWidget(&AForm);
+    w.pnDocumento->setObjectName(QStringLiteral("pnDocumento"));
+    w.pnDocumento->setAutoFillBackground(true);
+    QPalette white = w.pnDocumento->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    w.pnDocumento->setPalette(white);
+    w.layout->addWidget(w.pnDocumento);
+    AState = new QLabel(w.pnDocumento);
+    AState->setObjectName(QStringLiteral("lbEstado"));
+    QFont big = AState->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    AState->setFont(big);
+    AAttachment = new LinkLabel(QString(), w.pnDocumento, QStringLiteral("imAnexo"));
+    AAttachment->setToolTip(QStringLiteral("Ver documento Soporte"));
+    AAttachment->setCursor(Qt::PointingHandCursor);
+    AAttachment->setVisible(false);
+    QObject::connect(AAttachment, &LinkLabel::clicked, &AForm, guardedSlot([steps] { steps->imAnexoClick(); }));
+    return w;
+}
+
+void showWindowImages(TdmBase* ADm, const ActionList& AActions, const QList<QAction*>& AMenus,
+                      const QList<ToolBar*>& ABars, LinkLabel& AAttachment, QWidget& APages)
+{
+    FormHelpers::setActionImages(ADm, AActions, AMenus);
+    if (ADm && ADm->ilImages) {
+        for (ToolBar* bar : ABars)
+            bar->setImages(ADm->ilImages);
+        const int attach = ADm->getImageIndex(QStringLiteral("attach"));
+        if (attach >= 0)
+            AAttachment.setPixmap(ADm->ilImages->pixmap(attach));
+        else
+            AAttachment.setText(QStringLiteral("Anexo"));
+    }
+    const QString skin = Skins::currentSkin() + QStringLiteral("Main");
+    if (Skins::isKnown(skin))
+        Skins::applyTo(&APages, skin);
 }
 
 std::unique_ptr<SelectionDataset> documentSelection(const GridView& grid, TClientDataSet& list, bool holdsFll)
@@ -38,77 +131,15 @@ std::unique_ptr<SelectionDataset> documentSelection(const GridView& grid, TClien
         QStringLiteral("Documentos"),
         QList<TFieldDef>{{QStringLiteral("TipoDocId"), ftString, 4}, {QStringLiteral("Documento"), ftLargeint}});
     // The reference is the focused row's state, read before any selected row.
-    const QString reference = list.Active() && !list.IsEmpty() ? list.FieldByName(QStringLiteral("Estado"))->AsString()
-                                                                : QString();
+    const auto sameState = DocumentList::sameState(
+        list.Active() && !list.IsEmpty() ? list.FieldByName(QStringLiteral("Estado"))->AsString() : QString());
     const bool hasOrigin = list.Active() && list.FindField(QStringLiteral("OrigenId"));
     docs->fill(grid, SelectionDataset::Order::Shown, [&](const GridRecord& r) {
-        if (r.Values(QStringLiteral("Estado")).toString() != reference)
-            throw AppError(kMismoEstado);
+        sameState(r);
         if (!holdsFll && hasOrigin && VoucherRules::originNeedsFll(r.Values(QStringLiteral("OrigenId")).toInt()))
             throw AppError(TfrmBase::refusedRunMessage());
     });
     return docs;
-}
-
-int applyReplyRows(TClientDataSet& reply, TClientDataSet& list)
-{
-    return mergeRowsByKey(&reply, &list, kDocumentKey);
-}
-
-RowAnchor::RowAnchor(TClientDataSet& list, const QString& keyFields) : m_fields(keyFields)
-{
-    if (!list.Active() || list.IsEmpty())
-        return;
-    for (const QString& name : keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        m_values << list.FieldByName(name.trimmed())->Value();
-}
-
-bool RowAnchor::relocate(TClientDataSet& list) const
-{
-    if (!isSet() || !list.Active())
-        return false;
-    return m_values.size() == 1 ? list.Locate(m_fields, m_values.first()) : list.Locate(m_fields, m_values);
-}
-
-bool editDocument(TfrmBase& AList, const QString& ALibrary, const QString& AClass, StringList& AParams,
-                  TClientDataSet& ARows, const QString& AName, const std::function<void()>& AFinished)
-{
-    const RowAnchor anchor(ARows, kDocumentKey);
-    bool added = false;
-    const int result = FormHelpers::showModalForm(AList, ALibrary, AClass, AParams, [&](StringList& r) {
-        added = TfrmBase::getRecOperation(r) == rcAdd && r.count() > 0;
-        applyEditorRecord(ARows, r, AName, anchor);
-        if (AFinished)
-            AFinished();
-    });
-    return result == mrOk && added;
-}
-
-bool applyEditorRecord(TClientDataSet& list, const StringList& results, const QString& name, const RowAnchor& anchor,
-                       TRecOperation op)
-{
-    if (results.count() == 0)
-        return false;
-    TClientDataSet* record = TfrmBase::getClientDataSet(results, name);
-    if (!record || !record->Active())
-        return false;
-    if (op == rcNone)
-        op = TfrmBase::getRecOperation(results);
-    switch (op) {
-    case rcAdd:
-        UpdateRecordCDS(record, &list, rcAdd);
-        return true;
-    case rcMod:
-    case rcAnl:
-    case rcDel:
-        // Never onto whatever row is current now: only the row the editor was opened for.
-        if (!anchor.relocate(list))
-            return false;
-        UpdateRecordCDS(record, &list, op);
-        return true;
-    default:
-        return false;
-    }
 }
 
 void documentCall(TTCPClient& cn, const QString& AMethod, const QString& ATipoDocId, qint64 ADocumento,
@@ -123,53 +154,27 @@ void documentCall(TTCPClient& cn, const QString& AMethod, const QString& ATipoDo
         call->ExecuteUpdate();
 }
 
-bool copyFirstRow(TClientDataSet& AReply, TClientDataSet& AList, const RowAnchor& AAnchor)
+bool deleteDocument(TTCPClient& cn, TClientDataSet& AList, const QString& AQuestion)
 {
-    if (!AReply.Active() || AReply.IsEmpty() || !AAnchor.relocate(AList))
-        return false;
-    AReply.First();
-    CopyRecordCDS(&AReply, &AList, false);
-    return true;
-}
-
-int appendRows(TClientDataSet* ARows, TClientDataSet& AList)
-{
-    if (!ARows || !ARows->Active() || ARows->IsEmpty() || !AList.Active())
-        return 0;
-    int n = 0;
-    AList.DisableControls();
-    struct Resume {
-        TClientDataSet& list;
-        ~Resume() { list.EnableControls(); }
-    } resume{AList};
-    for (ARows->First(); !ARows->Eof(); ARows->Next(), ++n)
-        AppendRecordCDS(ARows, &AList);
-    return n;
-}
-
-namespace {
-
-QString keyText(TClientDataSet& list, const char* name)
-{
-    return list.Active() && !list.IsEmpty() ? list.FieldByName(QLatin1String(name))->AsString() : QString();
-}
-
-} // namespace
-
-bool deleteDocument(TTCPClient& cn, TClientDataSet& AList)
-{
-    const QString tipo = keyText(AList, "TipoDocId");
-    const QString numero = keyText(AList, "Documento");
-    const QString d = tipo + QLatin1Char('-') + numero;
-    const QString question = QStringLiteral("El documento ") + d + QStringLiteral(" será ELIMINADO definitivamente. ") +
-                             QStringLiteral("Confirma Eliminar el Documento ") + d + QLatin1Char('?');
+    const DocKey key = DocKey::ofRow(AList);
+    const QString d = key.text();
+    const QString question = !AQuestion.isEmpty()
+                                 ? AQuestion
+                                 : QStringLiteral("El documento ") + d + QStringLiteral(" será ELIMINADO definitivamente. ") +
+                                       QStringLiteral("Confirma Eliminar el Documento ") + d + QLatin1Char('?');
     if (MessageService::instance().messageDlg(question, mtWarning, mbYesNo, mbNo) != mrYes)
         return false;
-    const RowAnchor anchor(AList, kDocumentKey);
-    documentCall(cn, QStringLiteral("EliminarDocumento"), tipo, numero.toLongLong());
+    const DocumentList::RowAnchor anchor(AList, kDocumentKey);
+    documentCall(cn, QStringLiteral("EliminarDocumento"), key.tipoDocId, key.documento);
     if (anchor.relocate(AList))
         AList.Delete();
     return true;
+}
+
+QString reviveQuestion(const QString& AKey)
+{
+    return QStringLiteral("El documento ") + AKey + QStringLiteral(" será \"Revivido\". ") +
+           QStringLiteral("Confirma reversar la anulación del documento ") + AKey + QLatin1Char('?');
 }
 
 bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply)
@@ -178,38 +183,22 @@ bool attachSupport(TTCPClient& cn, TClientDataSet& AList, TClientDataSet& AReply
                                                                       QStringLiteral("Todos los Archivos (*.*)|*.*"));
     if (file.isEmpty())
         return false;
-    const RowAnchor anchor(AList, kDocumentKey);
+    const DocKey key = DocKey::ofRow(AList);
+    const DocumentList::RowAnchor anchor(AList, kDocumentKey);
     {
         TTCPClientCall call(cn, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), keyText(AList, "TipoDocId"));
-        call->AddParam(QStringLiteral("Documento"), int64_t(keyText(AList, "Documento").toLongLong()));
+        call->AddParam(QStringLiteral("TipoDocId"), key.tipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(key.documento));
         const auto attached = ServerFiles::attachFile(call.client(), file);
         call->getDataSet(&AReply, nullptr, QStringLiteral("result"), true);
     }
-    copyFirstRow(AReply, AList, anchor);
+    DocumentList::copyFirstRow(AReply, AList, anchor);
     return true;
-}
-
-void openAccountingVoucher(TfrmBase& AForm, const QString& ATipoDocId, qint64 ADocumento)
-{
-    if (ATipoDocId.isEmpty())
-        return;
-    StringList params;
-    params.add(QStringLiteral("TipoDocId=") + ATipoDocId);
-    params.add(QStringLiteral("Documento=") + QString::number(ADocumento));
-    AForm.OpenNewForm(QStringLiteral("AccountingVouchers.BPL"), QStringLiteral("TfrmAccountingVouchersDocm"), &params,
-                      nullptr, true);
-}
-
-TClientDataSet* returnedRecord(const StringList& AResults, const QString& AName)
-{
-    TClientDataSet* ds = TfrmBase::getClientDataSet(AResults, AName);
-    return ds && ds->Active() && !ds->IsEmpty() ? ds : nullptr;
 }
 
 bool applyHeader(const StringList& AResults, TClientDataSet& AHeader)
 {
-    TClientDataSet* doc = returnedRecord(AResults, QStringLiteral("Documento"));
+    TClientDataSet* doc = DocumentList::returnedRecord(AResults, QStringLiteral("Documento"));
     if (!doc || doc == &AHeader || !AHeader.Active() || AHeader.IsEmpty())
         return false;
     UpdateRecordCDS(doc, &AHeader, rcMod);
@@ -220,11 +209,6 @@ void setDocumentResults(TfrmBase& form, TClientDataSet* header)
 {
     form.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(header), true);
     form.AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-}
-
-QString openAttachment(TTCPClient& cn, qint64 archivoId, int itemId, const QString& name)
-{
-    return ServerFiles::openAttachment(cn, archivoId, itemId, name);
 }
 
 } // namespace VoucherSteps

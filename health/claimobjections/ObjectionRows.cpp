@@ -1,5 +1,6 @@
 #include "health/claimobjections/ObjectionRows.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -20,7 +21,7 @@ void documento(TClientDataSet& ds, const QString& ATarget, const QString& ATipo,
     if (n <= 0)
         return;
     const TField* tipo = ds.FindField(ATipo);
-    target->SetAsString((tipo ? tipo->AsString() : QString()) + QLatin1Char('-') + QString::number(n));
+    target->SetAsString(DocKey{tipo ? tipo->AsString() : QString(), n}.text());
 }
 
 } // namespace

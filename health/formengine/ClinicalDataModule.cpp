@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/attachments/AttachmentCards.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -180,7 +181,7 @@ void ClinicalDataModule::admissionRow(TClientDataSet& ds, const ClinicalModuleTe
     // 5. Invoice.
     if (!textOf(ds, QStringLiteral("TipoDocId")).isEmpty())
         setText(ds, QStringLiteral("Factura"),
-                textOf(ds, QStringLiteral("TipoDocId")) + QLatin1Char('-') + textOf(ds, QStringLiteral("Documento")));
+                DocKey{textOf(ds, QStringLiteral("TipoDocId")), textOf(ds, QStringLiteral("Documento")).toLongLong()}.text());
 
     // 6. Appointment.
     if (has(ds, QStringLiteral("CitaIng")) && positiveDate(ds, QStringLiteral("FechaCta"))) {

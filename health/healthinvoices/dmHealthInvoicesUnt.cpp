@@ -1,5 +1,6 @@
 #include "health/healthinvoices/dmHealthInvoicesUnt.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -77,7 +78,7 @@ void listRule(TClientDataSet& ds)
 void documentRule(TClientDataSet& ds)
 {
     if (TField* numero = field(ds, "NumeroDoc"); numero && numero->AsString().isEmpty())
-        numero->SetAsString(text(ds, "TipoDocId") + QLatin1Char('-') + text(ds, "Documento"));
+        numero->SetAsString(DocKey{text(ds, "TipoDocId"), text(ds, "Documento").toLongLong()}.text());
     if (TField* due = field(ds, "Vencimiento")) {
         const QDateTime value = due->AsDateTime();
         if (due->IsNull() || !value.isValid() || naive::toSerial(value) == 0)

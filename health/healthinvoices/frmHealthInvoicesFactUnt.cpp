@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "health/healthinvoices/CoPaymentSplit.h"
 #include "health/healthinvoices/HealthInvoicesRights.h"
@@ -678,7 +679,7 @@ void TfrmHealthInvoicesFact::MostrarDatosFactura()
 {
     TClientDataSet* h = dmLocal->tbFactura;
     FNivelRet = fieldInt(h, QStringLiteral("NivelRetId"));
-    const QString documento = headerText("TipoDocId") + QLatin1Char('-') + QString::number(fieldLargeInt(h, QStringLiteral("Documento")));
+    const QString documento = DocKey{headerText("TipoDocId"), fieldLargeInt(h, QStringLiteral("Documento"))}.text();
     lbFactura->setText(documento);
     const QVariant fecha = valueOf(h, "FechaDoc");
     lbFecha->setText(fecha.isValid() ? fecha.toDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString());

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/healthinvoices/CoPaymentSplit.h"
@@ -467,8 +468,7 @@ QString TfrmHealthInvoicesProd::dbProcedimIdPropertiesValidate(const QString& AC
         if (const QString refused = serviceline::serviceRefusal(producto); !refused.isEmpty())
             return refused;
         if (formulas->Active() && !formulas->IsEmpty())
-            MessageService::instance().messageDlg(QStringLiteral("Producto Despachado en la ") + fieldText(formulas, QStringLiteral("TipoDocId"))
-                                                      + QLatin1Char('-') + fieldText(formulas, QStringLiteral("Documento")),
+            MessageService::instance().messageDlg(QStringLiteral("Producto Despachado en la ") + DocKey::ofRow(*formulas).text(),
                                                   mtInformation, mbOK, mbOK);
         serviceline::takeService(r, producto, {"TarifaIVA", "TarifaIvaId"});
         put(r, "UnidadVta", producto->FindField(QStringLiteral("UnidadBar")) ? valueOf(producto, "UnidadBar")

@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
@@ -60,7 +61,7 @@ void TdmPackageInvoicing::tbFacturasBeforePost(TClientDataSet& DataSet)
     if (TField* radicado = DataSet.FindField(QStringLiteral("Radicado"))) {
         TField* documentoRd = DataSet.FindField(QStringLiteral("DocumentoRd"));
         if (documentoRd && documentoRd->AsLargeInt() > 0)
-            radicado->SetAsString(tipoRd->AsString() + QLatin1Char('-') + documentoRd->AsString());
+            radicado->SetAsString(DocKey{tipoRd->AsString(), documentoRd->AsLargeInt()}.text());
     }
     if (TField* asignado = DataSet.FindField(QStringLiteral("ValorASG"))) {
         const Currency valor = dinero(DataSet, "ValorEPS") - dinero(DataSet, "ValorMOD") + dinero(DataSet, "ValorOFR");

@@ -3,6 +3,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
@@ -104,7 +105,7 @@ QString texto(const GridRecord& r, const char* field)
 // "La Factura FV-10"
 QString factura(const GridRecord& r)
 {
-    return QStringLiteral("La Factura ") + texto(r, "TipoDocId") + QLatin1Char('-') + texto(r, "Documento");
+    return QStringLiteral("La Factura ") + DocKey{texto(r, "TipoDocId"), texto(r, "Documento").toLongLong()}.text();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "health/patientstatement/dmPatientStatementUnt.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -68,7 +69,7 @@ void TdmPatientStatement::tbDetalleBeforePost(TClientDataSet& ds)
     if (TField* factura = ds.FindField(QStringLiteral("Factura"))) {
         const QString tipo = text(ds, "TipoDocId");
         if (ds.FindField(QStringLiteral("TipoDocId")) && !tipo.isEmpty())
-            factura->SetAsString(tipo + QLatin1Char('-') + text(ds, "Documento"));
+            factura->SetAsString(DocKey{tipo, text(ds, "Documento").toLongLong()}.text());
     }
     TField* pos = ds.FindField(QStringLiteral("ProcedimPOS"));
     if (pos && ds.FindField(QStringLiteral("Regimen")) && ds.FindField(QStringLiteral("RegimenCont"))) {

@@ -1,5 +1,6 @@
 #include "payroll/payrollrun/dmPayrollRunUnt.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -35,9 +36,9 @@ void voucherText(TClientDataSet& ds, const char* number, const char* text)
         return;
     target->SetAsString(QString());
     const TField* n = ds.FindField(QLatin1String(number));
-    if (n && !n->IsNull() && n->AsLargeInt() > 0) {
+    if (n && !n->IsNull()) {
         const TField* tipo = ds.FindField(QStringLiteral("TipoDocId"));
-        target->SetAsString((tipo ? tipo->AsString() : QString()) + QLatin1Char('-') + QString::number(n->AsLargeInt()));
+        target->SetAsString(DocKey{tipo ? tipo->AsString() : QString(), n->AsLargeInt()}.text());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/AnsiText.h"
 #include "platform/rtl/Exceptions.h"
@@ -43,7 +44,7 @@ Scope scopeOfAlcance(const QString& AAlcance)
 
 QString documentKey(const QString& ATipoDocId, qint64 ADocumento)
 {
-    return ATipoDocId + QLatin1Char('-') + QString::number(ADocumento);
+    return DocKey{ATipoDocId, ADocumento}.text();
 }
 
 SalePrices salePrices(const SalePriceInput& AInput)

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -478,11 +479,10 @@ void TfrmPurchaseInvoicesProd::bindValidations()
             const QString orden = v.toString().trimmed();
             if (orden.isEmpty())
                 return;
-            const int dash = orden.indexOf(QLatin1Char('-'));
             {
                 TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOrdenXTipoDoc"), QStringLiteral("TInventar"));
-                call->AddParam(QStringLiteral("TipoDocId"), dash < 0 ? QString() : orden.left(dash));
-                call->AddParam(QStringLiteral("Documento"), dash < 0 ? orden : orden.mid(dash + 1));
+                call->AddParam(QStringLiteral("TipoDocId"), DocKey::typePart(orden));
+                call->AddParam(QStringLiteral("Documento"), DocKey::numberPart(orden));
                 call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
             }
             TClientDataSet* r = dmLocal->tbTrabajo;
@@ -596,7 +596,7 @@ void TfrmPurchaseInvoicesProd::CargarDatosForma()
     lbNumeroDoc->setVisible(costo);
     dbNumeroDoc->setVisible(costo);
     if (line(QStringLiteral("OrdenProId")).toLongLong() > 0)
-        dbNumeroDoc->setEditValue(line(QStringLiteral("TipoDocOp")) + QLatin1Char('-') + line(QStringLiteral("DocumentoOp")));
+        dbNumeroDoc->setEditValue(DocKey{line(QStringLiteral("TipoDocOp")), line(QStringLiteral("DocumentoOp")).toLongLong()}.text());
     if (line(QStringLiteral("DocumentoAf")).toLongLong() > 0) {
         {
             TTCPClient& cn = *dmLocal->svrCont;
@@ -606,8 +606,9 @@ void TfrmPurchaseInvoicesProd::CargarDatosForma()
             cn.AddParam(QStringLiteral("ItemId"), int64_t(line(QStringLiteral("ItemRe")).toLongLong()));
             cn.getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
         }
-        lbRemision->setText(QStringLiteral("Rem. Entrada : ") + line(QStringLiteral("TipoDocAf")) + QLatin1Char('-') +
-                            line(QStringLiteral("DocumentoAf")) + QStringLiteral(" Item ") + line(QStringLiteral("ItemRe")) +
+        lbRemision->setText(QStringLiteral("Rem. Entrada : ") +
+                            DocKey{line(QStringLiteral("TipoDocAf")), line(QStringLiteral("DocumentoAf")).toLongLong()}.text() +
+                            QStringLiteral(" Item ") + line(QStringLiteral("ItemRe")) +
                             QLatin1Char(' ') +
                             FormatFloat(QStringLiteral("#,##0.00"), money(dmLocal->tbTrabajo, "PrecioCpra").toDouble()));
         lbRemision->setVisible(true);

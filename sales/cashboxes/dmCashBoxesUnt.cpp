@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
@@ -88,7 +89,7 @@ void TdmCashBoxes::tbMovitoBeforePost(TClientDataSet& ADataSet)
     TField* numero = ADataSet.FindField(QStringLiteral("NumeroDocAf"));
     TField* documentoAf = ADataSet.FindField(QStringLiteral("DocumentoAf"));
     if (tipoAf && numero && documentoAf && !documentoAf->IsNull() && documentoAf->AsLargeInt() > 0)
-        numero->SetAsString(tipoAf->AsString() + QLatin1Char('-') + documentoAf->AsString());
+        numero->SetAsString(DocKey{tipoAf->AsString(), documentoAf->AsLargeInt()}.text());
 }
 
 void TdmCashBoxes::CalcularSubTotal(TClientDataSet& ADataSet)

@@ -107,20 +107,4 @@ ElectronicStatus electronicStatus(const QString& AResponse, const QString& AComm
     return out;
 }
 
-DocumentRef parseDocumentRef(const QString& AText)
-{
-    const int dash = AText.indexOf(QLatin1Char('-'));
-    DocumentRef ref;
-    ref.tipoDocId = dash < 0 ? QString() : AText.left(dash);
-    bool ok = false;
-    const qint64 number = AText.mid(dash + 1).trimmed().toLongLong(&ok);
-    ref.documento = ok ? number : 0;
-    return ref;
-}
-
-QString documentRefText(const QString& ATipoDocId, qint64 ADocumento)
-{
-    return ATipoDocId + QLatin1Char('-') + QString::number(ADocumento);
-}
-
 } // namespace invoicing

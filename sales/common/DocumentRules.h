@@ -1,12 +1,11 @@
 #pragma once
 // Rules of a sales or health document row that both invoicing modules apply on the
 // client: the tax authority's document type code, its answer codes and events as the
-// lists show them, and the "TT-n" reference by which users type a document.
+// lists show them. (The "TT-n" reference by which users type a document is DocKey's.)
 //
 //   getDocumentTypeCodeInt(*tbFactura)                         -> "01", "91", ...
 //   electronicStatus("7200002", comments, "030=2024-03-01", ResponseSpelling::Sales)
 //                                                              -> {"Aceptada (F)", comments + CR + label + date}
-//   parseDocumentRef("RC-1520")                                -> {"RC", 1520}
 #include <QString>
 #include <QtGlobal>
 
@@ -45,16 +44,5 @@ struct ElectronicStatus {
 // date) are shown. A null AEventos (a row without the field) adds nothing.
 ElectronicStatus electronicStatus(const QString& AResponse, const QString& AComments, const QString* AEventos,
                                   ResponseSpelling ASpelling);
-
-// A document as users type it: the type before the first "-" (empty when there is
-// none) and the number after it (the whole text when there is no "-"), 0 when that is
-// not a whole number.
-struct DocumentRef {
-    QString tipoDocId;
-    qint64 documento = 0;
-};
-DocumentRef parseDocumentRef(const QString& AText);
-// "TT-n".
-QString documentRefText(const QString& ATipoDocId, qint64 ADocumento);
 
 } // namespace invoicing

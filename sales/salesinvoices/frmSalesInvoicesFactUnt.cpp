@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -917,8 +918,7 @@ void TfrmSalesInvoicesFact::MostrarDatosFactura()
         acConvertir->setText(QStringLiteral("Convertir en Cotización"));
     else if (quotation)
         acConvertir->setText(QStringLiteral("Convertir en Factura de Venta"));
-    setCaption(numero > 0 ? prefix + headerText("TipoDocId") + QLatin1Char('-') + QString::number(numero)
-                          : prefix + QStringLiteral(" - (Nueva)"));
+    setCaption(numero > 0 ? prefix + DocKey{headerText("TipoDocId"), numero}.text() : prefix + QStringLiteral(" - (Nueva)"));
 
     // Units on the document, for the point of sale's big figure.
     Currency units;
@@ -1196,7 +1196,7 @@ void TfrmSalesInvoicesFact::ActualizarDocumento(StringList& AResults)
                 if (TField* f = pagos->FindField(QStringLiteral("Vueltos")))
                     vueltos += Currency::fromDouble(pagos->cellValue(row, f->Index()).toDouble());
             }
-        FFacturaAnt = {FTipoDocId, FDocumento, invoicing::documentRefText(FTipoDocId, FDocumento), efectivo, vueltos};
+        FFacturaAnt = {FTipoDocId, FDocumento, DocKey{FTipoDocId, FDocumento}.text(), efectivo, vueltos};
     }
     MostrarDatosFactura();
 }

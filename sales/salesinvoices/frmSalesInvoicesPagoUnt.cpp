@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -431,8 +432,7 @@ void TfrmSalesInvoicesPago::MostrarDatosFactura()
     }
     --FTagsLoading;
 
-    const QString numero = invoicing::documentRefText(fieldText(header, QStringLiteral("TipoDocId")),
-                                                      fieldLargeInt(header, QStringLiteral("Documento")));
+    const QString numero = DocKey::ofRow(*header).text();
     if (FAlcance == QLatin1String("FV")) {
         gbResumen->setTitle(QStringLiteral("Resumen Factura ") + numero);
     } else if (FAlcance == QLatin1String("DV")) {
@@ -624,7 +624,8 @@ void TfrmSalesInvoicesPago::btDocumentoClick()
     TProcFrmBase finish = [self](QObject*, StringList& r) {
         if (!self || r.values(QStringLiteral("TipoDocId")).isEmpty())
             return;
-        self->edDocumento->setText(r.values(QStringLiteral("TipoDocId")) + QLatin1Char('-') + r.values(QStringLiteral("Documento")));
+        self->edDocumento->setText(
+            DocKey{r.values(QStringLiteral("TipoDocId")), r.values(QStringLiteral("Documento")).toLongLong()}.text());
         const Currency saldo = Currency::fromDouble(StrToFloat(r.values(QStringLiteral("SaldoDoc")).isEmpty()
                                                                    ? QStringLiteral("0")
                                                                    : r.values(QStringLiteral("SaldoDoc"))));
@@ -647,7 +648,7 @@ void TfrmSalesInvoicesPago::edDocumentoValidate(QVariant& AValue, QString& AErro
     FTerceroId = 0;
     TClientDataSet* m = dmLocal->tbFormaPago;
     TClientDataSet* cartera = dmLocal->tbCartera;
-    const invoicing::DocumentRef ref = invoicing::parseDocumentRef(typed);
+    const DocKey ref = DocKey::parseTypeAndNumber(typed);
     const int tercero = fieldInt(dmLocal->tbFactura, QStringLiteral("TerceroId"));
     try {
         cartera->Close();
@@ -768,7 +769,7 @@ void TfrmSalesInvoicesPago::btPagoClick()
         row.Vencimiento = fecha.addDays(qint64(dbPlazo->Value()));
     }
     if (edDocumento->isVisibleTo(tsFormaPago) && !edDocumento->Text().trimmed().isEmpty()) {
-        const invoicing::DocumentRef ref = invoicing::parseDocumentRef(edDocumento->Text().trimmed());
+        const DocKey ref = DocKey::parseTypeAndNumber(edDocumento->Text().trimmed());
         row.TipoDocAf = ref.tipoDocId;
         row.DocumentoAf = ref.documento;
         row.TerceroId = FTerceroId;
@@ -800,8 +801,7 @@ void TfrmSalesInvoicesPago::tvPagosDblClick()
     const QDateTime fecha = dmLocal->tbFactura->FieldByName(QStringLiteral("FechaDoc"))->AsDateTime();
     dbPlazo->setEditValue(vence && !vence->IsNull() ? fecha.date().daysTo(vence->AsDateTime().date()) : 0);
     const QString tipo = fieldText(pago, QStringLiteral("TipoDocAf"));
-    edDocumento->setText(tipo.isEmpty() ? QString()
-                                        : invoicing::documentRefText(tipo, fieldLargeInt(pago, QStringLiteral("DocumentoAf"))));
+    edDocumento->setText(tipo.isEmpty() ? QString() : DocKey{tipo, fieldLargeInt(pago, QStringLiteral("DocumentoAf"))}.text());
     dbDescripcion->setText(fieldText(pago, QStringLiteral("Descripcion")));
     (cash() ? static_cast<QWidget*>(dbRecibido) : dbValorPago)->setFocus();
 }

@@ -2,12 +2,12 @@
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 
 #include <QItemSelectionModel>
@@ -17,32 +17,6 @@
 namespace {
 
 using namespace VoucherRules;
-
-TEST(VoucherRules, DocumentReferencesAsTyped)
-{
-    const struct {
-        const char* text;
-        DocumentRef ref;       // the crossed document of a line
-        DocumentRef support;   // the same text as a support document
-    } cases[] = {
-        {"FV-1234-2", {"FV", 1234, 2}, {"FV", 0, 0}},
-        {"1234", {"", 1234, 0}, {"", 1234, 0}},
-        {"FV-12A", {"FV", 0, 0}, {"FV", 0, 0}},
-        {"DS-77", {"DS", 77, 0}, {"DS", 77, 0}},
-        {"DS-ABC", {"DS", 0, 0}, {"DS", 0, 0}},
-        {"NC-4294967301-X", {"NC", 4294967301LL, 0}, {"NC", 0, 0}},
-        {"", {"", 0, 0}, {"", 0, 0}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(parseDocumentRef(QLatin1String(c.text)), c.ref) << c.text;
-        EXPECT_EQ(parseTypeAndNumber(QLatin1String(c.text)), c.support) << c.text;
-    }
-    EXPECT_EQ(documentRefText("FV", 1520, 2), "FV-1520-2");
-    EXPECT_EQ(documentRefText("FV", 1520, 0), "FV-1520");
-    EXPECT_EQ(documentRefText("FV", 0, 2), "");
-    EXPECT_EQ(documentRefText("FV", -3, 0), "");
-    EXPECT_EQ(documentRefText("ABCD", 4294967301LL, 123456), "ABCD-4294967301-1234");   // cut to 20
-}
 
 TEST(VoucherRules, StatesAndOrigins)
 {
@@ -100,11 +74,11 @@ TEST(VoucherRules, TheTotalsLook)
     EXPECT_FALSE(totalsLook(C(1), C(1), C(1), Currency::fromRaw(10001)).balanced);
 }
 
-struct DocumentList {
+struct ListFixture {
     TClientDataSet ds;
     TDataSource source;
     GridView grid;
-    explicit DocumentList(const QList<QVariantList>& rows)
+    explicit ListFixture(const QList<QVariantList>& rows)
     {
         ds.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 10);
         ds.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
@@ -131,7 +105,7 @@ struct DocumentList {
 
 TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
 {
-    DocumentList l({{"NC", 1, "AC", 0, "a"}, {"NC", 2, "AC", 5, "b"}, {"NC", 3, "CE", 0, "c"}, {"FV", 4, "AC", 3, "d"}});
+    ListFixture l({{"NC", 1, "AC", 0, "a"}, {"NC", 2, "AC", 5, "b"}, {"NC", 3, "CE", 0, "c"}, {"FV", 4, "AC", 3, "d"}});
     l.select({0, 3});
     auto docs = VoucherSteps::documentSelection(l.grid, l.ds, false);
     EXPECT_EQ(docs->objectName(), "Documentos");
@@ -141,7 +115,7 @@ TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
         VoucherSteps::documentSelection(l.grid, l.ds, true);
         ADD_FAILURE() << "mixed states accepted";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), VoucherSteps::kMismoEstado);
+        EXPECT_EQ(e.message(), DocumentList::kMismoEstado);
     }
     // Origin 5 is not the focused row: every selected row is checked.
     l.select({0, 1});
@@ -152,40 +126,6 @@ TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
         EXPECT_EQ(e.message(), TfrmBase::refusedRunMessage());
     }
     EXPECT_EQ(VoucherSteps::documentSelection(l.grid, l.ds, true)->RecordCount(), 2);
-}
-
-TEST(VoucherSteps, AnEditorsRecordGoesBackToTheRowItWasOpenedFor)
-{
-    DocumentList l({{"NC", 1, "AC", 0, "a"}, {"NC", 2, "AC", 0, "b"}, {"NC", 3, "AC", 0, "c"}});
-    l.ds.SetRecNo(2);
-    const VoucherSteps::RowAnchor anchor(l.ds, VoucherSteps::kDocumentKey);
-    l.ds.SetRecNo(3);   // the user moved while the editor was open
-
-    TClientDataSet record;
-    record.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
-    record.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
-    record.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
-    record.CreateDataSet();
-    record.AppendRecord({"NC", 2, "AN"});
-    StringList results;
-    results.addObject(QStringLiteral("Documento"), &record);
-    results.add(QStringLiteral("Operacion=3"));
-    EXPECT_TRUE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), anchor));
-    QStringList states;
-    for (l.ds.First(); !l.ds.Eof(); l.ds.Next())
-        states << l.ds.FieldByName(QStringLiteral("Estado"))->AsString();
-    EXPECT_EQ(states, (QStringList{"AC", "AN", "AC"}));
-
-    // The row is gone meanwhile: nothing is overwritten or deleted.
-    l.ds.SetRecNo(2);
-    l.ds.Delete();
-    l.ds.SetRecNo(1);
-    EXPECT_FALSE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), anchor, rcDel));
-    EXPECT_EQ(l.ds.RecordCount(), 2);
-    EXPECT_FALSE(VoucherSteps::applyEditorRecord(l.ds, StringList(), QStringLiteral("Documento"), anchor));
-    // A new record is appended wherever the list is.
-    EXPECT_TRUE(VoucherSteps::applyEditorRecord(l.ds, results, QStringLiteral("Documento"), {}, rcAdd));
-    EXPECT_EQ(l.ds.RecordCount(), 3);
 }
 
 } // namespace

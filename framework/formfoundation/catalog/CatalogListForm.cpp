@@ -26,13 +26,10 @@
 
 // ---------------------------------------------------------------- tables
 
-template class SpecList<ColumnSpec>;
 template class SpecList<DetailAction>;
 template class SpecList<HeaderLabel>;
 
 CatalogCall::~CatalogCall() = default;
-ColumnNames::~ColumnNames() = default;
-ColumnSpec::~ColumnSpec() = default;
 DetailAction::~DetailAction() = default;
 HeaderLabel::~HeaderLabel() = default;
 CatalogListSpec::~CatalogListSpec() = default;
@@ -116,21 +113,7 @@ void CatalogListForm::buildComponents()
     dsDatos = new TDataSource(this);
     dsDatos->setObjectName(QStringLiteral("dsDatos"));
 
-    for (const ColumnSpec& c : FSpec.columns) {
-        const QString name = c.objectName.isEmpty() ? QStringLiteral("tvDatos") + c.field : c.objectName;
-        GridColumn* col = tvDatos->addColumn(name, c.field, c.caption, c.width);
-        col->DisplayFormat = c.format;
-        col->Alignment = c.align;
-        if (!c.valueMap.isEmpty() || !c.names.dataset.isEmpty()) {
-            col->Kind = GridCellKind::ImageCombo;
-            for (const auto& [stored, shown] : c.valueMap)
-                col->ImageItems.Add(shown, stored);
-        }
-        if (c.groupIndex >= 0)
-            col->setGroupIndex(c.groupIndex);
-        if (c.hidden)
-            col->setVisible(false);
-    }
+    addSpecColumns(*tvDatos, FSpec.columns);
 
     // The standard actions, all sharing one execute method told apart by the tag.
     if (!FSpec.editorClass.isEmpty()) {
@@ -249,19 +232,7 @@ void CatalogListForm::setIniParams()
                 setImage(a);
         for (QAction* a : tbMenu->actions())
             setImage(a);
-        // Icon columns: the session image of each mapped value, no text.
-        for (const ColumnSpec& c : FSpec.columns) {
-            if (c.imageMap.isEmpty())
-                continue;
-            GridColumn* col = tvDatos->columnByField(c.field);
-            if (!col)
-                continue;
-            col->Kind = GridCellKind::ImageCombo;
-            col->Images = dm->ilImages;
-            col->ImageItems.Clear();
-            for (const auto& [stored, image] : c.imageMap)
-                col->ImageItems.Add(QString(), stored, dm->getImageIndex(image));
-        }
+        setColumnImages(*tvDatos, FSpec.columns, dm);
     }
     if (acNuevo) {
         acNuevo->setShortcut(QKeySequence(Qt::Key_Insert));

@@ -11,6 +11,7 @@
 // and register with QUORLA_REGISTER_FORM.
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
@@ -58,31 +59,6 @@ struct CatalogCall {
     QString serverClass{};                         // "" = the form's server class ("THospital")
     QString fieldsTemplate{};                      // dataset whose fields are appended to the target's ("tbDatosFld")
     ~CatalogCall();
-};
-
-// A value shown in place of the stored one, taken from a dataset of the form.
-struct ColumnNames {
-    [[no_unique_address]] NamedOnly named{};
-    QString dataset{};   // e.g. "tbRegimenes" (filled by a side result)
-    QString keyField{};  // the stored value, e.g. "Regimen"
-    QString nameField{}; // the text shown, e.g. "NombreReg"
-    ~ColumnNames();
-};
-
-struct ColumnSpec {
-    [[no_unique_address]] NamedOnly named{};
-    QString objectName{};                             // "tvDatos<Field>"
-    QString field{};                                  // dataset field
-    QString caption{};                                // header text
-    QString format{};                                 // display format ("#,##0", "#,##0.00 %", "dd/mm/yyyy"); "" = field's own
-    StringPairs valueMap{};                           // display only: stored → shown ("S" → "Si"; unmapped shows "")
-    ColumnNames names{};                              // display only: names from a dataset of the form
-    int width = 0;                                    // 0 = default width
-    bool hidden = false;                              // not shown (grouping columns)
-    int groupIndex = -1;                              // >= 0 groups the rows by this column, in index order
-    StringPairs imageMap{};                           // icon only: stored value → session image name ("1" → "attachs")
-    Qt::Alignment align{};                            // cells' alignment ({} = the field's own: numbers right)
-    ~ColumnSpec();
 };
 
 // A further action of the list opening another form for the focused row.
@@ -158,7 +134,6 @@ struct CatalogListSpec {
     ~CatalogListSpec();
 };
 
-extern template class SpecList<ColumnSpec>;
 extern template class SpecList<DetailAction>;
 extern template class SpecList<HeaderLabel>;
 

@@ -1,9 +1,11 @@
 // A document list's reload: whatever the server answers, the list comes back shown on
-// its rows, and its actions follow the rows and the rights they were left with.
+// its rows, and its actions follow the rows and the rights they were left with; what an
+// editor hands back goes to the row it was opened for.
 #include "framework/formfoundation/documents/DocumentList.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
@@ -54,6 +56,46 @@ TEST(DocumentList, AReloadShowsTheRowsAgainAndUpdatesTheActionsEvenWhenTheCallFa
         EXPECT_TRUE(editar->isEnabled()) << fails;
         EXPECT_FALSE(anular->isEnabled()) << fails;
     }
+}
+
+TEST(DocumentList, AnEditorsRecordGoesBackToTheRowItWasOpenedFor)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 10);
+    ds.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    ds.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    ds.CreateDataSet();
+    for (int n : {1, 2, 3})
+        ds.AppendRecord({"NC", n, "AC"});
+    ds.SetRecNo(2);
+    const DocumentList::RowAnchor anchor(ds, QStringLiteral("TipoDocId;Documento"));
+    ds.SetRecNo(3);   // the user moved while the editor was open
+
+    TClientDataSet record;
+    record.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    record.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    record.FieldDefs().Add(QStringLiteral("Estado"), ftString, 2);
+    record.CreateDataSet();
+    record.AppendRecord({"NC", 2, "AN"});
+    StringList results;
+    results.addObject(QStringLiteral("Documento"), &record);
+    results.add(QStringLiteral("Operacion=3"));
+    EXPECT_TRUE(DocumentList::applyEditorRecord(ds, results, QStringLiteral("Documento"), anchor));
+    QStringList states;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        states << ds.FieldByName(QStringLiteral("Estado"))->AsString();
+    EXPECT_EQ(states, (QStringList{"AC", "AN", "AC"}));
+
+    // The row is gone meanwhile: nothing is overwritten or deleted.
+    ds.SetRecNo(2);
+    ds.Delete();
+    ds.SetRecNo(1);
+    EXPECT_FALSE(DocumentList::applyEditorRecord(ds, results, QStringLiteral("Documento"), anchor, rcDel));
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_FALSE(DocumentList::applyEditorRecord(ds, StringList(), QStringLiteral("Documento"), anchor));
+    // A new record is appended wherever the list is.
+    EXPECT_TRUE(DocumentList::applyEditorRecord(ds, results, QStringLiteral("Documento"), {}, rcAdd));
+    EXPECT_EQ(ds.RecordCount(), 3);
 }
 
 } // namespace

@@ -87,21 +87,6 @@ TEST(ElectronicStatus, SalesAndHealthSpellTwoAnswersApart)
     }
 }
 
-TEST(DocumentRef, TypeBeforeTheFirstDashAndA64BitNumber)
-{
-    struct Case { const char* text; const char* tipo; qint64 numero; };
-    const Case cases[] = {
-        {"RC-1520", "RC", 1520}, {"FV-12345678901", "FV", 12345678901LL}, {"RC-", "RC", 0},
-        {"RC-ABC", "RC", 0},     {"1520", "", 1520},   {"", "", 0},  {"NC-2-3", "NC", 0}, {"-7", "", 7},
-    };
-    for (const Case& c : cases) {
-        const DocumentRef r = parseDocumentRef(QString::fromLatin1(c.text));
-        EXPECT_EQ(r.tipoDocId, QString::fromLatin1(c.tipo)) << c.text;
-        EXPECT_EQ(r.documento, c.numero) << c.text;
-    }
-    EXPECT_EQ(documentRefText(QStringLiteral("FV"), 9000000001LL), QStringLiteral("FV-9000000001"));
-}
-
 TEST(ProgramCodes, EachVariantAsksItsOwnProgramFromVersionFour)
 {
     struct Case { const char* version; const char* origen; const char* program; };

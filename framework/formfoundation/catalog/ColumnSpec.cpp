@@ -1,0 +1,51 @@
+#include "framework/formfoundation/catalog/ColumnSpec.h"
+
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
+
+template class SpecList<ColumnSpec>;
+
+ColumnNames::~ColumnNames() = default;
+ColumnSpec::~ColumnSpec() = default;
+
+void addSpecColumns(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, const QString& APrefix)
+{
+    for (const ColumnSpec& c : AColumns) {
+        const QString name = c.objectName.isEmpty() ? APrefix + c.field : c.objectName;
+        GridColumn* col = AGrid.addColumn(name, c.field, c.caption, c.width);
+        col->DisplayFormat = c.format;
+        col->Alignment = c.align;
+        if (!c.valueMap.isEmpty() || !c.names.dataset.isEmpty()) {
+            col->Kind = GridCellKind::ImageCombo;
+            for (const auto& [stored, shown] : c.valueMap)
+                col->ImageItems.Add(shown, stored);
+        }
+        if (c.groupIndex >= 0)
+            col->setGroupIndex(c.groupIndex);
+        if (c.hidden)
+            col->setVisible(false);
+        col->Options.Sorting = c.sortable;
+        if (c.footerSum)
+            col->FooterSummary = GridSummary{SummaryKind::Sum, c.format};
+    }
+}
+
+void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmBase* ADm)
+{
+    if (!ADm)
+        return;
+    for (const ColumnSpec& c : AColumns) {
+        if (c.imageMap.isEmpty())
+            continue;
+        GridColumn* col = AGrid.columnByField(c.field);
+        if (!col)
+            continue;
+        col->Kind = GridCellKind::ImageCombo;
+        col->Images = ADm->ilImages;
+        col->ImageItems.Clear();
+        for (const auto& [stored, image] : c.imageMap)
+            col->ImageItems.Add(QString(), stored, ADm->getImageIndex(image));
+    }
+}
