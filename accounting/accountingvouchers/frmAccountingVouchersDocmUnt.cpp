@@ -12,6 +12,7 @@
 #include "framework/formfoundation/attachments/DeferredHide.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/DocumentActions.h"

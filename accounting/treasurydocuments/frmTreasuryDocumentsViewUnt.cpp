@@ -15,6 +15,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
 #include <QBuffer>

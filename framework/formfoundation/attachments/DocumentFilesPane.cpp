@@ -17,7 +17,6 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QSplitter>
-#include <QToolButton>
 
 namespace {
 
@@ -49,7 +48,7 @@ DocumentFilesPane::DocumentFilesPane(TfrmBase& AForm, QBoxLayout& ALayout, GridV
             tbArchivos->addSeparator();
             continue;
         }
-        tbArchivos->addActionButton(a)->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
+        DocumentList::addButton(*tbArchivos, a);
     }
     files->addWidget(tbArchivos);
     files->addWidget(&AFiles, 1);

@@ -1,6 +1,7 @@
 #include "framework/formfoundation/documents/DocumentActions.h"
 
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/ActionList.h"
@@ -215,15 +216,12 @@ QList<QAction*> addBar(ToolBar& ABar, const ActionList& AList, const SpecList<Ba
             ABar.addSeparator();
             continue;
         }
-        Action* action = &named(AList, item.action);
-        QToolButton* b = ABar.addActionButton(action);
-        b->setObjectName(QStringLiteral("bt") + action->objectName().mid(2));
+        QMenu* drop = nullptr;
         if (!item.items.isEmpty()) {
-            QMenu* drop = menuOf(AList, item.items, QString(), AMenuOwner);
+            drop = menuOf(AList, item.items, QString(), AMenuOwner);
             drop->setObjectName(item.menu);
-            b->setMenu(drop);
-            b->setPopupMode(QToolButton::MenuButtonPopup);
         }
+        DocumentList::addButton(ABar, &named(AList, item.action), drop);
     }
     return menus;
 }
