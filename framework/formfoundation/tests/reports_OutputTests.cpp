@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/ActionList.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/testmain/FileModes.h"
 
