@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <algorithm>
+
 // ===================================================================== TreeListNode
 TreeListNode::TreeListNode(const QStringList& texts) : QTreeWidgetItem(texts, QTreeWidgetItem::UserType) {}
 
@@ -115,54 +117,136 @@ TreeListNode* TreeList::findByData(const QVariant& data) const
     return nullptr;
 }
 
-void TreeList::loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
-                               const QStringList& columnFields, const QString& imageField)
+QString ParentRowsReport::message() const
+{
+    auto keys = [](const QList<QVariant>& list, const QString& joiner) {
+        QStringList out;
+        for (const QVariant& k : list)
+            out << k.toString();
+        return out.join(joiner);
+    };
+    QStringList lines;
+    if (!orphans.isEmpty())
+        lines << QStringLiteral("Registros cuyo padre no existe: %1").arg(keys(orphans, QStringLiteral(", ")));
+    for (const QList<QVariant>& loop : cycles)
+        lines << QStringLiteral("Registros que son su propio ascendiente: %1").arg(keys(loop, QStringLiteral(" → ")));
+    if (!repeatedKeys.isEmpty())
+        lines << QStringLiteral("Códigos repetidos: %1").arg(keys(repeatedKeys, QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+bool isTopKey(const QVariant& k)
+{
+    return !k.isValid() || k.isNull() || k.toString().isEmpty() || k.toString() == QLatin1String("0");
+}
+} // namespace
+
+ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows)
 {
     clear();
-    struct Row {
-        QVariant key, parent;
-        QStringList texts;
-        QString image;
-    };
-    std::vector<Row> all;
+    ParentRowsReport report;
+    const int n = int(rows.size());
     QHash<QString, int> byKey;
+    byKey.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString k = rows[size_t(i)].key.toString();
+        if (byKey.contains(k))
+            report.repeatedKeys << rows[size_t(i)].key;
+        else
+            byKey.insert(k, i);
+    }
+    // Each row's parent row: -1 at the top.
+    std::vector<int> parent(size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        const ParentRow& r = rows[size_t(i)];
+        if (byKey.value(r.key.toString()) != i || isTopKey(r.parentKey))
+            continue;  // a repeated key stands at the top
+        const auto it = byKey.constFind(r.parentKey.toString());
+        if (it == byKey.constEnd())
+            report.orphans << r.key;
+        else
+            parent[size_t(i)] = it.value();
+    }
+    // Loops: each walk up from an unvisited row stops at a row seen before; when that row
+    // is on this walk, the walk closed a loop, cut at the row where it was entered.
+    std::vector<char> state(size_t(n), 0);  // 0 not seen, 1 on this walk, 2 done
+    std::vector<int> path;
+    for (int i = 0; i < n; ++i) {
+        if (state[size_t(i)])
+            continue;
+        path.clear();
+        int x = i;
+        while (x >= 0 && state[size_t(x)] == 0) {
+            state[size_t(x)] = 1;
+            path.push_back(x);
+            x = parent[size_t(x)];
+        }
+        if (x >= 0 && state[size_t(x)] == 1) {
+            QList<QVariant> loop;
+            const auto from = std::find(path.begin(), path.end(), x);
+            for (auto it = from; it != path.end(); ++it)
+                loop << rows[size_t(*it)].key;
+            report.cycles << loop;
+            parent[size_t(x)] = -1;
+        }
+        for (int p : path)
+            state[size_t(p)] = 2;
+    }
+    // The nodes, built apart and handed to the tree at once.
+    int columns = 1;
+    for (const ParentRow& r : rows)
+        columns = std::max(columns, int(r.texts.size()) + 1);
+    while (columnCount() < columns)
+        addColumn(QString());
+    std::vector<TreeListNode*> nodes(size_t(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        const ParentRow& r = rows[size_t(i)];
+        auto* node = new TreeListNode(QStringList{r.caption} + r.texts);
+        node->Data = r.key;
+        if (r.caption.isEmpty())
+            node->setFlags(Qt::ItemIsEnabled);
+        node->m_image = r.imageName;
+        const int img = m_images && !r.imageName.isEmpty() ? m_images->getImageIndex(r.imageName) : -1;
+        if (img >= 0)
+            node->setIcon(0, m_images->icon(img));
+        nodes[size_t(i)] = node;
+    }
+    std::vector<QList<QTreeWidgetItem*>> children(static_cast<size_t>(n));
+    QList<QTreeWidgetItem*> tops;
+    for (int i = 0; i < n; ++i)
+        (parent[size_t(i)] < 0 ? tops : children[size_t(parent[size_t(i)])]) << nodes[size_t(i)];
+    for (int i = 0; i < n; ++i)
+        if (!children[size_t(i)].isEmpty())
+            nodes[size_t(i)]->addChildren(children[size_t(i)]);
+    addTopLevelItems(tops);
+    return report;
+}
+
+ParentRowsReport TreeList::loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
+                                           const QStringList& columnFields, const QString& imageField)
+{
     TField* key = rows.FieldByName(keyField);
     TField* parent = rows.FieldByName(parentField);
     std::vector<TField*> cols;
     for (const QString& f : columnFields)
         cols.push_back(rows.FieldByName(f));
     TField* image = imageField.isEmpty() ? nullptr : rows.FieldByName(imageField);
+    std::vector<ParentRow> all;
+    all.reserve(size_t(rows.RecordCount()));
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        Row r{key->Value(), parent->IsNull() ? QVariant() : parent->Value(), {}, image ? image->AsString() : QString()};
-        for (TField* c : cols)
-            r.texts << c->AsString();
-        byKey.insert(r.key.toString(), int(all.size()));
+        ParentRow r{key->Value(), parent->IsNull() ? QVariant() : parent->Value(), {}, {}, image ? image->AsString() : QString()};
+        for (size_t c = 0; c < cols.size(); ++c) {
+            if (c == 0)
+                r.caption = cols[c]->AsString();
+            else
+                r.texts << cols[c]->AsString();
+        }
         all.push_back(std::move(r));
     }
     while (columnCount() < int(columnFields.size()))
         addColumn(QString());
-    // Parents first, however the rows come; a chain that loops back on itself is cut at
-    // the row that closes it.
-    std::vector<TreeListNode*> nodes(all.size(), nullptr);
-    std::function<TreeListNode*(int, QSet<int>&)> place = [&](int i, QSet<int>& path) -> TreeListNode* {
-        if (nodes[size_t(i)])
-            return nodes[size_t(i)];
-        path.insert(i);
-        const Row& r = all[size_t(i)];
-        TreeListNode* parentNode = nullptr;
-        const auto it = r.parent.isValid() ? byKey.constFind(r.parent.toString()) : byKey.constEnd();
-        if (it != byKey.constEnd() && !path.contains(it.value()))
-            parentNode = place(it.value(), path);
-        TreeListNode* n = addNode(parentNode, r.texts.value(0), r.image, 0, r.key);
-        for (int c = 1; c < r.texts.size(); ++c)
-            n->setText(c, r.texts[c]);
-        nodes[size_t(i)] = n;
-        return n;
-    };
-    for (int i = 0; i < int(all.size()); ++i) {
-        QSet<int> path;
-        place(i, path);
-    }
+    return fillFromParentRows(all);
 }
 
 void TreeList::fireClick(TreeListNode* node)

@@ -1,13 +1,41 @@
 #pragma once
 // A tree of nodes in columns: captions and hidden columns, a picture by name, a kind
 // and data of the form's own per node, hints, caption-less spacer rows the keyboard
-// skips, Enter acting as a click, and grid rows dropped on a node.
+// skips, Enter acting as a click, grid rows dropped on a node, and the whole tree built
+// from rows that name their parent (orphans and loops reported, never followed).
+//
+//   const ParentRowsReport report = tlCarpetas->fillFromParentRows(rows);  // key, parent, caption
+//   if (!report.clean())
+//       logWarning(report.message());
 #include <QTreeWidget>
 #include <functional>
 
 class ImageList;
 class TClientDataSet;
 struct GridDragData;
+
+// One row of a tree given by parent links: its key, its parent's key (null, empty or 0
+// for a top row), its caption and the texts of its other columns.
+struct ParentRow {
+    QVariant key;
+    QVariant parentKey;
+    QString caption;
+    QStringList texts;
+    QString imageName;
+};
+
+// What could not be placed as the rows asked. Every row still gets its node: an orphan
+// (its parent's key is not among the rows) and the row where a loop of parents was cut
+// stand at the top, and a repeated key makes a second top node.
+struct ParentRowsReport {
+    QList<QVariant> orphans;
+    // Each loop's keys, from the row where it was cut along its parents.
+    QList<QList<QVariant>> cycles;
+    QList<QVariant> repeatedKeys;
+    bool clean() const { return orphans.isEmpty() && cycles.isEmpty() && repeatedKeys.isEmpty(); }
+    // In Spanish, one line each kind (empty when clean).
+    QString message() const;
+};
 
 class TreeListNode : public QTreeWidgetItem {
 public:
@@ -61,12 +89,14 @@ public:
     // Every node depth first.
     std::vector<TreeListNode*> allNodes() const;
 
-    // Builds the nodes from rows: each row's key, the key of its parent (empty, 0 or a
-    // key not in the rows: a top node), its caption and the values of the other columns.
-    // Rows may come in any order; a row that would be its own ancestor goes to the top.
-    // Each node's Data is its key.
-    void loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
-                         const QStringList& columnFields, const QString& imageField = {});
+    // Builds the nodes from rows in any order, each naming its parent by key; each node's
+    // Data is its key. A row whose parent is missing, and one that would be its own
+    // ancestor, stand at the top and are reported. Parents come before their children
+    // and siblings keep the rows' order; no row is followed twice, however deep.
+    ParentRowsReport fillFromParentRows(const std::vector<ParentRow>& rows);
+    // The same from a dataset: its key, parent key, caption and other column fields.
+    ParentRowsReport loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
+                                     const QStringList& columnFields, const QString& imageField = {});
 
     // ---- events
     // A click on a node, or Enter on the focused one.
