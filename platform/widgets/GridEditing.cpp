@@ -165,6 +165,17 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         }
         if (maxLength > 0)
             e->setMaxLength(maxLength);
+        if (kind != GridEditorKind::Number && ed.CharCase != TEditCharCase::ecNormal) {
+            const TEditCharCase charCase = ed.CharCase;
+            QObject::connect(e, &QLineEdit::textEdited, e, [e, charCase](const QString& t) {
+                const QString c = charCase == TEditCharCase::ecUpperCase ? t.toUpper() : t.toLower();
+                if (c == t)
+                    return;
+                const int pos = e->cursorPosition();
+                e->setText(c);
+                e->setCursorPosition(pos);
+            });
+        }
         w = e;
         break;
     }
@@ -432,7 +443,7 @@ void GridView::mousePressEvent(QMouseEvent* e)
     const QModelIndex i = indexAt(e->position().toPoint());
     // A group row's expander is painted by the grid (at the row's start, whatever column is there).
     if (i.isValid() && m_tree->node(i).kind == TreeModel::Node::Group) {
-        const int x0 = -horizontalOffset() + indentation() * m_tree->node(i).level;
+        const int x0 = (fixedWidth() > 0 ? 0 : -horizontalOffset()) + indentation() * m_tree->node(i).level;
         const int x = int(e->position().x());
         if (x >= x0 && x < x0 + indentation())
             setExpanded(i.sibling(i.row(), 0), !isExpanded(i.sibling(i.row(), 0)));
@@ -459,38 +470,7 @@ void GridView::mouseMoveEvent(QMouseEvent* e)
         viewport()->setCursor(shape);
 }
 
-// ===================================================================== GridView: selection order
-void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    QTreeView::selectionChanged(selected, deselected);
-    for (const QModelIndex& i : deselected.indexes()) {
-        if (i.column() != 0 || m_tree->node(i).kind != TreeModel::Node::Data)
-            continue;
-        const int r = m_tree->node(i).sourceRow;
-        m_selectionOrder.erase(std::remove(m_selectionOrder.begin(), m_selectionOrder.end(), r), m_selectionOrder.end());
-    }
-    for (const QModelIndex& i : selected.indexes()) {
-        if (i.column() != 0 || m_tree->node(i).kind != TreeModel::Node::Data)
-            continue;
-        const int r = m_tree->node(i).sourceRow;
-        if (std::find(m_selectionOrder.begin(), m_selectionOrder.end(), r) == m_selectionOrder.end())
-            m_selectionOrder.push_back(r);
-    }
-}
-
-std::vector<int> GridView::selectedRecNosInSelectionOrder() const
-{
-    std::vector<int> out;
-    if (!m_model || !selectionModel())
-        return out;
-    for (int r : m_selectionOrder) {
-        const QModelIndex i = m_tree->indexOfSourceRow(r);
-        if (i.isValid() && selectionModel()->isRowSelected(i.row(), i.parent()))
-            out.push_back(m_model->recNoForRow(r));
-    }
-    return out;
-}
-
+// ===================================================================== GridView: rows shown
 std::vector<int> GridView::filteredRecNos() const
 {
     std::vector<int> out;

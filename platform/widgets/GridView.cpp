@@ -2,10 +2,12 @@
 
 #include "platform/rtl/NumericValue.h"
 
+#include "platform/widgets/ApplicationHints.h"
 #include "platform/widgets/GridViewInternal.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/WidgetGuard.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Formats.h"
@@ -26,26 +28,12 @@
 using namespace grid_detail;
 
 namespace {
-constexpr int kBandHeight = 22;
 constexpr int kFilterHeight = 24;
-constexpr int kFooterHeight = 24;
 
-// Null first; numbers and dates by value; texts without regard to case.
-int compareValues(const QVariant& a, const QVariant& b)
+// A horizontal alignment alone stands centred on the row's height, as text does.
+Qt::Alignment withVCenter(Qt::Alignment a)
 {
-    const bool an = !a.isValid() || a.isNull();
-    const bool bn = !b.isValid() || b.isNull();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    if (isNumeric(a) && isNumeric(b)) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
-        const auto x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    return (a & Qt::AlignVertical_Mask) ? a : a | Qt::AlignVCenter;
 }
 
 } // namespace
@@ -67,6 +55,16 @@ void GridColumn::setCaption(const QString& c)
 {
     m_caption = c;
     m_view->columnsChanged();
+    if (CaptionVertical)
+        m_view->updateGeometries();
+    // A longer caption widens the column to show it whole (not a width of the user's).
+    if (m_widthKind != WidthKind::Own && m_logical < m_view->modelColumnCount() && Visible()
+        && Width() < m_view->captionWidthNeeded(this)) {
+        const bool fitting = m_view->m_fitting;
+        m_view->m_fitting = true;
+        m_view->header()->resizeSection(m_logical, m_view->captionWidthNeeded(this));
+        m_view->m_fitting = fitting;
+    }
 }
 
 void GridColumn::setFieldName(const QString& f)
@@ -77,25 +75,24 @@ void GridColumn::setFieldName(const QString& f)
 
 int GridColumn::Width() const
 {
-    // The last column's own width, not the room it fills.
-    if (m_view->m_stretched == this)
-        return m_view->m_stretchOwnWidth;
     return m_view->header()->sectionSize(m_logical);
 }
 
 void GridColumn::setWidth(int w)
 {
-    m_autoWidth = false;
+    // A layout file holds the user's widths, kept as they are; a width the form gives
+    // is the least the column takes (its caption and first values may need more).
+    m_widthKind = m_view->m_loadingLayout ? WidthKind::Own : WidthKind::Designed;
+    m_designedWidth = w;
     if (m_logical >= m_view->modelColumnCount()) {  // inside BeginUpdate: taken at EndUpdate
         m_pendingWidth = w;
         return;
     }
-    if (m_view->m_stretched == this) {
-        m_view->m_stretchOwnWidth = w;
-        m_view->fillLastColumn();
-        return;
-    }
-    m_view->header()->resizeSection(m_logical, w);
+    const int width = m_widthKind == WidthKind::Own ? w : std::max(w, m_view->captionWidthNeeded(this));
+    const bool fitting = m_view->m_fitting;
+    m_view->m_fitting = true;
+    m_view->header()->resizeSection(m_logical, width);
+    m_view->m_fitting = fitting;
 }
 
 int GridColumn::Index() const
@@ -116,35 +113,6 @@ void GridColumn::setIndex(int i, bool remember)
     m_view->m_loadingLayout = quiet;
 }
 
-void GridView::fillLastColumn()
-{
-    if (m_fitting || m_updating > 0 || m_pendingColumns > 0)
-        return;
-    QHeaderView* h = header();
-    m_fitting = true;
-    // The column that filled the room before takes its own width back.
-    if (m_stretched && std::find(m_columns.begin(), m_columns.end(), m_stretched) != m_columns.end())
-        h->resizeSection(m_stretched->logicalIndex(), m_stretchOwnWidth);
-    m_stretched = nullptr;
-    GridColumn* last = nullptr;
-    int others = 0;
-    for (GridColumn* c : visibleColumns()) {
-        if (last)
-            others += h->sectionSize(last->logicalIndex());
-        last = c;
-    }
-    if (last) {
-        const int own = h->sectionSize(last->logicalIndex());
-        const int room = viewport()->width() - others;
-        if (room > own) {
-            m_stretched = last;
-            m_stretchOwnWidth = own;
-            h->resizeSection(last->logicalIndex(), room);
-        }
-    }
-    m_fitting = false;
-}
-
 bool GridColumn::Visible() const
 {
     if (m_logical >= m_view->modelColumnCount())
@@ -163,13 +131,9 @@ void GridColumn::setVisible(bool v)
         return;
     // The header sizes a section it hides or shows: that is no width of the column's.
     m_view->m_fitting = true;
-    if (m_view->m_stretched == this) {
-        h->resizeSection(m_logical, m_view->m_stretchOwnWidth);
-        m_view->m_stretched = nullptr;
-    }
     h->setSectionHidden(m_logical, !v);
     m_view->m_fitting = false;
-    m_view->fillLastColumn();
+    m_view->updateTreeColumn();
     if (auto* gh = qobject_cast<GridHeader*>(m_view->header()))
         gh->layoutEditors();
 }
@@ -312,7 +276,7 @@ void TreeModel::rebuild()
 bool TreeModel::lessRow(int a, int b) const
 {
     for (GridColumn* c : m_order) {
-        int cmp = compareValues(m_view->cellValue(a, c), m_view->cellValue(b, c));
+        int cmp = compareCellValues(m_view->cellValue(a, c), m_view->cellValue(b, c));
         if (c->SortOrder() == GridSortOrder::Descending)
             cmp = -cmp;
         if (cmp != 0)
@@ -461,7 +425,7 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
     while (i < rows.size()) {
         const QVariant v = m_view->cellValue(rows[i], gc);
         size_t j = i + 1;
-        while (j < rows.size() && compareValues(m_view->cellValue(rows[j], gc), v) == 0)
+        while (j < rows.size() && compareCellValues(m_view->cellValue(rows[j], gc), v) == 0)
             ++j;
         std::vector<int> part(rows.begin() + long(i), rows.begin() + long(j));
         Node g;
@@ -548,9 +512,9 @@ QVariant TreeModel::headerData(int section, Qt::Orientation o, int role) const
     if (role == Qt::DisplayRole)
         return c->Caption();
     if (role == Qt::TextAlignmentRole)
-        return int(c->HeaderAlignment);
+        return int(withVCenter(c->HeaderAlignment));
     if (role == Qt::ToolTipRole && !c->HeaderHint.isEmpty())
-        return c->HeaderHint;
+        return ApplicationHints::displayText(c->HeaderHint);
     return {};
 }
 
@@ -618,16 +582,14 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         return {};
     case Node::GroupFooter:
         if (role == Qt::DisplayRole && (col->GroupSummary.Kind != SummaryKind::None || m_view->OnGetGroupFooterText)) {
-            QString text = col->GroupSummary.Kind == SummaryKind::None
-                               ? QString()
-                               : m_view->formatSummary(col, col->GroupSummary.Kind, col->GroupSummary.Format,
-                                                       m_view->summarize(col, col->GroupSummary.Kind, n.leafRows));
+            const int id = int(index.internalId());
+            QString text = col->GroupSummary.Kind == SummaryKind::None ? QString() : m_view->groupFooterText(id, col);
             if (m_view->OnGetGroupFooterText && !n.leafRows.empty())
                 widgets_detail::runGuarded([&] { m_view->OnGetGroupFooterText(col, GridRecord(m_view, n.leafRows.front()), text); });
             return text;
         }
         if (role == Qt::EditRole && col->GroupSummary.Kind != SummaryKind::None)
-            return m_view->summarize(col, col->GroupSummary.Kind, n.leafRows);
+            return m_view->groupFooterValue(int(index.internalId()), col);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == Qt::BackgroundRole)
@@ -653,7 +615,7 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         if (col->OnGetCellHint) {
             QString hint;
             widgets_detail::runGuarded([&] { hint = col->OnGetCellHint(GridRecord(m_view, r), col); });
-            return hint.isEmpty() ? QVariant() : QVariant(hint);
+            return hint.isEmpty() ? QVariant() : QVariant(ApplicationHints::displayText(hint));
         }
         if (col->Kind == GridCellKind::Memo || col->Kind == GridCellKind::MultiLineText)
             return m_view->cellText(r, col);
@@ -662,17 +624,8 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         if (col->Kind == GridCellKind::ImageCombo && col->Images)
             return col->Images->icon(col->ImageItems.imageOf(m_view->cellValue(r, col).toString()));
         return {};
-    case Qt::TextAlignmentRole: {
-        if (col->Alignment)
-            return int(col->Alignment);
-        if (col->Kind == GridCellKind::Check)
-            return int(Qt::AlignCenter);
-        DataSetModel* m = m_view->sourceModel();
-        const int fc = m ? m->columnForField(col->FieldName()) : -1;
-        if (fc >= 0)
-            return m->index(r, fc).data(Qt::TextAlignmentRole);
-        return {};
-    }
+    case Qt::TextAlignmentRole:
+        return int(m_view->cellAlignment(col));
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole: {
@@ -719,7 +672,7 @@ GridHeader::GridHeader(GridView* view) : QHeaderView(Qt::Horizontal, view), m_gr
 
 int GridHeader::bandHeight() const
 {
-    return m_grid->bandLevels() * kBandHeight;
+    return m_grid->bandLevels() * m_grid->BandHeaderHeight();
 }
 
 int GridHeader::filterHeight() const
@@ -733,10 +686,29 @@ void GridHeader::setSectionHeight(int h)
     updateGeometry();
 }
 
+int GridHeader::sectionHeight() const
+{
+    return std::max(m_sectionHeight, m_verticalCaptions);
+}
+
+void GridHeader::measureVerticalCaptions()
+{
+    // Captions written upwards need the row as high as the longest of them.
+    int h = 0;
+    const QFontMetrics fm(font());
+    for (int i = 0; i < m_grid->ColumnCount() && i < count(); ++i)
+        if (m_grid->Columns(i)->CaptionVertical && !isSectionHidden(i))
+            h = std::max(h, fm.horizontalAdvance(m_grid->Columns(i)->Caption()) + 12);
+    if (h != m_verticalCaptions) {
+        m_verticalCaptions = h;
+        updateGeometry();
+    }
+}
+
 QSize GridHeader::sizeHint() const
 {
     QSize s = QHeaderView::sizeHint();
-    s.setHeight(bandHeight() + m_sectionHeight + filterHeight());
+    s.setHeight(bandHeight() + sectionHeight() + filterHeight());
     return s;
 }
 
@@ -786,7 +758,8 @@ void GridHeader::layoutEditors()
 {
     if (m_grid->m_fitting || (!m_filterVisible && m_editors.empty()))
         return;
-    const int y = bandHeight() + m_sectionHeight;
+    const int y = bandHeight() + sectionHeight();
+    std::vector<QLineEdit*> frozen;
     for (int logical = 0; logical < count(); ++logical) {
         QLineEdit* ed = nullptr;
         if (m_filterVisible)
@@ -798,8 +771,13 @@ void GridHeader::layoutEditors()
         const bool show = m_filterVisible && !isSectionHidden(logical) && m_grid->Columns(logical)->Options.Filtering;
         ed->setVisible(show);
         if (show)
-            ed->setGeometry(sectionViewportPosition(logical), y, sectionSize(logical), kFilterHeight);
+            ed->setGeometry(m_grid->columnViewportX(m_grid->Columns(logical)), y, sectionSize(logical), kFilterHeight);
+        if (show && m_grid->isFixedColumn(m_grid->Columns(logical)))
+            frozen.push_back(ed);
     }
+    // The frozen cells cover those that scrolled under them.
+    for (QLineEdit* ed : frozen)
+        ed->raise();
 }
 
 bool GridHeader::editorHasFocus() const
@@ -813,49 +791,42 @@ bool GridHeader::editorHasFocus() const
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    QHeaderView::paintSection(painter, QRect(rect.x(), bandHeight(), rect.width(), m_sectionHeight), logicalIndex);
+    const QRect r(rect.x(), bandHeight(), rect.width(), sectionHeight());
+    GridColumn* c = logicalIndex < m_grid->ColumnCount() ? m_grid->Columns(logicalIndex) : nullptr;
+    if (!c || !c->CaptionVertical) {
+        QHeaderView::paintSection(painter, r, logicalIndex);
+        return;
+    }
+    // The section without its text, then the caption turned a quarter to the left,
+    // read from the bottom up and centred across the column.
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = r;
+    opt.section = logicalIndex;
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+    painter->save();
+    painter->setClipRect(r);
+    painter->translate(r.left(), r.bottom() + 1);
+    painter->rotate(-90);
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(QRect(6, 0, r.height() - 12, r.width()), int(Qt::AlignLeft | Qt::AlignVCenter), c->Caption());
+    painter->restore();
 }
 
-void GridHeader::paintEvent(QPaintEvent* e)
+void GridHeader::paintBands(QPainter& p, bool frozen) const
 {
-    QHeaderView::paintEvent(e);
-    QPainter p(viewport());
-    if (m_filterVisible) {
-        p.fillRect(QRect(0, bandHeight() + m_sectionHeight, viewport()->width(), kFilterHeight), QColor(0xFF, 0xFF, 0xF0));
-    }
-    if (bandHeight() == 0)
-        return;
     // A band spans its visible columns and those of its sub-bands (they stand side by
     // side); a sub-band's caption sits one level below its parent's.
     const auto& bands = m_grid->Bands();
-    const int levels = m_grid->bandLevels();
-    auto within = [&](int band, int b) {
-        for (int x = band; x >= 0; x = bands[size_t(x)].ParentBand)
-            if (x == b)
-                return true;
-        return false;
-    };
     for (int b = 0; b < int(bands.size()); ++b) {
-        if (!bands[size_t(b)].Visible)
+        if (!bands[size_t(b)].Visible || m_grid->isFixedBand(b) != frozen)
             continue;
-        int left = INT_MAX, right = INT_MIN;
-        bool hasChildBand = false;
-        for (int i = 0; i < m_grid->ColumnCount(); ++i) {
-            GridColumn* c = m_grid->Columns(i);
-            if (c->Band < 0 || c->Band >= int(bands.size()) || !within(c->Band, b) || isSectionHidden(i))
-                continue;
-            hasChildBand = hasChildBand || c->Band != b;
-            left = std::min(left, sectionViewportPosition(i));
-            right = std::max(right, sectionViewportPosition(i) + sectionSize(i));
-        }
-        if (left >= right)
+        const QRect r = m_grid->bandRect(b);
+        if (r.isEmpty())
             continue;
-        const int level = m_grid->bandLevel(b);
-        // A band without sub-bands reaches down to the column captions.
-        const int rows = hasChildBand ? 1 : levels - level;
         QStyleOptionHeader opt;
         initStyleOption(&opt);
-        opt.rect = QRect(left, level * kBandHeight, right - left, rows * kBandHeight);
+        opt.rect = r;
         opt.text = bands[size_t(b)].Caption;
         opt.textAlignment = Qt::AlignCenter;
         opt.section = 0;
@@ -864,37 +835,114 @@ void GridHeader::paintEvent(QPaintEvent* e)
     }
 }
 
+void GridHeader::paintEvent(QPaintEvent* e)
+{
+    QHeaderView::paintEvent(e);
+    QPainter p(viewport());
+    const int frozenWidth = offset() > 0 ? m_grid->fixedWidth() : 0;
+    if (m_filterVisible)
+        p.fillRect(QRect(0, bandHeight() + sectionHeight(), viewport()->width(), kFilterHeight), QColor(0xFF, 0xFF, 0xF0));
+    if (bandHeight() > 0) {
+        p.save();
+        p.setClipRect(QRect(frozenWidth, 0, viewport()->width(), height()));
+        paintBands(p, false);
+        p.restore();
+    }
+    if (frozenWidth == 0) {
+        if (bandHeight() > 0)
+            paintBands(p, true);
+        return;
+    }
+    // The frozen columns' captions, again where they stay, over those scrolled under them.
+    p.fillRect(QRect(0, 0, frozenWidth, bandHeight() + sectionHeight()), palette().button());
+    for (GridColumn* c : m_grid->visibleColumns()) {
+        if (!m_grid->isFixedColumn(c))
+            continue;
+        const int l = c->logicalIndex();
+        paintSection(&p, QRect(sectionPosition(l), 0, sectionSize(l), height()), l);
+    }
+    paintBands(p, true);
+    p.setPen(QColor(0x8B, 0xA7, 0xCC));
+    p.drawLine(frozenWidth - 1, 0, frozenWidth - 1, height());
+}
+
 bool GridHeader::inBandOrFilter(const QPoint& p) const
 {
-    return p.y() < bandHeight() || p.y() >= bandHeight() + m_sectionHeight;
+    return p.y() < bandHeight() || p.y() >= bandHeight() + sectionHeight();
+}
+
+bool GridHeader::inFrozen(const QPoint& p) const
+{
+    return offset() > 0 && p.x() < m_grid->fixedWidth();
+}
+
+// The header finds sections by where they would be scrolled: a point over a frozen
+// caption goes to it by moving back by the scrolled distance.
+static QMouseEvent movedBy(const QMouseEvent* e, int dx)
+{
+    const QPointF local = e->position() + QPointF(dx, 0);
+    return QMouseEvent(e->type(), local, e->scenePosition() + QPointF(dx, 0), e->globalPosition() + QPointF(dx, 0), e->button(),
+                       e->buttons(), e->modifiers(), e->pointingDevice());
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* e)
 {
     // Shift+click adds a sort field: the modifiers of this click, not the keyboard's now.
     m_grid->m_clickModifiers = e->modifiers();
-    if (!inBandOrFilter(e->position().toPoint()))
+    if (inBandOrFilter(e->position().toPoint()))
+        return;
+    m_frozenPress = inFrozen(e->position().toPoint());
+    if (!m_frozenPress) {
         QHeaderView::mousePressEvent(e);
+        return;
+    }
+    QMouseEvent moved = movedBy(e, -offset());
+    QHeaderView::mousePressEvent(&moved);
 }
 
 void GridHeader::mouseReleaseEvent(QMouseEvent* e)
 {
-    QHeaderView::mouseReleaseEvent(e);
+    if (!m_frozenPress) {
+        QHeaderView::mouseReleaseEvent(e);
+        return;
+    }
+    m_frozenPress = false;
+    QMouseEvent moved = movedBy(e, -offset());
+    QHeaderView::mouseReleaseEvent(&moved);
 }
 
 void GridHeader::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (!inBandOrFilter(e->position().toPoint()))
+    if (inBandOrFilter(e->position().toPoint()))
+        return;
+    if (!inFrozen(e->position().toPoint())) {
         QHeaderView::mouseDoubleClickEvent(e);
+        return;
+    }
+    QMouseEvent moved = movedBy(e, -offset());
+    QHeaderView::mouseDoubleClickEvent(&moved);
 }
 
 void GridHeader::mouseMoveEvent(QMouseEvent* e)
 {
-    QHeaderView::mouseMoveEvent(e);
+    const bool frozen = e->buttons() != Qt::NoButton ? m_frozenPress : inFrozen(e->position().toPoint());
+    if (!frozen) {
+        QHeaderView::mouseMoveEvent(e);
+        return;
+    }
+    QMouseEvent moved = movedBy(e, -offset());
+    QHeaderView::mouseMoveEvent(&moved);
 }
 
 bool GridHeader::viewportEvent(QEvent* e)
 {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        if (inFrozen(he->pos())) {
+            QHelpEvent moved(QEvent::ToolTip, he->pos() - QPoint(offset(), 0), he->globalPos());
+            return QHeaderView::viewportEvent(&moved);
+        }
+    }
     return QHeaderView::viewportEvent(e);
 }
 
@@ -916,40 +964,35 @@ void FooterStrip::paintEvent(QPaintEvent*)
     QFont f = m_grid->font();
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(0x1E, 0x39, 0x5B));
-    QHeaderView* h = m_grid->header();
-    for (int i = 0; i < m_grid->ColumnCount(); ++i) {
-        GridColumn* c = m_grid->Columns(i);
-        if (h->isSectionHidden(i) || c->FooterSummary.Kind == SummaryKind::None)
-            continue;
-        const QRect r(h->sectionViewportPosition(i) + 2, 3, h->sectionSize(i) - 6, height() - 6);
-        p.setPen(QColor(0xB6, 0xCB, 0xE6));
-        p.drawRect(r.adjusted(-1, -1, 1, 0));
-        p.setPen(QColor(0x1E, 0x39, 0x5B));
-        const Qt::Alignment a = c->Alignment ? c->Alignment : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
-        p.drawText(r.adjusted(3, 0, -3, 0), int(a | Qt::AlignVCenter), m_grid->footerText(c));
+    const int frozen = m_grid->header()->offset() > 0 ? m_grid->fixedWidth() : 0;
+    // The scrolling cells first, then the frozen ones over those scrolled under them.
+    for (const bool fixed : {false, true}) {
+        p.save();
+        if (!fixed && frozen > 0)
+            p.setClipRect(QRect(frozen, 0, width(), height()));
+        if (fixed && frozen > 0)
+            p.fillRect(QRect(0, 1, frozen, height() - 1), g);
+        for (GridColumn* c : m_grid->visibleColumns()) {
+            if (m_grid->isFixedColumn(c) != fixed || c->FooterSummary.Kind == SummaryKind::None)
+                continue;
+            const QRect r = m_grid->footerRect(c).adjusted(2, 3, -4, -3);
+            p.setPen(QColor(0xB6, 0xCB, 0xE6));
+            p.drawRect(r.adjusted(-1, -1, 1, 0));
+            p.setPen(QColor(0x1E, 0x39, 0x5B));
+            // Numbers stand under their numbers: the cells' own alignment, right when none.
+            const Qt::Alignment a = c->Alignment ? m_grid->cellAlignment(c) : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter);
+            p.drawText(r.adjusted(3, 0, -3, 0), int(a), m_grid->footerText(c));
+        }
+        p.restore();
     }
 }
 
 // ===================================================================== CellDelegate
 bool CellDelegate::mergedWithAbove(const QModelIndex& index, GridColumn* col) const
 {
-    auto* tree = m_grid->treeModel();
-    const auto& n = tree->node(index);
-    if (!col->MergeCells || n.row == 0 || n.kind != TreeModel::Node::Data)
+    if (!col->MergeCells || m_grid->treeModel()->node(index).kind != TreeModel::Node::Data)
         return false;
-    const QModelIndex above = index.sibling(index.row() - 1, index.column());
-    if (!above.isValid() || tree->node(above).kind != TreeModel::Node::Data)
-        return false;
-    const int a = tree->node(above).sourceRow;
-    if (col->OnCompareRowValuesForCellMerging) {
-        bool equal = false;
-        widgets_detail::runGuarded([&] {
-            equal = col->OnCompareRowValuesForCellMerging(GridRecord(m_grid, a), GridRecord(m_grid, n.sourceRow), col);
-        });
-        return equal;
-    }
-    return m_grid->cellText(a, col) == m_grid->cellText(n.sourceRow, col);
+    return m_grid->mergeBlock(index).first < index.row();
 }
 
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -975,14 +1018,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     GridColumn* col = m_grid->Columns(index.column());
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    // Merged cells: a value equal to the row above shows once.
-    if (mergedWithAbove(index, col)) {
-        opt.text.clear();
-        opt.icon = QIcon();
-    }
+    QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
     if (col->Kind == GridCellKind::Check) {
         opt.text.clear();
-        QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
         st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         QStyleOptionButton cb;
         const QVariant v = m_grid->cellValue(n.sourceRow, col);
@@ -993,12 +1031,49 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         st->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cb, painter, opt.widget);
         return;
     }
-    QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
+    if (!col->MergeCells && !col->TextVertical) {
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        return;
+    }
+    // Merged cells show their value once, across the whole block of rows (each row
+    // paints its part of it); a vertical text is turned a quarter to the left.
+    const auto [first, last] = m_grid->mergeBlock(index);
+    const QString text = opt.text;
+    const QIcon icon = opt.icon;
+    opt.text.clear();
+    opt.icon = QIcon();
     st->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    if (text.isEmpty() && icon.isNull())
+        return;
+    const int h = opt.rect.height();
+    QRect block(opt.rect.left(), opt.rect.top() - (index.row() - first) * h, opt.rect.width(), (last - first + 1) * h);
+    block.adjust(3, 1, -3, -1);
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->setFont(opt.font);
+    const QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const Qt::Alignment a = opt.displayAlignment;
+    if (col->TextVertical) {
+        painter->translate(block.left(), block.bottom() + 1);
+        painter->rotate(-90);
+        const QRect turned(0, 0, block.height(), block.width());
+        painter->drawText(turned, int(Qt::AlignCenter | Qt::TextWordWrap), text);
+    } else {
+        if (!icon.isNull()) {
+            const QSize is = opt.decorationSize;
+            icon.paint(painter, QRect(block.left(), block.top() + (block.height() - is.height()) / 2, is.width(), is.height()));
+            block.setLeft(block.left() + is.width() + 4);
+        }
+        painter->drawText(block, int(a | (opt.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : 0)), text);
+    }
+    painter->restore();
 }
 
 // ===================================================================== GridView
-GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
+GridView::GridView(QWidget* parent, const QString& name)
+    : QTreeView(parent), m_selection(std::make_unique<SelectionTracker>()), m_footers(std::make_unique<FooterCache>()),
+      m_merges(std::make_unique<MergeCache>())
 {
     setObjectName(name);
     auto* h = new GridHeader(this);
@@ -1029,8 +1104,9 @@ GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
     setMouseTracking(true);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(h, &QHeaderView::sectionMoved, this, [this](int logical, int from, int to) {
-        // A column designed not to move goes back to its place.
-        if (!m_loadingLayout && logical >= 0 && logical < ColumnCount() && !Columns(logical)->Options.Moving) {
+        // A column designed not to move goes back to its place; so does one moved into
+        // or out of the frozen band.
+        if (!m_loadingLayout && logical >= 0 && logical < ColumnCount() && (!Columns(logical)->Options.Moving || fixedOrderBroken())) {
             m_loadingLayout = true;
             header()->moveSection(to, from);
             m_loadingLayout = false;
@@ -1043,22 +1119,12 @@ GridView::GridView(QWidget* parent, const QString& name) : QTreeView(parent)
         header()->viewport()->update();
     });
     connect(h, &QHeaderView::sectionClicked, this, [this](int logical) { widgets_detail::runGuarded([&] { headerClicked(logical); }); });
-    connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (m_fitting)
-            return;
-        // A width the user or the code gives is kept from then on.
-        if (GridColumn* c = columnAt(logical)) {
-            c->m_autoWidth = false;
-            if (c == m_stretched)
-                m_stretchOwnWidth = newSize;
-        }
-        // Not from inside the header's own resizing: once it is done.
-        if (!m_fillQueued) {
-            m_fillQueued = true;
-            QMetaObject::invokeMethod(this, [this] { m_fillQueued = false; fillLastColumn(); }, Qt::QueuedConnection);
-        }
+    connect(h, &QHeaderView::sectionResized, this, [this](int logical, int, int) {
+        // A width the user gives is kept from then on, as it is.
+        if (GridColumn* c = columnAt(logical); c && !m_fitting)
+            c->m_widthKind = GridColumn::WidthKind::Own;
     });
-    connect(h, &QHeaderView::sectionMoved, this, [this] { fillLastColumn(); });
+    connect(h, &QHeaderView::sectionMoved, this, [this] { updateTreeColumn(); });
     applyStandardOptions();
 }
 
@@ -1105,12 +1171,17 @@ void GridView::setDataSource(TDataSource* source)
         m_model = nullptr;
     }
     m_source = source;
+    m_fitDue = true;
     if (source) {
         m_model = new DataSetModel(source, this);
         m_filter->setSourceModel(m_model);
         // Fields may change with a reset: forget their columns before the filter re-reads rows.
         connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_fieldColumns.clear(); });
-        connect(m_model, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
+        // New rows: the columns fit them once.
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+            m_fitDue = true;
+            rebuild();
+        });
         // One row come or gone is put in or taken out alone; more (or groups) are read again.
         connect(m_model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) { rowCameOrWent(first, last, true); });
@@ -1127,6 +1198,7 @@ void GridView::setDataSource(TDataSource* source)
                 else
                     syncFromCursor();
             }
+            rowsChanged();
             viewport()->update();
             m_footer->update();
         });
@@ -1145,7 +1217,8 @@ GridColumn* GridView::addColumn(const QString& name, const QString& fieldName, c
 {
     auto* c = new GridColumn(this, name, fieldName, caption, width);
     m_columns.push_back(c);
-    c->m_autoWidth = width <= 0;
+    c->m_widthKind = width > 0 ? GridColumn::WidthKind::Designed : GridColumn::WidthKind::Fit;
+    c->m_designedWidth = width > 0 ? width : 0;
     c->m_pendingWidth = width > 0 ? width : 0;
     ++m_pendingColumns;
     if (m_updating == 0)
@@ -1177,8 +1250,10 @@ void GridView::flushPendingColumns()
     // Group rows span the new columns too.
     if (isGrouped())
         afterRebuild();
-    fitColumns();
+    m_fitDue = true;
+    fitColumnsIfDue();
     columnsChanged();
+    relayoutBands();
     if (auto* gh = qobject_cast<GridHeader*>(h))
         gh->layoutEditors();
 }
@@ -1209,8 +1284,6 @@ int GridView::removeColumnsByTag(qint64 tag)
             m_columns[size_t(j)]->m_logical = j;
         if (m_dblClickedColumn == c)
             m_dblClickedColumn = nullptr;
-        if (m_stretched == c)
-            m_stretched = nullptr;
         m_fieldColumns.clear();
         m_filter->setPattern(c, QString());
         delete c;
@@ -1232,41 +1305,77 @@ int GridView::removeColumnsByTag(qint64 tag)
                 --other.ParentBand;
     }
     if (removed > 0) {
+        rowsChanged();  // the cached summaries and blocks were kept by column position
         if (isGrouped() || std::any_of(m_columns.begin(), m_columns.end(), [](GridColumn* c) { return c->SortOrder() != GridSortOrder::None; }))
             rebuild();
-        relayoutBands();
     }
     relayoutBands();
     return removed;
+}
+
+int GridView::captionWidthNeeded(const GridColumn* column) const
+{
+    const int l = column->logicalIndex();
+    if (l >= modelColumnCount())
+        return 0;
+    if (column->CaptionVertical)
+        return QFontMetrics(header()->font()).height() + 12;
+    // The header's own measure (margins, the sort arrow) of the caption.
+    return static_cast<GridHeader*>(header())->captionWidth(l);
+}
+
+int GridView::firstScreenRows() const
+{
+    // The rows one screen shows: the viewport's height over a row's, or a screenful of 40
+    // before the grid has a size of its own.
+    const int rowHeight = std::max(1, RowHeight > 0 ? RowHeight : fontMetrics().height() + 2 + CellHeightExtra);
+    const int h = isVisible() ? viewport()->height() : 0;
+    return h > rowHeight ? h / rowHeight + 1 : 40;
+}
+
+void GridView::fitColumnsIfDue()
+{
+    if (!m_fitDue || m_updating > 0)
+        return;
+    fitColumns();
+    // Until rows come, only the captions were measured.
+    m_fitDue = m_tree->dataRows().empty();
 }
 
 void GridView::fitColumns()
 {
     if (m_updating > 0)
         return;
-    QHeaderView* h = header();
-    const QFontMetrics hf(h->font());
     const QFontMetrics cf(font());
     const auto& rows = m_tree->dataRows();
-    // A sample of the rows shown is enough to size a column.
-    const size_t sample = std::min<size_t>(rows.size(), 200);
+    const size_t screen = std::min(rows.size(), size_t(firstScreenRows()));
+    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const int indent = isGrouped() ? indentation() * int(groupColumns().size() + 1) : 0;
     m_fitting = true;
     for (GridColumn* c : m_columns) {
-        if (!c->m_autoWidth)
+        if (c->m_widthKind == GridColumn::WidthKind::Own || c->logicalIndex() >= modelColumnCount())
             continue;
-        int w = hf.horizontalAdvance(c->Caption()) + 24;  // padding and the sort arrow
-        if (c->Kind == GridCellKind::Check)
-            w = std::max(w, 30);
+        int values = 0;
+        if (c->Kind == GridCellKind::Check) {
+            values = 30;
+        } else if (c->TextVertical) {
+            values = cf.height() + padding;
+        } else {
+            for (size_t i = 0; i < screen; ++i)
+                values = std::max(values, cf.horizontalAdvance(cellText(rows[i], c)));
+            values += padding + (c->Images ? 20 : 0) + (c->logicalIndex() == treePosition() ? indent : 0);
+        }
+        const int caption = captionWidthNeeded(c);
+        int w = 0;
+        if (c->m_widthKind == GridColumn::WidthKind::Designed)
+            w = std::max({c->m_designedWidth, caption, std::min(values, std::max(c->m_designedWidth, kMaxFittedWidth))});
         else
-            for (size_t i = 0; i < sample; ++i)
-                w = std::max(w, cf.horizontalAdvance(cellText(rows[i], c)) + 12);
-        if (c == m_stretched)
-            m_stretchOwnWidth = std::clamp(w, 40, 400);
-        else
-            h->resizeSection(c->logicalIndex(), std::clamp(w, 40, 400));
+            w = std::max(caption, std::clamp(values, 40, kMaxFittedWidth));
+        // A hidden section keeps the width for when it shows.
+        if (header()->sectionSize(c->logicalIndex()) != w)
+            header()->resizeSection(c->logicalIndex(), w);
     }
     m_fitting = false;
-    fillLastColumn();
 }
 
 GridColumn* GridView::columnByName(const QString& name) const
@@ -1310,75 +1419,6 @@ void GridView::createColumnsFromFields()
     }
 }
 
-int GridView::addBand(const QString& caption, int parentBand, qint64 tag)
-{
-    return insertBand(int(m_bands.size()), caption, parentBand, tag);
-}
-
-int GridView::insertBand(int position, const QString& caption, int parentBand, qint64 tag)
-{
-    position = std::clamp(position, 0, int(m_bands.size()));
-    for (GridColumn* c : m_columns)
-        if (c->Band >= position)
-            ++c->Band;
-    for (GridBand& b : m_bands)
-        if (b.ParentBand >= position)
-            ++b.ParentBand;
-    if (parentBand >= position)
-        ++parentBand;
-    m_bands.insert(m_bands.begin() + position, GridBand{caption, parentBand, tag, true});
-    relayoutBands();
-    return position;
-}
-
-void GridView::setBandVisible(int band, bool visible)
-{
-    if (band < 0 || band >= int(m_bands.size()))
-        return;
-    m_bands[size_t(band)].Visible = visible;
-    // A hidden band hides its columns (and those of its sub-bands).
-    for (GridColumn* c : m_columns)
-        for (int x = c->Band; x >= 0 && x < int(m_bands.size()); x = m_bands[size_t(x)].ParentBand)
-            if (x == band) {
-                c->setVisible(visible);
-                break;
-            }
-    relayoutBands();
-}
-
-void GridView::setBandHeadersVisible(bool v)
-{
-    m_bandHeaders = v;
-    relayoutBands();
-}
-
-int GridView::bandLevel(int band) const
-{
-    int level = 0;
-    for (int x = band; x >= 0 && x < int(m_bands.size()) && m_bands[size_t(x)].ParentBand >= 0 && level < int(m_bands.size());
-         x = m_bands[size_t(x)].ParentBand)
-        ++level;
-    return level;
-}
-
-int GridView::bandLevels() const
-{
-    if (!m_bandHeaders || m_bands.empty())
-        return 0;
-    int levels = 0;
-    for (int b = 0; b < int(m_bands.size()); ++b)
-        levels = std::max(levels, bandLevel(b) + 1);
-    return levels;
-}
-
-void GridView::relayoutBands()
-{
-    header()->updateGeometry();
-    updateGeometries();
-    header()->viewport()->update();
-    m_footer->update();
-}
-
 bool GridView::isCellMergedWithAbove(const QModelIndex& index) const
 {
     GridColumn* col = index.isValid() ? columnAt(index.column()) : nullptr;
@@ -1417,15 +1457,9 @@ void GridView::rowCameOrWent(int first, int last, bool came)
         rebuild();
         return;
     }
-    // The selection order names source rows: they shift with the rest.
-    std::vector<int> order;
-    order.reserve(m_selectionOrder.size());
-    for (int r : m_selectionOrder) {
-        if (!came && r == first)
-            continue;
-        order.push_back(r >= first ? r + (came ? 1 : -1) : r);
-    }
-    m_selectionOrder = std::move(order);
+    // The selection names source rows: they shift with the rest.
+    shiftSelection(first, came);
+    rowsChanged();
     syncFromCursor();
     m_footer->update();
     viewport()->update();
@@ -1436,12 +1470,13 @@ void GridView::rebuild()
     if (!m_tree)
         return;
     m_fieldColumns.clear();  // the dataset's fields may have changed
-    m_selectionOrder.clear();
+    clearSelectionTracking();
+    rowsChanged();
     m_syncing = true;
     m_tree->rebuild();
     m_syncing = false;
     afterRebuild();
-    fitColumns();
+    fitColumnsIfDue();
 }
 
 void GridView::afterRebuild()
@@ -1457,6 +1492,7 @@ void GridView::afterRebuild()
     }
     if (isGrouped())
         expandAll();
+    updateTreeColumn();
     syncFromCursor();
     m_footer->update();
     viewport()->update();
@@ -1500,89 +1536,25 @@ QString GridView::formattedCellText(int sourceRow, const GridColumn* column) con
     const QModelIndex idx = m_model->index(sourceRow, fc);
     if (column->Kind == GridCellKind::ImageCombo)
         return column->ImageItems.descriptionOf(idx.data(Qt::EditRole).toString());
-    if (!column->DisplayFormat.isEmpty()) {
+    // Money shows in its column's format, else its field's, else "#,##0.00": never bare.
+    const TFieldType type = m_model->dataSet()->Fields(fc)->DataType();
+    const bool money = type == ftCurrency || type == ftBCD || type == ftFMTBcd;
+    const QString format = money ? cellFormat(column) : column->DisplayFormat;
+    if (!format.isEmpty()) {
         const QVariant v = idx.data(Qt::EditRole);
         if (!v.isValid() || v.isNull())
             return {};
         if (v.typeId() == QMetaType::QDateTime)
-            return FormatDateTime(column->DisplayFormat, v.toDateTime());
+            return FormatDateTime(format, v.toDateTime());
+        if (money)
+            return FormatCurr(format, Currency::fromDouble(v.toDouble()));
         if (isNumeric(v))
-            return FormatFloat(column->DisplayFormat, v.toDouble());
+            return FormatFloat(format, v.toDouble());
     }
     QString t = idx.data(Qt::DisplayRole).toString();
     if (column->Kind != GridCellKind::MultiLineText && column->Kind != GridCellKind::Memo)
         t.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
     return t;
-}
-
-QVariant GridView::summarize(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const
-{
-    if (kind == SummaryKind::None)
-        return {};
-    if (kind == SummaryKind::Count) {
-        int n = 0;
-        for (int r : sourceRows) {
-            const QVariant v = cellValue(r, column);
-            if (v.isValid() && !v.isNull())
-                ++n;
-        }
-        return n;
-    }
-    bool any = false;
-    double sum = 0, mn = 0, mx = 0;
-    QVariant vmin, vmax;
-    int count = 0;
-    for (int r : sourceRows) {
-        const QVariant v = cellValue(r, column);
-        if (!v.isValid() || v.isNull())
-            continue;
-        if (isNumeric(v)) {
-            const double d = v.toDouble();
-            sum += d;
-            mn = any ? std::min(mn, d) : d;
-            mx = any ? std::max(mx, d) : d;
-        }
-        if (!vmin.isValid() || compareValues(v, vmin) < 0)
-            vmin = v;
-        if (!vmax.isValid() || compareValues(v, vmax) > 0)
-            vmax = v;
-        any = true;
-        ++count;
-    }
-    switch (kind) {
-    case SummaryKind::Sum: return sum;
-    case SummaryKind::Average: return count ? QVariant(sum / count) : QVariant();
-    case SummaryKind::Min: return any ? (isNumeric(vmin) ? QVariant(mn) : vmin) : QVariant();
-    case SummaryKind::Max: return any ? (isNumeric(vmax) ? QVariant(mx) : vmax) : QVariant();
-    default: return {};
-    }
-}
-
-QString GridView::formatSummary(const GridColumn* column, SummaryKind kind, const QString& format, const QVariant& v) const
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDateTime)
-        return FormatDateTime(!format.isEmpty() ? format : (!column->DisplayFormat.isEmpty() ? column->DisplayFormat : QStringLiteral("dd/mm/yyyy")), v.toDateTime());
-    if (!isNumeric(v))
-        return v.toString();
-    if (!format.isEmpty())
-        return FormatFloat(format, v.toDouble());
-    if (kind == SummaryKind::Count)
-        return QString::number(v.toInt());
-    if (!column->DisplayFormat.isEmpty())
-        return FormatFloat(column->DisplayFormat, v.toDouble());
-    return FloatToStr(v.toDouble());
-}
-
-QVariant GridView::footerValue(const GridColumn* column) const
-{
-    return summarize(column, column->FooterSummary.Kind, m_tree->dataRows());
-}
-
-QString GridView::footerText(const GridColumn* column) const
-{
-    return formatSummary(column, column->FooterSummary.Kind, column->FooterSummary.Format, footerValue(column));
 }
 
 void GridView::setFooterVisible(bool v)
@@ -1803,34 +1775,6 @@ void GridView::setMultiSelect(bool on)
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
-int GridView::selectedRecordCount() const
-{
-    return int(selectedRecNos().size());
-}
-
-std::vector<int> GridView::selectedRecNos() const
-{
-    std::vector<int> out;
-    if (!m_model || !selectionModel())
-        return out;
-    QModelIndexList rows = selectionModel()->selectedRows(0);
-    std::vector<int> sourceRows;
-    for (const QModelIndex& i : rows) {
-        const auto& n = m_tree->node(i);
-        if (n.kind == TreeModel::Node::Data)
-            sourceRows.push_back(n.sourceRow);
-    }
-    // In the order shown.
-    const auto& shown = m_tree->dataRows();
-    std::vector<std::pair<long, int>> ordered;
-    for (int r : sourceRows)
-        ordered.emplace_back(std::find(shown.begin(), shown.end(), r) - shown.begin(), r);
-    std::sort(ordered.begin(), ordered.end());
-    for (const auto& [pos, r] : ordered)
-        out.push_back(m_model->recNoForRow(r));
-    return out;
-}
-
 void GridView::selectAllRecords()
 {
     if (m_multiSelect)
@@ -1961,7 +1905,8 @@ void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
         painter->fillRect(row, selectionModel()->isSelected(index) ? QColor(0xC9, 0xDA, 0xF2) : QColor(0xE4, 0xEC, 0xF7));
         painter->setPen(QColor(0xB6, 0xCB, 0xE6));
         painter->drawLine(row.bottomLeft(), row.bottomRight());
-        const int x0 = -horizontalOffset() + indentation() * n.level;
+        // With a frozen band the group's caption stays in place as the columns scroll.
+        const int x0 = (fixedWidth() > 0 ? 0 : -horizontalOffset()) + indentation() * n.level;
         QStyleOption branch;
         branch.initFrom(this);
         branch.rect = QRect(x0, row.top(), indentation(), row.height());
@@ -1981,8 +1926,8 @@ void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
         return;
     }
     QTreeView::drawRow(painter, option, index);
-    painter->setPen(QColor(0xE3, 0xE9, 0xF1));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    drawFixedCells(painter, option, index);
+    drawRowLine(painter, option, index);
 }
 
 void GridView::updateGeometries()
@@ -1990,14 +1935,16 @@ void GridView::updateGeometries()
     if (m_inGeometry)
         return;
     m_inGeometry = true;
+    if (auto* gh = qobject_cast<GridHeader*>(header()))
+        gh->measureVerticalCaptions();
     QTreeView::updateGeometries();
     if (m_footerVisible) {
         // The footer covers the bottom of the rows' area; the rows scroll clear of it.
         const QRect vg = viewport()->geometry();
-        m_footer->setGeometry(vg.left(), vg.bottom() + 1 - kFooterHeight, vg.width(), kFooterHeight);
+        m_footer->setGeometry(vg.left(), vg.bottom() + 1 - kGridFooterHeight, vg.width(), kGridFooterHeight);
         m_footer->raise();
         QScrollBar* sb = verticalScrollBar();
-        const int room = viewport()->height() - kFooterHeight;
+        const int room = viewport()->height() - kGridFooterHeight;
         int content = sb->maximum() + viewport()->height();
         if (sb->maximum() == 0) {
             // Everything fits the viewport: measure the rows that reach under the footer.
@@ -2010,7 +1957,6 @@ void GridView::updateGeometries()
     }
     if (auto* gh = qobject_cast<GridHeader*>(header()))
         gh->layoutEditors();
-    fillLastColumn();
     m_inGeometry = false;
 }
 
@@ -2018,6 +1964,11 @@ void GridView::scrollContentsBy(int dx, int dy)
 {
     QTreeView::scrollContentsBy(dx, dy);
     if (dx != 0) {
+        // The frozen columns stay: what was moved sideways is painted again whole.
+        if (fixedWidth() > 0) {
+            viewport()->update();
+            header()->viewport()->update();
+        }
         m_footer->update();
         if (auto* gh = qobject_cast<GridHeader*>(header()))
             gh->layoutEditors();

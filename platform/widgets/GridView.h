@@ -1,8 +1,24 @@
 #pragma once
 // The grid of the list forms: a tree view over a dataset with designed columns,
 // sorting, grouping (with group footers), a filter row opened by typing, footer
-// summaries, bands, per-row cell styles, merged cells, multi-row selection, saved
-// column layouts, and the focused row following the dataset's cursor both ways.
+// summaries (over every row shown, or over the selected rows), bands up to three levels
+// with a frozen first band, columns added at run time, captions and cells written at
+// 90 degrees, per-row cell styles, merged cells, multi-row selection read in the order
+// it was made, saved column layouts, and the focused row following the dataset's cursor
+// both ways. Summaries, merged blocks and fitted widths are worked out once per change
+// of the rows, never on each paint, so a grid of 100,000 rows paints as one of 100.
+//
+//   tvDatos->setDataSource(dsDatos);
+//   const int fija = tvDatos->addBand(QString());            // frozen at the left
+//   tvDatos->setBandFixed(fija);
+//   const int valores = tvDatos->addBand("PRESUPUESTO");
+//   GridColumn* rubro = tvDatos->addColumn("colRubro", "RubroId", "Rubro");
+//   rubro->Band = fija;
+//   GridColumn* valor = tvDatos->addColumn("colValor", "ValorPRE", "Presupuesto Inicial");
+//   valor->Band = valores;
+//   valor->FooterSummary = {SummaryKind::Sum, ",0.00;-,0.00"};
+//   tvDatos->FooterOverSelection = true;   // sums of the selected rows when two or more are
+//   tvDatos->setFooterVisible(true);
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 
@@ -12,6 +28,8 @@
 #include <QPointer>
 #include <QTreeView>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class DataSetModel;
@@ -61,6 +79,8 @@ struct GridCellEditor {
     int PopupHeight = 160;
     // Text editors: at most this many characters (0: the field's size).
     int MaxLength = 0;
+    // Text editors: letters typed turn to capitals (or small letters) as they are typed.
+    TEditCharCase CharCase = TEditCharCase::ecNormal;
     // Runs when the user leaves a changed editor, before the value is posted; setting
     // error refuses it with errorText (the editor stays open with what was typed).
     DataEditor::ValidateHandler OnValidate;
@@ -98,10 +118,17 @@ public:
     void setIndex(int i, bool remember = true);
     bool Visible() const;
     void setVisible(bool v);
+    // The caption's alignment (a horizontal flag alone is centred vertically).
     Qt::Alignment HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The caption written at 90 degrees, reading upwards; the caption row grows to hold it.
+    bool CaptionVertical = false;
+    // The cells' text written at 90 degrees, centred in the cell (in the whole block of
+    // merged cells when MergeCells is on).
+    bool TextVertical = false;
     // The header's hint (empty: none).
     QString HeaderHint;
-    // Content alignment; 0 = the field's own (numbers right).
+    // Content alignment; 0 = the field's own (numbers right). A horizontal flag alone is
+    // centred vertically, so every cell of a row stands on one baseline.
     Qt::Alignment Alignment = {};
     // A number or date format for the cells ("#,##0.00", "dd/mm/yyyy").
     QString DisplayFormat;
@@ -121,7 +148,8 @@ public:
     bool MergeCells = false;
     // Merged cells: whether two rows' values count as equal (default: equal texts).
     std::function<bool(const GridRecord& a, const GridRecord& b, GridColumn* column)> OnCompareRowValuesForCellMerging;
-    // Band of a banded view (-1: none).
+    // Band of a banded view (-1: none). Set it before the grid is shown or before
+    // EndUpdate; later, call the view's refresh().
     int Band = -1;
     // Marks columns added at run time, so they can be removed together.
     qint64 Tag = 0;
@@ -156,7 +184,11 @@ private:
     QString m_fieldName;
     int m_groupIndex = -1;
     GridSortOrder m_sortOrder = GridSortOrder::None;
-    bool m_autoWidth = false;
+    // Fit: no width given (caption and first screen of values); Designed: a width given
+    // by the form, widened to its caption and first values; Own: the user's, kept as is.
+    enum class WidthKind { Fit, Designed, Own };
+    WidthKind m_widthKind = WidthKind::Fit;
+    int m_designedWidth = 0;
     int m_pendingWidth = 0;
     bool m_pendingHidden = false;
 };
@@ -167,6 +199,8 @@ struct GridBand {
     int ParentBand = -1;
     qint64 Tag = 0;
     bool Visible = true;
+    // Frozen at the left: its columns stay in place while the others scroll sideways.
+    bool Fixed = false;
 };
 
 // A row as a style callback sees it.
@@ -196,16 +230,24 @@ public:
     TClientDataSet* DataSet() const;
 
     // ---- columns
-    // A width of 0 or less fits the column to its caption and values (until a width is
-    // set or a saved layout gives one).
+    // A width of 0 or less fits the column to its caption and the first screen of values
+    // (at most 400 pixels); a width given is the least it takes, widened to show its
+    // caption and first values whole. Widths are fitted when the columns or new rows
+    // come (a new data set, not a filter or an order), never on painting; a width the
+    // user drags, or a saved layout gives, is kept as it is.
     GridColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = 0);
     // Removes the columns (and bands) carrying this tag; returns how many columns went.
     int removeColumnsByTag(qint64 tag);
     // Many columns added at once: the view takes them in one step at EndUpdate.
     void BeginUpdate();
     void EndUpdate();
-    // Fits the columns without a width of their own to their caption and values.
+    // Fits the columns without a width of the user's to their caption and the values of
+    // the first screen of rows, now.
     void fitColumns();
+    // The width a column's caption needs in the header.
+    int captionWidthNeeded(const GridColumn* column) const;
+    // The widest a column grows to show its values.
+    static constexpr int kMaxFittedWidth = 400;
     int ColumnCount() const { return int(m_columns.size()); }
     // Columns the view shows (those added inside BeginUpdate come at EndUpdate).
     int modelColumnCount() const { return ColumnCount() - m_pendingColumns; }
@@ -219,16 +261,40 @@ public:
     void createColumnsFromFields();
 
     // ---- bands (banded views)
+    // Bands nest up to three levels: a band asked under a third-level band stands beside
+    // it, under the same parent.
     int addBand(const QString& caption, int parentBand = -1, qint64 tag = 0);
     // Inserts a band at a position; the bands after it and their columns move up one.
     int insertBand(int position, const QString& caption, int parentBand = -1, qint64 tag = 0);
     const std::vector<GridBand>& Bands() const { return m_bands; }
     void setBandVisible(int band, bool visible);
+    // Freezes a top band at the left: its columns (and its sub-bands') come first and stay
+    // in place while the other columns scroll sideways under them.
+    void setBandFixed(int band, bool fixed = true);
+    bool isFixedColumn(const GridColumn* column) const;
+    // The band or one above it is frozen.
+    bool isFixedBand(int band) const;
+    // Width of the frozen columns shown (0 without a frozen band).
+    int fixedWidth() const;
     void setBandHeadersVisible(bool v);
     bool BandHeadersVisible() const { return m_bandHeaders; }
+    // Height of each level of band captions (22 pixels unless set).
+    void setBandHeaderHeight(int h);
+    int BandHeaderHeight() const { return m_bandHeaderHeight; }
     // Levels of band captions shown above the column captions (0 without bands).
     int bandLevels() const;
     int bandLevel(int band) const;
+
+    // ---- geometry, in the coordinates of the header, the rows' viewport and the footer
+    // Where a column starts in the viewport (frozen columns do not scroll).
+    int columnViewportX(const GridColumn* column) const;
+    // The caption's rectangle in the header (empty when hidden).
+    QRect captionRect(const GridColumn* column) const;
+    // A band caption's rectangle in the header (empty when it shows no column).
+    QRect bandRect(int band) const;
+    // A footer cell's rectangle in the footer strip (empty when hidden).
+    QRect footerRect(const GridColumn* column) const;
+    QWidget* footerStrip() const;
 
     // ---- standard options (as the base form sets every view up)
     void applyStandardOptions();
@@ -243,11 +309,14 @@ public:
     void setFooterVisible(bool v);
     bool FooterVisible() const { return m_footerVisible; }
     // The summary value of a column over the rows shown (invalid when none), and its text.
+    // With FooterOverSelection, over the selected rows while two or more are selected.
+    // Money columns add up exactly (as Currency) and show in their format.
     QVariant footerValue(const GridColumn* column) const;
     QString footerText(const GridColumn* column) const;
+    bool FooterOverSelection = false;
 
-    // Re-reads the rows after summaries, styles or kinds were changed by code.
-    void refresh() { rebuild(); }
+    // Re-reads the rows after summaries, styles, kinds or bands were changed by code.
+    void refresh();
 
     // ---- grouping
     // Group rows start expanded.
@@ -293,7 +362,9 @@ public:
     // The column of the focused cell (nullptr when no cell is focused).
     GridColumn* focusedColumn() const;
 
-    // ---- selection
+    // ---- selection (the order the user selected rows in is kept: a row clicked with
+    // Ctrl comes after the ones before it; a range taken with Shift runs from where it
+    // was started towards where it ends)
     void setMultiSelect(bool on);
     bool MultiSelect() const { return m_multiSelect; }
     int selectedRecordCount() const;
@@ -371,7 +442,20 @@ public:
     QString cellText(int sourceRow, const GridColumn* column) const;
     QString formatSummary(const GridColumn* column, SummaryKind kind, const QString& format, const QVariant& v) const;
     QVariant summarize(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const;
+    // A group footer's value and text (node: the footer row's node), kept until the rows change.
+    QVariant groupFooterValue(int node, const GridColumn* column) const;
+    QString groupFooterText(int node, const GridColumn* column) const;
+    // The format a column's cells show: its own, else its field's, else "#,##0.00" for money.
+    QString cellFormat(const GridColumn* column) const;
+    // The cells' alignment: the column's, else its field's; centred on the row's height.
+    Qt::Alignment cellAlignment(const GridColumn* column) const;
     int sectionX(int logical) const;
+    // The merged block a data cell belongs to: its first and last row among its siblings.
+    std::pair<int, int> mergeBlock(const QModelIndex& index) const;
+
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     void columnMoved();
@@ -403,6 +487,32 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    struct FooterCache;
+    struct SelectionTracker;
+    struct MergeCache;
+    // The frozen cells of a row, painted again over the columns that scrolled under them.
+    void drawFixedCells(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The row's bottom line, broken where a merged block goes on below.
+    void drawRowLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Frozen columns first, in their order; false when nothing had to move.
+    bool arrangeFixedColumns();
+    bool fixedOrderBroken() const;
+    // The tree (and the indentation of rows under groups) in the first column shown.
+    void updateTreeColumn();
+    // Summaries and merged blocks are worked out again at the next paint.
+    void rowsChanged();
+    void trackSelection(const QItemSelection& selected, const QItemSelection& deselected);
+    void shiftSelection(int sourceRow, bool came);
+    void clearSelectionTracking();
+    // Money, numbers or other values in a column's field.
+    enum class ValueKind { Other, Number, Money };
+    ValueKind valueKind(const GridColumn* column) const;
+    struct Summary;
+    Summary summary(const GridColumn* column, SummaryKind kind, const std::vector<int>& sourceRows) const;
+    QString formatSummaryValue(const GridColumn* column, SummaryKind kind, const QString& format, const Summary& s) const;
+    Summary footerSummary(const GridColumn* column) const;
+    Summary groupFooterSummary(int node, const GridColumn* column) const;
+    bool rowsMerge(int sourceRowA, int sourceRowB, const GridColumn* column) const;
     friend class GridColumn;
     friend class grid_detail::GridHeader;
     friend class grid_detail::CellDelegate;
@@ -411,7 +521,8 @@ private:
     void headerClicked(int logical);
     void reportEditError(const QString& message);
     void flushPendingColumns();
-    void fillLastColumn();
+    void fitColumnsIfDue();
+    int firstScreenRows() const;
     void relayoutBands();
     void rebuild();
     // Rows first..last of the dataset's model came (or went).
@@ -437,6 +548,7 @@ private:
     mutable QHash<const GridColumn*, int> m_fieldColumns;
     QString m_layoutFile;
     int m_headerHeight = 25;
+    int m_bandHeaderHeight = 22;
     int m_groupRowHeight = 0;
     bool m_footerVisible = false;
     bool m_multiSelect = false;
@@ -447,15 +559,14 @@ private:
     bool m_editRefused = false;
     bool m_inCommit = false;
     bool m_fitting = false;
-    bool m_fillQueued = false;
-    // The last shown column, widened to fill the grid, and its own width.
-    GridColumn* m_stretched = nullptr;
-    int m_stretchOwnWidth = 0;
+    bool m_fitDue = true;
     int m_updating = 0;
     int m_pendingColumns = 0;
     Qt::KeyboardModifiers m_clickModifiers;
     GridColumn* m_dblClickedColumn = nullptr;
-    std::vector<int> m_selectionOrder;
+    std::unique_ptr<SelectionTracker> m_selection;
+    std::unique_ptr<FooterCache> m_footers;
+    std::unique_ptr<MergeCache> m_merges;
     QString m_dragKeys;
     QString m_lastEditError;
 };

@@ -3,6 +3,9 @@
 // (bands, captions and the filter row), the footer and the cell painter.
 #include "platform/widgets/GridView.h"
 
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/NumericValue.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QHeaderView>
@@ -14,7 +17,97 @@
 
 class QLineEdit;
 
+// A summary's value: what footerValue gives, and money kept exact for its text.
+struct GridView::Summary {
+    QVariant value;
+    bool money = false;
+    Currency total;
+};
+
+// The rows selected, in the order they were selected. Deselected rows leave a gap in
+// the order (filled in when gaps outnumber rows), so selecting or dropping one row
+// costs the same in a grid of 100 rows as in one of 100,000.
+struct GridView::SelectionTracker {
+    std::vector<int> order;   // source rows; -1 where a row was deselected since
+    std::vector<int> place;   // by source row: 1 + its place in order, 0 when not selected
+    int live = 0;
+
+    bool isSelected(int row) const { return row >= 0 && row < int(place.size()) && place[size_t(row)] > 0; }
+    // False when it was already (or still) in that state.
+    bool select(int row);
+    bool deselect(int row);
+    void clear();
+    // A source row came at `row` (the ones from there on move down one), or the one at
+    // `row` went (the ones after it move up one).
+    void rowCame(int row);
+    void rowWent(int row);
+    std::vector<int> rows() const;
+
+private:
+    void compact();
+};
+
+// Footer values over the rows shown, worked out at most once per change of the rows;
+// and over the selection, added to and taken from as rows are selected and deselected.
+struct GridView::FooterCache {
+    struct Shown {
+        bool valid = false;
+        SummaryKind kind = SummaryKind::None;
+        Summary value;
+    };
+    struct Selected {
+        bool valid = false;
+        SummaryKind kind = SummaryKind::None;
+        Currency money;
+        double real = 0;
+        qint64 count = 0;
+        Summary value;   // minimum and maximum: worked out again after each change
+        bool valueValid = false;
+    };
+    std::vector<Shown> shown;        // by logical column
+    std::vector<Selected> selected;  // by logical column
+    // Group footers by (footer node, logical column).
+    std::map<std::pair<int, int>, std::pair<SummaryKind, Summary>> groups;
+    void invalidate()
+    {
+        shown.clear();
+        selected.clear();
+        groups.clear();
+    }
+};
+
+// The merged blocks of the merging columns, by parent row: for each row, the first row
+// of its block. Worked out once per change of the rows, for the rows under one parent.
+struct GridView::MergeCache {
+    struct Blocks {
+        std::vector<int> first, last;   // by row among the parent's children
+    };
+    std::map<std::pair<const GridColumn*, quintptr>, Blocks> blocks;
+    void invalidate() { blocks.clear(); }
+};
+
 namespace grid_detail {
+
+// The footer strip's height.
+constexpr int kGridFooterHeight = 24;
+
+// Null first; numbers and dates by value; texts without regard to case.
+inline int compareCellValues(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (isNumeric(a) && isNumeric(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+        const auto x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
 
 // Keeps the rows whose cells match every filter-row text ("%" any text, "_" any
 // character; a text without "%" matches the beginning), without regard to case.
@@ -114,11 +207,16 @@ public:
     int bandHeight() const;
     int filterHeight() const;
     void setSectionHeight(int h);
-    int sectionHeight() const { return m_sectionHeight; }
+    // The caption row's height: as set, or higher to hold captions written upwards (as
+    // measured when the grid last laid itself out).
+    int sectionHeight() const;
+    void measureVerticalCaptions();
     QSize sizeHint() const override;
     void setFilterVisible(bool v);
     bool filterVisible() const { return m_filterVisible; }
     QLineEdit* editor(int logical);
+    // The width the section needs to show its caption whole.
+    int captionWidth(int logical) const { return sectionSizeFromContents(logical).width(); }
     QLineEdit* existingEditor(int logical) const;
     void layoutEditors();
     bool editorHasFocus() const;
@@ -134,8 +232,13 @@ protected:
 
 private:
     bool inBandOrFilter(const QPoint& p) const;
+    // Over a frozen caption while the columns are scrolled.
+    bool inFrozen(const QPoint& p) const;
+    void paintBands(QPainter& p, bool frozen) const;
     GridView* m_grid;
     int m_sectionHeight = 25;
+    int m_verticalCaptions = 0;
+    bool m_frozenPress = false;
     bool m_filterVisible = false;
     std::map<int, QLineEdit*> m_editors;
 };

@@ -76,6 +76,8 @@ void VaccinePlanGrid::createColumns(int rowHeight, const QString& vaccineCaption
             col->MergeCells = true;
             if (field != QLatin1String("EdadVacuna"))
                 col->OnCompareRowValuesForCellMerging = sameBlock;
+            // The vaccine group's label is written upwards across its block.
+            col->TextVertical = field == QLatin1String("GrupoVacuna");
         } else if (field == QLatin1String("FechaApl")) {
             col->Alignment = Qt::AlignCenter;
             col->Kind = GridCellKind::Date;
@@ -85,6 +87,7 @@ void VaccinePlanGrid::createColumns(int rowHeight, const QString& vaccineCaption
         } else if (field == QLatin1String("Vacunador")) {
             col->Options.Editing = true;
             col->Properties.Kind = GridEditorKind::Text;
+            col->Properties.CharCase = TEditCharCase::ecUpperCase;
             col->Properties.OnValidate = [](QVariant& shown, QString&, bool&) { shown = shown.toString().toUpper(); };
         }
     }

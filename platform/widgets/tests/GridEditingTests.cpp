@@ -339,36 +339,54 @@ TEST(GridFocus, TheFocusedCellsColumnFollowsTheCellAndItsMoves)
     EXPECT_EQ(tv->focusedColumn(), g.col("colEstado"));
 }
 
-TEST(GridColumnWidths, FitTheirTextUnlessGivenAndTheLastFillsTheRest)
+TEST(GridColumnWidths, FitCaptionAndFirstScreenOnceAndKeepTheUsers)
 {
     SalesGrid g;
     GridView* tv = g.tvDatos;
     g.form->resize(1000, 320);
     tv->setGeometry(0, 0, 1000, 320);
     formdriver::show(g.form.get());
-    GridColumn* fitted = tv->addColumn("colNombreLargo", "Nombre", "Nombre del paciente");
-    GridColumn* last = tv->addColumn("colEstado2", "Estado", "E");
-    formdriver::processEvents();
     const QFontMetrics fm(tv->font());
+    const QFontMetrics hm(tv->header()->font());
+    GridColumn* fitted = tv->addColumn("colNombreLargo", "Nombre", "Nombre del paciente");
+    // A width given narrower than its caption widens to show it whole.
+    GridColumn* narrow = tv->addColumn("colVersion", "Estado", "Versión Sitio", 40);
+    formdriver::processEvents();
     EXPECT_GE(fitted->Width(), fm.horizontalAdvance("Bernardo Ríos"));
-    EXPECT_GE(fitted->Width(), QFontMetrics(tv->header()->font()).horizontalAdvance("Nombre del paciente"));
-    EXPECT_EQ(g.col("colNombre")->Width(), 200);  // a given width stays
-    // The last column keeps its own width and fills what is left on screen.
+    EXPECT_GE(fitted->Width(), hm.horizontalAdvance("Nombre del paciente"));
+    EXPECT_GE(narrow->Width(), hm.horizontalAdvance("Versión Sitio"));
+    EXPECT_EQ(g.col("colNombre")->Width(), 200);  // a given width that shows everything stays
+    // No column stretches to fill the grid: the last one keeps its own width.
     int shown = 0;
     for (GridColumn* c : tv->visibleColumns())
         shown += tv->header()->sectionSize(c->logicalIndex());
-    EXPECT_EQ(shown, tv->viewport()->width());
-    EXPECT_LT(last->Width(), tv->header()->sectionSize(last->logicalIndex()));
+    EXPECT_LT(shown, tv->viewport()->width());
+    EXPECT_EQ(tv->header()->sectionSize(narrow->logicalIndex()), narrow->Width());
+
+    // A new data set fits the columns again (a filter does not); the user's width stays.
+    tv->header()->resizeSection(g.col("colEstado")->logicalIndex(), 33);
+    const int before = fitted->Width();
+    tv->setFilterText(g.col("colNombre"), "Ana");
+    EXPECT_EQ(fitted->Width(), before);
+    tv->clearFilter();
+    g.tbDatos->DisableControls();
+    g.tbDatos->First();
+    g.tbDatos->Edit();
+    g.tbDatos->FieldByName("Nombre")->SetValue("Bernardo Antonio Ríos de la Espriella");
+    g.tbDatos->Post();
+    g.tbDatos->EnableControls();   // the rows come again
+    EXPECT_GE(fitted->Width(), fm.horizontalAdvance("Bernardo Antonio Ríos de la Espriella"));
+    EXPECT_EQ(g.col("colEstado")->Width(), 33);
 
     // Columns added in one step keep the widths and visibility given before EndUpdate.
     tv->BeginUpdate();
     GridColumn* wide = tv->addColumn("colA", "Nombre", "A");
-    wide->setWidth(150);
+    wide->setWidth(400);
     GridColumn* hidden = tv->addColumn("colB", "Nombre", "B", 60);
     hidden->setVisible(false);
     EXPECT_FALSE(hidden->Visible());
     tv->EndUpdate();
-    EXPECT_EQ(wide->Width(), 150);  // its own width (it is the last shown, so it also fills)
+    EXPECT_EQ(wide->Width(), 400);
     EXPECT_TRUE(tv->header()->isSectionHidden(hidden->logicalIndex()));
     EXPECT_EQ(tv->model()->columnCount(), tv->ColumnCount());
 }
