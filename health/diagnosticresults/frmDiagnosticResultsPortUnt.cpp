@@ -20,8 +20,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QHostAddress>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -88,7 +90,20 @@ TfrmDiagnosticResultsPort::TfrmDiagnosticResultsPort(QObject* AOwner) : TfrmBase
     lp->setBuddy(edPuerto);
     t->addWidget(lp, 0, 0);
     t->addWidget(edPuerto, 0, 1);
-    t->setRowStretch(1, 1);
+    // Empty: every local address, and any analyzer.
+    const auto direccion = [&](QLineEdit*& edit, const char* name, const char* label, const char* hint, int row) {
+        edit = new QLineEdit(tsTcp);
+        edit->setObjectName(QLatin1String(name));
+        edit->setToolTip(QString::fromUtf8(hint));
+        auto* l = new QLabel(QString::fromUtf8(label), tsTcp);
+        l->setBuddy(edit);
+        t->addWidget(l, row, 0);
+        t->addWidget(edit, row, 1);
+    };
+    direccion(edIP, "edIP", "Dirección IP :", "Dirección local en la que se escucha (vacía: todas)", 1);
+    direccion(edPeerIP, "edPeerIP", "IP del Equipo :",
+              "Direcciones desde las que el equipo puede conectarse, separadas por comas (vacía: cualquiera)", 2);
+    t->setRowStretch(3, 1);
     pcPuerto->addPage(tsTcp, QStringLiteral("Configuración Puerto"));
 
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
@@ -138,6 +153,10 @@ void TfrmDiagnosticResultsPort::doCreateForm(StringList& AParams)
         pcPuerto->setCurrentWidget(tsTcp);
         QObject* server = at >= 0 ? AParams.objects(at) : nullptr;
         edPuerto->setValue(server ? server->property("defaultPort").toLongLong() : 1024);
+        if (server) {
+            edIP->setText(server->property("ip").toString());
+            edPeerIP->setText(server->property("peerIP").toString());
+        }
     }
     TClientDataSet* registro = getClientDataSet(AParams, QStringLiteral("Registro"));
     if (registro && registro->Active() && !registro->IsEmpty())
@@ -220,6 +239,25 @@ void TfrmDiagnosticResultsPort::btAceptarClick()
              << std::pair{QStringLiteral("Parity"), s.Parity} << std::pair{QStringLiteral("FlowControl"), s.FlowControl};
     } else {
         keys << std::pair{QStringLiteral("Port"), QString::number(edPuerto->Value())};
+        const QString ip = edIP->text().trimmed();
+        if (!ip.isEmpty() && QHostAddress(ip).isNull()) {
+            edIP->setFocus();
+            throw AppError(QStringLiteral("La dirección IP %1 no es válida").arg(ip));
+        }
+        const QStringList peers = edPeerIP->text().split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
+        for (const QString& peer : peers)
+            if (QHostAddress(peer).isNull()) {
+                edPeerIP->setFocus();
+                throw AppError(QStringLiteral("La dirección IP %1 no es válida").arg(peer));
+            }
+        const auto keyOrNone = [&](const QString& key, const QString& value) {
+            if (value.isEmpty())
+                removed << key;
+            else
+                keys << std::pair{key, value};
+        };
+        keyOrNone(QStringLiteral("IP"), ip);
+        keyOrNone(QStringLiteral("PeerIP"), peers.join(QLatin1Char(',')));
     }
     TClientDataSet* registro = dmLocal->tbRegistro;
     if (!registro->Active() || registro->IsEmpty())

@@ -2,7 +2,7 @@
 // The settings editor of an analyzer's link ("Configuración Puerto"): the serial port's
 // name, speed (with its own number when "Custom"), data bits, stop bits, parity and flow
 // control, a test of the port that shows what arrives, or the listening port of a TCP
-// link. "&Aceptar" stores the row's settings lines on the server and hands the stored
+// link with the local address it listens on and the analyzer's addresses it accepts. "&Aceptar" stores the row's settings lines on the server and hands the stored
 // row back as "Equipo"; "Cancelar" changes nothing.
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/devices/SerialLink.h"
@@ -11,6 +11,7 @@ class LargeIntSpinEdit;
 class LinkPortObject;
 class PageControl;
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -42,6 +43,8 @@ public:
     QPushButton* btProbar = nullptr;
     QPlainTextEdit* mBalanza = nullptr;
     LargeIntSpinEdit* edPuerto = nullptr;
+    QLineEdit* edIP = nullptr;
+    QLineEdit* edPeerIP = nullptr;
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;
 

@@ -63,7 +63,7 @@ void SerialChannel::close()
     if (m_port)
         m_port->close();
     m_port.reset();
-    m_pending.clear();
+    dropPending();
 }
 
 void SerialChannel::writeAll(const char* data, int64_t size)
@@ -84,48 +84,11 @@ void SerialChannel::writeAll(const char* data, int64_t size)
                 fail(QStringLiteral("el dispositivo no recibió los datos a tiempo"));
 }
 
-QByteArray SerialChannel::readSome(int64_t maxBytes, int timeoutMs)
+QByteArray SerialChannel::receive(int timeoutMs)
 {
     if (!isOpen())
         throw DeviceError(QStringLiteral("Puerto serie %1: no está abierto").arg(m_settings.PortName));
-    if (m_pending.isEmpty() && m_port->bytesAvailable() == 0)
+    if (m_port->bytesAvailable() == 0)
         m_port->waitForReadyRead(timeoutMs);
-    m_pending += m_port->readAll();
-    const QByteArray out = m_pending.left(maxBytes);
-    m_pending.remove(0, out.size());
-    return out;
-}
-
-void SerialChannel::readExact(char* data, int64_t size)
-{
-    const QDeadlineTimer deadline(m_settings.ReadTimeoutMs);
-    int64_t done = 0;
-    while (done < size) {
-        const QByteArray part = readSome(size - done, int(std::max<qint64>(0, deadline.remainingTime())));
-        std::copy(part.begin(), part.end(), data + done);
-        done += part.size();
-        if (done < size && deadline.hasExpired())
-            fail(QStringLiteral("el dispositivo no respondió a tiempo"));
-    }
-}
-
-QByteArray SerialChannel::readUntil(char terminator, int64_t maxBytes, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    QByteArray out;
-    for (;;) {
-        const QByteArray part = readSome(1, int(std::max<qint64>(0, deadline.remainingTime())));
-        if (!part.isEmpty()) {
-            out += part;
-            if (part.back() == terminator)
-                return out;
-            if (out.size() >= maxBytes)
-                fail(QStringLiteral("el dispositivo envió una trama demasiado larga"));
-            continue;
-        }
-        if (deadline.hasExpired()) {
-            m_pending.prepend(out);  // nothing lost: a later read sees these bytes
-            fail(QStringLiteral("el dispositivo no respondió a tiempo"));
-        }
-    }
+    return m_port->readAll();
 }

@@ -1,9 +1,8 @@
 #pragma once
-// A serial port as a byte channel, for the analyzers and point-of-sale devices: opened
+// A serial port as a device channel, for the analyzers and point-of-sale devices: opened
 // with its line settings, written and read by blocking calls with a time-out. Usable
 // from the thread that opened it.
-#include "platform/devices/DeviceError.h"
-#include "platform/rtl/ByteChannel.h"
+#include "platform/devices/DeviceChannel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +21,7 @@ struct SerialSettings {
     int WriteTimeoutMs = 5000;
 };
 
-class SerialChannel final : public ByteChannel {
+class SerialChannel final : public DeviceChannel {
 public:
     SerialChannel();
     ~SerialChannel() override;
@@ -35,19 +34,15 @@ public:
     void close();
     const SerialSettings& settings() const { return m_settings; }
 
+    using DeviceChannel::writeAll;
     void writeAll(const char* data, int64_t size) override;
-    void writeAll(const QByteArray& bytes) { writeAll(bytes.constData(), bytes.size()); }
-    void readExact(char* data, int64_t size) override;
-    // Whatever arrives within the time-out (at least one byte), up to maxBytes; empty
-    // when nothing came.
-    QByteArray readSome(int64_t maxBytes, int timeoutMs);
-    // Bytes up to and including the terminator; throws on time-out or when maxBytes
-    // pass without it (a device sending garbage never grows memory without bound).
-    QByteArray readUntil(char terminator, int64_t maxBytes, int timeoutMs);
+
+protected:
+    QByteArray receive(int timeoutMs) override;
+    int readTimeoutMs() const override { return m_settings.ReadTimeoutMs; }
+    [[noreturn]] void fail(const QString& what) const override;
 
 private:
-    [[noreturn]] void fail(const QString& what) const;
     std::unique_ptr<QSerialPort> m_port;
     SerialSettings m_settings;
-    QByteArray m_pending;
 };

@@ -2,16 +2,18 @@
 // A pseudo-terminal pair standing in for a serial cable in tests: the client opens
 // devicePath() as its serial port; the test plays the device on the other end, by hand
 // (deviceWrite/deviceRead) or as an echo of every byte.
+#include "DeviceEnd.h"
+
 #include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <thread>
 
-class PtyPair {
+class PtyPair final : public DeviceEnd {
 public:
     // Throws DeviceError when the system gives no pseudo-terminal.
     PtyPair();
-    ~PtyPair();
+    ~PtyPair() override;
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
 
@@ -20,9 +22,9 @@ public:
     void startEcho();
     void stopEcho();
     // The device's side, while no echo runs.
-    void deviceWrite(const QByteArray& bytes);
+    void deviceWrite(const QByteArray& bytes) override;
     // What arrived within the time (empty when nothing).
-    QByteArray deviceRead(int timeoutMs);
+    QByteArray deviceRead(int timeoutMs) override;
 
 private:
     int m_master = -1;
