@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/files/ServerPhoto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -20,7 +21,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QBuffer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,8 +33,6 @@
 
 namespace {
 
-const QString kFotoFiltro =
-    QStringLiteral("Todos los Archivos (*.*)|*.*|Mapa de Bits (*.bmp)|*.bmp|Imagenes Formato JPG/JPEG|*.jpg;*.jpeg");
 
 const ValueList kRegimen{{"S", "No Responsable de IVA"},
                          {"C", "Responsable de IVA"},
@@ -440,8 +438,8 @@ void TfrmThirdPartyRegistryEdit::colocarCampos()
     v->addLayout(top);
     auto* gIdent = new QGridLayout;
     top->addLayout(gIdent, 1);
-    crearFoto(host);
-    top->addWidget(gbFoto);
+    FFoto = new ServerPhoto(this, kThirdPartyPhoto, host, {"gbFoto", "imFotoTerc", "btCargarFoto", "btBorrarFoto"});
+    top->addWidget(FFoto->group());
     const auto grupo = [&](QGroupBox*& box, const QString& name, const QString& title) {
         box = new QGroupBox(title, host);
         box->setObjectName(name);
@@ -574,38 +572,6 @@ void TfrmThirdPartyRegistryEdit::colocarCampos()
     }
 }
 
-void TfrmThirdPartyRegistryEdit::crearFoto(QWidget* AParent)
-{
-    gbFoto = new QGroupBox(QStringLiteral("Fotografia"), AParent);
-    gbFoto->setObjectName(QStringLiteral("gbFoto"));
-    auto* v = new QVBoxLayout(gbFoto);
-    imFotoTerc = new ImageBox(gbFoto, QStringLiteral("imFotoTerc"));
-    imFotoTerc->setMinimumSize(120, 140);
-    v->addWidget(imFotoTerc, 1);
-    auto* botones = new QHBoxLayout;
-    btCargarFoto = new QPushButton(QStringLiteral("Cargar..."), gbFoto);
-    btCargarFoto->setObjectName(QStringLiteral("btCargarFoto"));
-    btBorrarFoto = new QPushButton(QStringLiteral("Borrar"), gbFoto);
-    btBorrarFoto->setObjectName(QStringLiteral("btBorrarFoto"));
-    botones->addWidget(btCargarFoto);
-    botones->addWidget(btBorrarFoto);
-    v->addLayout(botones);
-    connect(imFotoTerc, &ImageBox::changedByUser, this, [this] {
-        if (!FCargandoFoto)
-            FModFoto = true;
-    });
-    connect(btCargarFoto, &QPushButton::clicked, this, [this] {
-        guarded([this] {
-            const QString file = MessageService::instance().getOpenFileName(QStringLiteral("Fotografia"), QString(), kFotoFiltro);
-            if (file.isEmpty())
-                return;
-            if (!imFotoTerc->loadFromFile(file))
-                throw AppError(QStringLiteral("El archivo %1 no es una imagen válida.").arg(file));
-        });
-    });
-    connect(btBorrarFoto, &QPushButton::clicked, this, [this] { imFotoTerc->clearPicture(); });
-}
-
 void TfrmThirdPartyRegistryEdit::crearContactos()
 {
     auto* v = new QVBoxLayout(tsContactos);
@@ -729,7 +695,7 @@ void TfrmThirdPartyRegistryEdit::afterLoad()
     dbTipoDocPropertiesChange();
     cbClienteClick();
     acContactos->updateNow();
-    CargarFotoTercero();
+    FFoto->load(*dm()->svrCont, valor(QStringLiteral("TerceroId")).toInt());
 }
 
 // ---------------------------------------------------------------- pages
@@ -810,67 +776,9 @@ void TfrmThirdPartyRegistryEdit::extraChecks()
 
 void TfrmThirdPartyRegistryEdit::afterSave()
 {
-    if (FModFoto && FOperacion() != rcDel)
-        GuardarFotoTercero(FormHelpers::fieldText(tbTrabajo(), QStringLiteral("TerceroId")).toInt());
+    if (FOperacion() != rcDel)
+        FFoto->saveAfter(*dm()->svrCont, tbTrabajo(), QStringLiteral("TerceroId"));
     CatalogEditorForm::afterSave();
-}
-
-// ---------------------------------------------------------------- photo
-
-void TfrmThirdPartyRegistryEdit::CargarFotoTercero()
-{
-    const int terceroId = valor(QStringLiteral("TerceroId")).toInt();
-    if (terceroId == 0)
-        return;
-    auto* d = dm();
-    TdmBase* base = dmData();
-    if (!base)
-        return;
-    gbFoto->setTitle(QStringLiteral("Cargando..."));
-    try {
-        TTCPClientCall call(*d->svrCont, QStringLiteral("getFotoTercero"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TerceroId"), terceroId);
-        // Tied to this window: closed first, the transfer stops and nothing below runs.
-        QPointer<TfrmThirdPartyRegistryEdit> self(this);
-        base->getStreamAsync(this, d->svrCont, QStringLiteral("Foto"), [self](QIODevice* stream, const QString&) {
-            // A picture the user chose meanwhile is his: the stored one does not replace it.
-            if (!self || self->FModFoto) {
-                if (self)
-                    self->gbFoto->setTitle(QStringLiteral("Fotografia"));
-                return;
-            }
-            const QByteArray bytes = stream ? (stream->seek(0), stream->readAll()) : QByteArray();
-            // Decoded under the pixel limit; what is no picture leaves the box empty.
-            if (!bytes.isEmpty() && !ImageBox::decodeBytes(bytes).isNull()) {
-                self->FCargandoFoto = true;
-                self->imFotoTerc->setEditValue(bytes);
-                self->FCargandoFoto = false;
-            }
-            self->FModFoto = false;
-            self->gbFoto->setTitle(QStringLiteral("Fotografia"));
-        });
-    } catch (const std::exception& e) {
-        gbFoto->setTitle(QStringLiteral("Fotografia"));
-        ShowMessage(QStringLiteral("No ha sido posible mostrar la Fotografia.") + QLatin1Char('\r') + QString::fromUtf8(e.what()));
-    }
-}
-
-void TfrmThirdPartyRegistryEdit::GuardarFotoTercero(int ATerceroId)
-{
-    try {
-        QByteArray bytes = ImageBox::uploadBytes(imFotoTerc->imageData());
-        QBuffer stream(&bytes);
-        stream.open(QIODevice::ReadOnly);
-        TTCPClientCall call(*dm()->svrCont, QStringLiteral("ActualizarFotoTerc"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TerceroId"), ATerceroId);
-        call->AddParam(QStringLiteral("Foto"), static_cast<QIODevice*>(&stream));
-        call->ExecuteUpdate();
-    } catch (const std::exception& e) {
-        // The record is saved: the photo's failure is told and the save still completes.
-        ShowMessage(QStringLiteral("Los datos del Tercero fueron actualizados correctamente pero") + QLatin1Char('\r') +
-                    QStringLiteral("no fue posible actualizar la Fotografia del Tercero.") + QLatin1Char('\r') +
-                    QString::fromUtf8(e.what()));
-    }
 }
 
 // ---------------------------------------------------------------- identity card and contacts

@@ -9,7 +9,7 @@
 class Action;
 class ActionList;
 class GridView;
-class ImageBox;
+class ServerPhoto;
 class QGroupBox;
 class QPushButton;
 class TDataSource;
@@ -35,10 +35,7 @@ public:
     QGroupBox* gbNatural = nullptr;          // names of a natural person
     QGroupBox* gbJuridica = nullptr;         // names of a legal entity
     QGroupBox* gbGenero = nullptr;
-    QGroupBox* gbFoto = nullptr;
-    ImageBox* imFotoTerc = nullptr;
-    QPushButton* btCargarFoto = nullptr;
-    QPushButton* btBorrarFoto = nullptr;
+    ServerPhoto* FFoto = nullptr;            // gbFoto: imFotoTerc, btCargarFoto, btBorrarFoto
     QPushButton* btNuevoBen = nullptr;       // reads an identity card (new records)
     ActionList* acContactos = nullptr;
     ToolBar* tbContactos = nullptr;
@@ -48,16 +45,12 @@ public:
     GridView* tvContacto = nullptr;
     TDataSource* dsContacto = nullptr;
 
-    bool fotoModificada() const { return FModFoto; }
-
     // The form's work (public so scripts and tests run it).
     void btNuevoBenClick();
     void cbClienteClick();
     void dbTipoTercChange();
     void dbTipoDocPropertiesChange();
     void abrirContacto(int AOperacion);
-    void CargarFotoTercero();
-    void GuardarFotoTercero(int ATerceroId);
 
 protected:
     void afterBuild() override;
@@ -72,7 +65,6 @@ private:
     TdmThirdPartyRegistry* dm() const;
     void colocarCampos();
     void crearContactos();
-    void crearFoto(QWidget* APage);
     QString valor(const QString& AField) const;
     // The value a box shows now (a combo's chosen item).
     QString valorEditor(const QString& AName) const;
@@ -80,6 +72,4 @@ private:
 
     QString FTipoTer;
     bool FNitFiscal = false;      // the identification apart from the code is asked
-    bool FModFoto = false;
-    bool FCargandoFoto = false;
 };

@@ -329,7 +329,8 @@ void SendBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress&
 void ReceiveBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress)
 {
     const int32_t size = readInt32(channel);
-    if (size < 0 || size > FrameLimits::maxStreamBytes())
+    const bool toDisk = stream.property(kStreamsToDisk).toBool();
+    if (size < 0 || (!toDisk && size > FrameLimits::maxStreamBytes()))
         throw ConnectionLost(QStringLiteral("Se recibió un archivo de tamaño no válido (%1 bytes).").arg(size));
     QByteArray chunk;
     int64_t done = 0;

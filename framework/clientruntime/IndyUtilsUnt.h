@@ -98,9 +98,12 @@ private:
 // Writes the whole stream from its first byte. A stream of 2 GiB or more cannot
 // be described by the size field and is refused before anything is written.
 void SendBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress = {});
-// Reads a stream transfer into the stream at its position. A size outside
-// 0..FrameLimits::maxStreamBytes() raises ConnectionLost.
+// Reads a stream transfer into the stream at its position, chunk by chunk as it
+// arrives. A size outside 0..FrameLimits::maxStreamBytes() raises ConnectionLost,
+// unless the stream carries the property kStreamsToDisk (a file written as the bytes
+// arrive holds no body in memory): then only the wire's 32-bit size bounds it.
 void ReceiveBuffer(ByteChannel& channel, QIODevice& stream, const TransferProgress& progress = {});
+inline constexpr char kStreamsToDisk[] = "streamsToDisk";
 
 // Builds a JSON object from name/value pairs (names at even indexes) and sends it.
 void SendBuffer(ByteChannel& channel, const QStringList& pairs, int count, const QString& mode);

@@ -10,6 +10,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/files/ServerPhoto.h"
 #include "health/healthsettings/dmHealthSettingsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -22,7 +23,6 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -242,8 +242,16 @@ const CatalogEditorSpec kSeEd{
     .gate = byOption("SDE"),
 };
 
-const QString kLogoFiltro =
-    QStringLiteral("Todos los Archivos (*.*)|*.*|Mapa de Bits (*.bmp)|*.bmp|Imagenes Formato JPG/JPEG|*.jpg;*.jpeg");
+const ServerPhotoSpec kLogo{.serverClass = "THospital",
+                            .loadMethod = "getLogoSede",
+                            .saveMethod = "ActualizarLogoSede",
+                            .keyParam = "SedeId",
+                            .stream = "Foto",
+                            .caption = "Logo",
+                            .noShow = "No ha sido posible mostrar el Logo.",
+                            .noStore = "Los datos de la Sede fueron actualizados correctamente pero\r"
+                                       "no fue posible actualizar el Logo de la Sede.",
+                            .keyAsText = true};
 
 } // namespace
 
@@ -278,35 +286,8 @@ void TfrmHealthSettingsSeEd::afterBuild()
     // The logo.
     TabSheet* logo = sheet(QStringLiteral("tsLogo"));
     auto* logoGrid = static_cast<QGridLayout*>(logo->layout());
-    gbLogo = new QGroupBox(QStringLiteral("Logo"), logo);
-    gbLogo->setObjectName(QStringLiteral("gbLogo"));
-    auto* v = new QVBoxLayout(gbLogo);
-    imLogo = new ImageBox(gbLogo, QStringLiteral("imLogo"));
-    imLogo->setMinimumSize(160, 120);
-    v->addWidget(imLogo, 1);
-    auto* botones = new QHBoxLayout;
-    auto* cargar = new QPushButton(QStringLiteral("Cargar..."), gbLogo);
-    cargar->setObjectName(QStringLiteral("btCargarLogo"));
-    auto* borrarLogo = new QPushButton(QStringLiteral("Borrar"), gbLogo);
-    borrarLogo->setObjectName(QStringLiteral("btBorrarLogo"));
-    botones->addWidget(cargar);
-    botones->addWidget(borrarLogo);
-    v->addLayout(botones);
-    logoGrid->addWidget(gbLogo, logoGrid->rowCount(), 0, 1, 3);
-    connect(imLogo, &ImageBox::changedByUser, this, [this] {
-        if (!FCargandoLogo)
-            FModLogo = true;
-    });
-    connect(cargar, &QPushButton::clicked, this, [this] {
-        guarded([this] {
-            const QString file = MessageService::instance().getOpenFileName(QStringLiteral("Logo"), QString(), kLogoFiltro);
-            if (file.isEmpty())
-                return;
-            if (!imLogo->loadFromFile(file))
-                throw AppError(QStringLiteral("El archivo %1 no es una imagen válida.").arg(file));
-        });
-    });
-    connect(borrarLogo, &QPushButton::clicked, this, [this] { imLogo->clearPicture(); });
+    FLogo = new ServerPhoto(this, kLogo, logo, {"gbLogo", "imLogo", "btCargarLogo", "btBorrarLogo", QSize(160, 120)});
+    logoGrid->addWidget(FLogo->group(), logoGrid->rowCount(), 0, 1, 3);
 }
 
 void TfrmHealthSettingsSeEd::afterLoad()
@@ -325,68 +306,15 @@ void TfrmHealthSettingsSeEd::afterLoad()
     const bool editable = FOperacion() == rcAdd || FOperacion() == rcMod;
     btAgregar->setEnabled(editable && !refused());
     if (FOperacion() == rcDel || refused())
-        gbLogo->setEnabled(false);
-    CargarLogo();
-}
-
-void TfrmHealthSettingsSeEd::CargarLogo()
-{
-    const int sedeId = keyInt(QStringLiteral("SedeId"));
-    if (sedeId == 0)
-        return;
-    TdmBase* base = dmData();
-    if (!base)
-        return;
-    gbLogo->setTitle(QStringLiteral("Cargando..."));
-    try {
-        TTCPClientCall call(svrCont(), QStringLiteral("getLogoSede"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("SedeId"), sedeId);
-        // Tied to this window: closed first, the transfer stops and nothing below runs.
-        QPointer<TfrmHealthSettingsSeEd> self(this);
-        base->getStreamAsync(this, &svrCont(), QStringLiteral("Foto"), [self](QIODevice* stream, const QString&) {
-            if (!self)
-                return;
-            self->gbLogo->setTitle(QStringLiteral("Logo"));
-            // A logo the user chose meanwhile is his: the stored one does not replace it.
-            if (self->FModLogo)
-                return;
-            const QByteArray bytes = stream ? (stream->seek(0), stream->readAll()) : QByteArray();
-            if (!bytes.isEmpty() && !ImageBox::decodeBytes(bytes).isNull()) {
-                self->FCargandoLogo = true;
-                self->imLogo->setEditValue(bytes);
-                self->FCargandoLogo = false;
-            }
-            self->FModLogo = false;
-        });
-    } catch (const std::exception& e) {
-        gbLogo->setTitle(QStringLiteral("Logo"));
-        ShowMessage(QStringLiteral("No ha sido posible mostrar el Logo.") + QLatin1Char('\r') + QString::fromUtf8(e.what()));
-    }
+        FLogo->group()->setEnabled(false);
+    FLogo->load(svrCont(), keyInt(QStringLiteral("SedeId")));
 }
 
 void TfrmHealthSettingsSeEd::afterSave()
 {
-    if (FModLogo && FOperacion() != rcDel)
-        GuardarLogo(FormHelpers::fieldText(tbTrabajo(), QStringLiteral("SedeId")).toInt());
+    if (FOperacion() != rcDel)
+        FLogo->saveAfter(svrCont(), tbTrabajo(), QStringLiteral("SedeId"));
     CatalogEditorForm::afterSave();
-}
-
-void TfrmHealthSettingsSeEd::GuardarLogo(int ASedeId)
-{
-    try {
-        QByteArray bytes = ImageBox::uploadBytes(imLogo->imageData());
-        QBuffer stream(&bytes);
-        stream.open(QIODevice::ReadOnly);
-        TTCPClientCall call(svrCont(), QStringLiteral("ActualizarLogoSede"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("SedeId"), QString::number(ASedeId));
-        call->AddParam(QStringLiteral("Foto"), static_cast<QIODevice*>(&stream));
-        call->ExecuteUpdate();
-    } catch (const std::exception& e) {
-        // The site is saved: the logo's failure is told and the save still completes.
-        ShowMessage(QStringLiteral("Los datos de la Sede fueron actualizados correctamente pero") + QLatin1Char('\r') +
-                    QStringLiteral("no fue posible actualizar el Logo de la Sede.") + QLatin1Char('\r') +
-                    QString::fromUtf8(e.what()));
-    }
 }
 
 void TfrmHealthSettingsSeEd::btAgregarClick()

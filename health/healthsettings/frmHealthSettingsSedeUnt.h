@@ -3,8 +3,8 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 class GridView;
-class ImageBox;
 class QGroupBox;
+class ServerPhoto;
 class QPushButton;
 class TDataSource;
 class TdmHealthSettings;
@@ -17,8 +17,6 @@ public:
 
     // "Agregar ": the service found by the look-up joins the site's list (once).
     void btAgregarClick();
-    // Whether the logo was changed by the user since it was loaded.
-    bool logoModificado() const { return FModLogo; }
 
 protected:
     void afterBuild() override;
@@ -27,15 +25,10 @@ protected:
 
 private:
     TdmHealthSettings* dm() const;
-    void CargarLogo();
-    void GuardarLogo(int ASedeId);
     void EliminarServicio();
 
     QPushButton* btAgregar = nullptr;
     GridView* gvReps = nullptr;
     TDataSource* dsReps = nullptr;
-    QGroupBox* gbLogo = nullptr;
-    ImageBox* imLogo = nullptr;
-    bool FModLogo = false;
-    bool FCargandoLogo = false;
+    ServerPhoto* FLogo = nullptr;   // gbLogo: imLogo, btCargarLogo, btBorrarLogo
 };

@@ -21,7 +21,6 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
-#include <QBuffer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -466,28 +465,23 @@ void TfrmServiceRecordFilesView::GenerarRIPS(sfs::RunGuard& ARun, const QString&
     };
     const QString codigo = empresaText(dbSede->Tag() != 0 ? QStringLiteral("CodigoHabSede") : QStringLiteral("CodigoHab"));
 
-    QByteArray body;
-    QString indError;
-    {
-        QBuffer stream(&body);
-        stream.open(QIODevice::WriteOnly);
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarRIPS"), QStringLiteral("THospitalInf"));
-        call->AddParam(QStringLiteral("Params"), p);
-        call->getStream(stream, QStringLiteral("Archivo"), true);
-        indError = call->getValueStr(QStringLiteral("IndError"), false);
-    }
-    if (body.isEmpty())
-        return;
-    if (indError == QLatin1String("S")) {
-        sfs::saveBytes(base + QStringLiteral(".err"), body);
+    // The reply says whether the file is the records or their errors; the file itself is
+    // then fetched and written to disk as it arrives, never held whole in memory (a RIPS
+    // file may be hundreds of megabytes).
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarRIPS"), QStringLiteral("THospitalInf"));
+    call->AddParam(QStringLiteral("Params"), p);
+    const bool errores = call->getValueStr(QStringLiteral("IndError"), true) == QLatin1String("S");
+    sfs::StreamingFile file(base + (errores ? QStringLiteral(".err") : QStringLiteral(".txt")));
+    call->getStream(file, QStringLiteral("Archivo"));
+    if (errores) {
+        file.commit();
         return;
     }
-    const QByteArrayView data = sfs::withoutFinalBreak(body);
-    if (!sfs::saveBytes(base + QStringLiteral(".txt"), data))
+    if (!file.commit(sfs::DropFinalBreak))
         return;
     ALines << QStringLiteral("%1,%2,%3,%4")
                   .arg(codigo, naive::today().date().toString(QStringLiteral("dd/MM/yyyy")), nombre)
-                  .arg(sfs::countLines(data));
+                  .arg(file.lines(sfs::DropFinalBreak));
 }
 
 void TfrmServiceRecordFilesView::EscribirControl(const QString& AFolder, const QStringList& ALines)

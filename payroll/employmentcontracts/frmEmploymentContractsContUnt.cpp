@@ -5,6 +5,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/files/ServerPhoto.h"
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -330,6 +331,7 @@ void TfrmEmploymentContractsCont::afterBuild()
     imFoto = new ImageBox(gbFoto, QStringLiteral("imFoto"));
     imFoto->setMinimumSize(100, 120);
     v->addWidget(imFoto, 1);
+    FFoto = new ServerPhoto(this, kThirdPartyPhoto, gbFoto, imFoto);
     if (auto* grid = qobject_cast<QGridLayout*>(tsCaptura()->layout()))
         grid->addWidget(gbFoto, 0, 3, 4, 1);
 
@@ -548,31 +550,8 @@ void TfrmEmploymentContractsCont::CargarDatosForma()
 
 void TfrmEmploymentContractsCont::CargarFotografia()
 {
-    const int terceroId = FormHelpers::fieldText(tbRegistro(), QStringLiteral("TerceroId")).toInt();
-    TdmBase* base = dmData();
-    if (terceroId == 0 || !base)
-        return;
-    gbFoto->setTitle(QStringLiteral("Cargando..."));
-    try {
-        TTCPClientCall call(svrCont(), QStringLiteral("getFotoTercero"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TerceroId"), terceroId);
-        // Tied to this window: closed first, the transfer stops and nothing below runs.
-        QPointer<TfrmEmploymentContractsCont> self(this);
-        base->getStreamAsync(this, &svrCont(), QStringLiteral("Foto"), [self](QIODevice* stream, const QString&) {
-            if (!self)
-                return;
-            const QByteArray bytes = stream ? (stream->seek(0), stream->readAll()) : QByteArray();
-            // Decoded under the pixel limit; what is no picture leaves the box empty.
-            if (!bytes.isEmpty() && !ImageBox::decodeBytes(bytes).isNull())
-                self->imFoto->setImageData(bytes);
-            self->gbFoto->setTitle(QStringLiteral("Fotografia"));
-        });
-    } catch (const std::exception& e) {
-        // The contract opens without the photo.
-        gbFoto->setTitle(QStringLiteral("Fotografia"));
-        ShowMessage(QStringLiteral("No ha sido posible mostrar la Fotografia.") + QLatin1Char('\r') +
-                    QString::fromUtf8(e.what()));
-    }
+    // The contract opens without the photo when it cannot be read.
+    FFoto->load(svrCont(), FormHelpers::fieldText(tbRegistro(), QStringLiteral("TerceroId")).toInt());
 }
 
 void TfrmEmploymentContractsCont::HabilitarEdicion(bool AValor)

@@ -10,6 +10,7 @@ class Action;
 class ActionList;
 class GridView;
 class ImageBox;
+class ServerPhoto;
 class QGroupBox;
 class ToolBar;
 
@@ -33,6 +34,7 @@ public:
     Action* acEliminarCC = nullptr;
     QGroupBox* gbFoto = nullptr;
     ImageBox* imFoto = nullptr;
+    ServerPhoto* FFoto = nullptr;
 
 protected:
     void afterBuild() override;

@@ -1,5 +1,6 @@
 #include "framework/formfoundation/files/ServerFileSave.h"
 
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrivateFile.h"
 #include "platform/rtl/ProgramFolder.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace ServerFileSave {
 
@@ -91,6 +94,82 @@ bool saveBytes(const QString& APath, QByteArrayView ABytes)
         return false;
     const std::unique_ptr<PrivateFile::SaveFile> file = createFile(APath);
     if (file->write(ABytes.data(), ABytes.size()) != ABytes.size())
+        file->cancelWriting();
+    commitFile(*file);
+    return true;
+}
+
+// ---------------------------------------------------------------- streaming save
+
+StreamingFile::StreamingFile(const QString& ATarget) : FFile(createFile(ATarget))
+{
+    QIODevice::open(QIODevice::WriteOnly);
+    // The frame limit guards memory; what goes to disk is bounded by the wire's size field.
+    setProperty(kStreamsToDisk, true);
+}
+
+StreamingFile::~StreamingFile() = default;   // not committed: the save file removes its temporary file
+
+QString StreamingFile::temporaryPath() const
+{
+    return FFile ? FFile->fileName() : QString();
+}
+
+qint64 StreamingFile::writeData(const char* AData, qint64 ASize)
+{
+    if (!FFile)
+        return -1;
+    for (qint64 i = 0; i < ASize; ++i) {
+        const char c = AData[i];
+        if (c == '\n' ? !FLastWasCr : c == '\r')
+            ++FBreaks;
+        FLastWasCr = c == '\r';
+    }
+    for (qint64 i = std::max<qint64>(0, ASize - 3); i < ASize; ++i) {
+        FTail[0] = FTail[1];
+        FTail[1] = FTail[2];
+        FTail[2] = AData[i];
+    }
+    FReceived += ASize;
+    // Everything but the last two bytes goes out now; those wait for what follows.
+    QByteArray all = FHeld;
+    all.append(AData, ASize);
+    const qint64 out = std::max<qint64>(0, all.size() - 2);
+    if (out > 0 && !FWriteFailed && FFile->write(all.constData(), out) != out)
+        FWriteFailed = true;   // the save file refuses to commit after a failed write
+    FHeld = all.mid(out);
+    if (FWriteFailed) {
+        setErrorString(FFile->errorString());
+        return -1;
+    }
+    return ASize;
+}
+
+qint64 StreamingFile::lines(FinalBreak ABreak) const
+{
+    qint64 breaks = FBreaks;
+    qint64 size = FReceived;
+    char last = FTail[2];
+    if (ABreak == DropFinalBreak && size >= 2 && FTail[1] == '\r' && FTail[2] == '\n') {
+        --breaks;
+        size -= 2;
+        last = FTail[0];
+    }
+    return breaks + (size > 0 && last != '\r' && last != '\n' ? 1 : 0);
+}
+
+bool StreamingFile::commit(FinalBreak ABreak)
+{
+    if (!FFile)
+        throw FileError(QStringLiteral("El archivo ya fue guardado"));
+    const std::unique_ptr<PrivateFile::SaveFile> file = std::move(FFile);
+    const bool dropBreak = ABreak == DropFinalBreak && FHeld == "\r\n" && FReceived >= 2;
+    if (FReceived - (dropBreak ? 2 : 0) == 0) {
+        file->cancelWriting();
+        file->commit();   // refused: the temporary file goes, an older target stays
+        return false;
+    }
+    if (!dropBreak && !FHeld.isEmpty() && file->write(FHeld) != FHeld.size())
         file->cancelWriting();
     commitFile(*file);
     return true;

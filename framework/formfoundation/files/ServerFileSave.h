@@ -3,13 +3,20 @@
 // program's "Descargas" (each level a plain folder name, so typed codes cannot lead
 // elsewhere), old files of a name removed by extension, a downloaded body written
 // through a save file (a broken transfer never leaves a cut file under the final name),
-// lines counted on the bytes, and the run's progress text and button guard. The files
-// hold patient and company data: every folder and file here is the user's alone
-// (platform/rtl/PrivateFile).
+// streamed to disk as it arrives for files of hundreds of megabytes, lines counted on
+// the bytes, and the run's progress text and button guard. The files hold patient and
+// company data: every folder and file here is the user's alone (platform/rtl/PrivateFile).
+//
+//   ServerFileSave::StreamingFile file(base + ".txt");      // a private file beside it
+//   call->getStream(file, "Archivo");                       // written as the bytes arrive
+//   if (file.commit(ServerFileSave::DropFinalBreak))        // renamed at the end
+//       lines = file.lines(ServerFileSave::DropFinalBreak);
+//   // not committed (an error on the way): the temporary file is removed
 #include "platform/rtl/PrivateFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -47,6 +54,47 @@ void commitFile(PrivateFile::SaveFile& AFile);
 // byte is on disk, replacing an older file of that name. Nothing is written for 0
 // bytes (false). Raises FileError when the file cannot be written. Mode 0600.
 bool saveBytes(const QString& APath, QByteArrayView ABytes);
+
+enum FinalBreak { KeepFinalBreak, DropFinalBreak };
+
+// A body written to disk as it arrives (a download's target): into a file from
+// createFile, renamed onto the target by commit (replacing an older file of that name)
+// and removed when it is not committed. The last two bytes wait in memory, so commit
+// can drop a final CR LF without reading the file back; lines are counted as the bytes
+// pass, on what commit keeps.
+class StreamingFile : public QIODevice {
+    Q_OBJECT
+public:
+    // Creates the file beside ATarget; FileError when it cannot.
+    explicit StreamingFile(const QString& ATarget);
+    ~StreamingFile() override;
+
+    // Puts what arrived in place, without its final CR LF with DropFinalBreak. Nothing
+    // is written when no byte is left to write (false, the temporary file removed, an
+    // older target left). FileError when a write failed or the file cannot be put in
+    // place (the older target stays).
+    bool commit(FinalBreak ABreak = KeepFinalBreak);
+    // The bytes received so far, and the lines of what commit keeps (countLines' rule).
+    qint64 received() const { return FReceived; }
+    qint64 lines(FinalBreak ABreak = KeepFinalBreak) const;
+    // The file being written (empty once committed or dropped).
+    QString temporaryPath() const;
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 writeData(const char* AData, qint64 ASize) override;
+    qint64 readData(char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<PrivateFile::SaveFile> FFile;
+    QByteArray FHeld;          // the last two bytes, not written yet
+    qint64 FReceived = 0;
+    qint64 FBreaks = 0;        // line ends seen (CR LF counted once)
+    bool FLastWasCr = false;
+    char FTail[3] = {0, 0, 0}; // the last three bytes received, oldest first
+    bool FWriteFailed = false;
+};
 
 // The lines of a body: CR, LF and CR LF each end a line, and a last line without a
 // break counts too ("A\r\nB" is two lines, "A\r\nB\r\n" two, "" none).

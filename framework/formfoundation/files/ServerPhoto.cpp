@@ -1,0 +1,184 @@
+#include "framework/formfoundation/files/ServerPhoto.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/Editors.h"
+
+#include <QBuffer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kImageFilter =
+    QStringLiteral("Todos los Archivos (*.*)|*.*|Mapa de Bits (*.bmp)|*.bmp|Imagenes Formato JPG/JPEG|*.jpg;*.jpeg");
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+const ServerPhotoSpec kThirdPartyPhoto{.serverClass = "TContable",
+                                       .loadMethod = "getFotoTercero",
+                                       .saveMethod = "ActualizarFotoTerc",
+                                       .keyParam = "TerceroId",
+                                       .stream = "Foto",
+                                       .caption = "Fotografia",
+                                       .noShow = "No ha sido posible mostrar la Fotografia.",
+                                       .noStore = "Los datos del Tercero fueron actualizados correctamente pero\r"
+                                                  "no fue posible actualizar la Fotografia del Tercero."};
+
+ServerPhoto::ServerPhoto(TfrmBase* form, const ServerPhotoSpec& spec, QWidget* parent, const ServerPhotoBox& box)
+    : QObject(form), m_form(form), m_spec(spec)
+{
+    m_group = new QGroupBox(text(spec.caption), parent);
+    m_group->setObjectName(QLatin1String(box.group));
+    auto* v = new QVBoxLayout(m_group);
+    m_image = new ImageBox(m_group, QLatin1String(box.image));
+    m_image->setMinimumSize(box.minimum);
+    v->addWidget(m_image, 1);
+    auto* buttons = new QHBoxLayout;
+    auto* load = new QPushButton(QStringLiteral("Cargar..."), m_group);
+    load->setObjectName(QLatin1String(box.loadButton));
+    auto* clearButton = new QPushButton(QStringLiteral("Borrar"), m_group);
+    clearButton->setObjectName(QLatin1String(box.clearButton));
+    buttons->addWidget(load);
+    buttons->addWidget(clearButton);
+    v->addLayout(buttons);
+    connect(load, &QPushButton::clicked, this, [this] { guarded([this] { replaceFromFile(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
+    connectBox();
+}
+
+ServerPhoto::ServerPhoto(TfrmBase* form, const ServerPhotoSpec& spec, QGroupBox* group, ImageBox* image)
+    : QObject(form), m_form(form), m_spec(spec), m_group(group), m_image(image)
+{
+    connectBox();
+}
+
+QGroupBox* ServerPhoto::group() const
+{
+    return m_group;
+}
+
+ImageBox* ServerPhoto::image() const
+{
+    return m_image;
+}
+
+void ServerPhoto::connectBox()
+{
+    connect(m_image, &ImageBox::changedByUser, this, [this] {
+        if (!m_loading)
+            m_modified = true;
+    });
+}
+
+void ServerPhoto::tell(const char* message, const QString& error) const
+{
+    ShowMessage(text(message) + QLatin1Char('\r') + error);
+}
+
+void ServerPhoto::load(TTCPClient& connection, qint64 key)
+{
+    TdmBase* base = m_form ? m_form->dmData() : nullptr;
+    if (key == 0 || !base)
+        return;
+    m_group->setTitle(QStringLiteral("Cargando..."));
+    try {
+        TTCPClientCall call(connection, text(m_spec.loadMethod), text(m_spec.serverClass));
+        if (m_spec.keyAsText)
+            call->AddParam(text(m_spec.keyParam), QString::number(key));
+        else
+            call->AddParam(text(m_spec.keyParam), int64_t(key));
+        // Tied to the form: closed first, the transfer stops and nothing below runs.
+        QPointer<ServerPhoto> self(this);
+        base->getStreamAsync(m_form, &connection, text(m_spec.stream), [self](QIODevice* stream, const QString&) {
+            if (!self)
+                return;
+            self->m_group->setTitle(text(self->m_spec.caption));
+            const QByteArray bytes = stream ? (stream->seek(0), stream->readAll()) : QByteArray();
+            self->showStored(bytes);
+        });
+    } catch (const std::exception& e) {
+        m_group->setTitle(text(m_spec.caption));
+        tell(m_spec.noShow, QString::fromUtf8(e.what()));
+    }
+}
+
+void ServerPhoto::showStored(const QByteArray& bytes)
+{
+    // A picture the user chose meanwhile is his: the stored one does not replace it.
+    if (m_modified)
+        return;
+    // Decoded under the pixel limit; what is no picture leaves the box as it was.
+    if (bytes.isEmpty() || ImageBox::decodeBytes(bytes).isNull())
+        return;
+    m_loading = true;
+    const auto done = qScopeGuard([this] { m_loading = false; });
+    m_image->setEditValue(bytes);
+}
+
+void ServerPhoto::replaceFromFile()
+{
+    const QString file = MessageService::instance().getOpenFileName(text(m_spec.caption), QString(), kImageFilter);
+    if (file.isEmpty())
+        return;
+    if (!m_image->loadFromFile(file))
+        throw AppError(QStringLiteral("El archivo %1 no es una imagen válida.").arg(file));
+}
+
+void ServerPhoto::replaceWith(const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    picture.save(&out, "BMP");
+    m_image->setImageData(bytes);
+}
+
+void ServerPhoto::clear()
+{
+    m_image->clearPicture();
+}
+
+bool ServerPhoto::saveAfter(TTCPClient& connection, TClientDataSet* reply, const QString& keyField)
+{
+    if (!m_modified)
+        return false;
+    try {
+        const qint64 key = FormHelpers::fieldLargeInt(reply, keyField);
+        if (key == 0)
+            throw AppError(QStringLiteral("El servidor no devolvió el identificador del registro guardado (%1).").arg(keyField));
+        QByteArray bytes = ImageBox::uploadBytes(m_image->imageData());
+        QBuffer stream(&bytes);
+        stream.open(QIODevice::ReadOnly);
+        TTCPClientCall call(connection, text(m_spec.saveMethod), text(m_spec.serverClass));
+        if (m_spec.keyAsText)
+            call->AddParam(text(m_spec.keyParam), QString::number(key));
+        else
+            call->AddParam(text(m_spec.keyParam), int64_t(key));
+        call->AddParam(text(m_spec.stream), static_cast<QIODevice*>(&stream));
+        call->ExecuteUpdate();
+        m_modified = false;
+        return true;
+    } catch (const std::exception& e) {
+        // The record is saved: the picture's failure is told and the save still completes.
+        tell(m_spec.noStore, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
