@@ -22,12 +22,11 @@ const CareRouteTexts kAdultez{.className = "TfrmCareRouteFormsAdlt",
                               .focusControl = "Ocupacion",
                               .autosave = true};
 
-const CareRequired kRequeridos[] = {
-    {.control = QStringLiteral("MotivoConsulta"), .message = QStringLiteral("No se ha especificado el motivo de la Consulta")},
-    {.control = QStringLiteral("Ocupacion"), .message = QStringLiteral("No se ha especificado la Ocupación del paciente")},
-    {.control = QStringLiteral("NivelEducativo"), .message = QStringLiteral("No se ha especificado el Nivel Educativo")},
-    {.control = QStringLiteral("PertenenciaEtnica"),
-     .message = QStringLiteral("No se ha especificado la Pertenencia Etnica del paciente")},
+const SaveCheck kRequeridos[] = {
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
+    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
 };
 
 const CareRouteCheck kMedidas[] = {
@@ -105,7 +104,7 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::Number, "PresionArtDP", "Presión de Pie Diástole :", nullptr, 6, 80},
     {LayoutKind::Number, "PresionArtSC", "Presión Acostado Sístole :", nullptr, 6, 80},
     {LayoutKind::Number, "PresionArtDC", "Presión Acostado Diástole :", nullptr, 6, 80},
-    {LayoutKind::Number, "cintura", "Cintura (cm) * :", nullptr, 6, 80},
+    {LayoutKind::Number, "cintura", "Cintura (cm) * :", nullptr, 6, 80, nullptr, 0, false, "Cintura"},
     {LayoutKind::Number, "cadera", "Cadera (cm) * :", nullptr, 6, 80},
     {LayoutKind::Number, "ICC", "ICC :", nullptr, 6, 80, nullptr, 0, true},
     {LayoutKind::Number, "Muneca", "Muñeca (cm) * :", nullptr, 6, 80},

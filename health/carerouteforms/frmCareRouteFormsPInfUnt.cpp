@@ -52,16 +52,13 @@ const CareRouteTexts kTextos{.className = "TfrmCareRouteFormsPInf",
                              .focusControl = "NombreAcompanante",
                              .autosave = true};
 
-const CareRequired kRequeridos[] = {
-    {.control = QStringLiteral("MotivoConsulta"), .message = QStringLiteral("No se ha especificado el motivo de la Consulta")},
-    {.control = QStringLiteral("NivelEducativo"), .message = QStringLiteral("No se ha especificado el Nivel Educativo")},
-    {.control = QStringLiteral("PertenenciaEtnica"),
-     .message = QStringLiteral("No se ha especificado la Pertenencia Etnica del paciente")},
-    {.control = QStringLiteral("NombreAcompanante"),
-     .message = QStringLiteral("No se ha especificado el Nombre del acompañante")},
-    {.control = QStringLiteral("ParentescoAcompanante"),
-     .message = QStringLiteral("No se ha especificado el Parentesco Parentesco del Acompanante")},
-    {.control = QStringLiteral("DireccionAcompanante"), .message = QStringLiteral("No se ha especificado la Dirección")},
+const SaveCheck kRequeridos[] = {
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {SaveCheck::Required, "NombreAcompanante", "No se ha especificado el Nombre del acompañante"},
+    {SaveCheck::Required, "ParentescoAcompanante", "No se ha especificado el Parentesco Parentesco del Acompanante"},
+    {SaveCheck::Required, "DireccionAcompanante", "No se ha especificado la Dirección"},
 };
 
 const CareRouteCheck kMedidas[] = {

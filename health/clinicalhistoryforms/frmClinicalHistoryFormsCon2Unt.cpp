@@ -188,6 +188,48 @@ const char* const kCausasViolencia[] = {"02", "07", "08", "09", "10", "11", "12"
 
 QString str(const char* s) { return QString::fromUtf8(s); }
 
+// The save's checks, in order: the template's required fields, the violence event's,
+// the review of systems, the vital signs (pressures past 14 years of age), the
+// examination and the nutritional surveillance page's.
+const SaveCheck kCon2Checks[] = {
+    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
+     .onlyEnabled = true},
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
+     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
+     .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
+     .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
+    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
+     .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
+     .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
+     .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "FrecuenciaCard", .message = "No se ha especificado un valor para la Frecuencia Cardiaca",
+     .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "FrecuenciaResp",
+     .message = "No se ha especificado un valor para la Frecuencia Respiratoria", .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtS",
+     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "adulto", .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtD",
+     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto", .unlessYes = "chSinSignos"},
+    {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
+    {.kind = SaveCheck::Required, .control = "ProgramaSAN", .message = "No se ha especificado el Programa SAN",
+     .within = "tsNutricional", .onlyEnabled = true},
+    {.kind = SaveCheck::Positive, .control = "SemGestacionNacer",
+     .message = "No se ha especificado las semanas de gestación al Nacer", .within = "tsNutricional", .onlyEnabled = true},
+    {.kind = SaveCheck::AtMost, .control = "SemGestacionNacer",
+     .message = "El valor especificado en semanas de Gestación no es un valor válido", .within = "tsNutricional", .limit = 45,
+     .onlyEnabled = true},
+};
+
 const CareEventSpec kConsulta{
     .className = QStringLiteral("TfrmClinicalHistoryFormsCon2"),
     .caption = QStringLiteral("Consulta Médica"),
@@ -238,19 +280,7 @@ const CareEventSpec kConsulta{
                {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
                {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
                {.option = QStringLiteral("ACT")}},
-    .required = {{.control = QStringLiteral("EstadoConciencia"),
-                  .message = QStringLiteral("No se ha especificado el estado de Conciencia"),
-                  .onlyWhenEnabled = true},
-                 {.control = QStringLiteral("MotivoConsulta"),
-                  .message = QStringLiteral("No se ha especificado el motivo de la Consulta")},
-                 {.control = QStringLiteral("FinalidadConsulta"),
-                  .message = QStringLiteral("No se ha especificado la finalidad de la consulta")},
-                 {.control = QStringLiteral("CausaExtConsulta"),
-                  .message = QStringLiteral("No se ha especificado la causa externa de la consulta")},
-                 {.control = QStringLiteral("DiagnosticoPpal"),
-                  .message = QStringLiteral("No se ha especificado el diagnóstico principal")},
-                 {.control = QStringLiteral("TipoDiagnostico"),
-                  .message = QStringLiteral("No se ha especificado el tipo de diagnóstico principal")}},
+    .checks = kCon2Checks,
     .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
                   {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
                   {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
@@ -450,74 +480,21 @@ void TfrmClinicalHistoryFormsCon2::OrdenaCompNutricionalClick()
         label->setEnabled(ordena);
 }
 
-void TfrmClinicalHistoryFormsCon2::ValidarDatosEntrada()
+void TfrmClinicalHistoryFormsCon2::saveCheckConditions(SaveChecks& AChecks)
 {
-    CareEventForm::ValidarDatosEntrada();
-    if (!ctl("GrupoViolencia")->isHidden()) {
-        const struct {
-            const char* name;
-            const char* message;
-        } violencia[] = {
-            {"FechaOcurrencia", "No se ha especificado la Fecha y Hora de la ocurrencia del Evento"},
-            {"SitioOcurrencia", "No se ha especificado el sitio de la ocurrencia del Evento"},
-            {"CausaAtencion", "No se ha especificado la causa de la atención"},
-        };
-        for (const auto& v : violencia)
-            VerificarRequerido(ctl(v.name), str(v.message));
-    }
-    VerificarNormalSistema();
-    VerificarNormalFisico();
-    VerificarNutricional();
-}
-
-void TfrmClinicalHistoryFormsCon2::VerificarNormalSistema()
-{
-    FindingsGrid::requireAnnotations(RevisionSistema, tsSistema, QStringLiteral("No se ha especificado una anotación para el sistema "),
-                                     QStringLiteral(", encontrado como ANORMAL"));
-}
-
-void TfrmClinicalHistoryFormsCon2::VerificarNormalFisico()
-{
-    if (value("chSinSignos") != QLatin1String("SI")) {
-        const struct {
-            const char* name;
-            const char* message;
-            bool adult;   // only past 14 years of age
-        } signos[] = {
-            {"Peso", "No se ha especificado un valor para el PESO (en kgs)", false},
-            {"Talla", "No se ha especificado un valor para la TALLA (en cms)", false},
-            {"Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)", false},
-            {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca", false},
-            {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria", false},
-            {"PresionArtS", "No se ha especificado un valor para la Presión Arterial (Sístole)", true},
-            {"PresionArtD", "No se ha especificado un valor para la Presión Arterial (Diástole)", true},
-        };
-        for (const auto& s : signos) {
-            if (s.adult && FEdadAA <= 14)
-                continue;
-            double v = 0;
-            if (!numberValue(ctl(s.name), v) || v <= 0)
-                RaiseException(ctl(s.name), str(s.message));
-        }
-    }
-    FindingsGrid::requireAnnotations(ExamenFisico, tsExamen, QStringLiteral("No se ha especificado una anotación para la zona "),
-                                     QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
-}
-
-void TfrmClinicalHistoryFormsCon2::VerificarNutricional()
-{
-    if (!tsNutricional->TabVisible())
-        return;
-    if (ctl("ProgramaSAN")->isEnabled())
-        VerificarRequerido(ctl("ProgramaSAN"), QStringLiteral("No se ha especificado el Programa SAN"));
-    QWidget* semanas = ctl("SemGestacionNacer");
-    if (!semanas->isEnabled())
-        return;
-    double v = 0;
-    if (!numberValue(semanas, v) || v <= 0)
-        RaiseException(semanas, QStringLiteral("No se ha especificado las semanas de gestación al Nacer"));
-    if (v > 45)
-        RaiseException(semanas, QStringLiteral("El valor especificado en semanas de Gestación no es un valor válido"));
+    AChecks.when("adulto", FEdadAA > 14)
+        .rule("sistemas",
+              [this] {
+                  FindingsGrid::requireAnnotations(RevisionSistema, tsSistema,
+                                                   QStringLiteral("No se ha especificado una anotación para el sistema "),
+                                                   QStringLiteral(", encontrado como ANORMAL"));
+                  return false;
+              })
+        .rule("examen", [this] {
+            FindingsGrid::requireAnnotations(ExamenFisico, tsExamen, QStringLiteral("No se ha especificado una anotación para la zona "),
+                                             QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
+            return false;
+        });
 }
 
 void TfrmClinicalHistoryFormsCon2::beforePrint()

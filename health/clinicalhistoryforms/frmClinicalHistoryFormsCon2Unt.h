@@ -19,17 +19,14 @@ public:
 
     void setIniParams() override;
     void MostrarDatosForm() override;
-    void ValidarDatosEntrada() override;
+    // The save's conditions: the pressures past 14 years, the grids' annotations.
+    void saveCheckConditions(SaveChecks& AChecks) override;
 
     // The record's answer rules.
     void CausaExtConsultaPropertiesChange();
     void ActividadSexualClick();
     void LactanciaMaternaClick();
     void OrdenaCompNutricionalClick();
-    // The save's checks after the required values.
-    void VerificarNormalSistema();
-    void VerificarNormalFisico();
-    void VerificarNutricional();
     void acImpSoatExecute(int ATag);
     void acGraficasExecute();
 

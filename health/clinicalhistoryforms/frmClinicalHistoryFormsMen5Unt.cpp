@@ -14,11 +14,14 @@
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/formengine/scales/ChildGrowth.h"
+#include "health/formengine/scales/GrowthClassifier.h"
 #include "health/formengine/scales/MotherLookup.h"
+#include "health/formengine/scales/Scales.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/CellStyle.h"
@@ -188,65 +191,65 @@ const LayoutRow kPaginasFinalesMen5[] = {
     {K::Number, "TallaPT", "Talla (cms) :", nullptr, 6, 80, nullptr, 0, true},
     {K::Label, "lbSexo", "Sexo :"},
     {K::Label, "lbEdad", "Edad :"},
-    {K::Check, "PTRg1", "< -3", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg2", "< -2 a ≥ -3", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg3", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg45", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg6", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg7", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PTRg8", "> +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg1", "< -3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg2", "< -2 a ≥ -3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg3", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg45", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg6", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg7", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PTRg8", "> +3", nullptr, 1, 0, nullptr, 0, true},
     {K::Group, "gbClasPT", "Clasificación Antropométrica"},
-    {K::Check, "ClasPTRg1", "Desnutrición Aguda Severa*", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg2", "Desnutrición Aguda Moderada*", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg3", "Riesgo de desnutrición Aguda", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg45", "Peso adecuado para la talla", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg6", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg7", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPTRg8", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg1", "Desnutrición Aguda Severa*", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg2", "Desnutrición Aguda Moderada*", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg3", "Riesgo de desnutrición Aguda", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg45", "Peso adecuado para la talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg6", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg7", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPTRg8", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
     {K::Group, "gbTE", "Talla para la Edad(T/E)"},
     {K::Number, "TallaTE", "Talla (cms) :", nullptr, 6, 80, nullptr, 0, true},
     {K::Label, "lbSexoTE", "Sexo :"},
     {K::Label, "lbEdadTE", "Edad :"},
-    {K::Check, "TERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "TERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "TERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasTERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasTERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasTERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "TERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "TERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "TERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasTERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasTERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasTERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
     {K::Group, "gbPCE", "Perimetro cefálico para la Edad(PC/E)"},
     {K::Number, "PerimetroCef", "Perimetro Cef. (cms) :", nullptr, 6, 80, nullptr, 0, true},
     {K::Label, "lbSexoPCE", "Sexo :"},
     {K::Label, "lbEdadPCE", "Edad :"},
-    {K::Check, "PCERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PCERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PCERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPCERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPCERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPCERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PCERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PCERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PCERg3", "≥ -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPCERg1", "Talla Baja para la edad o Retraso en Talla", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPCERg2", "Riesgo de Talla Baja", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPCERg3", "Talla Adecuada para la Edad", nullptr, 1, 0, nullptr, 0, true},
     {K::Group, "gbIMCE", "IMC para la Edad(IMC/E)"},
     {K::Number, "IMCE", "IMC (kg/m2) :", nullptr, 6, 80, nullptr, 0, true},
     {K::Label, "lbSexoIMCE", "Sexo :"},
     {K::Label, "lbEdadIMCE", "Edad :"},
-    {K::Check, "IMCRg4", "≤ +1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "IMCRg5", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "IMCRg6", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "IMCRg7", "> +3", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasIMCRg4", "No Aplica (Verificar con P/T)", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasIMCRg5", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasIMCRg6", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasIMCRg7", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "IMCRg4", "≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "IMCRg5", "> +1 a ≤ +2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "IMCRg6", "> +2 a ≤ +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "IMCRg7", "> +3", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasIMCRg4", "No Aplica (Verificar con P/T)", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasIMCRg5", "Riesgo de Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasIMCRg6", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasIMCRg7", "Obesidad", nullptr, 1, 0, nullptr, 0, true},
     {K::Group, "gbPE", "Peso para la Edad P/E"},
     {K::Number, "PesoPE", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
     {K::Label, "lbSexoPE", "Sexo :"},
     {K::Label, "lbEdadPE", "Edad :"},
-    {K::Check, "PERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PERg3", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "PERg4", "> +1", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPERg1", "Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPERg2", "Riesgo de Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPERg3", "Peso Adecuado para la Edad", nullptr, 1, 0, nullptr, 0, true},
-    {K::Check, "ClasPERg4", "No Aplica (Verificar con IMC\\E)", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PERg1", "< -2", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PERg2", "≥ -2 a < -1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PERg3", "≥ -1 a ≤ +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "PERg4", "> +1", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPERg1", "Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPERg2", "Riesgo de Desnutrición Global", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPERg3", "Peso Adecuado para la Edad", nullptr, 1, 0, nullptr, 0, true},
+    {K::Flag, "ClasPERg4", "No Aplica (Verificar con IMC\\E)", nullptr, 1, 0, nullptr, 0, true},
 
     {K::Page, "tsDiagnostico", "14. Diagnóstico "},
     {K::Group, "gbDiagnostico", nullptr},
@@ -288,6 +291,31 @@ const struct {
 const QRgb kColoresVacuna[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255),
                                qRgb(255, 225, 255)};
 
+
+// The save's checks, in order: basic data, the physical examination (unless the vital
+// signs are not taken), the supplements and the diagnosis.
+const SaveCheck kMen5Checks[] = {
+    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::NotNegative, .control = "PerMuneca",
+     .message = "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::NotNegative, .control = "cintura", .message = "El valor especificado no es un valor válido para Cintura (en cms)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::NotNegative, .control = "PerimetroCefalico",
+     .message = "El valor especificado no es un valor válido para el perimetro cefálico (en cms)", .unlessYes = "SinSignos",
+     .onlyEnabled = true},
+    {SaveCheck::Required, "SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
+    {SaveCheck::Required, "SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
 
 const CareEventSpec kMen5{
     .className = QStringLiteral("TfrmClinicalHistoryFormsMen5"),
@@ -336,6 +364,7 @@ const CareEventSpec kMen5{
     .notificationReminder = false,
     .clearDiagnosisLabel = false,
     .rights = careClinicalRights(),
+    .checks = kMen5Checks,
     .diagnoses = careDiagnoses(),
     .historyBar = false,
     .attentionTime = false,
@@ -480,8 +509,7 @@ void TfrmClinicalHistoryFormsMen5::buildContent()
 
     for (const char* name : {"Peso", "Talla"})
         FormControls::onChange(ctl(name), this, [this] { PesoPropertiesEditValueChanged(); });
-    FormControls::onChange(ctl("PerimetroCefalico"), this,
-                           [this] { FormControls::setValue(ctl("PerimetroCef"), value("PerimetroCefalico")); });
+    FormControls::onChange(ctl("PerimetroCefalico"), this, [this] { PerimetroCefalicoPropertiesEditValueChanged(); });
     if (auto* cedula = DataEditor::of(ctl("CedulaMadre")))
         cedula->OnValidate = [this](QVariant& v, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this) || !dmLocal)
@@ -662,10 +690,21 @@ void TfrmClinicalHistoryFormsMen5::PesoPropertiesEditValueChanged()
     numberValue(ctl("Talla"), talla);
     double imc = 0;
     if (peso > 0 && talla > 0) {
-        const double v = peso / (talla * talla / 10000) * 100;
-        imc = std::nearbyint(v) / 100;   // half to even, as the platform rounds
-        if (!std::isfinite(imc))
+        try {
+            imc = Scales::bodyMassIndex(peso, talla);
+            // A stored record's values keep the flags stored with them.
+            if (classifies()) {
+                // From five years on there is no weight for length to class.
+                if (EdadCR < 60)
+                    Desviacion(GrowthIndicator::WeightForHeight, talla, peso);
+                Desviacion(GrowthIndicator::HeightForAge, EdadCR, talla);
+                Desviacion(GrowthIndicator::BmiForAge, EdadCR, imc);
+                Desviacion(GrowthIndicator::WeightForAge, EdadCR, peso);
+            }
+        } catch (...) {
+            // The index of a failed classification is not kept; the record stays as typed.
             imc = 0;
+        }
     }
     FormControls::setValue(ctl("IMC"), imc);
     FormControls::setValue(ctl("PesoPT"), value("Peso"));
@@ -675,65 +714,41 @@ void TfrmClinicalHistoryFormsMen5::PesoPropertiesEditValueChanged()
     FormControls::setValue(ctl("IMCE"), value("IMC"));
 }
 
+void TfrmClinicalHistoryFormsMen5::PerimetroCefalicoPropertiesEditValueChanged()
+{
+    FormControls::setValue(ctl("PerimetroCef"), value("PerimetroCefalico"));
+    double perimetro = 0;
+    if (classifies() && numberValue(ctl("PerimetroCefalico"), perimetro) && perimetro > 0)
+        Desviacion(GrowthIndicator::HeadForAge, EdadCR, perimetro);
+}
+
+bool TfrmClinicalHistoryFormsMen5::classifies() const
+{
+    return formReady() && FOperation != rcCon;
+}
+
+void TfrmClinicalHistoryFormsMen5::Desviacion(GrowthIndicator AIndicator, double AAbscisa, double AValor)
+{
+    const GrowthTable& tabla = *GrowthClassifier::table(GrowthRecord::UnderFive, AIndicator);
+    TClientDataSet* referencia = dataset(QStringLiteral("tbParamsGrf"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamGrafCyD"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("Sexo"), ASexoMF);
+        call->AddParam(QStringLiteral("GraficaId"), GrowthClassifier::curveCode(AIndicator, EdadCR));
+        call->AddParam(QStringLiteral("ParamId"), FloatToStr(AAbscisa));
+        call->getDataSet(referencia);
+    }
+    // Each reference row in turn: the last one decides. None leaves the flags as they were.
+    if (!referencia->Active())
+        return;
+    for (referencia->First(); !referencia->Eof(); referencia->Next())
+        GrowthClassifier::showBand(this, tabla,
+                                   GrowthClassifier::classify(tabla, GrowthClassifier::cutsOf(*referencia), AValor));
+}
+
 QString TfrmClinicalHistoryFormsMen5::CedulaMadrePropertiesValidate(const QString& ADocumento)
 {
     return MotherLookup::validate(this, *dmLocal->svrCont, ADocumento);
-}
-
-// ---------------------------------------------------------------- saving
-
-void TfrmClinicalHistoryFormsMen5::ValidarDatosEntrada()
-{
-    ValidarDatosBasicos();
-    ValidarExamenFisico();
-    ValidarVacunas();
-    ValidarDiagnostico();
-}
-
-void TfrmClinicalHistoryFormsMen5::ValidarDatosBasicos()
-{
-    VerificarRequerido(ctl("NivelEducativo"), QStringLiteral("No se ha especificado el Nivel Educativo"));
-    VerificarRequerido(ctl("PertenenciaEtnica"), QStringLiteral("No se ha especificado la Pertenencia Etnica del paciente"));
-    VerificarRequerido(ctl("MotivoConsulta"), QStringLiteral("No se ha especificado el motivo de la Consulta"));
-}
-
-void TfrmClinicalHistoryFormsMen5::ValidarExamenFisico()
-{
-    if (value("SinSignos") == QLatin1String("SI"))
-        return;
-    const struct {
-        const char* name;
-        bool belowZero;   // only a negative value is refused
-        const char* message;
-    } signos[] = {
-        {"Peso", false, "No se ha especificado un valor para el PESO (en kgs)"},
-        {"Talla", false, "No se ha especificado un valor para la TALLA (en cms)"},
-        {"Temperatura", false, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-        {"PerMuneca", true, "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)"},
-        {"cintura", true, "El valor especificado no es un valor válido para Cintura (en cms)"},
-        {"PerimetroCefalico", true, "El valor especificado no es un valor válido para el perimetro cefálico (en cms)"},
-    };
-    for (const auto& s : signos) {
-        QWidget* w = ctl(s.name);
-        if (qstrcmp(s.name, "PerimetroCefalico") == 0 && !w->isEnabled())
-            continue;
-        double v = 0;
-        numberValue(w, v);
-        if (s.belowZero ? v < 0 : v <= 0)
-            RaiseException(w, tableText(s.message));
-    }
-}
-
-void TfrmClinicalHistoryFormsMen5::ValidarVacunas()
-{
-    VerificarRequerido(ctl("SumSulfatoFerroso"), QStringLiteral("No se ha especificado Suministro de Sulfato Ferroso"));
-    VerificarRequerido(ctl("SumVitaminaA"), QStringLiteral("No se ha especificado Suministro de Vitamina A"));
-}
-
-void TfrmClinicalHistoryFormsMen5::ValidarDiagnostico()
-{
-    VerificarRequerido(ctl("DiagnosticoPpal"), QStringLiteral("No se ha especificado el diagnóstico principal"));
-    VerificarRequerido(ctl("TipoDiagnostico"), QStringLiteral("No se ha especificado el tipo de diagnóstico principal"));
 }
 
 // ---------------------------------------------------------------- charts

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+enum class GrowthIndicator : unsigned char;
+
 class AnswerRules;
 class GridView;
 class PageControl;
@@ -29,12 +31,17 @@ public:
     void ConsultarRegistro() override;
     void CargarDatosForm() override;
     void MostrarDatosForm() override;
-    void ValidarDatosEntrada() override;
 
     // The mother's document: "" when accepted, else the editor's error.
     QString CedulaMadrePropertiesValidate(const QString& ADocumento);
     // The body-mass index from weight and height, and the page of measures' copies.
+    // The body-mass index and the growth classifications against the server's
+    // reference row of each indicator.
     void PesoPropertiesEditValueChanged();
+    void PerimetroCefalicoPropertiesEditValueChanged();
+    void Desviacion(GrowthIndicator AIndicator, double AAbscisa, double AValor);
+    // Values typed in an open record are classified; values loaded are not.
+    bool classifies() const;
     void acGraficaExecute();
     void LbVerGraficasPTClick(int AGraficaId);
 
@@ -61,10 +68,6 @@ protected:
 private:
     void buildContent();
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
-    void ValidarDatosBasicos();
-    void ValidarExamenFisico();
-    void ValidarVacunas();
-    void ValidarDiagnostico();
     QString edadCRText() const;
     QWidget* ctl(const char* AName) const;
     QString value(const char* AName) const;

@@ -134,6 +134,15 @@ const LayoutRow kPaginasFisioterapia[] = {
 
 QString text(const char* s) { return QString::fromUtf8(s); }
 
+// The save's checks, in order.
+const SaveCheck kConsultaChecks[] = {
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
+
 } // namespace
 
 std::span<const LayoutRow> physiotherapyLayout()
@@ -185,16 +194,7 @@ CareEventSpec consultationSpec(const ConsultationTexts& t)
                    {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
                    {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
                    {.option = QStringLiteral("ACT")}},
-        .required = {{.control = QStringLiteral("MotivoConsulta"),
-                      .message = QStringLiteral("No se ha especificado el motivo de la Consulta")},
-                     {.control = QStringLiteral("FinalidadConsulta"),
-                      .message = QStringLiteral("No se ha especificado la finalidad de la consulta")},
-                     {.control = QStringLiteral("CausaExtConsulta"),
-                      .message = QStringLiteral("No se ha especificado la causa externa de la consulta")},
-                     {.control = QStringLiteral("DiagnosticoPpal"),
-                      .message = QStringLiteral("No se ha especificado el diagnóstico principal")},
-                     {.control = QStringLiteral("TipoDiagnostico"),
-                      .message = QStringLiteral("No se ha especificado el tipo de diagnóstico principal")}},
+        .checks = kConsultaChecks,
         .diagnoses = careDiagnoses(),
         .prefill = {CarePrefill::AdmissionData, CarePrefill::PreviousRecord, CarePrefill::MemberDefaults},
         .historyBar = false,

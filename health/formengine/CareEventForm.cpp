@@ -14,6 +14,7 @@
 #include "health/formengine/DraftAutosave.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/SaveChecks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -442,6 +443,7 @@ void CareEventForm::doCreateForm(StringList& AParams)
             [this](TClientDataSet& rows) { TFormUtil::cargarDataForm(this, &rows); });
         FSaver->start(FOperation);
     }
+    FReady = true;
 }
 
 void CareEventForm::readOpeningResults()
@@ -679,12 +681,9 @@ void CareEventForm::mergeRows(TClientDataSet& ASource, TClientDataSet& ATarget, 
 
 void CareEventForm::ValidarDatosEntrada()
 {
-    for (const CareRequired& r : FSpec.required) {
-        QWidget* w = control(r.control);
-        if (!w || (r.onlyWhenEnabled && !w->isEnabled()) || (r.onlyWhenVisible && w->isHidden()))
-            continue;
-        VerificarRequerido(w, r.message);
-    }
+    SaveChecks checks(this, FSpec.checks);
+    saveCheckConditions(checks);
+    checks.run();
 }
 
 // ---------------------------------------------------------------- saving

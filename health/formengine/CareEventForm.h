@@ -49,6 +49,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class RecordLayout;
+class SaveChecks;
 class TClientDataSet;
 class TDataSource;
 class TTCPClient;
@@ -78,6 +79,8 @@ public:
     virtual void ConsultarRegistro();
     virtual void MostrarDatosForm();
     virtual void CargarDatosForm();
+    // The table's save checks (CareEventSpec::checks) with the member's conditions and
+    // rules (saveCheckConditions).
     virtual void ValidarDatosEntrada();
     void btAceptarClick();
     void btCerrarClick();
@@ -164,6 +167,11 @@ protected:
     virtual void memberRights() {}
     // After the record's name/value rows are built, before the save call.
     virtual void beforeSave() {}
+    // The record is open and shown: its values changed from here on are the user's (or
+    // a rule's), no longer the ones loaded.
+    bool formReady() const { return FReady; }
+    // The named conditions and rules the member's save checks use.
+    virtual void saveCheckConditions(SaveChecks& AChecks) { (void)AChecks; }
     // A save or print parameter of kind Member.
     virtual QVariant memberValue(const QString& AName) const;
     // The member's further calls before the record prints (the datasets it binds are
@@ -207,6 +215,7 @@ protected:
     bool attentionTimeEditable() const;
 
 private:
+    bool FReady = false;
     void buildFrame();
     void buildToolbar();
     void bindDiagnoses();

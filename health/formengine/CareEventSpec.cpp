@@ -6,14 +6,12 @@ template class SpecList<CareResult>;
 template class SpecList<CareMerge>;
 template class SpecList<CareParam>;
 template class SpecList<CareRight>;
-template class SpecList<CareRequired>;
 template class SpecList<CareDiagnosis>;
 template class SpecList<CareReportData>;
 template class SpecList<CarePrefill>;
 
 CareResult::~CareResult() = default;
 CareRight::~CareRight() = default;
-CareRequired::~CareRequired() = default;
 CareEventSpec::~CareEventSpec() = default;
 
 CareResult careTable(const QString& AResult, const QString& ADataSet, const QString& AExtraFields)
@@ -126,9 +124,13 @@ SpecProblems CareEventSpec::problems() const
         need(copyQuestion, "copyQuestion");
     for (const CareRight& r : rights)
         need(r.option, "option");
-    for (const CareRequired& r : required) {
-        need(r.control, "control");
-        need(r.message, "message");
+    for (const SaveCheck& c : checks) {
+        if (c.kind != SaveCheck::FieldRules && !c.control)
+            out << QStringLiteral("una validación sin control");
+        if (c.kind != SaveCheck::FieldRules && c.kind != SaveCheck::Rule && !c.message)
+            out << QStringLiteral("la validación de %1 sin mensaje").arg(QString::fromUtf8(c.control ? c.control : ""));
+        if (c.kind == SaveCheck::Rule && !c.rule)
+            out << QStringLiteral("la validación de %1 no nombra su regla").arg(QString::fromUtf8(c.control ? c.control : ""));
     }
     return out;
 }

@@ -33,6 +33,7 @@
 // Rows name every member they fill; the lists are SpecLists compiled once in the
 // engine, so a member's unit stays a table and its hooks.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "health/formengine/SaveChecks.h"
 
 #include <QString>
 #include <QStringList>
@@ -111,17 +112,6 @@ struct CareRight {
     ~CareRight();
 };
 
-// A data control that must hold a value before saving (VerificarRequerido's rule),
-// checked in table order; the first missing one is focused and its message raised.
-struct CareRequired {
-    [[no_unique_address]] NamedOnly named{};
-    QString control{};
-    QString message{};
-    bool onlyWhenEnabled = false;   // checked only while the control is enabled
-    bool onlyWhenVisible = false;   // checked only while the control is visible
-    ~CareRequired();
-};
-
 // A diagnosis code box and the label that shows the diagnosis' name.
 struct CareDiagnosis {
     QString combo;
@@ -163,7 +153,6 @@ extern template class SpecList<CareResult>;
 extern template class SpecList<CareMerge>;
 extern template class SpecList<CareParam>;
 extern template class SpecList<CareRight>;
-extern template class SpecList<CareRequired>;
 extern template class SpecList<CareDiagnosis>;
 extern template class SpecList<CareReportData>;
 extern template class SpecList<CarePrefill>;
@@ -212,7 +201,7 @@ struct CareEventSpec {
     bool notificationReminder = true;     // a diagnosis flagged TipoNotId 1 reminds of its notification
     bool clearDiagnosisLabel = true;      // a diagnosis' name is emptied before its code is checked
     SpecList<CareRight> rights{};         // in the order asked
-    SpecList<CareRequired> required{};    // the template's required fields, in order
+    std::span<const SaveCheck> checks{};  // the save's checks, in order (SaveChecks)
     SpecList<CareDiagnosis> diagnoses{};  // looked up as typed and checked on leaving
     SpecList<CarePrefill> prefill{};      // a new record's steps, in order
 

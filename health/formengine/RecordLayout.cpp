@@ -65,7 +65,8 @@ QWidget* createControl(const LayoutRow& r, QWidget* parent)
     case LayoutKind::Number: return new CalcEdit(parent, name);
     case LayoutKind::Date: return new DateEdit(parent, name);
     case LayoutKind::Time: return new TimeEdit(parent, name);
-    case LayoutKind::Check: return new CheckBox(tableText(r.caption), parent, name);
+    case LayoutKind::Check:
+    case LayoutKind::Flag: return new CheckBox(tableText(r.caption), parent, name);
     case LayoutKind::CheckNull: return new NullableCheckBox(tableText(r.caption), parent, name);
     case LayoutKind::Choice: return new TCheckGroup(tableText(r.caption), parent, name);
     case LayoutKind::List: return new ImageComboBox(parent, name);
@@ -84,7 +85,7 @@ QWidget* createControl(const LayoutRow& r, QWidget* parent)
 // Controls that show their caption themselves take no label of their own.
 bool captionsItself(LayoutKind k)
 {
-    return k == LayoutKind::Check || k == LayoutKind::CheckNull || k == LayoutKind::Choice;
+    return k == LayoutKind::Check || k == LayoutKind::CheckNull || k == LayoutKind::Choice || k == LayoutKind::Flag;
 }
 
 } // namespace
@@ -131,6 +132,8 @@ RecordLayout::RecordLayout(std::span<const LayoutRow> rows, std::span<const Layo
             r.columns = c.row.columns;
         if (c.row.disabled)
             r.disabled = true;
+        if (c.row.hint)
+            r.hint = c.row.hint;
     }
     QHash<QString, int> seen;
     for (const LayoutRow& r : m_rows)
@@ -234,6 +237,8 @@ void RecordLayout::apply(QWidget* form) const
 {
     for (const LayoutRow& r : m_rows) {
         QWidget* w = FormControls::control(form, tableText(r.name));
+        if (given(r.hint))
+            w->setToolTip(tableText(r.hint));
         if (r.kind == LayoutKind::Page) {
             if (auto* sheet = qobject_cast<TabSheet*>(w)) {
                 if (given(r.caption))
@@ -255,8 +260,9 @@ void RecordLayout::apply(QWidget* form) const
         if (auto* te = qobject_cast<TextEdit*>(w); te && r.kind == LayoutKind::UpperText)
             te->setCharCase(TEditCharCase::ecUpperCase);
         if (auto* cb = qobject_cast<CheckBox*>(w)) {
-            cb->ValueChecked = QStringLiteral("SI");
-            cb->ValueUnchecked = QStringLiteral("NO");
+            const bool flag = r.kind == LayoutKind::Flag;
+            cb->ValueChecked = flag ? QStringLiteral("S") : QStringLiteral("SI");
+            cb->ValueUnchecked = flag ? QStringLiteral("N") : QStringLiteral("NO");
         } else if (auto* nb = qobject_cast<NullableCheckBox*>(w)) {
             nb->ValueChecked = QStringLiteral("SI");
             nb->ValueUnchecked = QStringLiteral("NO");

@@ -11,6 +11,8 @@
 //       {LayoutKind::Choice, "SituacionEconomica", "Situación Económica :",
 //        "Dependencia Económica=DE|Responsabilidad Económica=RE", 3},
 //       {LayoutKind::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80},
+//       {LayoutKind::Check, "Venereos", "I.T. Sexual", nullptr, 3, 0, nullptr, 0, false,
+//        "Infecciones de Transmisión Sexual"},   // with its hint
 //       ...
 //   };
 //   RecordLayout(layout).build(pcAtencion);
@@ -34,6 +36,9 @@
 // (or a group after a group), right after the anchor otherwise; rows inserted in a
 // row with the same anchor keep their order. A change replaces the fields it gives
 // (texts that are set, numbers that are not 0, `disabled` when true).
+//
+// A row's hint is the control's hint (its tool tip), shown where the application shows
+// hints; pages and groups take theirs too.
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +64,7 @@ enum class LayoutKind : unsigned char {
     List,        // image combo box of the value list
     Label,       // a data label: its text is its value
     Lookup,      // a type-ahead code box in upper case (the form binds its look-up)
+    Flag,        // check box storing "S" set and "N" clear (a growth band's flag)
 };
 
 struct LayoutRow {
@@ -71,6 +77,7 @@ struct LayoutRow {
     const char* initial = nullptr;   // the value a new record starts with
     int columns = 0;                 // choice groups: columns of options
     bool disabled = false;           // disabled at start (the answer rules enable it)
+    const char* hint = nullptr;      // the hint the control shows under the mouse
 };
 
 enum class LayoutOp : unsigned char { Insert, Remove, Change };
@@ -100,8 +107,8 @@ public:
     // the control as its buddy); then applies the table (apply) and the starting values.
     void build(PageControl* pages) const;
     // Applies the table to controls that already stand on the form, found by name:
-    // captions, value lists, Tags, widths and the disabled state. AppError naming the
-    // first one missing.
+    // captions, hints, value lists, Tags, widths and the disabled state. AppError naming
+    // the first one missing.
     void apply(QWidget* form) const;
     // Gives every data control its starting value (empty when the table gives none):
     // a new record's values.

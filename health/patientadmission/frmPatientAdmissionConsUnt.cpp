@@ -22,7 +22,13 @@ TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner) { return new TfrmPatientA
 
 namespace {
 
-const QString kDiagnosticoMsg = QStringLiteral("No se ha especificado el diagnóstico principal");
+// The save's checks, in order.
+const SaveCheck kConsultaChecks[] = {
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
 
 const CareEventSpec kConsultaSpec{
     .className = QStringLiteral("TfrmPatientAdmissionCons"),
@@ -73,13 +79,7 @@ const CareEventSpec kConsultaSpec{
                {.option = Opcion::MES, .actions = {QStringLiteral("acResponsable")}},
                {.option = Opcion::CUC, .actions = {QStringLiteral("acCopiarUltEvol")}, .hideButtons = true},
                {.option = Opcion::ACT}},
-    .required = {{.control = QStringLiteral("FinalidadConsulta"),
-                  .message = QStringLiteral("No se ha especificado la finalidad de la consulta")},
-                 {.control = QStringLiteral("CausaExtConsulta"),
-                  .message = QStringLiteral("No se ha especificado la causa externa de la consulta")},
-                 {.control = QStringLiteral("DiagnosticoPpal"), .message = kDiagnosticoMsg},
-                 {.control = QStringLiteral("TipoDiagnostico"),
-                  .message = QStringLiteral("No se ha especificado el tipo de diagnóstico principal")}},
+    .checks = kConsultaChecks,
     .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
                   {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
                   {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},

@@ -31,6 +31,16 @@ namespace {
 
 const QString kPendientes = QStringLiteral("Salida no permitida, el ingreso contiene medicamentos pendientes por suministrar.");
 
+// The save's checks, in order.
+const SaveCheck kSalidaChecks[] = {
+    {SaveCheck::Required, "DiagnosticoSal", "No se ha especificado el diagnóstico de Salida"},
+    {SaveCheck::Required, "TipoDiagnosticoSal", "No se ha especificado el tipo de Diagnóstico"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {.kind = SaveCheck::Required, .control = "DestinoSalida", .message = "No se ha especificado el destino del Paciente", .onlyEnabled = true},
+    {.kind = SaveCheck::Required, .control = "CondicionSalida", .message = "No se ha especificado la condición de Salida", .onlyEnabled = true},
+};
+
 const CareEventSpec kSalidaSpec{
     .className = QStringLiteral("TfrmPatientAdmissionSald"),
     .caption = QStringLiteral("Orden de Salida"),
@@ -70,20 +80,7 @@ const CareEventSpec kSalidaSpec{
                {.option = Opcion::ACT},
                {.option = Opcion::SLD},
                {.option = Opcion::CSL}},
-    .required = {{.control = QStringLiteral("DiagnosticoSal"),
-                  .message = QStringLiteral("No se ha especificado el diagnóstico de Salida")},
-                 {.control = QStringLiteral("TipoDiagnosticoSal"),
-                  .message = QStringLiteral("No se ha especificado el tipo de Diagnóstico")},
-                 {.control = QStringLiteral("FinalidadConsulta"),
-                  .message = QStringLiteral("No se ha especificado la finalidad de la consulta")},
-                 {.control = QStringLiteral("CausaExtConsulta"),
-                  .message = QStringLiteral("No se ha especificado la causa externa de la consulta")},
-                 {.control = QStringLiteral("DestinoSalida"),
-                  .message = QStringLiteral("No se ha especificado el destino del Paciente"),
-                  .onlyWhenEnabled = true},
-                 {.control = QStringLiteral("CondicionSalida"),
-                  .message = QStringLiteral("No se ha especificado la condición de Salida"),
-                  .onlyWhenEnabled = true}},
+    .checks = kSalidaChecks,
     .diagnoses = {{QStringLiteral("DiagnosticoSal"), QStringLiteral("NomDiagnosticoSal")},
                   {QStringLiteral("DiagnosticoSal1"), QStringLiteral("NomDiagnosticoSal1")},
                   {QStringLiteral("DiagnosticoSal2"), QStringLiteral("NomDiagnosticoSal2")},

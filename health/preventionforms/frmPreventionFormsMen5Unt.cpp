@@ -12,6 +12,7 @@
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/formengine/scales/ChildGrowth.h"
+#include "health/formengine/scales/GrowthClassifier.h"
 #include "health/formengine/scales/MotherLookup.h"
 #include "health/formengine/scales/Scales.h"
 #include "health/preventionforms/PreventionFormsForms.h"
@@ -600,16 +601,16 @@ void TfrmPreventionFormsMen5::bindHandlers()
     const struct {
         const char* source;
         const char* target;
-        std::optional<QString> (*classOf)(double);
+        GrowthIndicator indicator;
     } clases[] = {
-        {"TendenciaPesoTalla", "ClasPesoTalla", ChildGrowth::weightForHeightClass},
-        {"IMCEdadDe", "ClasIMCEdad", ChildGrowth::bmiForAgeClass},
-        {"IMCTallaEdad", "ClasTallaEdad", ChildGrowth::heightForAgeClass},
-        {"PesoEdad", "ClasPesoEdad", ChildGrowth::weightForAgeClass},
+        {"TendenciaPesoTalla", "ClasPesoTalla", GrowthIndicator::WeightForHeight},
+        {"IMCEdadDe", "ClasIMCEdad", GrowthIndicator::BmiForAge},
+        {"IMCTallaEdad", "ClasTallaEdad", GrowthIndicator::HeightForAge},
+        {"PesoEdad", "ClasPesoEdad", GrowthIndicator::WeightForAge},
     };
     for (const auto& c : clases)
         FormControls::onChange(FormControls::control(this, text(c.source)), this,
-                               [this, c] { classify(c.source, c.target, c.classOf); });
+                               [this, c] { classify(c.source, c.target, c.indicator); });
     if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre"))))
         cedula->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
             if (DataEditor::insideClosing(this))
@@ -926,15 +927,16 @@ void TfrmPreventionFormsMen5::PesoPropertiesEditValueChanged()
     FormControls::setValue(FormControls::control(this, QStringLiteral("TallaCrecimiento")), valueText(FormControls::control(this, QStringLiteral("Talla"))));
 }
 
-void TfrmPreventionFormsMen5::classify(const char* source, const char* target, std::optional<QString> (*classOf)(double))
+void TfrmPreventionFormsMen5::classify(const char* source, const char* target, GrowthIndicator indicator)
 {
     if (FLoading)
         return;
     double z = 0;
     if (!numberValue(FormControls::control(this, text(source)), z))
         return;
-    if (const std::optional<QString> klass = classOf(z))
-        FormControls::setValue(FormControls::control(this, text(target)), *klass);
+    // A z in no class leaves the choice as it was.
+    if (const GrowthBand* band = GrowthClassifier::band(GrowthRecord::PreventionTyped, indicator, z))
+        FormControls::setValue(FormControls::control(this, text(target)), QString::fromLatin1(band->flag));
 }
 
 QString TfrmPreventionFormsMen5::CedulaMadrePropertiesValidate(const QString& ADocumento)

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+enum class GrowthIndicator : unsigned char;
 class AnswerRules;
 class GridView;
 class PageControl;
@@ -61,7 +62,7 @@ private:
     void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     void ValidarExamenFisico();
     void PesoPropertiesEditValueChanged();
-    void classify(const char* source, const char* target, std::optional<QString> (*classOf)(double));
+    void classify(const char* source, const char* target, GrowthIndicator indicator);
     void tbEscalaBeforePost(TClientDataSet& ds);
     void attachTotals(bool on);
     bool FLoading = false;

@@ -8,6 +8,7 @@
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/SaveChecks.h"
 #include "health/formengine/SubFormProtocol.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -49,12 +50,9 @@ QDateTime dateField(TClientDataSet* ds, const char* name)
 
 } // namespace
 
-CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const CareRequired> ARequired)
+CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const SaveCheck> AChecks)
 {
     const QString programa = QStringLiteral("PATIENTADMISSION.BPL");
-    SpecList<CareRequired> required;
-    for (const CareRequired& r : ARequired)
-        required.append({.control = r.control, .message = r.message});
     return {
         .className = text(t.className),
         .caption = text(t.caption),
@@ -103,7 +101,7 @@ CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const CareRequire
         .notificationReminder = false,
         .clearDiagnosisLabel = false,
         .rights = careClinicalRights(),
-        .required = required,
+        .checks = AChecks,
         .diagnoses = careDiagnoses(),
         .prefill = {},
         .historyBar = false,
@@ -554,20 +552,8 @@ void CareRouteRecordForm::ValidarDatosEntrada()
 
 void CareRouteRecordForm::ValidarCamposForm()
 {
-    TClientDataSet* campos = dmCareRoute()->tbCampos;
-    if (!campos->Active() || !campos->FindField(QStringLiteral("NombreVar")))
-        return;
-    const QList<QWidget*> controls = findChildren<QWidget*>();
-    for (campos->First(); !campos->Eof(); campos->Next()) {
-        if (fieldOf(*campos, "Obligatorio") != QLatin1String("S"))
-            continue;
-        const QString name = fieldOf(*campos, "NombreVar");
-        for (QWidget* w : controls)
-            if (!name.isEmpty() && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
-                VerificarRequerido(w, fieldOf(*campos, "msjError"));
-                break;
-            }
-    }
+    static const SaveCheck kCampos[] = {{SaveCheck::FieldRules}};
+    SaveChecks(this, kCampos).fieldRules(dmCareRoute()->tbCampos).run();
 }
 
 void CareRouteRecordForm::ValidarLaboratorio()

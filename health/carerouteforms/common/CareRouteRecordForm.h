@@ -68,7 +68,7 @@ struct CareRouteTexts {
     const char* focusControl;
     bool autosave;
 };
-CareEventSpec careRouteSpec(const CareRouteTexts& ATexts, std::span<const CareRequired> ARequired);
+CareEventSpec careRouteSpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks);
 
 class CareRouteRecordForm : public CareEventForm {
     Q_OBJECT

@@ -69,6 +69,26 @@ protected:
                   .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"},
                          {{"fechaprimeravezmen5", "20/01/2024", 0.0}, {"procedencia", "URBANA", 0.0}}));
         reply("THospital.guardarNovedadPyPMenor", novedadGuardada(93));
+        // No reference row unless a test gives one: no band is marked.
+        reply("THospital.getParamGrafCyD", referencia({}));
+    }
+    // The reference rows of a growth indicator (-3 .. +3 SD each).
+    static QByteArray referencia(const QList<QVariantList>& rows)
+    {
+        return Reply().table("result", {"Valorprm1:F", "Valorprm2:F", "Valorprm3:F", "Valorprm4:F", "Valorprm5:F",
+                                        "Valorprm6:F", "Valorprm7:F"},
+                             rows);
+    }
+    // The band flags of an indicator set "S", in order.
+    static QStringList marcados(QObject* form, const QString& prefix)
+    {
+        QStringList out;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if ((w->objectName().startsWith(prefix) || w->objectName().startsWith(QStringLiteral("Clas") + prefix))
+                && DataEditor::of(w) && DataEditor::of(w)->editValue().toString() == QLatin1String("S"))
+                out << w->objectName();
+        out.sort();
+        return out;
     }
     // A child born 15 January 2024, admitted 31 March 2024 (1530).
     static QVariantMap nino(const QVariantMap& more = {})
@@ -229,6 +249,45 @@ TEST_F(CrecimientoDesarrollo, TheHeadCircumferenceEndsAtFiveYears)
         men5->Close(mrCancel);
         fd::processEvents();
     }
+}
+
+TEST_F(CrecimientoDesarrollo, TypedMeasuresAreClassedAgainstTheServersReferenceRowOfEachIndicator)
+{
+    TfrmBase* men5 = openNew();
+    const QVariantList fila{5.0, 5.5, 6.0, 6.5, 7.0, 7.6, 8.3};
+    for (const char* curva : {"C02", "T02", "I02", "P02", "F05"})
+        server.on(QStringLiteral("THospital.getParamGrafCyD"), StandInMatches{{QStringLiteral("GraficaId"), QString::fromLatin1(curva)}},
+                  referencia({fila}));
+    const int before = int(server.requests().size());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Peso"), 7.0), QString());
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Talla"), 65.5), QString());
+    // Weight for length first (the length as the abscissa), then the three by age in half months.
+    const QList<StandInRequest> calls = server.requests(QStringLiteral("THospital.getParamGrafCyD"));
+    ASSERT_GE(calls.size(), 4);
+    const QList<StandInRequest> last4 = calls.mid(calls.size() - 4);
+    EXPECT_EQ(last4[0].paramLines(), (QStringList{"Sexo=M", "GraficaId=C02", "ParamId=65.5"}));
+    EXPECT_EQ(last4[1].paramLines(), (QStringList{"Sexo=M", "GraficaId=T02", "ParamId=2.5"}));
+    EXPECT_EQ(last4[2].paramLines(), (QStringList{"Sexo=M", "GraficaId=I02", "ParamId=2.5"}));
+    EXPECT_EQ(last4[3].paramLines(), (QStringList{"Sexo=M", "GraficaId=P02", "ParamId=2.5"}));
+    EXPECT_GT(int(server.requests().size()), before);
+    // 7.0 kg is exactly +1 SD of the row: above the adequate band.
+    EXPECT_EQ(marcados(men5, QStringLiteral("PTRg")), (QStringList{"ClasPTRg6", "PTRg6"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("TERg")), (QStringList{"ClasTERg3", "TERg3"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("IMCRg")), (QStringList{"ClasIMCRg7", "IMCRg7"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("PERg")), (QStringList{"ClasPERg4", "PERg4"}));
+    EXPECT_EQ(shown(men5, "IMC"), "16.32");
+    // A head circumference below -2 SD.
+    EXPECT_EQ(typeInto(men5, QStringLiteral("PerimetroCefalico"), 5.2), QString());
+    EXPECT_EQ(server.requests(QStringLiteral("THospital.getParamGrafCyD")).last().paramLines(),
+              (QStringList{"Sexo=M", "GraficaId=F05", "ParamId=2.5"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("PCERg")), (QStringList{"ClasPCERg1", "PCERg1"}));
+    // A weight with no reference row at its length leaves the bands as they were.
+    server.on(QStringLiteral("THospital.getParamGrafCyD"), StandInMatches{{QStringLiteral("GraficaId"), QStringLiteral("C02")}},
+              referencia({}));
+    EXPECT_EQ(typeInto(men5, QStringLiteral("Peso"), 9.0), QString());
+    EXPECT_EQ(marcados(men5, QStringLiteral("PTRg")), (QStringList{"ClasPTRg6", "PTRg6"}));
+    EXPECT_EQ(marcados(men5, QStringLiteral("PERg")), (QStringList{"ClasPERg4", "PERg4"}));
+    men5->Close(mrCancel);
 }
 
 TEST_F(CrecimientoDesarrollo, TheBodyMassIndexChartTakesTheChildsAgeAndMeasures)

@@ -119,56 +119,6 @@ QString classLabel(std::span<const ClassRow> rows, const QString& group, const Q
     return label;
 }
 
-std::optional<QString> weightForHeightClass(double z)
-{
-    if (z < -3)
-        return QStringLiteral("1");
-    if (z < -2)
-        return QStringLiteral("2");
-    if (z < -1)
-        return QStringLiteral("3");
-    if (z <= 1)
-        return QStringLiteral("4");
-    if (z <= 2)
-        return QStringLiteral("5");
-    return QStringLiteral("6");
-}
-
-std::optional<QString> bmiForAgeClass(double z)
-{
-    if (z < -2)
-        return QStringLiteral("1");
-    if (z < -1)
-        return QStringLiteral("2");
-    if (z <= 1)
-        return QStringLiteral("3");
-    if (z <= 2)
-        return QStringLiteral("4");
-    return QStringLiteral("5");
-}
-
-std::optional<QString> heightForAgeClass(double z)
-{
-    if (z < -2)
-        return QStringLiteral("1");
-    if (z < -1)
-        return QStringLiteral("2");
-    return QStringLiteral("3");
-}
-
-std::optional<QString> weightForAgeClass(double z)
-{
-    if (z < -3)
-        return QStringLiteral("1");
-    if (z < -2)
-        return QStringLiteral("2");
-    if (z < -1)
-        return QStringLiteral("3");
-    if (z < 1)
-        return QStringLiteral("4");
-    return std::nullopt;
-}
-
 std::optional<QString> motherSchooling(int code)
 {
     if (code < 1 || code > int(std::size(kSchooling)))

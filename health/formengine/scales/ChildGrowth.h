@@ -1,9 +1,9 @@
 #pragma once
 // The growth and development rules of the records of children under five, as pure
 // functions: the child's age band and first development item, the basal rule and the
-// area totals of the abbreviated development scale (EAD-1) with their labels, the four
-// growth classes from typed standard deviations, and the mother's schooling by the
-// code her patient row carries. Each record form binds them to its own controls.
+// area totals of the abbreviated development scale (EAD-1) with their labels, and the
+// mother's schooling by the code her patient row carries (the growth classes are the
+// GrowthClassifier's). Each record form binds them to its own controls.
 //
 //   const ChildGrowth::AgeBand band = ChildGrowth::ageBand(AgeMath::monthsBetween(nac, ent));
 //   ChildGrowth::applyBasalRule(items, postedIndex, band.firstItem);
@@ -65,19 +65,6 @@ struct ClassRow {
 // The label of the last row of the area and band whose range holds the score; empty
 // when none does.
 QString classLabel(std::span<const ClassRow> rows, const QString& group, const QString& ageGroup, double score);
-
-// The growth classes of a typed standard deviation (z), as the codes of their choice
-// groups; no value when the z falls in no class (the choice is then left as it was).
-// Weight for height: "1" below -3 ... "6" above 2.
-std::optional<QString> weightForHeightClass(double z);
-// Body-mass index for age: "1" below -2 ... "5" above 2.
-std::optional<QString> bmiForAgeClass(double z);
-// Height for age: "1" below -2, "2" from -2 to below -1, "3" from -1 up (a z of -1 is
-// an adequate height).
-std::optional<QString> heightForAgeClass(double z);
-// Weight for age: "1" below -3 ... "4" from -1 to below 1; none from 1 up (no class
-// names a weight above the range).
-std::optional<QString> weightForAgeClass(double z);
 
 // The mother's schooling by the education code of her patient row (1 "No Definido" to
 // 13 "Doctorado"); no value for another code.

@@ -97,50 +97,6 @@ TEST(ChildGrowth, TotalsByAreaAndTheirLabels)
     EXPECT_EQ(ChildGrowth::classLabel(rows, "A", "75", 1), QString());
 }
 
-TEST(ChildGrowth, GrowthClassesOfATypedStandardDeviation)
-{
-    using Fn = std::optional<QString> (*)(double);
-    const struct {
-        const char* name;
-        Fn fn;
-        double z;
-        const char* klass;   // nullptr: none
-    } cases[] = {
-        {"peso/talla", ChildGrowth::weightForHeightClass, -3.01, "1"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, -3, "2"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, -2, "3"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, -1, "4"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, 1, "4"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, 1.01, "5"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, 2, "5"},
-        {"peso/talla", ChildGrowth::weightForHeightClass, 2.01, "6"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, -2.01, "1"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, -2, "2"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, -1, "3"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, 1, "3"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, 2, "4"},
-        {"imc/edad", ChildGrowth::bmiForAgeClass, 2.01, "5"},
-        {"talla/edad", ChildGrowth::heightForAgeClass, -2.5, "1"},
-        {"talla/edad", ChildGrowth::heightForAgeClass, -2, "2"},
-        {"talla/edad", ChildGrowth::heightForAgeClass, -1, "3"},
-        {"talla/edad", ChildGrowth::heightForAgeClass, 3, "3"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, -3.5, "1"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, -3, "2"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, -2, "3"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, -1, "4"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, 0.99, "4"},
-        {"peso/edad", ChildGrowth::weightForAgeClass, 1, nullptr},
-        {"peso/edad", ChildGrowth::weightForAgeClass, 1.5, nullptr},
-    };
-    for (const auto& c : cases) {
-        const std::optional<QString> got = c.fn(c.z);
-        if (c.klass)
-            EXPECT_EQ(got, std::optional<QString>(QString::fromLatin1(c.klass))) << c.name << " " << c.z;
-        else
-            EXPECT_FALSE(got.has_value()) << c.name << " " << c.z;
-    }
-}
-
 TEST(ChildGrowth, TheMothersSchoolingByHerEducationCode)
 {
     EXPECT_EQ(ChildGrowth::motherSchooling(1), QStringLiteral("No Definido"));

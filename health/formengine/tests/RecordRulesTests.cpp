@@ -36,7 +36,7 @@ const LayoutRow kLayout[] = {
     {LayoutKind::Choice, "Desnutricion", "Desnutrición :", "SI|NO", 3},
     {LayoutKind::Choice, "ActivaRuta", "Activa ruta :", "SI|NO", 3},
     {LayoutKind::List, "Remitea", "Remite a :", "Médico General=MG|Pediatría=PE|Nutricionista=NU", 3, 0, nullptr, 0, true},
-    {LayoutKind::Number, "Cesareas", "Cesáreas :", nullptr, 3},
+    {LayoutKind::Number, "Cesareas", "Cesáreas :", nullptr, 3, 0, nullptr, 0, false, "Número de cesáreas"},
     {LayoutKind::Memo, "CausaCesarea", "Causa :", nullptr, 3, 0, nullptr, 0, true},
     {LayoutKind::Check, "RiesgoMental", "Riesgo en salud mental", nullptr, 3},
     {LayoutKind::Page, "tsRQC", "Cuestionario RQC"},
@@ -257,6 +257,8 @@ TEST(RecordLayout, TheLayoutNamesTagsAndStartsEveryControl)
     auto* remitea = fd::find<ImageComboBox>(r.form.get(), "Remitea");
     EXPECT_EQ(remitea->Items().descriptionOf("PE"), "Pediatría");
     EXPECT_EQ(r.w("FumaFrecuencia")->width(), 120);
+    EXPECT_EQ(r.w("Cesareas")->toolTip(), QStringLiteral("Número de cesáreas"));
+    EXPECT_TRUE(r.w("Fuma")->toolTip().isEmpty());
 }
 
 TEST(RecordLayout, ASecondGenerationIsTheFirstTablePlusItsDifferences)
@@ -265,6 +267,7 @@ TEST(RecordLayout, ASecondGenerationIsTheFirstTablePlusItsDifferences)
         {LayoutOp::Insert, "tsHabitos", {LayoutKind::Page, "tsVacunas", "2. Vacunas"}},
         {LayoutOp::Insert, "tsHabitos", {LayoutKind::Memo, "VacunasPendientes", "Vacunas pendientes :", nullptr, 1}},
         {LayoutOp::Change, "Remitea", {.items = "Médico General=MG|Psicología=PS"}},
+        {LayoutOp::Change, "Cesareas", {.hint = "Cesáreas previas"}},
         {LayoutOp::Remove, "gbLactancia"},
     };
     const RecordLayout layout(kLayout, second);
@@ -279,6 +282,7 @@ TEST(RecordLayout, ASecondGenerationIsTheFirstTablePlusItsDifferences)
     auto* remitea = fd::find<ImageComboBox>(&form, "Remitea");
     EXPECT_EQ(remitea->Items().Count(), 2);
     EXPECT_EQ(remitea->Items().descriptionOf("PS"), "Psicología");
+    EXPECT_EQ(fd::find(&form, "Cesareas")->toolTip(), QStringLiteral("Cesáreas previas"));
 
     // A difference naming a row that is not there, or repeating a name, is refused.
     const LayoutChange missing[] = {{LayoutOp::Change, "NoExiste", {.caption = "x"}}};
