@@ -1,6 +1,7 @@
 #include "platform/devices/SignaturePad.h"
 
 #include "platform/devices/SignatureCanvas.h"
+#include "platform/rtl/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +51,7 @@ SignatureFile SignaturePad::WriteImageFile() const
         throw DeviceError(QStringLiteral("No fue posible crear la carpeta temporal de la firma: ") + out.m_dir->errorString());
     out.m_path = out.m_dir->filePath(QStringLiteral("firma.bmp"));
     QFile file(out.m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || !image.save(&file, "BMP") || !file.flush())
+    if (!PrivateFile::open(file, QIODevice::WriteOnly | QIODevice::NewOnly) || !image.save(&file, "BMP") || !file.flush())
         throw DeviceError(QStringLiteral("No fue posible escribir la imagen de la firma (%1)").arg(file.errorString()));
     return out;
 }
