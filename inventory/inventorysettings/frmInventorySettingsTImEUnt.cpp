@@ -85,10 +85,6 @@ void TfrmInventorySettingsTImE::afterBuild()
     for (const auto& [name, tag] : tags)
         if (DataEditor* ed = editor(QLatin1String(name)))
             ed->setTag(tag);
-    if (pickLists()) {
-        pickLists()->acBuscar()->setText(QStringLiteral("Búsqueda ..."));
-        pickLists()->acBuscar()->setHint(QStringLiteral("Búsqueda ..."));
-    }
     if (auto* rate = qobject_cast<CalcEdit*>(control(QStringLiteral("dbTasaImpto"))))
         rate->OnChange = [this, rate] { updateExcluido(rate->Value()); };
     if (QWidget* w = control(QStringLiteral("dbExcluido")))

@@ -27,7 +27,8 @@ PickListOpener::PickListOpener(TfrmBase& form, QList<PickBinding> table)
         if (combo)
             combo->installEventFilter(this);
     }
-    m_buscar = new Action(QStringLiteral("acBuscar"), QStringLiteral("Buscar"), &form);
+    m_buscar = new Action(QStringLiteral("acBuscar"), QStringLiteral("Búsqueda ..."), &form);
+    m_buscar->setHint(QStringLiteral("Búsqueda ..."));
     m_buscar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     form.addAction(m_buscar);
     m_buscar->setExecuteHandler([this](Action&) { open(QApplication::focusWidget()); });

@@ -34,7 +34,7 @@ class PickListOpener : public QObject {
     Q_OBJECT
 public:
     // Binds the combos of the table found in `form` (by objectName) and adds the form's
-    // action acBuscar (Ctrl+B). A row whose combo is missing is ignored.
+    // action acBuscar, "Búsqueda ..." (Ctrl+B). A row whose combo is missing is ignored.
     PickListOpener(TfrmBase& form, QList<PickBinding> table);
 
     Action* acBuscar() const { return m_buscar; }

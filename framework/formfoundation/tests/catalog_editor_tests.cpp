@@ -13,10 +13,12 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/LookupBinder.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -580,6 +582,9 @@ TEST_F(CatalogEditorTest, PickListsFillTheirComboAndLeaveItToItsCheck)
     codigo->setEnabled(true);   // unlocked for the test: modify locks the code
     auto* nombre = formdriver::find<TextEdit>(form.get(), QStringLiteral("dbNombreSala"));
     const QString product = QStringLiteral("TfrmProductCatalogView");
+    // The shared action reads as the forms that use it name it.
+    EXPECT_EQ(form->pickLists()->acBuscar()->text(), QStringLiteral("Búsqueda ..."));
+    EXPECT_EQ(form->pickLists()->acBuscar()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // A control outside the table opens nothing; a cancelled pick changes nothing.
     EXPECT_FALSE(form->pickLists()->open(nombre));
