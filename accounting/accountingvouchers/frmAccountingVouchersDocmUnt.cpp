@@ -529,13 +529,13 @@ bool TfrmAccountingVouchersDocm::hasLine() const
 bool TfrmAccountingVouchersDocm::presupuesto() const
 {
     TdmBase* dm = dmData();
-    return dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S");
+    return dm && dm->sessionFlag(QStringLiteral("PresuptoOf"));
 }
 
 bool TfrmAccountingVouchersDocm::sistemaN() const
 {
     TdmBase* dm = dmData();
-    return dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("Sistema")) == QLatin1String("N");
+    return dm && dm->sessionText(QStringLiteral("Sistema")) == QLatin1String("N");
 }
 
 CellStyle* TfrmAccountingVouchersDocm::linkStyle() const

@@ -256,7 +256,7 @@ void TfrmAccountingVouchersMovt::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir el registro contable."));
     dmLocal = new TdmAccountingVouchers(this);
     dmLocal->setConexion(*dm, true);
-    if (FormHelpers::fieldText(dm->tbSession, QStringLiteral("Sistema")) == QLatin1String("N"))
+    if (dm->sessionText(QStringLiteral("Sistema")) == QLatin1String("N"))
         lbMontoNIF->setText(QStringLiteral("Monto &FISCAL :"));
     showPair(lbNacional, dbNacionalId, false);
     FFindCont = new TFindCont(this, dmLocal->svrFind);

@@ -229,8 +229,8 @@ void TfrmAccountingVouchersView::loadRows()
 
 bool TfrmAccountingVouchersView::sistemaN() const
 {
-    TdmBase* session = dmData();
-    return session && FormHelpers::fieldText(session->tbSession, QStringLiteral("Sistema")) == QLatin1String("N");
+    TdmBase* dm = dmData();
+    return dm && dm->sessionText(QStringLiteral("Sistema")) == QLatin1String("N");
 }
 
 // ---------------------------------------------------------------- document actions

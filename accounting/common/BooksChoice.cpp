@@ -15,7 +15,7 @@ const QString kProperty = QStringLiteral("ItemIndex");
 
 bool fiscalNames(const TdmBase* dm)
 {
-    return dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("Sistema")) == QLatin1String("N");
+    return dm && dm->sessionText(QStringLiteral("Sistema")) == QLatin1String("N");
 }
 
 QStringList items(const TdmBase* dm)

@@ -559,10 +559,7 @@ void TfrmThirdPartyRegistryEdit::colocarCampos()
 
     // The identification apart from the code is asked where the company keeps one.
     TdmBase* base = dmData();
-    TField* indNumNit = base && base->tbSession && base->tbSession->Active()
-                            ? base->tbSession->FindField(QStringLiteral("IndNumNit"))
-                            : nullptr;
-    FNitFiscal = indNumNit && indNumNit->AsString() == QLatin1String("S");
+    FNitFiscal = base && base->sessionFlag(QStringLiteral("IndNumNit"));
     if (!FNitFiscal) {
         campo(QStringLiteral("dbNitFiscal"))->hide();
         if (QLabel* l = etiquetas.value(campo(QStringLiteral("dbNitFiscal"))))
@@ -660,10 +657,7 @@ void TfrmThirdPartyRegistryEdit::afterLoad()
 
     // Pages of what the session and the company keep.
     TdmBase* base = dmData();
-    TField* oficial = base && base->tbSession && base->tbSession->Active()
-                          ? base->tbSession->FindField(QStringLiteral("PresuptoOf"))
-                          : nullptr;
-    tsOficial->setTabVisible(oficial && oficial->AsString() == QLatin1String("S"));
+    tsOficial->setTabVisible(base && base->sessionFlag(QStringLiteral("PresuptoOf")));
     tsAdministrativo->setTabVisible(FTipoTer != QLatin1String("E"));
     for (int i = 1; i <= 4; ++i) {
         const QString nombre = FormHelpers::fieldText(d->tbEmpresa, QStringLiteral("CodClasif%1").arg(i));

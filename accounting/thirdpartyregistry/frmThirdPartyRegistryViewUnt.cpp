@@ -326,10 +326,8 @@ void TfrmThirdPartyRegistryView::afterCreate(StringList& AParams)
 
     // The identification apart from the code is shown where the company keeps one.
     TdmBase* dm = dmData();
-    TField* indNumNit = dm && dm->tbSession && dm->tbSession->Active() ? dm->tbSession->FindField(QStringLiteral("IndNumNit"))
-                                                                         : nullptr;
     if (GridColumn* c = tvDatos->columnByName(QStringLiteral("tvDatosNitFiscal")))
-        c->setVisible(indNumNit && indNumNit->AsString() == QLatin1String("S"));
+        c->setVisible(dm && dm->sessionFlag(QStringLiteral("IndNumNit")));
     if (GridColumn* c = tvDatos->columnByName(QStringLiteral("tvDatosChequeo"))) {
         c->Options.Filtering = false;
         c->Options.Sorting = false;

@@ -150,7 +150,7 @@ void TfrmProgramAdminPrgs::afterCreate(StringList& AParams)
 {
     (void)AParams;
     if (TdmBase* dm = dmData())
-        FUsuarioId = fieldInt(dm->tbSession, "UsuarioId");
+        FUsuarioId = dm->sessionInt(QStringLiteral("UsuarioId"));
 }
 
 void TfrmProgramAdminPrgs::tvDatosCellDblClick(GridColumn* AColumn)

@@ -272,7 +272,7 @@ void BudgetDocListForm::doUpdateForm(StringList&)
     if (GridColumn* causa = tvDatos->columnByName(QStringLiteral("tvDatosCausaAnul")))
         causa->setVisible(FormHelpers::fieldText(criterios(), QStringLiteral("Estado")) == QLatin1String("AN"));
     // The list always shows the session's year, whatever the criteria hold.
-    FVigencia = FormHelpers::fieldInt(dmData()->tbSessionPrm, QStringLiteral("VigenciaPr"));
+    FVigencia = dmData()->sessionInt(QStringLiteral("VigenciaPr"));
     dsDatos->SetDataSet(nullptr);
     if (docs->Active())
         docs->SetIndexFieldNames(QString());

@@ -253,12 +253,44 @@ int TdmBase::SessionPrmInt(const QString& AParamId) const
     return 0;
 }
 
-QVariant TdmBase::workPlaceValue(const QString& AField) const
+SessionSource TdmBase::sessionSource(const QString& AName)
 {
-    if (!tbSessionPrm->Active() || tbSessionPrm->IsEmpty())
+    for (const SessionValueDef& d : kSessionValues)
+        if (AName.compare(QLatin1String(d.name), Qt::CaseInsensitive) == 0)
+            return d.source;
+    throw AppError(QStringLiteral("Valor de sesión no registrado: ") + AName);
+}
+
+QVariant TdmBase::sessionValue(const QString& AName) const
+{
+    const SessionSource source = sessionSource(AName);
+    if (source == SessionSource::ServerParams) {
+        const int i = FSvrParams->indexOfName(AName);
+        return i < 0 ? QVariant() : QVariant(FSvrParams->valueFromIndex(i));
+    }
+    TClientDataSet* table = source == SessionSource::SessionRow ? tbSession : tbSessionPrm;
+    if (!table || !table->Active() || table->IsEmpty())
         return {};
-    TField* f = tbSessionPrm->FindField(AField);
+    TField* f = table->FindField(AName);
     return f ? f->Value() : QVariant();
+}
+
+QString TdmBase::sessionText(const QString& AName) const
+{
+    const QVariant v = sessionValue(AName);
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+int TdmBase::sessionInt(const QString& AName) const
+{
+    bool ok = false;
+    const int v = sessionText(AName).trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool TdmBase::sessionFlag(const QString& AName) const
+{
+    return sessionText(AName) == QLatin1String("S");
 }
 
 QString TdmBase::SessionPrmStr(const QString& AParamId) const

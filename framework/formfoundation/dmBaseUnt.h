@@ -70,6 +70,58 @@ private:
     std::thread FThread;
 };
 
+// Where the server puts a session value the modules read.
+enum class SessionSource {
+    SessionRow,     // tbSession: the first result of the sign-in and company-change replies
+    WorkParams,     // tbSessionPrm, its current row: the replies' "params", replaced by the
+                    //   period and work-place dialogs
+    ServerParams,   // svrParams: the name=value lines the shell writes at sign-in
+};
+
+struct SessionValueDef {
+    const char* name;
+    SessionSource source;
+};
+
+// Every session value a module reads, written once with where it comes from. Modules
+// read them with TdmBase::sessionValue / sessionText / sessionInt / sessionFlag, never
+// from the tables directly; a value the server does not send reads as empty (a flag as
+// "N"). A new value is a new row here.
+inline constexpr SessionValueDef kSessionValues[] = {
+    {"EmpresaId", SessionSource::SessionRow},     // the company signed in to
+    {"NombreEmpr", SessionSource::SessionRow},
+    {"EmpresaDB", SessionSource::SessionRow},     // the company's database (0 = the installation's own)
+    {"UsuarioId", SessionSource::SessionRow},     // the user signed in
+    {"NombreUsr", SessionSource::SessionRow},
+    {"CodigoUsr", SessionSource::SessionRow},     // the code the user signed in with
+    {"TipoUsr", SessionSource::SessionRow},       // the user's type
+    {"Sistema", SessionSource::SessionRow},       // "N": the two sets of books read "NIIF", "FISCAL"
+    {"IndNumNit", SessionSource::SessionRow},     // "S": third parties carry a fiscal number apart from their code
+    {"PresuptoOf", SessionSource::SessionRow},    // "S": the company keeps the public budget
+    {"PresuptoMs", SessionSource::SessionRow},    // "S": budget documents choose the branch of a line
+    {"PeriodoId", SessionSource::WorkParams},     // the work period, "YYYYMM"
+    {"FechaIni", SessionSource::WorkParams},      // its first and last day
+    {"FechaFin", SessionSource::WorkParams},
+    {"VigenciaPr", SessionSource::WorkParams},    // the session's budget year
+    {"SucursalId", SessionSource::WorkParams},    // the session's branch
+    {"CodigoSuc", SessionSource::WorkParams},
+    {"NombreSuc", SessionSource::WorkParams},
+    {"BodegaId", SessionSource::WorkParams},      // the session's default warehouse (0 = none)
+    {"CodigoBod", SessionSource::WorkParams},
+    {"NombreBod", SessionSource::WorkParams},
+    {"SedeId", SessionSource::WorkParams},        // the health site of the work period (0 = none)
+    {"CodigoSede", SessionSource::WorkParams},
+    {"NombreSede", SessionSource::WorkParams},
+    {"UbicacionId", SessionSource::WorkParams},   // the location within the site
+    {"CodigoUbc", SessionSource::WorkParams},
+    {"NombreUbc", SessionSource::WorkParams},
+    {"TipoSerId", SessionSource::WorkParams},     // the service type of the work place
+    {"PerfilSld", SessionSource::WorkParams},     // the data view of the work place
+    {"PrefijoId", SessionSource::WorkParams},     // the numbering prefix of the work place
+    {"CodigoPre", SessionSource::WorkParams},
+    {"VERSION", SessionSource::ServerParams},     // the server's version ("4.0" and later: new program codes)
+};
+
 class TdmBase : public QObject {
     Q_OBJECT
 public:
@@ -92,10 +144,20 @@ public:
     // program for up to 60 seconds after its last use).
     bool getPermiso(const QString& AModule, const QString& AOpcion);
     int SessionPrmInt(const QString& AParamId) const;
-    // A work-place value of the session read by field name from the session parameters'
-    // current row ("SedeId", "UbicacionId", "TipoSerId", "PerfilSld"); invalid when the
-    // table has no such field or no row.
-    QVariant workPlaceValue(const QString& AField) const;
+
+    // The session value of that name (kSessionValues, names without regard to case), read
+    // where the server puts it; invalid when its table has no such field or no row, or the
+    // line is missing. A name the table does not list raises an error naming it.
+    //     if (dm->sessionFlag("PresuptoOf")) tsPresupuesto->show();
+    //     FVigencia = dm->sessionInt("VigenciaPr");
+    QVariant sessionValue(const QString& AName) const;
+    QString sessionText(const QString& AName) const;
+    int sessionInt(const QString& AName) const;        // 0 when missing or not a number
+    bool sessionFlag(const QString& AName) const;      // the value is "S"; missing counts as "N"
+    static SessionSource sessionSource(const QString& AName);
+    // A work-place value of the session ("SedeId", "UbicacionId", "TipoSerId", "PerfilSld"):
+    // sessionValue of a name the session parameters hold.
+    QVariant workPlaceValue(const QString& AField) const { return sessionValue(AField); }
     QString SessionPrmStr(const QString& AParamId) const;
     int getImageIndex(const QString& AImageName);
     int getImageLarge(const QString& AImageName);

@@ -30,17 +30,14 @@ void presetPreviousMonth(DateEdit& AFechaIni, DateEdit& AFechaFin, const QDate& 
 
 void presetSessionSite(TdmBase& ADm, LookupComboBox& ASede, QLabel* ANombre)
 {
-    TClientDataSet* prm = ADm.tbSessionPrm;
-    if (!prm || !prm->Active() || prm->IsEmpty())
+    const qint64 sede = ADm.sessionValue(QStringLiteral("SedeId")).toLongLong();
+    if (sede <= 0)
         return;
-    TField* sede = prm->FindField(QStringLiteral("SedeId"));
-    if (!sede || sede->AsLargeInt() <= 0)
-        return;
-    ASede.setTag(sede->AsLargeInt());
-    if (TField* codigo = prm->FindField(QStringLiteral("CodigoSede")))
-        ASede.setEditValue(codigo->AsString());
-    if (TField* nombre = prm->FindField(QStringLiteral("NombreSede")); nombre && ANombre)
-        ANombre->setText(nombre->AsString());
+    ASede.setTag(sede);
+    if (const QVariant codigo = ADm.sessionValue(QStringLiteral("CodigoSede")); codigo.isValid())
+        ASede.setEditValue(codigo.toString());
+    if (const QVariant nombre = ADm.sessionValue(QStringLiteral("NombreSede")); nombre.isValid() && ANombre)
+        ANombre->setText(nombre.toString());
 }
 
 void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen)

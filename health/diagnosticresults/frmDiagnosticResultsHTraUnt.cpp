@@ -157,11 +157,10 @@ void TfrmDiagnosticResultsHTra::doCreateForm(StringList&)
     // Without the design right the designer stays disabled.
     if (!dm->getPermiso(kDiagnosticResultsLibrary, QStringLiteral("DSG")))
         acDiseno->setEnabled(false);
-    TClientDataSet* prm = dm->tbSessionPrm;
-    if (prm && prm->Active() && !prm->IsEmpty() && FormHelpers::fieldInt(prm, QStringLiteral("SedeId")) > 0) {
-        dbSedeId->setTag(FormHelpers::fieldInt(prm, QStringLiteral("SedeId")));
-        dbSedeId->setText(FormHelpers::fieldText(prm, QStringLiteral("CodigoSede")));
-        lbSedeId->setText(FormHelpers::fieldText(prm, QStringLiteral("NombreSede")));
+    if (const int sede = dm->sessionInt(QStringLiteral("SedeId")); sede > 0) {
+        dbSedeId->setTag(sede);
+        dbSedeId->setText(dm->sessionText(QStringLiteral("CodigoSede")));
+        lbSedeId->setText(dm->sessionText(QStringLiteral("NombreSede")));
     }
     FFindHosp = new TFindHosp(this, dmLocal->svrFind);
     FFindHosp->setProperty("deleteBeforeControls", true);

@@ -301,7 +301,7 @@ void TfrmHealthContractsCont::afterLoad()
     CatalogEditorForm::afterLoad();
     TdmBase* dm = dmData();
     if (TabSheet* presupuesto = sheet(QStringLiteral("tsPresupto")))
-        presupuesto->setTabVisible(dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S"));
+        presupuesto->setTabVisible(dm && dm->sessionFlag(QStringLiteral("PresuptoOf")));
     // Only the two fees select an option; any other value selects none.
     const QString cuota = FormHelpers::fieldText(tbRegistro(), QStringLiteral("CuotaMod"));
     if (cgCobraCuota && (cuota == QLatin1String("S") || cuota == QLatin1String("R")))

@@ -83,14 +83,9 @@ void TfrmPackageInvoicingAudt::doCreateForm(StringList& AParams)
         dmLocal->setConexion(*session, true);
     // The user signed in, as the session record has them.
     if (session && session->tbSession && session->tbSession->Active()) {
-        TClientDataSet* s = session->tbSession;
-        const auto text = [s](const char* f) {
-            TField* field = s->FindField(QString::fromLatin1(f));
-            return field ? field->AsString() : QString();
-        };
-        dbAuditor->setEditValue(text("CodigoUsr"));
-        lbNombreUsr->setText(text("NombreUsr"));
-        dbAuditor->setTag(text("UsuarioId").toLongLong());
+        dbAuditor->setEditValue(session->sessionText(QStringLiteral("CodigoUsr")));
+        lbNombreUsr->setText(session->sessionText(QStringLiteral("NombreUsr")));
+        dbAuditor->setTag(session->sessionInt(QStringLiteral("UsuarioId")));
     }
     tomarFacturas(AParams, QStringLiteral("Factura"), dmLocal->tbRegistro);
     auto* find = new TFindHosp(this, dmLocal->svrFind);

@@ -263,7 +263,7 @@ void TfrmEmploymentContractsView::afterCreate(StringList&)
 {
     TdmBase* dm = dmData();
     // Public-sector employment and grade: only for companies with an official budget.
-    const bool oficial = dm && FormHelpers::fieldText(dm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S");
+    const bool oficial = dm && dm->sessionFlag(QStringLiteral("PresuptoOf"));
     for (const char* field : {"NombreEmp", "GradoEmpl"})
         if (GridColumn* c = tvDatos->columnByField(QString::fromLatin1(field)))
             c->setVisible(oficial);

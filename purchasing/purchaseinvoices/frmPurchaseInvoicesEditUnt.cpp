@@ -367,11 +367,11 @@ void TfrmPurchaseInvoicesEdit::CrearFacturaNueva()
         setFieldIf(doc, QStringLiteral("SucursalId"), suc->FieldByName(QStringLiteral("SucursalId"))->Value());
     }
     setFieldIf(doc, QStringLiteral("MonedaId"), empresaMoneda());
-    // The session's default warehouse, when the session names one.
-    TClientDataSet* session = dmData() ? dmData()->tbSession : nullptr;
-    for (const char* name : {"BodegaId", "CodigoBod", "NombreBod"})
-        if (session && session->Active() && !session->IsEmpty() && session->FindField(QLatin1String(name)))
-            setFieldIf(doc, QLatin1String(name), session->FieldByName(QLatin1String(name))->Value());
+    // The session's default warehouse, when the session parameters name one.
+    if (TdmBase* dm = dmData())
+        for (const char* name : {"BodegaId", "CodigoBod", "NombreBod"})
+            if (const QVariant v = dm->sessionValue(QLatin1String(name)); v.isValid())
+                setFieldIf(doc, QLatin1String(name), v);
     setFieldIf(doc, QStringLiteral("Estado"), QStringLiteral("AC"));
     setFieldIf(doc, QStringLiteral("Alcance"), FAlcance);
     doc->Post();

@@ -698,7 +698,7 @@ void TfrmSalesInvoicesFact::NuevaFactura()
     TdmBase& dm = *dmData();
     TClientDataSet* trabajo = dmLocal->tbTrabajo;
     TClientDataSet* pago = dmLocal->tbPago;
-    const int prefijo = FormHelpers::fieldInt(dm.tbSessionPrm, QStringLiteral("PrefijoId"));
+    const int prefijo = dm.sessionInt(QStringLiteral("PrefijoId"));
     pago->Close();
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getMiCajaActiva"), QStringLiteral("TContable"));
@@ -750,7 +750,7 @@ void TfrmSalesInvoicesFact::NuevaFactura()
     if (TField* sys = trabajo->FindField(QStringLiteral("FechaSys")); sys && !sys->IsNull())
         header->FieldByName(QStringLiteral("FechaDoc"))->SetAsDateTime(QDateTime(sys->AsDateTime().date(), QTime(0, 0), Qt::UTC));
     header->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("AC"));
-    header->FieldByName(QStringLiteral("SucursalId"))->SetAsInteger(FormHelpers::fieldInt(dm.tbSessionPrm, QStringLiteral("SucursalId")));
+    header->FieldByName(QStringLiteral("SucursalId"))->SetAsInteger(dm.sessionInt(QStringLiteral("SucursalId")));
     for (const char* total : {"SubTotalMon", "TotalIVAMon", "TotalFacMon"})
         header->FieldByName(QString::fromLatin1(total))->SetAsCurrency(Currency());
     header->FieldByName(QStringLiteral("PuestoPC"))->SetAsString(GetPCName());

@@ -54,6 +54,35 @@ void linkBuildLibraries(const QString& programFolder)
             QFile::link(lib.absoluteFilePath(), target.filePath(lib.fileName()));
 }
 
+void putSessionColumn(TClientDataSet& table, const QString& field, const QVariant& value)
+{
+    TFieldDefs defs;
+    QVariantList row;
+    if (table.Active()) {
+        defs.Assign(table.FieldDefs());
+        if (!table.IsEmpty())
+            for (int i = 0; i < table.FieldCount(); ++i)
+                row << table.Fields(i)->Value();
+    }
+    int at = defs.IndexOf(field);
+    if (at < 0) {
+        const int type = value.typeId();
+        const TFieldType ft = type == QMetaType::Int ? ftInteger
+                              : type == QMetaType::LongLong ? ftLargeint
+                              : type == QMetaType::QDateTime || type == QMetaType::QDate ? ftDateTime
+                                                                                        : ftString;
+        defs.Add(field, ft, ft == ftString ? 250 : 0);
+        at = defs.Count() - 1;
+    }
+    while (row.size() < defs.Count())
+        row << QVariant();
+    row[at] = value;
+    table.Close();
+    table.FieldDefs().Assign(defs);
+    table.CreateDataSet();
+    table.AppendRecord(row);
+}
+
 namespace {
 
 QString sessionFor(const QString& library)

@@ -33,6 +33,7 @@
 
 class Action;
 class GridView;
+class TClientDataSet;
 
 namespace moduletest {
 
@@ -47,6 +48,11 @@ void pointProgramAt(StandInServer& server, const QString& programFolder);
 std::unique_ptr<TdmBase> openSession(StandInServer& server, const QString& sessionId);
 // The module file the build wrote for a library name; "" when there is none.
 QString builtModule(const QString& libraryName);
+// Puts a value into a one-row session table (the session row tbSession, or the session
+// parameters' row tbSessionPrm) as the server sends it there: the column is added when
+// missing (integer, date-time or text by the value) and the row's other columns keep
+// their values.
+void putSessionColumn(TClientDataSet& table, const QString& field, const QVariant& value);
 // Makes the build's framework libraries reachable beside a program folder of a test's
 // own, as they are beside the program: a module copied into its Modules/ finds there
 // the libraries it needs that the test itself does not load.
@@ -98,6 +104,9 @@ protected:
     // --- Session ---
     // The signed-in user: the session value "UsuarioId" and the session row.
     void sessionUser(int id);
+    // A column of the session row / of the session parameters' row (putSessionColumn).
+    void sessionRow(const QString& field, const QVariant& value) { putSessionColumn(*dm->tbSession, field, value); }
+    void workParam(const QString& field, const QVariant& value) { putSessionColumn(*dm->tbSessionPrm, field, value); }
 
     // --- Server ---
     // Every right granted by the comma list ("RUN=S,MOD=S") on every program asked.

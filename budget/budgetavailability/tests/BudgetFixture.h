@@ -56,8 +56,8 @@ protected:
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,CON=S,DES=S,DSG=S"));
     }
 
-    // The session parameters: the budget year 2024, branch 1 "001"; PresuptoMs as given.
-    void session(const char* presuptoMs) { budgettest::budgetSession(*dm->tbSessionPrm, presuptoMs); }
+    // The budget year 2024 and branch 1 "001" in the session parameters; PresuptoMs as given in the session row.
+    void session(const char* presuptoMs) { budgettest::budgetSession(*dm, presuptoMs); }
 
     ManualClock clock{naive::dateTime(QDate(2024, 3, 15), QTime(10, 30))};
     ScopedClock scopedClock{clock};

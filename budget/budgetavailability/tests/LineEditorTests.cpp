@@ -186,7 +186,9 @@ TEST_F(LineEditorTest, ABranchChangeClearsTheItem)
 
 TEST_F(LineEditorTest, WithoutMultiBranchBudgetsANewLineKeepsTheSessionsBranch)
 {
+    // The flag is the session row's: the same name among the session parameters says nothing.
     session("N");
+    workParam(QStringLiteral("PresuptoMs"), QStringLiteral("S"));
     TfrmBase* docm = openDocument();
     ASSERT_TRUE(docm);
     onModal("TfrmBudgetAvailabilityMovt", [&](TfrmBase& f) {

@@ -149,7 +149,7 @@ protected:
         ModuleFixture::SetUp();
         sessionUser(7);
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,CON=S,DES=S,DSG=S"));
-        budgettest::budgetSession(*dm->tbSessionPrm, "N");
+        budgettest::budgetSession(*dm, "N");
     }
 
     void detail(const char* estado, const QList<QVariantList>& lines, const char* tipo = "R")

@@ -184,6 +184,56 @@ TEST_F(DmBaseTest, SessionValues)
     EXPECT_THROW(dm->SessionPrmInt(QStringLiteral("SEDE")), AppError);
 }
 
+TEST_F(DmBaseTest, EachSessionValueIsReadWhereTheServerPutsIt)
+{
+    // Every table holds every name, each with a value telling the tables apart: a value
+    // must come from its own source only.
+    const QStringList names{"PresuptoOf", "PresuptoMs", "Sistema", "VigenciaPr", "SedeId", "VERSION"};
+    for (TClientDataSet* t : {dm->tbSession, dm->tbSessionPrm}) {
+        for (const QString& n : names)
+            t->FieldDefs().Add(n, ftString, 10);
+        t->CreateDataSet();
+        QVariantList row;
+        for (int i = 0; i < names.size(); ++i)
+            row << (t == dm->tbSession ? QStringLiteral("S") : QStringLiteral("P"));
+        t->AppendRecord(row);
+    }
+    for (const QString& n : names)
+        dm->svrParams().setValue(n, QStringLiteral("V"));
+
+    struct Case {
+        const char* name;
+        const char* text;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"PresuptoOf", "S", true}, {"presuptoms", "S", true}, {"Sistema", "S", true},
+        {"VigenciaPr", "P", false}, {"SedeId", "P", false},   {"VERSION", "V", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dm->sessionText(QLatin1String(c.name)), QLatin1String(c.text)) << c.name;
+        EXPECT_EQ(dm->sessionFlag(QLatin1String(c.name)), c.flag) << c.name;
+    }
+
+    // A value its source lacks reads as empty, a flag as "N"; a name nobody listed is refused.
+    dm->tbSession->Close();
+    dm->tbSession->FieldDefs().Clear();
+    dm->tbSession->FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
+    dm->tbSession->CreateDataSet();
+    EXPECT_FALSE(dm->sessionValue(QStringLiteral("PresuptoOf")).isValid());
+    EXPECT_FALSE(dm->sessionFlag(QStringLiteral("PresuptoOf")));
+    EXPECT_EQ(dm->sessionInt(QStringLiteral("EmpresaId")), 0);   // no row yet
+    dm->tbSession->AppendRecord({42});
+    EXPECT_EQ(dm->sessionInt(QStringLiteral("EmpresaId")), 42);
+    EXPECT_EQ(dm->sessionInt(QStringLiteral("VERSION")), 0);     // "V" is no number
+    try {
+        dm->sessionFlag(QStringLiteral("PresuptoXX"));
+        ADD_FAILURE() << "an unlisted name was read";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Valor de sesión no registrado: PresuptoXX"));
+    }
+}
+
 TEST_F(DmBaseTest, NamedStylesAndImages)
 {
     struct Expected {

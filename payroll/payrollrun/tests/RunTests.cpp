@@ -246,7 +246,12 @@ TEST_F(PayrollRunTest, TheBudgetEntryShowsOnlyWithAPublicBudget)
     TfrmBase* f = openRun();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(action(f, QStringLiteral("acPresupuesto"))->isVisible());
+    // The flag is the session row's: a server parameter of that name says nothing.
     dm->svrParams().setValue(QStringLiteral("PresuptoOf"), QStringLiteral("S"));
+    f = openRun();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(action(f, QStringLiteral("acPresupuesto"))->isVisible());
+    sessionRow(QStringLiteral("PresuptoOf"), QStringLiteral("S"));
     f = openRun();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(action(f, QStringLiteral("acPresupuesto"))->isVisible());
