@@ -1,7 +1,8 @@
 #include "accounting/trialbalance/frmTrialBalanceViewUnt.h"
 
 #include "accounting/common/BooksChoice.h"
-#include "accounting/common/PeriodRange.h"
+#include "framework/formfoundation/periods/PeriodCombo.h"
+#include "framework/formfoundation/periods/PeriodRange.h"
 #include "accounting/trialbalance/dmTrialBalanceUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -249,17 +250,9 @@ void TfrmTrialBalanceView::doUpdateForm(StringList&)
 
 void TfrmTrialBalanceView::fillPeriods()
 {
-    const QSignalBlocker block(cbPerIni);
-    cbPerIni->clear();
-    TClientDataSet* periodos = dmLocal->tbPeriodo;
-    if (!periodos->Active())
-        return;
-    // The latest period first.
-    for (int row = periodos->RecordCount(); row >= 1; --row) {
-        periodos->SetRecNo(row);
-        cbPerIni->addItem(periodos->FieldByName(QStringLiteral("NombrePer"))->AsString());
-    }
-    periodos->First();
+    // The latest period first; a company without periods has an empty list.
+    PeriodCombo::fill(*cbPerIni, *dmLocal->tbPeriodo,
+                      {.order = PeriodCombo::Order::LatestFirst, .emptyText = {}, .choose = PeriodCombo::Choose::None});
 }
 
 void TfrmTrialBalanceView::fillProjects()
@@ -319,13 +312,10 @@ int TfrmTrialBalanceView::proyectoId() const
 void TfrmTrialBalanceView::rebuildLastPeriods(int AFirstRow)
 {
     const QSignalBlocker block(cbPerFin);
-    cbPerFin->clear();
     TClientDataSet* periodos = dmLocal->tbPeriodo;
     const int entries = PeriodRange::lastPeriodEntries(periodos->RecordCount(), AFirstRow);
-    for (int i = 0; i < entries; ++i) {
-        periodos->SetRecNo(AFirstRow + i);
-        cbPerFin->addItem(periodos->FieldByName(QStringLiteral("NombrePer"))->AsString());
-    }
+    PeriodCombo::fill(*cbPerFin, *periodos,
+                      {.emptyText = {}, .choose = PeriodCombo::Choose::None, .firstRow = AFirstRow, .maxEntries = entries});
     cbPerFin->setCurrentIndex(PeriodRange::lastPeriodEntry(FPeriodos, entries));
 }
 

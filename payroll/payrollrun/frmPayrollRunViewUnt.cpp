@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/periods/PeriodCombo.h"
 #include "payroll/payrollrun/dmPayrollRunUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -159,7 +160,7 @@ void TfrmPayrollRunView::afterCreate(StringList& AParams)
         cbPeriodoId->setImages(session->ilImages);
     }
     // The budget's availability only where the company keeps a public budget.
-    action(QStringLiteral("acPresupuesto"))->setVisible(session->svrParams().values(QStringLiteral("PresuptoOf")) == QLatin1String("S"));
+    action(QStringLiteral("acPresupuesto"))->setVisible(session->sessionFlag(QStringLiteral("PresuptoOf")));
     FModoLiq = AParams.values(QStringLiteral("TIPOCONS"));
 }
 
@@ -227,23 +228,16 @@ void TfrmPayrollRunView::cbFrecuenciaPropertiesChange()
             bool& flag;
             ~Reattach() { flag = true; }
         } reattach{FCombosAttached};
-        cbPeriodoId->setItemIndex(-1);
-        ImageComboItems& items = cbPeriodoId->Items();
-        items.Clear();
-        for (periodos->First(); !periodos->Eof(); periodos->Next())
-            items.Add(FormHelpers::fieldText(periodos, QStringLiteral("NombrePer")),
-                      FormHelpers::fieldInt(periodos, QStringLiteral("PeriodoId")));
-        if (items.Count() == 0)
-            items.Add(QStringLiteral("No hay periodos disponibles"), 0);
         // The latest start date.
-        cbPeriodoId->setItemIndex(items.Count() - 1);
+        PeriodCombo::fill(*cbPeriodoId, *periodos,
+                          {.emptyText = QStringLiteral("No hay periodos disponibles"), .choose = PeriodCombo::Choose::Last});
     }
     cbPeriodoIdPropertiesChange();
 }
 
 int TfrmPayrollRunView::getPeriodoLiq() const
 {
-    return cbPeriodoId->ItemIndex() >= 0 ? cbPeriodoId->editValue().toInt() : 0;
+    return PeriodCombo::periodoId(*cbPeriodoId);
 }
 
 QString TfrmPayrollRunView::periodText() const

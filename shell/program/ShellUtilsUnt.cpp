@@ -1,8 +1,8 @@
 #include "shell/program/ShellUtilsUnt.h"
 
+#include "framework/formfoundation/periods/AccountingPeriod.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Formats.h"
-#include "platform/rtl/MonthMath.h"
 
 #include <QStringList>
 
@@ -28,11 +28,11 @@ QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const Q
 
 Period periodFor(int month, int year)
 {
+    const AccountingPeriod period(year, month);
     Period p;
-    const QDate first(year, month, 1);
-    p.FechaIni = naive::dateTime(first);
-    p.FechaFin = naive::dateTime(MonthMath::lastDayOfMonth(first));
-    p.PeriodoId = first.toString(QStringLiteral("yyyyMM"));
+    p.FechaIni = naive::dateTime(period.firstDay());
+    p.FechaFin = naive::dateTime(period.lastDay());
+    p.PeriodoId = period.text();
     return p;
 }
 

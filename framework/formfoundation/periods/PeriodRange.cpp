@@ -1,4 +1,4 @@
-#include "accounting/common/PeriodRange.h"
+#include "framework/formfoundation/periods/PeriodRange.h"
 
 #include <algorithm>
 
