@@ -513,6 +513,14 @@ size_t TClientDataSet::Impl::naturalIndex(uint32_t row) const
     return size_t(it - natural.begin());
 }
 
+bool TClientDataSet::Impl::live(uint32_t row) const
+{
+    if (row >= rows || row >= rank.size())
+        return false;
+    const size_t at = naturalIndex(row);
+    return at < natural.size() && natural[at] == row;
+}
+
 void TClientDataSet::Impl::insertRankBefore(uint32_t row, uint32_t before)
 {
     if (rank.size() <= row)
@@ -629,6 +637,7 @@ void TClientDataSet::Impl::ensureOrder()
 
 void TClientDataSet::Impl::resetData()
 {
+    ++generation;
     orderPending = false;
     for (auto& c : cols) {
         const Kind k = c.kind;
@@ -1217,6 +1226,40 @@ void TClientDataSet::SetRecNo(int recNo)
 }
 
 int TClientDataSet::RecordCount() const { return Active() ? int(m_impl->view.size()) : 0; }
+
+TBookmark TClientDataSet::GetBookmark() const
+{
+    auto& d = *m_impl;
+    if (m_state == dsInactive || m_state == dsInsert)
+        return {};
+    d.ensureOrder();
+    if (d.pos < 0 || size_t(d.pos) >= d.view.size())
+        return {};
+    return {d.view[size_t(d.pos)], d.generation};
+}
+
+bool TClientDataSet::BookmarkValid(const TBookmark& bookmark) const
+{
+    const auto& d = *m_impl;
+    return Active() && !bookmark.isNull() && bookmark.generation == d.generation && d.live(bookmark.row);
+}
+
+bool TClientDataSet::GotoBookmark(const TBookmark& bookmark)
+{
+    auto& d = *m_impl;
+    if (!BookmarkValid(bookmark))
+        return false;
+    d.checkBrowseMode();
+    d.ensureOrder();
+    const auto it = std::find(d.view.begin(), d.view.end(), bookmark.row);
+    if (it == d.view.end())
+        return false;
+    const int target = int(it - d.view.begin());
+    m_eof = m_bof = false;
+    if (target != d.pos)
+        d.scrollTo(target);
+    return true;
+}
 
 bool TClientDataSet::IsEmpty() const { return m_state != dsInsert && RecordCount() == 0; }
 

@@ -209,6 +209,15 @@ public:
     virtual void dataSetDestroyed() = 0;
 };
 
+// A record's place, kept across moves, sorts, filters and other records' changes:
+// GotoBookmark returns to that record while it exists. Deleting the record, or emptying,
+// closing or reloading the dataset, leaves the bookmark pointing nowhere.
+struct TBookmark {
+    uint32_t row = 0;
+    uint64_t generation = 0;   // 0: no record
+    bool isNull() const { return generation == 0; }
+};
+
 class TClientDataSet : public QObject {
     Q_OBJECT
 public:
@@ -268,6 +277,16 @@ public:
     // Visible records (after filter and range).
     int RecordCount() const;
     bool IsEmpty() const;
+
+    // ---- bookmarks
+    // The current record's bookmark; a null one when there is no current stored record
+    // (an empty or closed dataset, a record being inserted).
+    TBookmark GetBookmark() const;
+    // Whether the record still exists (it may be hidden by a filter or range).
+    bool BookmarkValid(const TBookmark& bookmark) const;
+    // Moves to the record (posting a pending edit first, as any move does); false, and no
+    // move, when it no longer exists or is not visible.
+    bool GotoBookmark(const TBookmark& bookmark);
 
     // ---- order
     QString IndexFieldNames() const { return m_indexFieldNames; }

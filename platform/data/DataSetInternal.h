@@ -186,6 +186,7 @@ struct TClientDataSet::Impl {
     TClientDataSet* q;
     std::vector<qdata::Column> cols;
     uint32_t rows = 0; // physical rows, deleted ones included
+    uint64_t generation = 1; // counts the row sets: a bookmark of an earlier one points nowhere
     qdata::RowList natural; // live rows in insertion order (ascending rank)
     // Insertion order of each physical row as a number with gaps, so a row
     // inserted between two others gets one without renumbering the rest.
@@ -246,6 +247,8 @@ struct TClientDataSet::Impl {
     // Puts row into natural order just before the live row `before`.
     void insertRankBefore(uint32_t row, uint32_t before);
     size_t naturalIndex(uint32_t row) const;
+    // Whether the physical row is a live (not deleted) record.
+    bool live(uint32_t row) const;
     void placeInView(uint32_t row, int hintPos);
     // Sorts rows a batch left at the end of the view, keeping the cursor on its record.
     void ensureOrder();

@@ -348,3 +348,65 @@ TEST(ClientDataSetOrder, DeletesAndInsertsAnywhereKeepTheOrderOfArrival)
     EXPECT_EQ(ids(), model);
     EXPECT_EQ(ds.RecordCount(), int(model.size()));
 }
+
+TEST(ClientDataSetOrder, ABookmarkFindsItsRecordUntilTheRecordOrTheRowsGo)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 10);
+    EXPECT_TRUE(ds.GetBookmark().isNull());   // closed
+    ds.CreateDataSet();
+    EXPECT_TRUE(ds.GetBookmark().isNull());   // empty
+    for (int i = 1; i <= 5; ++i)
+        ds.AppendRecord({i, QString(QChar(u'f' - i))});
+    ds.SetRecNo(3);
+    const TBookmark tres = ds.GetBookmark();
+    ASSERT_FALSE(tres.isNull());
+    const auto at = [&ds](const TBookmark& b) { return ds.GotoBookmark(b) ? ds.Fields(0)->AsInteger() : -1; };
+
+    // Moves, a sort, other records inserted and deleted before it, a pending edit elsewhere.
+    ds.Last();
+    EXPECT_EQ(at(tres), 3);
+    EXPECT_FALSE(ds.Eof());
+    ds.SetIndexFieldNames(QStringLiteral("Nombre"));
+    EXPECT_EQ(at(tres), 3);
+    ds.First();
+    ds.Insert();
+    ds.Fields(0)->SetAsInteger(9);
+    ds.Post();
+    ds.Locate(QStringLiteral("Id"), 5);
+    ds.Delete();
+    ds.Locate(QStringLiteral("Id"), 1);
+    ds.Edit();
+    ds.Fields(1)->SetAsString(QStringLiteral("z"));
+    EXPECT_EQ(at(tres), 3);
+    EXPECT_EQ(ds.Lookup(QStringLiteral("Id"), 1, QStringLiteral("Nombre")).toString(), QStringLiteral("z"));   // posted
+    // Hidden by a filter: still there, but not reachable.
+    ds.SetFilter(QStringLiteral("Id <> 3"));
+    ds.SetFiltered(true);
+    ds.First();
+    const int first = ds.Fields(0)->AsInteger();
+    EXPECT_TRUE(ds.BookmarkValid(tres));
+    EXPECT_EQ(at(tres), -1);
+    EXPECT_EQ(ds.Fields(0)->AsInteger(), first);   // no move
+    ds.SetFiltered(false);
+    EXPECT_EQ(at(tres), 3);
+
+    // A record being inserted has no bookmark yet.
+    ds.Append();
+    EXPECT_TRUE(ds.GetBookmark().isNull());
+    ds.Cancel();
+
+    // The record deleted, or the rows emptied or reloaded: the bookmark points nowhere.
+    ds.GotoBookmark(tres);
+    ds.Delete();
+    EXPECT_FALSE(ds.BookmarkValid(tres));
+    EXPECT_EQ(at(tres), -1);
+    ds.Locate(QStringLiteral("Id"), 2);
+    const TBookmark dos = ds.GetBookmark();
+    ds.EmptyDataSet();
+    for (int i = 1; i <= 5; ++i)
+        ds.AppendRecord({i, QStringLiteral("x")});
+    EXPECT_FALSE(ds.BookmarkValid(dos));
+    EXPECT_EQ(at(dos), -1);
+}
