@@ -1,6 +1,7 @@
 #include "budget/common/BudgetDocForm.h"
 
 #include "budget/common/BudgetDocSpec.h"
+#include "budget/common/BudgetLineEditor.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -25,6 +26,7 @@
 
 #include <QGridLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -344,25 +346,22 @@ void BudgetDocForm::stateCall(const QString& AMethod, bool ACloses)
 
 void BudgetDocForm::openLineEditor(int AOperacion)
 {
-    StringList params;
-    params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
-    params.add(QStringLiteral("Vigencia=%1").arg(FVigencia));
-    params.add(FSpec.keyField + QStringLiteral("=%1").arg(FNumero));
-    params.add(QStringLiteral("RegistroId=") + FormHelpers::fieldText(table("tbDetalle"), QStringLiteral("RegistroId")));
+    // The editor reads its line by key and hands back the saved line and the refreshed header.
     const BudgetLineSpec& editor = isAdjustment() && !FSpec.adjustmentLine.suffix.isEmpty() ? FSpec.adjustmentLine : FSpec.line;
-    FormHelpers::showModalForm(*this, FSpec.library, FSpec.form(editor.suffix), params, [this](StringList& r) { LineaFinish(r); });
+    const LineEditorOpener opener{.library = FSpec.library, .cls = FSpec.form(editor.suffix),
+                                  .line = budgetLineHandBack(), .passRow = false};
+    QPointer<BudgetDocForm> self(this);
+    opener.open(*this, *table("tbDetalle"), TRecOperation(AOperacion),
+                {QStringLiteral("Vigencia=%1").arg(FVigencia), FSpec.keyField + QStringLiteral("=%1").arg(FNumero),
+                 QStringLiteral("RegistroId=") + FormHelpers::fieldText(table("tbDetalle"), QStringLiteral("RegistroId"))},
+                table("tbDocumento"), [self](StringList& r) {
+                    if (self)
+                        self->LineaFinish(r);
+                });
 }
 
-void BudgetDocForm::LineaFinish(StringList& AResults)
+void BudgetDocForm::LineaFinish(StringList&)
 {
-    if (AResults.count() == 0)
-        return;
-    if (getClientDataSet(AResults, QStringLiteral("Registro")))
-        UpdateRecordEdit(table("tbDetalle"), AResults, QStringLiteral("Registro"), rcNone, QStringLiteral("RegistroId"));
-    if (TClientDataSet* doc = getClientDataSet(AResults, QStringLiteral("Documento")); doc && doc->Active() && !doc->IsEmpty()) {
-        doc->First();
-        CopyRecordCDS(doc, table("tbDocumento"), false);
-    }
     setDocumentResults();
     acManager->updateNow();
 }

@@ -139,7 +139,7 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         FFindCont->setActive(true);
         FFindPres->setActive(true);
     });
-    FOperacion = getRecOperation(AParams);
+    FOperacion = FLine.readOperation(AParams);
     FNumero = AParams.values(FSpec.keyField).trimmed().toInt();
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();
 
@@ -170,13 +170,12 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         BudgetRules::setIfPresent(*reg, FSpec.keyField, FNumero);
         if (FLine.sessionBranch)
             for (const char* f : {"SucursalId", "CodigoSuc", "NombreSuc"})
-                BudgetRules::setIfPresent(*reg, QLatin1String(f), FormHelpers::fieldText(dm->tbSessionPrm, QLatin1String(f)));
+                BudgetRules::setIfPresent(*reg, QLatin1String(f), dm->sessionText(QLatin1String(f)));
         reg->Post();
         break;
     }
     case rcDel:
-        setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
-        setControlEnabled(pnPagina, false);
+        FLine.applyMode(pnPagina, btAceptar);
         break;
     default:
         dbCodigoSuc->setEnabled(false);
@@ -186,7 +185,7 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
     }
     // Only a multi-branch budget lets a line on the session's branch choose another.
     if (FLine.sessionBranch && dbCodigoSuc->isEnabled())
-        dbCodigoSuc->setEnabled(FormHelpers::fieldText(dm->tbSessionPrm, QStringLiteral("PresuptoMs")) == QLatin1String("S"));
+        dbCodigoSuc->setEnabled(dm->sessionFlag(QStringLiteral("PresuptoMs")));
     if (header(QStringLiteral("Estado")) != QLatin1String("AC") || !permitido) {
         setControlEnabled(pnPagina, false);
         btAceptar->setEnabled(false);
@@ -300,7 +299,7 @@ void BudgetLineEditor::btAceptarClick()
     TClientDataSet* reg = table("tbRegistro");
     if (reg->State() != dsBrowse)
         reg->Post();
-    if (FOperacion != rcDel) {
+    if (!FLine.removing()) {
         VerificarRequerido(dbRubroId, QStringLiteral("No se ha especificado el Rubro Presupuestal"));
         const Currency valor = FormHelpers::fieldMoney(reg, FLine.valueField);
         // A document sets amounts aside; an adjustment may also lower them.
@@ -316,8 +315,5 @@ void BudgetLineEditor::btAceptarClick()
         call->getDataSet(table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
         call->getDataSet(table("tbDocumento"), nullptr, QStringLiteral("Documento"), false);
     }
-    AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(table("tbTrabajo")), true);
-    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(table("tbDocumento")));
-    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    FLine.accept(*table("tbTrabajo"), table("tbDocumento"));
 }

@@ -7,6 +7,7 @@
 // whether the value fits. Saved, the line and the updated header go back as "Registro"
 // and "Documento".
 //     TfrmBudgetAvailabilityMovt(QObject* o) : BudgetLineEditor(spec, spec.line, makeData, o) {}
+#include "framework/formfoundation/catalog/LineEditorMode.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QList>
@@ -26,6 +27,13 @@ class TFindCont2;
 class TFindPres;
 struct BudgetDocSpec;
 struct BudgetLineSpec;
+
+// What a line editor hands back to its document: the saved line and the header the server
+// refreshed.
+inline LineEditorSpec budgetLineHandBack()
+{
+    return {.resultName = QStringLiteral("Registro"), .headerName = QStringLiteral("Documento")};
+}
 
 class BudgetLineEditor : public TfrmBase {
     Q_OBJECT
@@ -64,6 +72,7 @@ private:
     const BudgetDocSpec& FSpec;
     const BudgetLineSpec& FLine;
     DataFactory FMakeData;
+    LineEditorMode FLine{*this, budgetLineHandBack()};
     TRecOperation FOperacion = rcAdd;
     int FVigencia = 0;
     int FNumero = 0;

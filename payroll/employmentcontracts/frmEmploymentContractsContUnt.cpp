@@ -309,7 +309,7 @@ const CatalogEditorSpec kCont{
 
 bool oficial(TdmBase* ADm)
 {
-    return ADm && FormHelpers::fieldText(ADm->tbSession, QStringLiteral("PresuptoOf")) == QLatin1String("S");
+    return ADm && ADm->sessionFlag(QStringLiteral("PresuptoOf"));
 }
 
 } // namespace
@@ -608,22 +608,19 @@ void TfrmEmploymentContractsCont::ValidarCentrosCosto()
 
 void TfrmEmploymentContractsCont::acCenCosExecute(int ATag)
 {
-    TClientDataSet* cencos = dataset(QStringLiteral("tbCenCos"));
-    StringList params;
-    params.addObject(QStringLiteral("CCosto"), cencos);
-    params.add(QStringLiteral("Operacion=") + QString::number(ATag));
+    const LineEditorOpener ccos{.library = kEmploymentContractsLibrary,
+                                .cls = QStringLiteral("TfrmEmploymentContractsCCos"),
+                                .line = {.rowName = QStringLiteral("CCosto")}};
     QPointer<TfrmEmploymentContractsCont> self(this);
-    FormHelpers::showModalForm(*this, kEmploymentContractsLibrary, QStringLiteral("TfrmEmploymentContractsCCos"), params,
-                               [self](StringList& results) {
-                                   if (self)
-                                       self->CenCosEditFinish(results);
-                               });
+    ccos.open(*this, *dataset(QStringLiteral("tbCenCos")), TRecOperation(ATag), {}, nullptr,
+              [self](StringList& results) {
+                  if (self)
+                      self->CenCosEditFinish(results);
+              });
 }
 
-void TfrmEmploymentContractsCont::CenCosEditFinish(StringList& AResults)
+void TfrmEmploymentContractsCont::CenCosEditFinish(StringList&)
 {
-    TClientDataSet* cencos = dataset(QStringLiteral("tbCenCos"));
-    UpdateRecordEdit(cencos, AResults, QStringLiteral("CCosto"), rcNone);
     tvCenCos->refresh();
     acCenCos->updateNow();
 }

@@ -435,19 +435,28 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
     auto activate = qScopeGuard([this] { setBinderActive(true); });
     if (m_spec.inert)
         return;
-    loadRecord();
-    switch (m_operacion) {
-    case rcAdd:
-        CrearRegistroNuevo();
-        break;
-    case rcMod:
-        ModificarRegistro();
-        break;
-    case rcDel:
-        EliminarRegistro();
-        break;
-    default:
-        break;
+    if (m_spec.line) {
+        m_line = std::make_unique<LineEditorMode>(*this, *m_spec.line);
+        m_line->open(AParams, *tbRegistro(), [this](TClientDataSet& rec) { writeNewDefaults(rec); });
+        m_operacion = m_line->operation();
+        if (m_operacion == rcMod)
+            ModificarRegistro();
+        m_line->applyMode(m_sheet, m_accept);
+    } else {
+        loadRecord();
+        switch (m_operacion) {
+        case rcAdd:
+            CrearRegistroNuevo();
+            break;
+        case rcMod:
+            ModificarRegistro();
+            break;
+        case rcDel:
+            EliminarRegistro();
+            break;
+        default:
+            break;
+        }
     }
     for (const FieldSpec& f : m_spec.fields)
         if (!f.source.dataset.isEmpty())
@@ -487,8 +496,14 @@ void CatalogEditorForm::CrearRegistroNuevo()
         rec->Insert();
     else
         rec->Append();
+    writeNewDefaults(*rec);
+    rec->Post();
+}
+
+void CatalogEditorForm::writeNewDefaults(TClientDataSet& rec)
+{
     for (const NewDefault& d : m_spec.newDefaults) {
-        TField* field = rec->FindField(d.field);
+        TField* field = rec.FindField(d.field);
         if (!field)
             continue;
         switch (d.src) {
@@ -503,8 +518,7 @@ void CatalogEditorForm::CrearRegistroNuevo()
             break;
         }
     }
-    onNewRecord(*rec);
-    rec->Post();
+    onNewRecord(rec);
 }
 
 void CatalogEditorForm::ModificarRegistro()
@@ -622,6 +636,11 @@ void CatalogEditorForm::btAceptarClick()
         VerificarOnExits(focused);
     // A code refused when its box was left is still in the record: check it again.
     recheckCodeBoxes(this);
+    // A line removed is only confirmed.
+    if (m_line && m_line->readOnly()) {
+        m_line->accept(*tbRegistro());
+        return;
+    }
     for (const Required& r : m_spec.required) {
         QWidget* w = requireControl(r.objectName);
         if (!r.zeroIsEmpty) {
@@ -633,6 +652,11 @@ void CatalogEditorForm::btAceptarClick()
         VerificarRequerido(w, r.message);
     }
     extraChecks();
+    if (m_line) {
+        beforeSave();
+        m_line->accept(*tbRegistro());
+        return;
+    }
     saveRecord();
     AddResultParam(m_spec.resultName, tbTrabajo(), true);
     AddResultParam(QStringLiteral("Operacion"), int(m_operacion));
@@ -702,6 +726,11 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
     if (ASpec.inert) {
         if (!ASpec.load.method.isEmpty() || !ASpec.saveMethod.isEmpty() || !ASpec.required.isEmpty())
             problems << QStringLiteral("un editor sin comportamiento no carga, ni exige, ni guarda.");
+    } else if (ASpec.line) {
+        if (!ASpec.load.method.isEmpty() || !ASpec.saveMethod.isEmpty())
+            problems << QStringLiteral("un editor de línea trabaja sobre la fila de quien lo abre: no carga ni guarda.");
+        if (ASpec.line->rowName.trimmed().isEmpty())
+            problems << QStringLiteral("el editor de línea no nombra la fila que recibe.");
     } else {
         if (ASpec.load.method.trimmed().isEmpty())
             problems << QStringLiteral("la tabla no da el método que carga el registro.");

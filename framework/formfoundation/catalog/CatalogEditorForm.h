@@ -23,6 +23,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/LineEditorMode.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
@@ -217,6 +218,12 @@ struct CatalogEditorSpec {
     // An editor without behaviour: nothing is loaded or saved, the page shows empty,
     // Accept does nothing and Cancel closes (no load, save or result is given).
     bool inert = false;
+    // A line editor (LineEditorMode): the record is a copy of the opener's row passed as
+    // line.rowName, nothing is loaded or saved; Accept checks the required values (not on
+    // a delete) and hands the row back under line's result name with "Operacion". A delete
+    // reads line.deleteVerb + caption + "?" with the page's controls off; a view (6) has
+    // Accept off too. No load, save or result name is given.
+    std::optional<LineEditorSpec> line{};
     // Table-level hooks, for editors that need one small step and no class of their own
     // (run by the default hooks of CatalogEditorForm):
     std::function<void(CatalogEditorForm&)> afterLoad{};                     // e.g. complete the levels, then fill
@@ -283,6 +290,8 @@ public:
     PickListOpener* pickLists() const { return m_picks; }
     // Whether the gate refused (the editor is read only).
     bool refused() const { return m_refused; }
+    // The line mode of a line editor (CatalogEditorSpec::line), nullptr for others.
+    LineEditorMode* lineMode() const { return m_line.get(); }
 
     // Fills an image combo from a dataset: clears, adds one item per row (no image). A
     // plain combo gets the texts of the rows, in order, and keeps its text.
@@ -316,6 +325,8 @@ protected:
 
     // The steps of the creation, in order (overridable as a whole).
     virtual void CrearRegistroNuevo();
+    // The table's defaults of a new record, then onNewRecord (the record is appended, not posted).
+    void writeNewDefaults(TClientDataSet& rec);
     virtual void ModificarRegistro();
     virtual void EliminarRegistro();
 
@@ -351,6 +362,7 @@ private:
     QHash<QString, LookupBinder*> m_binders;         // family (upper case) -> binder
     QHash<const QWidget*, LookupBinder*> m_boundBy;  // combo -> its binder
     PickListOpener* m_picks = nullptr;
+    std::unique_ptr<LineEditorMode> m_line;
     bool m_refused = false;
 };
 
