@@ -5,6 +5,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -419,9 +420,6 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
     QBuffer stream;
     dmPrint = new TdmPrint(this);
     auto end = qScopeGuard([&] {
-        pgProgreso->setValue(0);
-        pgProgreso->setMaximum(0);
-        pgProgreso->hide();
         if (dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
         delete dmPrint;
@@ -430,7 +428,7 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
             tsRegistro->setTabVisible(true);
         FRunning = false;
     });
-    ServerFileSave::RunGuard guard(btImprimir, nullptr);
+    const BusyRun guard({.disable = btImprimir});
     VerificarOnExits();
     if (!dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
@@ -471,9 +469,7 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
                    shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaIni"))->AsDateTime()));
     SaveToRegister(QStringLiteral("edFechaFin"), QStringLiteral("Text"),
                    shortDate(tbParamsInf->FieldByName(QStringLiteral("FechaFin"))->AsDateTime()));
-    pgProgreso->setMaximum(total);
-    pgProgreso->setValue(0);
-    pgProgreso->show();
+    BusyRun progreso({.bar = pgProgreso, .maximum = total});
     tsRegistro->setTabVisible(false);
     mRegistro->clear();
     const int formato = cbFormato->editValue().toString().toInt();
@@ -506,7 +502,7 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
             const int recNo = tbDocumentos->RecNo();
             CargarDatosInforme();
             tbDocumentos->SetRecNo(recNo);
-            pgProgreso->setValue(pgProgreso->value() + 1);
+            progreso.step();
             tbDocumentos->Next();
         }
         // A history of a single page is a history too.
@@ -530,13 +526,11 @@ void TfrmClinicalRecordViewerImpr::acImprimirExecute()
 void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
 {
     QList<qint64> seleccion = cbFormulario->checkedTags();
-    pgHistoria->setValue(0);
-    pgHistoria->show();
+    BusyRun historia({.bar = pgHistoria});
     auto end = qScopeGuard([&] {
         if (dmLocal->svrCont)
             dmLocal->svrCont->CloseConexion();
         seleccion.clear();
-        pgHistoria->hide();
     });
     TTCPClient& cn = *dmLocal->svrCont;
     {
@@ -566,7 +560,7 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
         call->getDataSet(registros, nullptr, QStringLiteral("result"), true, true);
     }
     const int filas = registros->Active() ? registros->RecordCount() : 0;
-    pgHistoria->setMaximum(filas + 2);
+    historia.setMaximum(filas + 2);
 
     PrintBuilders::Context ctx;
     ctx.conn = &cn;
@@ -592,7 +586,7 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
             lista.append({number(registros, "FormId"), number(registros, "NovedadId"),
                           text(registros, "ClassForm").toUpper()});
     for (const Registro& r : lista) {
-        pgHistoria->setValue(pgHistoria->value() + 1);
+        historia.step();
         if (!seleccion.isEmpty() && !seleccion.contains(r.formId))
             continue;
         try {
@@ -603,5 +597,5 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
                 + QStringLiteral("  Error: ") + QString::fromUtf8(e.what()));
         }
     }
-    pgHistoria->setValue(pgHistoria->value() + 1);
+    historia.step();
 }

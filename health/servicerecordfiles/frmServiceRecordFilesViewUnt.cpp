@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -418,7 +419,7 @@ void TfrmServiceRecordFilesView::btAceptarClick()
     const QString folder = VerificaCarpetaRIPS();
     const int version = dmLocal->tbParams->FieldByName(QStringLiteral("Version"))->AsInteger();
     {
-        sfs::RunGuard run(btAceptar, lbProgreso);
+        BusyRun run({.disable = btAceptar, .label = lbProgreso});
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("SedeId"), int64_t(dbSede->Tag()));
@@ -445,10 +446,10 @@ void TfrmServiceRecordFilesView::btAceptarClick()
     sfs::openFolder(folder);
 }
 
-void TfrmServiceRecordFilesView::GenerarRIPS(sfs::RunGuard& ARun, const QString& AFolder, const QString& ATipo,
+void TfrmServiceRecordFilesView::GenerarRIPS(BusyRun& ARun, const QString& AFolder, const QString& ATipo,
                                             QStringList& ALines)
 {
-    ARun.progress(QStringLiteral("Generando ") + ATipo + QStringLiteral("...."));
+    ARun.setText(QStringLiteral("Generando ") + ATipo + QStringLiteral("...."));
     const QString nombre = nombreArchivo(ATipo);
     const QString base = AFolder + QLatin1Char('/') + nombre;
     sfs::deleteOld(base, {QStringLiteral("txt"), QStringLiteral("err")});

@@ -23,9 +23,7 @@ class TextEdit;
 class TFindCont;
 class TFindHosp2;
 struct CodeCheck;
-namespace ServerFileSave {
-class RunGuard;
-}
+class BusyRun;
 
 class TfrmServiceRecordFilesView : public TfrmBase {
     Q_OBJECT
@@ -78,7 +76,7 @@ private:
     void ValidarDatosEntrada();
     void llenarParametros();
     QString VerificaCarpetaRIPS();
-    void GenerarRIPS(ServerFileSave::RunGuard& ARun, const QString& AFolder, const QString& ATipo, QStringList& ALines);
+    void GenerarRIPS(BusyRun& ARun, const QString& AFolder, const QString& ATipo, QStringList& ALines);
     void EscribirControl(const QString& AFolder, const QStringList& ALines);
     QString nombreArchivo(const QString& ATipo) const;
 

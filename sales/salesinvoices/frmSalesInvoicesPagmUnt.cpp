@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,7 +15,6 @@
 #include "sales/common/PaymentRules.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -121,9 +121,7 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
 
     const bool term = dbPlazo->isVisibleTo(this);
     const int count = FDocumentos && FDocumentos->Active() ? FDocumentos->RecordCount() : 0;
-    pbProgreso->setMaximum(count);
-    pbProgreso->setValue(0);
-    pbProgreso->show();
+    BusyRun run({.bar = pbProgreso, .maximum = count});
     TClientDataSet* header = dmLocal->tbFactura;
     for (int i = 1; i <= count; ++i) {
         FDocumentos->SetRecNo(i);
@@ -153,8 +151,7 @@ void TfrmSalesInvoicesPagm::btAceptarClick()
         }
         if (!alerta.isEmpty())
             MessageService::instance().showMessage(alerta);
-        pbProgreso->setValue(i);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        run.step();
     }
     AddResultParam(QStringLiteral("Factura"), header, true);
     AddResultParam(QStringLiteral("Operacion"), 1);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 
 #include <algorithm>
 
@@ -201,30 +200,6 @@ qint64 countLines(QByteArrayView ABytes)
 void openFolder(const QString& AFolder)
 {
     DesktopService::instance().openFolder(AFolder);
-}
-
-RunGuard::RunGuard(QWidget* AButton, QLabel* AProgress) : FButton(AButton), FProgress(AProgress)
-{
-    if (FButton) {
-        FWasEnabled = FButton->isEnabled();
-        FButton->setEnabled(false);
-    }
-}
-
-RunGuard::~RunGuard()
-{
-    if (FProgress)
-        FProgress->clear();
-    if (FButton)
-        FButton->setEnabled(FWasEnabled);
-}
-
-void RunGuard::progress(const QString& AText)
-{
-    if (!FProgress)
-        return;
-    FProgress->setText(AText);
-    FProgress->repaint();
 }
 
 } // namespace ServerFileSave

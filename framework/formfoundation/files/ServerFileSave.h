@@ -4,8 +4,9 @@
 // elsewhere), old files of a name removed by extension, a downloaded body written
 // through a save file (a broken transfer never leaves a cut file under the final name),
 // streamed to disk as it arrives for files of hundreds of megabytes, lines counted on
-// the bytes, and the run's progress text and button guard. The files hold patient and
-// company data: every folder and file here is the user's alone (platform/rtl/PrivateFile).
+// the bytes (a generation run's button and progress text: BusyRun). The files hold
+// patient and company data: every folder and file here is the user's alone
+// (platform/rtl/PrivateFile).
 //
 //   ServerFileSave::StreamingFile file(base + ".txt");      // a private file beside it
 //   call->getStream(file, "Archivo");                       // written as the bytes arrive
@@ -17,14 +18,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-
-class QLabel;
-class QWidget;
 
 namespace ServerFileSave {
 
@@ -102,23 +99,5 @@ qint64 countLines(QByteArrayView ABytes);
 
 // Opens the folder in the desktop's file manager.
 void openFolder(const QString& AFolder);
-
-// A generation run: the button stays disabled while it lasts (a second run cannot start
-// inside the first) and the progress label is cleared at its end, however it ends.
-class RunGuard {
-public:
-    RunGuard(QWidget* AButton, QLabel* AProgress);
-    ~RunGuard();
-    RunGuard(const RunGuard&) = delete;
-    RunGuard& operator=(const RunGuard&) = delete;
-    // Shows the text and repaints the label at once, without handing control to the
-    // event loop (so no click or key is taken during the run).
-    void progress(const QString& AText);
-
-private:
-    QPointer<QWidget> FButton;
-    QPointer<QLabel> FProgress;
-    bool FWasEnabled = true;
-};
 
 } // namespace ServerFileSave

@@ -13,8 +13,6 @@
 #include <QScopeGuard>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -122,28 +120,6 @@ TEST_F(ServerFileSaveTest, OldFilesGoByExtension)
     EXPECT_FALSE(QFile::exists(base + ".err"));
     EXPECT_TRUE(QFile::exists(base + ".bak"));
     sfs::deleteOld(base, {"txt"});   // nothing there: no error
-}
-
-TEST_F(ServerFileSaveTest, TheRunKeepsItsButtonDisabledAndClearsItsProgress)
-{
-    QPushButton button;
-    QLabel label;
-    {
-        sfs::RunGuard run(&button, &label);
-        run.progress(QStringLiteral("Generando US...."));
-        EXPECT_FALSE(button.isEnabled());
-        EXPECT_EQ(label.text(), QStringLiteral("Generando US...."));
-    }
-    EXPECT_TRUE(button.isEnabled());
-    EXPECT_TRUE(label.text().isEmpty());
-    try {
-        sfs::RunGuard run(&button, &label);
-        run.progress(QStringLiteral("Generando AP...."));
-        throw AppError(QStringLiteral("Server Error: X"));
-    } catch (const AppError&) {
-    }
-    EXPECT_TRUE(button.isEnabled());
-    EXPECT_TRUE(label.text().isEmpty());
 }
 
 TEST_F(ServerFileSaveTest, AStreamedBodyIsSavedAsTheWholeBodyWouldBeWhateverItsChunks)

@@ -1,0 +1,177 @@
+#include "framework/formfoundation/catalog/ProcessPanel.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+template class SpecList<ProcessStep>;
+
+ProcessStep::~ProcessStep() = default;
+ProcessSpec::~ProcessSpec() = default;
+
+ProcessPanel::ProcessPanel(const ProcessSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
+{
+    setFormClassName(FSpec.formClass);
+    setCaption(FSpec.caption);
+    resize(640, 420);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+}
+
+ProcessPanel::~ProcessPanel() = default;
+
+void ProcessPanel::buildChoices(int, QFormLayout&) {}
+
+void ProcessPanel::buildPanel()
+{
+    pnForma = new QGroupBox(FSpec.page, this);
+    pnForma->setObjectName(QStringLiteral("pnForma"));
+    auto* v = new QVBoxLayout(pnForma);
+    for (int i = 0; i < FSpec.steps.size(); ++i) {
+        const ProcessStep& s = FSpec.steps[i];
+        const QString suffix = s.name.mid(2);
+        QWidget* section = s.section.isEmpty() ? new QWidget(pnForma) : new QGroupBox(s.section, pnForma);
+        section->setObjectName(QStringLiteral("gb") + suffix);
+        auto* box = new QVBoxLayout(section);
+        if (!s.text.isEmpty()) {
+            auto* text = new QLabel(s.text, section);
+            text->setObjectName(QStringLiteral("lb") + suffix);
+            text->setWordWrap(true);
+            box->addWidget(text);
+        }
+        auto* form = new QFormLayout;
+        box->addLayout(form);
+        buildChoices(i, *form);
+
+        Action* a = acManager->addAction(s.name, s.button, this);
+        if (!s.shortcut.isEmpty())
+            a->setShortcut(s.shortcut);
+        a->setExecuteHandler([this, i](Action&) { run(i); });
+        a->setUpdateHandler([this, i](Action& self) {
+            const ProcessStep& step = FSpec.steps[i];
+            self.setEnabled(self.hasExecuteHandler() && (!step.enabled || step.enabled(*this)));
+        });
+        FActions.append(a);
+        auto* button = new QToolButton(section);
+        button->setObjectName(QStringLiteral("bt") + suffix);
+        button->setDefaultAction(a);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(button);
+        box->addLayout(row);
+        v->addWidget(section);
+    }
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
+    cerrar->setObjectName(QStringLiteral("btCerrar"));
+    connect(cerrar, &QPushButton::clicked, this, [this] { Close(); });
+    bottom->addWidget(cerrar);
+    v->addLayout(bottom);
+    pnForma->adjustSize();
+    ShowLikeForm(pnForma);
+}
+
+void ProcessPanel::applyPermissions()
+{
+    TdmBase* dm = dmData();
+    for (int i = 0; i < FSpec.steps.size(); ++i) {
+        const QString option = FSpec.steps[i].permission;
+        if (!option.isEmpty() && (!dm || !dm->getPermiso(FSpec.library, option)))
+            FActions[i]->setExecuteHandler({});
+    }
+}
+
+void ProcessPanel::doCreateForm(StringList&)
+{
+    FDmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
+    if (TdmBase* dm = dmData())
+        FDmLocal->setConexion(*dm);
+    FResultado = new TClientDataSet(QStringLiteral("tbResultado"), this);
+    buildPanel();
+    applyPermissions();
+    load();
+    acManager->updateNow();
+}
+
+void ProcessPanel::doUpdateForm(StringList&)
+{
+    load();
+    acManager->updateNow();
+}
+
+TTCPClient& ProcessPanel::svrCont() const
+{
+    if (!FDmLocal || !FDmLocal->svrCont)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    return *FDmLocal->svrCont;
+}
+
+bool ProcessPanel::run(int step)
+{
+    if (step < 0 || step >= FSpec.steps.size() || !FActions[step]->hasExecuteHandler())
+        return false;
+    const ProcessStep& s = FSpec.steps[step];
+    // A value still being typed counts.
+    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused))
+        VerificarOnExits(focused);
+    if (s.checks)
+        s.checks(*this);
+    if (s.question) {
+        const QString question = s.question(*this);
+        if (!question.isEmpty()
+            && MessageService::instance().messageDlg(question, mtConfirmation, mbYes | mbNo) != mrYes)
+            return false;
+    }
+    FLastMessage.clear();
+    FLastRowsFile.clear();
+    FResultado->Close();
+    {
+        // The window goes and the connection is released before anything is shown.
+        std::optional<BusyRun> busy;
+        if (!s.progressText.isEmpty())
+            busy.emplace(BusyRunOptions{.owner = this, .disable = pnForma, .window = true,
+                                        .caption = s.progressCaption, .text = s.progressText});
+        TTCPClientCall call(svrCont(), s.method, s.cls);
+        if (s.params)
+            s.params(*this, call.client());
+        if (s.resultMember.isEmpty())
+            call->ExecuteUpdate();
+        else
+            call->getDataSet(FResultado, nullptr, s.resultMember, true);
+    }
+    if (s.rowLine && FResultado->Active() && !FResultado->IsEmpty()) {
+        FLastRowsFile = ServerImport::writeRefusedRows(*FResultado, s.rowsFile, s.rowLine);
+        DesktopService::instance().openDocument(FLastRowsFile);
+    }
+    if (s.done) {
+        FLastMessage = s.done(*this, *FResultado);
+        if (!FLastMessage.isEmpty())
+            MessageService::instance().showMessage(FLastMessage);
+    }
+    if (s.reload)
+        load();
+    acManager->updateNow();
+    return true;
+}
