@@ -76,6 +76,27 @@ TEST_F(HeaderEditor, ANewInvoiceRefusesAnotherScopesTypeAndSavesWithOperacion0)
     EXPECT_EQ(returned.value(QStringLiteral("Factura")).value(QStringLiteral("Documento")).toInt(), 77);
 }
 
+TEST_F(HeaderEditor, ANewInvoiceTakesTheSessionsDefaultWarehouseFromTheWorkParameters)
+{
+    // The session parameters name the work place's warehouse; the same names in the
+    // session row are not the work place's.
+    sessionRow(QStringLiteral("BodegaId"), 8);
+    sessionRow(QStringLiteral("CodigoBod"), QStringLiteral("B08"));
+    workParam(QStringLiteral("BodegaId"), 3);
+    workParam(QStringLiteral("CodigoBod"), QStringLiteral("B03"));
+    workParam(QStringLiteral("NombreBod"), QStringLiteral("BODEGA CENTRAL"));
+    replyParams({});
+    bool ran = false;
+    runModal(QStringLiteral("TfrmPurchaseInvoicesEdit"), {"Alcance=FC", "Operacion=0", "TipoDocId=FC1", "Documento=15"},
+             [&](TfrmBase& f) {
+                 ran = true;
+                 EXPECT_EQ(field(f, "BodegaId").toInt(), 3);
+                 EXPECT_EQ(field(f, "CodigoBod").toString(), "B03");
+                 EXPECT_EQ(field(f, "NombreBod").toString(), "BODEGA CENTRAL");
+             });
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(HeaderEditor, CostCentreWarehouseAndCurrencyChecks)
 {
     replyParams({header({{"NivelProy", 2}, {"MonedaTDoc", ""}})});
