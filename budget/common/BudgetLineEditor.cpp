@@ -139,7 +139,7 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         FFindCont->setActive(true);
         FFindPres->setActive(true);
     });
-    FOperacion = FLine.readOperation(AParams);
+    FOperacion = FMode.readOperation(AParams);
     FNumero = AParams.values(FSpec.keyField).trimmed().toInt();
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();
 
@@ -175,7 +175,7 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         break;
     }
     case rcDel:
-        FLine.applyMode(pnPagina, btAceptar);
+        FMode.applyMode(pnPagina, btAceptar);
         break;
     default:
         dbCodigoSuc->setEnabled(false);
@@ -299,7 +299,7 @@ void BudgetLineEditor::btAceptarClick()
     TClientDataSet* reg = table("tbRegistro");
     if (reg->State() != dsBrowse)
         reg->Post();
-    if (!FLine.removing()) {
+    if (!FMode.removing()) {
         VerificarRequerido(dbRubroId, QStringLiteral("No se ha especificado el Rubro Presupuestal"));
         const Currency valor = FormHelpers::fieldMoney(reg, FLine.valueField);
         // A document sets amounts aside; an adjustment may also lower them.
@@ -315,5 +315,5 @@ void BudgetLineEditor::btAceptarClick()
         call->getDataSet(table("tbTrabajo"), nullptr, QStringLiteral("result"), true);
         call->getDataSet(table("tbDocumento"), nullptr, QStringLiteral("Documento"), false);
     }
-    FLine.accept(*table("tbTrabajo"), table("tbDocumento"));
+    FMode.accept(*table("tbTrabajo"), table("tbDocumento"));
 }

@@ -72,7 +72,7 @@ private:
     const BudgetDocSpec& FSpec;
     const BudgetLineSpec& FLine;
     DataFactory FMakeData;
-    LineEditorMode FLine{*this, budgetLineHandBack()};
+    LineEditorMode FMode{*this, budgetLineHandBack()};
     TRecOperation FOperacion = rcAdd;
     int FVigencia = 0;
     int FNumero = 0;
