@@ -1,4 +1,6 @@
-// The client dataset with a grid-sized table: 100,000 rows of 20 columns.
+// The client dataset with a grid-sized table: 100,000 rows of 20 columns; and a reply
+// of 40,000 columns.
+#include "framework/clientruntime/JSONTools.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -332,5 +334,25 @@ void BM_GrowthEditOneRowSorted(benchmark::State& state)
 BENCHMARK(BM_GrowthEditOneRowSorted)->Apply(growth);
 
 } // namespace
+
+// A reply with 40,000 columns (and one row) into a dataset built from it, then the
+// last column found by name: every field name is looked up while the fields are made.
+void BM_WideReply40000Columns(benchmark::State& state)
+{
+    constexpr int Columns = 40000;
+    QByteArray json = "{\"table\":[";
+    QByteArray row = "[";
+    for (int c = 0; c < Columns; ++c) {
+        json += (c ? ",[\"Campo" : "[\"Campo") + QByteArray::number(c) + "\",3,0]";
+        row += (c ? "," : "") + QByteArray::number(c);
+    }
+    json += "],\"data\":[" + row + "]]}";
+    for (auto _ : state) {
+        TClientDataSet ds;
+        TJSONTools::JSONTextToDataset(json, &ds, nullptr, true);
+        benchmark::DoNotOptimize(ds.FieldByName(QStringLiteral("campo39999"))->AsInteger());
+    }
+}
+BENCHMARK(BM_WideReply40000Columns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -5,11 +5,12 @@
 #include "platform/data/DataSetLoader.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Json.h"
+#include "platform/rtl/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -154,80 +155,14 @@ int64_t decodeJsonString(const char* p, size_t n, char16_t* out)
     return o - out;
 }
 
-// A number token as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-bool validNumber(const char* p, size_t n, bool* integral)
-{
-    size_t i = 0;
-    if (i < n && p[i] == '-')
-        ++i;
-    if (i >= n)
-        return false;
-    if (p[i] == '0')
-        ++i;
-    else if (p[i] >= '1' && p[i] <= '9')
-        while (i < n && isDigit(p[i]))
-            ++i;
-    else
-        return false;
-    *integral = true;
-    if (i < n && p[i] == '.') {
-        *integral = false;
-        if (++i >= n || !isDigit(p[i]))
-            return false;
-        while (i < n && isDigit(p[i]))
-            ++i;
-    }
-    if (i < n && (p[i] == 'e' || p[i] == 'E')) {
-        *integral = false;
-        ++i;
-        if (i < n && (p[i] == '+' || p[i] == '-'))
-            ++i;
-        if (i >= n || !isDigit(p[i]))
-            return false;
-        while (i < n && isDigit(p[i]))
-            ++i;
-    }
-    return i == n;
-}
+// Numbers are converted from their text for the field's type (platform/rtl/NumberText):
+// exact integers and amounts, correctly rounded floats.
+std::string_view view(QByteArrayView t) { return std::string_view(t.data(), size_t(t.size())); }
 
-// A number or numeric text read as a double (a leading '+' and blanks allowed).
-bool doubleOf(QByteArrayView t, double* out)
-{
-    t = t.trimmed();
-    if (t.startsWith('+'))
-        t = t.sliced(1);
-    if (t.isEmpty())
-        return false;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), *out);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(*out);
-}
-
-// Integer of a number or numeric text, as the table object reads integers: an
-// integral value that fits 64 bits. False for anything else.
-bool integerOf(QByteArrayView t, int64_t* out)
-{
-    QByteArrayView u = t.trimmed();
-    if (u.startsWith('+'))
-        u = u.sliced(1);
-    const auto r = std::from_chars(u.data(), u.data() + u.size(), *out);
-    if (!u.isEmpty() && r.ec == std::errc() && r.ptr == u.data() + u.size())
-        return true;
-    double d = 0;
-    if (!doubleOf(t, &d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
-        return false;
-    *out = int64_t(d);
-    return true;
-}
-
-// Float and currency values keep four decimals, rounded half away from zero.
-// Past 1e15 a double has no fourth decimal to round, so it stays as it is.
-double roundedToFourDecimals(double d)
-{
-    if (std::fabs(d) >= 1e15)
-        return d;
-    const double scaled = d * 10000.0;
-    return (scaled < 0 ? std::ceil(scaled - 0.5) : std::floor(scaled + 0.5)) / 10000.0;
-}
+bool integerOf(QByteArrayView t, int64_t* out) { return NumberText::toInt64(view(t), *out) == NumberText::Result::Ok; }
+// Float values keep four decimals, rounded half away from zero on the decimal text.
+bool floatOf(QByteArrayView t, double* out) { return NumberText::toDoubleRounded4(view(t), *out) == NumberText::Result::Ok; }
+bool moneyOf(QByteArrayView t, int64_t* raw) { return NumberText::toScaled4(view(t), *raw) == NumberText::Result::Ok; }
 
 // ---------------------------------------------------------------- byte window
 
@@ -357,8 +292,9 @@ public:
         }
     done:
         const QByteArrayView t(m_buf.data() + m_pos, qsizetype(n));
-        if (n == 0 || !validNumber(t.data(), n, integral))
+        if (n == 0 || !NumberText::isJsonNumber(view(t)))
             syntax(QStringLiteral("número no válido"));
+        *integral = !t.contains('.') && !t.contains('e') && !t.contains('E');
         m_pos += n;
         return t;
     }
@@ -770,7 +706,8 @@ private:
         return v;
     }
     int64_t integer(int f) { return numeric<int64_t>(f, integerOf); }
-    double real(int f) { return numeric<double>(f, doubleOf); }
+    double real(int f) { return numeric<double>(f, floatOf); }
+    int64_t money(int f) { return numeric<int64_t>(f, moneyOf); }
 
     void text(int f)
     {
@@ -839,17 +776,12 @@ private:
             }
             break;
         case ftFloat:
-        case ftCurrency: {
-            const double r = roundedToFourDecimals(real(f));
-            if (type == ftCurrency) {
-                if (!Currency::fits(r))
-                    notConvertible(m_valueText, f);
-                loader->setMoneyRaw(f, Currency::fromDouble(r).raw());
-            } else {
-                loader->setFloat(f, r);
-            }
+            loader->setFloat(f, real(f));
             break;
-        }
+        case ftCurrency:
+            // Exact from the text: never through double.
+            loader->setMoneyRaw(f, money(f));
+            break;
         case ftDate:
         case ftTime:
         case ftDateTime:
@@ -931,7 +863,8 @@ void TJSONTools::ColumnToJSON(const TField& AField, JsonNode AValue)
         AValue.setDouble(AField.AsFloat());
         break;
     case ftCurrency:
-        AValue.setDouble(AField.AsCurrency().toDouble());
+        // The exact amount, never through double.
+        AValue.setNumberText(AField.AsCurrency().toString().toStdString());
         break;
     case ftDate:
     case ftTime:

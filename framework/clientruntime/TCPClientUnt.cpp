@@ -12,6 +12,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/Json.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/system/IniFile.h"
 
 #include <QBuffer>
@@ -23,6 +24,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <string_view>
 
 #ifndef QUORLA_DEFAULT_SERVER_HOST
 #define QUORLA_DEFAULT_SERVER_HOST "localhost"
@@ -73,19 +75,18 @@ QString shownReply(const QByteArray& bytes)
     return t;
 }
 
-// An integral number or numeric text that fits 64 bits.
+// An integral number or numeric text that fits 64 bits, read exactly from its text.
 bool readInteger(const QString& text, int64_t* out)
 {
-    const QString t = text.trimmed();
-    bool ok = false;
-    *out = t.toLongLong(&ok);
-    if (ok)
-        return true;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
-        return false;
-    *out = int64_t(d);
-    return true;
+    const QByteArray t = text.toUtf8();
+    return NumberText::toInt64(std::string_view(t.constData(), size_t(t.size())), *out) == NumberText::Result::Ok;
+}
+
+// The nearest double to a number or numeric text (any number of digits).
+bool readNumber(const QString& text, double* out)
+{
+    const QByteArray t = text.toUtf8();
+    return NumberText::toDouble(std::string_view(t.constData(), size_t(t.size())), *out) == NumberText::Result::Ok;
 }
 
 int secondsSetting(const StringList& params, const QString& name, int def)
@@ -483,10 +484,8 @@ double TTCPClient::getValueNum(const QString& AParamId, bool AExecute)
         return 0.0;
     bool ok = false;
     double d = 0;
-    if (m->kind == TJSONReplyMember::Kind::Number || m->kind == TJSONReplyMember::Kind::String) {
-        d = m->text.trimmed().toDouble(&ok);
-        ok = ok && std::isfinite(d);
-    }
+    if (m->kind == TJSONReplyMember::Kind::Number || m->kind == TJSONReplyMember::Kind::String)
+        ok = readNumber(m->text, &d);
     if (!ok)
         throw ConversionError(QStringLiteral("'%1' no es un valor numérico válido").arg(m->shown().left(60)));
     return d;

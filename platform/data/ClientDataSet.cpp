@@ -48,15 +48,34 @@ TFieldDef& TFieldDefs::Add(const QString& name, TFieldType type, int size, bool 
     if (IndexOf(name) >= 0)
         throw ConversionError(QStringLiteral("Duplicate field name '%1'").arg(name));
     m_defs.emplace_back(name, type, size, required);
+    m_byName.insert(name.toCaseFolded(), int(m_defs.size()) - 1);
     return m_defs.back();
+}
+
+void TFieldDefs::Clear()
+{
+    m_defs.clear();
+    m_byName.clear();
+    m_byNameStale = false;
+}
+
+void TFieldDefs::Assign(const TFieldDefs& other)
+{
+    m_defs = other.m_defs;
+    m_byNameStale = true;
 }
 
 int TFieldDefs::IndexOf(const QString& name) const
 {
-    for (size_t i = 0; i < m_defs.size(); ++i)
-        if (m_defs[i].Name().compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    if (m_byNameStale) {
+        m_byName.clear();
+        m_byName.reserve(qsizetype(m_defs.size()));
+        // The first of equal names wins, as a scan from the front finds it.
+        for (size_t i = m_defs.size(); i-- > 0;)
+            m_byName.insert(m_defs[i].Name().toCaseFolded(), int(i));
+        m_byNameStale = false;
+    }
+    return m_byName.value(name.toCaseFolded(), -1);
 }
 
 TFieldDef* TFieldDefs::Find(const QString& name)
@@ -363,13 +382,10 @@ int TClientDataSet::Impl::resolveField(const QString& name) const
     const auto it = nameCache.constFind(name);
     if (it != nameCache.constEnd())
         return it.value();
-    for (size_t i = 0; i < q->m_fields.size(); ++i) {
-        if (q->m_fields[i]->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
-            nameCache.insert(name, int(i));
-            return int(i);
-        }
-    }
-    return -1;
+    const int i = foldedNames.value(name.toCaseFolded(), -1);
+    if (i >= 0)
+        nameCache.insert(name, i);
+    return i;
 }
 
 std::vector<int> TClientDataSet::Impl::fieldList(const QString& names) const
@@ -386,18 +402,23 @@ std::vector<int> TClientDataSet::Impl::fieldList(const QString& names) const
 
 void TClientDataSet::Impl::rebuildFields()
 {
-    auto& defs = q->m_fieldDefs;
+    const TFieldDefs& defs = q->m_fieldDefs;
     std::vector<std::unique_ptr<TField>> old;
     old.swap(q->m_fields);
+    // The old fields by name: a column that stays keeps its object.
+    QHash<QString, int> oldByName;
+    oldByName.reserve(qsizetype(old.size()));
+    for (size_t i = old.size(); i-- > 0;)
+        oldByName.insert(old[i]->FieldName().toCaseFolded(), int(i));
+    foldedNames.clear();
+    foldedNames.reserve(defs.Count());
     for (int i = 0; i < defs.Count(); ++i) {
         const TFieldDef& def = defs[i];
+        const QString folded = def.Name().toCaseFolded();
+        foldedNames.insert(folded, i);
         std::unique_ptr<TField> f;
-        for (auto& o : old) {
-            if (o && o->FieldName().compare(def.Name(), Qt::CaseInsensitive) == 0 && o->DataType() == def.DataType()) {
-                f = std::move(o);
-                break;
-            }
-        }
+        if (const int o = oldByName.value(folded, -1); o >= 0 && old[size_t(o)] && old[size_t(o)]->DataType() == def.DataType())
+            f = std::move(old[size_t(o)]);
         if (f) {
             // Same column again: keep the object (and its display attributes), take the definition's shape.
             f->m_name = def.Name();

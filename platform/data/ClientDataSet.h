@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFlags>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -95,19 +96,23 @@ class TFieldDefs {
 public:
     // Adds a definition; a duplicate name (case-insensitive) raises ConversionError.
     TFieldDef& Add(const QString& name, TFieldType type, int size = 0, bool required = false);
-    void Clear() { m_defs.clear(); }
+    void Clear();
     int Count() const { return int(m_defs.size()); }
-    TFieldDef& Items(int i) { return m_defs.at(size_t(i)); }
+    // A definition open to change (its name too): the name index is rebuilt when next asked.
+    TFieldDef& Items(int i) { m_byNameStale = true; return m_defs.at(size_t(i)); }
     const TFieldDef& Items(int i) const { return m_defs.at(size_t(i)); }
     TFieldDef& operator[](int i) { return Items(i); }
     const TFieldDef& operator[](int i) const { return Items(i); }
-    // Case-insensitive; -1 when missing.
+    // Case-insensitive, through a hash of the names (a reply may bring tens of
+    // thousands of columns); -1 when missing.
     int IndexOf(const QString& name) const;
     TFieldDef* Find(const QString& name);
-    void Assign(const TFieldDefs& other) { m_defs = other.m_defs; }
+    void Assign(const TFieldDefs& other);
 
 private:
     std::vector<TFieldDef> m_defs;
+    mutable QHash<QString, int> m_byName;   // case-folded name -> index
+    mutable bool m_byNameStale = false;
 };
 
 // A column of an open dataset, reading and writing the current record.

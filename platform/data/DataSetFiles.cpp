@@ -6,14 +6,16 @@
 #include "platform/data/DataSetInternal.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Json.h"
+#include "platform/rtl/NumberText.h"
 #include "platform/rtl/PrivateFile.h"
 
 
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <string_view>
 
 using namespace qdata;
 
@@ -43,57 +45,19 @@ QString secondsText(int64_t msecs)
         + QString::number(a % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
-bool parseSeconds(const QString& t, int64_t& msecs)
+// Seconds with up to three decimals (more are cut), as secondsText writes them;
+// false beyond the dates a field holds.
+bool parseSeconds(std::string_view t, int64_t& msecs)
 {
-    const int dot = t.indexOf(QLatin1Char('.'));
-    bool ok = false;
-    if (dot < 0) {
-        const qlonglong s = t.toLongLong(&ok);
-        msecs = int64_t(s) * 1000;
-        return ok;
-    }
-    const bool neg = t.startsWith(QLatin1Char('-'));
-    const qlonglong whole = t.left(dot).toLongLong(&ok);
-    if (!ok)
+    // Milliseconds exactly: the text read as ten-thousandths of a second, then cut to thousandths.
+    int64_t tenThousandths = 0;
+    if (NumberText::toScaled4(t, tenThousandths) != NumberText::Result::Ok)
         return false;
-    QString frac = t.mid(dot + 1).left(3);
-    while (frac.size() < 3)
-        frac += QLatin1Char('0');
-    const int ms = frac.toInt(&ok);
-    msecs = int64_t(whole) * 1000 + (neg ? -ms : ms);
-    return ok;
-}
-
-// Exact decimal text to ten-thousandths, rounding half away from zero beyond four decimals.
-bool parseMoney(const QString& t, int64_t& raw)
-{
-    QString s = t.trimmed();
-    if (s.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        raw = Currency::fromDouble(d).raw();
-        return ok;
-    }
-    const bool neg = s.startsWith(QLatin1Char('-'));
-    if (neg || s.startsWith(QLatin1Char('+')))
-        s.remove(0, 1);
-    const int dot = s.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? s : s.left(dot);
-    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    bool ok = true;
-    const qlonglong w = whole.isEmpty() ? 0 : whole.toLongLong(&ok);
-    if (!ok)
-        return false;
-    const bool roundUp = frac.size() > 4 && frac[4] >= QLatin1Char('5');
-    frac = frac.left(4);
-    while (frac.size() < 4)
-        frac += QLatin1Char('0');
-    const qlonglong f = frac.toLongLong(&ok);
-    if (!ok)
-        return false;
-    int64_t v = int64_t(w) * Currency::Scale + int64_t(f) + (roundUp ? 1 : 0);
-    raw = neg ? -v : v;
-    return true;
+    msecs = tenThousandths / 10;
+    // The years 1 to 9999, with a day's margin on each side.
+    constexpr int64_t kFirst = (-62135596800LL - 86400) * 1000;
+    constexpr int64_t kLast = (253402300800LL + 86400) * 1000;
+    return msecs >= kFirst && msecs <= kLast;
 }
 
 [[noreturn]] void badFile(const QString& fileName, const QString& why)
@@ -181,64 +145,82 @@ void TClientDataSet::loadFromJson(const QByteArray& json)
 
 void TClientDataSet::Impl::loadJson(const QByteArray& json, const QString& source)
 {
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(json.constData(), size_t(json.size()));
-    if (doc.HasParseError() || !doc.IsObject())
+    JsonDocument doc;
+    if (!doc.parse(json) || !doc.root().isObject())
         badFile(source, QStringLiteral("no es JSON válido"));
-    const auto ver = doc.FindMember("qcds");
-    if (ver == doc.MemberEnd() || !ver->value.IsString() || QByteArray(ver->value.GetString()).toInt() != FileVersion)
+    const JsonValue root = doc.root();
+    const JsonValue ver = root.member(QStringLiteral("qcds"));
+    bool ok = false;
+    if (!ver.isNumber() || ver.toInt64(&ok) != FileVersion || !ok)
         badFile(source, QStringLiteral("versión desconocida"));
-    const auto table = doc.FindMember("table");
-    const auto data = doc.FindMember("data");
-    if (table == doc.MemberEnd() || !table->value.IsArray() || data == doc.MemberEnd() || !data->value.IsArray())
+    const JsonValue table = root.member(QStringLiteral("table"));
+    const JsonValue data = root.member(QStringLiteral("data"));
+    if (!table.isArray() || !data.isArray())
         badFile(source, QStringLiteral("faltan \"table\" o \"data\""));
 
     TFieldDefs defs;
-    for (const auto& col : table->value.GetArray()) {
-        if (!col.IsArray() || col.Size() < 3 || !col[0].IsString() || !col[1].IsString() || !col[2].IsString())
+    for (int c = 0; c < table.size(); ++c) {
+        const JsonValue col = table.at(c);
+        bool okType = false, okSize = false;
+        const int64_t type = col.at(1).toInt64(&okType);
+        const int64_t size = col.at(2).toInt64(&okSize);
+        if (!col.isArray() || col.size() < 3 || !col.at(0).isString() || !col.at(1).isNumber() || !col.at(2).isNumber()
+            || !okType || !okSize || size < 0 || size > INT32_MAX)
             badFile(source, QStringLiteral("definición de campo no válida"));
-        const int type = QByteArray(col[1].GetString()).toInt();
-        if (!IsKnownFieldType(type))
+        if (type < 0 || type > 1000 || !IsKnownFieldType(int(type)))
             badFile(source, QStringLiteral("tipo de dato %1").arg(type));
-        const bool required = col.Size() > 3 && col[3].IsBool() && col[3].GetBool();
-        defs.Add(QString::fromUtf8(col[0].GetString(), int(col[0].GetStringLength())), TFieldType(type),
-                 QByteArray(col[2].GetString()).toInt(), required);
+        const bool required = col.size() > 3 && col.at(3).toBool();
+        try {
+            defs.Add(col.at(0).toString(), TFieldType(type), int(size), required);
+        } catch (const ConversionError& e) {
+            badFile(source, e.message());
+        }
     }
     if (defs.Count() == 0)
         badFile(source, QStringLiteral("sin campos"));
 
     // Parse every row before touching the dataset, so a bad file leaves it as it was.
     std::vector<std::vector<Cell>> rows;
-    rows.reserve(data->value.Size());
+    rows.reserve(size_t(data.size()));
     std::vector<Kind> kinds;
     for (int i = 0; i < defs.Count(); ++i)
         kinds.push_back(kindOf(defs[i].DataType()));
-    for (const auto& r : data->value.GetArray()) {
-        if (!r.IsArray() || int(r.Size()) != defs.Count())
+    for (int r = 0; r < data.size(); ++r) {
+        const JsonValue row = data.at(r);
+        if (!row.isArray() || row.size() != defs.Count())
             badFile(source, QStringLiteral("fila con un número de valores distinto al de campos"));
         std::vector<Cell> cells(size_t(defs.Count()));
         for (int i = 0; i < defs.Count(); ++i) {
-            const auto& v = r[rapidjson::SizeType(i)];
+            const JsonValue v = row.at(i);
             Cell& c = cells[size_t(i)];
-            if (v.IsNull())
+            if (v.isNull())
                 continue;
             c.null = false;
             bool ok = true;
-            const QString text = v.IsString() ? QString::fromUtf8(v.GetString(), int(v.GetStringLength())) : QString();
+            // Numbers are read from their text, exactly for the field's type.
+            const QByteArray number = v.isNumber() ? v.toString().toLatin1() : QByteArray();
+            const std::string_view t(number.constData(), size_t(number.size()));
             switch (kinds[size_t(i)]) {
             case Kind::Int32:
-            case Kind::Int64: c.i = text.toLongLong(&ok); break;
-            case Kind::Float: c.f = text.toDouble(&ok); break;
-            case Kind::Money: ok = parseMoney(text, c.i); break;
-            case Kind::DateTime: ok = parseSeconds(text, c.i); break;
-            case Kind::Bool: ok = v.IsBool(); c.i = ok && v.GetBool() ? 1 : 0; break;
-            case Kind::Text: ok = v.IsString(); c.s = text; break;
-            case Kind::Bytes: ok = v.IsString(); c.b = QByteArray::fromBase64(text.toLatin1()); break;
+            case Kind::Int64: {
+                int64_t n = 0;
+                ok = v.isNumber() && NumberText::toInt64(t, n) == NumberText::Result::Ok;
+                if (ok && kinds[size_t(i)] == Kind::Int32)
+                    ok = n >= INT32_MIN && n <= INT32_MAX;
+                c.i = n;
+                break;
+            }
+            case Kind::Float: ok = v.isNumber() && NumberText::toDouble(t, c.f) == NumberText::Result::Ok; break;
+            case Kind::Money: ok = v.isNumber() && NumberText::toScaled4(t, c.i) == NumberText::Result::Ok; break;
+            case Kind::DateTime: ok = v.isNumber() && parseSeconds(t, c.i); break;
+            case Kind::Bool: ok = v.isBool(); c.i = v.toBool() ? 1 : 0; break;
+            case Kind::Text: ok = v.isString(); c.s = v.toString(); break;
+            case Kind::Bytes: ok = v.isString(); c.b = QByteArray::fromBase64(v.toString().toLatin1()); break;
             case Kind::Variant:
-                if (v.IsBool())
-                    c.v = v.GetBool();
+                if (v.isBool())
+                    c.v = v.toBool();
                 else
-                    c.v = text;
+                    c.v = v.toString();
                 break;
             }
             if (!ok)

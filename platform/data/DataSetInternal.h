@@ -225,7 +225,8 @@ struct TClientDataSet::Impl {
 
     std::vector<DataSetObserver*> observers;
     bool pending = false;
-    mutable QHash<QString, int> nameCache;
+    mutable QHash<QString, int> nameCache;   // names as asked -> field
+    QHash<QString, int> foldedNames;         // case-folded field names -> field
 
     // ---- reading
     bool editing() const { return q->m_state == dsEdit || q->m_state == dsInsert; }

@@ -1,6 +1,7 @@
 #include "platform/rtl/Currency.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NumberText.h"
 
 #include <algorithm>
 #include <limits>
@@ -115,4 +116,20 @@ Currency Currency::roundToStep(int64_t step, Rounding mode) const
     if (step <= 0)
         return *this;
     return roundedToUnit(m_raw, Wide(step) * Scale, mode, "el redondeo");
+}
+
+Currency Currency::fromText(std::string_view text)
+{
+    int64_t raw = 0;
+    switch (NumberText::toScaled4(text, raw)) {
+    case NumberText::Result::Ok:
+        return fromRaw(raw);
+    case NumberText::Result::OutOfRange:
+        throw ConversionError(QStringLiteral("%1 está fuera del rango de un valor monetario")
+                                  .arg(QString::fromLatin1(text.data(), qsizetype(std::min<size_t>(text.size(), 60))).trimmed()));
+    case NumberText::Result::Invalid:
+        break;
+    }
+    throw ConversionError(QStringLiteral("'%1' no es un valor monetario válido")
+                              .arg(QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60)))));
 }

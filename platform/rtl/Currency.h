@@ -3,13 +3,14 @@
 // ten-thousandths. Conversions from double round half away from zero, and a
 // double beyond the range (about +-922,337,203,685,477) raises ConversionError;
 // the product and quotient of two amounts are worked out on the integers, never
-// through double.
+// through double. An amount read from text (a reply, a file) is exact: fromText.
 #include "platform/rtl/Exceptions.h"
 
 #include <QString>
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 class Currency {
 public:
@@ -31,6 +32,10 @@ public:
         return fromRaw(int64_t(rounded(v)));
     }
     static constexpr Currency fromInt(int64_t v) { return fromRaw(v * Scale); }
+    // The amount a decimal text writes ("98765432109876.54", "-1e3", " +7 "), exactly:
+    // four decimals, half to even beyond. Raises ConversionError for a text that is
+    // not a number, and the range error beyond the range.
+    static Currency fromText(std::string_view text);
 
     constexpr int64_t raw() const { return m_raw; }
     double toDouble() const { return double(m_raw) / double(Scale); }

@@ -1,16 +1,24 @@
 #include "platform/rtl/Json.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/NumberText.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/error.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <QStringDecoder>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,11 +31,24 @@ inline const RValue* cv(const void* p) { return static_cast<const RValue*>(p); }
 inline RValue* mv(void* p) { return static_cast<RValue*>(p); }
 inline RAlloc& ma(void* p) { return *static_cast<RAlloc*>(p); }
 
+void writeValue(rapidjson::Writer<rapidjson::StringBuffer>& w, const RValue& v);
+
+// A string's text as it stands: a leading byte-order mark is a character of the text
+// (QString::fromUtf8 would drop it).
+QString utf8Text(const char* p, size_t n)
+{
+    if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(p, qsizetype(n)));
+    }
+    return QString::fromUtf8(p, qsizetype(n));
+}
+
 QByteArray writeCompact(const RValue& v)
 {
     rapidjson::StringBuffer buf;
     rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    v.Accept(w);
+    writeValue(w, v);
     return QByteArray(buf.GetString(), int(buf.GetSize()));
 }
 
@@ -52,14 +73,14 @@ QString parseErrorText(rapidjson::ParseErrorCode code)
 // parsed: building, copying or writing such a tree would recurse that deep.
 constexpr int kMaxDepth = 512;
 
-// A fault the parser would not report itself: nesting beyond kMaxDepth, or a
-// number beyond a double's range (the full-precision parser turns some of those
-// into small wrong numbers instead of failing).
+// A fault the parser would not report itself, or would report unevenly: nesting
+// beyond kMaxDepth, or a number beyond a double's range (the parser refuses some of
+// those by its own exponent rule and lets others through).
 struct PreCheck {
     int64_t at = -1;
     QString reason;
     // Exponents of numbers whose digits are all zeros ("0e91", "-0.0E-400"): the parser's
-    // full-precision path goes wrong on a zero with a large exponent, so these bytes are
+    // exponent rule would refuse a zero with a large exponent, so these bytes are
     // blanked before parsing. The number stays zero and every offset stays where it was.
     std::vector<std::pair<size_t, size_t>> zeroExponents;
 };
@@ -154,8 +175,101 @@ QString preCheckText(const PreCheck& c)
     return QStringLiteral("JSON no válido en la posición %1: %2").arg(c.at).arg(c.reason);
 }
 
-constexpr unsigned kParseFlags =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+// Numbers are kept as the text they were written with, and converted when read for
+// the type the reader wants (platform/rtl/NumberText): the parser's own conversion
+// is never used. Such a number is held as a string whose first byte is 0xFF, a byte
+// valid UTF-8 never holds (the parser checks the encoding of every string).
+constexpr char kNumberMark = char(0xFF);
+
+bool isNumberText(const RValue& v)
+{
+    return v.IsString() && v.GetStringLength() > 0 && v.GetString()[0] == kNumberMark;
+}
+
+std::string_view numberText(const RValue& v)
+{
+    return std::string_view(v.GetString() + 1, v.GetStringLength() - 1);
+}
+
+constexpr unsigned kParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag
+                                 | rapidjson::kParseIterativeFlag;
+
+// The document's own handler, with each number stored as its marked text.
+struct NumbersAsText {
+    rapidjson::Document& d;
+    bool Null() { return d.Null(); }
+    bool Bool(bool b) { return d.Bool(b); }
+    bool Int(int i) { return d.Int(i); }
+    bool Uint(unsigned i) { return d.Uint(i); }
+    bool Int64(int64_t i) { return d.Int64(i); }
+    bool Uint64(uint64_t i) { return d.Uint64(i); }
+    bool Double(double x) { return d.Double(x); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        // A copy the document owns (a copy of the document copies it again).
+        char small[64];
+        std::string large;
+        char* p = small;
+        if (size_t(length) + 1 > sizeof small) {
+            large.resize(size_t(length) + 1);
+            p = large.data();
+        }
+        p[0] = kNumberMark;
+        std::memcpy(p + 1, text, length);
+        return d.String(p, length + 1, true);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return d.String(text, length, copy); }
+    bool StartObject() { return d.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return d.Key(text, length, copy); }
+    bool EndObject(rapidjson::SizeType members) { return d.EndObject(members); }
+    bool StartArray() { return d.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return d.EndArray(elements); }
+};
+
+template <unsigned Flags, class Stream>
+rapidjson::ParseResult parseNumbersAsText(rapidjson::Document& doc, Stream& in)
+{
+    rapidjson::ParseResult result;
+    auto generate = [&](rapidjson::Document& target) {
+        NumbersAsText handler{target};
+        rapidjson::Reader reader;
+        result = reader.Parse<Flags>(in, handler);
+        return !result.IsError();
+    };
+    doc.Populate(generate);
+    return result;
+}
+
+void writeValue(rapidjson::Writer<rapidjson::StringBuffer>& w, const RValue& v)
+{
+    switch (v.GetType()) {
+    case rapidjson::kObjectType:
+        w.StartObject();
+        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+            w.Key(it->name.GetString(), it->name.GetStringLength());
+            writeValue(w, it->value);
+        }
+        w.EndObject();
+        break;
+    case rapidjson::kArrayType:
+        w.StartArray();
+        for (const RValue& e : v.GetArray())
+            writeValue(w, e);
+        w.EndArray();
+        break;
+    case rapidjson::kStringType:
+        if (isNumberText(v)) {
+            const std::string_view t = numberText(v);
+            w.RawValue(t.data(), t.size(), rapidjson::kNumberType);
+        } else {
+            w.String(v.GetString(), v.GetStringLength());
+        }
+        break;
+    default:
+        v.Accept(w);
+        break;
+    }
+}
 
 } // namespace
 
@@ -171,7 +285,7 @@ JsonValue::Type JsonValue::type() const
     case rapidjson::kTrueType: return Type::Bool;
     case rapidjson::kObjectType: return Type::Object;
     case rapidjson::kArrayType: return Type::Array;
-    case rapidjson::kStringType: return Type::String;
+    case rapidjson::kStringType: return isNumberText(*cv(m_v)) ? Type::Number : Type::String;
     case rapidjson::kNumberType: return Type::Number;
     }
     return Type::Null;
@@ -179,7 +293,14 @@ JsonValue::Type JsonValue::type() const
 
 bool JsonValue::isInteger() const
 {
-    return m_v && cv(m_v)->IsInt64();
+    if (!m_v)
+        return false;
+    const RValue& v = *cv(m_v);
+    if (!isNumberText(v))
+        return v.IsInt64();
+    const std::string_view t = numberText(v);
+    int64_t n = 0;
+    return t.find_first_of(".eE") == std::string_view::npos && NumberText::toInt64(t, n) == NumberText::Result::Ok;
 }
 
 bool JsonValue::toBool() const { return m_v && cv(m_v)->IsTrue(); }
@@ -189,12 +310,28 @@ QString JsonValue::toString() const
     if (!m_v)
         return QString();
     const RValue& v = *cv(m_v);
+    if (isNumberText(v))
+        return QString::fromLatin1(numberText(v).data(), qsizetype(numberText(v).size()));
     if (v.IsString())
-        return QString::fromUtf8(v.GetString(), int(v.GetStringLength()));
+        return utf8Text(v.GetString(), v.GetStringLength());
     if (v.IsNumber() || v.IsBool())
         return QString::fromLatin1(writeCompact(v));
     return QString();
 }
+
+namespace {
+
+// A number's text, or a string's (a numeric text): nullopt for anything else.
+std::optional<std::string_view> numericText(const RValue& v)
+{
+    if (isNumberText(v))
+        return numberText(v);
+    if (v.IsString())
+        return std::string_view(v.GetString(), v.GetStringLength());
+    return std::nullopt;
+}
+
+} // namespace
 
 int64_t JsonValue::toInt64(bool* ok) const
 {
@@ -203,33 +340,23 @@ int64_t JsonValue::toInt64(bool* ok) const
     if (!m_v)
         return 0;
     const RValue& v = *cv(m_v);
-    if (v.IsInt64()) {
-        if (ok) *ok = true;
-        return v.GetInt64();
-    }
-    if (v.IsNumber()) {
+    int64_t n = 0;
+    if (const auto t = numericText(v)) {
+        if (NumberText::toInt64(*t, n) != NumberText::Result::Ok)
+            return 0;
+    } else if (v.IsInt64()) {
+        n = v.GetInt64();
+    } else if (v.IsNumber()) {
         const double d = v.GetDouble();
-        if (d == std::trunc(d) && std::fabs(d) < 9.2e18) {
-            if (ok) *ok = true;
-            return int64_t(d);
-        }
+        if (d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+            return 0;
+        n = int64_t(d);
+    } else {
         return 0;
     }
-    if (v.IsString()) {
-        const QByteArray s = QByteArray(v.GetString(), int(v.GetStringLength())).trimmed();
-        bool good = false;
-        const qlonglong n = s.toLongLong(&good);
-        if (good) {
-            if (ok) *ok = true;
-            return n;
-        }
-        const double d = s.toDouble(&good);
-        if (good && d == std::trunc(d) && std::fabs(d) < 9.2e18) {
-            if (ok) *ok = true;
-            return int64_t(d);
-        }
-    }
-    return 0;
+    if (ok)
+        *ok = true;
+    return n;
 }
 
 double JsonValue::toDouble(bool* ok) const
@@ -239,20 +366,44 @@ double JsonValue::toDouble(bool* ok) const
     if (!m_v)
         return 0.0;
     const RValue& v = *cv(m_v);
-    if (v.IsNumber()) {
-        if (ok) *ok = true;
-        return v.GetDouble();
+    double d = 0;
+    if (const auto t = numericText(v)) {
+        if (NumberText::toDouble(*t, d) != NumberText::Result::Ok)
+            return 0.0;
+    } else if (v.IsNumber()) {
+        d = v.GetDouble();
+    } else {
+        return 0.0;
     }
-    if (v.IsString()) {
-        bool good = false;
-        // QByteArray::toDouble reads with "." whatever the process locale.
-        const double d = QByteArray(v.GetString(), int(v.GetStringLength())).trimmed().toDouble(&good);
-        if (good && std::isfinite(d)) {
-            if (ok) *ok = true;
-            return d;
-        }
+    if (ok)
+        *ok = true;
+    return d;
+}
+
+Currency JsonValue::toCurrency(bool* ok) const
+{
+    if (ok)
+        *ok = false;
+    if (!m_v)
+        return Currency();
+    const RValue& v = *cv(m_v);
+    int64_t raw = 0;
+    if (const auto t = numericText(v)) {
+        if (NumberText::toScaled4(*t, raw) != NumberText::Result::Ok)
+            return Currency();
+    } else if (v.IsInt64()) {
+        const int64_t n = v.GetInt64();
+        if (n > std::numeric_limits<int64_t>::max() / Currency::Scale || n < std::numeric_limits<int64_t>::min() / Currency::Scale)
+            return Currency();
+        raw = n * Currency::Scale;
+    } else if (v.IsNumber() && Currency::fits(v.GetDouble())) {
+        raw = Currency::fromDouble(v.GetDouble()).raw();
+    } else {
+        return Currency();
     }
-    return 0.0;
+    if (ok)
+        *ok = true;
+    return Currency::fromRaw(raw);
 }
 
 int JsonValue::size() const
@@ -284,7 +435,7 @@ QString JsonValue::memberName(int index) const
     if (index < 0 || index >= memberCount())
         return QString();
     const auto& n = (cv(m_v)->MemberBegin() + index)->name;
-    return QString::fromUtf8(n.GetString(), int(n.GetStringLength()));
+    return utf8Text(n.GetString(), n.GetStringLength());
 }
 
 JsonValue JsonValue::memberValue(int index) const
@@ -313,7 +464,7 @@ JsonValue JsonValue::memberAnyCase(const QString& name) const
     if (exact.isValid() || !m_v || !cv(m_v)->IsObject())
         return exact;
     for (auto it = cv(m_v)->MemberBegin(); it != cv(m_v)->MemberEnd(); ++it) {
-        const QString n = QString::fromUtf8(it->name.GetString(), int(it->name.GetStringLength()));
+        const QString n = utf8Text(it->name.GetString(), it->name.GetStringLength());
         if (n.compare(name, Qt::CaseInsensitive) == 0)
             return JsonValue(&it->value);
     }
@@ -339,6 +490,14 @@ void JsonNode::setDouble(double v)
         mv(m_v)->SetDouble(v);
     else
         mv(m_v)->SetNull();
+}
+void JsonNode::setNumberText(std::string_view text)
+{
+    if (!NumberText::isJsonNumber(text))
+        throw ConversionError(QStringLiteral("JSON: '%1' no es un número").arg(QString::fromUtf8(text.data(), qsizetype(text.size()))));
+    std::string marked(1, kNumberMark);
+    marked.append(text);
+    mv(m_v)->SetString(marked.data(), rapidjson::SizeType(marked.size()), ma(m_alloc));
 }
 void JsonNode::setString(const QString& v) { setStringUtf8(v.toUtf8()); }
 void JsonNode::setStringUtf8(const QByteArray& v)
@@ -418,18 +577,18 @@ bool JsonDocument::parse(const char* data, size_t size, QString* error)
             *error = preCheckText(c);
         return false;
     }
+    QByteArray blanked;
     if (!c.zeroExponents.empty()) {
-        QByteArray copy(data, qsizetype(size));
-        blankZeroExponents(copy.data(), c);
-        d->doc.Parse<kParseFlags>(copy.constData(), size);
-    } else {
-        d->doc.Parse<kParseFlags>(data, size);
+        blanked = QByteArray(data, qsizetype(size));
+        blankZeroExponents(blanked.data(), c);
+        data = blanked.constData();
     }
-    if (d->doc.HasParseError()) {
+    rapidjson::MemoryStream bytes(data, size);
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);
+    const rapidjson::ParseResult r = parseNumbersAsText<kParseFlags>(d->doc, in);
+    if (r.IsError()) {
         if (error)
-            *error = QStringLiteral("JSON no válido en la posición %1: %2")
-                         .arg(qulonglong(d->doc.GetErrorOffset()))
-                         .arg(parseErrorText(d->doc.GetParseError()));
+            *error = QStringLiteral("JSON no válido en la posición %1: %2").arg(qulonglong(r.Offset())).arg(parseErrorText(r.Code()));
         d = std::make_unique<Impl>();
         return false;
     }
@@ -441,24 +600,22 @@ bool JsonDocument::parseInPlace(QByteArray&& text, QString* error)
     // In-place parsing stops at a zero byte; text holding one goes the checked way.
     if (std::memchr(text.constData(), 0, size_t(text.size())))
         return parse(text, error);
+    d = std::make_unique<Impl>();
     const PreCheck c = preCheck(text.constData(), size_t(text.size()));
     if (c.at >= 0) {
-        d = std::make_unique<Impl>();
         if (error)
             *error = preCheckText(c);
         return false;
     }
-    d = std::make_unique<Impl>();
     d->buffer = std::move(text);
     d->buffer.detach();
     blankZeroExponents(d->buffer.data(), c);
     // QByteArray keeps a terminating zero after its data, which in-place parsing needs.
-    d->doc.ParseInsitu<kParseFlags>(d->buffer.data());
-    if (d->doc.HasParseError()) {
+    rapidjson::InsituStringStream in(d->buffer.data());
+    const rapidjson::ParseResult r = parseNumbersAsText<kParseFlags | rapidjson::kParseInsituFlag>(d->doc, in);
+    if (r.IsError()) {
         if (error)
-            *error = QStringLiteral("JSON no válido en la posición %1: %2")
-                         .arg(qulonglong(d->doc.GetErrorOffset()))
-                         .arg(parseErrorText(d->doc.GetParseError()));
+            *error = QStringLiteral("JSON no válido en la posición %1: %2").arg(qulonglong(r.Offset())).arg(parseErrorText(r.Code()));
         d = std::make_unique<Impl>();
         return false;
     }

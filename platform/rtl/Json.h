@@ -1,14 +1,20 @@
 #pragma once
 // The wire's JSON: objects keep their members in the order written and keep
 // repeated names (the table object is read by position, requests are written in
-// a fixed order). Numbers are written and read without the process locale.
+// a fixed order). Numbers are written and read without the process locale; a
+// parsed number keeps the text it was written with and is converted only when read,
+// exactly for the type asked (platform/rtl/NumberText): money never passes through
+// double, and no number, however long, can upset the parser.
 //
 // JsonDocument owns a tree; JsonValue is a read-only view into one and
 // JsonNode a writable one. Views live as long as their document.
+#include "platform/rtl/Currency.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class JsonDocument;
 class JsonNode;
@@ -31,11 +37,15 @@ public:
     bool isInteger() const;
 
     bool toBool() const;              // true only for JSON true
-    // Text of a string; the JSON text of a number or a boolean; "" for the rest.
+    // Text of a string; the JSON text of a number (as written) or a boolean; "" for the rest.
     QString toString() const;
-    // Numbers, or strings holding a number; *ok false (and 0) for anything else.
+    // Numbers, or strings holding a number; *ok false (and 0) for anything else:
+    // toInt64 an integral value that fits 64 bits, toDouble the nearest double (a
+    // number beyond a double's range refused), toCurrency the exact amount to four
+    // decimals (half to even beyond; beyond a Currency's range refused).
     int64_t toInt64(bool* ok = nullptr) const;
     double toDouble(bool* ok = nullptr) const;
+    Currency toCurrency(bool* ok = nullptr) const;
 
     // Arrays.
     int size() const;                 // elements of an array, members of an object
@@ -74,6 +84,9 @@ public:
     void setBool(bool v);
     void setInt64(int64_t v);
     void setDouble(double v);
+    // A number written as the given text, exactly (an amount: Currency::toString());
+    // text that is not a JSON number raises ConversionError.
+    void setNumberText(std::string_view text);
     void setString(const QString& v);
     void setStringUtf8(const QByteArray& v);
     void setArray();

@@ -201,15 +201,51 @@ std::optional<QString> resolve(const QString& rootFolder, const QString& nameFro
     return current;
 }
 
+bool isRefusedCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 32 || u == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
+        return true;
+    // Direction marks, embeddings, overrides and isolates.
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool isDeviceName(const QString& name)
+{
+    QString base = name.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    base = base.toUpper();
+    if (base == QLatin1String("CON") || base == QLatin1String("PRN") || base == QLatin1String("AUX")
+        || base == QLatin1String("NUL") || base == QLatin1String("CONIN$") || base == QLatin1String("CONOUT$"))
+        return true;
+    if (base.size() != 4 || !(base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))))
+        return false;
+    const QChar d = base.at(3);
+    return (d >= QLatin1Char('0') && d <= QLatin1Char('9')) || d == QChar(0x00B9) || d == QChar(0x00B2) || d == QChar(0x00B3);
+}
+
+namespace {
+
+bool droppedAtEnd(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('.'); }
+
+} // namespace
+
 QString fileNameOnly(const QString& name)
 {
     QString out;
     out.reserve(name.size());
-    for (QChar c : name) {
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            continue;
-        out += c;
-    }
+    for (QChar c : name)
+        if (!isRefusedCharacter(c))
+            out += c;
+    while (!out.isEmpty() && droppedAtEnd(out.back()))
+        out.chop(1);
+    qsizetype lead = 0;
+    while (lead < out.size() && out.at(lead) == QLatin1Char(' '))
+        ++lead;
+    out.remove(0, lead);
+    if (isDeviceName(out))
+        out.prepend(QLatin1Char('_'));
     return out;
 }
 
@@ -218,9 +254,13 @@ QString plainName(const QString& name)
     QString out;
     out.reserve(name.size());
     for (QChar c : name)
-        out += c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c) ? QLatin1Char('_') : c;
+        out += isRefusedCharacter(c) ? QChar(QLatin1Char('_')) : c;
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
+    for (qsizetype i = out.size(); i > 0 && droppedAtEnd(out.at(i - 1)); --i)
+        out[i - 1] = QLatin1Char('_');
+    if (isDeviceName(out))
+        out.prepend(QLatin1Char('_'));
     return out;
 }
 

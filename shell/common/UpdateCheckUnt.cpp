@@ -16,6 +16,16 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ClientUpdate {
 
 namespace {
@@ -96,7 +106,7 @@ public:
             m.report(QStringLiteral("Verificando Actualización..."));
         QDir().mkpath(P + QStringLiteral("Update/Modules"));
         // What the last check downloaded goes into place first.
-        CopiarActualizacion(P + QStringLiteral("Update/"), P);
+        CopiarActualizacion(P + QStringLiteral("Update/"), P, m.report);
         if (stopped())
             return;
         programFiles(downloaded);
@@ -255,36 +265,118 @@ private:
     QString P;
 };
 
-// Puts the new file in place of target: the old one stays as "<target>_old" and comes
-// back when the new one cannot take its place. False when nothing changed.
-bool replaceFile(const QString& source, const QString& target)
+// A step of a replacement that went wrong: the reason, with the system's text.
+QString stepFailed(const char* what, int err)
 {
-    const QString temp = target + QStringLiteral(".nuevo~");
-    const QString old = target + QStringLiteral("_old");
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp))
-        return false;
-    const bool hadOld = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
-    if (hadOld) {
-        // The program and its modules must stay runnable: the new file takes the
-        // permissions of the one it replaces.
-        QFile::setPermissions(temp, QFile::permissions(target));
-        QFile::remove(old);
-        if (!QFile::rename(target, old)) {
-            QFile::remove(temp);
-            return false;
-        }
-    }
-    if (!QFile::rename(temp, target)) {
-        if (hadOld)
-            QFile::rename(old, target);
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    return QString::fromUtf8(what) + (err ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)) : QString());
 }
 
+// Copies the bytes of one open file into another; false (errno set) on a failure.
+bool copyBytes(int from, int to)
+{
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(from, buf.data(), buf.size());
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buf.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+// A file descriptor closed at the end of its scope.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 } // namespace
+
+QString replaceFile(const QString& source, const QString& target, const ReplaceFault& fault)
+{
+    const QByteArray src = QFile::encodeName(source);
+    const QByteArray dst = QFile::encodeName(target);
+    const QByteArray temp = dst + ".nuevo~";
+    const QByteArray old = dst + "_old";
+    const auto allowed = [&](ReplaceStep step) { return !fault || fault(step); };
+
+    struct stat st;
+    mode_t mode = 0;
+    const bool hadOld = ::stat(dst.constData(), &st) == 0;
+    if (hadOld) {
+        // The program and its modules must stay runnable: the new file takes the old one's mode.
+        mode = st.st_mode & 07777;
+    } else if (::stat(src.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        return stepFailed("no se pudo leer el archivo nuevo", errno);
+    }
+    // A temporary file a stopped replacement left behind goes first.
+    if (::unlink(temp.constData()) != 0 && errno != ENOENT)
+        return stepFailed("no se pudo quitar el archivo temporal anterior", errno);
+
+    QString why;
+    {
+        Fd in{::open(src.constData(), O_RDONLY | O_CLOEXEC)};
+        if (in.fd < 0)
+            return stepFailed("no se pudo leer el archivo nuevo", errno);
+        Fd out;
+        if (!allowed(ReplaceStep::Write))
+            why = stepFailed("no se pudo escribir el archivo nuevo junto al anterior", EIO);
+        else if ((out.fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR)) < 0)
+            return stepFailed("no se pudo crear el archivo nuevo junto al anterior", errno);
+        else if (!copyBytes(in.fd, out.fd) || ::fchmod(out.fd, mode) != 0)
+            why = stepFailed("no se pudo escribir el archivo nuevo junto al anterior", errno);
+        else if (!allowed(ReplaceStep::Sync))
+            why = stepFailed("no se pudo guardar en el disco el archivo nuevo", EIO);
+        else if (::fsync(out.fd) != 0)
+            why = stepFailed("no se pudo guardar en el disco el archivo nuevo", errno);
+        if (out.fd >= 0 && ::close(std::exchange(out.fd, -1)) != 0 && why.isEmpty())
+            why = stepFailed("no se pudo guardar en el disco el archivo nuevo", errno);
+    }
+    if (why.isEmpty() && hadOld) {
+        // The old file stays reachable as "_old" (the same file, not a copy) until the next update.
+        if (::unlink(old.constData()) != 0 && errno != ENOENT)
+            why = stepFailed("no se pudo quitar la copia anterior", errno);
+        else if (!allowed(ReplaceStep::KeepOld))
+            why = stepFailed("no se pudo conservar el archivo anterior", EIO);
+        else if (::link(dst.constData(), old.constData()) != 0)
+            why = stepFailed("no se pudo conservar el archivo anterior", errno);
+    }
+    if (why.isEmpty()) {
+        if (!allowed(ReplaceStep::Rename))
+            why = stepFailed("no se pudo poner el archivo nuevo en su lugar", EIO);
+        else if (::rename(temp.constData(), dst.constData()) != 0)
+            why = stepFailed("no se pudo poner el archivo nuevo en su lugar", errno);
+    }
+    if (!why.isEmpty()) {
+        ::unlink(temp.constData());
+        return why;
+    }
+    // The rename itself on the disk (best effort: the program is already in place).
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    Fd dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+    return QString();
+}
+
 
 bool runCheck(const CheckContext& ctx)
 {
@@ -316,7 +408,7 @@ QString disabledLine()
                           "configuración).");
 }
 
-void CopiarActualizacion(const QString& source, const QString& target)
+void CopiarActualizacion(const QString& source, const QString& target, const ReportLine& report)
 {
     const QDir src(source);
     if (!src.exists())
@@ -331,18 +423,38 @@ void CopiarActualizacion(const QString& source, const QString& target)
         if (!placed)
             continue;
         if (entry.isDir()) {
-            CopiarActualizacion(entry.filePath(), *placed);
+            CopiarActualizacion(entry.filePath(), *placed, report);
         } else if (entry.isFile()) {
             if (!QDir().mkpath(target))
                 continue;
             const QFileInfo existing(*placed);
             if (existing.isDir())
                 continue;
-            if (replaceFile(entry.filePath(), *placed))
+            const QString why = replaceFile(entry.filePath(), *placed);
+            if (why.isEmpty())
                 QFile::remove(entry.filePath());
+            else if (report)
+                report(QStringLiteral("No se pudo actualizar %1 (%2); sigue la versión anterior y se intentará de "
+                                      "nuevo en la próxima verificación.")
+                           .arg(QDir::toNativeSeparators(*placed), why));
         }
     }
 }
+
+namespace {
+
+// Blanks around a name from a row go; line feeds and tabs stay, to be refused.
+QString withoutBlanks(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+} // namespace
 
 std::optional<QString> bareFileName(const QString& name, QString* why)
 {
@@ -351,15 +463,20 @@ std::optional<QString> bareFileName(const QString& name, QString* why)
             *why = reason;
         return std::nullopt;
     };
-    const QString n = name.trimmed();
+    const QString n = withoutBlanks(name);
     if (n.isEmpty())
         return refuse(QStringLiteral("nombre vacío"));
     if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')))
         return refuse(QStringLiteral("debe ser un nombre de archivo, sin carpetas"));
     if (n == QLatin1String(".") || n == QLatin1String(".."))
         return refuse(QStringLiteral("no es un nombre de archivo"));
-    if (n.contains(QLatin1Char(':')) || n.contains(QChar(0)))
+    // Line feeds, tabs and the like, characters no file system takes, direction marks.
+    if (std::any_of(n.begin(), n.end(), SafePath::isRefusedCharacter))
         return refuse(QStringLiteral("contiene caracteres no permitidos"));
+    if (n.endsWith(QLatin1Char('.')))
+        return refuse(QStringLiteral("termina en punto"));
+    if (SafePath::isDeviceName(n))
+        return refuse(QStringLiteral("es el nombre de un dispositivo de Windows"));
     return n;
 }
 
@@ -370,7 +487,7 @@ std::optional<QString> relativeFolder(const QString& folder, QString* why)
             *why = reason;
         return std::nullopt;
     };
-    const QString f = folder.trimmed();
+    const QString f = withoutBlanks(folder);
     if (f.startsWith(QLatin1Char('\\')) || f.startsWith(QLatin1Char('/')))
         return refuse(QStringLiteral("no puede ser una ruta absoluta ni de red"));
     QStringList kept;
@@ -379,8 +496,13 @@ std::optional<QString> relativeFolder(const QString& folder, QString* why)
             continue;
         if (part == QLatin1String(".."))
             return refuse(QStringLiteral("no puede salir de la carpeta del programa"));
-        if (part.contains(QLatin1Char(':')) || part.contains(QChar(0)))
+        if (part.contains(QLatin1Char(':')))
             return refuse(QStringLiteral("no puede nombrar una unidad"));
+        if (std::any_of(part.begin(), part.end(), SafePath::isRefusedCharacter) || part.endsWith(QLatin1Char('.'))
+            || part.endsWith(QLatin1Char(' ')))
+            return refuse(QStringLiteral("contiene caracteres no permitidos"));
+        if (SafePath::isDeviceName(part))
+            return refuse(QStringLiteral("es el nombre de un dispositivo de Windows"));
         kept << part;
     }
     return kept.join(QLatin1Char('/'));

@@ -64,17 +64,37 @@ bool autoUpdateEnabled(const QString& iniFile);
 QString disabledLine();
 
 // Moves every regular file under source (and under its folders) to the same place under
-// target: written beside the target under a temporary name, the old file kept as
-// "<name>_old", the new one renamed in, the old one put back when that fails. A file
-// that could not be replaced stays in source for the next check. Links are left alone.
-void CopiarActualizacion(const QString& source, const QString& target);
+// target through replaceFile. A file that could not be replaced stays in source for the
+// next check, and report (when given) receives the reason. Links are left alone.
+void CopiarActualizacion(const QString& source, const QString& target, const ReportLine& report = {});
+
+// The steps of putting a new file in place of a program file, in their order.
+enum class ReplaceStep {
+    Write,     // the new bytes into "<target>.nuevo~", with the old file's mode
+    Sync,      // flushed to the disk
+    KeepOld,   // the old file kept as the hard link "<target>_old"
+    Rename,    // "<target>.nuevo~" renamed over target, in one step
+};
+// Called before each step: false makes it fail there (tests inject faults so).
+using ReplaceFault = std::function<bool(ReplaceStep)>;
+
+// Puts source's bytes in place of target so that at every instant target names a
+// whole file with the old one's mode (the program stays runnable whenever the process
+// ends): written beside it, flushed, the old one kept as "<target>_old", then one
+// rename over target. Returns "" when done; otherwise the reason, and target is the
+// old file untouched (no temporary file is left). A target that does not exist yet
+// takes the source's mode.
+QString replaceFile(const QString& source, const QString& target, const ReplaceFault& fault = {});
 
 // A file name from the server as a bare name: nullopt (with the reason) for an empty
-// name, a path, ".", "..", or a name holding ":".
+// name, a path, ".", "..", a name holding ":", a control character (a line feed, a
+// tab) or a direction mark, a name ending in a dot, or a Windows device name ("CON",
+// "NUL.txt", "COM1").
 std::optional<QString> bareFileName(const QString& name, QString* why = nullptr);
 // A folder from the server as the relative path it names ("" for the program's folder
 // itself: "" or "."), split on "\" and "/": nullopt (with the reason) when it holds
-// "..", a drive or ":", or is rooted or a network path.
+// "..", a drive or ":", a part with a control character or ending in a dot or a blank,
+// or a Windows device name, or is rooted or a network path.
 std::optional<QString> relativeFolder(const QString& folder, QString* why = nullptr);
 
 // The ".upd" log beside the program: every line of this run, the whole file rewritten

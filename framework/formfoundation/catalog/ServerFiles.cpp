@@ -16,7 +16,7 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
 {
     // The name comes from the server: only its file-name part is used, inside Temp.
     const QString name = SafePath::fileNameOnly(QFileInfo(QString(reportedName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.isEmpty())
         throw FileError(QStringLiteral("El nombre del archivo recibido no es válido: ") + reportedName);
     const QString target = GetTempDirectory() + name;
     // Written beside the target under a temporary name and put in its place once the
@@ -51,7 +51,7 @@ QString downloadAsNew(TTCPClient& cn, const QString& AName, const QString& AExte
                       bool AExecute, bool AOpen, const QString& AFolder)
 {
     const QString base = SafePath::fileNameOnly(QFileInfo(QString(AName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+    if (base.isEmpty())
         throw FileError(QStringLiteral("El nombre del archivo no es válido: ") + AName);
     QString target;
     if (AFolder.isEmpty()) {
@@ -90,7 +90,7 @@ QString saveAsNew(const QByteArray& ABytes, const QString& ASubFolder, const QSt
     QString folder = GetTempDirectory();
     if (!ASubFolder.isEmpty()) {
         const QString sub = SafePath::fileNameOnly(ASubFolder);
-        if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String(".."))
+        if (sub.isEmpty())
             throw FileError(QStringLiteral("La carpeta no es válida: ") + ASubFolder);
         folder += sub;
         PrivateFile::makeFolder(folder);

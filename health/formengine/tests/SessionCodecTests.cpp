@@ -46,6 +46,12 @@ TEST(SessionCodec, CaregiverSessionsAreWrittenInOrderAndReadTolerantly)
     const CaregiverSession back = decodeCaregiver(encodeCaregiver(s));
     EXPECT_TRUE(back.json);
     EXPECT_EQ(back.values, s.values);
+    // A value starting with a byte-order mark keeps it, however often it is written again.
+    s.setValue(QStringLiteral("recibido"), QString(QChar(0xFEFF)) + QChar(0xFEFF) + QStringLiteral("Con marca"));
+    s.setValue(QStringLiteral("entregado"), QString(QChar(0xFEFF)));
+    const QString once = encodeCaregiver(s);
+    EXPECT_EQ(decodeCaregiver(once).values, s.values);
+    EXPECT_EQ(encodeCaregiver(decodeCaregiver(once)), once);
 
     // Missing members and nulls read empty; numbers read as their text.
     const CaregiverSession partial =

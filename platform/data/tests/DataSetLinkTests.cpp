@@ -77,6 +77,28 @@ TEST(ClientDataSetFiles, SaveThenLoadKeepsTypesNullsSizesAndValues)
     EXPECT_EQ(dst.RecNo(), 3);
 }
 
+TEST(ClientDataSetFiles, NumbersAreReadExactlyForTheirFields)
+{
+    TClientDataSet ds;
+    ds.loadFromJson("{\"qcds\":1,\"table\":[[\"M\",7,0],[\"L\",25,0],[\"F\",6,0],[\"D\",11,0]],\"data\":["
+                    "[98765432109876.54,12345678901234567,0." + QByteArray(400, '0') + "1,1700000000.123],"
+                    "[-922337203685477.5808,-9223372036854775808,-0,-0.5]]}");
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("M"))->AsCurrency().raw(), INT64_C(987654321098765400));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("L"))->AsLargeInt(), INT64_C(12345678901234567));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("F"))->AsFloat(), 0.0);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("D"))->AsDateTime().time().msec(), 123);
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("M"))->AsCurrency().raw(), INT64_MIN);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("L"))->AsLargeInt(), INT64_MIN);
+    // Saved and read back: the same values.
+    TClientDataSet back;
+    back.loadFromJson(ds.saveToJson());
+    back.Last();
+    EXPECT_EQ(back.FieldByName(QStringLiteral("M"))->AsCurrency().raw(), INT64_MIN);
+    EXPECT_EQ(back.FieldByName(QStringLiteral("D"))->AsDateTime(), ds.FieldByName(QStringLiteral("D"))->AsDateTime());
+}
+
 TEST(ClientDataSetFiles, BadFilesRaiseAndLeaveTheDatasetAlone)
 {
     QTemporaryDir dir;
@@ -85,13 +107,19 @@ TEST(ClientDataSetFiles, BadFilesRaiseAndLeaveTheDatasetAlone)
     ds.CreateDataSet();
     ds.AppendRecord({5});
     EXPECT_THROW(ds.LoadFromFile(dir.filePath(QStringLiteral("no.xml"))), FileError);
-    const char* bad[] = {
+    const QByteArray bad[] = {
         "<xml/>", R"({"qcds":2,"table":[["A",3,0]],"data":[]})", R"({"qcds":1,"table":[["A",99,0]],"data":[]})",
         R"({"qcds":1,"table":[["A",3,0]],"data":[["x"]]})", R"({"qcds":1,"table":[["A",3,0]],"data":[[1,2]]})",
+        // Numbers that fit no field of the type, and nesting that would exhaust the stack.
+        R"({"qcds":1,"table":[["A",3,0]],"data":[[2147483648]]})", R"({"qcds":1,"table":[["A",3,0]],"data":[[1.5]]})",
+        R"({"qcds":1,"table":[["A",7,0]],"data":[[922337203685477.5808]]})",
+        R"({"qcds":1,"table":[["A",6,0]],"data":[[1e400]]})", R"({"qcds":1,"table":[["A",11,0]],"data":[[1e300]]})",
+        R"({"qcds":1,"table":[["A",3,0.5]],"data":[]})",
+        R"({"qcds":1,"table":[["A",3,0]],"data":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
     };
-    for (const char* b : bad) {
-        EXPECT_THROW(ds.loadFromJson(QByteArray(b)), FileError) << b;
-        EXPECT_EQ(ds.RecordCount(), 1) << b;
+    for (const QByteArray& b : bad) {
+        EXPECT_THROW(ds.loadFromJson(b), FileError) << b.left(80).constData();
+        EXPECT_EQ(ds.RecordCount(), 1) << b.left(80).constData();
         EXPECT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), 5);
     }
 }

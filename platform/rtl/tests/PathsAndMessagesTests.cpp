@@ -49,9 +49,27 @@ TEST(SafePath, APlainNameIsOneNameThatStaysInItsFolder)
         const char* typed;
         const char* plain;
     } cases[] = {{"EPS001", "EPS001"}, {"../x", ".._x"},   {"..", "_"},       {".", "_"},  {"", "_"},
-                 {"C:\\datos", "C__datos"}, {"a/b", "a_b"}, {"a\tb", "a_b"}, {"...", "..."}};
+                 {"C:\\datos", "C__datos"}, {"a/b", "a_b"}, {"a\tb", "a_b"}, {"...", "___"},
+                 // Names Windows reads otherwise: devices, blanks and dots at the end, direction marks.
+                 {"CON", "_CON"}, {"nul.pdf", "_nul.pdf"}, {"COM1.txt", "_COM1.txt"}, {"LPT1", "_LPT1"},
+                 {"aux .pdf", "_aux .pdf"}, {"COM\u00B9", "_COM\u00B9"}, {"CONSULTA", "CONSULTA"}, {"COM10", "COM10"},
+                 {"EPS001. ", "EPS001__"}, {"   ", "___"}, {"a\u202Efdp.exe", "a_fdp.exe"}, {"x\x7fy", "x_y"}};
     for (const auto& c : cases)
         EXPECT_EQ(SafePath::plainName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.plain)) << c.typed;
+}
+
+TEST(SafePath, AFileNameFromDataMeansTheSameOnEverySystemOrIsNothing)
+{
+    const struct {
+        const char* reported;
+        const char* name;   // "" : nothing usable, the caller refuses it
+    } cases[] = {{"informe.pdf", "informe.pdf"}, {"a/b\\c:d*e?.txt", "abcde.txt"},
+                 {"CON", "_CON"}, {"NUL.pdf", "_NUL.pdf"}, {"com1.txt", "_com1.txt"}, {"LPT1", "_LPT1"}, {"aux.pdf", "_aux.pdf"},
+                 {"informe.pdf. . ", "informe.pdf"}, {"  informe.pdf", "informe.pdf"}, {"a\u202Efdp.exe", "afdp.exe"},
+                 {"\u2067x\u2069.pdf", "x.pdf"}, {".", ""}, {"..", ""}, {"   ", ""}, {" . ", ""}, {"", ""}, {"\n\t", ""},
+                 {".bashrc", ".bashrc"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SafePath::fileNameOnly(QString::fromUtf8(c.reported)), QString::fromUtf8(c.name)) << c.reported;
 }
 
 TEST(SafePath, LinksLeadingOutAreRefusedWhetherTheirTargetExistsOrNot)
