@@ -8,6 +8,9 @@
 
 namespace {
 
+using script::ScriptEngine;
+using script::ScriptStopped;
+
 void runToTheCap(benchmark::State& state, const char* program)
 {
     for (auto _ : state) {

@@ -157,15 +157,16 @@ function(quorla_add_module)
   set_property(GLOBAL APPEND PROPERTY QUORLA_MODULE_TARGETS ${A_NAME})
 endfunction()
 
-# Report designs a module prints with (.qrep files), copied into Reportes/ beside the
-# program whenever they change, so the program and its demo find them.
+# Report designs a module prints with (.qrep files), copied into the module's own
+# folder of Reportes/ beside the program (Reportes/<module>/) whenever they change, so
+# the program and its demo find them and two modules' designs of one code never meet.
 function(quorla_add_reports target)
   set(outs "")
   foreach(src ${ARGN})
     get_filename_component(name ${src} NAME)
-    set(out ${QUORLA_PROGRAM_DIR}/Reportes/${name})
+    set(out ${QUORLA_PROGRAM_DIR}/Reportes/${target}/${name})
     add_custom_command(OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORLA_PROGRAM_DIR}/Reportes
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORLA_PROGRAM_DIR}/Reportes/${target}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
       DEPENDS ${src} VERBATIM)
     list(APPEND outs ${out})

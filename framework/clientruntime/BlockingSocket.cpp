@@ -102,6 +102,14 @@ void BlockingSocket::connectTo(const QString& host, quint16 port, int timeoutMs)
     throw ConnectionLost(where + QStringLiteral(" ") + systemText(lastErr));
 }
 
+void BlockingSocket::setPace(int graceMs, int64_t bytesPerSecond)
+{
+    m_paceRate = graceMs > 0 && bytesPerSecond > 0 ? bytesPerSecond : 0;
+    m_paceGraceMs = graceMs;
+    m_paceBytes = 0;
+    m_paceStart = std::chrono::steady_clock::now();
+}
+
 void BlockingSocket::setDeadlineIn(int ms)
 {
     m_hasDeadline = ms > 0;
@@ -123,6 +131,12 @@ bool BlockingSocket::waitReady(int fd, short events)
             const int64_t left = std::max<int64_t>(0, duration_cast<milliseconds>(m_deadline - now).count());
             limit = limit < 0 ? left : std::min(limit, left);
         }
+        if (m_paceRate > 0 && events == POLLIN) {
+            // The last moment the bytes read so far keep the pace.
+            const int64_t onPaceMs = m_paceGraceMs + std::min<int64_t>(m_paceBytes, INT64_MAX / 1000) * 1000 / m_paceRate;
+            const int64_t left = std::max<int64_t>(0, onPaceMs - duration_cast<milliseconds>(now - m_paceStart).count());
+            limit = limit < 0 ? left : std::min(limit, left);
+        }
         if (limit == 0)
             return pollOne(fd, events, -1) > 0;   // out of time: only what is there already
         int64_t slice = limit;   // -1: wait as long as it takes
@@ -137,7 +151,7 @@ bool BlockingSocket::waitReady(int fd, short events)
 
 void BlockingSocket::timedOut(bool reading)
 {
-    const int secs = (m_hasDeadline ? m_deadlineMs : m_readTimeoutMs) / 1000;
+    const int secs = (m_paceRate > 0 && reading ? m_paceGraceMs : m_hasDeadline ? m_deadlineMs : m_readTimeoutMs) / 1000;
     throw ConnectionLost(reading ? QStringLiteral("El servidor no respondió en %1 segundos.").arg(secs)
                                  : QStringLiteral("El servidor no recibió datos en %1 segundos.").arg(secs));
 }
@@ -179,6 +193,7 @@ void BlockingSocket::readExact(char* data, int64_t size)
         }
         data += n;
         size -= n;
+        m_paceBytes += n;
     }
 }
 

@@ -43,7 +43,16 @@ public:
     // Reads and writes must all end within ms from now (until clearDeadline): a
     // peer that sends a byte now and then cannot hold a call past it.
     void setDeadlineIn(int ms);
-    void clearDeadline() { m_hasDeadline = false; }
+    // Reads must keep a pace from now on (until clearDeadline): after graceMs, the bytes
+    // read since must average at least bytesPerSecond, and a read waits no longer than
+    // the moment they fall behind. A long transfer gets the time its size needs while a
+    // trickle ends soon. The error names graceMs, as a stalled reply's names its time-out.
+    void setPace(int graceMs, int64_t bytesPerSecond);
+    void clearDeadline()
+    {
+        m_hasDeadline = false;
+        m_paceRate = 0;
+    }
     // Called about every 100 ms while a read or write waits (the window repaints).
     void setWaitHook(std::function<void()> hook) { m_waitHook = std::move(hook); }
 
@@ -77,6 +86,11 @@ private:
     int m_readTimeoutMs = 0;
     bool m_hasDeadline = false;
     int m_deadlineMs = 0;
+    // The pace reads must keep (0: none), since m_paceStart.
+    int64_t m_paceRate = 0;
+    int m_paceGraceMs = 0;
+    int64_t m_paceBytes = 0;
+    std::chrono::steady_clock::time_point m_paceStart;
     std::chrono::steady_clock::time_point m_deadline;
     std::function<void()> m_waitHook;
 };

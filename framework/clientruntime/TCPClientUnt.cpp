@@ -89,6 +89,9 @@ bool readNumber(const QString& text, double* out)
     return NumberText::toDouble(std::string_view(t.constData(), size_t(t.size())), *out) == NumberText::Result::Ok;
 }
 
+// The slowest a file may come once its grace is over (bytes a second, on average).
+constexpr int64_t kMinStreamRate = 32 * 1024;
+
 int secondsSetting(const StringList& params, const QString& name, int def)
 {
     bool ok = false;
@@ -514,22 +517,19 @@ void TTCPClient::getStream(QIODevice& AStream, const QString& AFileName, bool AE
             c = '?';
     line += "\r\n";
     FFileName = AFileName;
-    // A file must arrive within the read time-out plus a second for every 32 KB
-    // it announced: slow lines get their time, a trickle does not hold forever.
+    // A file must keep coming: after a grace of the read time-out, at least
+    // kMinStreamRate bytes a second on average since the request. A slow line gets the
+    // time the file's size needs, while a trickle (or a size announced far beyond what
+    // is sent) ends with the stalled reply's error instead of holding the call for hours.
     struct ClearDeadline {
         BlockingSocket& s;
         ~ClearDeadline() { s.clearDeadline(); }
     } clearDeadline{*FConnection};
-    FConnection->setDeadlineIn(m_readTimeoutMs);
-    bool sized = false;
+    FConnection->setPace(m_readTimeoutMs, kMinStreamRate);
     try {
         FConnection->writeAll(line);
         waitWithCursor();
         ReceiveBuffer(*FConnection, AStream, [&](int64_t done, int64_t total) {
-            if (!sized && m_readTimeoutMs > 0) {
-                sized = true;
-                FConnection->setDeadlineIn(int(std::min<int64_t>(INT32_MAX, m_readTimeoutMs + total / 32)));
-            }
             FFileSize = total;
             if (FWorkProgress)
                 FWorkProgress(this, QString(), total, done);

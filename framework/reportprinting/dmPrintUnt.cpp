@@ -9,7 +9,14 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#ifndef Q_OS_WIN
+#include <dlfcn.h>
+#endif
 
 #include <mutex>
 
@@ -90,7 +97,30 @@ QVariant TfsUtils::UserFunctionReport(const QString& name, const QVariantList& a
 
 // ---------------------------------------------------------------- data module
 
-TdmPrint::TdmPrint(QObject* owner) : QObject(owner) {
+namespace {
+
+// The plug-in module that defines an object's class: the module file holding its
+// class's virtual table ("ClinicalRecordViewer" for ClinicalRecordViewer.bpl). Empty
+// when the class is the program's own.
+QString moduleOf(const QObject* object) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(object);
+    return QString();
+#else
+    if (!object)
+        return QString();
+    Dl_info info{};
+    const void* vtable = *reinterpret_cast<const void* const*>(object);
+    if (!dladdr(vtable, &info) || !info.dli_fname)
+        return QString();
+    const QFileInfo file(QFile::decodeName(info.dli_fname));
+    return file.suffix().compare(QLatin1String("bpl"), Qt::CaseInsensitive) == 0 ? file.completeBaseName() : QString();
+#endif
+}
+
+} // namespace
+
+TdmPrint::TdmPrint(QObject* owner) : QObject(owner), m_module(moduleOf(owner)) {
     setObjectName(QStringLiteral("dmPrint"));
     frInforme = new report::Report(this);
     frInforme->setObjectName(QStringLiteral("frInforme"));
@@ -147,13 +177,27 @@ void TdmPrint::setDesignFetcher(DesignFetcher f) {
 bool TdmPrint::loadDesign(const QString& code) {
     const QString folder = reportsFolder();
     // The code comes from data (document types, ledger accounts): it may only name
-    // a file inside the designs folder.
-    const std::optional<QString> path = SafePath::resolve(folder, code + QStringLiteral(".qrep"));
-    if (!path) {
-        qWarning() << "Report code does not name a file in the designs folder:" << code;
-        return false;
+    // a file inside the designs folder. The module's own folder first: another
+    // module may ship a design of the same code for other datasets.
+    QStringList candidates;
+    if (!m_module.isEmpty())
+        candidates << SafePath::plainName(m_module) + QLatin1Char('/') + code + QStringLiteral(".qrep");
+    candidates << code + QStringLiteral(".qrep");
+    std::optional<QString> path;
+    for (const QString& name : std::as_const(candidates)) {
+        const std::optional<QString> p = SafePath::resolve(folder, name);
+        if (!p) {
+            qWarning() << "Report code does not name a file in the designs folder:" << code;
+            return false;
+        }
+        if (!path || QFileInfo(*p).isFile())
+            path = p;   // where the designer saves a new design: the module's own folder
+        if (QFileInfo(*p).isFile())
+            break;
     }
     frInforme->setFileName(*path);
+    if (!QFileInfo(*path).isFile())
+        QDir().mkpath(QFileInfo(*path).absolutePath());   // a design made now is saved there
     if (QFileInfo(*path).isFile()) {
         try {
             frInforme->loadFromFile(*path);

@@ -39,7 +39,10 @@ public:
     TTCPClient* serverConn() const { return m_conn; }
     int empresaId() const { return m_empresaId; }
 
-    // Loads the design of the code into frInforme. A code without a design leaves
+    // Loads the design of the code into frInforme: the one the module ships or saved,
+    // in its own folder of Reportes/ (a code of another module's, under the same name,
+    // is never taken for it), else one under the code in Reportes/ itself, else the
+    // server's. A code without a design leaves
     // the report without pages and 0 in its tag; the caller then tries its default
     // code followed by "=" and the tag, and a report still without a design prints
     // the automatic layout of its datasets.
@@ -66,6 +69,11 @@ public:
 
     // Where designs are looked up: <program folder>/Reportes/.
     static QString reportsFolder();
+    // The module whose designs this print module takes first: the plug-in module that
+    // defines its owner's class ("ClinicalRecordViewer"), found when it is made; empty
+    // for an owner of the program's own (only Reportes/ itself is looked in).
+    const QString& module() const { return m_module; }
+    void setModule(const QString& module) { m_module = module; }
     // Optional second source of designs (the application server): given the
     // connection, company and code, the design's bytes or empty when it has none.
     using DesignFetcher = std::function<QByteArray(TTCPClient*, int empresaId, const QString& code)>;
@@ -76,4 +84,5 @@ private:
 
     TTCPClient* m_conn = nullptr;
     int m_empresaId = 0;
+    QString m_module;
 };

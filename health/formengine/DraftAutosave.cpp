@@ -1,4 +1,5 @@
 #include "health/formengine/DraftAutosave.h"
+#include "health/formengine/DraftFile.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -15,15 +16,6 @@
 #include "platform/rtl/StringList.h"
 
 #include <QFile>
-
-namespace {
-
-// The file's own layout: who wrote the draft, when, and the rows in the dataset's
-// file format. A later layout is refused rather than misread.
-constexpr int kDraftVersion = 1;
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-} // namespace
 
 DraftAuthor DraftAuthor::ofSession(const TdmBase* dm)
 {
@@ -83,20 +75,11 @@ void DraftAutosave::restore()
     QFile f(fileName());
     if (!f.open(QIODevice::ReadOnly))
         throw FileError(f.errorString());
-    QString error;
-    JsonDocument doc;
-    if (!doc.parse(f.readAll(), &error) || !doc.root().isObject())
-        throw FileError(QStringLiteral("el archivo está dañado. ") + error);
-    const JsonValue root = doc.root();
-    bool ok = false;
-    const int64_t version = root.member(QStringLiteral("borrador")).toInt64(&ok);
-    if (!ok || version < 1 || version > kDraftVersion || !root.member(QStringLiteral("DatosForm")).isObject())
-        throw FileError(QStringLiteral("el archivo no es un borrador que este programa pueda leer"));
-
+    const DraftFile::Contents draft = DraftFile::read(f.readAll());
     DraftAuthor writer;
-    writer.UsuarioId = int(root.member(QStringLiteral("UsuarioId")).toInt64());
-    writer.NombreUsr = root.member(QStringLiteral("NombreUsr")).toString();
-    const QDateTime written = QDateTime::fromString(root.member(QStringLiteral("Fecha")).toString(), kTimeFormat);
+    writer.UsuarioId = draft.UsuarioId;
+    writer.NombreUsr = draft.NombreUsr;
+    const QDateTime written = draft.written;
 
     // Another user's draft holds another professional's record: taken up only when asked for.
     if (writer.UsuarioId != m_author.UsuarioId) {
@@ -107,7 +90,7 @@ void DraftAutosave::restore()
         if (MessageService::instance().messageDlg(text, mtConfirmation, mbYes | mbNo, mbNo) != mrYes)
             return;
     }
-    m_rows->loadFromJson(root.member(QStringLiteral("DatosForm")).toJson());
+    m_rows->loadFromJson(draft.rows);
     if (m_load)
         m_load(*m_rows);
 }
@@ -146,10 +129,10 @@ void DraftAutosave::write()
     JsonDocument rows = JsonDocument::fromJson(m_rows->saveToJson());
     JsonDocument doc;
     JsonNode root = doc.makeObject();
-    root.addMember(QStringLiteral("borrador")).setInt64(kDraftVersion);
+    root.addMember(QStringLiteral("borrador")).setInt64(DraftFile::kVersion);
     root.addMember(QStringLiteral("UsuarioId")).setInt64(m_author.UsuarioId);
     root.addMember(QStringLiteral("NombreUsr"), m_author.NombreUsr);
-    root.addMember(QStringLiteral("Fecha"), Clock::instance().now().toString(kTimeFormat));
+    root.addMember(QStringLiteral("Fecha"), Clock::instance().now().toString(QLatin1String(DraftFile::kTimeFormat)));
     root.addMember(QStringLiteral("DatosForm")).setCopy(rows.root());
     const QByteArray bytes = doc.toJson();
 

@@ -32,7 +32,7 @@ void destroyFilter(FilterNode* n)
     if (!n)
         return;
     for (FilterNode* c : n->children)
-        destroyFilter(c);
+        destroyFilter(c);   // null for a term that failed to parse
     delete n;
 }
 
@@ -40,8 +40,14 @@ namespace {
 
 [[noreturn]] void syntaxError(const QString& text, const QString& detail)
 {
-    throw ConversionError(QStringLiteral("Expresión de filtro no válida (%1): %2").arg(detail, text));
+    // A long text is shown by its start.
+    const QString shown = text.size() > 200 ? text.left(200) + QStringLiteral("...") : text;
+    throw ConversionError(QStringLiteral("Expresión de filtro no válida (%1): %2").arg(detail, shown));
 }
+
+// Deepest nesting of parentheses and NOT accepted: a filter may come from a script the
+// server stores, and parsing, binding and evaluating recurse once per level.
+constexpr int kMaxFilterDepth = 256;
 
 struct Token {
     enum Kind { End, Ident, String, Number, Op, LParen, RParen, Comma };
@@ -138,59 +144,46 @@ private:
         syntaxError(s, QStringLiteral("carácter \"%1\"").arg(c));
     }
 
-    FilterNode* parseOr()
+    // A chain "a OR b OR c" (and the same with AND) is one node over all its terms, so a
+    // long chain nests nothing.
+    FilterNode* parseChain(FilterNode::Type type, const char* keyword, FilterNode* (Parser::*term)())
     {
-        FilterNode* left = parseAnd();
-        while (isKeyword("OR")) {
+        FilterNode* first = (this->*term)();
+        if (!isKeyword(keyword))
+            return first;
+        auto chain = std::unique_ptr<FilterNode, FilterDeleter>(new FilterNode);
+        chain->type = type;
+        chain->children.push_back(first);
+        while (isKeyword(keyword)) {
             advance();
-            FilterNode* right = nullptr;
-            try {
-                right = parseAnd();
-            } catch (...) {
-                destroyFilter(left);
-                throw;
-            }
-            auto* n = new FilterNode;
-            n->type = FilterNode::Or;
-            n->children = {left, right};
-            left = n;
+            chain->children.push_back(nullptr);   // taken by the deleter should the term fail
+            chain->children.back() = (this->*term)();
         }
-        return left;
+        return chain.release();
     }
+    FilterNode* parseOr() { return parseChain(FilterNode::Or, "OR", &Parser::parseAnd); }
+    FilterNode* parseAnd() { return parseChain(FilterNode::And, "AND", &Parser::parseNot); }
 
-    FilterNode* parseAnd()
-    {
-        FilterNode* left = parseNot();
-        while (isKeyword("AND")) {
-            advance();
-            FilterNode* right = nullptr;
-            try {
-                right = parseNot();
-            } catch (...) {
-                destroyFilter(left);
-                throw;
-            }
-            auto* n = new FilterNode;
-            n->type = FilterNode::And;
-            n->children = {left, right};
-            left = n;
+    // One level deeper (a parenthesis or a NOT), refused past kMaxFilterDepth.
+    struct Level {
+        Parser& p;
+        explicit Level(Parser& parser) : p(parser)
+        {
+            if (++p.m_depth > kMaxFilterDepth)
+                syntaxError(p.m_text, QStringLiteral("anidamiento de más de %1 niveles").arg(kMaxFilterDepth));
         }
-        return left;
-    }
+        ~Level() { --p.m_depth; }
+    };
 
     FilterNode* parseNot()
     {
         if (isKeyword("NOT")) {
+            Level level(*this);
             advance();
-            auto* n = new FilterNode;
+            auto n = std::unique_ptr<FilterNode, FilterDeleter>(new FilterNode);
             n->type = FilterNode::Not;
-            try {
-                n->children = {parseNot()};
-            } catch (...) {
-                delete n;
-                throw;
-            }
-            return n;
+            n->children = {parseNot()};
+            return n.release();
         }
         return parsePrimary();
     }
@@ -217,6 +210,7 @@ private:
     FilterNode* parsePrimary()
     {
         if (m_tok.kind == Token::LParen) {
+            Level level(*this);
             advance();
             FilterNode* n = parseOr();
             if (m_tok.kind != Token::RParen) {
@@ -293,6 +287,7 @@ private:
 
     const QString& m_text;
     int m_i = 0;
+    int m_depth = 0;
     Token m_tok;
 };
 
@@ -335,8 +330,16 @@ void bindFilter(FilterNode& node, const TClientDataSet& ds)
 bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t row)
 {
     switch (n.type) {
-    case FilterNode::And: return evalFilter(*n.children[0], cols, row) && evalFilter(*n.children[1], cols, row);
-    case FilterNode::Or: return evalFilter(*n.children[0], cols, row) || evalFilter(*n.children[1], cols, row);
+    case FilterNode::And:
+        for (const FilterNode* c : n.children)
+            if (!evalFilter(*c, cols, row))
+                return false;
+        return true;
+    case FilterNode::Or:
+        for (const FilterNode* c : n.children)
+            if (evalFilter(*c, cols, row))
+                return true;
+        return false;
     case FilterNode::Not: return !evalFilter(*n.children[0], cols, row);
     case FilterNode::IsNull: return cols[size_t(n.field)].isNull(row) != n.negate;
     case FilterNode::In: {

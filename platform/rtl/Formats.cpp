@@ -220,15 +220,21 @@ QString renderSection(const QString& s, const SectionInfo& info, const Rounded& 
 
     QString out;
     auto emitIntDigit = [&](int p) { // p: position from the right, 0-based
+        if (p < 0 || p >= L)
+            return;
         out += intStr.at(L - 1 - p);
         if (info.thousands && p > 0 && p % 3 == 0)
             out += fs.thousandSeparator;
     };
     int intSeen = 0, decSeen = 0;
     bool inDecimal = false;
+    // The section was read up to its exponent: what follows the exponent is plain text.
+    bool afterExponent = false;
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        if (afterExponent && c != QLatin1Char('"') && c != QLatin1Char('\'')) {
+            out += c;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             int end = s.indexOf(c, i + 1);
             if (end < 0)
                 end = int(s.size());
@@ -249,6 +255,7 @@ QString renderSection(const QString& s, const SectionInfo& info, const Rounded& 
                 out += QLatin1Char('+');
             out += QString::number(std::abs(exponent)).rightJustified(std::max(zeros, 1), QLatin1Char('0'));
             i = j - 1;
+            afterExponent = true;
         } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             if (!inDecimal) {
                 const int p = N - 1 - intSeen;
@@ -518,10 +525,13 @@ bool TryStrToCurr(const QString& text, Currency& value)
     const qint64 whole = r.intPart.isEmpty() ? 0 : r.intPart.toLongLong(&ok);
     if (!r.intPart.isEmpty() && !ok)
         return false;
-    const qint64 raw = whole * Currency::Scale + r.frac.toLongLong();
-    if (whole > 922337203685477LL || raw < 0)
+    // The range is checked before anything is multiplied: 922337203685477.5807 at
+    // most, and .5808 below zero.
+    const qint64 frac = r.frac.toLongLong();
+    if (whole > 922337203685477LL || (whole == 922337203685477LL && frac > (neg ? 5808 : 5807)))
         return false;
-    value = Currency::fromRaw(neg ? -raw : raw);
+    const uint64_t raw = uint64_t(whole) * uint64_t(Currency::Scale) + uint64_t(frac);
+    value = Currency::fromRaw(neg ? int64_t(uint64_t(0) - raw) : int64_t(raw));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -44,6 +45,14 @@ void ZipWriter::addEntry(const QString& nameInZip, const QByteArray& data, const
     ensureOpen();
     if (nameInZip.isEmpty())
         throw FileError(QStringLiteral("Falta el nombre de una entrada del archivo comprimido \"%1\"").arg(m_fileName));
+    // An entry unpacks where its name says: never above the folder it is unpacked in,
+    // nor at a root or on a drive ("\\" separates folders on Windows too).
+    const QStringList parts = QString(nameInZip).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    const bool rooted = parts.first().isEmpty() || parts.first().contains(QLatin1Char(':'));
+    if (rooted || parts.contains(QStringLiteral("..")))
+        throw FileError(QStringLiteral("El nombre \"%1\" no es válido para una entrada del archivo comprimido \"%2\": "
+                                       "no puede subir de carpeta, empezar por \"/\" ni nombrar una unidad")
+                            .arg(nameInZip, m_fileName));
     QuaZipNewInfo info = sourceFile.isEmpty() ? QuaZipNewInfo(nameInZip) : QuaZipNewInfo(nameInZip, sourceFile);
     if (!sourceFile.isEmpty())
         info.setPermissions(QFile::permissions(sourceFile));

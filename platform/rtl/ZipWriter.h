@@ -1,7 +1,9 @@
 #pragma once
 // Writes one ZIP archive (Deflate entries, UTF-8 names): files, folders and bytes,
 // each entry under the name the caller gives, "/" separating folders inside the
-// archive. The archive is created anew; errors are FileError with the file's name.
+// archive. The archive is created anew; errors are FileError with the file's name. An
+// entry name that would unpack elsewhere (a ".." part, a leading "/" or "\\", a drive)
+// is refused.
 #include <QByteArray>
 #include <QString>
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
 #include <unordered_set>
 
@@ -86,10 +87,13 @@ struct ScriptEngine::Impl : MemoryMeter {
     int callDepth = 0;
     int runDepth = 0;
 
-    // What the script holds is measured every kMeasureEvery bytes of new texts and
-    // before any growth of that size.
-    static constexpr qint64 kMeasureEvery = 4ll * 1024 * 1024;
+    // What the script holds is known from its last measure (a walk over its variables)
+    // plus everything made or reserved since: an allocation is checked against that sum
+    // in constant time, and only a sum past the limit measures again (what was made and
+    // dropped since is not held).
     qint64 memoryLimit = 256ll * 1024 * 1024;
+    qint64 heldAtMeasure = 0;
+    qint64 reservedSince = 0;
     std::vector<const Frame*> frames;   // the routines running, innermost last
     int stepLine = 0, stepCol = 0;
 
@@ -671,9 +675,11 @@ struct ScriptEngine::Impl : MemoryMeter {
     {
         qint64 n = qint64(sizeof(Value));
         switch (v.kind()) {
-        case ValueKind::String:
-            n += textBytes(v.toString().size());
+        case ValueKind::String: {
+            const QString s = v.toString();
+            n += textBytes(std::max(s.size(), s.capacity()));   // a text grown in place holds its room
             break;
+        }
         case ValueKind::Array:
             if (const auto& a = v.arrayData(); a && seen.insert(a.get()).second)
                 for (const Value& item : a->items)
@@ -707,15 +713,23 @@ struct ScriptEngine::Impl : MemoryMeter {
         return n;
     }
 
+    bool withinLimit(qint64 bytes) const
+    {
+        return heldAtMeasure + reservedSince + MemoryMeter::newBytes() + bytes <= memoryLimit;
+    }
+
     void reserve(qint64 bytes) override
     {
         if (bytes > memoryLimit)
             memoryExceeded();
-        if (bytes < kMeasureEvery && MemoryMeter::newBytes() < kMeasureEvery)
-            return;
-        MemoryMeter::takeNewBytes();
-        if (heldBytes() + bytes > memoryLimit)
-            memoryExceeded();
+        if (!withinLimit(bytes)) {
+            MemoryMeter::takeNewBytes();
+            reservedSince = 0;
+            heldAtMeasure = heldBytes();
+            if (heldAtMeasure + bytes > memoryLimit)
+                memoryExceeded();
+        }
+        reservedSince += bytes;
     }
 
     struct FrameGuard {
@@ -729,7 +743,7 @@ struct ScriptEngine::Impl : MemoryMeter {
         checkStack(at);
         stepLine = at.line;
         stepCol = at.col;
-        if (MemoryMeter::newBytes() >= kMeasureEvery)
+        if (!withinLimit(0))
             reserve(0);
         if (++steps > stepLimit)
             throw ScriptStopped(QStringLiteral("El script fue detenido: superó el límite de %1 pasos de ejecución "
@@ -1197,6 +1211,53 @@ struct ScriptEngine::Impl : MemoryMeter {
         }
     }
 
+    // "s := s + x" (or "s := s + x + y...") on a text variable: the parts are appended
+    // where s lies (the text grows in place, with room to spare) instead of s being
+    // copied into a new text at every step, which makes a loop that builds a text
+    // quadratic. The result is the one the general path gives: the same order of
+    // evaluation, and anything but texts goes that path. False when it does not apply.
+    bool execAppend(Node& n, Frame& f)
+    {
+        Node& target = *n.kids[0];
+        if (target.kind != NodeKind::Ident || target.binding != Binding::Local || target.withDepth > 0
+            || (!target.slotType.isEmpty() && target.slotType.compare(QLatin1String("string"), Qt::CaseInsensitive) != 0))
+            return false;
+        // The parts after the variable, first to last.
+        std::vector<Node*> parts;
+        Node* leftmost = n.kids[1].get();
+        while (leftmost->kind == NodeKind::Binary && leftmost->op == int(BinaryOp::Add)) {
+            parts.push_back(leftmost->kids[1].get());
+            leftmost = leftmost->kids[0].get();
+        }
+        if (parts.empty() || leftmost->kind != NodeKind::Ident || leftmost->binding != Binding::Local
+            || leftmost->withDepth > 0 || leftmost->up != target.up || leftmost->slot != target.slot)
+            return false;
+        const auto cell = [&]() -> Value& { return frameAt(f, target.up)->cells[size_t(target.slot)]; };
+        if (cell().kind() != ValueKind::String)
+            return false;
+        std::reverse(parts.begin(), parts.end());
+        Value a = cell();   // the variable, read before the parts run
+        std::vector<Value> values;
+        values.reserve(parts.size());
+        bool texts = true;
+        for (Node* p : parts) {
+            checkStack(*p);
+            values.push_back(eval(*p, f));
+            texts = texts && (values.back().kind() == ValueKind::String || values.back().kind() == ValueKind::Empty);
+        }
+        // A part that is no text, or that changed the variable: as the general path.
+        if (!texts || !cell().sameText(a)) {
+            for (const Value& v : values)
+                a = binaryOp(BinaryOp::Add, a, v);
+            assign(target, a, f);
+            return true;
+        }
+        a = Value();   // the variable holds its text alone again
+        for (const Value& v : values)
+            cell().appendText(v.toString());
+        return true;
+    }
+
     void assign(Node& t, const Value& v, Frame& f)
     {
         switch (t.kind) {
@@ -1402,7 +1463,8 @@ struct ScriptEngine::Impl : MemoryMeter {
         case NodeKind::Compound:
             return execBlock(n, f);
         case NodeKind::Assign:
-            assign(*n.kids[0], eval(*n.kids[1], f), f);
+            if (!execAppend(n, f))
+                assign(*n.kids[0], eval(*n.kids[1], f), f);
             return Flow::Normal;
         case NodeKind::CallStatement:
             eval(*n.kids[0], f);
@@ -1555,6 +1617,8 @@ struct ScriptEngine::Impl : MemoryMeter {
                 d.errorText.clear();
                 d.errorLine = d.errorCol = 0;
                 d.stepLine = d.stepCol = 0;
+                d.heldAtMeasure = d.heldBytes();
+                d.reservedSince = 0;
                 outerMeter = MemoryMeter::install(&d);
                 installed = true;
             }

@@ -363,9 +363,10 @@ void registerStrings(ScriptUnit& u)
                   });
     u.addFunction(QStringLiteral("function StringOfChar(Ch: Char; Count: Integer): String"), [](ScriptCall& c) {
         const QString ch = c.arg(0).toString();
-        const int64_t n = std::clamp<int64_t>(c.arg(1).toInt(), 0, 10'000'000);
-        reserveScriptMemory(textBytes(n));
-        return Value(ch.isEmpty() ? QString() : QString(int(n), ch[0]));
+        // A count past what the script may hold raises the memory error (never a shorter text).
+        const int64_t n = std::clamp<int64_t>(c.arg(1).toInt(), 0, int64_t(1) << 40);
+        reserveScriptMemory(textBytes(qsizetype(n)));
+        return Value(ch.isEmpty() ? QString() : QString(qsizetype(n), ch[0]));
     });
     u.addFunction(QStringLiteral("function Chr(X: Integer): Char"), [](ScriptCall& c) {
         const int64_t code = c.arg(0).toInt();

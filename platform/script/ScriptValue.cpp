@@ -368,6 +368,21 @@ QObject* Value::toQObject() const
     return m_obj->qobject.data();
 }
 
+bool Value::sameText(const Value& other) const
+{
+    return m_kind == ValueKind::String && other.m_kind == ValueKind::String && m_str.constData() == other.m_str.constData()
+           && m_str.size() == other.m_str.size();
+}
+
+void Value::appendText(const QString& tail)
+{
+    const qsizetype size = m_str.size() + tail.size();
+    // Room enough: only the new characters; otherwise the larger buffer the text moves to.
+    reserveScriptMemory(size <= m_str.capacity() && m_str.isDetached() ? textBytes(tail.size()) : textBytes(size));
+    m_str.append(tail);
+    countScriptText(tail.size());
+}
+
 Value Value::copyForAssignment() const
 {
     if (m_kind == ValueKind::Array && m_array && m_array->fixed)

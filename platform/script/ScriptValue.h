@@ -86,6 +86,11 @@ public:
     Currency toCurrency() const;
     bool toBool() const;
     QString toString() const;
+    // Both are texts held in the same place (one was copied from the other, unchanged since).
+    bool sameText(const Value& other) const;
+    // Appends to a text value where it lies (growing its room as a buffer does), with the
+    // memory reserved first and the new characters counted. Only for texts.
+    void appendText(const QString& tail);
     double toDateSerial() const;
     QDateTime toDateTime() const;
     QVariant toVariant() const;

@@ -16,6 +16,23 @@
 
 #include <chrono>
 
+namespace {
+
+// The bytes a frame goes out as, for the faults that send it a piece at a time.
+template <class... Args>
+QByteArray frameBytes(Args&&... args)
+{
+    struct Collect : ByteChannel {
+        QByteArray bytes;
+        void writeAll(const char* d, int64_t n) override { bytes.append(d, qsizetype(n)); }
+        void readExact(char*, int64_t) override {}
+    } frame;
+    SendBuffer(frame, std::forward<Args>(args)...);
+    return frame.bytes;
+}
+
+} // namespace
+
 struct StandInServer::Connection {
     int id = 0;
     std::unique_ptr<BlockingSocket> socket;
@@ -315,6 +332,18 @@ void StandInServer::record(int index, const std::function<void(StandInRequest&)>
         change(m_requests[index]);
 }
 
+bool StandInServer::drip(BlockingSocket& s, const QByteArray& bytes, qsizetype head, int dripMs)
+{
+    head = std::min(head, bytes.size());
+    s.writeAll(bytes.constData(), head);
+    for (qsizetype i = head; i < bytes.size(); ++i) {
+        s.writeAll(bytes.constData() + i, 1);
+        if (!sleepUnlessStopped(std::max(1, dripMs)))
+            return false;
+    }
+    return true;
+}
+
 bool StandInServer::sleepUnlessStopped(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -336,19 +365,8 @@ bool StandInServer::sendHostile(BlockingSocket& s, const StandInReply& reply)
         return false;
     }
     // Drip: the whole frame, a byte at a time.
-    struct Collect : ByteChannel {
-        QByteArray bytes;
-        void writeAll(const char* d, int64_t n) override { bytes.append(d, qsizetype(n)); }
-        void readExact(char*, int64_t) override {}
-    } frame;
     QByteArray payload = reply.raw.isEmpty() ? reply.json : reply.raw;
-    SendBuffer(frame, payload, (reply.plain || m_plainReplies) ? QString() : kCipherMode);
-    for (char b : std::as_const(frame.bytes)) {
-        s.writeAll(&b, 1);
-        if (!sleepUnlessStopped(std::max(1, reply.dripMs)))
-            return false;
-    }
-    return true;
+    return drip(s, frameBytes(payload, (reply.plain || m_plainReplies) ? QString() : kCipherMode), 0, reply.dripMs);
 }
 
 void StandInGate::open()
@@ -558,7 +576,12 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
                     }
                     QBuffer buf(&data);
                     buf.open(QIODevice::ReadOnly);
-                    SendBuffer(s, buf);
+                    if (reply.fileDripAfter < 0) {
+                        SendBuffer(s, buf);
+                        continue;
+                    }
+                    if (!drip(s, frameBytes(buf), reply.fileDripAfter, reply.dripMs))
+                        break;
                 }
             }
         }

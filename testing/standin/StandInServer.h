@@ -77,6 +77,9 @@ struct StandInReply {
     int delayMs = 0;
     std::shared_ptr<StandInGate> gate;   // when set, the reply waits (after delayMs) until it opens
     int dripMs = 200;                // Drip: the pause between two bytes
+    // Downloads after this reply: when 0 or more, each file's frame goes that many bytes
+    // at once, then one byte every dripMs (a trickle behind a large announced size).
+    int fileDripAfter = -1;
     Fault fault = Fault::None;
     bool plain = false;              // send this reply without key header
 
@@ -183,6 +186,9 @@ private:
     void record(int index, const std::function<void(StandInRequest&)>& change);
     void problem(const QString& text);
     bool sleepUnlessStopped(int ms);
+    // Writes the first `head` bytes at once, then one byte every dripMs; false once the
+    // server is stopping.
+    bool drip(BlockingSocket& s, const QByteArray& bytes, qsizetype head, int dripMs);
     bool waitGateUnlessStopped(StandInGate& gate);
     // Drip and RawBytes: what a broken or hostile server sends. False: the
     // connection is done with.

@@ -288,4 +288,45 @@ TEST_F(Impr, ARecordThatFailsIsLoggedAndTheNextOnePrints)
     }
 }
 
+TEST_F(Impr, ADesignThatDoesNotFitItsDatasetsFailsItsRecordOnlyAndTheModulesOwnIsTakenFirst)
+{
+    // Another module's design under the same code, flat in the designs folder: it reads a
+    // field and a dataset this export does not feed.
+    const QString reportes = QDir(ProgramFolder::path()).filePath(QStringLiteral("Reportes"));
+    QDir().mkpath(reportes);
+    const auto design = [](const char* memo) {
+        return QByteArray(R"(<report name="PATIENTADMISSIONCONS"><band type="ReportTitle" height="6"><memo x="0" y="0" w="100" h="5">)")
+               + memo + "</memo></band></report>";
+    };
+    {
+        QFile f(reportes + QStringLiteral("/PATIENTADMISSIONCONS.qrep"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(design(R"([Atencion."peso"] [Otro."NombreEmp"])"));
+    }
+    TfrmBase* form = open(kImpr);
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"),
+          Reply().table("result", kDocCols, {{"CC", "123", 1520}, {"CC", "456", 1521}}));
+    reply(QStringLiteral("THospital.getHistoriaClinica"), registros({{1, "TfrmPatientAdmissionCons", 77}}));
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    // Each attention's record is reported and the run goes on to the end.
+    const QStringList lineas = log(form).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 2) << log(form).toStdString();
+    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("Atención: 1520 Formulario: TFRMPATIENTADMISSIONCONS  Error: ")))
+        << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Atención: 1521 Formulario: TFRMPATIENTADMISSIONCONS  Error: ")))
+        << lineas[1].toStdString();
+    EXPECT_TRUE(archivos().isEmpty());
+
+    // The design this module ships, in its own folder, is the one the export takes.
+    QDir().mkpath(reportes + QStringLiteral("/ClinicalRecordViewer"));
+    {
+        QFile f(reportes + QStringLiteral("/ClinicalRecordViewer/PATIENTADMISSIONCONS.qrep"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(design(R"([Ingreso."NombreBen"])"));
+    }
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    EXPECT_EQ(log(form), QString());
+    EXPECT_EQ(archivos(), (QStringList{"HVE_1520.pdf", "HVE_1521.pdf"}));
+}
+
 } // namespace

@@ -5,6 +5,10 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QThread>
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +174,73 @@ TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
     EXPECT_THROW(ds.SetFilter(QStringLiteral("NoExiste = 1")), ConversionError);
     EXPECT_THROW(ds.SetFilter(QStringLiteral("Rango = 'tres'")), ConversionError);
     EXPECT_EQ(ds.Filter(), QStringLiteral("Selected = 'S'")); // a refused text keeps the previous one
+}
+
+TEST(ClientDataSetFilter, DeepNestingIsRefusedAndLongChainsNestNothing)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Rango"), ftInteger);
+    ds.CreateDataSet();
+    for (int r = 0; r < 5; ++r)
+        ds.AppendRecord({r});
+    const auto nested = [](int depth, const char* open, const char* close) {
+        QString t;
+        for (int i = 0; i < depth; ++i)
+            t += QLatin1String(open);
+        t += QStringLiteral("Rango = 1");
+        for (int i = 0; i < depth; ++i)
+            t += QLatin1String(close);
+        return t;
+    };
+    const struct {
+        QString filter;
+        int shown;   // -1: refused for its nesting
+    } cases[] = {
+        {nested(30000, "(", ")"), -1},
+        {nested(300, "NOT ", ""), -1},
+        {nested(200, "(NOT (", "))"), -1},
+        {nested(256, "(", ")"), 1},
+        {nested(200, "NOT ", ""), 1},
+    };
+    // On a worker thread too, whose stack is smaller than the main thread's.
+    for (bool worker : {false, true}) {
+        for (const auto& c : cases) {
+            QString error;
+            const auto apply = [&] {
+                try {
+                    ds.SetFilter(c.filter);
+                } catch (const ConversionError& e) {
+                    error = e.message();
+                }
+            };
+            if (worker) {
+                std::unique_ptr<QThread> t(QThread::create(apply));
+                t->setStackSize(1024 * 1024);
+                t->start();
+                t->wait();
+            } else {
+                apply();
+            }
+            if (c.shown < 0) {
+                EXPECT_TRUE(error.contains(QStringLiteral("anidamiento de más de 256 niveles"))) << error.left(120).toStdString();
+                EXPECT_LT(error.size(), 400);   // the text shown by its start
+                continue;
+            }
+            ASSERT_TRUE(error.isEmpty()) << error.left(120).toStdString();
+            ds.SetFiltered(true);
+            EXPECT_EQ(ds.RecordCount(), c.shown) << c.filter.left(20).toStdString();
+            ds.SetFiltered(false);
+        }
+    }
+    // A chain of a hundred thousand terms is one level.
+    QStringList terms;
+    for (int i = 0; i < 100000; ++i)
+        terms << QStringLiteral("Rango = %1").arg(i % 2 ? 3 : 100 + i);
+    ds.SetFilter(terms.join(QStringLiteral(" OR ")));
+    ds.SetFiltered(true);
+    EXPECT_EQ(ds.RecordCount(), 1);
+    ds.SetFilter(terms.join(QStringLiteral(" AND ")));
+    EXPECT_EQ(ds.RecordCount(), 0);
 }
 
 TEST_F(MenuFixture, RangeOnTheActiveIndex)

@@ -38,6 +38,15 @@ TEST(FormatFloat, SectionsPlaceholdersAndLiterals)
             << c.format << " " << c.value;
 }
 
+TEST(FormatFloat, WhatFollowsTheExponentIsPlainText)
+{
+    // The format ends where it ends: nothing is read past it, whatever follows an exponent.
+    EXPECT_EQ(FormatFloat("e-r0", 1.5), "e0r0");
+    EXPECT_EQ(FormatFloat("0.0E+00 kg", 1234.5), "1.2E+03 kg");
+    EXPECT_EQ(FormatFloat("0E-", 5.0), "5E0");
+    EXPECT_EQ(FormatFloat("#e-", 5.0), "5e0");
+}
+
 TEST(FormatFloat, CurrencyIsExact)
 {
     EXPECT_EQ(FormatCurr("#,##0.00", Currency::fromRaw(12345)), "1.23");   // 1.2345 -> half up
@@ -80,6 +89,20 @@ TEST(StrToCurr, ConvertsWithoutBinaryError)
     EXPECT_EQ(StrToCurr("-0.00005").raw(), -1);
     EXPECT_EQ(StrToCurr("1.5e2").raw(), 1500000);
     EXPECT_THROW(StrToCurr("1e30"), ConversionError);
+    // Up to the range's edge, checked before anything is multiplied (no overflow on the way).
+    const struct {
+        const char* text;
+        bool ok;
+        int64_t raw;
+    } edges[] = {{"922337203685477.5807", true, INT64_MAX}, {"-922337203685477.5808", true, INT64_MIN},
+                 {"922337203685477.5808", false, 0},        {"-922337203685477.5809", false, 0},
+                 {"922337203685478", false, 0},             {"999999999999999", false, 0},
+                 {"-999999999999999.9999", false, 0},       {"922337203685477.58074", true, INT64_MAX}};
+    for (const auto& e : edges) {
+        Currency c = Currency::fromRaw(7);
+        EXPECT_EQ(TryStrToCurr(QString::fromLatin1(e.text), c), e.ok) << e.text;
+        EXPECT_EQ(c.raw(), e.ok ? e.raw : 7) << e.text;
+    }
     EXPECT_EQ(StrToIntDef("12x", 7), 7);
     EXPECT_EQ(StrToInt(" -42 "), -42);
     EXPECT_EQ(StrToInt("$1F"), 31);

@@ -102,6 +102,29 @@ TEST(ZipWriter, FolderFilesOnlyAtTheTopWhenNotRecursive)
     EXPECT_EQ(entries.rbegin()->first, "b.dfm");
 }
 
+TEST(ZipWriter, EntryNamesThatWouldUnpackElsewhereAreRefused)
+{
+    QTemporaryDir tmp;
+    const QString zipName = tmp.filePath("nombres.zip");
+    ZipWriter zip(zipName);
+    for (const char* bad : {"../x.txt", "a/../../x.txt", "..", "a\\..\\..\\x.txt", "/etc/x", "\\x.txt", "C:x.txt",
+                            "C:/x.txt", "d:\\x"}) {
+        try {
+            zip.addData(QString::fromLatin1(bad), "x");
+            ADD_FAILURE() << "accepted: " << bad;
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains("no es válido para una entrada")) << e.message().toStdString();
+        }
+    }
+    for (const char* good : {"a.txt", "carpeta/b.txt", "..a/c.txt", "a..b.txt"})
+        zip.addData(QString::fromLatin1(good), "y");
+    zip.close();
+    QStringList names;
+    for (const auto& [name, entry] : readBack(zipName))
+        names << name;
+    EXPECT_EQ(names, (QStringList{"..a/c.txt", "a..b.txt", "a.txt", "carpeta/b.txt"}));
+}
+
 TEST(ZipWriter, ErrorsNameTheFileAndDiscardLeavesNothing)
 {
     QTemporaryDir tmp;

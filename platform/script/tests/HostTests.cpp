@@ -92,6 +92,51 @@ TEST(ScriptSandbox, GrowingMemoryStopsAtTheLimitWhateverHoldsIt)
                     .contains(QString::fromUtf8("superó el límite de 256 MB de memoria")));
 }
 
+TEST(ScriptSandbox, TextsGrownInPlaceGiveWhatTheGeneralPathGives)
+{
+    // Each body runs as written (the variable grows where it lies) and with a leading ''
+    // (which takes the general path): both print the same.
+    const char* bodies[] = {
+        "s := 'a'; s := s + 'b' + 'c'; Print(s)",
+        "s := 'a'; t := s; s := s + 'x'; Print(t + '|' + s)",                      // the copy keeps its text
+        "s := 'a'; s := s + F(); Print(s)",                                           // F changes s: the old s is used
+        "s := '1'; s := s + 2; Print(s)",                                             // not a text: arithmetic as always
+        "s := 'ab'; s := s + s + s; Print(s)",
+        "s := 'q'; for i := 1 to 5 do s := s + IntToStr(i) + ','; Print(s)",
+        "s := 'z'; s := s + Null; Print(s)",
+    };
+    PrintingEngine p;
+    for (const char* body : bodies) {
+        const QString program = QStringLiteral("var s, t: String; i: Integer;\n"
+                                               "function F: String; begin s := 'zz'; Result := 'y' end;\n"
+                                               "begin %1 end.");
+        const QString grown = p.run(program.arg(QString::fromUtf8(body)));
+        QString plain = QString::fromUtf8(body);
+        plain.replace(QStringLiteral(":= s +"), QStringLiteral(":= '' + s +"));
+        EXPECT_EQ(grown, p.run(program.arg(plain))) << body;
+        EXPECT_FALSE(grown.isEmpty()) << body;
+    }
+}
+
+TEST(ScriptSandbox, ARunawayTextStopsAtTheMemoryLimitInsteadOfBeingCut)
+{
+    PrintingEngine p;
+    p.engine->setMemoryLimit(64 * 1024 * 1024);
+    const QString stopped = QString::fromUtf8("error: El script fue detenido: superó el límite de 64 MB de memoria");
+    // Past the limit: the memory error, never a shorter text than asked.
+    EXPECT_EQ(p.run(QStringLiteral("var s: String; begin s := StringOfChar('x', 20000000); Print(Length(s)) end.")),
+              QStringLiteral("20000000"));
+    for (const char* program : {
+             "var s: String; begin s := StringOfChar('x', 40000000); Print(Length(s)) end.",
+             "var s: String; begin s := StringOfChar('x', 9000000000000000000); end.",
+             // A loop building a text toward gigabytes.
+             "var s: String; i: Integer; begin for i := 1 to 3000 do s := s + StringOfChar('x', 524288); Print(Length(s)) end.",
+         }) {
+        const QString out = p.run(QString::fromUtf8(program));
+        EXPECT_TRUE(out.startsWith(stopped)) << program << ": " << out.left(100).toStdString();
+    }
+}
+
 TEST(ScriptSandbox, DeepNestingIsRefusedInsteadOfExhaustingTheStack)
 {
     PrintingEngine p;

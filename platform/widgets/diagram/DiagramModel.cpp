@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NameValueLines.h"
+#include "platform/rtl/Json.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -74,74 +75,106 @@ const char* arrowName(ArrowKind k)
     throw AppError(QStringLiteral("El diagrama está dañado: %1").arg(detail));
 }
 
-// Reading with every type and range checked.
+// A colour as "#rrggbb" ("#aarrggbb" when not opaque); a colour finer than eight bits
+// a channel ("#RRRGGGBBB" read from a file) keeps every bit: "#rrrrggggbbbb", or
+// "#aaaarrrrggggbbbb" when not opaque.
+QString colorText(const QColor& c)
+{
+    const QRgba64 v = c.rgba64();
+    const auto eightBits = [](quint16 x) { return (x >> 8) == (x & 0xFF); };
+    if (eightBits(v.red()) && eightBits(v.green()) && eightBits(v.blue()) && eightBits(v.alpha()))
+        return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
+    const auto hex = [](quint16 x) { return QStringLiteral("%1").arg(x, 4, 16, QLatin1Char('0')); };
+    return QLatin1Char('#') + (v.alpha() == 0xFFFF ? QString() : hex(v.alpha())) + hex(v.red()) + hex(v.green()) + hex(v.blue());
+}
+
+// A colour of a file: "#" and 3, 6, 8, 9 or 12 hexadecimal digits (as the colour names
+// of the toolkit read them), or 16 ("#aaaarrrrggggbbbb"); invalid for anything else.
+QColor colorOf(const QString& t)
+{
+    if (!t.startsWith(QLatin1Char('#')))
+        return QColor();
+    if (t.size() == 17) {
+        bool ok = true;
+        quint16 part[4];
+        for (int i = 0; i < 4 && ok; ++i)
+            part[i] = quint16(t.mid(1 + 4 * i, 4).toUInt(&ok, 16));
+        return ok ? QColor(QRgba64::fromRgba64(part[1], part[2], part[3], part[0])) : QColor();
+    }
+    return QColor::fromString(t);
+}
+
+// Reading with every type and range checked. Numbers are read from their text
+// (platform/rtl/Json): none, however it is written, can upset the reader.
 class Reader {
 public:
     explicit Reader(QString where) : m_where(std::move(where)) {}
 
-    QJsonObject object(const QJsonValue& v) const
+    JsonValue object(const JsonValue& v) const
     {
         if (!v.isObject())
             damaged(QStringLiteral("%1 no es un objeto").arg(m_where));
-        return v.toObject();
+        return v;
     }
-    QJsonArray array(const QJsonObject& o, const char* key) const
+    JsonValue array(const JsonValue& o, const char* key) const
     {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
+        const JsonValue v = o.member(QLatin1String(key));
+        if (!v.isValid())
             return {};
         if (!v.isArray())
             damaged(QStringLiteral("\"%1\" no es una lista").arg(QLatin1String(key)));
-        if (v.toArray().size() > kMaxItems)
+        if (v.size() > kMaxItems)
             damaged(QStringLiteral("\"%1\" tiene demasiados elementos").arg(QLatin1String(key)));
-        return v.toArray();
+        return v;
     }
-    double number(const QJsonObject& o, const char* key, double min, double max, std::optional<double> def = std::nullopt) const
+    double number(const JsonValue& o, const char* key, double min, double max, std::optional<double> def = std::nullopt) const
     {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() && def)
+        const JsonValue v = o.member(QLatin1String(key));
+        if (!v.isValid() && def)
             return *def;
-        if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < min || v.toDouble() > max)
+        bool ok = false;
+        const double d = v.isNumber() ? v.toDouble(&ok) : 0.0;
+        if (!ok || d < min || d > max)
             damaged(QStringLiteral("%1: el valor de \"%2\" no es válido").arg(m_where, QLatin1String(key)));
-        return v.toDouble();
+        return d;
     }
-    int integer(const QJsonObject& o, const char* key, int min, int max, std::optional<int> def = std::nullopt) const
+    int integer(const JsonValue& o, const char* key, int min, int max, std::optional<int> def = std::nullopt) const
     {
         const double d = number(o, key, min, max, def ? std::optional<double>(*def) : std::nullopt);
         if (d != std::floor(d))
             damaged(QStringLiteral("%1: \"%2\" debe ser un número entero").arg(m_where, QLatin1String(key)));
         return int(d);
     }
-    QString text(const QJsonObject& o, const char* key) const
+    QString text(const JsonValue& o, const char* key) const
     {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
+        const JsonValue v = o.member(QLatin1String(key));
+        if (!v.isValid())
             return {};
         if (!v.isString() || v.toString().size() > kMaxText)
             damaged(QStringLiteral("%1: el texto de \"%2\" no es válido").arg(m_where, QLatin1String(key)));
         return v.toString();
     }
-    bool flag(const QJsonObject& o, const char* key, bool def) const
+    bool flag(const JsonValue& o, const char* key, bool def) const
     {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
+        const JsonValue v = o.member(QLatin1String(key));
+        if (!v.isValid())
             return def;
         if (!v.isBool())
             damaged(QStringLiteral("%1: \"%2\" no es verdadero ni falso").arg(m_where, QLatin1String(key)));
         return v.toBool();
     }
-    QColor color(const QJsonObject& o, const char* key, const QColor& def) const
+    QColor color(const JsonValue& o, const char* key, const QColor& def) const
     {
         const QString t = text(o, key);
         if (t.isEmpty())
             return def;
-        const QColor c = QColor::fromString(t);
-        if (!c.isValid() || !t.startsWith(QLatin1Char('#')))
+        const QColor c = colorOf(t);
+        if (!c.isValid())
             damaged(QStringLiteral("%1: el color \"%2\" no es válido").arg(m_where, t.left(20)));
         return c;
     }
     template <typename E, size_t N>
-    E choice(const QJsonObject& o, const char* key, const E (&values)[N], const char* (*name)(E), E def) const
+    E choice(const JsonValue& o, const char* key, const E (&values)[N], const char* (*name)(E), E def) const
     {
         const QString t = text(o, key);
         if (t.isEmpty())
@@ -164,23 +197,21 @@ const LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::Dot
 const TextAlign kAligns[] = {TextAlign::Near, TextAlign::Center, TextAlign::Far};
 const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle};
 
-QString colorText(const QColor& c)
-{
-    return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
-}
-
 QJsonArray pointJson(const QPointF& p) { return QJsonArray{p.x(), p.y()}; }
 
 // A point as [x, y] within the coordinate range.
-QPointF readPoint(const QJsonValue& v, const QString& where)
+QPointF readPoint(const JsonValue& v, const QString& where)
 {
-    const QJsonArray a = v.toArray();
-    if (!v.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble())
+    if (!v.isArray() || v.size() != 2 || !v.at(0).isNumber() || !v.at(1).isNumber())
         damaged(QStringLiteral("%1: un punto no es válido").arg(where));
-    for (const QJsonValue& c : a)
-        if (!std::isfinite(c.toDouble()) || std::abs(c.toDouble()) > kMaxCoord)
+    double xy[2];
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        xy[i] = v.at(i).toDouble(&ok);
+        if (!ok || std::abs(xy[i]) > kMaxCoord)
             damaged(QStringLiteral("%1: un punto está fuera del dibujo").arg(where));
-    return QPointF(a[0].toDouble(), a[1].toDouble());
+    }
+    return QPointF(xy[0], xy[1]);
 }
 } // namespace
 
@@ -397,28 +428,30 @@ Diagram loadDiagram(const QByteArray& bytes)
 {
     if (bytes.size() > kMaxBytes)
         throw AppError(QStringLiteral("El archivo es demasiado grande para ser un diagrama"));
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()
-        || doc.object().value(QStringLiteral("formato")).toString() != QLatin1String(kFormat))
+    JsonDocument doc;
+    if (!doc.parse(bytes) || !doc.root().isObject()
+        || doc.root().member(QStringLiteral("formato")).toString() != QLatin1String(kFormat)
+        || !doc.root().member(QStringLiteral("formato")).isString())
         throw AppError(QStringLiteral("El archivo no es un diagrama de este programa"));
-    const QJsonObject root = doc.object();
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
+    const JsonValue root = doc.root();
+    const JsonValue versionValue = root.member(QStringLiteral("version"));
+    bool versionOk = false;
+    const int64_t version = versionValue.isNumber() ? versionValue.toInt64(&versionOk) : 0;
+    if (!versionOk || version < 1)
         damaged(QStringLiteral("la versión del formato no es válida"));
-    if (version.toDouble() > kFormatVersion)
+    if (version > kFormatVersion)
         throw AppError(QStringLiteral("El diagrama fue guardado con una versión más reciente del programa (formato %1); "
                                       "actualice el programa para abrirlo")
-                           .arg(version.toDouble()));
-    const bool v2 = version.toDouble() >= 2;
+                           .arg(version));
+    const bool v2 = version >= 2;
     Reader r(QStringLiteral("el diagrama"));
     Diagram d;
     d.Title = r.text(root, "titulo");
     QSet<int> ids;
-    const QJsonArray shapes = r.array(root, "figuras");
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
+    const JsonValue shapes = r.array(root, "figuras");
+    for (int i = 0; i < shapes.size(); ++i) {
         r.at(QStringLiteral("la figura %1").arg(i + 1));
-        const QJsonObject o = r.object(shapes[i]);
+        const JsonValue o = r.object(shapes.at(i));
         Shape s;
         s.Id = r.integer(o, "id", 1, INT_MAX);
         if (ids.contains(s.Id))
@@ -433,9 +466,9 @@ Diagram loadDiagram(const QByteArray& bytes)
         s.LineWidth = r.integer(o, "grosor", 0, 100, 1);
         s.Data = r.text(o, "dato");
         if (v2) {
-            const QJsonValue font = o.value(QStringLiteral("fuente"));
-            if (!font.isUndefined()) {
-                const QJsonObject f = r.object(font);
+            const JsonValue font = o.member(QStringLiteral("fuente"));
+            if (font.isValid()) {
+                const JsonValue f = r.object(font);
                 s.Font.Family = r.text(f, "nombre");
                 s.Font.Size = r.integer(f, "tamano", 1, 400, 9);
                 s.Font.Bold = r.flag(f, "negrita", false);
@@ -452,11 +485,11 @@ Diagram loadDiagram(const QByteArray& bytes)
         }
         d.Shapes.push_back(std::move(s));
     }
-    const QJsonArray connectors = r.array(root, "conectores");
+    const JsonValue connectors = r.array(root, "conectores");
     QSet<int> connectorIds;
-    for (qsizetype i = 0; i < connectors.size(); ++i) {
+    for (int i = 0; i < connectors.size(); ++i) {
         r.at(QStringLiteral("el conector %1").arg(i + 1));
-        const QJsonObject o = r.object(connectors[i]);
+        const JsonValue o = r.object(connectors.at(i));
         Connector c;
         c.Id = r.integer(o, "id", 1, INT_MAX);
         if (connectorIds.contains(c.Id))
@@ -469,9 +502,9 @@ Diagram loadDiagram(const QByteArray& bytes)
             damaged(QStringLiteral("el conector %1 une una figura que no existe").arg(i + 1));
         const QString where = QStringLiteral("el conector %1").arg(i + 1);
         if (c.From == 0)
-            c.StartPoint = readPoint(o.value(QStringLiteral("inicio")), where);
+            c.StartPoint = readPoint(o.member(QStringLiteral("inicio")), where);
         if (c.To == 0)
-            c.EndPoint = readPoint(o.value(QStringLiteral("fin")), where);
+            c.EndPoint = readPoint(o.member(QStringLiteral("fin")), where);
         c.Style = r.choice(o, "estilo", kStyles, styleName, LineStyle::Solid);
         c.Color = r.color(o, "color", Qt::black);
         c.Width = r.integer(o, "grosor", 0, 100, 1);
@@ -480,31 +513,32 @@ Diagram loadDiagram(const QByteArray& bytes)
             c.EndArrow = r.choice(o, "flechaFin", kArrows, arrowName, ArrowKind::Open);
             c.StartArrowSize = r.number(o, "tamanoFlechaInicio", 0, 1000, 8.0);
             c.EndArrowSize = r.number(o, "tamanoFlechaFin", 0, 1000, 8.0);
-            const QJsonArray points = r.array(o, "puntos");
-            for (const QJsonValue& p : points)
-                c.Points.push_back(readPoint(p, where));
+            const JsonValue points = r.array(o, "puntos");
+            for (int p = 0; p < points.size(); ++p)
+                c.Points.push_back(readPoint(points.at(p), where));
         } else {
             c.StartArrow = r.flag(o, "flechaInicio", false) ? ArrowKind::Open : ArrowKind::None;
             c.EndArrow = r.flag(o, "flechaFin", true) ? ArrowKind::Open : ArrowKind::None;
         }
         c.Text = r.text(o, "texto");
-        if (version.toDouble() >= 3) {
+        if (version >= 3) {
             c.StartLink = r.integer(o, "enlaceInicio", -1, 15, -1);
             c.EndLink = r.integer(o, "enlaceFin", -1, 15, -1);
             c.TextSize = r.integer(o, "tamanoTexto", 0, 400, 0);
-            for (const QJsonValue& v : r.array(o, "celdas")) {
-                const QJsonObject cell = r.object(v);
+            const JsonValue cells = r.array(o, "celdas");
+            for (int k = 0; k < cells.size(); ++k) {
+                const JsonValue cell = r.object(cells.at(k));
                 c.Cells.push_back({r.text(cell, "texto"), r.flag(cell, "marco", false)});
             }
             c.Data = r.text(o, "dato");
         }
         d.Connectors.push_back(std::move(c));
     }
-    const QJsonArray labels = r.array(root, "etiquetas");
+    const JsonValue labels = r.array(root, "etiquetas");
     QSet<int> labelIds;
-    for (qsizetype i = 0; i < labels.size(); ++i) {
+    for (int i = 0; i < labels.size(); ++i) {
         r.at(QStringLiteral("la etiqueta %1").arg(i + 1));
-        const QJsonObject o = r.object(labels[i]);
+        const JsonValue o = r.object(labels.at(i));
         Label l;
         l.Id = r.integer(o, "id", 1, INT_MAX);
         if (labelIds.contains(l.Id))

@@ -357,10 +357,10 @@ protected:
         CashBoxesFixture::TearDown();
     }
 
-    // The shipped designs, as the build installs them beside the program.
+    // The shipped designs, from the module's folder where the build installs them.
     void designs()
     {
-        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes")));
+        const QDir reportes(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Reportes/CashBoxes")));
         QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
         for (const char* code : {"CASHBOXESCAJA.qrep", "CASHBOXESCJAM.qrep"})
             ASSERT_TRUE(QFile::copy(reportes.filePath(QLatin1String(code)),

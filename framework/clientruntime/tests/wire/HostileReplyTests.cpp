@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
 
 #include <thread>
@@ -131,6 +132,44 @@ TEST_F(HostileReplies, OutOfRangeValuesAreRefusedAndLargeFloatsKept)
     ASSERT_EQ(ds.RecordCount(), 1);
     EXPECT_EQ(ds.FieldByName("F")->AsFloat(), 1e308);
     EXPECT_EQ(ds.FieldByName("V")->AsCurrency(), Currency::fromInt(900000000000000));
+}
+
+TEST_F(HostileReplies, AFileThatTricklesEndsSoonerThanItsSizeWouldAllow)
+{
+    // A megabyte announced, 64 KB sent at once, then a byte every 100 ms: each byte comes
+    // well within the read time-out, but the file falls behind the slowest pace allowed.
+    StandInReply r = StandInReply::object(R"({"files":1})");
+    r.files.insert(QStringLiteral("file"), QByteArray(1 << 20, 'x'));
+    r.fileDripAfter = 4 + 64 * 1024;
+    r.dripMs = 100;
+    server.on("TPruebas.archivo", r);
+    QString err = "<no error>";
+    QElapsedTimer watch;
+    watch.start();
+    try {
+        TTCPClientCall call(cn, "archivo", "TPruebas");
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        cn.getStream(out, "file", true);
+    } catch (const AppError& e) {
+        err = e.message();
+    }
+    // Two seconds of grace and two for the 64 KB: before, a second for every 32 KB announced.
+    EXPECT_LT(watch.elapsed(), 8000);
+    EXPECT_EQ(err, "El servidor no respondió en 2 segundos.");
+    EXPECT_EQ([&] {
+        TTCPClientCall call(cn, "despues", "TPruebas");
+        return cn.getValueStr();
+    }(), "7");
+
+    // A file sent at once arrives whole, however large for the grace.
+    r.fileDripAfter = -1;
+    server.on("TPruebas.archivo", r);
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    TTCPClientCall call(cn, "archivo", "TPruebas");
+    cn.getStream(whole, "file", true);
+    EXPECT_EQ(whole.data().size(), 1 << 20);
 }
 
 TEST_F(HostileReplies, DeepReplyOnAWorkerIsAnErrorToo)

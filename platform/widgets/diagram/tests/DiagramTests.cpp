@@ -106,6 +106,32 @@ TEST(DiagramFile, DamagedForeignAndNewerFilesAreRefusedInSpanish)
         EXPECT_EQ(refusal(c.bytes).toStdString(), c.message);
 }
 
+TEST(DiagramFile, FineColoursAndLongNumbersAreReadExactly)
+{
+    const auto file = [](const QByteArray& fill, const QByteArray& x) {
+        return R"({"formato":"quorla-diagrama","version":3,"figuras":[{"id":1,"x":)" + x
+               + R"(,"y":0,"ancho":10,"alto":10,"relleno":")" + fill + R"(","linea":"#abc"}]})";
+    };
+    // Twelve bits a channel, sixteen, and sixteen with an alpha: every bit survives a save.
+    for (const QByteArray& fill : {QByteArray("#123456789"), QByteArray("#0123456789ab"), QByteArray("#80112233"),
+                                   QByteArray("#8001123456789abc")}) {
+        const Diagram d = loadDiagram(file(fill, "5"));
+        ASSERT_EQ(d.Shapes.size(), 1u) << fill.constData();
+        EXPECT_EQ(loadDiagram(saveDiagram(d)), d) << fill.constData() << " " << saveDiagram(d).constData();
+        EXPECT_EQ(d.Shapes[0].Line, QColor(0xaa, 0xbb, 0xcc));
+    }
+    EXPECT_EQ(loadDiagram(file("#123456789", "5")).Shapes[0].Fill.rgba64(), QColor::fromString("#123456789").rgba64());
+    Diagram deep;
+    deep.Shapes.push_back(Shape{.Id = 1, .Fill = QColor(QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0x8001))});
+    EXPECT_EQ(loadDiagram(saveDiagram(deep)), deep);
+
+    // A coordinate written with 400 decimals is read; one beyond any double is refused.
+    EXPECT_EQ(loadDiagram(file("#ffffff", "0." + QByteArray(400, '0') + "1")).Shapes[0].Rect.x(), 0.0);
+    EXPECT_EQ(refusal(file("#ffffff", "1e400")).toStdString(),
+              "El archivo no es un diagrama de este programa");
+    EXPECT_EQ(refusal(file("#ffffff", "1e-400")), QString());
+}
+
 TEST(DiagramFile, VersionOneFilesAreReadWithTheirArrowsAndNoFreeEnds)
 {
     const QByteArray v1 = R"({"formato":"quorla-diagrama","version":1,"figuras":[
