@@ -125,9 +125,9 @@ Result integer(const Significand& s, size_t digits, int64_t shift, bool roundUp,
     return Result::Ok;
 }
 
-} // namespace
-
-Result toInt64(std::string_view text, int64_t& out)
+// The value times 10^decimals as a 64-bit integer: exact, or (unless exactOnly) with the
+// digits past it rounded by halves.
+Result scaled(std::string_view text, int decimals, bool exactOnly, Halves halves, int64_t& out)
 {
     Parts p;
     if (!split(text, p))
@@ -137,33 +137,18 @@ Result toInt64(std::string_view text, int64_t& out)
         out = 0;
         return Result::Ok;
     }
-    if (s.scale < 0)
+    // D x 10^(scale + decimals).
+    const int64_t shift = s.scale + decimals;
+    if (shift < 0 && exactOnly)
         return Result::Invalid;
-    if (s.magnitude() > 19)
-        return Result::OutOfRange;
-    return integer(s, s.count, s.scale, false, p.negative, out);
-}
-
-Result toScaled4(std::string_view text, int64_t& out, Halves halves)
-{
-    Parts p;
-    if (!split(text, p))
-        return Result::Invalid;
-    const Significand s(p);
-    if (s.zero()) {
-        out = 0;
-        return Result::Ok;
-    }
-    // In ten-thousandths: D x 10^(scale + 4).
-    const int64_t shift = s.scale + 4;
-    if (s.magnitude() + 4 > 19)
+    if (s.magnitude() + decimals > 19)
         return Result::OutOfRange;
     if (shift >= 0)
         return integer(s, s.count, shift, false, p.negative, out);
-    // Digits past the fourth decimal: the first k digits stay, the rest round half to even.
+    // Digits past the last decimal kept: the first k digits stay, the rest round.
     const int64_t k = int64_t(s.count) + shift;
     if (k < 0) {
-        out = 0;   // below half a ten-thousandth
+        out = 0;   // below half a unit of the last decimal
         return Result::Ok;
     }
     const int dropped = s.at(size_t(k));
@@ -171,6 +156,18 @@ Result toScaled4(std::string_view text, int64_t& out, Halves halves)
     const bool keptOdd = k > 0 && (s.at(size_t(k) - 1) % 2) != 0;
     const bool up = dropped > 5 || (dropped == 5 && (more || keptOdd || halves == Halves::AwayFromZero));
     return integer(s, size_t(k), 0, up, p.negative, out);
+}
+
+} // namespace
+
+Result toInt64(std::string_view text, int64_t& out)
+{
+    return scaled(text, 0, true, Halves::ToEven, out);
+}
+
+Result toScaled4(std::string_view text, int64_t& out, Halves halves)
+{
+    return scaled(text, 4, false, halves, out);
 }
 
 Result toDouble(std::string_view text, double& out)
