@@ -4,6 +4,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 
 #include <QPointer>
