@@ -1,5 +1,7 @@
 #include "health/common/ChargeSplit.h"
 
+#include <QLocale>
+
 namespace healthcharges {
 
 void shareByAttention(Split& s, const QString& ATipoAtenId)
@@ -16,6 +18,14 @@ void shareByAttention(Split& s, const QString& ATipoAtenId)
     }
 }
 
+Currency amountOf(double AValue)
+{
+    if (!Currency::fits(AValue))
+        return Currency::fromDouble(AValue);   // raises the range error
+    // The decimal the server wrote: the shortest text that reads back as the same double.
+    return Currency::fromText(QString::number(AValue, 'g', QLocale::FloatingPointShortest).toStdString());
+}
+
 Split splitCharge(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
                   const SplitRule& ARule, const Split& APrevious)
 {
@@ -27,7 +37,11 @@ Split splitCharge(const QString& ATipoAtenId, Currency AQuantity, Currency AUnit
     if (ARule.noCoPayment)
         pct = Currency();
     s.PorcenCGO = pct;
-    s.ValorCGO = Currency::mulDiv(s.ValorTOT, pct, hundred, 0, kHalfEven);
+    const Currency one = Currency::fromInt(1);
+    const Currency step = ARule.coPaymentStep > Currency() ? ARule.coPaymentStep : one;
+    // n = total x percentage / (100 x step) rounded once, exactly; the co-payment n x step.
+    const Currency n = Currency::mulDiv(s.ValorTOT, pct, hundred * step, 0, kHalfEven);
+    s.ValorCGO = n * step;
     shareByAttention(s, ATipoAtenId);
     return s;
 }

@@ -23,7 +23,15 @@ struct Split {
 struct SplitRule {
     int totalDecimals = 0;   // the total rounded to whole units (0) or to the cent (2)
     bool noCoPayment = false; // a capitated charge: no co-payment whatever the attention
+    // The co-payment rounded to the nearest multiple of this amount (the currency's
+    // "DecimalSub": 100 charges whole hundreds); 0 or less counts as 1.
+    Currency coPaymentStep = Currency::fromInt(1);
 };
+
+// A value the server sends as a floating-point number, as an amount: the decimal it was
+// written as (the shortest that reads back as the same double), rounded to four decimals
+// with an exact half to the even neighbour, never by the binary neighbour's side.
+Currency amountOf(double AValue);
 
 // The shares by the kind of attention: "C" the patient the co-payment, the insurer the
 // rest; "P" (private) the patient all; "E" (by event) the insurer all; any other kind
@@ -32,7 +40,7 @@ void shareByAttention(Split& ASplit, const QString& ATipoAtenId);
 
 // total = round(quantity x unit, ARule.totalDecimals); percentage = APorcenCGO, 100 for
 // a private patient ("P"), 0 when ARule.noCoPayment (which wins); co-payment =
-// round(total x percentage / 100) in whole units; then the shares by the kind of
+// round(total x percentage / 100 / step) x step, whole units by default; then the shares by the kind of
 // attention, APrevious's kept for another kind.
 Split splitCharge(const QString& ATipoAtenId, Currency AQuantity, Currency AUnitValue, Currency APorcenCGO,
                   const SplitRule& ARule, const Split& APrevious);

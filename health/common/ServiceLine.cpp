@@ -144,10 +144,14 @@ ServicePrice priceService(TTCPClient& ACn, const ServicePriceQuery& q)
     call->AddParam(QStringLiteral("ProductoId"), int64_t(q.ProductoId));
     call->AddParam(QStringLiteral("CodigoTar"), q.CodigoTar);
     call->AddParam(QStringLiteral("ProgPyPId"), int64_t(q.ProgPyPId));
-    call->AddParam(QStringLiteral("FechaDoc"), q.FechaDoc);
+    if (q.sendDate)
+        call->AddParam(QStringLiteral("FechaDoc"), q.FechaDoc);
+    call->ExecuteUpdate();
     ServicePrice price;
-    price.unit = Currency::fromDouble(call->getValueNum(QStringLiteral("ValorUNT")));
-    price.pct = Currency::fromDouble(call->getValueNum(QStringLiteral("PorcenCGO"), false));
+    price.unit = healthcharges::amountOf(call->getValueNum(QStringLiteral("ValorUNT"), false));
+    price.pct = healthcharges::amountOf(call->getValueNum(QStringLiteral("PorcenCGO"), false));
+    if (q.Moneda)
+        call->getDataSet(q.Moneda, nullptr, QStringLiteral("Moneda"), false, true);
     return price;
 }
 

@@ -79,12 +79,15 @@ struct ServicePriceQuery {
     QString CodigoTar;
     qint64 ProgPyPId = 0;
     QDateTime FechaDoc;
+    bool sendDate = true;                // false: priced on the server's day (no "FechaDoc")
+    TClientDataSet* Moneda = nullptr;    // when given, takes the reply's currency row "Moneda"
 };
 struct ServicePrice {
     Currency unit;   // "ValorUNT"
     Currency pct;    // "PorcenCGO", the co-payment percentage
 };
-// Prices the service on the server; the connection is closed after the call.
+// Prices the service on the server (the values as amounts by healthcharges::amountOf);
+// the connection is closed after the call.
 ServicePrice priceService(TTCPClient& ACn, const ServicePriceQuery& AQuery);
 
 // The record's shares as they stand (ValorUSR, ValorEPS): what another kind of

@@ -4,8 +4,11 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionProc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionSald(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionTrat(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionView(QObject* AOwner);

@@ -25,7 +25,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionArch", nullptr},   // Archivos Adjuntos
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
     {"TfrmPatientAdmissionAydx", nullptr},   // Ayudas Diagnósticas
-    {"TfrmPatientAdmissionCita", nullptr},   // Seleccionar Cita
+    {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
     {"TfrmPatientAdmissionData", nullptr, kEvent},   // Historia Clínica
@@ -58,7 +58,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionOxig", nullptr},   // Administración de Oxigeno (list)
     {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
     {"TfrmPatientAdmissionPCli", nullptr, kEvent},   // Paraclínicos
-    {"TfrmPatientAdmissionProc", nullptr},   // Servicio
+    {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio
     {"TfrmPatientAdmissionRefr", nullptr, kEvent},   // Referencia (Remisión)
     {"TfrmPatientAdmissionReqs", nullptr},   // Solicitud a Farmacia
     {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
@@ -67,7 +67,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionSign", nullptr},   // Lectura Signos Vitales
     {"TfrmPatientAdmissionSObs", nullptr, kEvent},   // Salida de Observación
     {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
-    {"TfrmPatientAdmissionTrat", nullptr},   // Seleccionar Tratamiento
+    {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento
     {"TfrmPatientAdmissionTrig", nullptr, kEvent},   // Atención Triage
     {"TfrmPatientAdmissionUbic", nullptr},   // Trasladar Paciente
     {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)

@@ -128,6 +128,7 @@ TfrmPatientAdmissionEdit::TfrmPatientAdmissionEdit(QObject* AOwner) : TfrmBase(A
     layout->addWidget(pnBotones);
 
     bindChecks();
+    bindLineActions();
 }
 
 TfrmPatientAdmissionEdit::~TfrmPatientAdmissionEdit() = default;
@@ -481,9 +482,9 @@ void TfrmPatientAdmissionEdit::buildActions()
     };
     const Row rows[] = {
         {&TfrmPatientAdmissionEdit::acNuevo, "acNuevo", "Nuevo", 0},
-        {&TfrmPatientAdmissionEdit::acEditar, "acEditar", "Modificar", 1},
-        {&TfrmPatientAdmissionEdit::acEliminar, "acEliminar", "Eliminar", 0},
-        {&TfrmPatientAdmissionEdit::acPlanManejo, "acPlanManejo", "Planes", 0},
+        {&TfrmPatientAdmissionEdit::acEditar, "acEditar", "Editar", 1},
+        {&TfrmPatientAdmissionEdit::acEliminar, "acEliminar", "Eliminar", 2},
+        {&TfrmPatientAdmissionEdit::acPlanManejo, "acPlanManejo", "Planes de Manejo", 0},
         {&TfrmPatientAdmissionEdit::acListaExam, "acListaExam", "Lista de Exámenes", 0},
         {&TfrmPatientAdmissionEdit::acEvolucion, "acEvolucion", "Imprimir", 0},
         {&TfrmPatientAdmissionEdit::acPrelimEvol, "acPrelimEvol", "Presentación Preliminar", 1},
@@ -1026,20 +1027,6 @@ void TfrmPatientAdmissionEdit::BeneficiEditFinish(QObject*, StringList& AParams)
         setField(dmLocal->tbIngreso, "NumeroNit", QVariant());
         ShowMessage(error);
     }
-}
-
-// ---------------------------------------------------------------- appointments
-
-void TfrmPatientAdmissionEdit::CrearIngresoDesdeCita()
-{
-    // An admission made from a booked appointment needs the appointment flows.
-    throw AppError(QStringLiteral("No es posible registrar el paciente desde la cita médica: la admisión desde citas "
-                                  "no está disponible en este programa."));
-}
-
-void TfrmPatientAdmissionEdit::VerificarCitasMedicas()
-{
-    // The patient's current appointments are offered together with the appointment flows.
 }
 
 // ---------------------------------------------------------------- save

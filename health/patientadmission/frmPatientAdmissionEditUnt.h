@@ -97,9 +97,26 @@ public:
     // then opens the consultation form the server names.
     void lbConsultaClick();
 
-    // --- Appointments (filled in with the admission from an appointment) ---
+    // --- Service lines (frmPatientAdmissionEditLineUnt.cpp) ---
+    // The line editor on the lines: 0 a new line, 1 the focused one, 2 its deletion.
+    void acNuevoExecute(int ATag);
+    void ProductoEditFinish(QObject* Sender, StringList& AParams);
+    // The highest line number in use (0 without lines); the cursor stays.
+    int getLastItemId() const;
+    void acPlanManejoExecute();
+    void acListaExamExecute();
+    // The products chosen in a management plan or an exam list, priced as new lines.
+    void HistoriaPlanFinish(QObject* Sender, StringList& AParams);
+    // The booked appointment's services (tbCitas' current row) as the first lines.
+    void AgregarConsultaDetalle();
+
+    // --- Appointments (frmPatientAdmissionEditCitaUnt.cpp) ---
+    // The admission made from the appointment "CitaId" (the new-record step).
     void CrearIngresoDesdeCita();
+    // A consultation ("E") patient's current appointments offered in the chooser.
     void VerificarCitasMedicas();
+    void InicializarCitaMedica();
+    void CitaMedicaFinish(QObject* Sender, StringList& AParams);
 
     // --- Save ---
     void btAceptarClick();
@@ -243,6 +260,15 @@ private:
     void buildActions();
     void bindChecks();
     void bindCodeChecks();
+    void bindLineActions();
+    // An appointment on a later day than the server's moves the entry date and time to it.
+    void aplicarFechaCita();
+    // The appointment label: the professional, "PARA EL: " the date and time, the text.
+    void mostrarCita();
+    void openPicker(const QString& AClass, StringList& AParams);
+    // Prices a line (in edit) by the first tariff of its product in the admission's
+    // contract and splits its charge; false when the product has no tariff there.
+    bool liquidarLinea(TClientDataSet* ALine, qint64 AProgPyPId);
     // Fills an image combo from a reply's rows (description, value; no image).
     static void fillCombo(ImageComboBox* ACombo, TClientDataSet* ARows, const QString& ADescription,
                           const QString& AValue);

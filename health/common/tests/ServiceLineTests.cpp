@@ -63,6 +63,55 @@ TEST(ChargeSplit, TheTotalsRoundingAndTheKindOfAttentionDecideTheShares)
     EXPECT_EQ(kept.ValorEPS, money(8));
 }
 
+// An admission's line from a pick list or an appointment: the whole-unit total, the
+// co-payment to the nearest multiple of the currency's step (halves to even), the step
+// not above 0 counting as 1; the line editor's variant has no step.
+TEST(ChargeSplit, TheAdmissionsCoPaymentGoesToMultiplesOfTheCurrencyStep)
+{
+    struct Case {
+        const char* name;
+        const char* aten;
+        double step, qty, unit, pct;
+        double tot, cgo, usr, eps;
+    };
+    const Case cases[] = {
+        {"40.25 hundreds", "C", 100, 1, 35000, 11.5, 35000, 4000, 4000, 31000},
+        {"1.5 hundreds to 2", "C", 100, 1, 1500, 10, 1500, 200, 200, 1300},
+        {"2.5 hundreds to 2", "C", 100, 1, 2500, 10, 2500, 200, 200, 2300},
+        {"step 0 is 1", "C", 0, 1, 12345, 10, 12345, 1234, 1234, 11111},
+        {"negative step is 1", "C", -5, 1, 12345, 10, 12345, 1234, 1234, 11111},
+        {"private, 100.5 hundreds", "P", 100, 1, 10050, 11.5, 10050, 10000, 10050, 0},
+        {"by event", "E", 100, 1, 35000, 11.5, 35000, 4000, 0, 35000},
+        {"unit 1234.5", "C", 1, 1, 1234.5, 0, 1234, 0, 0, 1234},
+        {"unit 1235.5", "C", 1, 1, 1235.5, 0, 1236, 0, 0, 1236},
+        {"editor, no step", "C", 1, 1, 35000, 11.5, 35000, 4025, 4025, 30975},
+        {"editor, 2.5 x 1001", "C", 1, 2.5, 1001, 0, 2502, 0, 0, 2502},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const healthcharges::SplitRule rule{.coPaymentStep = money(c.step)};
+        const healthcharges::Split s = healthcharges::splitCharge(QString::fromLatin1(c.aten), money(c.qty),
+                                                                  money(c.unit), money(c.pct), rule, {});
+        EXPECT_EQ(s.ValorTOT, money(c.tot));
+        EXPECT_EQ(s.ValorCGO, money(c.cgo));
+        EXPECT_EQ(s.ValorUSR, money(c.usr));
+        EXPECT_EQ(s.ValorEPS, money(c.eps));
+    }
+}
+
+// The server's numbers become amounts by the decimal they were written as (the shortest
+// that reads back as the same double), an exact half to even.
+TEST(ChargeSplit, ServerNumbersBecomeAmountsHalfToEven)
+{
+    const struct {
+        double in;
+        const char* out;
+    } cases[] = {{1234.5, "1234.5"}, {0.00005, "0"}, {0.00015, "0.0002"}, {2.00025, "2.0002"},
+                 {11.5, "11.5"}, {-3.00035, "-3.0004"}, {35000, "35000"}, {0.123456, "0.1235"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(healthcharges::amountOf(c.in).toString(), QString::fromLatin1(c.out)) << c.in;
+}
+
 TEST(ServiceProfessionals, APerformerFoundOrdersTooWhileTheOrdererCanBeTyped)
 {
     CodeCheckBench b({"MedicoId:I", "CodigoUsr", "NombreUsr", "OrdenaId:I", "CodigoOrd", "NombreOrd"});

@@ -74,9 +74,15 @@ inline const QStringList kIngresoColumns = {
     "Observacion:M", "SinTriage:S1",   "Triage:I",        "ConsultaId:I",   "Embarazada:S1",  "Rcaida:S1",
     "Responsable:S80", "ParentescoRsp:S40", "TelefonoRsp:S40", "Acompanante:S80", "Estado:S2",
 };
+// The admission's service lines, as getIngresoParam sends them ("Detalle").
 inline const QStringList kDetalleColumns = {
-    "ItemId:I", "IngresoId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "CodigoTar:S10",
-    "Descripcion:S120", "Etapa:S60", "RegistroId:I", "Cantidad:C", "ValorUNT:C", "ValorUSR:C", "GrupoSerId:I",
+    "ItemId:I",      "IngresoId:I",   "ContratoId:I",  "EntidadId:I",     "PrecioId:I",      "TipoSerId:S2",
+    "ProgPyPId:I",   "RegistroId:I",  "Etapa:S60",     "ProductoId:I",    "CodigoProd:S20",  "NombreProd:S120",
+    "TipoRegId:S2",  "GrupoSerId:I",  "Concepto:S2",   "CodigoTar:S10",   "Descripcion:S120", "Cantidad:C",
+    "ValorUNT:C",    "PorcenCGO:C",   "ValorTOT:C",    "ValorCGO:C",      "ValorUSR:C",      "ValorEPS:C",
+    "ValorIPS:C",    "ValorOFR:C",    "MedicoId:I",    "CodigoUsr:S20",   "NombreUsr:S80",   "OrdenaId:I",
+    "CodigoOrd:S20", "NombreOrd:S80", "ProyectoId:I",  "CodigoProy:S20",  "NombreProy:S80",  "Estado:S2",
+    "NovedadId:I",   "FormID:I",
 };
 inline const QStringList kRemisionColumns = {
     "RemisionId:I", "IngresoId:I", "EntidadId:I", "CodigoFdo:S20", "NombreFdo:S120", "EspecialId:I",
@@ -143,6 +149,13 @@ inline QVariantMap contrato(int id, const QString& numero, const QString& alcanc
     return c;
 }
 
+// A booked appointment, as getBeneCitasVigentes and getCitaBeneficiario send it.
+inline const QStringList kCitaColumns = {
+    "CitaId:I",     "FechaIni:D",   "FechaCta:D",   "PersonalId:I", "CodigoUsr:S20", "NombreUsr:S80",
+    "ContratoId:I", "AutorizaNro:S30", "AutorizaPnd:S1", "Descripcion:S200", "ProgPyPId:I", "SedeId:I",
+    "CodigoProd:S20", "Nombreprod:S120", "NombreEsp:S80",
+};
+
 inline const QStringList kProgramaColumns = {
     "ProgPyPId:I", "CodigoPyP:S10", "NombrepyP:S120", "Alcance:S1", "Estado:S2", "EdadIni:I", "EdadFin:I",
     "GrupoEdad:S40", "IndSexo:S1", "IndEdad:S1",
@@ -157,12 +170,14 @@ protected:
         ModuleFixture::SetUp();
         picklists::reset();
         for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmBeneficiariesEdit",
-                                "TfrmClinicalRecordViewerHPyP"})
+                                "TfrmClinicalRecordViewerHPyP", "TfrmPatientAdmissionOrdA", "TfrmPatientAdmissionExam"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
                 picklists::installDouble(QString::fromLatin1(cls));
         dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("15"));
         workPlace(3, 7, QStringLiteral("U"), QString());
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,UBC=S,MED=S,TRG=S,DSG=S,PRN=S"));
+        // A consultation patient without current appointments unless a test books some.
+        reply("THospital.getBeneCitasVigentes", table("result", kCitaColumns, {}));
     }
 
     // The session's work place (the sign-in's parameters row).
