@@ -8,12 +8,29 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/Editors.h"
+#include "platform/data/DataSource.h"
+
+#include <QHBoxLayout>
 
 using FormHelpers::fieldLargeInt;
 using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
 
 namespace serviceline {
+
+QWidget* withName(QWidget* parent, QWidget* editor, TDataSource* source, const char* field)
+{
+    auto* box = new QWidget(parent);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    editor->setParent(box);
+    h->addWidget(editor);
+    auto* name = new Label(QString(), box, QStringLiteral("lb") + QLatin1String(field));
+    name->setDataBinding(source, QString::fromLatin1(field));
+    name->setMinimumWidth(220);
+    h->addWidget(name, 1);
+    return box;
+}
 
 bool in(const QString& value, std::initializer_list<const char*> set)
 {

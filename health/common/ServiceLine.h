@@ -16,12 +16,18 @@
 
 class ImageComboBox;
 class LookupComboBox;
+class QWidget;
 class TClientDataSet;
+class TDataSource;
 class TFindCont2;
 class TFindHosp;
 class TTCPClient;
 
 namespace serviceline {
+
+// A line's code box with the bound name label ("lb" + the field) beside it, in a row of
+// its own under parent (the box moves into it).
+QWidget* withName(QWidget* parent, QWidget* editor, TDataSource* source, const char* field);
 
 // True when value is one of the texts.
 bool in(const QString& value, std::initializer_list<const char*> set);

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
+#include "health/patientadmission/PatientAdmissionGrids.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -37,14 +38,7 @@ TfrmPatientAdmissionCita::TfrmPatientAdmissionCita(QObject* AOwner) : TfrmBase(A
     auto* layout = new QVBoxLayout(this);
     tvVigente = new GridView(this, QStringLiteral("tvVigente"));
     tvVigente->setDataSource(dsCitas);
-    struct Col {
-        const char* name;
-        const char* field;
-        const char* caption;
-        const char* format;
-        int width;
-    };
-    const Col cols[] = {
+    addGridColumns(tvVigente, {
         {"tvVigenteFechaCta", "FechaCta", "Fecha", "dd/mm/yyyy", 80},
         {"tvVigenteFechaIni", "FechaIni", "Hora", "hh:nn", 60},
         {"tvVigenteNombreprod", "Nombreprod", "Procedimiento", "", 220},
@@ -52,14 +46,7 @@ TfrmPatientAdmissionCita::TfrmPatientAdmissionCita(QObject* AOwner) : TfrmBase(A
         {"tvVigenteNombreEsp", "NombreEsp", "Especialidad", "", 140},
         {"tvVigenteAutorizaNro", "AutorizaNro", "Autorización", "", 100},
         {"tvVigenteAutorizaPnd", "AutorizaPnd", "Pendiente", "", 60},
-    };
-    for (const Col& c : cols) {
-        GridColumn* col = tvVigente->addColumn(QString::fromLatin1(c.name), QString::fromLatin1(c.field),
-                                               QString::fromUtf8(c.caption), c.width);
-        col->DisplayFormat = QString::fromLatin1(c.format);
-        if (*c.format)
-            col->Alignment = Qt::AlignHCenter;
-    }
+    });
     tvVigente->columnByName(QStringLiteral("tvVigenteAutorizaPnd"))->setVisible(false);
     layout->addWidget(tvVigente, 1);
     auto* buttons = new QHBoxLayout;

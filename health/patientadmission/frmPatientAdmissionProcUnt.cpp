@@ -37,27 +37,13 @@ using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
 using serviceline::put;
 using serviceline::valueOf;
+using serviceline::withName;
 
 namespace {
 
 const QString kNoEncontrado = QStringLiteral(
     "El código de Procedimiento especificado no fue encontrado o no esta disponible para este tipo de Ingreso");
 const QString kPerformerNotFound = QStringLiteral("El Código de Usuario especificado no es un código de usuario válido");
-
-// An editor with the bound name label beside it.
-QWidget* withName(QWidget* parent, QWidget* editor, TDataSource* source, const char* field)
-{
-    auto* box = new QWidget(parent);
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    editor->setParent(box);
-    h->addWidget(editor);
-    auto* name = new Label(QString(), box, QStringLiteral("lb") + QLatin1String(field));
-    name->setDataBinding(source, QString::fromLatin1(field));
-    name->setMinimumWidth(220);
-    h->addWidget(name, 1);
-    return box;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
+#include "health/patientadmission/PatientAdmissionGrids.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -25,28 +26,14 @@ TfrmPatientAdmissionTrat::TfrmPatientAdmissionTrat(QObject* AOwner) : TfrmBase(A
     auto* layout = new QVBoxLayout(this);
     tvTratamiento = new GridView(this, QStringLiteral("tvTratamiento"));
     tvTratamiento->setDataSource(dsTratamiento);
-    struct Col {
-        const char* name;
-        const char* field;
-        const char* caption;
-        const char* format;
-        int width;
-    };
-    const Col cols[] = {
+    addGridColumns(tvTratamiento, {
         {"tvTratamientoTratamId", "TratamId", "Id", "", 50},
         {"tvTratamientoTipoTrtId", "TipoTrtId", "Tipo Tratamiento", "", 140},
         {"tvTratamientoFechaIni", "FechaIni", "Fecha Inicio", "dd/mm/yyyy", 90},
         {"tvTratamientoFechaFin", "FechaFin", "Fecha Final", "dd/mm/yyyy", 90},
         {"tvTratamientoNombreUsr", "NombreUsr", "Profesional", "", 220},
         {"tvTratamientoEstado", "Estado", "Estado", "", 50},
-    };
-    for (const Col& c : cols) {
-        GridColumn* col = tvTratamiento->addColumn(QString::fromLatin1(c.name), QString::fromLatin1(c.field),
-                                                   QString::fromUtf8(c.caption), c.width);
-        col->DisplayFormat = QString::fromLatin1(c.format);
-        if (*c.format)
-            col->Alignment = Qt::AlignHCenter;
-    }
+    });
     tvTratamiento->columnByName(QStringLiteral("tvTratamientoTratamId"))->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
     tvTratamiento->columnByName(QStringLiteral("tvTratamientoEstado"))->setVisible(false);
     tvTratamiento->columnByName(QStringLiteral("tvTratamientoTipoTrtId"))->OnGetDisplayText =

@@ -33,25 +33,7 @@ using FormHelpers::fieldMoney;
 using FormHelpers::fieldText;
 using serviceline::put;
 using serviceline::valueOf;
-
-namespace {
-
-// An editor with the bound name label beside it.
-QWidget* withName(QWidget* parent, QWidget* editor, TDataSource* source, const char* field)
-{
-    auto* box = new QWidget(parent);
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    editor->setParent(box);
-    h->addWidget(editor);
-    auto* name = new Label(QString(), box, QStringLiteral("lb") + QLatin1String(field));
-    name->setDataBinding(source, QString::fromLatin1(field));
-    name->setMinimumWidth(220);
-    h->addWidget(name, 1);
-    return box;
-}
-
-} // namespace
+using serviceline::withName;
 
 TfrmPatientStatementProd::TfrmPatientStatementProd(QObject* AOwner) : TfrmBase(AOwner)
 {
