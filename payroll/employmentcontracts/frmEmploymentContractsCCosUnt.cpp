@@ -21,14 +21,14 @@ const CatalogEditorSpec kCCos{
                 .kind = EditorKind::Lookup, .lookup = "BuscarProyecto", .nameField = "NombreProy", .upperCase = true},
                {.objectName = "dbParticipacion", .field = "Participacion", .label = "Participación :",
                 .kind = EditorKind::Calc, .format = "0.0000"}},
+    .required = {{.objectName = "dbCodigoProy", .message = "No se ha especificado el Centro de Costo"},
+                 {.objectName = "dbParticipacion", .message = "No se ha especificado la participación del centro de costo"}},
     .checks = {{.objectName = "dbCodigoProy", .cls = "TContable", .method = "getProyectoXCodigo",
                 .params = {{.src = CodeCheckParam::Text, .name = "CodigoProy"}}, .mustContain = ".",
                 .mustContainMessage = "Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado "
                                       "no permite movimientos.",
                 .refusals = {{.kind = CodeRefusal::NoRow, .message = "El Código de Proyecto especificado no es válido"}},
                 .assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}}}},
-    .required = {{.objectName = "dbCodigoProy", .message = "No se ha especificado el Centro de Costo"},
-                 {.objectName = "dbParticipacion", .message = "No se ha especificado la participación del centro de costo"}},
     .line = LineEditorSpec{.rowName = "CCosto", .deleteVerb = "Retirar "},
 };
 
