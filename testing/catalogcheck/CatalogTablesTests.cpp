@@ -224,14 +224,16 @@ QStringList CatalogTables::checkEditor(const QString& className)
         }
         const CatalogEditorSpec& spec = editor->spec();
         TClientDataSet* rec = editor->tbRegistro();
-        // An editor without behaviour loads no record: only its controls are there to check.
-        if (!rec->Active() && !spec.inert)
+        // An editor without behaviour loads no record, and a line editor's record is a copy
+        // of the row its opener passes (none here): only their controls are there to check.
+        const bool noRecord = spec.inert || spec.line.has_value();
+        if (!rec->Active() && !noRecord)
             found.add(QStringLiteral("la respuesta de %1 no trae \"result\"").arg(spec.load.method));
         for (const FieldSpec& f : spec.fields) {
             const QString name = f.objectName.isEmpty() ? QStringLiteral("db") + f.field : f.objectName;
             if (!editor->control(name))
                 found.add(QStringLiteral("no tiene el control %1").arg(name));
-            if (spec.inert)
+            if (noRecord)
                 continue;
             // Another dataset of the form may be filled later (a page shown): its fields are
             // checked once it holds them.
