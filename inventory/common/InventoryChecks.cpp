@@ -34,3 +34,12 @@ CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFou
     return inventarCheck(AObjectName, QStringLiteral("getProductoXCodigo"), QStringLiteral("CodigoProd"),
                          QStringLiteral("ProductoId"), ANotFound);
 }
+
+CodeCheck classificationCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    CodeCheck c = inventarCheck(AObjectName, QStringLiteral("getClasificaProdXCodigo"), QStringLiteral("CodigoAlt"),
+                                QString(), ANotFound);
+    c.params = {{.src = CodeCheckParam::Tag, .name = QStringLiteral("CodClasif")},
+                {.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoAlt")}};
+    return c;
+}

@@ -10,6 +10,7 @@ inline const QString FamiliaNoValida =
     QStringLiteral("El código de Familia especificado no corresponde a una Familia válida");
 inline const QString GrupoNoValido = QStringLiteral("El grupo de productos especificado no es un grupo válido");
 inline const QString ProductoNoValido = QStringLiteral("El producto especificado no es un producto válido");
+inline const QString ClasificacionNoValida = QStringLiteral("El valor especificado no es un valor válido");
 } // namespace InventoryTexts
 
 // A family: TInventar.getFamiliaXCodigo with "CodigoFam" = the text; no row refused.
@@ -23,3 +24,10 @@ CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound
 // A product of the catalogue: TInventar.getProductoXCodigo with "CodigoProd" = the text;
 // no row refused. The combo's Tag takes ProductoId; NombreProd is the name to show.
 CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::ProductoNoValido);
+
+// A code of one of the company's product classifications: TInventar.getClasificaProdXCodigo
+// with "CodClasif" = the combo's Tag (the classification's number, 1 to 5, which the form
+// sets) and "CodigoAlt" = the text; no row refused. CodigoClas and NombreClas are what
+// the form keeps; the Tag is left as it is.
+CodeCheck classificationCheck(const QString& AObjectName,
+                              const QString& ANotFound = InventoryTexts::ClasificacionNoValida);

@@ -2,6 +2,7 @@
 // The module's data module: every form of the module makes its own, owned by the form.
 // Its datasets take their fields from the server's replies.
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 
 class TClientDataSet;
 
@@ -22,6 +23,14 @@ public:
     TClientDataSet* tbCargue;     // rows stored by an import or paste
     TClientDataSet* tbPrecio;     // prices (members that need them)
 };
+
+// The server loads of the catalogues loaded in bulk (a file's bytes or the clipboard):
+// the call, the summary's pieces and the refused-row file ("Cargue_…").
+namespace InventoryLoads {
+ImportSpec clasificaciones();   // TInventar.CargarClasifProductos, "CodClasif" first
+ImportSpec familias();          // TInventar.cargarFamilias
+ImportSpec grupos();            // TInventar.cargarGrupos
+} // namespace InventoryLoads
 
 // The data module factory the module's tables name.
 ModuleData* makeInventorySettingsData(QObject* owner);

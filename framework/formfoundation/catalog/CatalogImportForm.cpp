@@ -66,7 +66,7 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     gbArchivo->setObjectName(QStringLiteral("gbArchivo"));
     auto* file = new QGridLayout(gbArchivo);
     file->addWidget(importHelp(FSpec.fileHelp, gbArchivo), 0, 0, 1, 3);
-    file->addWidget(new QLabel(QStringLiteral("Archivo Plano :"), gbArchivo), 1, 0);
+    file->addWidget(new QLabel(FSpec.fileLabel, gbArchivo), 1, 0);
     edOrigen = new QLineEdit(gbArchivo);
     edOrigen->setObjectName(QStringLiteral("edOrigen"));
     file->addWidget(edOrigen, 1, 1);

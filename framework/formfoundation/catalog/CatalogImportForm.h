@@ -27,6 +27,7 @@ struct CatalogImportSpec {
     QString templateLink = QStringLiteral("Descargar estructura del archivo plano");
     QString fileGroup{};                             // "Archivo plano con el listado de contratos :"
     QString fileHelp{};                              // the help text of the file group
+    QString fileLabel = QStringLiteral("Archivo Plano :");   // the label of the file name box
     QString loadCaption = QStringLiteral("Cargar Documentos");
     QString clipboardHelp{};                         // "" = no clipboard group
     QString pasteCaption = QStringLiteral("Pegar Documentos");

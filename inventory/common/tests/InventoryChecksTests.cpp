@@ -45,4 +45,22 @@ TEST(InventoryChecks, UnknownCodesRefusedAndKnownOnesKeepTheirId)
     }
 }
 
+// The classification's number rides on the combo's Tag, before the code typed.
+TEST(InventoryChecks, AClassificationCodeIsLookedUpInTheTreeOfTheCombo)
+{
+    const QStringList columns{"CodigoClas:S20", "CodigoAlt:S20", "NombreClas"};
+    CodeCheckBench b;
+    const CodeCheck check = classificationCheck(QStringLiteral("dbCodigo"));
+    const auto lookUp = [&](const QList<QVariantList>& rows) {
+        b.server.clearReplies();
+        b.server.on(QStringLiteral("TInventar.getClasificaProdXCodigo"), Reply().table("result", columns, rows));
+        b.combo.setTag(3);
+        return runCodeCheck(check, b.env, b.combo, QStringLiteral("MED"));
+    };
+    EXPECT_EQ(lookUp({}), QString::fromUtf8("El valor especificado no es un valor válido"));
+    EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"CodClasif=3", "CodigoAlt=MED"}));
+    EXPECT_EQ(lookUp({{"7", "MED", "MEDICAMENTOS"}}), QString());
+    EXPECT_EQ(b.combo.Tag(), 3);
+}
+
 } // namespace

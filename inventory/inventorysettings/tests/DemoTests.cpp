@@ -6,6 +6,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/NavBar.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -57,6 +59,40 @@ TEST(InventorySettingsDemo, WarehousesAndVatRatesOpenFromTheRibbon)
     });
     ASSERT_TRUE(fd::trigger(bodegas, QStringLiteral("acEditar")));
     EXPECT_EQ(nombre, QStringLiteral("CONSIGNACION CLINICA SUR"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// "Parámetros Inventario": the options of the demo, each docking its catalogue with rows.
+TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
+{
+    moduletest::DemoProgram demo({QStringLiteral("InventorySettings.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(906);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8("Parámetros Inventario"));
+    fd::click(item);
+    fd::processEvents();
+    TfrmBase* view = demo.main->activeForm();
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(view->Caption(), QString::fromUtf8("Parámetros Inventario"));
+    auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
+    auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
+    struct Case {
+        int itemId;
+        const char* caption;
+        int rows;
+    };
+    for (const Case& c : {Case{1, "LÍNEA", 3}, Case{2, "Familias de Productos", 3}, Case{3, "Grupos de Productos", 5},
+                          Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3}}) {
+        SCOPED_TRACE(c.caption);
+        ASSERT_NE(bar->findItem(c.itemId), nullptr);
+        fd::click(bar->findItem(c.itemId));
+        fd::processEvents();
+        auto* list = dynamic_cast<CatalogListForm*>(pages->currentWidget());
+        ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
+    }
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

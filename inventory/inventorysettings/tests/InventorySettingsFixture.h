@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
@@ -36,6 +37,31 @@ inline QVariantList tarifa(int id, int tipo, const char* code, const char* name,
 {
     return {id, tipo, code, name, rate, "2408.01", "2408.02", "2408.03", "2408.04", "", "IVA VENTAS", "IVA DEV",
             "IVA COMPRAS", "IVA DEV COMPRAS", "", excluido};
+}
+
+inline const QStringList kClasCols{"CodClasif:I", "CodigoClas:S20", "CodigoAlt:S20", "NombreClas", "Descripcion:M"};
+inline const QStringList kEmpresaCols{"CodClasif1", "CodClasif2", "CodClasif3", "CodClasif4", "CodClasif5"};
+inline const QStringList kFamiliaCols{"FamiliaId:I",    "CodigoFam:S10", "NombreFam",     "CodigoProy:S20", "ProyectoId:I",
+                                      "NombreProy",     "ClaseProd:S1",  "IndLote:S1",    "CuentaIng:S20",  "NombreIng",
+                                      "CuentaExp:S20",  "CuentaInv:S20", "NombreInv",     "TarifaRet:F"};
+inline const QStringList kGrupoCols{"GrupoId:S20",   "CodigoGrp:S20", "NombreGrp",  "ClaseProd:S1", "DetalleInv:S1",
+                                    "Descripcion:M", "Utilidad:F",    "Comision:F", "IndCant2:S1",  "NombreCant2:S30"};
+
+inline QVariantList clas(int tree, const char* key, const char* code, const char* name)
+{
+    return {tree, key, code, name, ""};
+}
+
+// A family without the export accounts' name field (NombreExp), as older servers send it.
+inline QVariantList familia(int id, const char* code, const char* name)
+{
+    return {id, code, name, "100.01", 11, "FARMACIA", "A", "N", "4135.05", "VENTAS", "", "1435.05", "INVENTARIO", 2.5};
+}
+
+inline QVariantList grupo(const char* code, const char* name, const char* clase = "A", const char* detalle = "N",
+                          double comision = 0)
+{
+    return {code, code, name, clase, detalle, "", 20.0, comision, "N", ""};
 }
 
 class InventorySettingsFixture : public moduletest::ModuleFixture {
@@ -73,6 +99,18 @@ protected:
                                           },
                                           nullptr);
         return form ? form->showModal() : -1;
+    }
+
+    // The value typed into an editor's control and the control left: the refusal's text,
+    // "" when accepted.
+    QString typed(CatalogEditorForm& ed, const QString& control, const QVariant& value)
+    {
+        try {
+            catalog->type(ed, control, value);
+        } catch (const AppError& e) {
+            return e.message();
+        }
+        return QString();
     }
 
     static QStringList shownCaptions(CatalogListForm& list)

@@ -34,16 +34,6 @@ protected:
                                    {QStringLiteral("Operacion=%1").arg(op), QStringLiteral("TipoImpto=%1").arg(tipo),
                                     QStringLiteral("TarifaId=%1").arg(tarifaId)});
     }
-    // The value typed into a control and the control left: the refusal's text, "" when accepted.
-    QString typed(CatalogEditorForm& ed, const QString& control, const QVariant& value)
-    {
-        try {
-            catalog->type(ed, control, value);
-        } catch (const AppError& e) {
-            return e.message();
-        }
-        return QString();
-    }
     static QString label(QWidget* form, const QString& name)
     {
         auto* l = form->findChild<QLabel*>(name);
