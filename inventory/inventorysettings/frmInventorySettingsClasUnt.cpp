@@ -33,7 +33,7 @@ const CatalogListSpec kClas{
     .keyFields = {"CodigoClas"},
     .resultName = "Clasificacion",
     .gates = {{.rule = byOption("CLA"), .withheld = ActionSet(Act::All, {"acPegar", "acImportar"})}},
-    .excelName = "Clasificacion",
+    .excelName = "Clasificación de Productos",
     .pick = {.supported = true, .resultField = "CodigoAlt"},
     .dataModule = makeInventorySettingsData,
     .hints = {"Nueva Clasificación", "Modificar Clasificación", "Eliminar Clasificación", "Seleccionar"},
