@@ -498,6 +498,8 @@ void CatalogEditorForm::CrearRegistroNuevo()
         rec->Append();
     writeNewDefaults(*rec);
     rec->Post();
+    if (m_spec.captionOnNew)
+        setCaption(QStringLiteral("Nuevo ") + m_spec.caption);
 }
 
 void CatalogEditorForm::writeNewDefaults(TClientDataSet& rec)

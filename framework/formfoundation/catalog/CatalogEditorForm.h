@@ -203,6 +203,7 @@ struct CatalogEditorSpec {
     SpecList<SheetSpec> sheets{};   // further sheets the editors may sit on, in tab order
     SpecList<NewDefault> newDefaults{};        // written into a new record
     bool insertNew = false;                  // a new blank row is inserted, not appended
+    bool captionOnNew = false;               // a new record: the caption reads "Nuevo " + caption
     QStringList lockedOnModify{};              // editors disabled for Operacion 1
     enum class Delete { PageDisabled, ControlsDisabled, Shown } del = Delete::PageDisabled;
     SpecList<Required> required{};             // in check order

@@ -187,8 +187,17 @@ void CatalogListForm::buildComponents()
     acCerrar->setHint(QStringLiteral("Cerrar Ventana"));
 
     tvDatos->OnDblClick = [this] {
-        if (FSpec.dblClick == CatalogListSpec::Dbl::None || !acEditar)
+        if (FSpec.dblClick == CatalogListSpec::Dbl::None)
             return;
+        // A list without an editor opens its first detail.
+        if (!acEditar) {
+            if (FSpec.dblClick == CatalogListSpec::Dbl::Detail && !FDetails.isEmpty()) {
+                FDetails.first()->update();
+                if (FDetails.first()->isEnabled())
+                    FDetails.first()->execute();
+            }
+            return;
+        }
         acEditar->update();
         if (!acEditar->isEnabled())
             return;
@@ -278,18 +287,35 @@ void CatalogListForm::doCreateForm(StringList& AParams)
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir \"%1\".").arg(FSpec.caption));
     dmLocal->setConexion(*dm);
+    if (!FSpec.suffixParam.isEmpty())
+        FSuffix = AParams.values(FSpec.suffixParam).trimmed();
     afterCreate(AParams);
-    VerificarPermisos();
+    if (!FSpec.gatesAfterLoad)
+        VerificarPermisos();
     FPickMode = FSpec.pick.supported &&
                 AParams.values(QStringLiteral("RETURN")).trimmed().compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
     setupPickMode();
     doUpdateForm(AParams);
+    if (FSpec.gatesAfterLoad) {
+        VerificarPermisos();
+        updateActions();
+    }
 }
 
 void CatalogListForm::VerificarPermisos()
 {
-    if (!FSpec.gates.isEmpty())
+    if (FSpec.gates.isEmpty())
+        return;
+    if (FSuffix.isEmpty()) {
         applyGates(*acManager, FSpec.gates, *dmData());
+        return;
+    }
+    // The opening line names the program the by-option rules ask from "4.0".
+    QList<PermissionGate> gates = FSpec.gates.list();
+    for (PermissionGate& g : gates)
+        if (g.rule.kind == PermissionRule::ByOption)
+            g.rule.suffix = FSuffix;
+    applyGates(*acManager, SpecList<PermissionGate>(gates), *dmData());
 }
 
 void CatalogListForm::setupPickMode()
@@ -354,7 +380,8 @@ void CatalogListForm::doUpdateForm(StringList& AParams)
         for (const CallParam& p : FSpec.list.params)
             addParam(call.client(), p);
         addListParams(call.client());
-        call->getDataSet(target, FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate));
+        call->getDataSet(target, FSpec.list.fieldsTemplate.isEmpty() ? nullptr : dataset(FSpec.list.fieldsTemplate),
+                         FSpec.list.reply);
         for (const auto& [reply, name] : FSpec.list.sides)
             call->getDataSet(dataset(name), nullptr, reply, false);
         if (!FSpec.list.index.isEmpty() && target->Active())
@@ -540,8 +567,13 @@ void CatalogListForm::openEditor(int AOperation)
                                      });
     if (editor)
         editor->showModal();
-    if (self)
-        updateActions();
+    if (!self)
+        return;
+    if (FSpec.reloadAfterEdit) {
+        StringList none;
+        doUpdateForm(none);
+    }
+    updateActions();
 }
 
 void CatalogListForm::EditFinish(QObject* ASender, StringList& AResults)

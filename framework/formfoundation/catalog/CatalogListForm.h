@@ -54,6 +54,8 @@ struct CatalogCall {
     QString method{};                              // "getSalas"
     CallParams params{};                           // in call order: ctx("SedeId"), {"Params", dataset("tbParams")}, {"Ano", constant(0)}
     QString target = QStringLiteral("tbDatos");    // dataset receiving "result"
+    QString reply{};                               // the reply member the target takes ("" = "result");
+                                                   //   "result" may then go to a side dataset
     StringPairs sides{};                           // {reply name, dataset}: side results, e.g. {"Sede","tbSede"}
     QString index{};                               // index field names "A;B"; "" keeps the server's order
     QString serverClass{};                         // "" = the form's server class ("THospital")
@@ -107,6 +109,10 @@ struct CatalogListSpec {
     QString resultName{};                             // name of the editor's returned dataset: "Sala", "Param", "Registro"
     std::optional<PermissionRule> editorLibraryFromRule{};   // the editor's library = the program this rule resolves to
     SpecList<PermissionGate> gates{};                 // evaluated once when the form is created
+    bool gatesAfterLoad = false;                      // the gates are evaluated after the first load, not before
+    QString suffixParam{};                            // an opening line ("MODULO") whose value, when given, is the
+                                                      //   from-"4.0" suffix of the gates' by-option rules
+    bool reloadAfterEdit = false;                     // the list is reloaded whole after every editor close
     enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
     bool addMenu = false;                             // merge the toolbar into the shell's bar
@@ -242,6 +248,7 @@ private:
     QList<QLabel*> FHeaderValues;
     QAction* FPickSeparator = nullptr;
     QAction* FDetailSeparator = nullptr;   // before the first detail button
+    QString FSuffix;   // the suffixParam line's value
     bool FPickMode = false;
     bool FActionsCreated = false;
 };

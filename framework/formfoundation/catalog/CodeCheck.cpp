@@ -65,8 +65,12 @@ void clearFirst(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& edi
     if (rec && rec->Active()) {
         ensureEditing(*rec);
         for (const QString& name : check.preClear)
-            if (TField* f = rec->FindField(name))
-                f->Clear();
+            if (TField* f = rec->FindField(name)) {
+                if (check.clearToZero)
+                    f->SetAsInteger(0);
+                else
+                    f->Clear();
+            }
     }
     editor.setTag(0);
 }

@@ -76,6 +76,7 @@ struct CodeCheck {
     bool trimText = false;               // the text is checked and sent without surrounding spaces
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
     bool clearWhenEmpty = false;         // preClear runs for an emptied combo too (its id goes with its code)
+    bool clearToZero = false;            // preClear writes 0 rather than leaving the fields empty ("no user")
     QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
     QString mustContainMessage{};          //   with this text
     SpecList<CodeRefusal> refusals{};      // in order

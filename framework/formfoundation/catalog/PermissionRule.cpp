@@ -39,7 +39,7 @@ std::pair<QString, QString> PermissionRule::resolve(const TdmBase& dm) const
         const QString version = dm.svrParams().values(QStringLiteral("VERSION"));
         if (versionBelow(version, QStringLiteral("4.0")))
             return {moduleName() + QStringLiteral(".BPL"), option};
-        return {moduleName() + option, QStringLiteral("MOD")};
+        return {moduleName() + (suffix.isEmpty() ? option : suffix), QStringLiteral("MOD")};
     }
     case Versioned:
     case Variant: {
@@ -67,9 +67,9 @@ PermissionRule PermissionRule::withOption(const QString& AOption) const
     return r;
 }
 
-PermissionRule byOption(const QString& AOption, const QString& AModule)
+PermissionRule byOption(const QString& AOption, const QString& AModule, const QString& ASuffix)
 {
-    return PermissionRule{PermissionRule::ByOption, AModule, AOption, QString()};
+    return PermissionRule{PermissionRule::ByOption, AModule, AOption, ASuffix};
 }
 
 PermissionRule moduleWide(const QString& AModule)

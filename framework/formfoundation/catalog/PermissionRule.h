@@ -31,10 +31,12 @@ struct PermissionRule {
     QString option{};
     // Versioned, Variant: what follows the module's name in the program code from "4.0"
     // ("CTA"; a Variant's may be empty: the form's variant has no program of its own).
+    // ByOption: the same, where it is not the option code ("" = the option: banks ask
+    // "BCO" before "4.0" and "<module>BAN" from "4.0").
     QString suffix{};
 
     // The (program, option) asked for the session's "VERSION":
-    //   ByOption below "4.0": ("<module>.BPL", option); from "4.0": ("<module><option>", "MOD")
+    //   ByOption below "4.0": ("<module>.BPL", option); from "4.0": ("<module><suffix or option>", "MOD")
     //   Versioned below "4.0": ("<module>.BPL", option); from "4.0": ("<module><suffix>", option)
     //   Variant: as Versioned, and ("<module>.BPL", option) from "4.0" too when the suffix is empty
     //   ModuleWide: ("<module>.BPL", "MOD");  Fixed: (program, option).
@@ -49,7 +51,7 @@ struct PermissionRule {
 };
 
 // Rule builders, for catalogue tables.
-PermissionRule byOption(const QString& AOption, const QString& AModule = QString());
+PermissionRule byOption(const QString& AOption, const QString& AModule = QString(), const QString& ASuffix = QString());
 PermissionRule moduleWide(const QString& AModule = QString());
 PermissionRule fixedRule(const QString& AProgram, const QString& AOption);
 // The option on "<AModule>.BPL" below server "4.0", on "<AModule><ASuffix>" from "4.0".
