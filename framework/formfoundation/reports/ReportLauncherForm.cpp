@@ -200,7 +200,7 @@ void ReportLauncherForm::buildPanel()
         if (f.kind == ReportFieldKind::Lookup) {
             grid->addWidget(w, row, 1);
             auto* name = new QLabel(tsInforme);
-            name->setObjectName(QStringLiteral("lb") + f.objectName.mid(2));
+            name->setObjectName(f.labelName.isEmpty() ? QStringLiteral("lb") + f.objectName.mid(2) : f.labelName);
             grid->addWidget(name, row++, 2, 1, 2);
         } else {
             grid->addWidget(w, row++, 1, 1, f.kind == ReportFieldKind::CheckList ? 3 : 1);
@@ -520,6 +520,9 @@ DataEditor* ReportLauncherForm::editor(const QString& AObjectName) const
 
 QLabel* ReportLauncherForm::nameLabel(const QString& ALookupName) const
 {
+    for (const ReportField& f : FSpec.fields)
+        if (!f.labelName.isEmpty() && f.objectName.compare(ALookupName, Qt::CaseInsensitive) == 0)
+            return findChild<QLabel*>(f.labelName);
     return findChild<QLabel*>(QStringLiteral("lb") + ALookupName.mid(2));
 }
 
@@ -537,6 +540,9 @@ QString ReportLauncherForm::libraryName() const
 
 QWidget* ReportLauncherForm::firstEditor() const
 {
+    if (!FSpec.focus.isEmpty())
+        if (QWidget* w = control(FSpec.focus))
+            return w;
     if (edFechaIni)
         return edFechaIni;
     return FSpec.fields.isEmpty() ? nullptr : control(FSpec.fields.first().objectName);
@@ -618,6 +624,12 @@ void ReportLauncherForm::afterLoad()
 QString ReportLauncherForm::printCode()
 {
     return FSpec.printCode ? FSpec.printCode(*this) : QString();
+}
+
+QString ReportLauncherForm::queryMethod()
+{
+    const QString method = FSpec.queryMethod ? FSpec.queryMethod(*this) : QString();
+    return method.isEmpty() ? FSpec.query.method : method;
 }
 
 void ReportLauncherForm::resultLines(StringList& ALines)
@@ -703,6 +715,8 @@ void ReportLauncherForm::ValidarDatosCaptura()
         if (both && !d.orderMessage.isEmpty() && from > to)
             refuse(edFechaFin, d.orderMessage);
         if (both && d.maxMonths > 0 && to > from.addMonths(d.maxMonths))
+            refuse(edFechaFin, d.maxMessage);
+        if (both && d.maxDays > 0 && from.daysTo(to) > d.maxDays)
             refuse(edFechaFin, d.maxMessage);
     }
     for (const ReportField& f : FSpec.fields)
@@ -815,7 +829,7 @@ void ReportLauncherForm::loadReply()
         });
         target->DisableControls();
         const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
-        TTCPClientCall call(svrCont(), q.method, q.serverClass);
+        TTCPClientCall call(svrCont(), queryMethod(), q.serverClass);
         for (const CallParam& p : q.params) {
             switch (p.from.kind) {
             case ParamSource::DataSet:
@@ -840,7 +854,13 @@ void ReportLauncherForm::loadReply()
                 break;
             }
         }
-        call->getDataSet(target, fields, QString(), true, true);
+        // Tables the row hook reads come first; the call runs on the first read.
+        bool run = true;
+        for (const auto& [reply, name] : q.before) {
+            call->getDataSet(dataset(name), nullptr, reply, run);
+            run = false;
+        }
+        call->getDataSet(target, fields, QString(), run, true);
         if (!q.company.isEmpty())
             call->getDataSet(dataset(q.company), nullptr, QStringLiteral("Empresa"), false);
         for (const auto& [reply, name] : q.sides)

@@ -85,7 +85,8 @@ public:
     // A control of the panel by objectName (nullptr when none), and its editor.
     QWidget* control(const QString& AObjectName) const;
     DataEditor* editor(const QString& AObjectName) const;
-    // The name label beside a look-up ("lb" + the combo's name without its two-letter prefix).
+    // The name label beside a look-up (its labelName, or "lb" + the combo's name without
+    // its two-letter prefix).
     QLabel* nameLabel(const QString& ALookupName) const;
     // The "client" connection.
     TTCPClient& svrCont() const;
@@ -119,6 +120,7 @@ protected:
     virtual void computeRow(TClientDataSet& ARow);
     virtual void afterLoad();
     virtual QString printCode();
+    virtual QString queryMethod();
     virtual void resultLines(StringList& ALines);
 
     void setIniParams();

@@ -180,7 +180,7 @@ void ReportResultGridForm::buildColumns()
         if (c.hidden)
             col->setVisible(false);
     }
-    tvDatos->setFooterVisible(footers);
+    tvDatos->setFooterVisible(footers || FSpec.showFooter);
     if (FSpec.groupRowHeight > 0)
         tvDatos->setGroupRowHeight(FSpec.groupRowHeight);
 }

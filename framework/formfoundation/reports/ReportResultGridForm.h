@@ -95,6 +95,7 @@ struct ReportGridSpec {
     QString toolbarCaption = QStringLiteral("Informe");
     QString sumFormat = QStringLiteral(",0.00;-,0.00;#");
     int groupRowHeight = 25;
+    bool showFooter = false;    // the footer row (and group footers) shown even without sums
     SpecList<ReportLink> links{};
     // After the columns are bound: captions and visibility by the opening lines.
     std::function<void(ReportResultGridForm&)> afterCreate{};

@@ -54,6 +54,10 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
     }
     if (ASpec.print.code.isEmpty() && !ASpec.printCode && ASpec.result.formClass.isEmpty())
         problems << QStringLiteral("el informe no imprime ni muestra sus datos.");
+    if ((ASpec.dates.maxMonths > 0 || ASpec.dates.maxDays > 0) && ASpec.dates.maxMessage.isEmpty())
+        problems << QStringLiteral("el informe limita el rango de fechas y no dice con qué texto.");
+    if (!ASpec.focus.isEmpty() && !seen.contains(ASpec.focus, Qt::CaseInsensitive))
+        problems << QStringLiteral("el informe enfoca %1, que no es uno de sus editores.").arg(ASpec.focus);
     if (ASpec.mainButton == MainButton::Data && ASpec.result.formClass.isEmpty())
         problems << QStringLiteral("el botón muestra los datos y el informe no tiene vista de datos.");
     if (ASpec.mainButton != MainButton::Data && ASpec.print.code.isEmpty() && !ASpec.printCode)

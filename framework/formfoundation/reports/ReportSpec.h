@@ -90,6 +90,7 @@ struct ReportField {
                                         //   (labelField); its message refuses the code
     QString codeField{};        // parameter field receiving the code as typed ("CodigoSede")
     QString nameField{};        // parameter field receiving the name shown ("NombreSede")
+    QString labelName{};        // the name label's objectName ("" = "lb" + the name without its prefix)
     bool sessionSite = false;   // opens on the session's site (SedeId, CodigoSede, NombreSede)
     // --- CheckList and Choice
     StringPairs items{};        // fixed items {value, description}, in order
@@ -135,7 +136,8 @@ struct ReportDates {
     QString toMissing = QStringLiteral("No se ha especificado la Fecha Final");       // "" = may stay empty
     QString orderMessage{};              // "" = not checked ("La Fecha Final debe ser mayor que la Inicial")
     int maxMonths = 0;                   // > 0: the end may lie at most this many months after the start
-    QString maxMessage{};                //   refused with this text
+    int maxDays = 0;                     // > 0: the end may lie at most this many days after the start
+    QString maxMessage{};                //   refused with this text (either limit)
     ~ReportDates();
 };
 
@@ -156,6 +158,9 @@ struct ReportQuery {
     QString fieldsTemplate = QStringLiteral("tbInformeFld");     // client columns added ("" or absent: none)
     QString company = QStringLiteral("tbEmpresa");               // receives "Empresa" ("" = not read)
     StringPairs sides{};                                         // {reply name, dataset}: further tables
+    StringPairs before{};                                        // {reply name, dataset}: tables of the same
+                                                                 //   reply read before the rows, so that the
+                                                                 //   row hook finds them (counts per location)
     QString index{};                                             // display order after the load ("" = the server's)
     QString numberField{};                                       // "OrdenId": 1, 2, 3 ... in that order
     ~ReportQuery();
@@ -220,6 +225,7 @@ struct ReportSpec {
     QString printCaption = QStringLiteral("&Imprimir");        // acImprime
     QString dataCaption = QStringLiteral("Vista de Datos");    // acDatos ("Ver Datos")
     bool verifyOnExits = true;  // a pending or refused look-up is checked again before a run
+    QString focus{};            // the editor focused on opening and after every run ("" = the first)
 
     // --- hooks (all optional)
     // The form's own lists and defaults (calls on svrCont), before the look-ups start answering.
@@ -232,6 +238,8 @@ struct ReportSpec {
     std::function<void(ReportLauncherForm&, TClientDataSet& row)> computeRow{};
     // After the load, before the display order and the numbering.
     std::function<void(ReportLauncherForm&)> afterLoad{};
+    // The server method of this run ("" = query.method): a format choosing its query.
+    std::function<QString(ReportLauncherForm&)> queryMethod{};
     // The design's code of this run ("" = print.code).
     std::function<QString(ReportLauncherForm&)> printCode{};
     // Further lines for the data view (object or text lines).
