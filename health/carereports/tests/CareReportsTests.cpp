@@ -17,6 +17,7 @@
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
