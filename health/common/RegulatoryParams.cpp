@@ -72,13 +72,16 @@ CodeCheck textCodeCheck(const QString& AObjectName, const QString& ACls, const Q
     return c;
 }
 
-const QString kHospital = QStringLiteral("THospital");
+// A literal, not a QString: forms written as tables build these checks while the
+// program's statics are still being made, in an order no unit controls.
+constexpr char kHospital[] = "THospital";
 
 } // namespace
 
 CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const QString& ALabelObject)
 {
-    CodeCheck c = textCodeCheck(AObjectName, kHospital, QStringLiteral("getSedeXCodigo"), QStringLiteral("CodigoSede"),
+    CodeCheck c = textCodeCheck(AObjectName, QString::fromLatin1(kHospital), QStringLiteral("getSedeXCodigo"),
+                                QStringLiteral("CodigoSede"),
                                 ANotFound);
     c.tagField = QStringLiteral("SedeId");
     c.labelObject = ALabelObject;
@@ -89,7 +92,7 @@ CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const 
 CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
                               const QString& AInsurerLabel, std::function<QString()> AModality, const QString& ANotice)
 {
-    CodeCheck c = textCodeCheck(AObjectName, kHospital, QStringLiteral("getContratoXNumero"),
+    CodeCheck c = textCodeCheck(AObjectName, QString::fromLatin1(kHospital), QStringLiteral("getContratoXNumero"),
                                 QStringLiteral("ContratoNro"), ANotFound);
     c.tagField = QStringLiteral("ContratoId");
     c.after = [AInsurerObject, AInsurerLabel, AModality, ANotice](TClientDataSet& AReply, DataEditor& AEditor) {
@@ -124,7 +127,8 @@ CodeCheck documentTypeCheck(const QString& AObjectName, const QString& ANotFound
 
 CodeCheck packageCheck(const QString& AObjectName, const QString& ANotFound)
 {
-    return textCodeCheck(AObjectName, kHospital, QStringLiteral("getPaqueteFact"), QStringLiteral("PaqueteId"), ANotFound);
+    return textCodeCheck(AObjectName, QString::fromLatin1(kHospital), QStringLiteral("getPaqueteFact"),
+                         QStringLiteral("PaqueteId"), ANotFound);
 }
 
 bool packageNeedsCheck(const QString& AText)

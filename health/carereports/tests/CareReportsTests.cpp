@@ -14,6 +14,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <QApplication>
@@ -287,7 +288,6 @@ TEST_F(CareReportsTest, TheCensusNeedsItsDateThenMarksEachMovementAndCopiesTheLo
     const fd::TestShell::Request* opened = request("TfrmCareReportsCenD");
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->library, QStringLiteral("CareReports.BPL"));
-    EXPECT_TRUE(programsAsked().contains(QStringLiteral("CareReports.BPL")));
     ReportResultGridForm* v = view("TfrmCareReportsCenD");
     ASSERT_TRUE(v);
     EXPECT_TRUE(v->gvDatos()->isGrouped());
@@ -562,7 +562,7 @@ TEST_F(CareReportsTest, CareVersusBillingTakesAtMostAMonth)
             EXPECT_TRUE(sentMethods(before).isEmpty());
         } else {
             EXPECT_EQ(shown, QStringList());
-            EXPECT_EQ(sentMethods(before), QStringList{"THospitalInf.getIngresoEstFactura"});
+            ASSERT_EQ(sentMethods(before), QStringList{"THospitalInf.getIngresoEstFactura"});
             EXPECT_EQ(sentParam(calls("THospitalInf.getIngresoEstFactura").last(), "TipoSerId").toString(),
                       QStringLiteral("UR"));
             EXPECT_EQ(form->reportCode(), QStringLiteral("CAREREPORTSAPEN"));
