@@ -454,6 +454,27 @@ QUORLA_REGISTER_REPORT_GRID(kHospitalizadosData);
 
 // ---------------------------------------------------------------- records without invoice
 
+// The columns of the billing-side views: the admission and its activity, then the
+// view's amounts, the insurer and contract, then the view's users.
+QList<ReportColumn> billingColumns(const QList<ReportColumn>& AAmounts, const QList<ReportColumn>& AUsers)
+{
+    QList<ReportColumn> out{{.field = "CodigoSede", .caption = "Sede", .width = 50},
+                            {.field = "IngresoId", .caption = "Ingreso", .width = 70},
+                            {.field = "FechaEnt", .caption = "Fecha Ingreso", .width = 100},
+                            {.field = "NumeroNit", .caption = "Historia Nro", .width = 100},
+                            {.field = "NombreBen", .caption = "Nombre Beneficiario", .width = 280},
+                            {.field = "NombreTSer", .caption = "Tipo Ingreso", .width = 120},
+                            {.field = "CodigoProd", .caption = "CUPS", .width = 90},
+                            {.field = "NombreProd", .caption = "Nombre del Procedimiento", .width = 320},
+                            {.field = "Cantidad", .caption = "Cantidad", .width = 90, .format = "#,##0"}};
+    out << AAmounts;
+    out << QList<ReportColumn>{{.field = "CodigoFdo", .caption = "Entidad", .width = 80},
+                               {.field = "NombreFdo", .caption = "Nombre de la Entidad", .width = 300},
+                               {.field = "ContratoNro", .caption = "Contrato Número", .width = 150}};
+    out << AUsers;
+    return out;
+}
+
 // The format chosen: 2 = admissions with activities pending invoicing, otherwise 1.
 int formatOf(ReportLauncherForm& AForm)
 {
@@ -506,24 +527,12 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kSinFactura);
 const ReportGridSpec kSinFacturaData{
     .formClass = "TfrmCareReportsData",
     .caption = "Cuadre de Caja",
-    .columns = {{.field = "CodigoSede", .caption = "Sede", .width = 50},
-                {.field = "IngresoId", .caption = "Ingreso", .width = 70},
-                {.field = "FechaEnt", .caption = "Fecha Ingreso", .width = 100},
-                {.field = "NumeroNit", .caption = "Historia Nro", .width = 100},
-                {.field = "NombreBen", .caption = "Nombre Beneficiario", .width = 280},
-                {.field = "NombreTSer", .caption = "Tipo Ingreso", .width = 120},
-                {.field = "CodigoProd", .caption = "CUPS", .width = 90},
-                {.field = "NombreProd", .caption = "Nombre del Procedimiento", .width = 320},
-                {.field = "Cantidad", .caption = "Cantidad", .width = 90, .format = "#,##0"},
-                {.field = "ValorUNT", .caption = "Valor Unidad", .width = 120, .format = "#,##0.00"},
-                {.field = "ValorTOT", .caption = "SubTotal", .width = 120, .format = "#,##0.00"},
-                {.field = "CodigoFdo", .caption = "Entidad", .width = 80},
-                {.field = "NombreFdo", .caption = "Nombre de la Entidad", .width = 300},
-                {.field = "ContratoNro", .caption = "Contrato Número", .width = 150},
-                {.field = "CodigoUsrIng", .caption = "Cod. Facturador", .width = 140},
-                {.field = "NombreUsrIng", .caption = "Facturador", .width = 300},
-                {.field = "CodigoUsr", .caption = "Cod. Facturador", .width = 140},
-                {.field = "NombreUsr", .caption = "Facturador", .width = 300}},
+    .columns = billingColumns({{.field = "ValorUNT", .caption = "Valor Unidad", .width = 120, .format = "#,##0.00"},
+                               {.field = "ValorTOT", .caption = "SubTotal", .width = 120, .format = "#,##0.00"}},
+                              {{.field = "CodigoUsrIng", .caption = "Cod. Facturador", .width = 140},
+                               {.field = "NombreUsrIng", .caption = "Facturador", .width = 300},
+                               {.field = "CodigoUsr", .caption = "Cod. Facturador", .width = 140},
+                               {.field = "NombreUsr", .caption = "Facturador", .width = 300}}),
     .excelName = "Registros",
     .toolbarCaption = "Comunicaciones",
     // Format 2 shows the activities and who ordered them; a view opened without a
@@ -576,25 +585,13 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kAtencionesFacturacion);
 const ReportGridSpec kAtencionesFacturacionData{
     .formClass = "TfrmCareReportsAPnD",
     .caption = "Atenciones / Facturación",
-    .columns = {{.field = "CodigoSede", .caption = "Sede", .width = 50},
-                {.field = "IngresoId", .caption = "Ingreso", .width = 70},
-                {.field = "FechaEnt", .caption = "Fecha Ingreso", .width = 100},
-                {.field = "NumeroNit", .caption = "Historia Nro", .width = 100},
-                {.field = "NombreBen", .caption = "Nombre Beneficiario", .width = 280},
-                {.field = "NombreTSer", .caption = "Tipo Ingreso", .width = 120},
-                {.field = "CodigoProd", .caption = "CUPS", .width = 90},
-                {.field = "NombreProd", .caption = "Nombre del Procedimiento", .width = 320},
-                {.field = "Cantidad", .caption = "Cantidad", .width = 90, .format = "#,##0"},
-                {.field = "Recibido", .caption = "Recibido", .width = 90, .format = "#,##0.00"},
-                {.field = "Consumo", .caption = "Consumo", .width = 90, .format = "#,##0.00"},
-                {.field = "Devuelto", .caption = "Devuelto", .width = 90, .format = "#,##0.00"},
-                {.field = "Facturado", .caption = "Facturado", .width = 90, .format = "#,##0.00"},
-                {.field = "ValorTOT", .caption = "SubTotal", .width = 120, .format = "#,##0.00", .hidden = true},
-                {.field = "CodigoFdo", .caption = "Entidad", .width = 80},
-                {.field = "NombreFdo", .caption = "Nombre de la Entidad", .width = 300},
-                {.field = "ContratoNro", .caption = "Contrato Número", .width = 150},
-                {.field = "CodigoUsr", .caption = "Cod. Facturador", .width = 140, .hidden = true},
-                {.field = "NombreUsr", .caption = "Facturador", .width = 300, .hidden = true}},
+    .columns = billingColumns({{.field = "Recibido", .caption = "Recibido", .width = 90, .format = "#,##0.00"},
+                               {.field = "Consumo", .caption = "Consumo", .width = 90, .format = "#,##0.00"},
+                               {.field = "Devuelto", .caption = "Devuelto", .width = 90, .format = "#,##0.00"},
+                               {.field = "Facturado", .caption = "Facturado", .width = 90, .format = "#,##0.00"},
+                               {.field = "ValorTOT", .caption = "SubTotal", .width = 120, .format = "#,##0.00", .hidden = true}},
+                              {{.field = "CodigoUsr", .caption = "Cod. Facturador", .width = 140, .hidden = true},
+                               {.field = "NombreUsr", .caption = "Facturador", .width = 300, .hidden = true}}),
     .excelName = "Registros",
     .toolbarCaption = "Comunicaciones",
 };

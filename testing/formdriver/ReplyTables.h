@@ -122,6 +122,15 @@ inline QList<QVariantMap> tableRows(const QString& tableJson)
     return out;
 }
 
+// The field names of a table object the client sent, in the order sent.
+inline QStringList tableFields(const QString& tableJson)
+{
+    QStringList out;
+    for (const QJsonValue& c : QJsonDocument::fromJson(tableJson.toUtf8()).object().value(QStringLiteral("table")).toArray())
+        out << c.toArray().at(0).toString();
+    return out;
+}
+
 // A reply object built member by member, in order.
 class Reply {
 public:

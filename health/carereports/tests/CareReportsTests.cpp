@@ -20,9 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 
@@ -31,27 +28,13 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-// The one record sent as "Params": its fields in the order sent, with their values.
-QList<std::pair<QString, QVariant>> sentParams(const StandInRequest& r)
-{
-    const QJsonObject t = QJsonDocument::fromJson(r.param(QStringLiteral("Params")).toUtf8()).object();
-    const QJsonArray cols = t.value(QStringLiteral("table")).toArray();
-    const QJsonArray rows = t.value(QStringLiteral("data")).toArray();
-    QList<std::pair<QString, QVariant>> out;
-    if (rows.size() != 1)
-        return out;
-    const QJsonArray row = rows.first().toArray();
-    for (int i = 0; i < cols.size(); ++i)
-        out.append({cols.at(i).toArray().at(0).toString(), row.at(i).toVariant()});
-    return out;
-}
-
+// A field of the one record sent as "Params" ("<absent>" when it is not there).
 QVariant sentParam(const StandInRequest& r, const QString& name)
 {
-    for (const auto& [field, value] : sentParams(r))
-        if (field == name)
-            return value;
-    return QVariant(QStringLiteral("<absent>"));
+    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
+    if (rows.size() != 1 || !rows.first().contains(name))
+        return QVariant(QStringLiteral("<absent>"));
+    return rows.first().value(name);
 }
 
 qint64 secs(const QDate& d)
@@ -187,10 +170,8 @@ TEST_F(CareReportsTest, TheDeathsButtonPrintsWithTheModuleRecordEditedInPlace)
     const QList<StandInRequest> runs = calls("THospitalInf.getSalidasSinVida");
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs.first().paramNames(), QStringList{"Params"});
-    QStringList names;
-    for (const auto& [field, value] : sentParams(runs.first()))
-        names << field;
-    EXPECT_EQ(names, (QStringList{"FechaIni", "FechaFin", "Formato", "SedeId", "UbicacionId", "CamasTodas", "Notificacion",
+    ASSERT_EQ(fd::tableRows(runs.first().param(QStringLiteral("Params"))).size(), 1);
+    EXPECT_EQ(fd::tableFields(runs.first().param(QStringLiteral("Params"))), (QStringList{"FechaIni", "FechaFin", "Formato", "SedeId", "UbicacionId", "CamasTodas", "Notificacion",
                                   "Triage", "EntidadId", "TipoSerId", "CodigoSede", "NombreSede", "CodigoUbic", "NombreUbic",
                                   "NombreServicio"}));
     const QDate today = naive::today().date();
