@@ -17,6 +17,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 
 #include <QPointer>
 
@@ -57,6 +58,11 @@ void TfrmPatientAdmissionEdit::bindLineActions()
     for (Action* a : {acNuevo, acEditar, acEliminar})
         a->setExecuteHandler([this](Action& act) { acNuevoExecute(act.Tag()); });
     acPlanManejo->setExecuteHandler([this](Action&) { acPlanManejoExecute(); });
+    // The laboratory notice follows the line under the cursor.
+    tvDetalle->OnFocusedRecordChanged = [this] {
+        if (dmLocal)
+            VerificarLaboratorio();
+    };
     acListaExam->setExecuteHandler([this](Action&) { acListaExamExecute(); });
 }
 

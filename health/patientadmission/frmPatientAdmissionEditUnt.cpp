@@ -129,6 +129,8 @@ TfrmPatientAdmissionEdit::TfrmPatientAdmissionEdit(QObject* AOwner) : TfrmBase(A
 
     bindChecks();
     bindLineActions();
+    bindPrintActions();
+    bindServiceLinks();
 }
 
 TfrmPatientAdmissionEdit::~TfrmPatientAdmissionEdit() = default;
@@ -555,6 +557,8 @@ void TfrmPatientAdmissionEdit::bindChecks()
     lbConsultaAmb->OnClick = [this] { guarded([this] { lbConsultaAmbClick(); }); };
     lbConsultaUrg->OnClick = [this] { guarded([this] { lbConsultaClick(); }); };
     lbConsultaHosp->OnClick = [this] { guarded([this] { lbConsultaClick(); }); };
+    lbActoQx->OnClick = [this] { guarded([this] { lbActoQxClick(); }); };
+    lbTriage->OnClick = [this] { guarded([this] { lbTriageClick(); }); };
     connect(btNuevoBen, &QPushButton::clicked, this, [this] { guarded([this] { btNuevoBenClick(); }); });
 }
 

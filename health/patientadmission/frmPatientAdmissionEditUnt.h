@@ -96,6 +96,19 @@ public:
     // "Diligenciar Consulta de Urgencias" / "... de Hospitalización": takes responsibility,
     // then opens the consultation form the server names.
     void lbConsultaClick();
+    // "Diligenciar Acto Quirúrgico": the surgical act's form the server names.
+    void lbActoQxClick();
+    // "Diligenciar TRIAGE".
+    void lbTriageClick();
+    // "Ver / Diligenciar" on a service row: the row's clinical form the server names.
+    void tvCapturaCellClick();
+
+    // --- Prints, laboratory and treatments (frmPatientAdmissionEditPrntUnt.cpp) ---
+    // One print of the bar "Atencion" (0 evolutions, 1 material orders, 2 medical orders,
+    // 3 laboratory results) with the action's tag (0 print, 1 preview, 2 design).
+    void imprimirAtencion(int APrint, int ATag);
+    void acEnviarLabExecute();
+    void acTratamientoExecute();
 
     // --- Service lines (frmPatientAdmissionEditLineUnt.cpp) ---
     // The line editor on the lines: 0 a new line, 1 the focused one, 2 its deletion.
@@ -261,6 +274,12 @@ private:
     void bindChecks();
     void bindCodeChecks();
     void bindLineActions();
+    void bindPrintActions();
+    void bindServiceLinks();
+    // Whether a service row of that record type and form links to its form.
+    bool enlaceServicio(const QVariant& ATipoRegId, const QVariant& AFormId) const;
+    // Opens, stacked in the tab, a form a server's row names: only a clinical event form.
+    void abrirFormaServidor(const QString& ALibrary, const QString& AClass, StringList& AParams);
     // An appointment on a later day than the server's moves the entry date and time to it.
     void aplicarFechaCita();
     // The appointment label: the professional, "PARA EL: " the date and time, the text.

@@ -5,12 +5,14 @@
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -133,6 +135,68 @@ TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(main->activeForm(), hub);
+}
+
+// A new outpatient admission: the patient's booked appointment chosen, its service priced
+// as the first line, the line changed and removed, a line typed in the line editor, and
+// the admission saved.
+TEST(PatientAdmissionDemo, AnOutpatientAdmissionFromItsAppointmentWithItsServiceLines)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    TfrmBase* list = main->activeForm();
+    ASSERT_NE(list, nullptr);
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    auto* record = main->findChild<TfrmBase*>(QStringLiteral("frmPatientAdmissionEdit"));
+    ASSERT_NE(record, nullptr) << messages.texts().join('\n').toStdString();
+    auto* lines = record->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"));
+    auto* actions = record->findChild<ActionList*>(QStringLiteral("acManager"));
+
+    QString chooser;
+    fd::whenModal([&](QWidget* modal) {
+        chooser = modal->windowTitle();
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(moduletest::enterValue(record, QStringLiteral("dbHistoriaId"), QStringLiteral("1098765432")), QString());
+    fd::processEvents();
+    EXPECT_EQ(chooser, QStringLiteral("Seleccionar Cita"));
+    ASSERT_EQ(lines->RecordCount(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("ValorCGO"))->AsCurrency(), Currency::fromInt(4000));
+
+    // The line changed, then removed: the patient and contract free again.
+    actions->updateNow();
+    fd::whenModal([&](QWidget* modal) {
+        EXPECT_EQ(moduletest::enterValue(modal, QStringLiteral("dbCantidad"), 1), QString());
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(record, QStringLiteral("acEditar")));
+    fd::processEvents();
+    actions->updateNow();
+    fd::whenModal([&](QWidget* modal) { fd::clickButton(modal, QStringLiteral("btAceptar")); });
+    ASSERT_TRUE(fd::trigger(record, QStringLiteral("acEliminar")));
+    fd::processEvents();
+    EXPECT_EQ(lines->RecordCount(), 0);
+
+    // A line typed in the editor, then the series ended.
+    actions->updateNow();
+    fd::whenModal([&](QWidget* modal) {
+        EXPECT_EQ(moduletest::enterValue(modal, QStringLiteral("dbProcedimId"), QStringLiteral("890201")), QString());
+        EXPECT_EQ(moduletest::enterValue(modal, QStringLiteral("dbMedicoId"), QStringLiteral("MED44")), QString());
+        fd::clickButton(modal, QStringLiteral("btAceptar"));
+        fd::clickButton(modal, QStringLiteral("btCancelar"));
+    });
+    ASSERT_TRUE(fd::trigger(record, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    ASSERT_EQ(lines->RecordCount(), 1) << messages.texts().join('\n').toStdString();
+    fd::clickButton(record, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 } // namespace

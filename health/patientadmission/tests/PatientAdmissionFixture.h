@@ -93,11 +93,11 @@ inline const QStringList kRemisionColumns = {
 // time and the company row.
 inline QByteArray ingresoParam(const QList<QVariantMap>& ingreso, const QDateTime& fechaSys,
                                const QList<QVariantMap>& remision = {}, const QString& empresaParams = {},
-                               int tiempoEvl = 0)
+                               int tiempoEvl = 0, const QList<QVariantMap>& detalle = {})
 {
     Reply out;
     out.member("result", rowsJson(kIngresoColumns, ingreso));
-    out.member("Detalle", rowsJson(kDetalleColumns, {}));
+    out.member("Detalle", rowsJson(kDetalleColumns, detalle));
     out.member("Remision", rowsJson(kRemisionColumns, remision));
     out.table("TiposSer", {"TipoSerId:S2", "NombreTSer"},
               {{"U", "URGENCIAS"}, {"E", "CONSULTA EXTERNA"}, {"H", "HOSPITALIZACION"}, {"C", "GENERAL"}});

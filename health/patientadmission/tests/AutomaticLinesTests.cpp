@@ -1,0 +1,266 @@
+// The admission's lines made without the line editor: the products of a management plan
+// or exam list, each priced by its first tariff with the co-payment in multiples of the
+// currency's step, a product without tariff reported and left out, the programme's stage
+// taken only when it is one; and the services of a booked appointment, chosen in the
+// appointment chooser or named by the opening's "CitaId".
+#include "health/patientadmission/tests/PatientAdmissionFixture.h"
+
+#include "platform/rtl/Currency.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+
+namespace padm {
+namespace {
+
+using picklists::ResultLine;
+
+class AutomaticLines : public PatientAdmissionFixture {
+protected:
+    void SetUp() override
+    {
+        PatientAdmissionFixture::SetUp();
+        workPlace(3, 7, QStringLiteral("E"), QString());
+        reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2024, 3, 1, 9, 0)));
+        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
+        reply("THospital.getProgramasPyP", table("result", kProgramaColumns, {}));
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        reply("THospital.getTarifasArticulo",
+              Reply().table("result", {"CodigoTar:S10", "Descripcion:S80"}, {{"ISS01", "TARIFA ISS"}, {"SOAT1", "SOAT"}}));
+        reply("THospital.LiquidarServicioOrden", Reply()
+                                                     .value("ValorUNT", 35000.0)
+                                                     .value("PorcenCGO", 11.5)
+                                                     .table("Moneda", {"MonedaId:I", "DecimalSub:C"}, {{1, 100}}));
+    }
+
+    TfrmBase* admission()
+    {
+        TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
+        EXPECT_NE(record, nullptr) << s(messages.texts().join('\n'));
+        if (record)
+            EXPECT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
+        return record;
+    }
+    static QList<QVariantMap> rowsOf(TClientDataSet* ds)
+    {
+        QList<QVariantMap> out;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QVariantMap row;
+            for (const char* f : {"ItemId", "ProductoId", "CodigoTar", "Descripcion", "PrecioId", "MedicoId", "CodigoOrd",
+                                  "RegistroId", "ValorTOT", "ValorCGO", "ValorUSR", "ValorEPS", "ValorIPS", "ValorOFR",
+                                  "Cantidad", "Estado"})
+                row.insert(QString::fromLatin1(f), ds->FieldByName(QString::fromLatin1(f))->Value());
+            out << row;
+        }
+        return out;
+    }
+    static const inline QStringList kOrdenesColumns{"ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "GrupoSerId:I"};
+    static const inline QStringList kMedicoColumns{"UsuarioId:I", "CodigoUsr:S20", "NombreUsr:S80"};
+};
+
+TEST_F(AutomaticLines, APlansProductsArePricedInOrderAndOneWithoutTariffIsReported)
+{
+    server.on("THospital.getTarifasArticulo", {{"ProductoId", "302"}},
+              Reply().table("result", {"CodigoTar:S10", "Descripcion:S80"}, {}));
+    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionOrdA"),
+                             {ResultLine::table("Ordenes", kOrdenesColumns,
+                                                {{301, "X01", "HEMOGRAMA", 2}, {302, "X02", "SIN TARIFA", 2},
+                                                 {303, "X03", "GLICEMIA", 11}}),
+                              ResultLine::table("Medico", kMedicoColumns, {{77, "MED77", "DR. PABLO"}})});
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    const int from = int(server.requests().size());
+    ASSERT_TRUE(run(record, QStringLiteral("acPlanManejo")));
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionOrdA")).last(),
+              (QStringList{"IngresoId=0", "HistoriaId=12", "Medico=S"}));
+    // In order, per product (the look-ups' own requests aside).
+    QStringList priced = sentMethods(from);
+    priced.removeIf([](const QString& m) { return !m.contains(QLatin1String("Tarifas")) && !m.contains(QLatin1String("Liquidar")); });
+    EXPECT_EQ(priced,
+              (QStringList{"THospital.getTarifasArticulo", "THospital.LiquidarServicioOrden", "THospital.getTarifasArticulo",
+                           "THospital.getTarifasArticulo", "THospital.LiquidarServicioOrden"}));
+    EXPECT_EQ(calls("THospital.getTarifasArticulo")[0].paramLines(), (QStringList{"ProductoId=301", "ContratoId=31"}));
+    EXPECT_EQ(lastParams("THospital.LiquidarServicioOrden"),
+              (QStringList{"HistoriaId=12", "ContratoId=31", "TipoSerId=E", "ProductoId=303", "CodigoTar=ISS01",
+                           "ProgPyPId=0"}));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("No liquidado")));
+
+    const QList<QVariantMap> lines = rowsOf(dataset(record, "tbDetalle"));
+    ASSERT_EQ(lines.size(), 2);
+    const struct {
+        int item, producto;
+    } expected[] = {{1, 301}, {3, 303}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap& l = lines[i];
+        EXPECT_EQ(l.value("ItemId").toInt(), expected[i].item);
+        EXPECT_EQ(l.value("ProductoId").toInt(), expected[i].producto);
+        EXPECT_EQ(l.value("PrecioId").toInt(), 3);
+        EXPECT_EQ(l.value("MedicoId").toInt(), 77);
+        EXPECT_EQ(l.value("CodigoOrd").toString(), QStringLiteral("MED77"));
+        EXPECT_EQ(l.value("CodigoTar").toString(), QStringLiteral("ISS01"));
+        EXPECT_EQ(l.value("Descripcion").toString(), QStringLiteral("TARIFA ISS"));
+        // 35000 x 11.5 % = 40.25 hundreds: a co-payment of 4000.
+        EXPECT_EQ(l.value("ValorTOT").toDouble(), 35000.0);
+        EXPECT_EQ(l.value("ValorCGO").toDouble(), 4000.0);
+        EXPECT_EQ(l.value("ValorUSR").toDouble(), 4000.0);
+        EXPECT_EQ(l.value("ValorEPS").toDouble(), 31000.0);
+        EXPECT_EQ(l.value("ValorIPS").toDouble(), 0.0);
+        EXPECT_EQ(l.value("ValorOFR").toDouble(), 0.0);
+        EXPECT_EQ(l.value("Estado").toString(), QStringLiteral("AC"));
+    }
+    // The laboratory line last added shows the notice; it goes with the save only when checked.
+    auto* lab = at<CheckBox>(record, "cbLaboratorio");
+    EXPECT_TRUE(lab->isVisibleTo(record));
+    EXPECT_FALSE(at(record, "dbContratoId")->isEnabled());
+}
+
+TEST_F(AutomaticLines, AProductInTwoStagesOfTheProgrammeGetsNoneAndTheSaveAsksForIt)
+{
+    reply("THospital.getServiciosProgPyP", Reply().table("Programa", {"ProgPyPId:I", "CodigoPyP:S10"}, {{5, "P05"}}));
+    server.on("THospital.getProgPyPXCodigoServ", {{"ProductoId", "301"}},
+              Reply().table("Servicios", {"RegistroId:I", "Etapa:S60"}, {{9, "PRIMERA INFANCIA"}}));
+    server.on("THospital.getProgPyPXCodigoServ", {{"ProductoId", "302"}},
+              Reply().table("Servicios", {"RegistroId:I", "Etapa:S60"}, {{9, "PRIMERA INFANCIA"}, {10, "INFANCIA"}}));
+    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionExam"),
+                             {ResultLine::table("Ordenes", kOrdenesColumns, {{301, "X01", "CONTROL", 2}, {302, "X02", "VACUNA", 2}}),
+                              ResultLine::table("Medico", kMedicoColumns, {})});
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    TClientDataSet* ing = dataset(record, "tbIngreso");
+    ing->Edit();
+    ing->FieldByName("ProgPyPId")->SetAsInteger(5);
+    ing->Post();
+    ASSERT_TRUE(run(record, QStringLiteral("acListaExam")));
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionExam")).last(), (QStringList{"Regimen=C", "Medico=S"}));
+    EXPECT_EQ(lastParams("THospital.getServiciosProgPyP"), QStringList{"ProgPyPId=5"});
+    EXPECT_EQ(lastParams("THospital.getProgPyPXCodigoServ"), (QStringList{"CodigoPyP=P05", "ProductoId=302"}));
+    EXPECT_EQ(lastParams("THospital.LiquidarServicioOrden").last(), QStringLiteral("ProgPyPId=5"));
+    const QList<QVariantMap> lines = rowsOf(dataset(record, "tbDetalle"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value("RegistroId").toInt(), 9);
+    EXPECT_TRUE(lines[1].value("RegistroId").isNull());
+    EXPECT_EQ(s(accept(record)), s(QStringLiteral("No se ha especificado la Etapa para el servicio / procedimiento X02 en el programa ")
+                                   + at<ImageComboBox>(record, "dbProgramaPyP")->currentText()));
+    EXPECT_TRUE(calls("THospital.ActualizarIngreso").isEmpty());
+}
+
+TEST_F(AutomaticLines, AChosenAppointmentMovesTheEntryAndBringsItsServices)
+{
+    QStringList columns = kCitaColumns;
+    columns << "CodigoProdOt:S20" << "RegistroId:I";
+    const QVariantMap pendiente{{"CitaId", 43}, {"AutorizaPnd", "S"}, {"AutorizaNro", ""}};
+    const QVariantMap cita{{"CitaId", 44},        {"FechaIni", dateTime(2024, 3, 2, 10, 30)}, {"PersonalId", 66},
+                           {"CodigoUsr", "MED66"}, {"NombreUsr", "DRA. SOFIA"},            {"ContratoId", 31},
+                           {"AutorizaNro", "A-1"}, {"AutorizaPnd", "N"},                    {"Descripcion", "CONTROL"},
+                           {"ProgPyPId", 0},       {"CodigoProd", "890201"},                {"CodigoProdOt", "890301"}};
+    reply("THospital.getBeneCitasVigentes", table("result", columns, {pendiente, cita}));
+    reply("THospital.getDetallecita", Reply().table("result", {"ProductoId:I", "CodigoProd:S20"}, {}));
+    reply("THospital.getProductoXCodigoCCos",
+          Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "TipoRegId:S2", "GrupoSerId:I",
+                                   "Concepto:S2", "ProyectoId:I", "CodigoProy:S20", "NombreProy:S80", "Estado:S2"},
+                        {{501, "890301", "CONSULTA CONTROL", "C", 2, "01", 9, "11.05", "HOSPITAL", "AC"}}));
+    QString refused;
+    onModal(QStringLiteral("TfrmPatientAdmissionCita"), [&](TfrmBase& chooser) {
+        auto* grid = at<GridView>(&chooser, "tvVigente");
+        focusCell(grid, 0);
+        const int before = int(messages.texts().size());
+        fd::clickButton(&chooser, QStringLiteral("btAceptar"));
+        refused = messages.texts().mid(before).join('\n');
+        focusCell(grid, 1);
+        fd::clickButton(&chooser, QStringLiteral("btAceptar"));
+    });
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(lastParams("THospital.getBeneCitasVigentes"), QStringList{"HistoriaId=12"});
+    EXPECT_EQ(refused, QStringLiteral("La cita esta pendiente de Autorización. Confirme la autorización con el área de Citas"));
+    EXPECT_EQ(results(QStringLiteral("TfrmPatientAdmissionCita")), QStringList{"CitaId=44"});
+
+    TClientDataSet* ing = dataset(record, "tbIngreso");
+    EXPECT_EQ(ing->FieldByName("CitaId")->AsInteger(), 44);
+    EXPECT_EQ(ing->FieldByName("MedicoId")->AsInteger(), 66);
+    EXPECT_EQ(text(ing, "Observacion"), QStringLiteral("CONTROL"));
+    EXPECT_EQ(ing->FieldByName("FechaEnt")->AsDateTime(), dateTime(2024, 3, 2));
+    EXPECT_EQ(ing->FieldByName("HoraEnt")->AsDateTime().time(), QTime(10, 30));
+    EXPECT_EQ(at<Label>(record, "lbCita")->text(), QStringLiteral("DRA. SOFIA\rPARA EL: 02/03/2024 10:30 CONTROL"));
+    // No detail booked: the second code of the appointment names the service.
+    EXPECT_EQ(lastParams("THospital.getDetallecita"), QStringList{"CitaId=44"});
+    EXPECT_EQ(lastParams("THospital.getProductoXCodigoCCos"), QStringList{"CodigoProd=890301"});
+    const QList<QVariantMap> lines = rowsOf(dataset(record, "tbDetalle"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].value("ItemId").toInt(), 1);
+    EXPECT_EQ(lines[0].value("MedicoId").toInt(), 66);
+    EXPECT_EQ(lines[0].value("CodigoOrd").toString(), QStringLiteral("MED66"));
+    EXPECT_TRUE(lines[0].value("PrecioId").isNull());
+    EXPECT_EQ(lines[0].value("ValorCGO").toDouble(), 4000.0);
+
+}
+
+TEST_F(AutomaticLines, NoAppointmentsOrAnotherServiceTypeOpenNoChooserAndCancelAddsNothing)
+{
+    // A cancelled chooser: no appointment, no lines.
+    reply("THospital.getBeneCitasVigentes", table("result", kCitaColumns, {{{"CitaId", 44}, {"AutorizaPnd", "N"}}}));
+    onModal(QStringLiteral("TfrmPatientAdmissionCita"), [](TfrmBase& chooser) {
+        fd::clickButton(&chooser, QStringLiteral("btCancelar"));
+    });
+    TfrmBase* record = admission();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(request(QStringLiteral("TfrmPatientAdmissionCita")), nullptr);
+    EXPECT_TRUE(dataset(record, "tbIngreso")->FieldByName("CitaId")->IsNull());
+    EXPECT_TRUE(dataset(record, "tbDetalle")->IsEmpty());
+    EXPECT_TRUE(calls("THospital.getDetallecita").isEmpty());
+
+    // Another service type asks nothing.
+    workPlace(3, 7, QStringLiteral("U"), QString());
+    const int before = int(calls("THospital.getBeneCitasVigentes").size());
+    TfrmBase* urgencias = admission();
+    ASSERT_NE(urgencias, nullptr);
+    EXPECT_EQ(calls("THospital.getBeneCitasVigentes").size(), before);
+}
+
+TEST_F(AutomaticLines, AnAdmissionOpenedOnAnAppointmentTakesItsPatientOrDoesNotOpen)
+{
+    reply("THospital.getCitaBeneficiario", table("result", kCitaColumns, {}));
+    try {
+        openRecord({"Operacion=0", "CitaId=44"});
+        ADD_FAILURE() << "the record opened without its appointment";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("No es posible registrar el paciente. No se encontró la cita médica"));
+    }
+    EXPECT_EQ(request(QStringLiteral("TfrmPatientAdmissionEdit"))->form, nullptr);
+    EXPECT_EQ(sentMethods().filter(QStringLiteral("THospital.get")).mid(0, 2),
+              (QStringList{"THospital.getIngresoParam", "THospital.getCitaBeneficiario"}));
+    EXPECT_EQ(lastParams("THospital.getIngresoParam"), QStringList{"IngresoId=0"});
+    EXPECT_EQ(lastParams("THospital.getCitaBeneficiario"), QStringList{"CitaId=44"});
+
+    const QVariantMap cita{{"CitaId", 44},        {"FechaIni", dateTime(2024, 3, 1, 8, 0)}, {"PersonalId", 66},
+                           {"CodigoUsr", "MED66"}, {"NombreUsr", "DRA. SOFIA"},          {"ContratoId", 0},
+                           {"AutorizaNro", ""},    {"SedeId", 9},                         {"ProgPyPId", 0},
+                           {"CodigoProd", "890201"}, {"Descripcion", "PRIMERA VEZ"}};
+    reply("THospital.getCitaBeneficiario", table("result", kCitaColumns, {cita}, Reply().member("Beneficiario",
+                                                  fd::rowsJson(kPacienteColumns, {paciente("CC", dateTime(1990, 5, 4))}))));
+    reply("THospital.getDetallecita",
+          Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "Estado:S2", "Concepto:S2"},
+                        {{501, "890201", "CONSULTA", "AC", "01"}, {502, "890202", "BLOQUEADA", "SU", "02"},
+                         {503, "890203", "OTRA", "AC", "02"}}));
+    TfrmBase* record = openRecord({"Operacion=0", "CitaId=44"});
+    ASSERT_NE(record, nullptr) << s(messages.texts().join('\n'));
+    TClientDataSet* ing = dataset(record, "tbIngreso");
+    EXPECT_EQ(ing->FieldByName("HistoriaId")->AsInteger(), 12);
+    EXPECT_EQ(ing->FieldByName("SedeId")->AsInteger(), 9);
+    EXPECT_EQ(ing->FieldByName("CitaId")->AsInteger(), 44);
+    // The appointment has no contract: the patient's first stays.
+    EXPECT_EQ(ing->FieldByName("ContratoId")->AsInteger(), 31);
+    // The same day: the server's time stays.
+    EXPECT_EQ(ing->FieldByName("HoraEnt")->AsDateTime().time(), QTime(9, 0));
+    EXPECT_TRUE(at(record, "lbTratamientos")->isVisibleTo(record));
+    // A blocked service ends the appointment's services.
+    const QList<QVariantMap> lines = rowsOf(dataset(record, "tbDetalle"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].value("ProductoId").toInt(), 501);
+    EXPECT_TRUE(calls("THospital.getBeneCitasVigentes").isEmpty());
+}
+
+} // namespace
+} // namespace padm
