@@ -14,16 +14,11 @@ namespace {
 
 using picklists::ResultLine;
 
-class AutomaticLines : public PatientAdmissionFixture {
+class AutomaticLines : public ConsultationAdmissionFixture {
 protected:
     void SetUp() override
     {
-        PatientAdmissionFixture::SetUp();
-        workPlace(3, 7, QStringLiteral("E"), QString());
-        reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2024, 3, 1, 9, 0)));
-        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
-        reply("THospital.getProgramasPyP", table("result", kProgramaColumns, {}));
-        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        ConsultationAdmissionFixture::SetUp();
         reply("THospital.getTarifasArticulo",
               Reply().table("result", {"CodigoTar:S10", "Descripcion:S80"}, {{"ISS01", "TARIFA ISS"}, {"SOAT1", "SOAT"}}));
         reply("THospital.LiquidarServicioOrden", Reply()
@@ -32,14 +27,6 @@ protected:
                                                      .table("Moneda", {"MonedaId:I", "DecimalSub:C"}, {{1, 100}}));
     }
 
-    TfrmBase* admission()
-    {
-        TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
-        EXPECT_NE(record, nullptr) << s(messages.texts().join('\n'));
-        if (record)
-            EXPECT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
-        return record;
-    }
     static QList<QVariantMap> rowsOf(TClientDataSet* ds)
     {
         QList<QVariantMap> out;

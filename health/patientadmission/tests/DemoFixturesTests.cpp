@@ -71,15 +71,21 @@ TfrmBase* dockedIn(TfrmBase* hub)
     return nullptr;
 }
 
+// "Registros de Pacientes" opened from the ribbon; its form, or nullptr.
+TfrmBase* openDesk(TfrmMain* main)
+{
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    return main->activeForm();
+}
+
 TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmMain* main = demo.main.get();
-    fd::click(main->ribbon()->findItem(421));
-    fd::processEvents();
-    TfrmBase* list = main->activeForm();
+    TfrmBase* list = openDesk(main);
     ASSERT_NE(list, nullptr);
     auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
     auto detail = [&](int ingresoId) -> TfrmBase* {
@@ -146,9 +152,7 @@ TEST(PatientAdmissionDemo, AnOutpatientAdmissionFromItsAppointmentWithItsService
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmMain* main = demo.main.get();
-    fd::click(main->ribbon()->findItem(421));
-    fd::processEvents();
-    TfrmBase* list = main->activeForm();
+    TfrmBase* list = openDesk(main);
     ASSERT_NE(list, nullptr);
     list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
     ASSERT_TRUE(fd::trigger(list, QStringLiteral("acNuevo")));

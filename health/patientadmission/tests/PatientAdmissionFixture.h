@@ -201,4 +201,29 @@ protected:
     ScopedClock scopedClock{clock};
 };
 
+// A new consultation ("E") admission of the patient 12 on the contract 31, for the tests of
+// its service lines.
+class ConsultationAdmissionFixture : public PatientAdmissionFixture {
+protected:
+    void SetUp() override
+    {
+        PatientAdmissionFixture::SetUp();
+        workPlace(3, 7, QStringLiteral("E"), QString());
+        reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2024, 3, 1, 9, 0)));
+        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
+        reply("THospital.getProgramasPyP", table("result", kProgramaColumns, {}));
+        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+    }
+
+    // The admission opened new with its patient (and so its contract) chosen.
+    TfrmBase* admission()
+    {
+        TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
+        EXPECT_NE(record, nullptr) << s(messages.texts().join('\n'));
+        if (record)
+            EXPECT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
+        return record;
+    }
+};
+
 } // namespace padm

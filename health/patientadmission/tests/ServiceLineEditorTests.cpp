@@ -18,16 +18,11 @@ const QStringList kProductoColumns = {"ProductoId:I", "CodigoProd:S20", "NombreP
                                       "NivelComp:I",  "TipoRegId:S2",   "GrupoSerId:I",    "ProyectoId:I", "CodigoProy:S20",
                                       "NombreProy:S80"};
 
-class LineEditor : public PatientAdmissionFixture {
+class LineEditor : public ConsultationAdmissionFixture {
 protected:
     void SetUp() override
     {
-        PatientAdmissionFixture::SetUp();
-        workPlace(3, 7, QStringLiteral("E"), QString());
-        reply("THospital.getIngresoParam", ingresoParam({}, dateTime(2024, 3, 1, 9, 0)));
-        reply("THospital.getContratosBen", table("result", kContratoColumns, {contrato(31, "C-2024-01", "M")}));
-        reply("THospital.getProgramasPyP", table("result", kProgramaColumns, {}));
-        reply("THospital.getBeneficiXNitUrg", pacienteReply({paciente("CC", dateTime(1990, 5, 4))}));
+        ConsultationAdmissionFixture::SetUp();
         empresa("N");
         producto(202, "890202", "AC", "02");
         reply("THospital.getTarifasArticulo",
@@ -56,15 +51,6 @@ protected:
         reply("THospital.LiquidarServicioOrden", Reply().value("ValorUNT", unit).value("PorcenCGO", pct));
     }
 
-    // A new consultation admission with its patient and contract chosen.
-    TfrmBase* admission()
-    {
-        TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
-        EXPECT_NE(record, nullptr) << s(messages.texts().join('\n'));
-        if (record)
-            EXPECT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
-        return record;
-    }
     // Runs the record's line action with the editor handled by fn.
     void withEditor(TfrmBase* record, const char* actionName, const std::function<void(TfrmBase&)>& fn)
     {
