@@ -100,6 +100,20 @@ TEST_F(AutomaticLines, APlansProductsArePricedInOrderAndOneWithoutTariffIsReport
     auto* lab = at<CheckBox>(record, "cbLaboratorio");
     EXPECT_TRUE(lab->isVisibleTo(record));
     EXPECT_FALSE(at(record, "dbContratoId")->isEnabled());
+    // The notice follows the line under the cursor.
+    auto* grid = at<GridView>(record, "tvDetalle");
+    focusCell(grid, 0);
+    EXPECT_FALSE(lab->isVisibleTo(record));
+    focusCell(grid, 1);
+    ASSERT_TRUE(lab->isVisibleTo(record));
+    lab->setChecked(true);
+    reply("THospital.ActualizarIngreso", table("result", kIngresosColumns, {{{"IngresoId", 1601}, {"Estado", "AC"}}}));
+    EXPECT_EQ(accept(record), QString());
+    ASSERT_EQ(calls("THospital.ActualizarIngreso").size(), 1);
+    EXPECT_EQ(calls("THospital.ActualizarIngreso")[0].paramNames(),
+              (QStringList{"Registro", "Detalle", "Remision", "Operacion", "Laboratorio"}));
+    EXPECT_EQ(calls("THospital.ActualizarIngreso")[0].param(QStringLiteral("Laboratorio")), QStringLiteral("S"));
+    EXPECT_EQ(fd::tableRows(calls("THospital.ActualizarIngreso")[0].param(QStringLiteral("Detalle"))).size(), 2);
 }
 
 TEST_F(AutomaticLines, AProductInTwoStagesOfTheProgrammeGetsNoneAndTheSaveAsksForIt)
