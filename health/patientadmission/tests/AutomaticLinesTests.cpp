@@ -263,5 +263,50 @@ TEST_F(AutomaticLines, AnAdmissionOpenedOnAnAppointmentTakesItsPatientOrDoesNotO
     EXPECT_TRUE(calls("THospital.getBeneCitasVigentes").isEmpty());
 }
 
+// Without services booked with the appointment, its code names the service: the second
+// code when the appointment has one, within the programme's stage when it has a programme.
+TEST_F(AutomaticLines, AnAppointmentWithoutBookedServicesLooksItsCodeUp)
+{
+    const struct {
+        const char* name;
+        bool otro;
+        int programa, etapa;
+        const char* method;
+        QStringList params;
+    } cases[] = {
+        {"the appointment's code", false, 0, 0, "THospital.getProductoXCodigoCCos", {"CodigoProd=890201"}},
+        {"the second code", true, 0, 0, "THospital.getProductoXCodigoCCos", {"CodigoProd=890301"}},
+        {"within the stage", true, 5, 9, "THospital.getProductoXCodigoPyPIngr",
+         {"ProgPyPId=5", "RegistroId=9", "CodigoProd=890301"}},
+        {"the programme, no stage", true, 5, 0, "THospital.getProductoXCodigoPyPIngr", {"ProgPyPId=5", "CodigoProd=890301"}},
+    };
+    reply("THospital.getDetallecita", Reply().table("result", {"ProductoId:I", "CodigoProd:S20"}, {}));
+    const Reply none = Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "Estado:S2"}, {});
+    reply("THospital.getProductoXCodigoCCos", none);
+    reply("THospital.getProductoXCodigoPyPIngr", none);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList columns = kCitaColumns;
+        QVariantMap cita{{"CitaId", 44}, {"PersonalId", 66}, {"ContratoId", 31}, {"ProgPyPId", c.programa},
+                         {"CodigoProd", "890201"}, {"FechaIni", dateTime(2024, 3, 1, 8, 0)}};
+        if (c.otro) {
+            columns << "CodigoProdOt:S20" << "RegistroId:I";
+            cita.insert("CodigoProdOt", "890301");
+            cita.insert("RegistroId", c.etapa);
+        }
+        reply("THospital.getCitaBeneficiario",
+              table("result", columns, {cita},
+                    Reply().member("Beneficiario", fd::rowsJson(kPacienteColumns, {paciente("CC", dateTime(1990, 5, 4))}))));
+        const int before = int(calls(QString::fromLatin1(c.method)).size());
+        TfrmBase* record = openRecord({"Operacion=0", "CitaId=44"});
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(calls(QString::fromLatin1(c.method)).size(), before + 1);
+        EXPECT_EQ(lastParams(QString::fromLatin1(c.method)), c.params);
+        EXPECT_TRUE(dataset(record, "tbDetalle")->IsEmpty());
+        record->Close(mrCancel);
+        fd::processEvents();
+    }
+}
+
 } // namespace
 } // namespace padm
