@@ -234,6 +234,7 @@ const ReportSpec kCenso{
     .dataModule = careData,
     // One date, sent as it stands; FechaFin is not the census's.
     .dates = {.single = true,
+              .after = QStringLiteral("edUbicacionId"),
               .fromLabel = QStringLiteral("Fecha Inicial :"),
               .preset = DatePreset::Today,
               .toField = QString(),
@@ -370,7 +371,9 @@ const ReportSpec kHospitalizados{
     .title = " Pacientes Hospitalizados ",
     .module = kModule,
     .dataModule = careData,
-    .dates = {.fromLabel = QStringLiteral("Fecha Inicial :"), .toLabel = QStringLiteral("Fecha Final :")},
+    .dates = {.after = QStringLiteral("dbUbicacionId"),
+              .fromLabel = QStringLiteral("Fecha Inicial :"),
+              .toLabel = QStringLiteral("Fecha Final :")},
     .fields = {[] {
                    ReportField f = siteField(false, QStringLiteral("Se&de :"));
                    f.codeField = QStringLiteral("CodigoSede");

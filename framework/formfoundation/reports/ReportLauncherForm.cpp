@@ -175,7 +175,8 @@ void ReportLauncherForm::buildPanel()
         grid->addWidget(l, row, col);
     };
     int row = 0;
-    if (FSpec.dates.shown) {
+    // The date range's row, made where the panel has it (so the tab order follows).
+    const auto addDates = [&] {
         edFechaIni = new DateEdit(tsInforme, QStringLiteral("edFechaIni"));
         FControls.insert(lowerKey(edFechaIni->objectName()), edFechaIni);
         label(FSpec.dates.fromLabel, edFechaIni, row, 0);
@@ -187,7 +188,9 @@ void ReportLauncherForm::buildPanel()
             grid->addWidget(edFechaFin, row, 3);
         }
         ++row;
-    }
+    };
+    if (FSpec.dates.shown && FSpec.dates.after.isEmpty())
+        addDates();
     for (const ReportField& f : FSpec.fields) {
         QWidget* w = createEditor(f, tsInforme);
         FControls.insert(lowerKey(f.objectName), w);
@@ -205,6 +208,8 @@ void ReportLauncherForm::buildPanel()
         } else {
             grid->addWidget(w, row++, 1, 1, f.kind == ReportFieldKind::CheckList ? 3 : 1);
         }
+        if (FSpec.dates.shown && f.objectName.compare(FSpec.dates.after, Qt::CaseInsensitive) == 0)
+            addDates();
     }
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);

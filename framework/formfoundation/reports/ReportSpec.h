@@ -126,6 +126,7 @@ struct ReportDates {
     [[no_unique_address]] NamedOnly named{};
     bool shown = true;                   // false: the report has no date range
     bool single = false;                 // one date only (edFechaIni); both fields get it
+    QString after{};                     // the editor the dates' row follows on the panel ("" = first)
     QString fromLabel = QStringLiteral("Desde :");
     QString toLabel = QStringLiteral("Hasta :");
     DatePreset preset = DatePreset::CurrentMonth;

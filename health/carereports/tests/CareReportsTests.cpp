@@ -13,6 +13,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
 #include "testing/moduletest/ModuleFixture.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QMap>
 #include <QLabel>
 #include <QMenu>
 
@@ -122,6 +125,21 @@ protected:
             out << parts.join(QLatin1Char('|'));
         }
         return out;
+    }
+
+    // The editors of the panel from top to bottom (the dates by their first editor).
+    static QStringList panelOrder(ReportLauncherForm* form)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(form->tsInforme->layout());
+        QMap<int, QString> byRow;
+        for (int i = 0; grid && i < grid->count(); ++i) {
+            QWidget* w = grid->itemAt(i)->widget();
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(i, &row, &col, &rows, &cols);
+            if (w && col == 1)
+                byRow.insert(row, w->objectName());
+        }
+        return byRow.values();
     }
 
     ReportResultGridForm* view(const QString& cls)
@@ -246,6 +264,7 @@ TEST_F(CareReportsTest, TheCensusNeedsItsDateThenMarksEachMovementAndCopiesTheLo
     ASSERT_TRUE(form);
     EXPECT_EQ(form->edFechaIni->Date().date(), naive::today().date());
     EXPECT_FALSE(form->edFechaFin);
+    EXPECT_EQ(panelOrder(form), (QStringList{"dbSedeId", "edUbicacionId", "edFechaIni", "dbEntidadId"}));
 
     form->edFechaIni->clear();
     const int before = int(server.requests().size());
@@ -289,6 +308,7 @@ TEST_F(CareReportsTest, InPatientsOpenOnTheSessionServiceAndTakeOnlyLocationsOfT
     EXPECT_EQ(servicio->editValue().toString(), QStringLiteral("HO"));
     EXPECT_EQ(fd::find<LookupComboBox>(form, "dbSedeId")->Tag(), 0);   // no site proposed
     EXPECT_EQ(form->FocusCtl(), fd::find<QWidget>(form, "dbSedeId"));
+    EXPECT_EQ(panelOrder(form), (QStringList{"dbSedeId", "cbTipoSerId", "dbUbicacionId", "edFechaIni"}));
     ASSERT_EQ(typeAndLeave(form, "dbSedeId", "S01"), QString());
 
     struct Case {
