@@ -220,8 +220,9 @@ protected:
     {
         TfrmBase* record = openRecord({"Operacion=0", "IngresoId=0"});
         EXPECT_NE(record, nullptr) << s(messages.texts().join('\n'));
-        if (record)
+        if (record) {
             EXPECT_EQ(typeInto(record, "dbHistoriaId", "1098765"), QString());
+        }
         return record;
     }
 };

@@ -148,8 +148,9 @@ TEST_F(LineEditor, AProductOrCostCentreThatCannotBeChargedIsRefused)
         withEditor(record, "acNuevo", [&](TfrmBase& editor) {
             EXPECT_EQ(typeInto(&editor, "dbProcedimId", "890202"), QString::fromUtf8(c.refused));
             // A refused product takes nothing into the line.
-            if (*c.refused)
+            if (*c.refused) {
                 EXPECT_TRUE(linea(editor)->FieldByName("ProductoId")->IsNull());
+            }
         });
     }
     withEditor(record, "acNuevo", [&](TfrmBase& editor) {
