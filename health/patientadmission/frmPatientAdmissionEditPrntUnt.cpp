@@ -63,15 +63,19 @@ enum PrintIndex { kEvoluciones = 0, kMateriales = 1, kOrdenes = 2, kLaboratorio 
 
 void TfrmPatientAdmissionEdit::bindPrintActions()
 {
-    const std::pair<std::initializer_list<Action*>, int> bar[] = {
+    struct Menu {
+        Action* actions[3];   // print, preview, design
+        int print;
+    };
+    const Menu bar[] = {
         {{acEvolucion, acPrelimEvol, acDisenoEvol}, kEvoluciones},
         {{acMaterial, acPrelimMat, acDisenoMat}, kMateriales},
         {{acOrdenes, acPrelimOrdn, acDisenoOrdn}, kOrdenes},
         {{acLaboratorio, acPrelimLab, acDisenoLab}, kLaboratorio},
     };
-    for (const auto& [actions, index] : bar)
-        for (Action* a : actions) {
-            a->setExecuteHandler([this, index = index](Action& act) { imprimirAtencion(index, act.Tag()); });
+    for (const Menu& m : bar)
+        for (Action* a : m.actions) {
+            a->setExecuteHandler([this, index = m.print](Action& act) { imprimirAtencion(index, act.Tag()); });
             a->setUpdateHandler([](Action& act) { act.setEnabled(handlerOrKeptRule(act)); });
         }
     acEnviarLab->setExecuteHandler([this](Action&) { acEnviarLabExecute(); });
