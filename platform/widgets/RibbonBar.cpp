@@ -313,7 +313,9 @@ RibbonBar::RibbonBar(QWidget* parent, const QString& name) : QWidget(parent)
     v->addLayout(top);
 
     m_pages = new QStackedWidget(this);
-    m_pages->setFixedHeight(96);
+    // Three rows of small buttons at their full height (a drop-down's arrow makes one a
+    // pixel taller than a plain button) over the group's caption.
+    m_pages->setFixedHeight(99);
     m_pages->setStyleSheet(QStringLiteral(
         "QStackedWidget { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #DCE7F5);"
         " border-top: 1px solid #A5BFE1; border-bottom: 1px solid #A5BFE1; }"));

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -167,23 +168,30 @@ TEST_F(DemoProgramCheck, EveryPictureTheMenuAndTheFormsNameIsFound)
                 missing << QStringLiteral("\"%1\" %2: %3").arg(caption, a->objectName(), image);
         }
     };
+    // A form may also open a modal window as it opens (a question, a choice to make
+    // first): whatever shows modally is walked and closed.
     for (const Row& r : menuRows(*main)) {
         if (r.cls.isEmpty())
             continue;
-        if (r.modal) {
-            fd::whenModal([&](QWidget* modal) {
+        fd::whenModal(
+            [&, caption = r.caption](QWidget* modal) {
                 if (!modal)
                     return;
-                walk(modal, r.caption);
+                walk(modal, caption);
                 modal->close();
-            });
+            },
+            2000);
+        try {
+            main->ItemMenuClick(r.id, Qt::NoModifier);
+        } catch (const AbortError&) {
+            // the window it asked for first was closed: the option stops there
         }
-        main->ItemMenuClick(r.id, Qt::NoModifier);
         fd::processEvents();
         if (!r.modal)
             if (TfrmBase* f = main->activeForm())
                 walk(f, r.caption);
     }
+    QTest::qWait(2500);   // the last watchers have given up
     EXPECT_TRUE(missing.isEmpty()) << s(missing.join('\n'));
 }
 
@@ -242,15 +250,18 @@ void expectButtonsOnScreen(TfrmMain& main, QScreen* screen, const std::function<
 
 TEST_F(DemoProgramCheck, TheFormsBottomButtonsAreOnA1366x768Screen)
 {
-    QScreen* small = QGuiApplication::screens().value(0);
-    ASSERT_NE(small, nullptr);
-    ASSERT_EQ(small->geometry().size(), QSize(1366, 768));
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().size() == QSize(1366, 768))
+            small = screen;
+    ASSERT_NE(small, nullptr) << "the offscreen platform was started without screens.json";
     putOn(*main, small);
 
     // The medical consultation, docked in its tab.
     TfrmBase* con2 = demo->openItem(4110, "Consulta Médica");
     ASSERT_NE(con2, nullptr) << demo->shownTexts();
-    for (const char* name : {"btAceptar", "btCancelar"}) {
+    // Its "Cancelar" is the button btCerrar.
+    for (const char* name : {"btAceptar", "btCerrar"}) {
         auto* b = fd::find<QAbstractButton>(con2, QLatin1String(name));
         EXPECT_TRUE(b->isVisible()) << name;
         EXPECT_TRUE(inside(small->availableGeometry(), globalRect(b))) << name;

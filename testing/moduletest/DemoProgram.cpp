@@ -36,6 +36,9 @@ DemoProgram::DemoProgram(const QStringList& modules, const QStringList& fixtureA
         if (!QFile::copy(built.filePath(m), folder.filePath(QStringLiteral("Modules/") + m)))
             throw std::runtime_error("module not built: " + m.toStdString());
     linkBuildLibraries(folder.path());
+    // The pictures the program ships beside it, as an installed program has them.
+    QFile::link(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Images")),
+                folder.filePath(QStringLiteral("Images")));
 
     const QDir fixtures(QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures")));
     server.loadFixtures(fixtures.filePath(QStringLiteral("shell")));
