@@ -3,6 +3,7 @@
 // fortnight); leaving the start date proposes the month's last day as the end. A period
 // keeps its frequency once created.
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "payroll/common/PayrollVocabulary.h"
 #include "payroll/payrollperiods/dmPayrollPeriodsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
@@ -18,7 +19,7 @@ const CatalogEditorSpec kEdit{
     .load = {.method = "getPeriodo", .params = {ctx("PeriodoId")}, .target = "tbPeriodo"},
     .fields = {{.field = "NombrePer", .label = "Nombre :"},
                {.field = "Frecuencia", .label = "Frecuencia :", .kind = EditorKind::ImageCombo,
-                .items = {{"3", "Quincenal"}, {"4", "Mensual"}}},
+                .items = {{"3", Payroll::getNombreFrecuencia(3)}, {"4", Payroll::getNombreFrecuencia(4)}}},
                {.objectName = "dbFechaInicio", .field = "FechaIni", .label = "Fecha Inicial :", .kind = EditorKind::Date},
                {.objectName = "dbFechaFinal", .field = "FechaFin", .label = "Fecha Final :", .kind = EditorKind::Date},
                {.field = "DiasLaboral", .label = "Dias Laborales :", .kind = EditorKind::Calc, .format = "0"},

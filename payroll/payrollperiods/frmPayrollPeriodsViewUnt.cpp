@@ -4,6 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "payroll/common/PayrollVocabulary.h"
 #include "payroll/payrollperiods/dmPayrollPeriodsUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
@@ -22,7 +23,8 @@ const CatalogListSpec kView{
     .editorClass = "TfrmPayrollPeriodsEdit",
     .list = {.method = "getPeriodos", .target = "tbPeriodo", .index = "Frecuencia;FechaIni"},
     // The grouping column keeps the list's own spelling of the fortnight.
-    .columns = {{.field = "Frecuencia", .caption = "Frecuencia", .valueMap = {{"3", "Quicenal"}, {"4", "Mensual"}},
+    .columns = {{.field = "Frecuencia", .caption = "Frecuencia",
+                 .valueMap = {{"3", "Quicenal"}, {"4", Payroll::getNombreFrecuencia(4)}},
                  .hidden = true, .groupIndex = 0},
                 {.field = "PeriodoId", .caption = "Periodo", .width = 70},
                 {.field = "NombrePer", .caption = "Nombre del Periodo", .width = 260},

@@ -220,6 +220,7 @@ TEST_F(PayrollPeriods, ANewPeriodFollowsItsFrequencyAndStartDateAndJoinsTheList)
         EXPECT_EQ(rec->FieldByName("DiasLaboral")->AsInteger(), 30);
         EXPECT_FALSE(ed.control("dbDiasLaboral")->isEnabled());
         EXPECT_TRUE(ed.control("dbFrecuencia")->isEnabled());
+        EXPECT_EQ(catalog->items(ed, "dbFrecuencia"), (QStringList{"3=Quincenal", "4=Mensual"}));
         catalog->choose(ed, "dbFrecuencia", "3");
         EXPECT_EQ(rec->FieldByName("DiasLaboral")->AsInteger(), 15);
         catalog->choose(ed, "dbFrecuencia", "4");
