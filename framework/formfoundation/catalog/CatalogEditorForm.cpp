@@ -421,8 +421,12 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
             m_keys.insert(k.name.toLower(), text);
         } else {
             bool ok = false;
-            const int v = text.trimmed().toInt(&ok);
-            m_keys.insert(k.name.toLower(), ok ? v : k.defaultValue);
+            int v = text.trimmed().toInt(&ok);
+            if (!ok)
+                v = k.defaultValue;
+            if (v == 0 && !k.session.isEmpty() && dmData())
+                v = dmData()->sessionInt(k.session);
+            m_keys.insert(k.name.toLower(), v);
         }
     }
 

@@ -155,10 +155,14 @@ struct EditorKey {
     QString name{};              // "SedeId"
     Type type = Int;
     int defaultValue = 0;      // Int: value when absent or not a number (-1 for PerAno, VariableId)
+    QString session{};           // Int: the session parameter taken when absent or 0 ("VigenciaPr")
     EditorKey(const char* n) : name(QString::fromUtf8(n)) {}                        // NOLINT
     EditorKey(QString n, Type t = Int, int d = 0) : name(std::move(n)), type(t), defaultValue(d) {}
     EditorKey(const char* n, int d) : name(QString::fromUtf8(n)), defaultValue(d) {}
     EditorKey(const char* n, Type t) : name(QString::fromUtf8(n)), type(t) {}
+    // An integer key that falls back on a session parameter: {"Vigencia", EditorKey::FromSession, "VigenciaPr"}.
+    enum FromSessionTag { FromSession };
+    EditorKey(const char* n, FromSessionTag, const char* s) : name(QString::fromUtf8(n)), session(QString::fromUtf8(s)) {}
 };
 
 // The load call: keys (or constants) as parameters, "result" into target, named side

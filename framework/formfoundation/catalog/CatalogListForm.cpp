@@ -286,6 +286,8 @@ void CatalogListForm::doCreateForm(StringList& AParams)
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para abrir \"%1\".").arg(FSpec.caption));
+    for (const auto& [key, name] : FSpec.sessionKeys)
+        FCtx.insert(key.toLower(), QString::number(dm->sessionInt(name)));
     dmLocal->setConexion(*dm);
     if (!FSpec.suffixParam.isEmpty())
         FSuffix = AParams.values(FSpec.suffixParam).trimmed();
@@ -721,6 +723,9 @@ SpecProblems validateSpec(const CatalogListSpec& ASpec)
         if (const QString p = ruleProblem(g.rule); !p.isEmpty())
             problems << p;
 
+    for (const auto& [key, name] : ASpec.sessionKeys)
+        if (!ASpec.contextKeys.contains(key, Qt::CaseInsensitive) || name.isEmpty())
+            problems << QStringLiteral("la clave de sesión %1 no es una clave entera declarada.").arg(key);
     for (const auto& [key, value] : ASpec.contextDefaults)
         if (!ASpec.contextStrings.contains(key, Qt::CaseInsensitive))
             problems << QStringLiteral("el valor por defecto de %1 no es de una clave de texto declarada.").arg(key);

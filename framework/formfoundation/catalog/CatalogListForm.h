@@ -102,6 +102,8 @@ struct CatalogListSpec {
     QStringList contextKeys{};                        // integer keys read from the opening parameters (0 when absent/not numeric)
     QStringList contextStrings{};                     // text keys read from the opening parameters ("Regimen", "NombreQx")
     StringPairs contextDefaults{};                    // {text key, value when its line is missing or empty}: {"GRUPOID", "GN"}
+    StringPairs sessionKeys{};                        // {integer key, session parameter}: the key always takes the
+                                                      //   session's value, whatever its line says: {"Vigencia", "VigenciaPr"}
     CatalogCall list{};                               // the one list call
     SpecList<ColumnSpec> columns{};                   // grid columns, in order
     CallParams editorParams{};                        // editor parameter lines, in order

@@ -27,7 +27,7 @@ SpecProblems validateSpec(const CatalogLoadSpec& ASpec)
         problems << QStringLiteral("la tabla de cargues no da la clase del formulario de importación.");
     if (ASpec.import.method.isEmpty())
         problems << QStringLiteral("la tabla de cargues no da el método del servidor.");
-    if (ASpec.resultName.isEmpty() || ASpec.key.isEmpty())
+    if (ASpec.resultName.isEmpty() || (ASpec.key.isEmpty() && !ASpec.appendAll))
         problems << QStringLiteral("la tabla de cargues no da el resultado o la llave de las filas.");
     if (ASpec.importProgram)
         if (const QString p = ruleProblem(*ASpec.importProgram); !p.isEmpty())
@@ -123,7 +123,12 @@ void CatalogLoadListForm::CargueFinish(StringList& AResults)
         GridView* grid;
         ~End() { grid->EndUpdate(); }
     } end{tvDatos};
-    upsertRowsByKey(stored, tbDatos(), FLoads.key);
+    if (FLoads.appendAll) {
+        for (stored->First(); !stored->Eof(); stored->Next())
+            AppendRecordCDS(stored, tbDatos());
+    } else {
+        upsertRowsByKey(stored, tbDatos(), FLoads.key);
+    }
     tvDatos->refresh();
     updateActions();
 }

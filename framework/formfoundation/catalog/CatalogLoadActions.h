@@ -25,6 +25,8 @@ struct CatalogLoadSpec {
     ImportSpec import{};                           // the server load a paste runs
     QString resultName{};                          // the result line with the stored rows ("Familias")
     QString key{};                                 // the rows' key ("FamiliaId"; "A;B")
+    bool appendAll = false;                        // every stored row is appended, also one whose key the
+                                                   //   list shows already (key then unused)
     ~CatalogLoadSpec();
 };
 

@@ -174,7 +174,12 @@ QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor
     QString error;
     if (text.isEmpty() && !check.runWhenEmpty && check.clearWhenEmpty)
         clearFirst(check, env, editor);
-    if (!text.isEmpty() || check.runWhenEmpty) {
+    bool needed = true;
+    if (!check.needsField.isEmpty()) {
+        const TField* own = env.record && env.record->Active() ? env.record->FindField(check.needsField) : nullptr;
+        needed = own && !env.record->IsEmpty() && !own->AsString().isEmpty();
+    }
+    if (needed && (!text.isEmpty() || check.runWhenEmpty)) {
         try {
             error = runChecked(check, env, editor, text);
         } catch (const AppError& e) {

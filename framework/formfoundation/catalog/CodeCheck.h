@@ -73,6 +73,8 @@ struct CodeCheck {
     StringPairs sides{};                   // {reply name, dataset}: further results of the same reply
                                            //   (a type's templates), loaded before the refusals
     bool runWhenEmpty = false;           // run (and refuse) also on an empty text
+    QString needsField{};                  // the check runs only while this record field holds text
+                                           //   (a parent looked up once the item has a code of its own)
     bool trimText = false;               // the text is checked and sent without surrounding spaces
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
     bool clearWhenEmpty = false;         // preClear runs for an emptied combo too (its id goes with its code)
