@@ -34,9 +34,15 @@ ImportSpec load(const char* AMethod, const char* ANone)
 } // namespace
 
 TdmBudgetItems::TdmBudgetItems(QObject* AOwner)
-    : ModuleData(AOwner, {"tbRubros", "tbRubro", "tbTrabajo", "tbCargue", "tbParams", "tbRubroCPC"})
+    : ModuleData(AOwner, {"tbRubros", "tbRubro", "tbTrabajo", "tbCargue", "tbParams"})
 {
     setObjectName(QStringLiteral("dmBudgetItems"));
+    // An item's CPC list has its layout before any reply: the CPC editor adds to it.
+    addDataSet(DataSetSpec{QStringLiteral("tbRubroCPC"),
+                           {TFieldDef(QStringLiteral("CPCId"), ftInteger), TFieldDef(QStringLiteral("CodigoCPC"), ftString, 20),
+                            TFieldDef(QStringLiteral("NombreCPC"), ftString, 300), TFieldDef(QStringLiteral("Unidad"), ftString, 20)},
+                           {},
+                           {}});
     addDataSet(DataSetSpec{QStringLiteral("tbParamsFld"),
                            {TFieldDef(QStringLiteral("Vigencia"), ftInteger), TFieldDef(QStringLiteral("DisponId"), ftInteger),
                             TFieldDef(QStringLiteral("ReservaId"), ftInteger), TFieldDef(QStringLiteral("DefPagoId"), ftInteger)},
