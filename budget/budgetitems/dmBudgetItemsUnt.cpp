@@ -64,6 +64,19 @@ ImportSpec ingresos() { return load("cargarRubrosIngresos", "No se cargo ningún
 
 } // namespace BudgetItemsLoads
 
+CodeCheck codeLookup(const QString& AObjectName, const QString& AClass, const QString& AMethod, const QString& AParam,
+                     const QString& ANotFound, const QList<StringPair>& AAssign)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.cls = AClass;
+    c.method = AMethod;
+    c.params = {{.src = CodeCheckParam::Text, .name = AParam}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.assign = AAssign;
+    return c;
+}
+
 ModuleData* makeBudgetItemsData(QObject* owner)
 {
     return new TdmBudgetItems(owner);

@@ -2,6 +2,7 @@
 // The module's data module: every form of the module makes its own, owned by the form.
 // Its datasets take their fields from the server's replies (the parameter row adds the
 // four integer fields of tbParamsFld to whatever the server sends).
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 
@@ -27,6 +28,11 @@ namespace BudgetItemsLoads {
 ImportSpec egresos();    // TPresupto.cargarRubrosEgresos
 ImportSpec ingresos();   // TPresupto.cargarRubrosIngresos
 } // namespace BudgetItemsLoads
+
+// A code box looked up on the server by its text sent as AParam: no row refused with
+// ANotFound, otherwise the record's fields take the reply's ({record field, reply field}).
+CodeCheck codeLookup(const QString& AObjectName, const QString& AClass, const QString& AMethod, const QString& AParam,
+                     const QString& ANotFound, const QList<StringPair>& AAssign);
 
 // The data module factory the module's tables name.
 ModuleData* makeBudgetItemsData(QObject* owner);

@@ -26,17 +26,13 @@ const std::pair<const char*, const char*> kCounters[] = {{"DSP", "DisponId"}, {"
 CodeCheck signerCheck(const Signer& ASigner)
 {
     const QString suffix = QLatin1String(ASigner.suffix);
-    CodeCheck c;
-    c.objectName = QStringLiteral("dbCodigo") + suffix;
-    c.cls = QStringLiteral("TConsole");
-    c.method = QStringLiteral("getUsuarioXCod");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}};
+    CodeCheck c = codeLookup(QStringLiteral("dbCodigo") + suffix, QStringLiteral("TConsole"), QStringLiteral("getUsuarioXCod"),
+                             QStringLiteral("CodigoUsr"), QStringLiteral("El código de usuario especificado no fue encontrado."),
+                             {{QStringLiteral("Firma") + suffix, QStringLiteral("UsuarioId")},
+                              {QStringLiteral("Nombre") + suffix, QStringLiteral("NombreUsr")}});
     c.preClear = {QStringLiteral("Firma") + suffix};
     c.clearWhenEmpty = true;
     c.clearToZero = true;
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El código de usuario especificado no fue encontrado.")}};
-    c.assign = {{QStringLiteral("Firma") + suffix, QStringLiteral("UsuarioId")},
-                {QStringLiteral("Nombre") + suffix, QStringLiteral("NombreUsr")}};
     return c;
 }
 

@@ -8,16 +8,11 @@ namespace {
 
 CodeCheck cpcCheck()
 {
-    CodeCheck c;
-    c.objectName = QStringLiteral("dbCodigoCPC");
-    c.cls = QStringLiteral("TPresupto");
-    c.method = QStringLiteral("getCpcXCodigo");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoCPC")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El Código de CPC especificado no es válido")}};
-    c.assign = {{QStringLiteral("CPCId"), QStringLiteral("CPCId")},
-                {QStringLiteral("NombreCPC"), QStringLiteral("NombreCPC")},
-                {QStringLiteral("Unidad"), QStringLiteral("Unidad")}};
-    return c;
+    return codeLookup(QStringLiteral("dbCodigoCPC"), QStringLiteral("TPresupto"), QStringLiteral("getCpcXCodigo"),
+                      QStringLiteral("CodigoCPC"), QStringLiteral("El Código de CPC especificado no es válido"),
+                      {{QStringLiteral("CPCId"), QStringLiteral("CPCId")},
+                       {QStringLiteral("NombreCPC"), QStringLiteral("NombreCPC")},
+                       {QStringLiteral("Unidad"), QStringLiteral("Unidad")}});
 }
 
 const CatalogEditorSpec kCpcE{
