@@ -110,9 +110,14 @@ public:
     explicit TfrmBudgetItemsConf(QObject* AOwner = nullptr) : CatalogEditorForm(kConf, AOwner) {}
 
 protected:
-    // The form has one mode: the year's row as loaded (a first one when there is none),
-    // the counters' current values written into it.
-    void CrearRegistroNuevo() override
+    // The form has one mode, whatever the opening lines say: the year's row as loaded (a
+    // first one when there is none), the counters' current values written into it.
+    void CrearRegistroNuevo() override { abrirParametros(); }
+    void ModificarRegistro() override { abrirParametros(); }
+    void EliminarRegistro() override { abrirParametros(); }
+
+private:
+    void abrirParametros()
     {
         TClientDataSet* params = tbRegistro();
         addTemplateFields(*params, *dataset(QStringLiteral("tbParamsFld")));
@@ -135,6 +140,7 @@ protected:
             }
         params->Post();
     }
+protected:
     // The row as stored replaces the one shown.
     void afterSave() override
     {
