@@ -62,7 +62,8 @@ TEST_F(Editors, ANewCodeIsContinuedAfterTheSeededPrefix)
     EXPECT_EQ(codigo->text(), QStringLiteral("21"));
     codigo->selectAll();
     codigo->setFocus();
-    QCoreApplication::sendEvent(codigo, new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent entrada(QEvent::FocusIn);
+    QCoreApplication::sendEvent(codigo, &entrada);
     fd::processEvents();
     EXPECT_FALSE(codigo->hasSelectedText());
     EXPECT_EQ(codigo->cursorPosition(), 2);
