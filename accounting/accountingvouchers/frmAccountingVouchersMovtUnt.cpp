@@ -2,6 +2,9 @@
 #include "accounting/accountingvouchers/frmAccountingVouchersMovtUnt.h"
 
 #include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/LineAmounts.h"
+#include "accounting/vouchercommon/RateList.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
@@ -19,6 +22,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ChangeDetached.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -26,6 +30,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,6 +57,13 @@ Currency amountOf(const CalcEdit* ed)
 {
     return Currency::fromDouble(ed->Value());
 }
+
+void setAmount(CalcEdit* ed, Currency value)
+{
+    ed->setValue(value.toDouble());
+}
+
+const QString kSaldoHint = QStringLiteral("[ * ] Recuperar el saldo del Documento");
 
 } // namespace
 
@@ -238,6 +250,18 @@ void TfrmAccountingVouchersMovt::buildComponents()
     connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
     connect(cbNaturaleza, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) { HabilitarDatosCartera(); }));
     connect(btNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { btNumeroDocClick(); }));
+    // The rate list's change runs once the handlers are attached, and never while it is filled.
+    connect(edTasaImpto, &QComboBox::currentIndexChanged, this, guardedSlot([this](int) {
+                if (FRateAttached && !FFillingRates)
+                    edTasaImptoPropertiesChange();
+            }));
+    dbDebitoMon->OnKeyDown = [this](QKeyEvent* e) { return dbDebitoMonKeyDown(e); };
+    dbDebitoNIF->OnKeyDown = [this](QKeyEvent* e) { return dbDebitoNIFKeyDown(e); };
+    for (CalcEdit* amount : {dbDebitoMon, dbDebitoNIF}) {
+        amount->setToolTip(kSaldoHint);
+        amount->OnEnter = [this, amount] { lbHint->setText(amount->toolTip()); };
+        amount->OnExit = [this] { lbHint->clear(); };
+    }
     connect(dbNumeroDoc, &QLineEdit::textChanged, this, guardedSlot([this](const QString&) {
                 if (!FLoading)
                     ConfigurarCuentaContable();
@@ -311,7 +335,16 @@ void TfrmAccountingVouchersMovt::doCreateForm(StringList& AParams)
         ModificarIVARegistro();
     dsRegistro->SetDataSet(dmLocal->tbRegistro);
     bindChecks();
+    attachAmountHandlers();
     setFocusCtl(dbCuentaId);
+}
+
+void TfrmAccountingVouchersMovt::attachAmountHandlers()
+{
+    dbDebitoMon->OnChange = [this] { dbDebitoMonPropertiesChange(); };
+    dbValorBase->OnChange = [this] { dbValorBasePropertiesChange(); };
+    dbIvaGasto->OnChange = [this] { dbIvaGastoPropertiesChange(); };
+    FRateAttached = true;
 }
 
 void TfrmAccountingVouchersMovt::VerificarPermisos()
@@ -344,6 +377,7 @@ void TfrmAccountingVouchersMovt::bindChecks()
          .notFound = QStringLiteral("La cuenta especificada no es una cuenta válida")},
         QStringLiteral("getCuentaContableImpt"));
     account.target = QStringLiteral("tbCuenta");
+    account.sides = {{QStringLiteral("Impuesto"), QStringLiteral("tbImpuesto")}};
     account.after = [self](TClientDataSet& reply, DataEditor&) {
         if (self)
             self->CargarCuentaContable(reply);
@@ -472,13 +506,9 @@ void TfrmAccountingVouchersMovt::MontosIniciales()
         TField* c = doc->FindField(QLatin1String(credits));
         if (!d || !c)
             return;
-        const Currency diff = c->AsCurrency() - d->AsCurrency();
-        if (diff < Currency()) {
-            if (TField* f = rec->FindField(QLatin1String(credit)))
-                f->SetAsCurrency(-diff);
-        } else if (TField* f = rec->FindField(QLatin1String(debit))) {
-            f->SetAsCurrency(diff);
-        }
+        const LineAmounts::Sided opening = LineAmounts::balancing(d->AsCurrency(), c->AsCurrency());
+        if (TField* f = rec->FindField(QLatin1String(opening.credit ? credit : debit)))
+            f->SetAsCurrency(opening.amount);
     };
     balance("DebitoMon", "CreditoMon", "DebitoMon", "CreditoMon");
     balance("Debitos", "Creditos", "Debito", "Credito");
@@ -510,9 +540,6 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
     dbValorBase->setValue(base ? base->AsFloat() : 0.0);
     TField* tasa = rec->Active() && !rec->IsEmpty() ? rec->FindField(QStringLiteral("TasaImpto")) : nullptr;
     FTasaImpto = tasa ? tasa->AsCurrency() : Currency();
-    // The line's rate as stored; the rates in force by date come with the amounts' rules.
-    edTasaImpto->clear();
-    edTasaImpto->addItem(FormatCurr(QStringLiteral("#,##0.0000 %"), FTasaImpto));
     const QString tipoAf = registro(QStringLiteral("TipoDocAf"));
     // A new line shows no crossed document of the line before.
     dbNumeroDoc->setEditValue(tipoAf.isEmpty() ? QString() : DocKey{tipoAf, registro(QStringLiteral("DocumentoAf")).toLongLong()}.text());
@@ -529,6 +556,8 @@ void TfrmAccountingVouchersMovt::CargarDatosForma()
         dbPlazo->setValueByCode(int(fecha->AsDateTime().daysTo(vence->AsDateTime())));
         dbPlazo->OnChange = handler;
     }
+    if (FTipoCtaId == 5)
+        CargarImpuestos(FTasaImpto, true);
     if (registro(QStringLiteral("IVACosto")) == QLatin1String("S")) {
         showPair(lbIvaGasto, dbIvaGasto, true);
         CargarIvaGasto();
@@ -567,17 +596,142 @@ void TfrmAccountingVouchersMovt::CargarIvaGasto()
 {
     TField* f = dmLocal->tbRegistro->FindField(QStringLiteral("IVAGasto"));
     const Currency iva = f ? f->AsCurrency() : Currency();
-    dbIvaGasto->setValue(iva.toDouble());
+    setAmount(dbIvaGasto, iva);
+    // On load the percentage is shown as the record gives it, not rounded to cents.
     const Currency base = amountOf(dbDebito) - iva;
-    dbBase->setValue(base.toDouble());
+    setAmount(dbBase, base);
     if (base > Currency())
-        dbPorIVA->setValue(iva.toDouble() / base.toDouble() * 100.0);
+        setAmount(dbPorIVA, Currency::mulDiv(iva, Currency::fromInt(100), base, 4, Currency::Rounding::HalfEven));
+}
+
+void TfrmAccountingVouchersMovt::showExpenseVat(Currency ACompany, Currency AVat)
+{
+    const LineAmounts::ExpenseVat vat = LineAmounts::expenseVat(ACompany, AVat);
+    setAmount(dbBase, vat.base);
+    if (vat.percent)
+        setAmount(dbPorIVA, *vat.percent);
+}
+
+Currency TfrmAccountingVouchersMovt::headerMoney(const char* AField) const
+{
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    TField* f = doc->Active() && !doc->IsEmpty() ? doc->FindField(QLatin1String(AField)) : nullptr;
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+// ---------------------------------------------------------------- the amounts
+
+void TfrmAccountingVouchersMovt::CargarImpuestos(Currency ARate, bool AMatch)
+{
+    TField* fecha = dmLocal->tbDocumento->Active() && !dmLocal->tbDocumento->IsEmpty()
+                        ? dmLocal->tbDocumento->FindField(QStringLiteral("FechaDoc"))
+                        : nullptr;
+    RateList::Request request;
+    request.fechaDoc = fecha && !fecha->IsNull() ? fecha->AsDateTime().date() : QDate();
+    request.conceptos = hasCuenta() ? cuenta(QStringLiteral("Conceptos")).trimmed() : QString();
+    request.rate = ARate;
+    request.match = AMatch;
+    request.newLine = FOperacion == rcAdd;
+    const RateList::Entries list = RateList::build(RateList::rowsOf(dmLocal->tbImpuesto), request);
+    {
+        const bool filling = std::exchange(FFillingRates, true);
+        struct Restore {
+            bool& flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{FFillingRates, filling};
+        edTasaImpto->clear();
+        edTasaImpto->addItems(list.entries);
+        edTasaImpto->setCurrentIndex(list.selected);
+    }
+    // Selecting an entry is a change of the rate once the handlers are attached.
+    if (FRateAttached && list.selected >= 0)
+        edTasaImptoPropertiesChange();
+}
+
+void TfrmAccountingVouchersMovt::dbDebitoMonPropertiesChange()
+{
+    ++FMontoRuns;
+    if (!dbDebitoMon->isEnabled())
+        return;
+    ChangeDetached baseDetached(*dbValorBase);
+    ChangeDetached vatDetached(*dbIvaGasto);
+    const Currency monto = amountOf(dbDebitoMon);
+    const Currency company = LineAmounts::companyAmount(monto, headerMoney("TasaCambio"));
+    setAmount(dbDebito, company);
+    if (const auto base = LineAmounts::baseFromAmount(monto, FTasaImpto))
+        setAmount(dbValorBase, *base);
+    showExpenseVat(company, amountOf(dbIvaGasto));
+}
+
+void TfrmAccountingVouchersMovt::dbValorBasePropertiesChange()
+{
+    ++FBaseRuns;
+    if (!dbValorBase->modifiedSinceEnter() || !dbDebitoMon->isEnabled())
+        return;
+    ChangeDetached amountDetached(*dbDebitoMon);
+    if (const auto monto = LineAmounts::amountFromBase(amountOf(dbValorBase), FTasaImpto))
+        setAmount(dbDebitoMon, *monto);
+    setAmount(dbDebito, LineAmounts::companyAmount(amountOf(dbDebitoMon), headerMoney("TasaCambio")));
+}
+
+void TfrmAccountingVouchersMovt::edTasaImptoPropertiesChange()
+{
+    ++FTasaRuns;
+    FTasaImpto = RateList::entryRate(edTasaImpto->currentText());
+    dbDebitoMonPropertiesChange();
+}
+
+void TfrmAccountingVouchersMovt::dbIvaGastoPropertiesChange()
+{
+    ++FIvaGastoRuns;
+    if (!dbIvaGasto->modifiedSinceEnter())
+        return;
+    // A value that cannot be worked out leaves the computed editors as they are.
+    try {
+        showExpenseVat(amountOf(dbDebito), amountOf(dbIvaGasto));
+    } catch (const std::exception&) {
+    }
+}
+
+bool TfrmAccountingVouchersMovt::dbDebitoMonKeyDown(QKeyEvent* AKey)
+{
+    if (!CalcEdit::isKeypadMultiply(AKey))
+        return false;
+    TClientDataSet* rec = dmLocal->tbRegistro;
+    const auto own = [rec](const char* name) {
+        TField* f = rec->Active() && !rec->IsEmpty() ? rec->FindField(QLatin1String(name)) : nullptr;
+        return f ? f->AsCurrency() : Currency();
+    };
+    // An existing line's own amounts are taken out of the totals: the balance without it.
+    const LineAmounts::Sided value =
+        FOperacion == rcAdd
+            ? LineAmounts::voucherDifference(headerMoney("DebitoMon"), headerMoney("CreditoMon"))
+            : LineAmounts::voucherDifference(headerMoney("DebitoMon"), headerMoney("CreditoMon"), own("DebitoMon"),
+                                             own("CreditoMon"));
+    cbNaturaleza->setCurrentIndex(value.credit ? 1 : 0);
+    setAmount(dbDebitoMon, value.amount);
+    return true;
+}
+
+bool TfrmAccountingVouchersMovt::dbDebitoNIFKeyDown(QKeyEvent* AKey)
+{
+    if (!CalcEdit::isKeypadMultiply(AKey))
+        return false;
+    const LineAmounts::Sided value = LineAmounts::voucherDifference(headerMoney("DebitoNIF"), headerMoney("CreditoNIF"));
+    cbNaturaleza->setCurrentIndex(value.credit ? 1 : 0);
+    setAmount(dbDebitoNIF, value.amount);
+    return true;
 }
 
 // ---------------------------------------------------------------- the account
 
 void TfrmAccountingVouchersMovt::CargarCuentaContable(TClientDataSet& ACuenta)
 {
+    if (FormHelpers::fieldText(&ACuenta, QStringLiteral("TipoCtaId")).toInt() == 5) {
+        CargarImpuestos(Currency(), false);
+        dbDebitoMonPropertiesChange();
+    }
     if (FormHelpers::fieldText(&ACuenta, QStringLiteral("Estado")) != QLatin1String("AC"))
         throw AppError(QStringLiteral("La cuenta especificada no se encuentra disponible para realizar movimientos "
                                       "contables. Verifique que la cuenta no se encuentre bloqueada para movimientos "
@@ -671,42 +825,31 @@ void TfrmAccountingVouchersMovt::dbNumeroDocPropertiesValidate(QVariant& AValue,
 
 void TfrmAccountingVouchersMovt::btNumeroDocClick()
 {
-    StringList params;
-    params.add(QStringLiteral("CuentaId=") + dbCuentaId->text());
-    params.add(QStringLiteral("TerceroId=") + registro(QStringLiteral("TerceroId")));
-    params.add(QStringLiteral("TipoDocId=") + registro(QStringLiteral("TipoDocAf")));
-    params.add(QStringLiteral("Documento=") + registro(QStringLiteral("DocumentoAf")));
+    CarteraPick::Request request;
+    request.cuentaId = dbCuentaId->text();
+    request.terceroId = registro(QStringLiteral("TerceroId")).toLongLong();
+    request.tipoDocId = registro(QStringLiteral("TipoDocAf"));
+    request.documento = registro(QStringLiteral("DocumentoAf")).toLongLong();
     QPointer<TfrmAccountingVouchersMovt> self(this);
-    TfrmBase* form = CreateNewForm(kAccountingVouchersBpl, QStringLiteral("TfrmAccountingVouchersCart"), &params,
-                                   [self](QObject*, StringList& r) {
-                                       if (self)
-                                           self->CarteraFindFinish(r);
-                                   });
-    if (form)
-        form->showModal();
+    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
+        if (self)
+            self->CarteraFindFinish(p);
+    });
 }
 
-void TfrmAccountingVouchersMovt::CarteraFindFinish(StringList& AResults)
+void TfrmAccountingVouchersMovt::CarteraFindFinish(const CarteraPick::Picked& APicked)
 {
-    if (AResults.count() == 0 || AResults.values(QStringLiteral("SaldoDoc")).isEmpty())
-        return;
     editRecord();
     TClientDataSet* rec = dmLocal->tbRegistro;
-    const QString tipo = AResults.values(QStringLiteral("TipoDocId"));
-    const qint64 numero = AResults.values(QStringLiteral("Documento")).toLongLong();
-    const int cuota = AResults.values(QStringLiteral("CuotaNro")).toInt();
-    rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(tipo);
-    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(numero);
+    rec->FieldByName(QStringLiteral("TipoDocAf"))->SetAsString(APicked.key.tipoDocId);
+    rec->FieldByName(QStringLiteral("DocumentoAf"))->SetAsLargeInt(APicked.key.documento);
     if (TField* f = rec->FindField(QStringLiteral("CuotaNro")))
-        f->SetAsInteger(cuota);
-    dbNumeroDoc->setEditValue(DocKey{tipo, numero, cuota}.text());
-    Currency saldo;
-    if (!TryStrToCurr(AResults.values(QStringLiteral("SaldoDoc")), saldo))
-        saldo = Currency();
-    if (saldo > Currency()) {
+        f->SetAsInteger(APicked.key.cuotaNro);
+    dbNumeroDoc->setEditValue(APicked.key.text());
+    if (APicked.saldo > Currency()) {
         if (amountOf(dbDebitoMon) == Currency())
-            dbDebitoMon->setValue(saldo.toDouble());
-        cbNaturaleza->setCurrentIndex(AResults.values(QStringLiteral("Naturaleza")) == QLatin1String("C") ? 0 : 1);
+            setAmount(dbDebitoMon, APicked.saldo);
+        cbNaturaleza->setCurrentIndex(APicked.settlesWithDebit() ? 0 : 1);
     }
 }
 

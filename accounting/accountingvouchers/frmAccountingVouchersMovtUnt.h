@@ -6,6 +6,7 @@
 // salesperson, tax base and rate, NIIF amount, VAT-in-expense, import, production
 // order). The line, the header and the account come in one call; the whole line goes
 // back in one call.
+#include "accounting/vouchercommon/CarteraPick.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include "platform/rtl/Currency.h"
@@ -20,6 +21,7 @@ class Memo;
 class PickListOpener;
 class QComboBox;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,6 +34,13 @@ class TFindCont;
 
 class TfrmAccountingVouchersMovt : public TfrmBase {
     Q_OBJECT
+    // The rate in force, and how often each recomputing handler has run (the guards
+    // that keep them from triggering each other are read through these).
+    Q_PROPERTY(QString tasaImpto READ tasaImptoText)
+    Q_PROPERTY(int montoRuns MEMBER FMontoRuns)
+    Q_PROPERTY(int baseRuns MEMBER FBaseRuns)
+    Q_PROPERTY(int tasaRuns MEMBER FTasaRuns)
+    Q_PROPERTY(int ivaGastoRuns MEMBER FIvaGastoRuns)
 public:
     explicit TfrmAccountingVouchersMovt(QObject* AOwner = nullptr);
     ~TfrmAccountingVouchersMovt() override;
@@ -47,6 +56,22 @@ public:
     void EliminarRegistro();
     void ModificarIVARegistro();
     void btAceptarClick();
+
+    // The amounts: each change recomputes the values that follow from it (the handlers
+    // are attached at the end of the creation, so loading a line recomputes nothing).
+    // Fills the rate list from the tax rows loaded with the last reply ("Impuesto"):
+    // the rates in force on the voucher's date for the account's concepts; with
+    // `AMatch`, the entry equal to `ARate` is selected (or added when no longer in force).
+    void CargarImpuestos(Currency ARate, bool AMatch);
+    void dbDebitoMonPropertiesChange();
+    void dbValorBasePropertiesChange();
+    void edTasaImptoPropertiesChange();
+    void dbIvaGastoPropertiesChange();
+    // "*" of the numeric keypad: the voucher's difference into the amount (true: swallowed).
+    bool dbDebitoMonKeyDown(QKeyEvent* AKey);
+    bool dbDebitoNIFKeyDown(QKeyEvent* AKey);
+    Currency TasaImpto() const { return FTasaImpto; }
+    QString tasaImptoText() const { return FTasaImpto.toString(); }
 
     // ---- components
     TdmAccountingVouchers* dmLocal = nullptr;
@@ -114,10 +139,13 @@ private:
     // Amounts that balance the voucher, for a new line.
     void MontosIniciales();
     void CargarIvaGasto();
+    void attachAmountHandlers();
+    void showExpenseVat(Currency ACompany, Currency AVat);
+    Currency headerMoney(const char* AField) const;
     void dbNumeroDocPropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError);
     void dbNumeroDocOPPropertiesValidate(QVariant& AValue, QString& AErrorText, bool& AError);
     void btNumeroDocClick();
-    void CarteraFindFinish(StringList& AResults);
+    void CarteraFindFinish(const CarteraPick::Picked& APicked);
     void dbPlazoPropertiesChange();
     void placeNaturaleza(bool onNiifRow);
     void setTabEnabled(bool AEnabled);
@@ -137,6 +165,12 @@ private:
     int FRegistroId = 0;
     int FTipoCtaId = 0;
     Currency FTasaImpto;
+    bool FRateAttached = false;
+    int FMontoRuns = 0;
+    int FBaseRuns = 0;
+    int FTasaRuns = 0;
+    int FIvaGastoRuns = 0;
+    bool FFillingRates = false;
     bool FValidarDoc = false;
     bool FPermitido = false;
     TFindCont* FFindCont = nullptr;

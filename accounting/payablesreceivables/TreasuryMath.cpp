@@ -1,5 +1,7 @@
 #include "accounting/payablesreceivables/TreasuryMath.h"
 
+#include "accounting/vouchercommon/LineAmounts.h"
+
 #include "platform/data/ClientDataSet.h"
 
 namespace TreasuryMath {
@@ -7,7 +9,6 @@ namespace TreasuryMath {
 namespace {
 
 constexpr auto kEven = Currency::Rounding::HalfEven;
-const Currency kHundred = Currency::fromInt(100);
 
 Currency money(const QVariant& v)
 {
@@ -75,14 +76,12 @@ Currency toCents(Currency exactProduct4)
 
 Currency valueFromBase(Currency base, Currency rate)
 {
-    return toCents(Currency::mulDiv(base, rate, kHundred, 4, kEven));
+    return LineAmounts::valueFromBase(base, rate, 2);
 }
 
 Currency baseFromValue(Currency value, Currency rate)
 {
-    if (rate <= Currency())
-        return Currency();
-    return toCents(Currency::mulDiv(value, kHundred, rate, 4, kEven));
+    return LineAmounts::baseFromValue(value, rate, 2).value_or(Currency());
 }
 
 Cut cutAdditional(Currency balance, Currency applied, Currency others, Currency value)

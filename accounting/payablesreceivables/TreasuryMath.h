@@ -41,7 +41,7 @@ Totals documentTotals(const QString& alcance, Currency montoIni, const TClientDa
 
 // x rounded to four decimals and then to cents, half to even each time.
 Currency toCents(Currency exactProduct4);
-// base x rate / 100 to cents.
+// base x rate / 100 to cents (the voucher lines' arithmetic, LineAmounts).
 Currency valueFromBase(Currency base, Currency rate);
 // value / rate x 100 to cents; 0 when the rate is not above 0.
 Currency baseFromValue(Currency value, Currency rate);

@@ -326,6 +326,7 @@ CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Da
         const double d = s.toDouble(&ok);
         m_null = s.isEmpty();
         m_value = ok ? d : 0.0;
+        m_modifiedSinceEnter = true;
         userChanged();
     });
 }
@@ -386,8 +387,29 @@ void CalcEdit::applyValue(const QVariant& value)
 
 void CalcEdit::focusInEvent(QFocusEvent* e)
 {
+    if (e->reason() != Qt::PopupFocusReason)
+        m_modifiedSinceEnter = false;
     showValue(true);
     QLineEdit::focusInEvent(e);
+    if (OnEnter)
+        widgets_detail::runGuarded([this] { OnEnter(); });
+}
+
+bool CalcEdit::isKeypadMultiply(const QKeyEvent* e)
+{
+    return e && e->key() == Qt::Key_Asterisk && (e->modifiers() & Qt::KeypadModifier);
+}
+
+void CalcEdit::keyPressEvent(QKeyEvent* e)
+{
+    bool swallowed = false;
+    if (OnKeyDown)
+        widgets_detail::runGuarded([&] { swallowed = OnKeyDown(e); });
+    if (swallowed) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void CalcEdit::focusOutEvent(QFocusEvent* e)
@@ -397,6 +419,8 @@ void CalcEdit::focusOutEvent(QFocusEvent* e)
         return;
     focusLeft();
     showValue(false);
+    if (OnExit)
+        widgets_detail::runGuarded([this] { OnExit(); });
 }
 
 // ---------------------------------------------------------------- SpinEdit

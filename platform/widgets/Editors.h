@@ -177,14 +177,27 @@ public:
     QVariant editValue() const override;
     bool isEmptyValue() const override { return Value() == 0.0; }
 
+    // The user typed in the editor since it last gained the focus (a value set by code
+    // never counts).
+    bool modifiedSinceEnter() const { return m_modifiedSinceEnter; }
+    // Key hook run before the editor sees the key: returning true swallows it.
+    std::function<bool(QKeyEvent*)> OnKeyDown;
+    // The numeric keypad's multiply key (the main keyboard's "*" is not it).
+    static bool isKeypadMultiply(const QKeyEvent* e);
+    // Focus gained and lost (hints).
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+
 protected:
     void applyValue(const QVariant& value) override;
     void applyReadOnly(bool ro) override { QLineEdit::setReadOnly(ro); }
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void showValue(bool editing);
+    bool m_modifiedSinceEnter = false;
     QString m_displayFormat;
     int m_decimals = 4;
     double m_value = 0;

@@ -7,6 +7,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace avtest {
@@ -27,13 +28,31 @@ protected:
     }
     // getRegistroDocm: the line, the header and the line's account.
     void replyRegistro(const QVariantMap& lineValues, const QVariantMap& headerValues = {},
-                       const QVariantMap& cuentaValues = {})
+                       const QVariantMap& cuentaValues = {}, const QList<QVariantList>& impuestos = {})
     {
         reply(QStringLiteral("TContable.getRegistroDocm"),
               Reply()
                   .table(QStringLiteral("result"), kLineCols, {line(lineValues)})
                   .table(QStringLiteral("Documento"), kHeaderCols, {header(headerValues)})
-                  .table(QStringLiteral("Cuenta"), kCuentaCols, {cuenta(cuentaValues)}));
+                  .table(QStringLiteral("Cuenta"), kCuentaCols, {cuenta(cuentaValues)})
+                  .table(QStringLiteral("Impuesto"), kImpuestoCols, impuestos));
+    }
+    static inline const QStringList kImpuestoCols{"ConceptoId:I", "TasaImpto:C", "FechaIni:D", "FechaFin:D"};
+    // A voucher dated 15/03/2024: the rate of 19 starts that day, the one of 16 ends
+    // that day, the rate of 4 is of another concept.
+    static QList<QVariantList> impuestos()
+    {
+        return {{3, 16.0, naive::dateTime(2016, 1, 1), naive::dateTime(2024, 3, 15)},
+                {3, 19.0, naive::dateTime(2024, 3, 15), QVariant()},
+                {7, 4.0, naive::dateTime(2020, 1, 1), QVariant()}};
+    }
+    static CalcEdit* calc(TfrmBase& f, const char* name) { return fd::find<CalcEdit>(&f, QLatin1String(name)); }
+    static QStringList entries(QComboBox* c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
     }
     void replySave(const QString& method, const QList<QVariantList>& lines, const QVariantMap& headerValues = {})
     {
@@ -153,6 +172,9 @@ TEST_F(LineEditor, WhatTheAccountShowsDecidesWhatTheSaveSends)
          {{"TipoDocAf", "FV"}, {"DocumentoAf", 1234}, {"CuotaNro", 2}}},
         {"crossed document of the other nature required", {{"TipoCtaId", 3}, {"DebitoMon", 0.0}, {"CreditoMon", 40.0}, {"Debito", 0.0}, {"Credito", 40.0}},
          {{"TipoCtaId", 3}, {"IndCartera", "S"}, {"Naturaleza", "D"}}, nullptr, "No se ha especificado el Documento de Cruce", {}},
+        {"hidden VAT, base and company amount", {{"DebitoMon", 250.0}, {"Debito", 240.0}, {"IVAGasto", 7.0},
+          {"ValorBaseMon", 500.0}, {"TasaImpto", 19.0}}, {{"TipoCtaId", 1}}, nullptr, "",
+         {{"IVAGasto", 7}, {"ValorBaseMon", 0}, {"DebitoMon", 250}, {"Debito", 250}, {"TasaImpto", 19}}},
         {"term from the document date", {{"TipoCtaId", 3}}, {{"TipoCtaId", 3}},
          [](TfrmBase& f) {
              DataEditor::of(w(f, "dbPlazo"))->setEditValue(30);
@@ -229,6 +251,146 @@ TEST_F(LineEditor, ReadOnlyOnAClosedVoucherAndTheTaxBaseUpdate)
     EXPECT_EQ(sent(QStringLiteral("ActualizarIVaRegistro")).value(QStringLiteral("IVAGasto")).toDouble(), 20.0);
     EXPECT_EQ(sent(QStringLiteral("ActualizarIVaRegistro")).value(QStringLiteral("TasaImpto")).toDouble(), 19.0);
     EXPECT_EQ(results, (QStringList{"Registro", "Documento", "Operacion=1"}));
+}
+
+TEST_F(LineEditor, TheBaseFollowsTheAmountAndTheRateItsList)
+{
+    replyRegistro({{"TipoCtaId", 5}, {"DebitoMon", 190.0}, {"Debito", 190.0}, {"TasaImpto", 16.0}, {"ValorBaseMon", 1000.0}},
+                  {{"FechaDoc", naive::dateTime(2024, 3, 15)}}, {{"TipoCtaId", 5}, {"Conceptos", ";3;"}}, impuestos());
+    replySave(QStringLiteral("ActualizarRegistro"), {line()});
+    edit(QStringLiteral("1"), [&](TfrmBase& f) {
+        auto* rates = fd::find<QComboBox>(&f, QStringLiteral("edTasaImpto"));
+        // The stored 16 is no longer in force: kept as an extra entry, selected, and
+        // loading the line recomputed nothing.
+        EXPECT_EQ(entries(rates), (QStringList{"19.0000 %", "16.0000 %"}));
+        EXPECT_EQ(rates->currentIndex(), 1);
+        EXPECT_EQ(f.property("tasaImpto").toString(), "16");
+        for (const char* runs : {"montoRuns", "baseRuns", "tasaRuns", "ivaGastoRuns"})
+            EXPECT_EQ(f.property(runs).toInt(), 0) << runs;
+        EXPECT_EQ(calc(f, "dbValorBase")->Value(), 1000.0);
+
+        fd::typeText(calc(f, "dbDebitoMon"), QStringLiteral("0"));   // 1900
+        EXPECT_EQ(f.property("montoRuns").toInt(), 1);
+        EXPECT_EQ(f.property("baseRuns").toInt(), 0) << "the base's handler is detached while the amount's writes it";
+        EXPECT_EQ(calc(f, "dbValorBase")->Value(), 11875.0);   // 1900 / 16 %
+
+        rates->setCurrentIndex(0);
+        EXPECT_EQ(f.property("tasaImpto").toString(), "19");
+        EXPECT_EQ(calc(f, "dbValorBase")->Value(), 10000.0);
+        EXPECT_EQ(calc(f, "dbDebitoMon")->Value(), 1900.0) << "the rate moves the base, never the amount";
+
+        const int amountRuns = f.property("montoRuns").toInt();
+        CalcEdit* base = calc(f, "dbValorBase");
+        fd::focus(base);
+        base->selectAll();
+        fd::typeText(base, QStringLiteral("2000"));
+        EXPECT_EQ(calc(f, "dbDebitoMon")->Value(), 380.0);
+        EXPECT_EQ(f.property("montoRuns").toInt(), amountRuns) << "the amount's handler is detached while the base's writes it";
+        accept(f);
+    });
+    const QVariantMap record = sent();
+    EXPECT_EQ(record.value(QStringLiteral("DebitoMon")).toDouble(), 380.0);
+    EXPECT_EQ(record.value(QStringLiteral("Debito")).toDouble(), 380.0);
+    EXPECT_EQ(record.value(QStringLiteral("ValorBaseMon")).toDouble(), 2000.0);
+    EXPECT_EQ(record.value(QStringLiteral("TasaImpto")).toDouble(), 19.0);
+}
+
+TEST_F(LineEditor, ANewLineKeepsItsRateUntilTheUserChoosesAndRecomputesWhenPrepared)
+{
+    replyRegistro({{"TipoCtaId", 5}, {"TasaImpto", 16.0}}, {{"FechaDoc", naive::dateTime(2024, 3, 15)}},
+                  {{"TipoCtaId", 5}, {"Conceptos", ";3;"}}, impuestos());
+    replySave(QStringLiteral("ActualizarRegistro"), {line({{"TipoCtaId", 5}, {"TasaImpto", 19.0}})},
+              {{"FechaDoc", naive::dateTime(2024, 3, 15)}});
+    edit(QStringLiteral("0"), [&](TfrmBase& f) {
+        auto* rates = fd::find<QComboBox>(&f, QStringLiteral("edTasaImpto"));
+        // No account yet: the rates of every concept, and no extra entry for the line's 16.
+        EXPECT_EQ(entries(rates), (QStringList{"19.0000 %", "4.0000 %"}));
+        EXPECT_EQ(rates->currentIndex(), 0);
+        EXPECT_EQ(f.property("tasaImpto").toString(), "16") << "during creation the rate stays the record's";
+        EXPECT_EQ(f.property("montoRuns").toInt(), 0);
+        EXPECT_EQ(enter(w(f, "dbCuentaId"), "2408.05"), "");
+        accept(f);
+        EXPECT_GT(f.property("montoRuns").toInt(), 0) << "preparing the next line recomputes as typing does";
+        EXPECT_EQ(f.property("tasaImpto").toString(), "19");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, AForeignAmountGivesTheCompanyAmountInWholeUnits)
+{
+    replyRegistro({{"MonedaId", "USD"}, {"DebitoMon", 0.0}, {"Debito", 0.0}}, {{"TasaCambio", 3800.25}});
+    replySave(QStringLiteral("ActualizarRegistro"), {line()});
+    edit(QStringLiteral("1"), [&](TfrmBase& f) {
+        EXPECT_TRUE(calc(f, "dbDebito")->isVisibleTo(&f));
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbMonto"))->text(), "&Monto (COP) :");
+        fd::find<QComboBox>(&f, QStringLiteral("cbNaturaleza"))->setCurrentIndex(0);
+        fd::typeText(calc(f, "dbDebitoMon"), QStringLiteral("10.5"));
+        EXPECT_EQ(calc(f, "dbDebito")->Value(), 39903.0);   // 39,902.625
+        accept(f);
+    });
+    EXPECT_EQ(sent().value(QStringLiteral("Debito")).toDouble(), 39903.0);
+    EXPECT_EQ(sent().value(QStringLiteral("DebitoMon")).toDouble(), 10.5);
+}
+
+TEST_F(LineEditor, TheKeypadStarTakesTheVouchersDifference)
+{
+    replyRegistro({{"DebitoMon", 30.0}, {"Debito", 30.0}, {"DebitoNIF", 30.0}},
+                  {{"DebitoMon", 100.0}, {"CreditoMon", 70.0}, {"DebitoNIF", 100.0}, {"CreditoNIF", 70.0},
+                   {"InicioNIIF", naive::dateTime(2024, 1, 1)}},
+                  {{"TipoMovNIF", 2}});
+    edit(QStringLiteral("1"), [&](TfrmBase& f) {
+        CalcEdit* amount = calc(f, "dbDebitoMon");
+        auto* side = fd::find<QComboBox>(&f, QStringLiteral("cbNaturaleza"));
+        auto* hint = fd::find<QLabel>(&f, QStringLiteral("lbHint"));
+        fd::focus(amount);
+        EXPECT_EQ(hint->text(), "[ * ] Recuperar el saldo del Documento");
+        amount->selectAll();
+        fd::pressKey(amount, Qt::Key_Asterisk);
+        EXPECT_EQ(amount->Value(), 30.0) << "the main keyboard's star is the editor's";
+        fd::pressKey(amount, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(side->currentText(), "Débito");
+        EXPECT_EQ(amount->Value(), 0.0) << "balanced without the line's own 30";
+
+        CalcEdit* niif = calc(f, "dbDebitoNIF");
+        fd::focus(niif);
+        EXPECT_EQ(hint->text(), "[ * ] Recuperar el saldo del Documento");
+        fd::pressKey(niif, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(side->currentText(), "Crédito");
+        EXPECT_EQ(niif->Value(), 30.0) << "the line's own NIIF amount is not taken out";
+        fd::focus(w(f, "dbDescripcion"));
+        EXPECT_EQ(hint->text(), "");
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(LineEditor, APickedDocumentGivesItsBalanceToAnEmptyAmount)
+{
+    replyRegistro({{"TipoCtaId", 3}, {"DebitoMon", 0.0}, {"Debito", 0.0}, {"CuentaId", "1305.05"}},
+                  {{"DebitoMon", 0.0}, {"CreditoMon", 0.0}}, {{"TipoCtaId", 3}, {"CuentaId", "1305.05"}});
+    reply(QStringLiteral("TContable.getDocumentosCartXTercero"),
+          Reply().table(QStringLiteral("result"), kCartCols, {cartItem("FV", 1520, 2, 250, 250, "C")}));
+    edit(QStringLiteral("1"), [&](TfrmBase& f) {
+        const auto pick = [&] {
+            onModal(QStringLiteral("TfrmAccountingVouchersCart"), [&](TfrmBase& cart) {
+                EXPECT_TRUE(run(&cart, QStringLiteral("acSeleccionar")));
+            });
+            fd::clickButton(&f, QStringLiteral("btNumeroDoc"));
+            fd::processEvents();
+        };
+        fd::find<QComboBox>(&f, QStringLiteral("cbNaturaleza"))->setCurrentIndex(1);
+        pick();
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentosCartXTercero")),
+                  (QStringList{"CuentasId=1305.05", "TipoCtaId=0", "TerceroId=7", "FormaPagId=0", "Movimiento=S"}));
+        EXPECT_EQ(calc(f, "dbDebitoMon")->Value(), 250.0);
+        EXPECT_EQ(fd::find<QComboBox>(&f, QStringLiteral("cbNaturaleza"))->currentText(), "Débito");
+        EXPECT_EQ(DataEditor::of(w(f, "dbNumeroDoc"))->displayValue().toString(), "FV-1520-2");
+        EXPECT_EQ(text(&f, QStringLiteral("tbRegistro"), QStringLiteral("CuotaNro")), "2");
+        // An amount already typed stays.
+        calc(f, "dbDebitoMon")->setValue(40);
+        pick();
+        EXPECT_EQ(calc(f, "dbDebitoMon")->Value(), 40.0);
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
 }
 
 TEST_F(LineEditor, DeletingAsksNothingMoreThanTheAcceptAndSendsTheLine)

@@ -12,7 +12,7 @@ namespace {
 // Forms of this module built with later work.
 const char* const kDoubles[] = {
     "TfrmAccountingVouchersFind", "TfrmAccountingVouchersIDoc", "TfrmAccountingVouchersIDcs",
-    "TfrmAccountingVouchersCarg", "TfrmAccountingVouchersCDet", "TfrmAccountingVouchersCart",
+    "TfrmAccountingVouchersCarg", "TfrmAccountingVouchersCDet",
     "TfrmAccountingVouchersCNum", "TfrmAccountingVouchersCopy", "TfrmAccountingVouchersCCon",
     "TfrmAccountingVouchersTraz",
 };

@@ -122,6 +122,19 @@ inline QVariantMap docsDefaults()
             {"TipoFactId", 0}};
 }
 
+// Columns of the open items (getDocumentosCartXTercero), and one item of them.
+inline const QStringList kCartCols{"TipoDocId:S4", "Documento:L", "CuotaNro:I", "NumeroDoc:S30", "Soporte:S30",
+                                   "FechaDoc:D", "Vencimiento:D", "MovtoDebMon:C", "MovtoCreMon:C", "MovtoDeb:C",
+                                   "MovtoCre:C", "SaldoDoc:C", "SaldoDocMon:C", "ValorCuota:C", "Naturaleza:S1",
+                                   "AnexosId:I"};
+inline QVariantList cartItem(const char* tipo, qint64 numero, int cuota, double saldo, double saldoMon,
+                             const char* nat = "D")
+{
+    const QString key = QStringLiteral("%1-%2-%3").arg(QLatin1String(tipo)).arg(numero).arg(cuota);
+    return {tipo, numero, cuota, key, "", naive::dateTime(2024, 1, 10), naive::dateTime(2024, 2, 10),
+            saldo, 0.0, 0.0, saldo, saldo, saldoMon, saldo, nat, 0};
+}
+
 // One row of the columns: the defaults, each overridden by `values` (names as the columns give them).
 inline QVariantList row(const QStringList& cols, const QVariantMap& defaults, const QVariantMap& values)
 {
