@@ -3,6 +3,7 @@
 // movements of its payables line.
 #include "shell/program/frmMainUnt.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Guarded.h"
@@ -25,6 +26,9 @@ namespace fd = formdriver;
 
 TEST(AccountingVouchersDemo, TheListOpensFromTheRibbonAndAClosedVoucherShowsItsMovements)
 {
+    // The other tests of this program register their doubles again each time: those
+    // repeats are theirs, not the demo's.
+    FormRegistry::takeConflicts();
     moduletest::DemoProgram demo({QStringLiteral("AccountingVouchers.bpl")}, {QStringLiteral("accounting")});
     ASSERT_TRUE(demo.signIn());
     QToolButton* item = demo.main->ribbon()->findItem(801);

@@ -3,6 +3,8 @@
 // support-document entries, search, paste and the attachments panel.
 #include "accounting/accountingvouchers/tests/VoucherFixture.h"
 
+#include "platform/widgets/Editors.h"
+
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -59,7 +61,11 @@ TEST_F(VoucherList, TheFirstLoadSendsAnEmptyFilterAndTheSearchOneRow)
 
     // Searching: the dialog's lines become the one filter row; the list keeps its document.
     focusCell(grid(list), 1);
-    picklists::script(QStringLiteral("TfrmAccountingVouchersFind"), {"TipoDocId=NC", "Estado=AN", "Registros=50"});
+    onModal(QStringLiteral("TfrmAccountingVouchersFind"), [](TfrmBase& f) {
+        fd::find<SpinEdit>(&f, QStringLiteral("edRegistros"))->setValueByCode(50);
+        fd::find<ImageComboBox>(&f, QStringLiteral("cbEstado"))->setItemIndex(3);
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     replyList({doc({{"Documento", 9}}), doc({{"Documento", 2}, {"Estado", "AN"}})});
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
     const QList<QVariantMap> filter =
@@ -69,6 +75,17 @@ TEST_F(VoucherList, TheFirstLoadSendsAnEmptyFilterAndTheSearchOneRow)
     EXPECT_EQ(filter.first().value(QStringLiteral("Registros")).toInt(), 50);
     EXPECT_EQ(text(list, QStringLiteral("tbDocumentos"), QStringLiteral("Documento")), "2");
     EXPECT_TRUE(grid(list)->columnByName(QStringLiteral("tvDatosCausaAnul"))->Visible());
+    // The list keeps its dialog: a second search shows what was chosen.
+    fd::whenModal([](QWidget* modal) {
+        auto* f = modal ? (qobject_cast<TfrmBase*>(modal) ? qobject_cast<TfrmBase*>(modal) : modal->findChild<TfrmBase*>())
+                        : nullptr;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(fd::find<SpinEdit>(f, QStringLiteral("edRegistros"))->Value(), 50);
+        EXPECT_EQ(fd::find<ImageComboBox>(f, QStringLiteral("cbEstado"))->ItemIndex(), 3);
+        f->Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentos")).size(), 2) << "Cancel reloads nothing";
 }
 
 TEST_F(VoucherList, ClosingSeveralDocumentsSendsOneSelectionAndChangesOnlyTheReplyRows)
@@ -108,9 +125,16 @@ TEST_F(VoucherList, SelectionsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(calls(QStringLiteral("TContable.AsentarDocumento")).isEmpty());
 
     select(list, {0, 2});
+    onModal(QStringLiteral("TfrmAccountingVouchersIDcs"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
     EXPECT_EQ(request(QStringLiteral("TfrmAccountingVouchersIDcs"))->params, QStringList{"Documentos"});
     select(list, {1});
+    reply(QStringLiteral("TContable.getDocumentoImpr"),
+          Reply()
+              .table(QStringLiteral("result"), kHeaderCols, {header()})
+              .table(QStringLiteral("Detalle"), kLineCols, {line()})
+              .table(QStringLiteral("Empresa"), {"NombreEmp:S120"}, {{"EMPRESA"}}));
+    onModal(QStringLiteral("TfrmAccountingVouchersIDoc"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
     EXPECT_EQ(request(QStringLiteral("TfrmAccountingVouchersIDoc"))->params, (QStringList{"TipoDocId=NC", "Documento=2"}));
 }

@@ -1,4 +1,5 @@
 // The rules and steps both document modules share.
+#include "accounting/vouchercommon/DocumentSearchDialog.h"
 #include "accounting/vouchercommon/VoucherRules.h"
 #include "accounting/vouchercommon/VoucherSteps.h"
 
@@ -126,6 +127,13 @@ TEST(VoucherSteps, SelectionsRefuseMixedStatesAndGuardedOrigins)
         EXPECT_EQ(e.message(), TfrmBase::refusedRunMessage());
     }
     EXPECT_EQ(VoucherSteps::documentSelection(l.grid, l.ds, true)->RecordCount(), 2);
+}
+
+TEST(DocumentSearch, AScopeGoesQuotedWithItsQuotesDoubled)
+{
+    EXPECT_EQ(DocumentSearchDialog::quotedScope(QStringLiteral("FC")), "'FC'");
+    EXPECT_EQ(DocumentSearchDialog::quotedScope(QStringLiteral("O'X")), "'O''X'");
+    EXPECT_EQ(DocumentSearchDialog::quotedScope(QString()), "");
 }
 
 } // namespace

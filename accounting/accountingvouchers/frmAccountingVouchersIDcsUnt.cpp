@@ -1,0 +1,169 @@
+// Printing several accounting vouchers.
+#include "accounting/accountingvouchers/frmAccountingVouchersIDcsUnt.h"
+
+#include "accounting/accountingvouchers/dmAccountingVouchersUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/files/ServerFileSave.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+
+#include <QFileInfo>
+#include <QToolButton>
+
+namespace {
+
+// Walks the rows from the first while AFn returns true; the current row and the bound
+// controls come back however it ends.
+void walkRows(TClientDataSet& ARows, const std::function<bool()>& AFn)
+{
+    const int keep = ARows.RecNo();
+    ARows.DisableControls();
+    const FormHelpers::ScopeExit restore([&ARows, keep] {
+        if (keep > 0)
+            ARows.SetRecNo(keep);
+        ARows.EnableControls();
+    });
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        if (!AFn())
+            return;
+}
+
+} // namespace
+
+TfrmAccountingVouchersIDcs::TfrmAccountingVouchersIDcs(QObject* AOwner)
+    : VoucherPrintDialog(QStringLiteral(" Documentos "), QStringLiteral("Imprimir Documento(s)"), AOwner)
+{
+    setObjectName(QStringLiteral("frmAccountingVouchersIDcs"));
+    setCaption(QStringLiteral("Imprimir Documentos"));
+    lbDocumento = addHeader(QStringLiteral("Documentos :"), QStringLiteral("lbDocumento"));
+    addPdfFilesItem(QStringLiteral("Exportar a Archivo pdf"));
+    // Several vouchers are not designed from here.
+    acDiseno->setVisible(false);
+    acDiseno->setEnabled(false);
+}
+
+TfrmAccountingVouchersIDcs::~TfrmAccountingVouchersIDcs() = default;
+
+void TfrmAccountingVouchersIDcs::doCreateForm(StringList& AParams)
+{
+    FDocumentos = getClientDataSet(AParams, QStringLiteral("Documentos"));
+    if (!FDocumentos || !FDocumentos->Active())
+        throw AppError(QStringLiteral("No se recibieron los documentos a imprimir."));
+    prepareSession();
+    MostrarDatosFactura();
+    setFocusCtl(btImprimir);
+}
+
+void TfrmAccountingVouchersIDcs::MostrarDatosFactura()
+{
+    lbDocumento->setText(QString::number(FDocumentos->RecordCount()) + QStringLiteral(" Documento(s)"));
+}
+
+QString TfrmAccountingVouchersIDcs::cargarFila()
+{
+    const QString tipo = FormHelpers::fieldText(FDocumentos, QStringLiteral("TipoDocId"));
+    const qint64 numero = FormHelpers::fieldLargeInt(FDocumentos, QStringLiteral("Documento"));
+    cargarDocumento(tipo, numero);
+    // Rows of one document type share its design: loaded once, for the first of them.
+    if (tipo != FUltimoTipo) {
+        cargarInforme();
+        FUltimoTipo = tipo;
+    } else {
+        dmPrint->frInforme->setPrinterName(QString());
+    }
+    aplicarImpresora();
+    ActualizarMovitoNIF();
+    return DocKey{tipo, numero}.text();
+}
+
+void TfrmAccountingVouchersIDcs::imprimir(int ATag)
+{
+    FUltimoTipo.clear();
+    FOmitidos.clear();
+    switch (ATag) {
+    case 0:
+        imprimirTodos();
+        break;
+    case 1:
+        previsualizarPrimero();
+        break;
+    case 5:
+        exportarPdf();
+        break;
+    default:
+        return;
+    }
+    recordarLibros();
+    avisarOmitidos();
+}
+
+void TfrmAccountingVouchersIDcs::imprimirTodos()
+{
+    bool first = true;
+    walkRows(*FDocumentos, [&] {
+        const QString key = cargarFila();
+        report::Report& r = *dmPrint->frInforme;
+        if (!r.prepare()) {
+            FOmitidos << key;
+            return true;
+        }
+        // One print dialog for the batch: the vouchers after the first go to the printer chosen.
+        r.setShowPrintDialog(first);
+        first = false;
+        return r.print();
+    });
+}
+
+void TfrmAccountingVouchersIDcs::previsualizarPrimero()
+{
+    bool shown = false;
+    walkRows(*FDocumentos, [&] {
+        const QString key = cargarFila();
+        report::Report& r = *dmPrint->frInforme;
+        if (!r.prepare()) {
+            FOmitidos << key;
+            return true;
+        }
+        r.showPreview();
+        shown = true;
+        return false;
+    });
+    // Those skipped before the one shown were looked at by the user's preview anyway.
+    if (shown)
+        FOmitidos.clear();
+}
+
+void TfrmAccountingVouchersIDcs::exportarPdf()
+{
+    const QString folder = ServerFileSave::downloadsFolder({QStringLiteral("Exportar")});
+    QStringList keys;
+    const QStringList written = writePdfPerRow(*dmPrint->frInforme, *FDocumentos, folder, [&] {
+        const QString key = cargarFila();
+        keys << key;
+        return key + QStringLiteral(".pdf");
+    });
+    QStringList writtenKeys;
+    for (const QString& file : written)
+        writtenKeys << QFileInfo(file).completeBaseName();
+    for (const QString& key : keys)
+        if (!writtenKeys.contains(key))
+            FOmitidos << key;
+    DesktopService::instance().openFolder(folder);
+}
+
+void TfrmAccountingVouchersIDcs::avisarOmitidos() const
+{
+    if (!FOmitidos.isEmpty())
+        ShowMessage(QStringLiteral("No fue posible preparar el informe de: ") + FOmitidos.join(QStringLiteral(", ")));
+}
+
+QUORLA_REGISTER_FORM(TfrmAccountingVouchersIDcs);

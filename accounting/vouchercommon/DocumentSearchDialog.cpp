@@ -1,0 +1,200 @@
+#include "accounting/vouchercommon/DocumentSearchDialog.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DocumentSearchDialog::DocumentSearchDialog(const QString& AFormClass, bool AHasDescription, QObject* AOwner)
+    : TfrmBase(AOwner), FHasDescription(AHasDescription)
+{
+    setFormClassName(AFormClass);
+    setObjectName(QStringLiteral("frm") + AFormClass.mid(4));
+    setCaption(QStringLiteral("Buscar Documentos"));
+    auto* v = new QVBoxLayout(this);
+    auto* page = new QGroupBox(QStringLiteral(" Buscar Documentos "), this);
+    page->setObjectName(QStringLiteral("tsBuscar"));
+    auto* grid = new QGridLayout(page);
+    v->addWidget(page, 1);
+    int row = 0;
+    const auto add = [&](const char* caption, QWidget* box, QWidget* beside = nullptr) {
+        auto* l = new QLabel(QString::fromUtf8(caption), page);
+        l->setBuddy(box);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(box, row, 1);
+        if (beside)
+            grid->addWidget(beside, row, 2);
+        ++row;
+    };
+    const auto name = [page](const char* objectName) {
+        auto* l = new QLabel(page);
+        l->setObjectName(QLatin1String(objectName));
+        return l;
+    };
+    const auto lookup = [page](const char* objectName) {
+        auto* c = new LookupComboBox(page, QLatin1String(objectName));
+        c->Properties().CharCase = TEditCharCase::ecUpperCase;
+        c->Properties().DropDownRows = 12;
+        return c;
+    };
+    const auto number = [page](const char* objectName) {
+        auto* e = new LargeIntSpinEdit(page, QLatin1String(objectName));
+        e->setRange(0, std::numeric_limits<qint64>::max());
+        e->setValue(0);
+        return e;
+    };
+
+    edFecIni = new DateEdit(page, QStringLiteral("edFecIni"));
+    add("&Fecha Inicial :", edFecIni);
+    edFecFin = new DateEdit(page, QStringLiteral("edFecFin"));
+    add("Fecha Final :", edFecFin);
+    edTipoDocId = lookup("edTipoDocId");
+    lbTipoDocId = name("lbTipoDocId");
+    add("Ti&po Documento :", edTipoDocId, lbTipoDocId);
+    edDocumento = number("edDocumento");
+    add("&Documento :", edDocumento);
+    edDocFinal = number("edDocFinal");
+    add("Hasta el :", edDocFinal);
+    edTerceroId = lookup("edTerceroId");
+    lbTerceroId = name("lbTerceroId");
+    add("&Tercero :", edTerceroId, lbTerceroId);
+    if (FHasDescription) {
+        edDescripcion = new TextEdit(page, QStringLiteral("edDescripcion"));
+        add("&Descripción  :", edDescripcion);
+    }
+    edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
+    edRegistros->setRange(0, std::numeric_limits<int>::max());
+    edRegistros->setSingleStep(10);
+    edRegistros->setValue(0);
+    add("&Registros :", edRegistros);
+    cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
+    cbEstado->Items().Add(QStringLiteral("Todos los Documentos"), QStringLiteral("TD"));
+    cbEstado->Items().Add(QStringLiteral("Pendientes de Contabilizar"), QStringLiteral("AC"));
+    cbEstado->Items().Add(QStringLiteral("Documentos Contabilizados"), QStringLiteral("CE"));
+    cbEstado->Items().Add(QStringLiteral("Documentos Anulados"), QStringLiteral("AN"));
+    add("&Estado Documento :", cbEstado);
+    grid->setColumnStretch(2, 1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCerrar, QStringLiteral("&Aceptar"), true);
+    btCerrar->setObjectName(QStringLiteral("btCerrar"));
+    btCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edFecIni);
+    resize(520, 360);
+}
+
+DocumentSearchDialog::~DocumentSearchDialog() = default;
+
+QString DocumentSearchDialog::quotedScope(const QString& AAlcance)
+{
+    if (AAlcance.isEmpty())
+        return QString();
+    QString inner = AAlcance;
+    return QLatin1Char('\'') + inner.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+void DocumentSearchDialog::doCreateForm(StringList& AParams)
+{
+    FAlcance = AParams.values(QStringLiteral("ALCANCE")).trimmed();
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para buscar documentos."));
+    dmLocal = new ModuleData(this, {"tbTrabajo"});
+    dmLocal->setConexion(*dm, true);
+    if (dm->ilImages)
+        cbEstado->setImages(dm->ilImages);
+    cbEstado->setItemIndex(0);
+    lbTipoDocId->clear();
+    lbTerceroId->clear();
+    // The period chosen at sign-in, from the first of its last month; without one, this month.
+    const QVariant fin = dm->sessionValue(QStringLiteral("FechaFin"));
+    QDateTime end = fin.isValid() && !fin.isNull() ? fin.toDateTime() : QDateTime();
+    if (!end.isValid() || end.date() <= naive::epochOfSerials())
+        end = naive::today();
+    end = QDateTime(end.date(), QTime(0, 0));
+    edFecFin->setDate(end);
+    edFecIni->setDate(QDateTime(QDate(end.date().year(), end.date().month(), 1), QTime(0, 0)));
+    FFindCont = new TFindCont(this, dmLocal->svrFind);
+    FFindCont->setProperty("deleteBeforeControls", true);
+    FFindCont->BuscarTercero(edTerceroId, QString());
+    FFindCont->BuscarTipoDoc(edTipoDocId, quotedScope(FAlcance));
+    bindChecks();
+    FFindCont->setActive(true);
+}
+
+void DocumentSearchDialog::bindChecks()
+{
+    CodeCheckEnv env;
+    env.conn = dmLocal->svrCont;
+    env.dataset = [this](const QString& n) { return dmLocal->dataset(n); };
+    env.form = this;
+    // An emptied third party is none (the name shown last stays).
+    CodeCheck tercero = thirdPartyCheck(QStringLiteral("edTerceroId"));
+    tercero.tagField = QStringLiteral("TerceroId");
+    tercero.labelObject = QStringLiteral("lbTerceroId");
+    tercero.labelField = QStringLiteral("NombreTerc");
+    edTerceroId->OnValidate = [this, tercero, env](QVariant& AValue, QString& AErrorText, bool& AError) {
+        edTerceroId->setTag(0);
+        AErrorText = runCodeCheck(tercero, env, *edTerceroId, AValue.toString());
+        AError = !AErrorText.isEmpty();
+    };
+    // Any existing type is accepted when typed, whatever the look-up's scope.
+    CodeCheck tipo = documentTypeCheck(QStringLiteral("edTipoDocId"));
+    tipo.labelObject = QStringLiteral("lbTipoDocId");
+    tipo.labelField = QStringLiteral("NombreTDoc");
+    bindCodeCheck(*edTipoDocId, std::move(tipo), env);
+}
+
+void DocumentSearchDialog::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    edFecIni->setFocus();
+}
+
+void DocumentSearchDialog::btAceptarClick()
+{
+    VerificarOnExits();
+    FormHelpers::verifyEdits({edTerceroId, edTipoDocId});
+    if (FHasDescription)
+        putSearchCriteria(*this, {{"FECHAINI", edFecIni, SearchCriterion::Date},
+                                  {"FECHAFIN", edFecFin, SearchCriterion::Date},
+                                  {"TIPODOCID", edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
+                                  {"DOCUMENTO", edDocumento, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"DOCFINAL", edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"TERCEROID", edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
+                                  {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always},
+                                  {"REGISTROS", edRegistros, SearchCriterion::Number},
+                                  {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
+    else
+        putSearchCriteria(*this, {{"FECHAINI", edFecIni, SearchCriterion::Date},
+                                  {"FECHAFIN", edFecFin, SearchCriterion::Date},
+                                  {"TIPODOCID", edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
+                                  {"DOCUMENTO", edDocumento, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"DOCFINAL", edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"TERCEROID", edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
+                                  {"REGISTROS", edRegistros, SearchCriterion::Number},
+                                  {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
+    // The scope the dialog was opened with goes first, always.
+    const QStringList criteria = Results().toStringList();
+    Results().clear();
+    Results().add(QStringLiteral("ALCANCE=") + FAlcance);
+    for (const QString& line : criteria)
+        Results().add(line);
+    Close(mrOk);
+}
