@@ -323,14 +323,25 @@ TEST_F(DemoProgramCheck, DISABLED_IdleProgramWithOneAndWithSixtyTabs)
 {
     putOn(*main, QGuiApplication::primaryScreen());
     std::printf("idle, 1 tab: %.2f %% of a core\n", 100.0 * idleShare(10));
+    std::fflush(stdout);
     std::vector<int> items;
     for (const Row& r : menuRows(*main))
         if (!r.cls.isEmpty() && !r.modal)
             items.push_back(r.id);
     for (size_t i = 0; main->pages()->count() < 60 && i < items.size() * 3; ++i) {
-        main->ItemMenuClick(items[i % items.size()], Qt::ShiftModifier);
+        fd::whenModal(
+            [](QWidget* modal) {
+                if (modal)
+                    modal->close();
+            },
+            2000);
+        try {
+            main->ItemMenuClick(items[i % items.size()], Qt::ShiftModifier);
+        } catch (const AbortError&) {
+        }
         fd::processEvents();
     }
+    QTest::qWait(2500);   // the last watchers have given up
     std::printf("tabs open: %d\n", main->pages()->count());
     std::printf("idle, %d tabs: %.2f %% of a core\n", main->pages()->count(), 100.0 * idleShare(10));
 }
