@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -41,23 +40,6 @@ const QString kSid = QStringLiteral("SID-CATALOGOS");
 QString sourcePath(const QString& relative)
 {
     return QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(relative);
-}
-
-// Loads every module the build wrote; their forms register as they load.
-QStringList loadModules()
-{
-    QStringList loaded;
-    const QDir modules(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
-    for (const QFileInfo& f : modules.entryInfoList({QStringLiteral("*.bpl")}, QDir::Files, QDir::Name)) {
-        // Freed with the application; the library stays loaded for the whole run.
-        auto* lib = new QLibrary(f.absoluteFilePath(), qApp);
-        lib->setLoadHints(QLibrary::ExportExternalSymbolsHint);
-        if (lib->load())
-            loaded << f.fileName();
-        else
-            ADD_FAILURE() << "no se pudo cargar " << f.fileName().toStdString() << ": " << lib->errorString().toStdString();
-    }
-    return loaded;
 }
 
 bool hasField(TClientDataSet* ds, const QString& field)
@@ -282,7 +264,7 @@ QStringList CatalogTables::checkEditor(const QString& className)
 
 TEST_F(CatalogTables, EveryRegisteredCatalogueOpensWithWhatItsTableNames)
 {
-    const QStringList modules = loadModules();
+    const QStringList modules = moduletest::loadBuiltModules();
     QStringList problems = catalogSpecProblems();
     int lists = 0;
     int editors = 0;

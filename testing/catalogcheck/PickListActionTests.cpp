@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
-#include <QLibrary>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -27,26 +26,13 @@ namespace {
 
 namespace fd = formdriver;
 
-QStringList loadBuiltModules()
-{
-    QStringList loaded;
-    const QDir modules(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
-    for (const QFileInfo& f : modules.entryInfoList({QStringLiteral("*.bpl")}, QDir::Files, QDir::Name)) {
-        auto* lib = new QLibrary(f.absoluteFilePath(), qApp);   // loaded for the whole run
-        lib->setLoadHints(QLibrary::ExportExternalSymbolsHint);
-        if (lib->load())
-            loaded << f.fileName();
-    }
-    return loaded;
-}
-
 class PickListAction : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
         ASSERT_TRUE(folder.isValid());
-        loadBuiltModules();
+        moduletest::loadBuiltModules();
         server.loadFixtures(QDir(qEnvironmentVariable("QUORLA_SOURCE_DIR")).filePath(QStringLiteral("testing/fixtures")));
         moduletest::pointProgramAt(server, folder.path());
         dm = moduletest::openSession(server, QStringLiteral("SID-BUSQUEDA"));

@@ -12,10 +12,12 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -43,6 +45,22 @@ QString builtModule(const QString& libraryName)
 {
     const QString modules = QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules"));
     return ModuleLoader::findModule(modules, libraryName).value_or(QString());
+}
+
+QStringList loadBuiltModules()
+{
+    QStringList loaded;
+    const QDir modules(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Modules")));
+    for (const QFileInfo& f : modules.entryInfoList({QStringLiteral("*.bpl")}, QDir::Files, QDir::Name)) {
+        // Freed with the application; the library stays loaded for the whole run.
+        auto* lib = new QLibrary(f.absoluteFilePath(), qApp);
+        lib->setLoadHints(QLibrary::ExportExternalSymbolsHint);
+        if (lib->load())
+            loaded << f.fileName();
+        else
+            ADD_FAILURE() << "no se pudo cargar " << f.fileName().toStdString() << ": " << lib->errorString().toStdString();
+    }
+    return loaded;
 }
 
 void linkBuildLibraries(const QString& programFolder)

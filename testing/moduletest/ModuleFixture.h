@@ -53,6 +53,9 @@ QString builtModule(const QString& libraryName);
 // missing (integer, date-time or text by the value) and the row's other columns keep
 // their values.
 void putSessionColumn(TClientDataSet& table, const QString& field, const QVariant& value);
+// Loads every module the build wrote (their forms register as they load), for the
+// checks over all modules; the file names loaded, a test failure for each that fails.
+QStringList loadBuiltModules();
 // Makes the build's framework libraries reachable beside a program folder of a test's
 // own, as they are beside the program: a module copied into its Modules/ finds there
 // the libraries it needs that the test itself does not load.
