@@ -93,7 +93,7 @@ public:
     // The mode on the form: a delete turns the caption into verb + caption + "?" and disables
     // the page's controls; a view disables them and the accept button too.
     void applyMode(QWidget* page, QWidget* acceptButton);
-    // Hands back the row (posted first), the header when the spec names one and it is given,
+    // Hands back the row (posted first), the header when the LineEditorSpec names one and it is given,
     // and "Operacion", then closes with OK. A view hands back nothing and closes with Cancel.
     void accept(TClientDataSet& row, TClientDataSet* header = nullptr);
     // Hands back nothing and closes with Cancel.

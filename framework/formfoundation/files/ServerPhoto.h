@@ -5,7 +5,7 @@
 // replaced by the user from a file, the scanner or the camera, or cleared, and uploaded
 // only after the record was saved, under the key the save's reply gives (a new record
 // has no key before). A picture the user chose before the stored one arrived is kept.
-// A picture that cannot be shown or stored is told with the spec's message; the record's
+// A picture that cannot be shown or stored is told with the form's own message; the record's
 // save is never undone by it.
 //
 //   const ServerPhotoSpec kFoto{
