@@ -4,6 +4,8 @@
 // file and the attachment, and the bank's dispersion file of a payment voucher.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/widgets/Editors.h"
+
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "shell/program/ModuleLoaderUnt.h"
@@ -297,9 +299,16 @@ TEST_F(TreasuryList, TheSearchDialogIsKeptAndItsCriteriaFilterTheList)
 {
     replyList({doc({{"Documento", 15}})});
     TfrmBase* list = openList(QStringLiteral("RC"));
-    picklists::script(QStringLiteral("TfrmTreasuryDocumentsFind"), {"TipoDocId=RC", "Estado=AN", "Registros=50"});
+    onModal(QStringLiteral("TfrmTreasuryDocumentsFind"), [](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), "Buscar Documentos");
+        EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("edDescripcion")), nullptr) << "no description here";
+        fd::find<SpinEdit>(&f, QStringLiteral("edRegistros"))->setValueByCode(50);
+        fd::find<ImageComboBox>(&f, QStringLiteral("cbEstado"))->setItemIndex(3);
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     replyList({doc({{"Documento", 9}, {"Estado", "AN"}, {"CausaAnul", "ERROR"}})});
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    EXPECT_EQ(results(QStringLiteral("TfrmTreasuryDocumentsFind")).filter(QStringLiteral("DESCRIPCION")), QStringList{});
     const StandInRequest sent = calls(QStringLiteral("TContable.getDocumentosTes")).last();
     EXPECT_EQ(sent.param(QStringLiteral("Alcance")), "RC");
     const QList<QVariantMap> filter = fd::tableRows(sent.param(QStringLiteral("Params")));
@@ -308,8 +317,17 @@ TEST_F(TreasuryList, TheSearchDialogIsKeptAndItsCriteriaFilterTheList)
     EXPECT_EQ(filter.first().value(QStringLiteral("Registros")).toInt(), 50);
     EXPECT_TRUE(col(list, "tvDatosCausaAnul")->Visible());
     EXPECT_EQ(column(docs(list), QStringLiteral("Documento")), QStringList{"9"});
+    // The same dialog again, as it was left (the list shows its kept instance itself).
+    fd::whenModal([](QWidget* modal) {
+        auto* f = modal ? (qobject_cast<TfrmBase*>(modal) ? qobject_cast<TfrmBase*>(modal) : modal->findChild<TfrmBase*>())
+                        : nullptr;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(fd::find<SpinEdit>(f, QStringLiteral("edRegistros"))->Value(), 50);
+        EXPECT_EQ(fd::find<ImageComboBox>(f, QStringLiteral("cbEstado"))->ItemIndex(), 3);
+        f->Close(mrCancel);
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsFind")).size(), 1);   // the same dialog again
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentosTes")).size(), 2) << "Cancel reloads nothing";
     EXPECT_EQ(request(QStringLiteral("TfrmTreasuryDocumentsFind"))->library, "TreasuryDocuments.BPL");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
-    "TfrmTreasuryDocumentsEdit", "TfrmTreasuryDocumentsFind", "TfrmTreasuryDocumentsMDoc",
+    "TfrmTreasuryDocumentsEdit", "TfrmTreasuryDocumentsMDoc",
     "TfrmTreasuryDocumentsMovt", "TfrmTreasuryDocumentsPago", "TfrmTreasuryDocumentsSald",
     "TfrmTreasuryDocumentsCart", "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
