@@ -353,8 +353,12 @@ void TfrmPurchaseInvoicesFact::buildRules()
     acAsentar->setExecuteHandler([this](Action&) {
         StringList p = keyParams();
         p.add(QStringLiteral("Operacion=1"));
+        bool cerrada = false;
         FormHelpers::showModalForm(*this, kPurchaseInvoicesBpl, QStringLiteral("TfrmPurchaseInvoicesPago"), p,
-                                   [this](StringList& r) { FacturaPagoFinish(r); });
+                                   [this, &cerrada](StringList& r) { cerrada = FacturaPagoFinish(r); });
+        // Closed only once the payment dialog is gone: it still runs while its callback does.
+        if (cerrada)
+            close();
     });
     acDesAsentar->setExecuteHandler([this](Action&) { rowCall(QStringLiteral("AbrirFacturaCompra")); });
     acAbrirRem->setExecuteHandler([this](Action&) { rowCall(QStringLiteral("AbrirRemEntrada")); });
@@ -682,14 +686,14 @@ void TfrmPurchaseInvoicesFact::FacturaEditFinish(StringList& AResults)
     MostrarDatosFactura();
 }
 
-void TfrmPurchaseInvoicesFact::FacturaPagoFinish(StringList& AResults)
+bool TfrmPurchaseInvoicesFact::FacturaPagoFinish(StringList& AResults)
 {
     if (AResults.count() == 0)
-        return;
+        return false;
     UpdateRecordEdit(dmLocal->tbFactura, AResults, QStringLiteral("Factura"), rcMod);
     setResults();
     MostrarDatosFactura();
-    close();
+    return true;
 }
 
 void TfrmPurchaseInvoicesFact::DocumentoCargueFinish(StringList& AResults)

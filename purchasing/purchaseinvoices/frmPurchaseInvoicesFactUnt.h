@@ -97,7 +97,8 @@ private:
 
     void ProductoEditFinish(StringList& AResults);
     void FacturaEditFinish(StringList& AResults);
-    void FacturaPagoFinish(StringList& AResults);
+    // The closed document from the payment dialog: true when it came (the form then closes).
+    bool FacturaPagoFinish(StringList& AResults);
     void DocumentoCargueFinish(StringList& AResults);
     void setResults();
 

@@ -159,12 +159,20 @@ TEST_F(DocumentForm, PastedLinesAreAppendedAndAClosingPaymentClosesTheForm)
     EXPECT_EQ(lines(f)->RecordCount(), 2);
     EXPECT_FALSE(clipboard.hasText());
 
-    // Invoices close through the payment form; a closed document closes this form.
+    // Invoices close through the payment form; a closed document closes this form. The
+    // balance proposed with the document's own method closes it at once.
     QPointer<TfrmBase> alive(f);
-    picklists::scriptResults(
-        QStringLiteral("TfrmPurchaseInvoicesPago"),
-        {picklists::ResultLine::table(QStringLiteral("Factura"), kDocumentCols, {document({{"Estado", "CE"}})}),
-         picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
+    const QStringList header{"Alcance:S2", "Estado:S2", "FechaDoc:D", "TerceroId:I", "FormaPagId:I", "TotalPagMon:C"};
+    reply(QStringLiteral("TInventar.LiquidarFacturaCompra"),
+          Reply().table(QStringLiteral("result"), header, {{"FC", "AC", naive::dateTime(2024, 3, 1), 7, 1, 1190.0}}));
+    reply(QStringLiteral("TInventar.getFacturaCompraPagosFormas"),
+          Reply()
+              .table(QStringLiteral("result"), {"FormaPagId:I", "NombrePago", "ValorPagMon:C"}, {})
+              .table(QStringLiteral("FormasPago"), {"FormaPagId:I", "NombrePago", "Naturaleza:S1", "TipoCtaId:I"},
+                     {{1, "CONTADO", "D", 2}}));
+    reply(QStringLiteral("TInventar.CerrarFacturaCompra"),
+          Reply().table(QStringLiteral("result"), kDocumentCols, {document({{"Estado", "CE"}})}));
+    onModal(QStringLiteral("TfrmPurchaseInvoicesPago"), [](TfrmBase& d) { fd::clickButton(&d, QStringLiteral("btPago")); });
     ASSERT_TRUE(run(f, QStringLiteral("acContabilizar")));
     EXPECT_EQ(params(QStringLiteral("TfrmPurchaseInvoicesPago")), (QStringList{"TipoDocId=FC1", "Documento=15", "Operacion=1"}));
     fd::processEvents();

@@ -1,15 +1,17 @@
 #pragma once
 // What the PurchaseInvoices tests start from: the module fixture over
-// "PURCHASEINVOICES.BPL", the doubles of the forms built with later work and of other
-// modules' forms, a memory clipboard, a recording desktop, a manual clock, and compact
+// "PURCHASEINVOICES.BPL" (loaded first, so its built forms are real), the doubles of
+// the forms not built yet and of other modules' forms, a memory clipboard, a recording desktop, a manual clock, and compact
 // list rows whose values a test overrides by name.
 //
 //   replyList({doc({{"Estado", "CE"}})});
 //   TfrmBase* list = openList("REMISIONENT");
+#include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/StringListHolder.h"
 #include "platform/system/ClipboardService.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
+#include "shell/program/ModuleLoaderUnt.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -186,6 +189,11 @@ protected:
     {
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DNL=S,DEL=S,CON=S,DES=S,NRO=S,DTO=S"));
+        // The module first: its own forms are real in every test, whichever test of the
+        // process loads it (the first class registered under a name wins for the process).
+        ModuleLoader::ensureClass(QString::fromLatin1(kLibrary), QStringLiteral("TfrmPurchaseInvoicesView"),
+                                  ProgramFolder::path(), [](const QString& c) { return FormRegistry::isRegistered(c); });
+        beforeDoubles();
         picklists::install();
         for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesProR", "TfrmPurchaseInvoicesDpre",
                                 "TfrmPurchaseInvoicesRetn", "TfrmPurchaseInvoicesRemE", "TfrmPurchaseInvoicesCarg",
@@ -207,6 +215,9 @@ protected:
         ClipboardService::setInstance(nullptr);
         DesktopService::setInstance(nullptr);
     }
+
+    // Runs before the module's doubles are registered (further doubles of a fixture).
+    virtual void beforeDoubles() {}
 
     // The company works with the support documents (module "13").
     void withModule13()
