@@ -3,6 +3,8 @@
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 
 namespace {
 
@@ -189,4 +191,19 @@ void TdmMedicalAgenda::tbRegistroBeforePost(TClientDataSet& ds)
         else if (text(ds, "VictimaConf") == QLatin1String("S"))
             setValue(ds, "EnfoqueDif", QStringLiteral("Victima del Conflicto Armado"));
     }
+}
+
+int TdmMedicalAgenda::paramInt(const StringList& AParams, const QString& AName)
+{
+    const QString text = AParams.values(AName).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw AppError(QStringLiteral("'%1' no es un valor entero válido para %2").arg(text, AName));
+    return value;
+}
+
+QDateTime agendaDay(const QDate& ADay)
+{
+    return ADay.isValid() ? naive::dateTime(ADay) : QDateTime();
 }

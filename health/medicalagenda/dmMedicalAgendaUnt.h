@@ -8,14 +8,19 @@
 // ages, sex, disability and differential-approach texts).
 #include "framework/formfoundation/catalog/ModuleData.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
+class StringList;
 class TClientDataSet;
 
 // The library the module's forms are opened under; also its permission program below
 // server "4.0".
 inline const QString kMedicalAgendaLibrary = QStringLiteral("MEDICALAGENDA.BPL");
+// A calendar day as the agenda calls send it (midnight); invalid for no day.
+QDateTime agendaDay(const QDate& ADay);
+
 // The server class every agenda call goes to.
 inline const QString kAgendaServer = QStringLiteral("THospital");
 
@@ -29,6 +34,10 @@ public:
     static QString getNombreEdad(const QDateTime& AFechaNac, const QDateTime& AFechaRef);
     // Completed years and the completed months after them, "%dA %dM"; empty as above.
     static QString getNombreEdadMin(const QDateTime& AFechaNac, const QDateTime& AFechaRef);
+
+    // A whole-number opening line of a dialog ("CitaId=10"); a missing line or one that is
+    // not a number fails the opening with the conversion's message.
+    static int paramInt(const StringList& AParams, const QString& AName);
 
     // Display formats of the slots: FechaCta "dd/mm/yyyy", FechaIni and FechaIniCalc "hh:nn".
     static void tbCitaAfterOpen(TClientDataSet& DataSet);

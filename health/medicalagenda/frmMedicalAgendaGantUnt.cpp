@@ -76,11 +76,6 @@ const QString kTodas = QStringLiteral("-- TODAS LAS ESPECIALIDADES --");
 const QString kMismoEstado = QStringLiteral("Verifique que todas las citas seleccionadas tengan el mismo Estado");
 const QString kSoloPropias = QStringLiteral("Solo puede abrir las citas bloqueadas por usted");
 
-QDateTime asDateTime(const QDate& d)
-{
-    return d.isValid() ? naive::dateTime(d) : QDateTime();
-}
-
 } // namespace
 
 TfrmMedicalAgendaGant::TfrmMedicalAgendaGant(QObject* AOwner) : TfrmBase(AOwner)
@@ -482,7 +477,7 @@ void TfrmMedicalAgendaGant::clFechaSelectionChanged(const QDate& AFirst, const Q
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgAgendaGant"), kAgendaServer);
         call->AddParam(QStringLiteral("SedeId"), FSedeId);
         call->AddParam(QStringLiteral("ProductoId"), FProductoId);
-        call->AddParam(QStringLiteral("FechaIni"), asDateTime(clFecha->selectedDate()));
+        call->AddParam(QStringLiteral("FechaIni"), agendaDay(clFecha->selectedDate()));
         call->getDataSet(dmLocal->tbAgenda);
         call->getDataSet(dmLocal->tbPersonal, nullptr, QStringLiteral("Personal"), false);
     }
@@ -601,8 +596,8 @@ void TfrmMedicalAgendaGant::cbPersonalPropertiesChange()
         call->AddParam(QStringLiteral("ProductoId"), FProductoId);
         call->AddParam(QStringLiteral("EspecialId"), especialId);
         call->AddParam(QStringLiteral("PersonalId"), FPersonalId);
-        call->AddParam(QStringLiteral("FechaIni"), asDateTime(FFechaIni));
-        call->AddParam(QStringLiteral("FechaFin"), asDateTime(FFechaFin));
+        call->AddParam(QStringLiteral("FechaIni"), agendaDay(FFechaIni));
+        call->AddParam(QStringLiteral("FechaFin"), agendaDay(FFechaFin));
         call->getDataSet(cita, dmLocal->tbCitaFld);
     }
     if (cita->Active()) {

@@ -1,9 +1,9 @@
 #pragma once
 // What every test of the MedicalAgenda module starts from: the module fixture over
 // "MEDICALAGENDA.BPL", the clock on 20 March 2024, a signed-in user (15, "ANA GOMEZ") at
-// site 2, every right granted, the generic double for the dialogs of later work and for
-// the patient editor, and the server's agenda replies written compactly: two sites, two
-// services, March's agenda days of two specialties, and slots in every state.
+// site 2, every right granted, the generic double for the forms of other modules, and
+// the server's agenda replies written compactly: two sites, two services, March's
+// agenda days of two specialties, and slots in every state.
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -39,7 +39,8 @@ inline const QStringList kCitaCols = {
     "HistoriaId:I",  "NumeroNit:S20", "TipoDoc:S5",    "NombreBen:S120", "FechaNac:D",     "Telefono:S40",
     "Direccion:S80", "Modalidad:S1",  "ContratoNro:S20", "AutorizaNro:S30", "AutorizaPnd:S1", "BloqueoCta:S1",
     "AsignadoPor:I", "NombreUsr:S100", "NombreCon:S100", "Descripcion:S200", "IngresoId:I",  "AnexosId:I",
-    "CodigoSede:S10", "NombreSede:S80", "CodigoProd:S20", "NombreProd:S120",
+    "CodigoSede:S10", "NombreSede:S80", "CodigoProd:S20", "NombreProd:S120", "FechaFin:D",     "ProductoId:I",
+    "NombreMed:S80",
 };
 
 // A slot of professional 17 on 20 March at 08:00 + n x 20 minutes, free unless changed.
@@ -55,6 +56,7 @@ inline QVariantMap cita(int citaId, const QVariantMap& more = {}, int n = 0)
                   {"AsignadoPor", 0},
                   {"IngresoId", 0},
                   {"AnexosId", 0},
+                  {"ProductoId", 5},
                   {"Modalidad", "P"},
                   {"CodigoSede", "S02"},
                   {"NombreSede", "SEDE CENTRO"},
@@ -111,9 +113,10 @@ inline const QList<QVariantList> kDiasMarzo = {{101, 3, dateTime(2024, 3, 4), da
                                                {102, 5, dateTime(2024, 3, 11), dateTime(2024, 3, 11)},
                                                {103, 3, dateTime(2024, 3, 20), dateTime(2024, 3, 20)}};
 
-// The dialogs of later work, and the patient editor of the patients' module.
-inline const QStringList kDobles{"TfrmMedicalAgendaCrea", "TfrmMedicalAgendaAnul", "TfrmMedicalAgendaEstC",
-                                 "TfrmMedicalAgendaProc", "TfrmBeneficiariesEdit"};
+// The forms of other modules the agenda opens.
+inline const QStringList kDobles{"TfrmBeneficiariesEdit",    "TfrmPatientAdmissionEdit", "TfrmPatientStatementCnta",
+                                 "TfrmHealthInvoicesEdit",   "TfrmHealthInvoicesPago",   "TfrmHealthInvoicesIFac",
+                                 "TfrmAuditLogQueryData",    "TfrmSupportRequestsArch"};
 
 class AgendaFixture : public moduletest::FormDrivingFixture {
 protected:

@@ -332,22 +332,41 @@ TEST_F(BoardTest, ThePreviewPrintsTheAppointmentWithItsCompanyAndDetail)
 TEST_F(BoardTest, TheDialogsGetTheFocusedSlotAndTheirAppointmentReplacesItsRow)
 {
     TfrmBase* board = openBoard({cita(9), reservada(10, 15, {{"IngresoId", 0}}), cita(11, {}, 2)});
-    picklists::scriptResults(QStringLiteral("TfrmMedicalAgendaEstC"),
-                             {picklists::ResultLine::table(QStringLiteral("Cita"), {"CitaId:I", "Estado:S2", "CausaEst:S3"},
-                                                           {{10, "BN", "ESA"}}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
+    reply("THospital.getIngresoSinSalida", Reply().table("result", {"IngresoId:I"}, {}));
+    reply("THospital.ActulizarEstadoCita", citas({reservada(10, 15, {{"CausaEst", "ESA"}})}));
     select(board, {10});
+    onModal(QStringLiteral("TfrmMedicalAgendaEstC"), [&](TfrmBase& f) {
+        EXPECT_EQ(at<ImageComboBox>(&f, "dbEstado")->editValue().toString(), QStringLiteral("CON"));
+        choose(&f, "dbIngreso", "0");
+        choose(&f, "dbEstado", "ESA");
+        EXPECT_EQ(accept(&f), QString());
+    });
     ASSERT_TRUE(run(board, "acEstado"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaEstC")).last(),
-              (QStringList{"CitaId=10", "IngresoId=0", "CausaEst=CON"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaEstC")), (QStringList{"CitaId=10", "IngresoId=0", "CausaEst=CON"}));
     EXPECT_EQ(slot(board, 10, "CausaEst"), QStringLiteral("ESA"));
     EXPECT_EQ(slot(board, 11, "CausaEst"), QStringLiteral("ACT"));
+
+    reply("THospital.getCitaAgenda", citas({reservada(10, 15)}));
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S3", "NombreEstd:S60"}, {{"PAC", "CANCELADO PACIENTE"}}));
+    reply("THospital.ActualizarCitaAgenda", citas({cita(10)}));
+    onModal(QStringLiteral("TfrmMedicalAgendaAnul"), [&](TfrmBase& f) {
+        at<Memo>(&f, "edCausaAnul")->setText(QStringLiteral("EL PACIENTE VIAJA"));
+        choose(&f, "edCausaest", "PAC");
+        EXPECT_EQ(accept(&f), QString());
+    });
     ASSERT_TRUE(run(board, "acLiberar"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaAnul")).last(), (QStringList{"CitaId=10", "Operacion=3"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaAnul")), (QStringList{"CitaId=10", "Operacion=3"}));
+    EXPECT_EQ(slot(board, 10, "Estado"), QStringLiteral("AC"));
+
     select(board, {11});
+    reply("THospital.getCitaAgenda", citas({cita(11, {}, 2)}));
+    reply("THospital.CrearCitaAgenda", citas({cita(12, {}, 5)}));
+    onModal(QStringLiteral("TfrmMedicalAgendaCrea"), [&](TfrmBase& f) { EXPECT_EQ(accept(&f), QString()); });
     ASSERT_TRUE(run(board, "acAgregar"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaCrea")).last(), QStringList{"CitaId=11"});
-    EXPECT_EQ(grid(board)->recordCount(), 3);
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaCrea")), QStringList{"CitaId=11"});
+    EXPECT_EQ(grid(board)->recordCount(), 4);
+    EXPECT_EQ(slot(board, 12, "Estado"), QStringLiteral("AC"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
 TEST_F(BoardTest, CopyingToExcelWritesTheSlotsAsAgendaAndOpensTheFile)

@@ -431,26 +431,37 @@ TEST_F(BookingTest, OtherProceduresOpenTheLineFormWithTheCurrentItemAndTakeItsLi
     EXPECT_EQ(at<PageControl>(f, "pcDetalle")->ActivePage(), at<TabSheet>(f, "tsDetalle"));
     EXPECT_TRUE(enabled(f, "acNuevo"));
     EXPECT_FALSE(enabled(f, "acEditar"));   // no line yet
-    const QStringList lineCols{"ItemId:I", "CodigoProd:S20", "NombreProd:S120", "Descripcion", "Cantidad:C"};
-    picklists::scriptResults(QStringLiteral("TfrmMedicalAgendaProc"),
-                             {picklists::ResultLine::table(QStringLiteral("Producto"), lineCols,
-                                                           {{3, "903841", "GLUCOSA EN SUERO", "", 1}}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    const QStringList lineCols{"CitaId:I", "ItemId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "Descripcion",
+                               "Cantidad:C"};
+    reply("THospital.getProductoCita", Reply().table("result", lineCols, {}));
+    reply("THospital.getProductoXCodigoCCos",
+          Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd:S120", "TipoRegId:S1", "Estado:S2"},
+                        {{61, "903841", "GLUCOSA EN SUERO", "C", "AC"}}));
+    const auto linea = [&](int item) {
+        reply("THospital.ActualizarCitaProc",
+              Reply().table("result", lineCols, {{10, item, 61, "903841", "GLUCOSA EN SUERO", "", 1}}));
+        onModal(QStringLiteral("TfrmMedicalAgendaProc"), [&](TfrmBase& p) {
+            for (TFindHosp* find : p.findChildren<TFindHosp*>())
+                find->setActive(false);
+            if (p.Caption() == QLatin1String("Procedimiento"))
+                EXPECT_EQ(typeInto(&p, "dbProcedimId", "903841"), QString());
+            EXPECT_EQ(accept(&p), QString());
+        });
+    };
+    linea(3);
     ASSERT_TRUE(run(f, "acNuevo"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last(),
-              (QStringList{"Operacion=0", "CitaId=10", "ItemId=0"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaProc")), (QStringList{"Operacion=0", "CitaId=10", "ItemId=0"}));
     TClientDataSet* det = dataset(f, "tbDetalle");
     ASSERT_EQ(det->RecordCount(), 1);
     EXPECT_EQ(det->FieldByName("CodigoProd")->AsString(), QStringLiteral("903841"));
+    linea(4);
     ASSERT_TRUE(run(f, "acNuevo"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last(),
-              (QStringList{"Operacion=0", "CitaId=10", "ItemId=3"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaProc")), (QStringList{"Operacion=0", "CitaId=10", "ItemId=3"}));
     EXPECT_EQ(det->RecordCount(), 2);
-    picklists::scriptResults(QStringLiteral("TfrmMedicalAgendaProc"),
-                             {picklists::ResultLine::table(QStringLiteral("Producto"), lineCols, {{3, "903841", "", "", 1}}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=2"))});
+    reply("THospital.getProductoCita", Reply().table("result", lineCols, {{10, 4, 61, "903841", "GLUCOSA EN SUERO", "", 1}}));
+    linea(4);
     ASSERT_TRUE(run(f, "acEliminar"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmMedicalAgendaProc")).last().first(), QStringLiteral("Operacion=2"));
+    EXPECT_EQ(params(QStringLiteral("TfrmMedicalAgendaProc")).first(), QStringLiteral("Operacion=2"));
     EXPECT_EQ(det->RecordCount(), 1);
 }
 
