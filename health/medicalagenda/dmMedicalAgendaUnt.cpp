@@ -1,10 +1,12 @@
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 
+#include "framework/formfoundation/FormHelpers.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/SmallEditors.h"
 
 namespace {
 
@@ -206,4 +208,21 @@ int TdmMedicalAgenda::paramInt(const StringList& AParams, const QString& AName)
 QDateTime agendaDay(const QDate& ADay)
 {
     return ADay.isValid() ? naive::dateTime(ADay) : QDateTime();
+}
+
+void TdmMedicalAgenda::marcarDiasAgenda(DateNavigator& ACalendar, TClientDataSet& AAgenda, const QString& AEspecialId)
+{
+    ACalendar.clearEvents();
+    if (!AAgenda.Active())
+        return;
+    FormHelpers::forEachRow(AAgenda, [&] {
+        if (!AEspecialId.isEmpty() && FormHelpers::fieldText(&AAgenda, QStringLiteral("EspecialId")) != AEspecialId)
+            return;
+        TField* ini = AAgenda.FindField(QStringLiteral("FechaIni"));
+        TField* fin = AAgenda.FindField(QStringLiteral("FechaFin"));
+        if (!ini || ini->IsNull())
+            return;
+        const QDateTime hasta = fin && !fin->IsNull() ? fin->AsDateTime().addSecs(12 * 3600) : QDateTime();
+        ACalendar.addEvent(ini->AsDateTime(), hasta);
+    });
 }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+class DateNavigator;
 class StringList;
 class TClientDataSet;
 
@@ -38,6 +39,11 @@ public:
     // A whole-number opening line of a dialog ("CitaId=10"); a missing line or one that is
     // not a number fails the opening with the conversion's message.
     static int paramInt(const StringList& AParams, const QString& AName);
+
+    // Marks on the calendar the days the month's agenda rows (tbAgenda) cover, each row
+    // from its FechaIni to half a day after its FechaFin; only the rows of one specialty
+    // when AEspecialId is given. The calendar's earlier marks go.
+    static void marcarDiasAgenda(DateNavigator& ACalendar, TClientDataSet& AAgenda, const QString& AEspecialId = QString());
 
     // Display formats of the slots: FechaCta "dd/mm/yyyy", FechaIni and FechaIniCalc "hh:nn".
     static void tbCitaAfterOpen(TClientDataSet& DataSet);

@@ -158,18 +158,7 @@ void TfrmMedicalAgendaAgen::clFechaSelectionChanged(const QDate& AFirst, const Q
 
 void TfrmMedicalAgendaAgen::CargarAgendaCal()
 {
-    clFecha->clearEvents();
-    TClientDataSet* agenda = dmLocal->tbAgenda;
-    if (!agenda->Active())
-        return;
-    FormHelpers::forEachRow(*agenda, [&] {
-        TField* ini = agenda->FindField(QStringLiteral("FechaIni"));
-        TField* fin = agenda->FindField(QStringLiteral("FechaFin"));
-        if (!ini || ini->IsNull())
-            return;
-        const QDateTime hasta = fin && !fin->IsNull() ? fin->AsDateTime().addSecs(12 * 3600) : QDateTime();
-        clFecha->addEvent(ini->AsDateTime(), hasta);
-    });
+    TdmMedicalAgenda::marcarDiasAgenda(*clFecha, *dmLocal->tbAgenda);
 }
 
 void TfrmMedicalAgendaAgen::CargarCitas()

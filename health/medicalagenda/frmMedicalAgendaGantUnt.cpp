@@ -550,22 +550,8 @@ void TfrmMedicalAgendaGant::cbEspecialIdPropertiesChange()
 
 void TfrmMedicalAgendaGant::CargarAgendaCal()
 {
-    clFecha->clearEvents();
-    TClientDataSet* agenda = dmLocal->tbAgenda;
-    if (!agenda->Active())
-        return;
     const QString especialidad = cbEspecialId->ItemIndex() > 0 ? cbEspecialId->editValue().toString() : QString();
-    for (agenda->First(); !agenda->Eof(); agenda->Next()) {
-        if (!especialidad.isEmpty() && fieldText(agenda, QStringLiteral("EspecialId")) != especialidad)
-            continue;
-        TField* ini = agenda->FindField(QStringLiteral("FechaIni"));
-        TField* fin = agenda->FindField(QStringLiteral("FechaFin"));
-        if (!ini || ini->IsNull())
-            continue;
-        const QDateTime hasta = fin && !fin->IsNull() ? fin->AsDateTime().addSecs(12 * 3600) : QDateTime();
-        clFecha->addEvent(ini->AsDateTime(), hasta);
-    }
-    agenda->First();
+    TdmMedicalAgenda::marcarDiasAgenda(*clFecha, *dmLocal->tbAgenda, especialidad);
 }
 
 void TfrmMedicalAgendaGant::cbPersonalPropertiesChange()
