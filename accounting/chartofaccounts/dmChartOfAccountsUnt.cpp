@@ -4,7 +4,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/system/ClipboardService.h"
 
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
+
 namespace {
+
+const CatalogDefaults kDefaults{.library = "CHARTOFACCOUNTS.BPL", .serverClass = "TContable", .module = "CHARTOFACCOUNTS"};
+QUORLA_CATALOG_DEFAULTS(kDefaults);
 
 QList<DataSetSpec> tables()
 {

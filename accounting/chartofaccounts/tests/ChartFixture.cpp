@@ -9,13 +9,15 @@ void ChartFixture::SetUp()
 {
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S,CRG=S,CHQ=S"));
-    for (const char* cls : {"TfrmChartOfAccountsEdit", "TfrmChartOfAccountsCheq"})
-        picklists::installDouble(QLatin1String(cls));
     picklists::reset();
     ClipboardService::setInstance(&clipboard);
     DesktopService::setInstance(&desktop);
     session(QString());
     reply(QStringLiteral("TContable.getPlanCuentas"), planReply(planCuentas()));
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"), registroReply(cajaGeneral()));
+    reply(QStringLiteral("TContable.getChequerasCuenta"),
+          Reply().table("result", {"ChequeraId:I", "CuentaId:S20", "NombreCheq:S20", "Estado:S2"}, {})
+              .table("Cuenta", {"CuentaId:S20", "NombreCuenta"}, {{"111005.01", "BANCO DE BOGOTA"}}));
     opener = new TfrmBase();
     opener->setObjectName(QStringLiteral("frmOpener"));
     shell->adopt(opener);

@@ -1,8 +1,8 @@
 #pragma once
 // What the ChartOfAccounts tests start from: the module fixture over "CHARTOFACCOUNTS.BPL",
-// doubles of the forms the chart opens that later work builds (the account editor, the
-// checkbooks), a memory clipboard, a recording desktop, a small chart with its account
-// types, and an opener form that creates the chart as other modules do.
+// a memory clipboard, a recording desktop, a small chart with its account types, the
+// account record the editor reads, and an opener form that creates the chart as other
+// modules do.
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
@@ -50,6 +50,41 @@ inline QByteArray planReply(const QList<QVariantList>& rows)
     return Reply()
         .table("TipoCuenta", {"TipoCtaId:I", "NombreTipCta"}, {{1, "CAJA"}, {2, "BANCOS"}, {3, "CLIENTES"}})
         .table("result", kCuentaCols, rows);
+}
+
+// The account record as the editor reads it.
+inline const QStringList kRegistroCols{
+    "CuentaId:S20",  "NombreCuenta:S120", "Naturaleza:S1",  "TipoCtaId:I",   "NivelCuenta:S1", "Estado:S2",
+    "ImpuestoId:S5", "Conceptos:S100",    "Terceros:S1",    "Proyecto:S1",   "TerceroAlt:S1",  "CtlCaja:S1",
+    "IndNacional:S1", "IVACosto:S1",      "CostoProd:S1",   "IndCartera:S1", "Corriente:S1",   "Deducible:S1",
+    "ConcDIANId:S5", "NombreDIAN",        "CodigoBco:S10",  "CuentaNro:S20", "TipoCta:S1",     "TipoMovNIF:I",
+    "CuentaNIF:S20", "NombreCtaNIF",      "NombreNIF",      "Codigogrp:S5",  "Nombregrp",      "GrupoNifId:I",
+    "NumeroNit:S15", "NombreTerc",        "TerceroId:I",    "TipoDeuda:I",   "Radicado:S1",    "ConcAcree:I",
+    "RecaudoPto:S1"};
+
+// The detail account 110505.01, a cash account needing third parties.
+inline QVariantMap cajaGeneral()
+{
+    return {{"CuentaId", "110505.01"}, {"NombreCuenta", "CAJA GENERAL"}, {"Naturaleza", "D"}, {"TipoCtaId", 1},
+            {"NivelCuenta", "D"},      {"Estado", "AC"},                 {"Terceros", "S"},   {"Proyecto", "N"},
+            {"TerceroAlt", "S"},       {"CtlCaja", "S"},                 {"IndNacional", "N"}, {"TipoMovNIF", 2},
+            {"Corriente", "S"},        {"Deducible", "N"},               {"IVACosto", "N"},   {"CostoProd", "N"},
+            {"IndCartera", "N"}};
+}
+
+// The editor's read: the record (none for an empty map), the tax types, the account
+// types and the rates of the record's tax type.
+inline QByteArray registroReply(const QVariantMap& registro, const QList<QVariantList>& tarifas = {})
+{
+    QList<QVariantList> rows;
+    if (!registro.isEmpty())
+        rows << fd::rowOf(kRegistroCols, registro);
+    return Reply()
+        .table("result", kRegistroCols, rows)
+        .table("TipoImpto", {"ImpuestoId:S5", "NombreTImp"}, {{"IVA", "IMPUESTO AL VALOR AGREGADO"}, {"RETFTE", "RETENCION EN LA FUENTE"}})
+        .table("TipoCuenta", {"TipoCtaId:I", "NombreTipCta"},
+               {{0, "NINGUNO"}, {1, "CAJA"}, {2, "BANCOS"}, {3, "CLIENTES"}, {4, "PROVEEDORES"}, {5, "IMPUESTOS"}})
+        .table("Tarifas", {"ConceptoId:I", "NombreCon"}, tarifas);
 }
 
 class ChartFixture : public moduletest::ModuleFixture {

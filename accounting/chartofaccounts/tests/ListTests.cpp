@@ -2,6 +2,7 @@
 // instance, the editor protocol, blocking and the checkbook entries.
 #include "accounting/chartofaccounts/tests/ChartFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "framework/reportprinting/dmPrintUnt.h"
@@ -116,43 +117,65 @@ TEST_F(ChartListTest, ThePickListIsOneInstanceForTheSessionAndReturnsTheFocusedA
 TEST_F(ChartListTest, AnEmptyChartOffersOnlyNewWithNoCodeProposed)
 {
     reply(QStringLiteral("TContable.getPlanCuentas"), planReply({}));
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"), registroReply({}));
     CatalogListForm* list = openList();
     for (const char* action : {"acEditar", "acEliminar", "acBloqueo", "acChequeras", "acChequera", "acDiseno"})
         EXPECT_FALSE(enabled(list, QLatin1String(action))) << action;
+    QString codigo = QStringLiteral("<not opened>");
+    onModal(QStringLiteral("TfrmChartOfAccountsEdit"), [&](TfrmBase& f) {
+        codigo = find<TClientDataSet>(&f, QStringLiteral("tbCuenta"))->FieldByName(QStringLiteral("CuentaId"))->AsString();
+        f.Close(mrCancel);
+    });
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acNuevo")));
     EXPECT_EQ(params(QStringLiteral("TfrmChartOfAccountsEdit")), (QStringList{"Operacion=0", "CuentaId="}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentaContableTipoImpt")), QStringList{"CuentaId="});
+    EXPECT_EQ(codigo, QString());
 }
 
 TEST_F(ChartListTest, TheEditorsRowIsAppliedByItsOperation)
 {
     CatalogListForm* list = openList();
-    focus(list, QStringLiteral("110505.01"));
+    const auto accept = [this] {
+        onModal(QStringLiteral("TfrmChartOfAccountsEdit"), [this](TfrmBase& f) {
+            auto& ed = dynamic_cast<CatalogEditorForm&>(f);
+            if (ed.FOperacion() == rcAdd)
+                catalog->type(ed, QStringLiteral("dbNombreCuenta"), QStringLiteral("CAJA AUXILIAR"));
+            EXPECT_EQ(catalog->accept(ed), QString());
+        });
+    };
+    const auto stored = [this](const QVariantList& row) {
+        reply(QStringLiteral("TContable.ActualizarCuenta"), Reply().table("result", kCuentaCols, {row}));
+    };
     // A new account proposed from the focused one, stored and listed in its place.
-    picklists::scriptResults(QStringLiteral("TfrmChartOfAccountsEdit"),
-                             {picklists::ResultLine::table("Cuenta", kCuentaCols, {cuenta("110505.03", "CAJA AUXILIAR")}),
-                              picklists::ResultLine::value("Operacion=0")});
+    focus(list, QStringLiteral("110505.01"));
+    stored(cuenta("110505.03", "CAJA AUXILIAR"));
+    accept();
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acNuevo")));
     EXPECT_EQ(params(QStringLiteral("TfrmChartOfAccountsEdit")), (QStringList{"Operacion=0", "CuentaId=110505.01"}));
     EXPECT_EQ(codes(list), (QStringList{"1105", "110505.01", "110505.02", "110505.03", "111005.01"}));
     // Modified: the row of that code takes the stored values.
     focus(list, QStringLiteral("111005.01"));
-    picklists::scriptResults(QStringLiteral("TfrmChartOfAccountsEdit"),
-                             {picklists::ResultLine::table("Cuenta", kCuentaCols, {cuenta("111005.01", "BANCO DE OCCIDENTE", 2)}),
-                              picklists::ResultLine::value("Operacion=1")});
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"),
+          registroReply({{"CuentaId", "111005.01"}, {"NombreCuenta", "BANCO DE BOGOTA"}, {"Naturaleza", "D"},
+                         {"TipoCtaId", 2}, {"NivelCuenta", "D"}}));
+    stored(cuenta("111005.01", "BANCO DE OCCIDENTE", 2));
+    accept();
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acEditar")));
     EXPECT_EQ(params(QStringLiteral("TfrmChartOfAccountsEdit")), (QStringList{"Operacion=1", "CuentaId=111005.01"}));
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarCuenta")).value("CuentaId").toString(), QStringLiteral("111005.01"));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarCuenta")).last(), QStringLiteral("Operacion=1"));
     EXPECT_EQ(cell(list, "111005.01", "NombreCuenta"), QStringLiteral("BANCO DE OCCIDENTE"));
     // Deleted: the row goes.
     focus(list, QStringLiteral("110505.03"));
-    picklists::scriptResults(QStringLiteral("TfrmChartOfAccountsEdit"),
-                             {picklists::ResultLine::table("Cuenta", kCuentaCols, {cuenta("110505.03", "CAJA AUXILIAR")}),
-                              picklists::ResultLine::value("Operacion=2")});
+    stored(cuenta("110505.03", "CAJA AUXILIAR"));
+    accept();
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acEliminar")));
-    EXPECT_EQ(codes(list).size(), 4);
+    EXPECT_EQ(codes(list), (QStringList{"1105", "110505.01", "110505.02", "111005.01"}));
     // Cancelled: nothing changes.
-    picklists::script(QStringLiteral("TfrmChartOfAccountsEdit"), {});
+    onModal(QStringLiteral("TfrmChartOfAccountsEdit"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acEditar")));
     EXPECT_EQ(codes(list).size(), 4);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarCuenta")).size(), 3);
 }
 
 TEST_F(ChartListTest, BlockingADetailAccountStoresItsRecordAndTurnsTheButton)
