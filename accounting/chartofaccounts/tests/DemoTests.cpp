@@ -40,4 +40,26 @@ TEST(ChartOfAccountsDemo, TheChartOpensFromTheRibbonWithItsAccounts)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+TEST(ChartOfAccountsDemo, TheDianConceptsAndNiifGroupsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ChartOfAccounts.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* caption;
+        int rows;
+    } cases[] = {{817, "Concepto DIAN Exógena", 5}, {818, "Conceptos NIIF", 3}};
+    for (const auto& c : cases) {
+        QToolButton* item = demo.main->ribbon()->findItem(c.item);
+        ASSERT_NE(item, nullptr) << c.item;
+        fd::click(item);
+        fd::processEvents();
+        auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+        ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
+    }
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
