@@ -8,6 +8,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,10 +28,11 @@ protected:
     {
         return f->tbRegistro()->FieldByName(field)->AsString();
     }
+    // Shown by the editor's rules (whichever page is in front).
     static bool visible(CatalogEditorForm* f, const QString& name)
     {
         QWidget* w = f->control(name);
-        return w && w->isVisibleTo(f->pcCaptura()->widget(0)->parentWidget()) && !w->isHidden();
+        return w && !w->isHidden();
     }
 };
 
@@ -195,6 +197,51 @@ TEST_F(AccountEditorTest, TheLookUpsCheckTheirCodes)
     EXPECT_EQ(campo(f, "NombreTerc"), QStringLiteral("ZAPATA Y CIA"));
     reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}));
     EXPECT_EQ(typeAndLeave(f, "dbNumeroNit", "1"), QStringLiteral("El Número de Identificación especificado no es válido"));
+}
+
+TEST_F(AccountEditorTest, TheThirdPartyIsPickedFromItsListAndCheckedOnLeaving)
+{
+    // The register's list, as another module: once per run.
+    static const bool installed = picklists::installDouble(QStringLiteral("TfrmThirdPartyRegistryView"));
+    (void)installed;
+    picklists::script(QStringLiteral("TfrmThirdPartyRegistryView"), {"result=830500600"});
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{44, "DROGUERIA SAS"}}));
+    sessionRow(QStringLiteral("PresuptoOf"), QStringLiteral("S"));
+    CatalogEditorForm* f = editor(1);
+    f->pcCaptura()->setCurrentWidget(find<TabSheet>(f, QStringLiteral("tsOtros")));
+    fd::focus(f->control("dbNumeroNit"));
+    fd::pressKey(nullptr, Qt::Key_B, Qt::ControlModifier);
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmThirdPartyRegistryView")).value(0), QStringList{"RETURN=SI"});
+    EXPECT_EQ(campo(f, "NumeroNit"), QStringLiteral("830500600"));
+    fd::focus(f->control("dbTipoDeuda"));
+    fd::processEvents();
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTerceroXNit")), QStringList{"NumeroNit=830500600"});
+    EXPECT_EQ(campo(f, "TerceroId"), QStringLiteral("44"));
+    // From another box "Búsqueda ..." opens nothing.
+    fd::pressKey(nullptr, Qt::Key_B, Qt::ControlModifier);
+    fd::processEvents();
+    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmThirdPartyRegistryView")).size(), 1);
+}
+
+TEST_F(AccountEditorTest, TheNatureNamesTheDocumentsACarteraAccountTakes)
+{
+    QVariantMap cliente = cajaGeneral();
+    cliente["CuentaId"] = QStringLiteral("130505.01");
+    cliente["TipoCtaId"] = 3;
+    reply(QStringLiteral("TContable.getCuentaContableTipoImpt"), registroReply(cliente));
+    CatalogEditorForm* f = editor(1, QStringLiteral("130505.01"));
+    auto* cartera = find<QCheckBox>(f, QStringLiteral("dbIndCartera"));
+    EXPECT_TRUE(visible(f, "dbIndCartera"));
+    EXPECT_EQ(cartera->text(), QStringLiteral("Permitir solo documentos de naturaleza Débito"));
+    catalog->choose(*f, QStringLiteral("dbNaturaleza"), QStringLiteral("C"));
+    EXPECT_EQ(cartera->text(), QStringLiteral("Permitir solo documentos de naturaleza Crédito"));
+    // A receivable shows the FT003 fields, not the FT004 ones.
+    EXPECT_TRUE(visible(f, "dbTipoDeuda"));
+    EXPECT_TRUE(visible(f, "lbFT003"));
+    EXPECT_FALSE(visible(f, "dbConcAcree"));
+    EXPECT_TRUE(visible(f, "dbCorriente"));
+    EXPECT_FALSE(visible(f, "dbCtlCaja"));
 }
 
 TEST_F(AccountEditorTest, ATaxAccountKeepsTheRatesItApplies)
