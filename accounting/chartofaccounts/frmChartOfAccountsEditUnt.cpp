@@ -376,6 +376,13 @@ void TfrmChartOfAccountsEdit::codigoDigitado(const QString& ACodigo)
     mostrar(QStringLiteral("dbIndNacional"), AccountRules::importOnTyped(ACodigo));
 }
 
+void TfrmChartOfAccountsEdit::showEvent(QShowEvent* e)
+{
+    CatalogEditorForm::showEvent(e);
+    if (auto* codigo = qobject_cast<TextEdit*>(control(QStringLiteral("dbCuentaId"))))
+        codigo->end(false);
+}
+
 // ---------------------------------------------------------------- tax rates
 
 void TfrmChartOfAccountsEdit::llenarTarifas(bool AMarcarGuardadas)

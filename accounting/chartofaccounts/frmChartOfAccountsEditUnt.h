@@ -36,6 +36,8 @@ protected:
     void onNewRecord(TClientDataSet& rec) override;
     void EliminarRegistro() override;
     void beforeSave() override;
+    // The caret waits at the end of the code (a proposed one is completed or corrected there).
+    void showEvent(QShowEvent* e) override;
 
 private:
     void relabel();

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -119,6 +120,8 @@ TEST_F(AccountEditorTest, ANewAccountIsProposedFromTheFocusedOne)
         EXPECT_EQ(campo(f, "Corriente"), QStringLiteral("X"));
         EXPECT_EQ(visible(f, "dbTipoCtaId"), proposed);
         EXPECT_TRUE(f->control("dbCuentaId")->isEnabled());
+        // The caret waits at the end of the proposed code.
+        EXPECT_EQ(find<QLineEdit>(f, QStringLiteral("dbCuentaId"))->cursorPosition(), int(qstrlen(c.proposed)));
         catalog->close(f);
     }
 }
