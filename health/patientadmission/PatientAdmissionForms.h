@@ -4,11 +4,16 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmPatientAdmissionAdmM(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionFFind(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionLote(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionMedc(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionProc(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionReqs(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionSald(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionTrat(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionView(QObject* AOwner);

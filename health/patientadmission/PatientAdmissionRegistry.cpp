@@ -20,7 +20,7 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmPatientAdmissionAdmM", nullptr},   // Administrar Medicamento
+    {"TfrmPatientAdmissionAdmM", newTfrmPatientAdmissionAdmM},   // Administrar Medicamento
     {"TfrmPatientAdmissionAlta", nullptr},   // Salida sin Valoración (Triage)
     {"TfrmPatientAdmissionArch", nullptr},   // Archivos Adjuntos
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
@@ -46,8 +46,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
     {"TfrmPatientAdmissionLiqE", nullptr},   // Control de Líquidos (entry)
     {"TfrmPatientAdmissionLiqV", nullptr},   // Control de Líquidos (list)
-    {"TfrmPatientAdmissionLote", nullptr},   // Lote Número
-    {"TfrmPatientAdmissionMedc", nullptr},   // Administración Medicamentos
+    {"TfrmPatientAdmissionLote", newTfrmPatientAdmissionLote},   // Lote Número
+    {"TfrmPatientAdmissionMedc", newTfrmPatientAdmissionMedc},   // Administración Medicamentos
     {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería
     {"TfrmPatientAdmissionNots", nullptr},   // Anotaciones
     {"TfrmPatientAdmissionObsv", nullptr, kEvent},   // Sala de Observación
@@ -60,7 +60,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionPCli", nullptr, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio
     {"TfrmPatientAdmissionRefr", nullptr, kEvent},   // Referencia (Remisión)
-    {"TfrmPatientAdmissionReqs", nullptr},   // Solicitud a Farmacia
+    {"TfrmPatientAdmissionReqs", newTfrmPatientAdmissionReqs},   // Solicitud a Farmacia
     {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
     {"TfrmPatientAdmissionSHsp", nullptr, kEvent},   // Salida de Hospitalización
     {"TfrmPatientAdmissionSigE", nullptr},   // Signos Vitales (entry)
@@ -75,7 +75,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionView", newTfrmPatientAdmissionView},   // Registros de Pacientes
     {"TfrmPatientAdmissionSUci", nullptr, kEvent},   // Salida de U. C. I.
     {"TfrmPatientAdmissionTUci", nullptr, kEvent},   // U. C. I.
-    {"TfrmPatientAdmissionFFind", nullptr},  // Medicamentos Suministrados
+    {"TfrmPatientAdmissionFFind", newTfrmPatientAdmissionFFind},  // Medicamentos Suministrados
     {"TfrmPatientAdmissionNovd", nullptr},   // Novedades Atención
 };
 

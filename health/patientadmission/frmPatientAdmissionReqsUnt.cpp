@@ -1,0 +1,141 @@
+#include "health/patientadmission/frmPatientAdmissionReqsUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/patientadmission/MedicationSheet.h"
+#include "health/patientadmission/PatientAdmissionForms.h"
+#include "health/patientadmission/PatientAdmissionGrids.h"
+#include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormHelpers::fieldMoney;
+using FormHelpers::fieldText;
+
+TfrmBase* newTfrmPatientAdmissionReqs(QObject* AOwner) { return new TfrmPatientAdmissionReqs(AOwner); }
+
+TfrmPatientAdmissionReqs::TfrmPatientAdmissionReqs(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPatientAdmissionReqs"));
+    setCaption(QStringLiteral("Solicitud a Farmacia"));
+    resize(720, 380);
+    setFixedSize(size());
+    dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
+    tbSolicitudFld = new TClientDataSet(QStringLiteral("tbSolicitudFld"), this);
+    tbSolicitudFld->FieldDefs().Add(QStringLiteral("CantidadReq"), ftInteger);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* pages = new PageControl(this, QStringLiteral("pcDetalle"));
+    QWidget* sheet = pages->addSheet(QStringLiteral("tsDetalle"), QStringLiteral(" Medicamentos / Materiales "));
+    auto* v = new QVBoxLayout(sheet);
+    tvDetalle = new GridView(sheet, QStringLiteral("tvDetalle"));
+    tvDetalle->setDataSource(dsDetalle);
+    addGridColumns(tvDetalle, {
+        {"tvDetalleCodigoProd", "CodigoProd", "Código", "", 80},
+        {"tvDetalleNombreProd", "NombreProd", "Descripción", "", 300},
+        {"tvDetalleCantidad", "Cantidad", "Ordenado", "#,0.00;-#,0.00", 70},
+        {"tvDetalleRequerido", "Requerido", "Solicitado", "#,0.00;-#,0.00", 70},
+        {"tvDetalleCantidadReq", "CantidadReq", "Esta Solicitud", "#,0.00;-#,0.00", 80},
+    });
+    v->addWidget(tvDetalle);
+    layout->addWidget(pages, 1);
+    FormHelpers::addDialogButtons(this, layout, btAceptar, btCancelar);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+}
+
+TfrmPatientAdmissionReqs::~TfrmPatientAdmissionReqs()
+{
+    dsDetalle->SetDataSet(nullptr);
+}
+
+void TfrmPatientAdmissionReqs::doCreateForm(StringList& AParams)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir la Solicitud a Farmacia."));
+    dmLocal = new TdmPatientAdmission(this);
+    dmLocal->setConexion(*dm, false);
+    setGridParams(tvDetalle);
+    // Only this request's quantity is typed; the other columns are not even focused.
+    for (int i = 0; i < tvDetalle->ColumnCount(); ++i)
+        tvDetalle->Columns(i)->Options.Focusing = false;
+    GridColumn* cantidad = tvDetalle->columnByName(QStringLiteral("tvDetalleCantidadReq"));
+    cantidad->Options.Focusing = true;
+    cantidad->Options.Editing = true;
+    cantidad->Properties.Kind = GridEditorKind::Number;
+    cantidad->Properties.OnValidate = [](QVariant& value, QString& error, bool& failed) {
+        bool ok = false;
+        const double v = value.toString().trimmed().toDouble(&ok);
+        failed = !value.toString().trimmed().isEmpty() && (!ok || v < 0 || v > kMaxCantidad);
+        if (failed)
+            error = QStringLiteral("La cantidad solicitada debe estar entre 0 y %1").arg(kMaxCantidad);
+    };
+
+    FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
+    FNovedadId = AParams.values(QStringLiteral("NovedadId")).trimmed().toInt();
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    {
+        TTCPClient& cn = *dmLocal->svrCont;
+        FormHelpers::ScopeExit close([&cn] { cn.CloseConexion(); });
+        TTCPClientCall call(cn, QStringLiteral("getNovedadDataOrden"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        call->getDataSet(detalle, tbSolicitudFld, QStringLiteral("Detalle"), true, true);
+    }
+    // Medicines and materials only, each starting at the quantity ordered.
+    detalle->DisableControls();
+    detalle->First();
+    while (!detalle->Eof()) {
+        const QString tipo = fieldText(detalle, QStringLiteral("TipoRegId"));
+        if (tipo != QLatin1String("M") && tipo != QLatin1String("T")) {
+            detalle->Delete();
+            continue;
+        }
+        detalle->Edit();
+        detalle->FieldByName(QStringLiteral("CantidadReq"))
+            ->SetAsInteger(MedicationSheet::wholeQuantity(fieldMoney(detalle, QStringLiteral("Cantidad"))));
+        detalle->Post();
+        detalle->Next();
+    }
+    detalle->First();
+    detalle->EnableControls();
+    // The value checked on typing is checked again on every post (a value set by code).
+    detalle->BeforePost = [](TClientDataSet& row) {
+        TField* f = row.FindField(QStringLiteral("CantidadReq"));
+        if (f && !f->IsNull() && (f->AsInteger() < 0 || f->AsInteger() > kMaxCantidad))
+            throw AppError(QStringLiteral("La cantidad solicitada debe estar entre 0 y %1").arg(kMaxCantidad));
+    };
+    dsDetalle->SetDataSet(detalle);
+    setFocusCtl(tvDetalle);
+}
+
+void TfrmPatientAdmissionReqs::btAceptarClick()
+{
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    if (!tvDetalle->postEditor())
+        return;
+    if (detalle->State() != dsBrowse)
+        detalle->Post();
+    TTCPClient& cn = *dmLocal->svrCont;
+    FormHelpers::ScopeExit close([&cn] { cn.CloseConexion(); });
+    {
+        TTCPClientCall call(cn, QStringLiteral("GenerarSolicitudInv"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        call->AddParam(QStringLiteral("Detalle"), detalle);
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
+    }
+    Results().clear();
+    AddResultParam(QStringLiteral("Solicitud"), dmLocal->tbTrabajo);
+    Close(mrOk);
+}
