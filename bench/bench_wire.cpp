@@ -1,10 +1,10 @@
 // The largest reply the client meets: a table object of 100,000 rows (about
-// 21 MB) going from the socket into a client dataset, measured against
-// simdjson reading every value of the same bytes. The stages are measured on
-// their own too (RC4, frame, dataset load). At the end the program prints, from
-// one interleaved run on the same bytes, the throughput ratio of socket ->
-// dataset to simdjson, and the peak memory of loading a 1,000,000-row reply as
-// a multiple of the reply's size.
+// 21 MB) going from the socket into a client dataset, measured against its
+// anchors on the same bytes: simdjson and RapidJSON's SAX reader taking every
+// value, and OpenSSL's RC4. The stages are measured on their own too (RC4,
+// frame, dataset load). At the end the program prints, from one interleaved run
+// on the same bytes, each of our figures beside its anchor's, and the peak
+// memory of loading a 1,000,000-row reply as a multiple of the reply's size.
 #include "framework/clientruntime/BlockingSocket.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/JSONTools.h"
@@ -13,6 +13,8 @@
 #include "platform/rtl/Json.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/rc4.h>
+#include <rapidjson/reader.h>
 #include <simdjson.h>
 
 #include <QCoreApplication>
@@ -158,6 +160,59 @@ int64_t simdjsonEveryValue(const simdjson::padded_string& text, simdjson::ondema
     return sum;
 }
 
+// RapidJSON's SAX reader handing every value of the same text to a handler
+// that takes it (numbers by RapidJSON's own conversion).
+struct TakeEveryValue : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TakeEveryValue> {
+    int64_t sum = 0;
+    bool Null() { return true; }
+    bool Bool(bool b) { sum += b; return true; }
+    bool Int(int i) { sum += i; return true; }
+    bool Uint(unsigned u) { sum += u; return true; }
+    bool Int64(int64_t i) { sum += i; return true; }
+    bool Uint64(uint64_t u) { sum += int64_t(u); return true; }
+    bool Double(double d) { sum += int64_t(d); return true; }
+    bool String(const char*, rapidjson::SizeType n, bool) { sum += n; return true; }
+    bool Key(const char*, rapidjson::SizeType n, bool) { sum += n; return true; }
+    bool StartObject() { return true; }
+    bool EndObject(rapidjson::SizeType) { return true; }
+    bool StartArray() { return true; }
+    bool EndArray(rapidjson::SizeType) { return true; }
+};
+
+int64_t rapidjsonEveryValue(const QByteArray& text)
+{
+    rapidjson::Reader reader;
+    rapidjson::StringStream in(text.constData());
+    TakeEveryValue h;
+    reader.Parse(in, h);
+    return h.sum;
+}
+
+// OpenSSL's RC4 over the same bytes with the same key (the low-level call,
+// deprecated in OpenSSL 3 but still built).
+void opensslRc4(const QByteArray& key, QByteArray& buf)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    RC4_KEY k;
+    RC4_set_key(&k, int(key.size()), reinterpret_cast<const unsigned char*>(key.constData()));
+    RC4(&k, size_t(buf.size()), reinterpret_cast<const unsigned char*>(buf.constData()),
+        reinterpret_cast<unsigned char*>(buf.data()));
+#pragma GCC diagnostic pop
+}
+
+void ourRc4(const QByteArray& key, QByteArray& buf)
+{
+    Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
+    rc4.apply(buf.data(), buf.size());
+}
+
+const QByteArray& rc4Key()
+{
+    static const QByteArray key = QCryptographicHash::hash("Aar$", QCryptographicHash::Sha1);
+    return key;
+}
+
 void setBytes(benchmark::State& state, int64_t perIteration)
 {
     state.SetBytesProcessed(int64_t(state.iterations()) * perIteration);
@@ -173,15 +228,32 @@ void BM_SimdjsonEveryValue(benchmark::State& state)
 }
 BENCHMARK(BM_SimdjsonEveryValue)->Unit(benchmark::kMillisecond);
 
+void BM_RapidjsonSaxEveryValue(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rapidjsonEveryValue(replyText()));
+    setBytes(state, replyText().size());
+}
+BENCHMARK(BM_RapidjsonSaxEveryValue)->Unit(benchmark::kMillisecond);
+
+void BM_OpensslRc4(benchmark::State& state)
+{
+    QByteArray buf = replyText();
+    for (auto _ : state) {
+        opensslRc4(rc4Key(), buf);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    setBytes(state, buf.size());
+}
+BENCHMARK(BM_OpensslRc4)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- stages
 
 void BM_Rc4(benchmark::State& state)
 {
     QByteArray buf = replyText();
-    const QByteArray key = QCryptographicHash::hash("Aar$", QCryptographicHash::Sha1);
     for (auto _ : state) {
-        Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
-        rc4.apply(buf.data(), buf.size());
+        ourRc4(rc4Key(), buf);
         benchmark::DoNotOptimize(buf.data());
     }
     setBytes(state, buf.size());
@@ -274,22 +346,37 @@ void printThroughputRatios()
     simdjson::ondemand::parser parser;
     FrameServer enc(frameOf(replyText(), true));
     FrameServer plain(frameOf(replyText(), false));
-    std::vector<double> tSimd, tEnc, tPlain;
-    for (int round = 0; round < 9; ++round) {
+    QByteArray buf = replyText();
+    std::vector<double> tSimd, tRapid, tSsl, tRc4, tEnc, tPlain;
+    for (int round = 0; round < 15; ++round) {
         tSimd.push_back(msOf([&] { benchmark::DoNotOptimize(simdjsonEveryValue(text, parser)); }));
+        tRapid.push_back(msOf([&] { benchmark::DoNotOptimize(rapidjsonEveryValue(replyText())); }));
+        tSsl.push_back(msOf([&] { opensslRc4(rc4Key(), buf); }));
+        tRc4.push_back(msOf([&] { ourRc4(rc4Key(), buf); }));
         TTCPClient& a = clientFor(enc.port());
         tEnc.push_back(msOf([&] { benchmark::DoNotOptimize(loadOverSocket(a)); }));
         TTCPClient& b = clientFor(plain.port());
         tPlain.push_back(msOf([&] { benchmark::DoNotOptimize(loadOverSocket(b)); }));
     }
     clientFor(enc.port()).CloseConexion(true);
-    const double s = median(tSimd), e = median(tEnc), p = median(tPlain);
-    std::printf("\nSame %.1f MB reply, medians of 9 interleaved rounds:\n", replyText().size() / 1e6);
-    std::printf("  simdjson reading every value      %8.1f ms  (%.0f MB/s)\n", s, replyText().size() / 1e3 / s);
-    std::printf("  socket -> dataset, enciphered     %8.1f ms  (%.0f MB/s)  ratio to simdjson %.2f\n", e,
-                replyText().size() / 1e3 / e, s / e);
-    std::printf("  socket -> dataset, plain frame    %8.1f ms  (%.0f MB/s)  ratio to simdjson %.2f\n", p,
-                replyText().size() / 1e3 / p, s / p);
+    const double mb = replyText().size() / 1e6;
+    const double s = median(tSimd), r = median(tRapid), o = median(tSsl), c = median(tRc4), e = median(tEnc),
+                 p = median(tPlain);
+    auto line = [&](const char* what, double ms) {
+        std::printf("  %-38s %8.1f ms  (%4.0f MB/s)\n", what, ms, mb * 1e3 / ms);
+    };
+    std::printf("\nSame %.1f MB reply, medians of 15 interleaved rounds (wall clock):\n", mb);
+    line("anchor: simdjson reading every value", s);
+    line("anchor: RapidJSON SAX taking every value", r);
+    line("anchor: OpenSSL RC4", o);
+    line("RC4 (ours)", c);
+    line("socket -> dataset, plain frame", p);
+    line("socket -> dataset, enciphered", e);
+    std::printf("Goals:\n");
+    std::printf("  RC4 / OpenSSL RC4                           %.2f  (goal <= 1)\n", c / o);
+    std::printf("  plain / RapidJSON SAX                       %.2f  (goal <= 1)\n", p / r);
+    std::printf("  enciphered / max(RC4, plain)                %.2f  (goal <= 1.2)\n", e / std::max(c, p));
+    std::printf("  plain / simdjson                            %.2f\n", p / s);
 }
 
 int64_t statusKb(const char* field)

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -73,15 +74,38 @@ void Rc4::apply(char* data, int64_t size)
     uint32_t i = m_i, j = m_j;
     uint32_t* s = m_s;
     unsigned char* d = reinterpret_cast<unsigned char*>(data);
-    for (int64_t k = 0; k < size; ++k) {
+    // One step of the key stream: its byte.
+    auto next = [&]() -> uint64_t {
         i = (i + 1) & 0xFF;
         const uint32_t si = s[i];
         j = (j + si) & 0xFF;
         const uint32_t sj = s[j];
         s[i] = sj;
         s[j] = si;
-        d[k] ^= static_cast<unsigned char>(s[(si + sj) & 0xFF]);
+        return s[(si + sj) & 0xFF] & 0xFF;
+    };
+    int64_t k = 0;
+    // Eight bytes of key stream gathered into a word and applied with one load
+    // and one store: the byte-wise loads and stores of the data otherwise
+    // compete with the table's.
+    for (; k + 8 <= size; k += 8) {
+        uint64_t w = next();
+        w |= next() << 8;
+        w |= next() << 16;
+        w |= next() << 24;
+        w |= next() << 32;
+        w |= next() << 40;
+        w |= next() << 48;
+        w |= next() << 56;
+        if constexpr (std::endian::native == std::endian::big)
+            w = __builtin_bswap64(w);
+        uint64_t x;
+        std::memcpy(&x, d + k, 8);
+        x ^= w;
+        std::memcpy(d + k, &x, 8);
     }
+    for (; k < size; ++k)
+        d[k] ^= static_cast<unsigned char>(next());
     m_i = i;
     m_j = j;
 }

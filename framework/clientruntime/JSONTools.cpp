@@ -8,9 +8,14 @@
 #include "platform/rtl/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -56,6 +61,29 @@ int64_t decodeJsonString(const char* p, size_t n, char16_t* out)
     const unsigned char* end = s + n;
     char16_t* o = out;
     while (s < end) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: widened and stored whole (the output never runs
+        // ahead of the input, so there is room), then kept up to the first byte that
+        // is not plain ASCII (a quote cannot occur: the text ends before it).
+        while (end - s >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+            // Signed: bytes from 0x80 are below 0x20 too.
+            const unsigned special = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20))))
+                                     | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+            if (special == 0) {
+                s += 16;
+                o += 16;
+                continue;
+            }
+            const int plain = std::countr_zero(special);
+            s += plain;
+            o += plain;
+            break;
+        }
+#endif
         // Eight plain ASCII bytes at a time.
         while (end - s >= 8) {
             uint64_t w;

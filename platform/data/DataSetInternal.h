@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qdata {
@@ -70,6 +71,48 @@ private:
     size_t m_head = 0;
 };
 
+// Column storage. Blocks of a megabyte or more come from whole huge pages where
+// the kernel allows (a page fault per 2 MB instead of per 4 KB, which dominates
+// filling fresh memory), and freed ones are kept for the next load up to a bound.
+constexpr size_t kBigBlockBytes = size_t(1) << 20;
+void* takeBigBlock(size_t bytes);
+void giveBigBlock(void* p, size_t bytes);
+
+// Uninitialised: growth leaves new elements as they are (text is written over
+// them at once, so zero-filling them first would only cost time).
+template <class T, bool Uninitialised = false> struct ColumnAllocator {
+    using value_type = T;
+    template <class U> struct rebind {
+        using other = ColumnAllocator<U, Uninitialised>;
+    };
+    ColumnAllocator() = default;
+    template <class U> ColumnAllocator(const ColumnAllocator<U, Uninitialised>&) noexcept {}
+    T* allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        return static_cast<T*>(bytes >= kBigBlockBytes ? takeBigBlock(bytes) : ::operator new(bytes));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBlockBytes)
+            giveBigBlock(p, bytes);
+        else
+            ::operator delete(p);
+    }
+    template <class U> void construct(U* p) noexcept(Uninitialised)
+    {
+        if constexpr (Uninitialised)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U();
+    }
+    template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+    friend bool operator==(const ColumnAllocator&, const ColumnAllocator&) { return true; }
+};
+template <class T> using ColumnStore = std::vector<T, ColumnAllocator<T>>;
+using TextArena = std::vector<char16_t, ColumnAllocator<char16_t, true>>;
+
 using Kind = TField::Kind;
 Kind kindOf(TFieldType t);
 bool isNumericKind(Kind k);
@@ -99,14 +142,14 @@ struct Cell {
 // One field's values for every physical row, typed and compact.
 struct Column {
     Kind kind = Kind::Variant;
-    std::vector<int32_t> i32;
-    std::vector<int64_t> i64;
-    std::vector<double> f64;
-    std::vector<uint8_t> b8;
+    ColumnStore<int32_t> i32;
+    ColumnStore<int64_t> i64;
+    ColumnStore<double> f64;
+    ColumnStore<uint8_t> b8;
     // Text lives in one arena per column; replaced texts leave garbage until compacted.
-    std::vector<uint32_t> off;
-    std::vector<uint32_t> len;
-    std::vector<char16_t> chars;
+    ColumnStore<uint32_t> off;
+    ColumnStore<uint32_t> len;
+    TextArena chars;
     size_t garbage = 0;
     std::vector<QByteArray> bytes;
     std::vector<QVariant> vars;

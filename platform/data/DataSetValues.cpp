@@ -173,7 +173,7 @@ void Column::compactText(const RowList& liveRows)
 {
     if (kind != Kind::Text)
         return;
-    std::vector<char16_t> fresh;
+    TextArena fresh;
     fresh.reserve(chars.size() - std::min(garbage, chars.size()));
     for (uint32_t r : liveRows) {
         const uint32_t o = uint32_t(fresh.size());

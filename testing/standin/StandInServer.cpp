@@ -399,6 +399,10 @@ StandInReply StandInServer::takeReply(const StandInRequest& request)
 
 void StandInServer::learnSessions(const QByteArray& json)
 {
+    // Only a reply naming the column is read whole: a long table otherwise costs the
+    // stand-in more than it costs the client, and the client's figures would show it.
+    if (!json.toLower().contains("sessionid"))
+        return;
     JsonDocument d;
     if (!d.parse(json))
         return;
@@ -557,7 +561,7 @@ void StandInServer::serve(std::shared_ptr<Connection> c)
 
             // Downloads: after a reply announcing files, lines until "ok".
             JsonDocument r;
-            if (r.parse(reply.json) && r.root().member(QStringLiteral("files")).toInt64() > 0
+            if (reply.json.contains("\"files\"") && r.parse(reply.json) && r.root().member(QStringLiteral("files")).toInt64() > 0
                 && !r.root().has(QStringLiteral("exception"))) {
                 for (;;) {
                     const QByteArray line = s.readLine();

@@ -45,6 +45,42 @@ TEST(Framing, Rc4AndKeyMatchThePublishedVectors)
               "16fdc2ff03de7639be670d6216c7a9c33c978588");
 }
 
+TEST(Framing, Rc4GivesTheSameBytesHoweverTheTextIsCut)
+{
+    // The key stream is applied eight bytes at a time: texts cut anywhere must
+    // come out as the plain byte-by-byte algorithm gives them.
+    const QByteArray key = QCryptographicHash::hash("Aar$", QCryptographicHash::Sha1);
+    QByteArray text(700, Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i)
+        text[i] = char(i * 37 + 11);
+    QByteArray reference = text;
+    {
+        unsigned char s[256];
+        for (int i = 0; i < 256; ++i)
+            s[i] = uchar(i);
+        for (int i = 0, j = 0; i < 256; ++i) {
+            j = (j + s[i] + uchar(key[i % key.size()])) & 0xFF;
+            std::swap(s[i], s[j]);
+        }
+        for (int k = 0, i = 0, j = 0; k < reference.size(); ++k) {
+            i = (i + 1) & 0xFF;
+            j = (j + s[i]) & 0xFF;
+            std::swap(s[i], s[j]);
+            reference[k] = char(uchar(reference[k]) ^ s[(s[i] + s[j]) & 0xFF]);
+        }
+    }
+    for (const std::vector<int>& cuts : std::vector<std::vector<int>>{{700}, {1, 699}, {7, 9, 684}, {8, 8, 3, 681}, {300, 1, 399}}) {
+        QByteArray got = text;
+        Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
+        int at = 0;
+        for (int n : cuts) {
+            rc4.apply(got.data() + at, n);
+            at += n;
+        }
+        EXPECT_EQ(got, reference) << cuts.size();
+    }
+}
+
 TEST(Framing, EnciphersTheReferenceRequestByteForByte)
 {
     MemoryChannel ch;

@@ -215,3 +215,63 @@ TEST(TableObject, RecordEventsAndRequiredFieldsStillApplyToLoadedRows)
     load(R"({"table":[["A",3,0]],"data":[[1],[2]]})", master);
     EXPECT_EQ(scrolls, 1);
 }
+
+TEST(TableObject, TextsDecodeExactlyWhereverTheirSpecialCharactersFall)
+{
+    // Plain ASCII is copied in blocks: each kind of special character at every
+    // position of texts around a block's length must come out exactly.
+    struct Special {
+        const char* json;     // as written in the reply
+        const char16_t* text; // as decoded
+    };
+    const Special specials[] = {
+        {"\xC3\x91", u"\u00D1"},              // two-byte UTF-8
+        {"\xE2\x82\xAC", u"\u20AC"},          // three bytes
+        {"\xF0\x9D\x84\x9E", u"\U0001D11E"},  // four bytes: a surrogate pair
+        {"\\n", u"\n"},
+        {"\\\"", u"\""},
+        {"\\\\", u"\\"},
+        {"\\u00e9", u"\u00E9"},
+        {"\x7F", u"\u007F"},
+    };
+    QByteArray data;
+    std::vector<QString> expected;
+    for (const Special& sp : specials) {
+        for (int length : {15, 16, 17, 33}) {
+            for (int at = 0; at < length; ++at) {
+                QByteArray json;
+                QString text;
+                for (int k = 0; k < length; ++k) {
+                    if (k == at) {
+                        json += sp.json;
+                        text += QString::fromUtf16(sp.text);
+                    } else {
+                        json += char('a' + k % 26);
+                        text += QChar('a' + k % 26);
+                    }
+                }
+                data += (data.isEmpty() ? "[\"" : ",[\"") + json + "\"]";
+                expected.push_back(text);
+            }
+        }
+    }
+    TClientDataSet ds;
+    load("{\"table\":[[\"T\",1,100]],\"data\":[" + data + "]}", ds);
+    ASSERT_EQ(ds.RecordCount(), int(expected.size()));
+    for (const QString& want : expected) {
+        EXPECT_EQ(ds.Fields(0)->AsString(), want);
+        ds.Next();
+    }
+
+    // What is not a valid text is refused wherever it falls.
+    const char* refused[] = {"\x01", "\xC0\x80", "\x80", "\xED\xA0\x80", "\\x", "\\u12G4"};
+    for (const char* bad : refused) {
+        for (int at : {0, 7, 15, 16, 20}) {
+            QByteArray text(24, 'a');
+            text.insert(at, bad);
+            TClientDataSet t;
+            const QByteArray reply = "{\"table\":[[\"T\",1,100]],\"data\":[[\"" + text + "\"]]}";
+            EXPECT_THROW(TJSONTools::JSONTextToDataset(reply, &t, nullptr, true), ConversionError) << text.toHex().constData();
+        }
+    }
+}
