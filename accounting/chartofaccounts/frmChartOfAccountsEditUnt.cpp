@@ -20,8 +20,6 @@
 
 namespace {
 
-const ValueList kSiNo{{"S", "Si"}, {"N", "No"}};
-
 FieldSpec check(const char* AField, const char* ACaption, const char* ASheet = "")
 {
     return {.field = QLatin1String(AField), .label = QString::fromUtf8(ACaption), .kind = EditorKind::Check,

@@ -53,6 +53,9 @@ TfrmTaxTypesView::TfrmTaxTypesView(QObject* AOwner) : CatalogListForm(kView, AOw
 
 TfrmTaxTypesView::~TfrmTaxTypesView()
 {
+    // The types' rows outlive this body (the data module is a child): no reload from here on.
+    if (TClientDataSet* tipos = dmLocal ? dmLocal->dataset(QStringLiteral("tbImpuesto")) : nullptr)
+        tipos->AfterScroll = nullptr;
     if (tvTarifa)
         tvTarifa->setDataSource(nullptr);
 }
