@@ -143,19 +143,29 @@ void TfrmTaxTypesView::afterCreate(StringList&)
     AddMenu(tbTarifas);
     dataset(QStringLiteral("tbImpuesto"))->AfterScroll = [this](TClientDataSet&) {
         // The grid puts the cursor back on the same row as it takes the focus: that is no scroll.
-        if (!FCargando && rowValue(QStringLiteral("ImpuestoId")) != FImpuesto)
+        if (!FCargando && rowValue(QStringLiteral("ImpuestoId")) != FImpuesto) {
             CargarTarifas();
+            updateActions();
+        }
     };
 }
 
 void TfrmTaxTypesView::doUpdateForm(StringList& AParams)
 {
-    {
-        FCargando = true;
-        FormHelpers::ScopeExit attach([this] { FCargando = false; });
-        FormHelpers::ScopeExit rates([this] { CargarTarifas(); });
+    FCargando = true;
+    try {
         CatalogListForm::doUpdateForm(AParams);
+    } catch (...) {
+        // The rates still follow whatever type is focused; the types' error is the one shown.
+        FCargando = false;
+        try {
+            CargarTarifas();
+        } catch (...) {
+        }
+        throw;
     }
+    FCargando = false;
+    CargarTarifas();
     updateActions();
 }
 
@@ -165,10 +175,10 @@ void TfrmTaxTypesView::CargarTarifas()
     if (!dmLocal || !dmLocal->svrCont)
         return;
     dsTarifa->SetDataSet(nullptr);
+    // The grid takes the rows back in every case (nothing here may throw while an error passes).
     FormHelpers::ScopeExit rebind([this, tarifas] {
         dsTarifa->SetDataSet(tarifas);
         tvTarifa->setDataSource(dsTarifa);
-        updateActions();
     });
     tarifas->SetIndexFieldNames(QString());
     FImpuesto = GridHaveRecords(tvDatos) ? rowValue(QStringLiteral("ImpuestoId")) : QString();
@@ -192,6 +202,7 @@ void TfrmTaxTypesView::afterEdit(TRecOperation, StringList&)
 {
     // The type saved (or its neighbour, once one is deleted) shows its rates.
     CargarTarifas();
+    updateActions();
 }
 
 void TfrmTaxTypesView::abrirTarifa(int AOperacion)

@@ -2,6 +2,8 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -212,6 +214,26 @@ TEST_F(TaxTypesTest, AnEditedRateReplacesItsRow)
     ASSERT_TRUE(tbTarifa(v)->Locate(QStringLiteral("TarifaId"), 3));
     EXPECT_EQ(tbTarifa(v)->FieldByName(QStringLiteral("TasaImpto"))->AsFloat(), 8.0);
     EXPECT_EQ(tbTarifa(v)->RecordCount(), 3);
+}
+
+TEST_F(TaxTypesTest, AFailedLoadRaisesTheTypesErrorAndStillAsksTheRates)
+{
+    CatalogListForm* v = view();
+    ASSERT_NE(v, nullptr);
+    server.on(QStringLiteral("TContable.getTiposImpuesto"), StandInReply::exception(QStringLiteral("Tabla de impuestos bloqueada")));
+    server.on(QStringLiteral("TContable.getTarifasImpto"), StandInReply::exception(QStringLiteral("Tarifas bloqueadas")));
+    StringList none;
+    QString error;
+    try {
+        v->doUpdateForm(none);
+    } catch (const AppError& e) {
+        error = e.message();
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("Tabla de impuestos bloqueada"))) << s(error);
+    // The rates were asked again (their own error gives way to the types') and both grids are bound.
+    EXPECT_EQ(calls(QStringLiteral("TContable.getTarifasImpto")).size(), 2);
+    EXPECT_NE(find<GridView>(v, QStringLiteral("tvTarifa"))->DataSource(), nullptr);
+    EXPECT_NE(v->tvDatos->DataSource(), nullptr);
 }
 
 TEST_F(TaxTypesTest, WithoutTheRightToModifyTypesAndRatesAreOnlyShown)
