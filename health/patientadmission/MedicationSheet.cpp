@@ -1,6 +1,12 @@
 #include "health/patientadmission/MedicationSheet.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+
+#include <QHash>
+
+#include <array>
+#include <vector>
 
 namespace MedicationSheet {
 
@@ -52,6 +58,66 @@ QDateTime nextDose(const QDateTime& AAdministration, int AHour)
 int wholeQuantity(Currency ACantidad)
 {
     return int(ACantidad.roundTo(0, Currency::Rounding::HalfEven).truncated());
+}
+
+void fillSheet(TClientDataSet& ALineas, TClientDataSet& ADosis, const QDate& ASheetDay,
+               const std::function<QString(int ANovedadId)>& AAtencion)
+{
+    if (!ALineas.Active())
+        return;
+    // The lines by key, then each dose's mark on its line: one look-up per dose.
+    TField* lineaNov = ALineas.FindField(QStringLiteral("NovedadId"));
+    TField* lineaItem = ALineas.FindField(QStringLiteral("ItemId"));
+    if (!lineaNov || !lineaItem)
+        return;
+    auto key = [](int novedadId, int itemId) { return (quint64(quint32(novedadId)) << 32) | quint32(itemId); };
+    QHash<quint64, int> lineas;
+    std::vector<TBookmark> filas;
+    for (ALineas.First(); !ALineas.Eof(); ALineas.Next()) {
+        lineas.insert(key(lineaNov->AsInteger(), lineaItem->AsInteger()), int(filas.size()));
+        filas.push_back(ALineas.GetBookmark());
+    }
+    std::vector<std::array<char, 24>> horas(filas.size());
+    for (auto& h : horas)
+        h.fill(0);
+    TField* nov = ADosis.Active() ? ADosis.FindField(QStringLiteral("NovedadId")) : nullptr;
+    TField* item = ADosis.Active() ? ADosis.FindField(QStringLiteral("ItemId")) : nullptr;
+    TField* fecha = ADosis.Active() ? ADosis.FindField(QStringLiteral("FechaAdm")) : nullptr;
+    TField* cantidad = ADosis.Active() ? ADosis.FindField(QStringLiteral("CantidadAdm")) : nullptr;
+    if (nov && item && fecha)
+        for (ADosis.First(); !ADosis.Eof(); ADosis.Next()) {
+            const auto linea = lineas.constFind(key(nov->AsInteger(), item->AsInteger()));
+            if (linea == lineas.constEnd() || fecha->IsNull())
+                continue;
+            const int hora = hourColumn(fecha->AsDateTime(), ASheetDay);
+            if (hora < 0)
+                continue;
+            const Currency c = cantidad && !cantidad->IsNull() ? cantidad->AsCurrency() : Currency();
+            horas[size_t(*linea)][size_t(hora)] = doseMark(c).at(0).toLatin1();
+        }
+    std::array<TField*, 24> campos{};
+    for (int h = 0; h < 24; ++h)
+        campos[size_t(h)] = ALineas.FindField(QStringLiteral("DatoHor") + QString::number(h));
+    TField* suspender = ALineas.FindField(QStringLiteral("Suspender"));
+    TField* atencion = ALineas.FindField(QStringLiteral("Atencion"));
+    TField* estado = ALineas.FindField(QStringLiteral("Estado"));
+    for (size_t i = 0; i < filas.size(); ++i) {
+        ALineas.GotoBookmark(filas[i]);
+        ALineas.Edit();
+        for (int h = 0; h < 24; ++h)
+            if (campos[size_t(h)]) {
+                const char m = horas[i][size_t(h)];
+                campos[size_t(h)]->SetAsString(m ? QString(QLatin1Char(m)) : QString());
+            }
+        if (suspender)
+            suspender->SetAsString(estado && estado->AsString() == QLatin1String("AC") ? QStringLiteral("x") : QString());
+        if (atencion && AAtencion) {
+            const QString texto = AAtencion(lineaNov->AsInteger());
+            if (!texto.isEmpty())
+                atencion->SetAsString(texto);
+        }
+        ALineas.Post();
+    }
 }
 
 } // namespace MedicationSheet

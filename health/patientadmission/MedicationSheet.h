@@ -10,6 +10,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
+class TClientDataSet;
+
 namespace MedicationSheet {
 
 // The first hour of the nursing day: hours below it belong to the previous day's sheet.
@@ -42,5 +46,14 @@ QDateTime nextDose(const QDateTime& AAdministration, int AHour);
 
 // A requested quantity as a whole number (halves to even, as the integer field takes it).
 int wholeQuantity(Currency ACantidad);
+
+// Draws the sheet of ASheetDay on the order lines: for each line the hour fields
+// DatoHor0..DatoHor23 get the mark of the last dose of that hour (doses read in their
+// order, each finding its line by NovedadId and ItemId; doses of no line are skipped),
+// "Suspender" gets "x" on an active line ("AC"), and "Atencion" the text AAtencion gives
+// for the line's plan (left as it is when that text is empty). Every line is posted.
+// The lines' and doses' current rows move; the caller puts them back.
+void fillSheet(TClientDataSet& ALineas, TClientDataSet& ADosis, const QDate& ASheetDay,
+               const std::function<QString(int ANovedadId)>& AAtencion);
 
 } // namespace MedicationSheet

@@ -32,8 +32,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <array>
-#include <vector>
 
 using FormHelpers::fieldInt;
 using FormHelpers::fieldText;
@@ -181,10 +179,11 @@ void TfrmPatientAdmissionMedc::buildGrids()
     plan->setSortOrder(GridSortOrder::Descending);   // the newest plan first
     plan->setGroupIndex(0);
     tvOrdenes->OnGetGroupText = [this](GridColumn*, const GridRecord& record, QString& text) {
+        // Painting goes on whatever happens: a failure shows in the group row itself.
         try {
             text = textoPlan(intOf(record, "NovedadId"));
         } catch (const std::exception& e) {
-            throw AppError(QStringLiteral("Error Message") + QString::fromUtf8(e.what()));
+            text = QStringLiteral("Error Message") + QString::fromUtf8(e.what());
         }
     };
 
@@ -576,56 +575,9 @@ void TfrmPatientAdmissionMedc::GenerarSabanMed()
         mostrarDetalleLinea();
     });
 
-    // The lines by key, then each administration's mark on its line: one look-up each.
-    QHash<quint64, int> lineas;
-    std::vector<TBookmark> marcas;
-    auto key = [](int novedadId, int itemId) { return (quint64(quint32(novedadId)) << 32) | quint32(itemId); };
-    for (novedad->First(); !novedad->Eof(); novedad->Next()) {
-        lineas.insert(key(fieldInt(novedad, QStringLiteral("NovedadId")), fieldInt(novedad, QStringLiteral("ItemId"))),
-                      int(marcas.size()));
-        marcas.push_back(novedad->GetBookmark());
-    }
-    std::vector<std::array<char, 24>> horas(marcas.size());
-    for (auto& h : horas)
-        h.fill(0);
-    if (detalle->Active()) {
+    if (detalle->Active())
         detalle->CancelRange();
-        TField* nov = detalle->FindField(QStringLiteral("NovedadId"));
-        TField* item = detalle->FindField(QStringLiteral("ItemId"));
-        TField* fecha = detalle->FindField(QStringLiteral("FechaAdm"));
-        TField* cantidad = detalle->FindField(QStringLiteral("CantidadAdm"));
-        if (nov && item && fecha)
-            for (detalle->First(); !detalle->Eof(); detalle->Next()) {
-                const auto linea = lineas.constFind(key(nov->AsInteger(), item->AsInteger()));
-                if (linea == lineas.constEnd() || fecha->IsNull())
-                    continue;
-                const int hora = MedicationSheet::hourColumn(fecha->AsDateTime(), dia);
-                if (hora < 0)
-                    continue;
-                const Currency c = cantidad && !cantidad->IsNull() ? cantidad->AsCurrency() : Currency();
-                horas[size_t(*linea)][size_t(hora)] = MedicationSheet::doseMark(c).at(0).toLatin1();
-            }
-    }
-    std::array<TField*, 24> campos{};
-    for (int h = 0; h < 24; ++h)
-        campos[size_t(h)] = novedad->FindField(hourField(h));
-    TField* suspender = novedad->FindField(QStringLiteral("Suspender"));
-    TField* atencion = novedad->FindField(QStringLiteral("Atencion"));
-    for (size_t i = 0; i < marcas.size(); ++i) {
-        novedad->GotoBookmark(marcas[i]);
-        novedad->Edit();
-        for (int h = 0; h < 24; ++h)
-            if (campos[size_t(h)]) {
-                const char m = horas[i][size_t(h)];
-                campos[size_t(h)]->SetAsString(m ? QString(QLatin1Char(m)) : QString());
-            }
-        if (suspender)
-            suspender->SetAsString(fieldText(novedad, QStringLiteral("Estado")) == QLatin1String("AC") ? QStringLiteral("x")
-                                                                                                       : QString());
-        if (atencion && plan(fieldInt(novedad, QStringLiteral("NovedadId"))))
-            atencion->SetAsString(textoPlan(fieldInt(novedad, QStringLiteral("NovedadId"))));
-        novedad->Post();
-    }
+    MedicationSheet::fillSheet(*novedad, *detalle, dia, [this](int ANovedadId) { return textoPlan(ANovedadId); });
 }
 
 void TfrmPatientAdmissionMedc::mostrarDetalleLinea()

@@ -143,6 +143,42 @@ TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
     EXPECT_EQ(main->activeForm(), hub);
 }
 
+// The hub's "Medicamentos" folder docks the medication record of the emergency admission:
+// its two orders (one by batch) and the day's sheet with a dose given and one suspended.
+TEST(PatientAdmissionDemo, TheHubOpensTheMedicationRecord)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    TfrmBase* list = openDesk(main);
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* hub = main->activeForm();
+    ASSERT_NE(hub, nullptr);
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Medicamentos"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->setCurrentItem(found.first());
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    TfrmBase* sheet = dockedIn(hub);
+    ASSERT_NE(sheet, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(sheet->objectName(), QStringLiteral("frmPatientAdmissionMedc"));
+    auto* orders = sheet->findChild<TClientDataSet*>(QStringLiteral("tbNovedad"));
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->RecordCount(), 2);
+    ASSERT_TRUE(orders->Locate(QStringLiteral("NovedadId;ItemId"), QVariantList{40, 1}));
+    EXPECT_EQ(orders->FieldByName(QStringLiteral("DatoHor8"))->AsString(), QStringLiteral("O"));
+    ASSERT_TRUE(orders->Locate(QStringLiteral("NovedadId;ItemId"), QVariantList{40, 2}));
+    EXPECT_EQ(orders->FieldByName(QStringLiteral("DatoHor13"))->AsString(), QStringLiteral("X"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 // A new outpatient admission: the patient's booked appointment chosen, its service priced
 // as the first line, the line changed and removed, a line typed in the line editor, and
 // the admission saved.
