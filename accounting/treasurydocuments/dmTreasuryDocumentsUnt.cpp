@@ -115,10 +115,13 @@ void TdmTreasuryDocuments::tbDocumentosBeforePost(TClientDataSet& ds)
 
 void TdmTreasuryDocuments::tbDocumentoAfterOpen(TClientDataSet& ds)
 {
-    ds.FieldByName(QStringLiteral("FechaDoc"))->SetDisplayFormat(kDateFormat);
+    // The editors' replies carry only the totals they need (a payment line's header, none).
+    if (TField* fecha = ds.FindField(QStringLiteral("FechaDoc")))
+        fecha->SetDisplayFormat(kDateFormat);
     for (const char* name : {"ValorDoc", "SaldoDoc", "TotalDes", "TotalDoc", "TotalPag", "ValorDocMon", "SaldoDocMon",
                              "TotalDesMon", "TotalDocMon", "TotalPagMon"})
-        ds.FieldByName(QLatin1String(name))->SetDisplayFormat(kMoneyFormat);
+        if (TField* total = ds.FindField(QLatin1String(name)))
+            total->SetDisplayFormat(kMoneyFormat);
 }
 
 void TdmTreasuryDocuments::tbDetalleBeforePost(TClientDataSet& ds)

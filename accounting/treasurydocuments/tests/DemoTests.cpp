@@ -7,7 +7,9 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -80,6 +82,61 @@ TEST(TreasuryDocumentsDemo, ReceiptsOpenFromTheRibbonAndAPaymentVoucherSavesItsB
     EXPECT_TRUE(file.readAll().startsWith("1800555111SERVICIOS MEDICOS DEL NORTE"));
     ASSERT_EQ(desktop.folders.size(), 1);
     EXPECT_EQ(QDir(desktop.folders.first()), QDir(folder));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// Types into a look-up box and leaves it, as the user does; "" when accepted.
+QString enter(TfrmBase* form, const char* name, const QString& text)
+{
+    auto* box = fd::find<LookupComboBox>(form, QLatin1String(name));
+    box->setEditValue(text);
+    box->setEditModified(true);
+    QString error;
+    return box->validateEdit(&error) ? QString() : error;
+}
+
+TEST(TreasuryDocumentsDemo, APaymentWithAChequeAndAnotherPaymentLine)
+{
+    moduletest::DemoProgram demo({QStringLiteral("TreasuryDocuments.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* payments = openFromRibbon(demo, 803, QStringLiteral("Comprobantes de Pago"));
+    ASSERT_NE(payments, nullptr) << demo.messages.texts().join('\n').toStdString();
+    focusRow(payments, 0);
+    fd::whenModal([](QWidget* modal) {
+        auto* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!f)
+            f = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Caption(), QStringLiteral("Comprobante de Pago"));
+        EXPECT_EQ(enter(f, "dbTerceroId", QStringLiteral("900777001")), "");
+        EXPECT_EQ(enter(f, "dbFormaPagId", QStringLiteral("BAN1")), "");
+        auto* tipo = fd::find<ImageComboBox>(f, QStringLiteral("dbTipoMov"));
+        tipo->setItemIndex(tipo->Items().indexOfValue(QStringLiteral("C")));
+        auto* chequera = fd::find<ImageComboBox>(f, QStringLiteral("dbChequera"));
+        chequera->setItemIndex(chequera->Items().indexOfValue(QStringLiteral("5")));
+        EXPECT_EQ(fd::find<TextEdit>(f, QStringLiteral("dbChequeNro"))->Text(), QStringLiteral("232"));
+        fd::find<Memo>(f, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("PAGO PROVEEDOR"));
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(payments, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    TfrmBase* window = demo.main->activeForm();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Comprobante de Pago (CE-127)")) << demo.messages.texts().join('\n').toStdString();
+
+    // A second payment line from the window.
+    fd::whenModal([](QWidget* modal) {
+        auto* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!f)
+            f = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Caption(), QStringLiteral("Forma de Pago"));
+        EXPECT_EQ(enter(f, "dbFormaPagId", QStringLiteral("CAJA")), "");
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acNuevoPago")));
+    fd::processEvents();
+    EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvPagos"))->recordCount(), 2);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

@@ -244,12 +244,20 @@ TEST_F(TreasuryList, EditorsOfTheScopeAndWhatTheyReturn)
     replyDocument(header({{"Documento", 17}}), {}, QList<QVariantList>{});
     TfrmBase* list = openList(QStringLiteral("RC"));
     focusCell(grid(list), 1);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsPago"),
-                             {picklists::ResultLine::table(QStringLiteral("Documento"), kDocsCols, {doc({{"Documento", 17}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    replyPaymentEditors();
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"),
+          Reply()
+              .table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 17}})})
+              .table(QStringLiteral("Pagos"), kPagoCols, {pago()}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsPago"), [](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTerceroId"), QStringLiteral("900123456")), "");
+        fd::find<Memo>(&f, QStringLiteral("dbDescripcion"))->setPlainText(QStringLiteral("ABONO"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsPago")).value(0),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsPago")),
               (QStringList{"Operacion=0", "Alcance=RC", "TipoDocId=RC", "Documento=16"}));
+    EXPECT_EQ(request(QStringLiteral("TfrmTreasuryDocumentsPago"))->library, "TreasuryDocuments.BPL");
     EXPECT_EQ(column(docs(list), QStringLiteral("Documento")), (QStringList{"15", "16", "17"}));
     // The new document opens in its window.
     const auto* window = request(QStringLiteral("TfrmTreasuryDocumentsDocm"));
@@ -258,12 +266,15 @@ TEST_F(TreasuryList, EditorsOfTheScopeAndWhatTheyReturn)
 
     // Void: the editor's record over the row it was opened for.
     focusCell(grid(list), 0);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsPago"),
-                             {picklists::ResultLine::table(QStringLiteral("Documento"), kDocsCols,
-                                                           {doc({{"Documento", 15}, {"Estado", "AN"}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=3"))});
+    replyPagoParams({pagoHeader()});
+    reply(QStringLiteral("TContable.AnularDocumento"),
+          Reply().table(QStringLiteral("result"), kDocsCols, {doc({{"Documento", 15}, {"Estado", "AN"}})}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsPago"), [](TfrmBase& f) {
+        fd::find<Memo>(&f, QStringLiteral("dbCausaAnul"))->setPlainText(QStringLiteral("ERROR"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acAnularDoc")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsPago")).last().value(0), "Operacion=3");
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsPago")).value(0), "Operacion=3");
     EXPECT_EQ(column(docs(list), QStringLiteral("Estado")), (QStringList{"AN", "AC", "AC"}));
 
     // Receivables have their own editor; a cancelled one changes nothing.

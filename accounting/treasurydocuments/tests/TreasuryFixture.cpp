@@ -10,9 +10,10 @@ namespace {
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
     "TfrmTreasuryDocumentsEdit", "TfrmTreasuryDocumentsMDoc",
-    "TfrmTreasuryDocumentsMovt", "TfrmTreasuryDocumentsPago", "TfrmTreasuryDocumentsSald",
+    "TfrmTreasuryDocumentsMovt",
     "TfrmTreasuryDocumentsCart", "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
+    "TfrmAccountingVouchersCart",
 };
 
 } // namespace
@@ -100,6 +101,82 @@ TfrmBase* TreasuryFixture::openWindow(const QString& tipo, qint64 numero, const 
     if (form)
         fd::processEvents();
     return form;
+}
+
+QStringList TreasuryFixture::runDialog(
+    const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script)
+{
+    bool shown = false;
+    onModal(cls, [&shown, script = std::move(script)](TfrmBase& f) {
+        shown = true;
+        script(f);
+    });
+    returned.clear();
+    QStringList got;
+    StringList params(lines);
+    const auto finish = [this, &got](QObject*, StringList& r) {
+        for (int i = 0; i < r.count(); ++i) {
+            got << r[i];
+            auto* rows = qobject_cast<TClientDataSet*>(r.objects(i));
+            if (!rows || !rows->Active() || rows->IsEmpty())
+                continue;
+            rows->First();
+            QVariantMap first;
+            for (int f = 0; f < rows->FieldCount(); ++f)
+                first.insert(rows->Fields(f)->FieldName(), rows->Fields(f)->Value());
+            returned.insert(r[i], first);
+        }
+    };
+    if (TfrmBase* form = opener->CreateNewForm(QString::fromLatin1(kLibrary), cls, &params, finish))
+        form->showModal();
+    fd::processEvents();
+    EXPECT_TRUE(shown) << s(cls) << " was not shown";
+    return got;
+}
+
+void TreasuryFixture::replyPaymentEditors()
+{
+    replyPagoParams({});
+    reply(QStringLiteral("TContable.getTipoDocumento"),
+        Reply().table(QStringLiteral("result"), kTipoCols, {{"RC", "RECIBO DE CAJA", "M", 41, "RC", ""}}));
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("CP")}},
+        Reply().table(QStringLiteral("result"), kTipoCols, {{"CP", "CUENTA POR PAGAR", "A", 9, "CP", ""}}));
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("RA")}},
+        Reply().table(QStringLiteral("result"), kTipoCols, {{"RA", "RECIBO AUTOMATICO", "A", 9, "RC", ""}}));
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+        Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{7, "ACME S.A."}}));
+    reply(QStringLiteral("TInventar.getFormaPagoXCod"),
+        Reply().table(QStringLiteral("result"), kFormaCols, {{5, "1110.05", 2, "BANCO UNO"}}));
+    server.on(QStringLiteral("TInventar.getFormaPagoXCod"), {{QStringLiteral("CodigoPago"), QStringLiteral("CAJA")}},
+        Reply().table(QStringLiteral("result"), kFormaCols, {{2, "1105.05", 1, "CAJA GENERAL"}}));
+    server.on(QStringLiteral("TInventar.getFormaPagoXCod"), {{QStringLiteral("CodigoPago"), QStringLiteral("CXC")}},
+        Reply().table(QStringLiteral("result"), kFormaCols, {{8, "1305.05", 3, "CLIENTES"}}));
+    reply(QStringLiteral("TContable.getChequerasCuenta"),
+        Reply().table(QStringLiteral("result"), kChequeraCols, {{5, "BANCO UNO A", 1500}, {6, "BANCO UNO B", 0}}));
+}
+
+void TreasuryFixture::replyPagoParams(const QList<QVariantList>& headers, const QStringList& cols)
+{
+    reply(QStringLiteral("TContable.getDocumentoTesParams"),
+        Reply()
+            .table(QStringLiteral("result"), cols, headers)
+            .table(QStringLiteral("Empresa"), {"EmpresaId:I", "MonedaId:S3"}, {{1, "COP"}})
+            .table(QStringLiteral("Sucursal"), {"SucursalId:I", "NombreSuc"}, {{3, "NORTE"}, {4, "SUR"}})
+            .table(QStringLiteral("Monedas"), {"MonedaId:S3", "NombreMon"}, {{"COP", "PESOS"}, {"USD", "DOLARES"}})
+            .table(QStringLiteral("TipoDocs"), {"TipoDocId:S4", "NombreTDoc:S60"},
+                {{"RC", "RECIBO"}, {"RA", "RECIBO AUT."}}));
+}
+
+void TreasuryFixture::replySald(const QList<QVariantList>& lines, const QVariantMap& head)
+{
+    QVariantMap h{{"TipoDocId", "CE"}, {"Documento", 20}, {"TerceroId", 7}, {"Descripcion", "PAGO PROVEEDOR"},
+        {"TotalDocMon", 1000000.0}, {"TotalPagMon", 400000.0}, {"Estado", "AC"}};
+    for (auto it = head.begin(); it != head.end(); ++it)
+        h.insert(it.key(), it.value());
+    reply(QStringLiteral("TContable.getDocumentoTesPago"),
+        Reply()
+            .table(QStringLiteral("result"), kSaldCols, lines)
+            .table(QStringLiteral("Documento"), kSaldHeaderCols, {row(kSaldHeaderCols, h, {})}));
 }
 
 TfrmBase* TreasuryFixture::openList(const QString& alcance)

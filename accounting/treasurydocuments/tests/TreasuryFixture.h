@@ -18,7 +18,10 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
+#include <QMap>
 #include <QVariantMap>
+
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -96,6 +99,49 @@ inline QVariantMap docsDefaults()
 
 // One row of the columns: the defaults, each overridden by `values`.
 QVariantList row(const QStringList& cols, const QVariantMap& defaults, const QVariantMap& values);
+
+// ---- the payment editors' replies
+// The header getDocumentoTesParams answers for a receipt or payment.
+inline const QStringList kPagoHeaderCols{"TipoDocId:S4", "Documento:L", "Alcance:S2", "FechaDoc:D", "SucursalId:I",
+    "TerceroId:I", "NumeroNit:S20", "NombreTerc:S120", "FormaPagId:I", "CodigoPago:S10", "NombrePago:S60",
+    "CuentaId:S20", "TipoCtaPg:I", "TipoPago:S1", "ChequeraId:I", "ChequeNro:S20", "MontoPagMon:C", "MonedaId:S3",
+    "TasaCambio:C", "Descripcion:S250", "TipoDocAf:S4", "DocumentoAf:L", "CausaAnul:S250", "Estado:S2",
+    "NombreTDoc:S60"};
+
+inline QVariantList pagoHeader(const QVariantMap& v = {})
+{
+    return row(kPagoHeaderCols,
+        {{"TipoDocId", "RC"}, {"Documento", 15}, {"Alcance", "RC"}, {"FechaDoc", naive::dateTime(2024, 3, 1)},
+            {"SucursalId", 3}, {"TerceroId", 7}, {"NumeroNit", "900123456"}, {"NombreTerc", "ACME S.A."},
+            {"FormaPagId", 2}, {"CodigoPago", "CAJA"}, {"NombrePago", "CAJA GENERAL"}, {"CuentaId", "1105.05"},
+            {"TipoCtaPg", 1}, {"TipoPago", ""}, {"ChequeraId", QVariant()}, {"ChequeNro", ""}, {"MontoPagMon", 1000.0},
+            {"MonedaId", "COP"}, {"TasaCambio", 1.0}, {"Descripcion", "ABONO"}, {"TipoDocAf", ""}, {"DocumentoAf", 0},
+            {"CausaAnul", ""}, {"Estado", "AC"}, {"NombreTDoc", "RECIBO"}},
+        v);
+}
+
+// A payment line as getDocumentoTesPago answers it.
+inline const QStringList kSaldCols{"TipoDocId:S4", "Documento:L", "RegistroId:I", "FormaPagId:I", "CodigoPago:S10",
+    "NombrePago:S60", "CuentaId:S20", "TipoCtaId:I", "TipoPago:S1", "ChequeraId:I", "NombreCheq:S60", "ChequeNro:S20",
+    "ValorPagMon:C", "Descripcion:S250", "TipoDocAf:S4", "DocumentoAf:L"};
+
+inline QVariantList saldLine(const QVariantMap& v = {})
+{
+    return row(kSaldCols,
+        {{"TipoDocId", "CE"}, {"Documento", 20}, {"RegistroId", 1}, {"FormaPagId", 2}, {"CodigoPago", "CAJA"},
+            {"NombrePago", "CAJA GENERAL"}, {"CuentaId", "1105.05"}, {"TipoCtaId", 1}, {"TipoPago", ""},
+            {"ChequeraId", QVariant()}, {"NombreCheq", ""}, {"ChequeNro", ""}, {"ValorPagMon", 100.0},
+            {"Descripcion", "PAGO"}, {"TipoDocAf", ""}, {"DocumentoAf", 0}},
+        v);
+}
+
+inline const QStringList kSaldHeaderCols{
+    "TipoDocId:S4", "Documento:L", "TerceroId:I", "Descripcion:S250", "TotalDocMon:C", "TotalPagMon:C", "Estado:S2"};
+
+inline const QStringList kTipoCols{
+    "TipoDocId:S4", "NombreTDoc:S60", "Numeracion:S1", "Consecutivo:L", "Alcance:S2", "MonedaId:S3"};
+inline const QStringList kFormaCols{"FormaPagId:I", "CuentaId:S20", "TipoCtaId:I", "NombrePago:S60"};
+inline const QStringList kChequeraCols{"ChequeraId:I", "NombreCheq:S60", "ChequeNro:L"};
 inline QVariantList header(const QVariantMap& v = {}) { return row(kHeaderCols, headerDefaults(), v); }
 inline QVariantList line(const QVariantMap& v = {}) { return row(kLineCols, lineDefaults(), v); }
 inline QVariantList pago(const QVariantMap& v = {}) { return row(kPagoCols, pagoDefaults(), v); }
@@ -127,6 +173,24 @@ protected:
                          const QString& library = QStringLiteral("TreasuryDocumentsRC"));
     // The list of a scope ("" opens it without the line "ALCANCE").
     TfrmBase* openList(const QString& alcance);
+
+    // The replies the payment editors ask: the receipt or payment's params (no header for a
+    // new one), its types "RC" (by hand, last 41) and "RA" (automatic) and a payable type "CP",
+    // the third party 7, the payment forms "BAN1" (a bank, the default), "CAJA" (cash) and
+    // "CXC" (receivables), and two chequebooks (last cheques 1500 and 0).
+    void replyPaymentEditors();
+    // getDocumentoTesParams: the header (none for a new one), the company, branches,
+    // currencies and the types offered.
+    void replyPagoParams(const QList<QVariantList>& headers, const QStringList& cols = kPagoHeaderCols);
+    // getDocumentoTesPago: the payment line (none for a new one) and the document's header
+    // (a payment of 1,000,000 with 400,000 paid, of third party 7, open), overridden by `head`.
+    void replySald(const QList<QVariantList>& lines, const QVariantMap& head = {});
+
+    // Opens a dialog of the module modally from `opener` with those lines, runs `script` once
+    // it shows, and returns the result lines the opener's callback got (none when it was
+    // cancelled); the first row of each dataset riding on a line goes to `returned`.
+    QStringList runDialog(const QString& cls, const QStringList& lines, std::function<void(TfrmBase&)> script);
+    QMap<QString, QVariantMap> returned;
 
     // The result lines the window handed back to the opener of openWindow.
     QStringList openerResults() const { return m_openerResults; }

@@ -4,6 +4,8 @@
 // documents' paste, the settled document's voucher and the attachment.
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "platform/widgets/Editors.h"
+
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/PageControl.h"
@@ -267,28 +269,32 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
 
     // Payments: the payment form, one more row and the totals it brings.
     focusCell(pagos(w), 1);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsSald"),
-                             {picklists::ResultLine::table(QStringLiteral("Pago"), kPagoCols,
-                                                           {pago({{"RegistroId", 3}, {"NombrePago", "CHEQUE"}})}),
-                              picklists::ResultLine::table(QStringLiteral("Documento"), kHeaderCols,
-                                                           {header({{"TotalPagMon", 2000.0}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    replyPaymentEditors();
+    replySald({});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTesPago"),
+          Reply()
+              .table(QStringLiteral("result"), kPagoCols, {pago({{"RegistroId", 3}, {"NombrePago", "CHEQUE"}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalPagMon", 2000.0}})}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsSald"), [](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbFormaPagId"), QStringLiteral("CAJA")), "");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(w, QStringLiteral("acNuevoPago")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSald")).last(),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsSald")),
               (QStringList{"Operacion=0", "TipoDocId=RC", "Documento=15", "RegistroId=2", "Alcance=RC"}));
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbPagos")), QStringLiteral("NombrePago")),
               (QStringList{"EFECTIVO", "EFECTIVO", "CHEQUE"}));
     EXPECT_EQ(label(w, "dbSaldoDocMon"), "2,000.00");
 
     // The header editor of a receipt may rebuild the payment lines.
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsPago"),
-                             {picklists::ResultLine::table(QStringLiteral("Documento"), kHeaderCols,
-                                                           {header({{"Descripcion", "OTRA"}, {"Estado", "AC"}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=1")),
-                              picklists::ResultLine::table(QStringLiteral("Pagos"), {"RegistroId:I", "NombrePago:S60", "ValorPagMon:C"},
-                                                           {{1, "TRANSFERENCIA", 3000.0}})});
+    replyPagoParams({pagoHeader()});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"),
+          Reply()
+              .table(QStringLiteral("result"), kHeaderCols, {header({{"Descripcion", "OTRA"}, {"Estado", "AC"}})})
+              .table(QStringLiteral("Pagos"), {"RegistroId:I", "NombrePago:S60", "ValorPagMon:C"}, {{1, "TRANSFERENCIA", 3000.0}}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsPago"), [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
     ASSERT_TRUE(run(w, QStringLiteral("acEditarDoc")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsPago")).last(),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsPago")),
               (QStringList{"Operacion=1", "TipoDocId=RC", "Documento=15", "Alcance=RC"}));
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbPagos")), QStringLiteral("NombrePago")), QStringList{"TRANSFERENCIA"});
     EXPECT_EQ(pagos(w)->recordCount(), 1);
@@ -306,9 +312,9 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsEdit")).last(),
               (QStringList{"Operacion=1", "TipoDocId=CC", "Documento=15", "Alcance=CC"}));
     // It has no payment lines: that page's actions open nothing.
-    const auto payments = picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSald")).size();
+    const auto requests = shell->requests().size();
     run(cc, QStringLiteral("acNuevoPago"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSald")).size(), payments);
+    EXPECT_EQ(shell->requests().size(), requests);
 }
 
 TEST_F(TreasuryWindow, ASettledDocumentOpensItsVoucher)
@@ -425,13 +431,18 @@ TEST_F(TreasuryWindow, ImportedLinesAndAReceiptsFirstPayment)
     TfrmBase* w = openWindow();
     ASSERT_NE(w, nullptr) << s(openError);
     EXPECT_EQ(pagos(w)->recordCount(), 0);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsSald"),
-                             {picklists::ResultLine::table(QStringLiteral("Pago"), kPagoCols, {pago({{"NombrePago", "CHEQUE"}})}),
-                              picklists::ResultLine::table(QStringLiteral("Documento"), kHeaderCols,
-                                                           {header({{"TotalPagMon", 1000.0}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    replyPaymentEditors();
+    replySald({});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTesPago"),
+          Reply()
+              .table(QStringLiteral("result"), kPagoCols, {pago({{"NombrePago", "CHEQUE"}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalPagMon", 1000.0}})}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsSald"), [](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbFormaPagId"), QStringLiteral("CAJA")), "");
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(w, QStringLiteral("acNuevoPago")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsSald")).last().value(3), "RegistroId=0");
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsSald")).value(3), "RegistroId=0");
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbPagos")), QStringLiteral("NombrePago")), QStringList{"CHEQUE"});
     EXPECT_EQ(pagos(w)->recordCount(), 1);
     EXPECT_EQ(label(w, "dbSaldoDocMon"), "1,000.00");

@@ -1,0 +1,74 @@
+#pragma once
+// What the module's modal editors share on opening and while they edit: the mode and key
+// they are opened with, the right to change ("MOD" on the scope's program), the end of the
+// opening (the connection closed, the type-ahead switched on), and small record helpers.
+#include "framework/clientruntime/frmClassesUnt.h"
+
+#include "framework/formfoundation/documents/DocKey.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class LookupBinder;
+class QWidget;
+class StringList;
+class TClientDataSet;
+class TdmBase;
+class TTCPClient;
+class TdmTreasuryDocuments;
+class TextEdit;
+
+namespace TreasuryEditor {
+
+// The opening lines: "Operacion" (0 when missing), "Alcance", "TipoDocId", "Documento" and
+// "RegistroId" (0 when missing or not a number).
+struct Key {
+    TRecOperation operacion = rcAdd;
+    QString alcance;
+    QString tipoDocId;
+    qint64 documento = 0;
+    int registroId = 0;
+};
+Key read(const StringList& AParams);
+
+// "&Aceptar" is enabled only with "MOD" on the scope's program; without it the page's
+// controls are disabled too.
+void applyModRight(TdmBase& ADm, const QString& AAlcance, QWidget* AAccept, QWidget* APage);
+
+// Ends the opening however it ends: the connection closed and the type-ahead switched on, so
+// that loading the record starts no search.
+class OpeningDone {
+public:
+    OpeningDone(TTCPClient* AConn, LookupBinder* ABinder) : m_conn(AConn), m_binder(ABinder) {}
+    ~OpeningDone();
+    OpeningDone(const OpeningDone&) = delete;
+    OpeningDone& operator=(const OpeningDone&) = delete;
+
+private:
+    TTCPClient* m_conn;
+    LookupBinder* m_binder;
+};
+
+// ---- the cross-document box ("TT-N": the open document a receipt, payment or line settles)
+// A cleared text clears the record's TipoDocAf and DocumentoAf (no document the screen no
+// longer shows goes out) and gives nothing; otherwise TContable.getDocumentoCartera with the
+// parsed type and number, and the third party when given, into tbTrabajo: no row raises
+// "El Documento especificado no fue encontrado"; found, the record takes TipoDocAf and
+// DocumentoAf and the key is returned.
+std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,
+                                         std::optional<qint64> ATerceroId = std::nullopt);
+// What the open-balance picker handed back: the record's TipoDocAf and DocumentoAf, the box
+// showing "TT-N" and left modified, so that its check runs when it is left.
+void takePicked(TClientDataSet* ARecord, TextEdit* ABox, const DocKey& AKey);
+
+} // namespace TreasuryEditor
+
+// The record helpers of the module's editors.
+namespace TreasuryRecord {
+// Puts a browsed record with a row into edit.
+void edit(TClientDataSet* ARecord);
+// Sets the field when the record has it.
+void setIf(TClientDataSet* ARecord, const char* AField, const QVariant& AValue);
+} // namespace TreasuryRecord

@@ -1,0 +1,501 @@
+// The receipt and payment header editor.
+#include "accounting/treasurydocuments/frmTreasuryDocumentsPagoUnt.h"
+
+#include "accounting/treasurydocuments/TreasuryEditors.h"
+#include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/PaymentFormRules.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/PickListOpener.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The texts of a scope: the caption, the third party's and the payment form's labels.
+struct PagoScopeTexts {
+    const char* alcance;
+    const char* caption;
+    const char* tercero;
+    const char* formaPago;
+};
+const PagoScopeTexts kPagoScopes[] = {
+    {"RC", "Recibo de Caja", "Recibido de :", "Recibido en :"},
+    {"CE", "Comprobante de Pago", "Pagado a :", "Pagado de :"},
+};
+
+} // namespace
+
+TfrmTreasuryDocumentsPago::TfrmTreasuryDocumentsPago(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmTreasuryDocumentsPago"));
+    setCaption(QStringLiteral("Documento"));
+    buildComponents();
+}
+
+TfrmTreasuryDocumentsPago::~TfrmTreasuryDocumentsPago() = default;
+
+void TfrmTreasuryDocumentsPago::buildComponents()
+{
+    auto* v = new QVBoxLayout(this);
+    dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
+    dsTiposDoc = new TDataSource(QStringLiteral("dsTiposDoc"), this);
+    pnPagina = new QGroupBox(this);
+    pnPagina->setObjectName(QStringLiteral("tsDocumento"));
+    auto* g = new QGridLayout(pnPagina);
+    int row = 0;
+    const auto label = [&](const char* name, const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), pnPagina);
+        l->setObjectName(QLatin1String(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    dbTipoDocId = new LookupComboBox(pnPagina, QStringLiteral("dbTipoDocId"));
+    dbTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    lbNombreTDoc = new QLabel(pnPagina);
+    lbNombreTDoc->setObjectName(QStringLiteral("lbNombreTDoc"));
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(dbTipoDocId);
+    tipo->addWidget(lbNombreTDoc, 1);
+    g->addLayout(tipo, row++, 0, 1, 4);
+
+    dbDocumento = new LargeIntSpinEdit(pnPagina, QStringLiteral("dbDocumento"));
+    lbDocumento = label("lbDocumento", "&Número :", dbDocumento);
+    g->addWidget(lbDocumento, row, 0);
+    g->addWidget(dbDocumento, row, 1);
+    dbFechaDoc = new DateEdit(pnPagina, QStringLiteral("dbFechaDoc"));
+    g->addWidget(label("lbFechaDoc", "&Fecha :", dbFechaDoc), row, 2);
+    g->addWidget(dbFechaDoc, row++, 3);
+    dbSucursal = new ImageComboBox(pnPagina, QStringLiteral("dbSucursal"));
+    g->addWidget(label("lbSucursal", "&Sucursal :", dbSucursal), row, 0);
+    g->addWidget(dbSucursal, row++, 1, 1, 3);
+
+    dbTerceroId = new LookupComboBox(pnPagina, QStringLiteral("dbTerceroId"));
+    dbTerceroId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    dbNombreTerc = new Label(QString(), pnPagina, QStringLiteral("dbNombreTerc"));
+    lbTercero = label("lbTercero", "&Tercero :", dbTerceroId);
+    g->addWidget(lbTercero, row, 0);
+    auto* tercero = new QHBoxLayout;
+    tercero->addWidget(dbTerceroId);
+    tercero->addWidget(dbNombreTerc, 1);
+    g->addLayout(tercero, row++, 1, 1, 3);
+
+    pago.buildFormaPago(pnPagina, g, row, QStringLiteral("&Forma Pago :"));
+    pago.buildCheque(pnPagina, g, row);
+
+    dbMontoDoc = new CalcEdit(pnPagina, QStringLiteral("dbMontoDoc"));
+    dbMontoDoc->setDisplayFormat(QStringLiteral(",0.00;-,0.00;#"));
+    g->addWidget(label("lbMontoDoc", "La suma de :", dbMontoDoc), row, 0);
+    g->addWidget(dbMontoDoc, row++, 1);
+    dbMoneda = new ImageComboBox(pnPagina, QStringLiteral("dbMoneda"));
+    lbMoneda = label("lbMoneda", "Moneda :", dbMoneda);
+    g->addWidget(lbMoneda, row, 0);
+    g->addWidget(dbMoneda, row, 1);
+    dbTasa = new CalcEdit(pnPagina, QStringLiteral("dbTasa"));
+    dbTasa->setDisplayFormat(QStringLiteral("#,##0.0000"));
+    lbTasa = label("lbTasa", "Tasa de &Cambio :", dbTasa);
+    g->addWidget(lbTasa, row, 2);
+    g->addWidget(dbTasa, row++, 3);
+    // The currency comes from the type: it is never chosen here.
+    lbMoneda->setVisible(false);
+    dbMoneda->setVisible(false);
+
+    dbCobradorId = new LookupComboBox(pnPagina, QStringLiteral("dbCobradorId"));
+    dbCobradorId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    dbCobradorNom = new Label(QString(), pnPagina, QStringLiteral("dbCobradorNom"));
+    lbCobrador = label("lbCobrador", "&Cobrador :", dbCobradorId);
+    g->addWidget(lbCobrador, row, 0);
+    auto* cobrador = new QHBoxLayout;
+    cobrador->addWidget(dbCobradorId);
+    cobrador->addWidget(dbCobradorNom, 1);
+    g->addLayout(cobrador, row++, 1, 1, 3);
+
+    dbDescripcion = new Memo(pnPagina, QStringLiteral("dbDescripcion"));
+    dbDescripcion->setMaximumHeight(60);
+    g->addWidget(label("lbDescripcion", "Descripción :", dbDescripcion), row, 0, Qt::AlignTop);
+    g->addWidget(dbDescripcion, row++, 1, 1, 3);
+
+    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
+    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
+    sbNumeroDoc = new QToolButton(pnPagina);
+    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
+    sbNumeroDoc->setText(QStringLiteral("..."));
+    lbNumeroDoc = label("lbNumeroDoc", "&Documento :", dbNumeroDoc);
+    g->addWidget(lbNumeroDoc, row, 0);
+    auto* cruce = new QHBoxLayout;
+    cruce->addWidget(dbNumeroDoc);
+    cruce->addWidget(sbNumeroDoc);
+    cruce->addStretch(1);
+    g->addLayout(cruce, row++, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    v->addWidget(pnPagina);
+
+    pAnulacion = new QWidget(this);
+    pAnulacion->setObjectName(QStringLiteral("pAnulacion"));
+    auto* anular = new QHBoxLayout(pAnulacion);
+    dbCausaAnul = new Memo(pAnulacion, QStringLiteral("dbCausaAnul"));
+    auto* causa = new QLabel(QStringLiteral("Causa :"), pAnulacion);
+    causa->setBuddy(dbCausaAnul);
+    anular->addWidget(causa);
+    anular->addWidget(dbCausaAnul, 1);
+    v->addWidget(pAnulacion);
+
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
+    dbMoneda->OnChange = [this] { VerificarMoneda(); };
+}
+
+// ---------------------------------------------------------------- creation
+
+void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir el documento."));
+    dmLocal = new TdmTreasuryDocuments(this);
+    dmLocal->setConexion(*dm, true);
+    FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
+    for (ImageComboBox* combo : {dbSucursal, dbMoneda, pago.dbChequera, pago.dbTipoMov})
+        combo->setImages(dm->ilImages);
+    pago.setUp(dmLocal, dmLocal->tbDocumento, FAlcance, QStringLiteral("TipoCtaPg"));
+
+    FFindCont = new TFindCont3(this, dmLocal->svrFind);
+    FFindCont->BuscarTercero(dbTerceroId, QString());
+    FFindCont->BuscarTercero(dbCobradorId, QStringLiteral("V"));
+    FFindCont->BuscarFormaPagoTDoc(pago.dbFormaPagId, FAlcance, dbTipoDocId);
+    FPickLists = new PickListOpener(*this, {{.objectName = "dbTipoDocId", .library = "DocumentTypes.BPL", .cls = "TfrmDocumentTypesView"},
+                                            {.objectName = "dbTerceroId",
+                                             .library = "ThirdPartyRegistry.BPL",
+                                             .cls = "TfrmThirdPartyRegistryView"}});
+
+    const TreasuryEditor::OpeningDone done(dmLocal->svrCont, FFindCont);
+    // Without "MOD" on the scope's program the document is only shown.
+    TreasuryEditor::applyModRight(*dm, FAlcance, btAceptar, pnPagina);
+    const TreasuryEditor::Key key = TreasuryEditor::read(AParams);
+    FOperacion = key.operacion;
+    FTipoDocId = key.tipoDocId;
+    FDocumento = key.documento;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesParams"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+        call->AddParam(QStringLiteral("Alcance"), FAlcance);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        call->getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
+        call->getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
+        call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), true);
+    }
+    // The type box offers exactly the types of the reply: a list of its own, no search.
+    dsTiposDoc->SetDataSet(dmLocal->tbTiposDoc);
+    LookupComboProperties& list = dbTipoDocId->Properties();
+    list.ListSource = dsTiposDoc;
+    list.ListColumns.clear();
+    list.addListColumn(QStringLiteral("NombreTDoc"), QStringLiteral("Tipo Documento"), 200);
+    list.addListColumn(QStringLiteral("TipoDocId"), QStringLiteral("T.D."), 40);
+    list.KeyFieldNames = QStringLiteral("TipoDocId");
+    list.ListFieldIndex = 1;
+
+    switch (FOperacion) {
+    case rcAdd:
+        CrearDocumentoNuevo();
+        break;
+    case rcMod:
+        ModificarDocumento();
+        break;
+    case rcAnl:
+        AnularDocumento();
+        break;
+    default:
+        pAnulacion->setVisible(false);
+        lbNumeroDoc->setVisible(false);
+        dbNumeroDoc->setVisible(false);
+        sbNumeroDoc->setVisible(false);
+        break;
+    }
+    CargarDatosForma();
+    bindChecks();
+    if (FOperacion == rcAdd)
+        pago.attachChoice();
+}
+
+void TfrmTreasuryDocumentsPago::bindChecks()
+{
+    dbTipoDocId->setDataBinding(dsDocumento, QStringLiteral("TipoDocId"));
+    dbDocumento->setDataBinding(dsDocumento, QStringLiteral("Documento"));
+    dbFechaDoc->setDataBinding(dsDocumento, QStringLiteral("FechaDoc"));
+    dbSucursal->setDataBinding(dsDocumento, QStringLiteral("SucursalId"));
+    dbTerceroId->setDataBinding(dsDocumento, QStringLiteral("NumeroNit"));
+    dbNombreTerc->setDataBinding(dsDocumento, QStringLiteral("NombreTerc"));
+    pago.bind(dsDocumento);
+    dbMontoDoc->setDataBinding(dsDocumento, QStringLiteral("MontoPagMon"));
+    dbMoneda->setDataBinding(dsDocumento, QStringLiteral("MonedaId"));
+    dbTasa->setDataBinding(dsDocumento, QStringLiteral("TasaCambio"));
+    if (dmLocal->tbDocumento->FindField(QStringLiteral("CobradorId"))) {
+        dbCobradorId->setDataBinding(dsDocumento, QStringLiteral("CobradorNit"));
+        dbCobradorNom->setDataBinding(dsDocumento, QStringLiteral("CobradorNom"));
+    }
+    dbDescripcion->setDataBinding(dsDocumento, QStringLiteral("Descripcion"));
+    dbCausaAnul->setDataBinding(dsDocumento, QStringLiteral("CausaAnul"));
+    dsDocumento->SetDataSet(dmLocal->tbDocumento);
+
+    const CodeCheckEnv env{.conn = dmLocal->svrCont,
+                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+                           .record = dmLocal->tbDocumento,
+                           .form = this};
+    QPointer<TfrmTreasuryDocumentsPago> self(this);
+    CodeCheck tipo = documentTypeCheck(
+        QStringLiteral("dbTipoDocId"),
+        {.scopes = {FAlcance}, .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde con ") + Caption()});
+    tipo.after = [self](TClientDataSet& reply, DataEditor&) {
+        if (self)
+            self->tipoDocumentoValido(reply);
+    };
+    bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
+    CodeCheck tercero = thirdPartyCheck(QStringLiteral("dbTerceroId"));
+    tercero.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    bindCodeCheck(*dbTerceroId, std::move(tercero), env);
+    CodeCheck cobrador = thirdPartyCheck(QStringLiteral("dbCobradorId"));
+    cobrador.assign = {{"CobradorId", "TerceroId"}, {"CobradorNom", "NombreTerc"}};
+    bindCodeCheck(*dbCobradorId, std::move(cobrador), env);
+    bindCodeCheck(*pago.dbFormaPagId, pago.formaPagoCheck(), env);
+    dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };
+    markCodeBox(*dbNumeroDoc);
+}
+
+void TfrmTreasuryDocumentsPago::CrearDocumentoNuevo()
+{
+    pAnulacion->setVisible(false);
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    if (!doc->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento."));
+    doc->EmptyDataSet();
+    TClientDataSet* tipos = dmLocal->tbTiposDoc;
+    if (FTipoDocId.isEmpty() && tipos->Active() && !tipos->IsEmpty()) {
+        tipos->First();
+        FTipoDocId = FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
+    }
+    doc->Append();
+    TreasuryRecord::setIf(doc, "TipoDocId", FTipoDocId);
+    TreasuryRecord::setIf(doc, "FechaDoc", QDateTime(Clock::instance().now().date(), QTime(0, 0)));
+    TreasuryRecord::setIf(doc, "MonedaId", empresaMoneda());
+    TClientDataSet* suc = dmLocal->tbSucursal;
+    if (suc->Active() && !suc->IsEmpty()) {
+        suc->First();
+        TreasuryRecord::setIf(doc, "SucursalId", suc->FieldByName(QStringLiteral("SucursalId"))->Value());
+    }
+    TreasuryRecord::setIf(doc, "Alcance", FAlcance);
+    TreasuryRecord::setIf(doc, "Estado", QStringLiteral("AC"));
+    doc->Post();
+    setFocusCtl(dbTipoDocId);
+}
+
+void TfrmTreasuryDocumentsPago::ModificarDocumento()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{dbTipoDocId, dbDocumento, dbMoneda, dbTasa})
+        w->setEnabled(false);
+    pAnulacion->setVisible(false);
+    lbNumeroDoc->setVisible(false);
+    dbNumeroDoc->setVisible(false);
+    sbNumeroDoc->setVisible(false);
+    setFocusCtl(dbTerceroId);
+}
+
+void TfrmTreasuryDocumentsPago::AnularDocumento()
+{
+    setControlEnabled(pnPagina, false);
+    lbNumeroDoc->setVisible(false);
+    dbNumeroDoc->setVisible(false);
+    sbNumeroDoc->setVisible(false);
+    pAnulacion->setVisible(true);
+    dbCausaAnul->setEnabled(true);
+    setFocusCtl(dbCausaAnul);
+}
+
+void TfrmTreasuryDocumentsPago::CargarDatosForma()
+{
+    for (const PagoScopeTexts& s : kPagoScopes) {
+        if (FAlcance != QLatin1String(s.alcance))
+            continue;
+        setCaption(QString::fromUtf8(s.caption));
+        lbTercero->setText(QString::fromUtf8(s.tercero));
+        pago.lbFormaPag->setText(QString::fromUtf8(s.formaPago));
+    }
+    if (FOperacion == rcAnl)
+        setCaption(QStringLiteral("Anular ") + Caption() + QLatin1Char('?'));
+    pnPagina->setTitle(Caption());
+    FormHelpers::fillImageCombo(dbSucursal, dmLocal->tbSucursal, QStringLiteral("NombreSuc"), QStringLiteral("SucursalId"));
+    FormHelpers::fillImageCombo(dbMoneda, dmLocal->tbMoneda, QStringLiteral("NombreMon"), QStringLiteral("MonedaId"));
+    lbNombreTDoc->setText(header(QStringLiteral("NombreTDoc")));
+    VerificarMoneda();
+    pago.applyMode(FormHelpers::fieldInt(dmLocal->tbDocumento, QStringLiteral("TipoCtaPg")));
+    pago.applyCheque(header(QStringLiteral("TipoPago")));
+    pago.loadChequebooks(false);
+    // A document that is not open is only shown, whatever the mode.
+    if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
+        setControlEnabled(pnPagina, false);
+        dbCausaAnul->setEnabled(false);
+        btAceptar->setEnabled(false);
+    }
+    const bool cobrador = FAlcance == QLatin1String("RC") && dmLocal->tbDocumento->FindField(QStringLiteral("CobradorId"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbCobrador, dbCobradorId, dbCobradorNom})
+        w->setVisible(cobrador);
+}
+
+void TfrmTreasuryDocumentsPago::VerificarMoneda()
+{
+    if (!dmLocal)
+        return;
+    const QString moneda = dbMoneda->editValue().toString();
+    const bool foreign = !moneda.isEmpty() && moneda != empresaMoneda();
+    lbTasa->setVisible(foreign);
+    dbTasa->setVisible(foreign);
+}
+
+QString TfrmTreasuryDocumentsPago::header(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbDocumento, AField);
+}
+
+QString TfrmTreasuryDocumentsPago::empresaMoneda() const
+{
+    return FormHelpers::fieldText(dmLocal->tbEmpresa, QStringLiteral("MonedaId"));
+}
+
+// ---------------------------------------------------------------- validations
+
+void TfrmTreasuryDocumentsPago::tipoDocumentoValido(TClientDataSet& ATipo)
+{
+    const DocumentTypeRules::Effect e = DocumentTypeRules::apply(
+        {FormHelpers::fieldText(&ATipo, QStringLiteral("Numeracion")),
+         FormHelpers::fieldLargeInt(&ATipo, QStringLiteral("Consecutivo")),
+         FormHelpers::fieldText(&ATipo, QStringLiteral("MonedaId"))},
+        empresaMoneda());
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    TreasuryRecord::edit(doc);
+    dbDocumento->setEnabled(e.numberEnabled);
+    TreasuryRecord::setIf(doc, "Documento", e.documento);
+    dbMoneda->setEnabled(!e.currencyLocked);
+    if (e.rateOne)
+        TreasuryRecord::setIf(doc, "TasaCambio", 1.0);
+    TreasuryRecord::setIf(doc, "MonedaId", e.monedaId);
+    const QString nombre = FormHelpers::fieldText(&ATipo, QStringLiteral("NombreTDoc"));
+    TreasuryRecord::setIf(doc, "NombreTDoc", nombre);
+    lbNombreTDoc->setText(nombre);
+    VerificarMoneda();
+    if (e.numberEnabled)
+        SetFocusControl(dbDocumento);
+}
+
+void TfrmTreasuryDocumentsPago::dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError)
+{
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    try {
+        if (!TreasuryEditor::checkCrossDocument(*dmLocal, doc, AValue.toString()))
+            return;
+        // The open document brings the amount still open, its third party and description.
+        TClientDataSet* cartera = dmLocal->tbTrabajo;
+        Currency monto = FormHelpers::fieldMoney(cartera, QStringLiteral("MovtoDebMon")) -
+                         FormHelpers::fieldMoney(cartera, QStringLiteral("MovtoCreMon"));
+        if (monto < Currency())
+            monto = -monto;
+        doc->FieldByName(QStringLiteral("MontoPagMon"))->SetAsCurrency(monto);
+        for (const char* name : {"TerceroId", "NumeroNit", "NombreTerc", "Descripcion"})
+            if (TField* from = cartera->FindField(QLatin1String(name)))
+                TreasuryRecord::setIf(doc, name, from->Value());
+    } catch (const AppError& e) {
+        AError = true;
+        AErrorText = e.message();
+    }
+}
+
+void TfrmTreasuryDocumentsPago::sbNumeroDocClick()
+{
+    if (!dmLocal || !dbNumeroDoc->isEnabled())
+        return;
+    const CarteraPick::Request request{
+        .tipoCtaId = FAlcance == QLatin1String("RC") ? PaymentFormRules::kReceivableAccount : PaymentFormRules::kPayableAccount};
+    QPointer<TfrmTreasuryDocumentsPago> self(this);
+    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
+        if (!self || p.key.tipoDocId.isEmpty())
+            return;
+        TreasuryEditor::takePicked(self->dmLocal->tbDocumento, self->dbNumeroDoc, p.key);
+    });
+}
+
+// ---------------------------------------------------------------- accept
+
+void TfrmTreasuryDocumentsPago::btAceptarClick()
+{
+    if (FOperacion == rcAnl)
+        GuardarAnulacion();
+    else
+        GuardarDocumento();
+}
+
+void TfrmTreasuryDocumentsPago::GuardarDocumento()
+{
+    VerificarOnExits(this);
+    recheckCodeBoxes(this);
+    VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el Tipo de Documento"));
+    VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un tercero para el Documento"));
+    VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado un Descripción para el Documento"));
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    if (doc->State() != dsBrowse)
+        doc->Post();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDocumentoTes"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("Registro"), doc);
+        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbPagos, nullptr, QStringLiteral("Pagos"), false);
+    }
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    AddResultParam(QStringLiteral("Pagos"), static_cast<QObject*>(dmLocal->tbPagos));
+    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+    setModalResult(mrOk);
+}
+
+void TfrmTreasuryDocumentsPago::GuardarAnulacion()
+{
+    VerificarOnExits(this);
+    VerificarRequerido(dbCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AnularDocumento"), QStringLiteral("TContable"));
+        // The key received, never an edited one.
+        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+        call->AddParam(QStringLiteral("CausaAnul"), dbCausaAnul->Text());
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
+    setModalResult(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsPago);

@@ -1,0 +1,264 @@
+// The payment line editor.
+#include "accounting/treasurydocuments/frmTreasuryDocumentsSaldUnt.h"
+
+#include "accounting/treasurydocuments/TreasuryEditors.h"
+#include "accounting/treasurydocuments/dmTreasuryDocumentsUnt.h"
+#include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/PaymentFormRules.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmTreasuryDocumentsSald::TfrmTreasuryDocumentsSald(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmTreasuryDocumentsSald"));
+    setCaption(QStringLiteral("Forma de Pago"));
+    buildComponents();
+}
+
+TfrmTreasuryDocumentsSald::~TfrmTreasuryDocumentsSald() = default;
+
+void TfrmTreasuryDocumentsSald::buildComponents()
+{
+    auto* v = new QVBoxLayout(this);
+    dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
+    dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
+    pnPagina = new QGroupBox(QStringLiteral(" Forma de Pago "), this);
+    pnPagina->setObjectName(QStringLiteral("tsRegistro"));
+    auto* g = new QGridLayout(pnPagina);
+    int row = 0;
+    dbTipoDocId = new LookupComboBox(pnPagina, QStringLiteral("dbTipoDocId"));
+    dbTipoDocId->setVisible(false);
+
+    pago.buildFormaPago(pnPagina, g, row, QStringLiteral("&Forma de Pago :"));
+    dbValorPago = new CalcEdit(pnPagina, QStringLiteral("dbValorPago"));
+    dbValorPago->setDisplayFormat(QStringLiteral("#,##0.00"));
+    auto* valor = new QLabel(QStringLiteral("&Valor Pagado :"), pnPagina);
+    valor->setBuddy(dbValorPago);
+    g->addWidget(valor, row, 0);
+    g->addWidget(dbValorPago, row++, 1);
+    dbDescripcion = new Memo(pnPagina, QStringLiteral("dbDescripcion"));
+    dbDescripcion->setMaximumHeight(60);
+    auto* descripcion = new QLabel(QStringLiteral("Descripción :"), pnPagina);
+    descripcion->setBuddy(dbDescripcion);
+    g->addWidget(descripcion, row, 0, Qt::AlignTop);
+    g->addWidget(dbDescripcion, row++, 1, 1, 3);
+    pago.buildCheque(pnPagina, g, row);
+
+    dbNumeroDoc = new TextEdit(pnPagina, QStringLiteral("dbNumeroDoc"));
+    dbNumeroDoc->setCharCase(TEditCharCase::ecUpperCase);
+    sbNumeroDoc = new QToolButton(pnPagina);
+    sbNumeroDoc->setObjectName(QStringLiteral("sbNumeroDoc"));
+    sbNumeroDoc->setText(QStringLiteral("..."));
+    lbNumeroDoc = new QLabel(QStringLiteral("Documento :"), pnPagina);
+    lbNumeroDoc->setObjectName(QStringLiteral("lbNumeroDoc"));
+    lbNumeroDoc->setBuddy(dbNumeroDoc);
+    g->addWidget(lbNumeroDoc, row, 0);
+    auto* cruce = new QHBoxLayout;
+    cruce->addWidget(dbNumeroDoc);
+    cruce->addWidget(sbNumeroDoc);
+    cruce->addStretch(1);
+    g->addLayout(cruce, row++, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    v->addWidget(pnPagina);
+
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+    btCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(sbNumeroDoc, &QToolButton::clicked, this, guardedSlot([this](bool) { sbNumeroDocClick(); }));
+}
+
+void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir la forma de pago."));
+    dmLocal = new TdmTreasuryDocuments(this);
+    dmLocal->setConexion(*dm, true);
+    FAlcance = AParams.values(QStringLiteral("Alcance")).trimmed();
+    for (ImageComboBox* combo : {pago.dbChequera, pago.dbTipoMov})
+        combo->setImages(dm->ilImages);
+    pago.setUp(dmLocal, dmLocal->tbRegistro, FAlcance, QStringLiteral("TipoCtaId"));
+    FFindCont = new TFindCont3(this, dmLocal->svrFind);
+    FFindCont->BuscarTipoDoc(dbTipoDocId, QLatin1Char('\'') + QString(FAlcance).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                                              QLatin1Char('\''));
+    FFindCont->BuscarFormaPagoTDoc(pago.dbFormaPagId, FAlcance, dbTipoDocId);
+
+    const TreasuryEditor::OpeningDone done(dmLocal->svrCont, FFindCont);
+    TreasuryEditor::applyModRight(*dm, FAlcance, btAceptar, pnPagina);
+    const TreasuryEditor::Key key = TreasuryEditor::read(AParams);
+    FOperacion = key.operacion;
+    FTipoDocId = key.tipoDocId;
+    FDocumento = key.documento;
+    FRegistroId = key.registroId;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesPago"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+        call->AddParam(QStringLiteral("RegistroId"), int64_t(FRegistroId));
+        call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
+    }
+    if (FOperacion == rcAdd)
+        CrearRegistroNuevo();
+    else if (FOperacion == rcDel)
+        EliminarRegistro();
+    CargarDatosForma();
+    bindChecks();
+    if (FOperacion == rcAdd)
+        pago.attachChoice();
+}
+
+void TfrmTreasuryDocumentsSald::bindChecks()
+{
+    pago.bind(dsRegistro);
+    dbValorPago->setDataBinding(dsRegistro, QStringLiteral("ValorPagMon"));
+    dbDescripcion->setDataBinding(dsRegistro, QStringLiteral("Descripcion"));
+    dsRegistro->SetDataSet(dmLocal->tbRegistro);
+    dbTipoDocId->setDataBinding(dsDocumento, QStringLiteral("TipoDocId"));
+    dsDocumento->SetDataSet(dmLocal->tbDocumento);
+
+    const CodeCheckEnv env{.conn = dmLocal->svrCont,
+                           .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
+                           .record = dmLocal->tbRegistro,
+                           .form = this};
+    QPointer<TfrmTreasuryDocumentsSald> self(this);
+    bindCodeCheck(*pago.dbFormaPagId, pago.formaPagoCheck([self](int tipoCta) {
+                      if (self)
+                          self->applyCrossDocument(tipoCta);
+                  }),
+                  env);
+    dbNumeroDoc->OnValidate = [this](QVariant& v, QString& t, bool& e) { dbNumeroDocValidate(v, t, e); };
+    markCodeBox(*dbNumeroDoc);
+}
+
+void TfrmTreasuryDocumentsSald::CrearRegistroNuevo()
+{
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    if (!reg->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura de la forma de pago."));
+    reg->EmptyDataSet();
+    reg->Append();
+    TreasuryRecord::setIf(reg, "TipoDocId", FTipoDocId);
+    TreasuryRecord::setIf(reg, "Documento", FDocumento);
+    // The document's unpaid balance (zero or negative once it is paid in full or more).
+    TClientDataSet* doc = dmLocal->tbDocumento;
+    reg->FieldByName(QStringLiteral("ValorPagMon"))
+        ->SetAsCurrency(FormHelpers::fieldMoney(doc, QStringLiteral("TotalDocMon")) -
+                        FormHelpers::fieldMoney(doc, QStringLiteral("TotalPagMon")));
+    TreasuryRecord::setIf(reg, "Descripcion", header(QStringLiteral("Descripcion")));
+    reg->Post();
+    setFocusCtl(pago.dbFormaPagId);
+}
+
+void TfrmTreasuryDocumentsSald::EliminarRegistro()
+{
+    setCaption(QStringLiteral("Eliminar ") + Caption() + QLatin1Char('?'));
+    setControlEnabled(pnPagina, false);
+}
+
+void TfrmTreasuryDocumentsSald::CargarDatosForma()
+{
+    const int tipoCta = FormHelpers::fieldInt(dmLocal->tbRegistro, QStringLiteral("TipoCtaId"));
+    applyCrossDocument(tipoCta);
+    pago.applyMode(tipoCta);
+    pago.applyCheque(line(QStringLiteral("TipoPago")));
+    const DocKey cruce{line(QStringLiteral("TipoDocAf")), FormHelpers::fieldLargeInt(dmLocal->tbRegistro, QStringLiteral("DocumentoAf"))};
+    if (!cruce.tipoDocId.isEmpty())
+        dbNumeroDoc->setEditValue(cruce.tipoDocId + QLatin1Char('-') + QString::number(cruce.documento));
+    // A chequebook the account no longer lists is still shown by its stored name.
+    pago.loadChequebooks(true);
+    if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
+        setControlEnabled(pnPagina, false);
+        btAceptar->setEnabled(false);
+    }
+}
+
+void TfrmTreasuryDocumentsSald::applyCrossDocument(int ATipoCta)
+{
+    const bool shown = PaymentFormRules::crossDocumentShown(ATipoCta);
+    lbNumeroDoc->setVisible(shown);
+    dbNumeroDoc->setVisible(shown);
+    sbNumeroDoc->setVisible(shown);
+}
+
+QString TfrmTreasuryDocumentsSald::line(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbRegistro, AField);
+}
+
+QString TfrmTreasuryDocumentsSald::header(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbDocumento, AField);
+}
+
+void TfrmTreasuryDocumentsSald::dbNumeroDocValidate(QVariant& AValue, QString& AErrorText, bool& AError)
+{
+    // Only the document settled: the amount and the description stay the user's.
+    try {
+        TreasuryEditor::checkCrossDocument(*dmLocal, dmLocal->tbRegistro, AValue.toString(),
+                                           FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId")));
+    } catch (const AppError& e) {
+        AError = true;
+        AErrorText = e.message();
+    }
+}
+
+void TfrmTreasuryDocumentsSald::sbNumeroDocClick()
+{
+    if (!dmLocal || !dbNumeroDoc->isEnabled())
+        return;
+    const CarteraPick::Request request{.cuentaId = line(QStringLiteral("CuentaId")),
+                                       .tipoCtaId = FormHelpers::fieldInt(dmLocal->tbRegistro, QStringLiteral("TipoCtaId")),
+                                       .terceroId = FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId"))};
+    QPointer<TfrmTreasuryDocumentsSald> self(this);
+    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
+        if (!self || p.key.tipoDocId.isEmpty())
+            return;
+        TreasuryEditor::takePicked(self->dmLocal->tbRegistro, self->dbNumeroDoc, p.key);
+    });
+}
+
+void TfrmTreasuryDocumentsSald::btAceptarClick()
+{
+    VerificarOnExits(this);
+    recheckCodeBoxes(this);
+    VerificarRequerido(pago.dbFormaPagId, QStringLiteral("No se ha especificado una forma de Pago"));
+    VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado una descripción para la forma de pago"));
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    if (reg->State() != dsBrowse)
+        reg->Post();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDocumentoTesPago"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("Registro"), reg);
+        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
+    }
+    AddResultParam(QStringLiteral("Pago"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
+    setModalResult(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsSald);

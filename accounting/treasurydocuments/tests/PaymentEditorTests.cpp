@@ -1,0 +1,401 @@
+// The receipt and payment header editor and the payment line editor: the type offered
+// and its numbering, the payment form's boxes and the cheque proposed, the document a
+// new receipt starts from, the save, the void and the delete, and the read-only cases.
+#include "accounting/treasurydocuments/tests/TreasuryFixture.h"
+
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tdtest {
+namespace {
+
+class PaymentEditors : public TreasuryFixture {
+protected:
+    void SetUp() override
+    {
+        TreasuryFixture::SetUp();
+        replyPaymentEditors();
+    }
+    static QWidget* w(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
+    static bool shown(TfrmBase& f, const char* name) { return w(f, name)->isVisibleTo(&f); }
+    static QString value(TfrmBase& f, const char* ds, const char* field)
+    {
+        return text(&f, QLatin1String(ds), QLatin1String(field));
+    }
+    static QString enter(TfrmBase& f, const char* control, const QString& value)
+    {
+        return typeAndLeave(&f, QLatin1String(control), value);
+    }
+    static ImageComboBox* combo(TfrmBase& f, const char* name)
+    {
+        return fd::find<ImageComboBox>(&f, QLatin1String(name));
+    }
+    static void choose(TfrmBase& f, const char* name, const QString& value)
+    {
+        ImageComboBox* c = combo(f, name);
+        c->setItemIndex(c->Items().indexOfValue(value));
+    }
+};
+
+// ---------------------------------------------------------------- the header editor
+
+TEST_F(PaymentEditors, ANewReceiptOrPaymentTakesTheFirstTypeOfItsScopeAndRefusesAnother)
+{
+    const struct {
+        const char* alcance;
+        const char* caption;
+        const char* tercero;
+        const char* formaPago;
+    } cases[] = {{"RC", "Recibo de Caja", "Recibido de :", "Recibido en :"},
+        {"CE", "Comprobante de Pago", "Pagado a :", "Pagado de :"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alcance);
+        const QString alcance = QLatin1String(c.alcance);
+        runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+            {"Operacion=0", "Alcance=" + alcance, "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+                EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoTesParams")),
+                    (QStringList{"TipoDocId=", "Documento=0", "Alcance=" + alcance}));
+                EXPECT_EQ(f.Caption(), QLatin1String(c.caption));
+                EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbTercero"))->text(), QLatin1String(c.tercero));
+                EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbFormaPag"))->text(), QLatin1String(c.formaPago));
+                EXPECT_EQ(value(f, "tbDocumento", "TipoDocId"), "RC") << "the first of \"TipoDocs\"";
+                EXPECT_EQ(value(f, "tbDocumento", "Alcance"), alcance);
+                EXPECT_EQ(value(f, "tbDocumento", "Estado"), "AC");
+                EXPECT_EQ(value(f, "tbDocumento", "SucursalId"), "3");
+                EXPECT_FALSE(shown(f, "pAnulacion"));
+                EXPECT_TRUE(shown(f, "dbNumeroDoc"));
+                EXPECT_FALSE(shown(f, "dbMoneda"));
+                // The type box lists the reply's types: typing asks the server nothing.
+                const int sent = sentMethods().size();
+                fd::typeText(w(f, "dbTipoDocId"), QStringLiteral("R"));
+                for (int i = 0; i < 20; ++i)
+                    fd::processEvents();
+                EXPECT_EQ(sentMethods(sent), QStringList{});
+                EXPECT_EQ(enter(f, "dbTipoDocId", "CP"),
+                    QStringLiteral("El tipo de documento especificado no corresponde con ") + QLatin1String(c.caption));
+                f.Close(mrCancel);
+            });
+    }
+    // A type numbered by hand proposes its next number; an automatic one leaves it to the server.
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"), {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbTipoDocId", "RC"), "");
+            EXPECT_EQ(value(f, "tbDocumento", "Documento"), "42");
+            EXPECT_TRUE(w(f, "dbDocumento")->isEnabled());
+            EXPECT_EQ(enter(f, "dbTipoDocId", "RA"), "");
+            EXPECT_EQ(value(f, "tbDocumento", "Documento"), "0");
+            EXPECT_FALSE(w(f, "dbDocumento")->isEnabled());
+            EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbNombreTDoc"))->text(), "RECIBO AUTOMATICO");
+            f.Close(mrCancel);
+        });
+}
+
+TEST_F(PaymentEditors, ThePaymentFormShowsTheModeTheChequeAndProposesTheNextCheque)
+{
+    const struct {
+        const char* alcance;
+        bool chequera;
+    } cases[] = {{"CE", true}, {"RC", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alcance);
+        runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+            {"Operacion=0", "Alcance=" + QLatin1String(c.alcance), "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+                EXPECT_FALSE(shown(f, "dbTipoMov"));
+                EXPECT_EQ(enter(f, "dbFormaPagId", "BAN1"), "");
+                EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFormaPagoXCod")), QStringList{"CodigoPago=BAN1"});
+                EXPECT_EQ(value(f, "tbDocumento", "CuentaId"), "1110.05");
+                EXPECT_EQ(value(f, "tbDocumento", "TipoCtaPg"), "2");
+                EXPECT_EQ(value(f, "tbDocumento", "FormaPagId"), "5");
+                EXPECT_TRUE(shown(f, "dbTipoMov")) << "a bank account asks the mode";
+                EXPECT_EQ(lastParams(QStringLiteral("TContable.getChequerasCuenta")), QStringList{"CuentaId=1110.05"});
+                EXPECT_FALSE(shown(f, "dbChequeNro"));
+                choose(f, "dbTipoMov", QStringLiteral("C"));
+                EXPECT_TRUE(shown(f, "dbChequeNro"));
+                EXPECT_EQ(shown(f, "dbChequera"), c.chequera);
+                ImageComboBox* chequera = combo(f, "dbChequera");
+                ASSERT_EQ(chequera->Items().Count(), 3);
+                EXPECT_EQ(chequera->Items()[0].Description, "") << "a blank chequebook first";
+                choose(f, "dbChequera", QStringLiteral("5"));
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "1501");
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeraId"), "5");
+                choose(f, "dbChequera", QStringLiteral("6"));
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "1");
+                chequera->setItemIndex(0);
+                EXPECT_TRUE(
+                    dataset(&f, QStringLiteral("tbDocumento"))->FieldByName(QStringLiteral("ChequeraId"))->IsNull());
+                EXPECT_EQ(value(f, "tbDocumento", "ChequeNro"), "");
+                // A cash form hides the mode and leaves the cheque boxes as they were.
+                EXPECT_EQ(enter(f, "dbFormaPagId", "CAJA"), "");
+                EXPECT_FALSE(shown(f, "dbTipoMov"));
+                EXPECT_TRUE(shown(f, "dbChequeNro"));
+                reply(QStringLiteral("TInventar.getFormaPagoXCod"),
+                    Reply().table(QStringLiteral("result"), kFormaCols, {}));
+                EXPECT_EQ(
+                    enter(f, "dbFormaPagId", "NADA"), "La forma de pago especificada no es una forma de pago válida");
+                reply(QStringLiteral("TInventar.getFormaPagoXCod"),
+                    Reply().table(QStringLiteral("result"), kFormaCols, {{5, "1110.05", 2, "BANCO UNO"}}));
+                f.Close(mrCancel);
+            });
+    }
+}
+
+TEST_F(PaymentEditors, ANewReceiptStartsFromAnOpenDocument)
+{
+    const QStringList cartCols{
+        "MovtoDebMon:C", "MovtoCreMon:C", "TerceroId:I", "NumeroNit:S20", "NombreTerc:S120", "Descripcion:S250"};
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(
+            QStringLiteral("result"), cartCols, {{500000.0, 800000.0, 9, "800111222", "BETA LTDA", "FACTURA 1200"}}));
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"), {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"},
+        [&](TfrmBase& f) {
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")),
+                (QStringList{"TipoDocId=FV", "Documento=1200"}));
+            EXPECT_EQ(value(f, "tbDocumento", "MontoPagMon"), "300000");
+            EXPECT_EQ(value(f, "tbDocumento", "TipoDocAf"), "FV");
+            EXPECT_EQ(value(f, "tbDocumento", "DocumentoAf"), "1200");
+            EXPECT_EQ(value(f, "tbDocumento", "TerceroId"), "9");
+            EXPECT_EQ(value(f, "tbDocumento", "NumeroNit"), "800111222");
+            EXPECT_EQ(value(f, "tbDocumento", "Descripcion"), "FACTURA 1200");
+            // Cleared, the box settles nothing any more.
+            EXPECT_EQ(enter(f, "dbNumeroDoc", ""), "");
+            EXPECT_EQ(value(f, "tbDocumento", "TipoDocAf"), "");
+            EXPECT_EQ(value(f, "tbDocumento", "DocumentoAf"), "0");
+            reply(
+                QStringLiteral("TContable.getDocumentoCartera"), Reply().table(QStringLiteral("result"), cartCols, {}));
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-77"), "El Documento especificado no fue encontrado");
+            EXPECT_EQ(value(f, "tbDocumento", "TipoDocAf"), "");
+            f.Close(mrCancel);
+        });
+}
+
+TEST_F(PaymentEditors, SaveInOrderModifyAndVoid)
+{
+    // New: the required values in order, nothing sent before them.
+    reply(QStringLiteral("TContable.ActualizarDocumentoTes"),
+        Reply()
+            .table(QStringLiteral("result"), kPagoHeaderCols, {pagoHeader({{"Documento", 16}})})
+            .table(QStringLiteral("Pagos"), kPagoCols, {pago()}));
+    replyPagoParams({});
+    reply(QStringLiteral("TContable.getTiposDocumento"), "{}");
+    QStringList results = runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+        {"Operacion=0", "Alcance=RC", "TipoDocId=", "Documento=0"}, [&](TfrmBase& f) {
+            auto* ok = fd::find<QPushButton>(&f, QStringLiteral("btAceptar"));
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "No se ha especificado un tercero para el Documento");
+            EXPECT_EQ(enter(f, "dbTerceroId", "900123456"), "");
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "No se ha especificado un Descripción para el Documento");
+            EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTes")).isEmpty());
+            EXPECT_EQ(enter(f, "dbDescripcion", "ABONO"), "");
+            ok->click();
+        });
+    EXPECT_EQ(results, (QStringList{"Documento", "Pagos", "Operacion=0"}));
+    EXPECT_EQ(
+        savedRecord(QStringLiteral("TContable.ActualizarDocumentoTes")).value(QStringLiteral("TerceroId")).toInt(), 7);
+
+    // Modify: the type and number locked, the document sent whole with operation 1.
+    replyPagoParams({pagoHeader()});
+    results = runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+        {"Operacion=1", "Alcance=RC", "TipoDocId=RC", "Documento=15"}, [&](TfrmBase& f) {
+            EXPECT_FALSE(w(f, "dbTipoDocId")->isEnabled());
+            EXPECT_FALSE(w(f, "dbDocumento")->isEnabled());
+            EXPECT_FALSE(shown(f, "dbNumeroDoc"));
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    const StandInRequest save = calls(QStringLiteral("TContable.ActualizarDocumentoTes")).last();
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), "1");
+    EXPECT_EQ(results, (QStringList{"Documento", "Pagos", "Operacion=1"}));
+    EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("Documento")).toLongLong(), 16);
+
+    // Void: the cause asked, the received key sent.
+    reply(QStringLiteral("TContable.AnularDocumento"),
+        Reply().table(QStringLiteral("result"), kPagoHeaderCols, {pagoHeader({{"Estado", "AN"}})}));
+    results = runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+        {"Operacion=3", "Alcance=RC", "TipoDocId=RC", "Documento=15"}, [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), "Anular Recibo de Caja?");
+            EXPECT_TRUE(shown(f, "pAnulacion"));
+            EXPECT_FALSE(w(f, "dbTerceroId")->isEnabled());
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+            EXPECT_EQ(messages.lastText(), "No se ha especificado la Causa de la Anulación");
+            EXPECT_EQ(enter(f, "dbCausaAnul", "ERROR DE DIGITACION"), "");
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.AnularDocumento")),
+        (QStringList{"TipoDocId=RC", "Documento=15", "CausaAnul=ERROR DE DIGITACION"}));
+    EXPECT_EQ(results, (QStringList{"Documento", "Operacion=1"}));
+}
+
+TEST_F(PaymentEditors, ClosedDocumentsAndUsersWithoutRightsOnlySee)
+{
+    const struct {
+        const char* estado;
+        const char* operacion;
+        const char* permisos;
+    } cases[]
+        = {{"CE", "1", "RUN=S,MOD=S"}, {"AN", "3", "RUN=S,MOD=S"}, {"CE", "5", "RUN=S,MOD=S"}, {"AC", "1", "RUN=S"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.estado << " " << c.operacion << " " << c.permisos);
+        permisos(QLatin1String(c.permisos));
+        clock.advanceSecs(61); // the session keeps the rights it was given for a minute
+        replyPagoParams({pagoHeader({{"Estado", c.estado}})});
+        runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+            {"Operacion=" + QLatin1String(c.operacion), "Alcance=RC", "TipoDocId=RC", "Documento=15"},
+            [&](TfrmBase& f) {
+                EXPECT_FALSE(w(f, "dbTerceroId")->isEnabled());
+                EXPECT_FALSE(w(f, "dbDescripcion")->isEnabled());
+                EXPECT_FALSE(w(f, "btAceptar")->isEnabled());
+                f.Close(mrCancel);
+            });
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("TreasuryDocumentsRC"))
+        || programsAsked().contains(QStringLiteral("TreasuryDocuments.BPL")));
+    // Without "MOD" the payment line is only shown too.
+    permisos(QStringLiteral("RUN=S"));
+    replySald({saldLine()});
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=1", "TipoDocId=CE", "Documento=20", "RegistroId=1", "Alcance=CE"}, [&](TfrmBase& f) {
+            EXPECT_FALSE(w(f, "dbFormaPagId")->isEnabled());
+            EXPECT_FALSE(w(f, "btAceptar")->isEnabled());
+            f.Close(mrCancel);
+        });
+}
+
+TEST_F(PaymentEditors, TheCollectorShowsOnReceiptsWhoseRecordHasOne)
+{
+    QStringList cols = kPagoHeaderCols;
+    cols << "CobradorId:I"
+         << "CobradorNit:S20"
+         << "CobradorNom:S120";
+    QVariantList head = pagoHeader();
+    head << 0 << ""
+         << "";
+    const struct {
+        const char* alcance;
+        bool withField;
+        bool shownToo;
+    } cases[] = {{"RC", true, true}, {"RC", false, false}, {"CE", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alcance << c.withField);
+        if (c.withField)
+            replyPagoParams({head}, cols);
+        else
+            replyPagoParams({pagoHeader()});
+        runDialog(QStringLiteral("TfrmTreasuryDocumentsPago"),
+            {"Operacion=1", "Alcance=" + QLatin1String(c.alcance), "TipoDocId=RC", "Documento=15"}, [&](TfrmBase& f) {
+                EXPECT_EQ(shown(f, "dbCobradorId"), c.shownToo);
+                if (c.shownToo) {
+                    EXPECT_EQ(enter(f, "dbCobradorId", "79000111"), "");
+                    EXPECT_EQ(value(f, "tbDocumento", "CobradorId"), "7");
+                    EXPECT_EQ(value(f, "tbDocumento", "CobradorNom"), "ACME S.A.");
+                }
+                f.Close(mrCancel);
+            });
+    }
+}
+
+// ---------------------------------------------------------------- the payment line editor
+
+TEST_F(PaymentEditors, ANewPaymentLineProposesTheUnpaidBalanceAndSaves)
+{
+    replySald({});
+    reply(QStringLiteral("TContable.ActualizarDocumentoTesPago"),
+        Reply()
+            .table(QStringLiteral("result"), kSaldCols, {saldLine({{"RegistroId", 4}})})
+            .table(QStringLiteral("Documento"), kSaldHeaderCols, {{"CE", 20, 7, "PAGO", 1000000.0, 1000000.0, "AC"}}));
+    const QStringList results = runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=0", "TipoDocId=CE", "Documento=20", "RegistroId=0", "Alcance=CE"}, [&](TfrmBase& f) {
+            EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoTesPago")),
+                (QStringList{"TipoDocId=CE", "Documento=20", "RegistroId=0"}));
+            EXPECT_EQ(f.Caption(), "Forma de Pago");
+            EXPECT_EQ(value(f, "tbRegistro", "ValorPagMon"), "600000");
+            EXPECT_EQ(value(f, "tbRegistro", "Descripcion"), "PAGO PROVEEDOR");
+            EXPECT_EQ(value(f, "tbRegistro", "TipoDocId"), "CE");
+            EXPECT_EQ(value(f, "tbRegistro", "Documento"), "20");
+            auto* ok = fd::find<QPushButton>(&f, QStringLiteral("btAceptar"));
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "No se ha especificado una forma de Pago");
+            EXPECT_EQ(enter(f, "dbFormaPagId", "BAN1"), "");
+            fd::find<Memo>(&f, QStringLiteral("dbDescripcion"))->clear();
+            ok->click();
+            EXPECT_EQ(messages.lastText(), "No se ha especificado una descripción para la forma de pago");
+            EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).isEmpty());
+            EXPECT_EQ(enter(f, "dbDescripcion", "PAGO"), "");
+            choose(f, "dbTipoMov", QStringLiteral("C"));
+            EXPECT_TRUE(shown(f, "dbChequera"));
+            choose(f, "dbChequera", QStringLiteral("5"));
+            EXPECT_EQ(value(f, "tbRegistro", "ChequeNro"), "1501");
+            ok->click();
+        });
+    const StandInRequest save = calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).last();
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), "0");
+    const QVariantMap sent = savedRecord(QStringLiteral("TContable.ActualizarDocumentoTesPago"));
+    EXPECT_EQ(sent.value(QStringLiteral("CuentaId")).toString(), "1110.05");
+    EXPECT_EQ(sent.value(QStringLiteral("TipoCtaId")).toInt(), 2);
+    EXPECT_EQ(sent.value(QStringLiteral("ChequeNro")).toString(), "1501");
+    EXPECT_EQ(results, (QStringList{"Pago", "Operacion=0", "Documento"}));
+    EXPECT_EQ(returned.value(QStringLiteral("Pago")).value(QStringLiteral("RegistroId")).toInt(), 4);
+    EXPECT_EQ(returned.value(QStringLiteral("Documento")).value(QStringLiteral("TotalPagMon")).toDouble(), 1000000.0);
+}
+
+TEST_F(PaymentEditors, AReceivableAccountSettlesAnOpenDocumentOfTheThirdParty)
+{
+    replySald({saldLine({{"CodigoPago", "CXC"}, {"CuentaId", "1305.05"}, {"TipoCtaId", 3}})});
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+        Reply().table(QStringLiteral("result"), {"SaldoDoc:C"}, {{250.0}}));
+    picklists::script(QStringLiteral("TfrmAccountingVouchersCart"),
+        {"TipoDocId=FV", "Documento=1520", "CuotaNro=2", "SaldoDoc=250.0000", "Naturaleza=D"});
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=1", "TipoDocId=CE", "Documento=20", "RegistroId=1", "Alcance=CE"}, [&](TfrmBase& f) {
+            EXPECT_TRUE(shown(f, "dbNumeroDoc"));
+            fd::clickButton(&f, QStringLiteral("sbNumeroDoc"));
+            EXPECT_EQ(picklists::openings(QStringLiteral("TfrmAccountingVouchersCart")).last(),
+                (QStringList{"CuentaId=1305.05", "TipoCtaId=3", "TerceroId=7"}));
+            EXPECT_EQ(fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"))->Text(), "FV-1520");
+            EXPECT_EQ(value(f, "tbRegistro", "TipoDocAf"), "FV");
+            EXPECT_EQ(value(f, "tbRegistro", "DocumentoAf"), "1520");
+            EXPECT_EQ(value(f, "tbRegistro", "ValorPagMon"), "100") << "the amount is the user's";
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")),
+                (QStringList{"TipoDocId=FV", "Documento=1200", "TerceroId=7"}));
+            reply(QStringLiteral("TContable.getDocumentoCartera"),
+                Reply().table(QStringLiteral("result"), {"SaldoDoc:C"}, {}));
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-9"), "El Documento especificado no fue encontrado");
+            EXPECT_EQ(value(f, "tbRegistro", "DocumentoAf"), "1200");
+            // A cash form: no document to settle.
+            reply(QStringLiteral("TContable.getDocumentoCartera"),
+                Reply().table(QStringLiteral("result"), {"SaldoDoc:C"}, {{1.0}}));
+            EXPECT_EQ(enter(f, "dbNumeroDoc", "FV-1200"), "");
+            EXPECT_EQ(enter(f, "dbFormaPagId", "CAJA"), "");
+            EXPECT_FALSE(shown(f, "dbNumeroDoc"));
+            f.Close(mrCancel);
+        });
+}
+
+TEST_F(PaymentEditors, AStoredChequebookStaysAndALineOfAClosedDocumentIsOnlyShown)
+{
+    replySald({saldLine({{"CodigoPago", "BAN1"}, {"CuentaId", "1110.05"}, {"TipoCtaId", 2}, {"TipoPago", "C"},
+                  {"ChequeraId", 9}, {"NombreCheq", "CHEQUERA ANTERIOR"}, {"ChequeNro", "880"}})},
+        {{"Estado", "CE"}});
+    runDialog(QStringLiteral("TfrmTreasuryDocumentsSald"),
+        {"Operacion=2", "TipoDocId=CE", "Documento=20", "RegistroId=1", "Alcance=CE"}, [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), "Eliminar Forma de Pago?");
+            ImageComboBox* chequera = combo(f, "dbChequera");
+            EXPECT_TRUE(shown(f, "dbChequera"));
+            EXPECT_EQ(chequera->currentText(), "CHEQUERA ANTERIOR");
+            EXPECT_EQ(chequera->Items().Count(), 4);
+            EXPECT_EQ(value(f, "tbRegistro", "ChequeNro"), "880") << "no number proposed on an existing line";
+            EXPECT_FALSE(w(f, "btAceptar")->isEnabled());
+            EXPECT_FALSE(w(f, "dbFormaPagId")->isEnabled());
+            f.Close(mrCancel);
+        });
+    EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarDocumentoTesPago")).isEmpty());
+}
+
+} // namespace
+} // namespace tdtest
