@@ -223,21 +223,30 @@ void StandInServer::loadFixtureFile(const QString& path)
         throw ConversionError(fi.fileName() + QStringLiteral(": ") + err);
     StandInMatches match;
     const QString classMethod = StandInReplyBook::parseFixtureName(fi.completeBaseName(), match);
-    // "@askUploads": the streams a call uploads, asked by name before the reply (the
-    // member is the stand-in's own and is not sent).
+    // The stand-in's own members (never sent): "@askUploads", the streams a call uploads,
+    // asked by name before the reply; "@match", conditions a file name cannot hold, each
+    // parameter's whole value against a regular expression (a dataset parameter is its
+    // JSON text), e.g. {"Params": ".*\"AP\".*"}.
     const JsonValue root = d.root();
     const JsonValue uploads = root.isObject() ? root.member(QStringLiteral("@askUploads")) : JsonValue();
-    if (!uploads.isValid()) {
+    const JsonValue patterns = root.isObject() ? root.member(QStringLiteral("@match")) : JsonValue();
+    if (!uploads.isValid() && !patterns.isValid()) {
         on(classMethod, match, StandInReply::object(d.toJson()));
         return;
+    }
+    if (patterns.isValid()) {
+        if (!patterns.isObject())
+            throw ConversionError(fi.fileName() + QStringLiteral(": \"@match\" debe ser un objeto Nombre: expresión"));
+        for (int i = 0; i < patterns.memberCount(); ++i)
+            match.append({patterns.memberName(i), patterns.memberValue(i).toString(), true});
     }
     JsonDocument sent;
     JsonNode object = sent.makeObject();
     for (int i = 0; i < root.memberCount(); ++i)
-        if (root.memberName(i) != QLatin1String("@askUploads"))
+        if (!root.memberName(i).startsWith(QLatin1Char('@')))
             object.addMember(root.memberName(i)).setCopy(root.memberValue(i));
     StandInReply reply = StandInReply::object(sent.toJson());
-    for (int i = 0; i < uploads.size(); ++i)
+    for (int i = 0; uploads.isValid() && i < uploads.size(); ++i)
         reply.askUploads << uploads.at(i).toString();
     on(classMethod, match, reply);
 }

@@ -318,6 +318,33 @@ TEST(StandIn, FixtureFoldersNestAndFileNamesCarryParameterValues)
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(5000));
 
+    // Conditions a name cannot hold: "@match" compares a whole value with an expression,
+    // and is not sent. A malformed one is refused, naming the file.
+    write("health/THospital.getSala@SedeId=9.json", R"({"@match": {"Tipo": "R.*"}, "result": "nueve-r"})");
+    {
+        StandInServer patterns;
+        patterns.loadFixtures(dir.path());
+        patterns.setRequireSession(false);
+        patterns.start();
+        TTCPClient local;
+        local.svrParams().setValue("Server", StandInServer::host());
+        local.svrParams().setValue("TCPPort", QString::number(patterns.port()));
+        EXPECT_EQ(getSala(local, {{"SedeId", 9}, {"Tipo", "RX"}}), "nueve-r");
+        ASSERT_NE(local.lastReply(), nullptr);
+        EXPECT_EQ(local.lastReply()->member("@match"), nullptr);
+        EXPECT_EQ(getSala(local, {{"SedeId", 9}, {"Tipo", "XR"}}), "otra");
+        EXPECT_EQ(getSala(local, {{"SedeId", 9}}), "otra");
+    }
+    write("THospital.getSala@SedeId=8.json", R"({"@match": ["Tipo"], "result": "ocho"})");
+    try {
+        StandInServer broken;
+        broken.loadFixtures(dir.path());
+        FAIL() << "a malformed @match loaded";
+    } catch (const ConversionError& e) {
+        EXPECT_TRUE(e.message().startsWith("THospital.getSala@SedeId=8")) << e.message().toStdString();
+    }
+    QFile::remove(dir.filePath("THospital.getSala@SedeId=8.json"));
+
     // A name part that is not Name=Value is refused, naming the file.
     write("THospital.getSala@SedeId.json", "{}");
     StandInServer server;
