@@ -10,6 +10,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -53,6 +54,56 @@ void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen
         return;
     for (AWork.First(); !AWork.Eof(); AWork.Next())
         ARegimen.addItem(nombre->AsString(), codigo->AsString());
+}
+
+LookupComboBox* PanelRows::codeCombo(const char* AName) const
+{
+    auto* c = new LookupComboBox(FParent, QString::fromLatin1(AName));
+    c->Properties().CharCase = TEditCharCase::ecUpperCase;
+    return c;
+}
+
+CalcEdit* PanelRows::wholeNumber(const char* AName) const
+{
+    auto* c = new CalcEdit(FParent, QString::fromLatin1(AName));
+    c->setDisplayFormat(QStringLiteral("0"));
+    c->setDecimals(0);
+    return c;
+}
+
+QLabel* PanelRows::nameLabel(const char* AName) const
+{
+    auto* l = new QLabel(FParent);
+    l->setObjectName(QString::fromLatin1(AName));
+    return l;
+}
+
+void PanelRows::caption(const QString& AText, QWidget* ABuddy, int AColumn)
+{
+    auto* l = new QLabel(AText, FParent);
+    l->setBuddy(ABuddy);
+    FGrid->addWidget(l, FRow, AColumn);
+}
+
+void PanelRows::add(const QString& ACaption, QWidget* AControl, int ASpan)
+{
+    caption(ACaption, AControl, 0);
+    FGrid->addWidget(AControl, FRow++, 1, 1, ASpan);
+}
+
+void PanelRows::add(const QString& ACaption, QWidget* AControl, QLabel* AName)
+{
+    caption(ACaption, AControl, 0);
+    FGrid->addWidget(AControl, FRow, 1);
+    FGrid->addWidget(AName, FRow++, 2, 1, 2);
+}
+
+void PanelRows::addPair(const QString& ACaption, QWidget* AControl, const QString& ACaption2, QWidget* AControl2)
+{
+    caption(ACaption, AControl, 0);
+    FGrid->addWidget(AControl, FRow, 1);
+    caption(ACaption2, AControl2, 2);
+    FGrid->addWidget(AControl2, FRow++, 3);
 }
 
 } // namespace RegulatoryParams

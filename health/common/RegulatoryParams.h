@@ -10,8 +10,10 @@
 #include <functional>
 #include <utility>
 
+class CalcEdit;
 class CheckComboBox;
 class DateEdit;
+class QGridLayout;
 class LookupComboBox;
 class QLabel;
 class TClientDataSet;
@@ -32,6 +34,32 @@ void presetSessionSite(TdmBase& ADm, LookupComboBox& ASede, QLabel* ANombre);
 // THospital.getRegimenes into AWork, then the check combo refilled with one item per
 // row, in order: description NombreReg, code Regimen (nothing checked).
 void loadRegimes(TTCPClient& ACn, TClientDataSet& AWork, CheckComboBox& ARegimen);
+
+// The rows of a parameter panel on a grid of four columns: a caption with its buddy, the
+// control, and a name label or a second caption and control beside it.
+class PanelRows {
+public:
+    PanelRows(QWidget* AParent, QGridLayout* AGrid) : FParent(AParent), FGrid(AGrid) {}
+    // A code look-up typed in capitals.
+    LookupComboBox* codeCombo(const char* AName) const;
+    // A whole number shown with the format "0".
+    CalcEdit* wholeNumber(const char* AName) const;
+    // A label of a name a check fills (empty at first).
+    QLabel* nameLabel(const char* AName) const;
+    // "Caption :" and its control in columns 0-1, spanning ASpan columns.
+    void add(const QString& ACaption, QWidget* AControl, int ASpan = 1);
+    // ... with a name label in columns 2-3.
+    void add(const QString& ACaption, QWidget* AControl, QLabel* AName);
+    // ... with a second caption and control in columns 2-3 ("Fecha Inicial" / "Fecha Final").
+    void addPair(const QString& ACaption, QWidget* AControl, const QString& ACaption2, QWidget* AControl2);
+    int row() const { return FRow; }
+
+private:
+    void caption(const QString& AText, QWidget* ABuddy, int AColumn);
+    QWidget* FParent;
+    QGridLayout* FGrid;
+    int FRow = 0;
+};
 
 } // namespace RegulatoryParams
 

@@ -74,116 +74,72 @@ TfrmServiceRecordFilesView::TfrmServiceRecordFilesView(QObject* AOwner) : TfrmBa
     auto* v = new QVBoxLayout(pnForma);
     auto* g = new QGridLayout;
     v->addLayout(g);
-    int row = 0;
-    const auto label = [&](const QString& text, QWidget* buddy, int r, int c = 0) {
-        auto* l = new QLabel(text, pnForma);
-        l->setBuddy(buddy);
-        g->addWidget(l, r, c);
-    };
-    const auto combo = [&](const char* name) {
-        auto* c = new LookupComboBox(pnForma, QString::fromLatin1(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        return c;
-    };
-    const auto calc = [&](const char* name) {
-        auto* c = new CalcEdit(pnForma, QString::fromLatin1(name));
-        c->setDisplayFormat(QStringLiteral("0"));
-        c->setDecimals(0);
-        return c;
-    };
-    const auto nameLabel = [&](const char* name) {
-        auto* l = new QLabel(pnForma);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-
-    dbSede = combo("dbSede");
-    lbSede = nameLabel("lbSede");
-    label(QStringLiteral("Sede :"), dbSede, row);
-    g->addWidget(dbSede, row, 1);
-    g->addWidget(lbSede, row++, 2, 1, 2);
+    RegulatoryParams::PanelRows rows(pnForma, g);
+    dbSede = rows.codeCombo("dbSede");
+    lbSede = rows.nameLabel("lbSede");
+    rows.add(QStringLiteral("Sede :"), dbSede, lbSede);
 
     edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
-    label(QStringLiteral("Fecha Inicial :"), edFechaIni, row);
-    g->addWidget(edFechaIni, row, 1);
-    label(QStringLiteral("Fecha Final :"), edFechaFin, row, 2);
-    g->addWidget(edFechaFin, row++, 3);
+    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
 
-    dbEntidadId = combo("dbEntidadId");
-    lbEntidadId = nameLabel("lbEntidadId");
-    label(QStringLiteral("Entidad :"), dbEntidadId, row);
-    g->addWidget(dbEntidadId, row, 1);
-    g->addWidget(lbEntidadId, row++, 2, 1, 2);
+    dbEntidadId = rows.codeCombo("dbEntidadId");
+    lbEntidadId = rows.nameLabel("lbEntidadId");
+    rows.add(QStringLiteral("Entidad :"), dbEntidadId, lbEntidadId);
 
     edTipoContrato = new ImageComboBox(pnForma, QStringLiteral("edTipoContrato"));
     edTipoContrato->Items().Add(QStringLiteral("Por Evento"), QStringLiteral("E"));
     edTipoContrato->Items().Add(QStringLiteral("Capitado"), QStringLiteral("C"));
     edTipoContrato->Items().Add(QStringLiteral("Factura Multiusuario"), QStringLiteral("M"));
     edTipoContrato->setEditValue(QStringLiteral("E"));
-    label(QStringLiteral(" Modalidad Contrato :"), edTipoContrato, row);
-    g->addWidget(edTipoContrato, row++, 1);
+    rows.add(QStringLiteral(" Modalidad Contrato :"), edTipoContrato);
 
-    dbContratoId = combo("dbContratoId");
-    dbContratoII = combo("dbContratoII");
-    label(QStringLiteral("Contrato (s) :"), dbContratoId, row);
-    g->addWidget(dbContratoId, row, 1);
-    g->addWidget(dbContratoII, row++, 2);
+    dbContratoId = rows.codeCombo("dbContratoId");
+    dbContratoII = rows.codeCombo("dbContratoII");
+    rows.add(QStringLiteral("Contrato (s) :"), dbContratoId, 1);
+    g->addWidget(dbContratoII, rows.row() - 1, 2);
 
-    edTipoDocId = combo("edTipoDocId");
-    label(QStringLiteral("Tipo Factura :"), edTipoDocId, row);
-    g->addWidget(edTipoDocId, row++, 1);
+    edTipoDocId = rows.codeCombo("edTipoDocId");
+    rows.add(QStringLiteral("Tipo Factura :"), edTipoDocId);
 
     mFacturas = new Memo(pnForma, QStringLiteral("mFacturas"));
     mFacturas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mFacturas->setFixedHeight(60);
-    label(QStringLiteral("Facturas :"), mFacturas, row);
-    g->addWidget(mFacturas, row++, 1, 1, 3);
+    rows.add(QStringLiteral("Facturas :"), mFacturas, 3);
 
-    edDocumento = calc("edDocumento");
-    edDocFinal = calc("edDocFinal");
-    label(QStringLiteral("Factura Nro :"), edDocumento, row);
-    g->addWidget(edDocumento, row, 1);
-    label(QStringLiteral("Hasta el :"), edDocFinal, row, 2);
-    g->addWidget(edDocFinal, row++, 3);
+    edDocumento = rows.wholeNumber("edDocumento");
+    edDocFinal = rows.wholeNumber("edDocFinal");
+    rows.addPair(QStringLiteral("Factura Nro :"), edDocumento, QStringLiteral("Hasta el :"), edDocFinal);
 
-    edPaquete = calc("edPaquete");
+    edPaquete = rows.wholeNumber("edPaquete");
     cbPaquete = new CheckBox(QStringLiteral("Solo facturas Empaquetadas"), pnForma, QStringLiteral("cbPaquete"));
-    label(QStringLiteral("Paquete :"), edPaquete, row);
-    g->addWidget(edPaquete, row, 1);
-    g->addWidget(cbPaquete, row++, 2, 1, 2);
+    rows.add(QStringLiteral("Paquete :"), edPaquete);
+    g->addWidget(cbPaquete, rows.row() - 1, 2, 1, 2);
 
     edFacturaCap = new TextEdit(pnForma, QStringLiteral("edFacturaCap"));
     edFacturaCap->setMaxLength(20);
     edValorCap = new CalcEdit(pnForma, QStringLiteral("edValorCap"));
-    label(QStringLiteral("Factura Capitada :"), edFacturaCap, row);
-    g->addWidget(edFacturaCap, row, 1);
-    label(QStringLiteral("Valor Capitado :"), edValorCap, row, 2);
-    g->addWidget(edValorCap, row++, 3);
+    rows.addPair(QStringLiteral("Factura Capitada :"), edFacturaCap, QStringLiteral("Valor Capitado :"), edValorCap);
 
-    edRemision = calc("edRemision");
-    label(QStringLiteral("Remisión :"), edRemision, row);
-    g->addWidget(edRemision, row++, 1);
+    edRemision = rows.wholeNumber("edRemision");
+    rows.add(QStringLiteral("Remisión :"), edRemision);
 
     cbRegimen = new CheckComboBox(pnForma, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(kTodos);
-    label(QStringLiteral("Régimen(es) :"), cbRegimen, row);
-    g->addWidget(cbRegimen, row++, 1, 1, 3);
+    rows.add(QStringLiteral("Régimen(es) :"), cbRegimen, 3);
 
     edordenadoPor = new ImageComboBox(pnForma, QStringLiteral("edordenadoPor"));
     edordenadoPor->Items().Add(QStringLiteral("Ordenado Por Facturas"), 1);
     edordenadoPor->Items().Add(QStringLiteral("Ordenado Por Paquetes"), 2);
     edordenadoPor->setEditValue(1);
-    label(QStringLiteral("Ordenado Por :"), edordenadoPor, row);
-    g->addWidget(edordenadoPor, row++, 1, 1, 2);
+    rows.add(QStringLiteral("Ordenado Por :"), edordenadoPor, 2);
 
     edVersion = new ImageComboBox(pnForma, QStringLiteral("edVersion"));
     edVersion->Items().Add(QStringLiteral("Resolución 3374 de 2000"), 1);
     edVersion->Items().Add(QStringLiteral("Circular 0024 de 2015"), 2);
     edVersion->Items().Add(QStringLiteral("Datos Extendidos"), 3);
     edVersion->setEditValue(1);
-    label(QStringLiteral("Versión :"), edVersion, row);
-    g->addWidget(edVersion, row++, 1, 1, 2);
+    rows.add(QStringLiteral("Versión :"), edVersion, 2);
     g->setColumnStretch(3, 1);
     v->addStretch(1);
 

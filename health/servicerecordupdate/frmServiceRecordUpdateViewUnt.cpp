@@ -67,84 +67,39 @@ TfrmServiceRecordUpdateView::TfrmServiceRecordUpdateView(QObject* AOwner) : Tfrm
     TabSheet* tsInforme = pcInforme->addSheet(QStringLiteral("tsInforme"), QStringLiteral(" Actualización RIPS "));
     v->addWidget(pcInforme, 1);
     auto* g = new QGridLayout(tsInforme);
-    int row = 0;
-    const auto label = [&](const QString& text, QWidget* buddy, int r, int c = 0) {
-        auto* l = new QLabel(text, tsInforme);
-        l->setBuddy(buddy);
-        g->addWidget(l, r, c);
-    };
-    const auto combo = [&](const char* name) {
-        auto* c = new LookupComboBox(tsInforme, QString::fromLatin1(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        return c;
-    };
-    const auto number = [&](const char* name) {
-        auto* c = new CalcEdit(tsInforme, QString::fromLatin1(name));
-        c->setDisplayFormat(QStringLiteral("0"));
-        c->setDecimals(0);
-        return c;
-    };
-    const auto nameLabel = [&](const char* name) {
-        auto* l = new QLabel(tsInforme);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    const auto comboRow = [&](const QString& caption, LookupComboBox* box, QLabel* name) {
-        label(caption, box, row);
-        g->addWidget(box, row, 1);
-        if (name)
-            g->addWidget(name, row, 2, 1, 2);
-        ++row;
-    };
-
-    dbSede = combo("dbSede");
-    lbSede = nameLabel("lbSede");
-    comboRow(QStringLiteral("Sede :"), dbSede, lbSede);
-    dbEntidadId = combo("dbEntidadId");
-    lbEntidadId = nameLabel("lbEntidadId");
-    comboRow(QStringLiteral("Entidad :"), dbEntidadId, lbEntidadId);
-    dbContratoId = combo("dbContratoId");
-    comboRow(QStringLiteral("Contrato :"), dbContratoId, nullptr);
-
+    RegulatoryParams::PanelRows rows(tsInforme, g);
+    dbSede = rows.codeCombo("dbSede");
+    lbSede = rows.nameLabel("lbSede");
+    rows.add(QStringLiteral("Sede :"), dbSede, lbSede);
+    dbEntidadId = rows.codeCombo("dbEntidadId");
+    lbEntidadId = rows.nameLabel("lbEntidadId");
+    rows.add(QStringLiteral("Entidad :"), dbEntidadId, lbEntidadId);
+    dbContratoId = rows.codeCombo("dbContratoId");
+    rows.add(QStringLiteral("Contrato :"), dbContratoId);
     edFechaIni = new DateEdit(tsInforme, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(tsInforme, QStringLiteral("edFechaFin"));
-    label(QStringLiteral("Fecha Inicial :"), edFechaIni, row);
-    g->addWidget(edFechaIni, row, 1);
-    label(QStringLiteral("Fecha Final :"), edFechaFin, row, 2);
-    g->addWidget(edFechaFin, row++, 3);
-
+    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
     dbValorCap = new CalcEdit(tsInforme, QStringLiteral("dbValorCap"));
-    label(QStringLiteral("Valor Capitado :"), dbValorCap, row);
-    g->addWidget(dbValorCap, row++, 1);
-
-    edTipoDocId = combo("edTipoDocId");
-    lbTipoDocId = nameLabel("lbTipoDocId");
-    comboRow(QStringLiteral("Tipo Factura :"), edTipoDocId, lbTipoDocId);
-
-    edDocumento = number("edDocumento");
-    edDocFinal = number("edDocFinal");
-    label(QStringLiteral("Factura Nro :"), edDocumento, row);
-    g->addWidget(edDocumento, row, 1);
-    label(QStringLiteral("Hasta el :"), edDocFinal, row, 2);
-    g->addWidget(edDocFinal, row++, 3);
-
+    rows.add(QStringLiteral("Valor Capitado :"), dbValorCap);
+    edTipoDocId = rows.codeCombo("edTipoDocId");
+    lbTipoDocId = rows.nameLabel("lbTipoDocId");
+    rows.add(QStringLiteral("Tipo Factura :"), edTipoDocId, lbTipoDocId);
+    edDocumento = rows.wholeNumber("edDocumento");
+    edDocFinal = rows.wholeNumber("edDocFinal");
+    rows.addPair(QStringLiteral("Factura Nro :"), edDocumento, QStringLiteral("Hasta el :"), edDocFinal);
     cbRegimen = new CheckComboBox(tsInforme, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
-    label(QStringLiteral("Régimen(es) :"), cbRegimen, row);
-    g->addWidget(cbRegimen, row++, 1, 1, 3);
-
+    rows.add(QStringLiteral("Régimen(es) :"), cbRegimen, 3);
     cbArchivoRIPS = new ImageComboBox(tsInforme, QStringLiteral("cbArchivoRIPS"));
     for (const RipsFile& f : kRipsFiles)
         cbArchivoRIPS->Items().Add(QString::fromUtf8(f.description), QString::fromLatin1(f.value));
     cbArchivoRIPS->setEditValue(QStringLiteral("AC"));
-    label(QStringLiteral("Archivo RIPS :"), cbArchivoRIPS, row);
-    g->addWidget(cbArchivoRIPS, row++, 1, 1, 2);
-
-    edMedicoId = combo("edMedicoId");
-    lbUsuarioId = nameLabel("lbUsuarioId");
-    comboRow(QStringLiteral("Profesional :"), edMedicoId, lbUsuarioId);
+    rows.add(QStringLiteral("Archivo RIPS :"), cbArchivoRIPS, 2);
+    edMedicoId = rows.codeCombo("edMedicoId");
+    lbUsuarioId = rows.nameLabel("lbUsuarioId");
+    rows.add(QStringLiteral("Profesional :"), edMedicoId, lbUsuarioId);
     g->setColumnStretch(3, 1);
-    g->setRowStretch(row, 1);
+    g->setRowStretch(rows.row(), 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
