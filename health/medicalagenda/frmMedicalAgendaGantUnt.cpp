@@ -132,11 +132,13 @@ void TfrmMedicalAgendaGant::buildComponents()
     buildActions();
     r->addWidget(bmCitas);
     buildGrid();
-    r->addWidget(tvDatos, 1);
+    buildArchivos(right);
+    r->addWidget(spArchivos, 1);
     spPrincipal->addWidget(right);
     spPrincipal->setStretchFactor(1, 4);
 
     buildRules();
+    buildDeskRules();
 
     cbSede->OnChange = [this] { cbSedePropertiesChange(); };
     cbProducto->OnChange = [this] { cbSedePropertiesChange(); };
@@ -170,7 +172,9 @@ void TfrmMedicalAgendaGant::buildActions()
     acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     acEstado = action("acEstado", "Estado de la cita", "");
     acEstado->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    for (Action* a : {acAsignar, acLiberar, acCopiar, acPegar, acEstado})
+    buildDeskActions();
+    for (Action* a : {acAsignar, acLiberar, acCopiar, acPegar, acEstado, acVerificar, acIngresar, acReingresar,
+                      acEstadoCuenta, acFacturaIng, acFacturaCita})
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
     bmCitas = new ToolBar(this, QStringLiteral("bmCitas"));
@@ -187,6 +191,8 @@ void TfrmMedicalAgendaGant::buildActions()
     mnImprimir->addAction(acImprimirCta);
     mnImprimir->addAction(acPreliminar);
     mnImprimir->addAction(acDiseno);
+    mnImprimir->addSeparator();
+    mnImprimir->addAction(acNotificar);
     if (QToolButton* print = button(acImprimir)) {
         print->setMenu(mnImprimir);
         print->setPopupMode(QToolButton::MenuButtonPopup);
@@ -207,6 +213,17 @@ void TfrmMedicalAgendaGant::buildActions()
     mnHerramientas->addAction(acPegar);
     mnHerramientas->addSeparator();
     mnHerramientas->addAction(acEstado);
+    mnHerramientas->addSeparator();
+    mnHerramientas->addAction(acVerificar);
+    mnHerramientas->addAction(acIngresar);
+    mnHerramientas->addAction(acReingresar);
+    mnHerramientas->addSeparator();
+    mnHerramientas->addAction(acEstadoCuenta);
+    mnHerramientas->addAction(acFacturaIng);
+    mnHerramientas->addAction(acFacturaCita);
+    mnHerramientas->addSeparator();
+    mnHerramientas->addAction(acAuditoria);
+    mnHerramientas->addAction(acAdjuntar);
     mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
     mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
     if (QToolButton* tools = bmCitas->addActionButton(mnHerramientas->menuAction())) {
@@ -270,9 +287,11 @@ void TfrmMedicalAgendaGant::buildGrid()
         return nullptr;
     };
     tvDatos->OnCellDblClick = [this](GridColumn* c) {
-        // The attachment column belongs to the attachment panel; any other cell books.
-        if (c && c->objectName() == QLatin1String("tvDatosAnexo"))
+        // The attachment column shows the appointment's files; any other cell books.
+        if (c && c->objectName() == QLatin1String("tvDatosAnexo")) {
+            MostrarArchivos();
             return;
+        }
         acAsignar->update();
         if (acAsignar->isEnabled())
             acAsignar->execute();
@@ -366,6 +385,7 @@ void TfrmMedicalAgendaGant::doCreateForm(StringList& AParams)
     dmLocal = new TdmMedicalAgenda(this);
     AddMenu(bmCitas);
     dmLocal->setConexion(*dm);
+    prepararEscritorio();
     bool ok = false;
     FUsuarioId = dm->svrParams().values(QStringLiteral("UsuarioId")).toInt(&ok);
     if (!ok)
@@ -380,7 +400,8 @@ void TfrmMedicalAgendaGant::VerificarPermisos()
     FPrograma = versioned(QStringLiteral("MEDICALAGENDA"), QStringLiteral("CTA"), QStringLiteral("ASG")).programCode(dm);
     applyOptionGates(*acManager, dm, FPrograma,
                      {{QStringLiteral("ASG"), {QStringLiteral("acAsignar"), QStringLiteral("acBloquear"),
-                                               QStringLiteral("acAbrir"), QStringLiteral("acEstado")}},
+                                               QStringLiteral("acAbrir"), QStringLiteral("acEstado"),
+                                               QStringLiteral("acNotificar")}},
                       {QStringLiteral("DEL"), {QStringLiteral("acLiberar")}},
                       {QStringLiteral("CRC"), {QStringLiteral("acAgregar")}},
                       {QStringLiteral("DSG"), {QStringLiteral("acDiseno")}},
@@ -389,6 +410,7 @@ void TfrmMedicalAgendaGant::VerificarPermisos()
     FAutorizaDel = dm.getPermiso(FPrograma, QStringLiteral("ADL"));
     FAutorizaAbr = dm.getPermiso(FPrograma, QStringLiteral("ABR"));
     FAutorizaMod = dm.getPermiso(FPrograma, QStringLiteral("MDC"));
+    FAutorizaCrc = dm.getPermiso(FPrograma, QStringLiteral("CRC"));
     acManager->updateNow();
 }
 

@@ -4,16 +4,23 @@
 // sees the slots the server generated, grouped by professional. From there it books
 // (the booking form), creates, releases and changes the state of appointments (their
 // dialogs), blocks and opens slots, blocks a patient, copies and pastes an appointment,
-// prints it and exports the grid. Results of the dialogs and actions change the rows
-// in place; only the chain site/service -> month -> specialty -> professional reloads.
+// prints it and exports the grid. From the desk it also mails the telemedicine link,
+// checks the patient with the insurer, admits or re-admits the patient, invoices the
+// appointment or its admission, opens the admission's account statement and the
+// appointment's change log, and keeps the files attached to the appointment. Results of
+// the dialogs and actions change the rows in place; only the chain site/service ->
+// month -> specialty -> professional reloads.
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 #include <memory>
 
 class Action;
 class ActionList;
+class AttachmentPanel;
+class DeferredHide;
 class DateNavigator;
 class GridColumn;
 class GridView;
@@ -57,6 +64,19 @@ public:
     void acPegarExecute();
     void acImprimirExecute(int ATag);
 
+    // --- Desk actions ---
+    void acNotificarExecute();
+    void acVerificarExecute();
+    void acIngresarExecute(int ATag);
+    void acReingresarExecute();
+    void acEstadoCuentaExecute();
+    void acFacturaIngExecute();
+    void acFacturaCitaExecute(int ATag);
+    void acAuditoriaExecute();
+    void acAdjuntarExecute();
+    // Shows the focused appointment's files under the slots.
+    void MostrarArchivos();
+
     TdmMedicalAgenda* dmLocal = nullptr;
     TDataSource* dsCita = nullptr;
 
@@ -86,6 +106,20 @@ public:
     Action* acCopiar = nullptr;       // "Copiar Cita"
     Action* acPegar = nullptr;        // "Pegar Cita"
     Action* acEstado = nullptr;       // "Estado de la cita"
+    Action* acNotificar = nullptr;    // "Notificar por Correo Electrónico"
+    Action* acVerificar = nullptr;    // "Verificar Usuario Sanitas" (F2)
+    Action* acIngresar = nullptr;     // "Ingresar Paciente" (F9, Tag 0)
+    Action* acReingresar = nullptr;   // "ReIngresar Paciente" (Ctrl+F9)
+    Action* acEstadoCuenta = nullptr; // "Estado de Cuenta" (F12)
+    Action* acFacturaIng = nullptr;   // "Generar Factura Ingreso" (F11)
+    Action* acFacturaCita = nullptr;  // "Generar Factura Cita" (Ctrl+F11, Tag 0)
+    Action* acAuditoria = nullptr;    // "Registro de Modificaciones"
+    Action* acAdjuntar = nullptr;     // "Adjuntar Soporte"
+    Action* acAdjuntarArc = nullptr;  // "Adjuntar archivo", on the files' bar
+
+    QSplitter* spArchivos = nullptr;         // the slots above, the files below
+    AttachmentPanel* pnArchivos = nullptr;   // hidden until asked for
+    DeferredHide* tArchivo = nullptr;        // hides the files a second after the row moved
 
     int SedeId() const { return FSedeId; }
     int ProductoId() const { return FProductoId; }
@@ -95,12 +129,26 @@ public:
     int CitaIdCopy() const { return FCitaIdCopy; }
     // The program the form's rights are asked on.
     QString programa() const { return FPrograma; }
+    // The telemedicine page's base address, read from the client settings when the board
+    // opens ("" when not set: no e-mail then).
+    QString telemedicinaURL() const { return FTelemedicinaURL; }
 
 private:
     void buildComponents();
     void buildActions();
     void buildGrid();
     void buildRules();
+    void buildDeskActions();
+    void buildDeskRules();
+    void buildArchivos(QWidget* AParent);
+    // Once the data module exists: the files' connection, the hide on a row change, the
+    // telemedicine setting.
+    void prepararEscritorio();
+    // The slot with that id becomes admitted to that admission.
+    void marcarIngresado(int ACitaId, int AIngresoId);
+    // Opens another module's form in the board's tab.
+    void abrirEnPestana(const QString& ALibrary, const QString& AClass, const QStringList& ALines,
+                        std::function<void(StringList&)> AFinish = {});
     void setIniParams();
     void VerificarPermisos();
     // The focused slot's field as text / number.
@@ -126,6 +174,8 @@ private:
     bool FAutorizaDel = false;
     bool FAutorizaAbr = false;
     bool FAutorizaMod = false;
+    bool FAutorizaCrc = false;
+    QString FTelemedicinaURL;
     int FCitaIdCopy = 0;
     QString FPrograma;
     // Combos being filled by code: their change handlers wait.

@@ -443,8 +443,9 @@ TEST_F(BookingTest, OtherProceduresOpenTheLineFormWithTheCurrentItemAndTakeItsLi
         onModal(QStringLiteral("TfrmMedicalAgendaProc"), [&](TfrmBase& p) {
             for (TFindHosp* find : p.findChildren<TFindHosp*>())
                 find->setActive(false);
-            if (p.Caption() == QLatin1String("Procedimiento"))
+            if (p.Caption() == QLatin1String("Procedimiento")) {
                 EXPECT_EQ(typeInto(&p, "dbProcedimId", "903841"), QString());
+            }
             EXPECT_EQ(accept(&p), QString());
         });
     };
