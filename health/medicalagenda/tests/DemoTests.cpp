@@ -1,7 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the booking board opened from the
 // ribbon against the demo replies, a specialty chosen, its slots grouped by professional
-// in their states' styles, a free slot booked through the booking form and another one
-// blocked.
+// in their states' styles, a free slot booked through the booking form, released with a
+// cause and booked again, and another one blocked.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -26,7 +26,7 @@ namespace {
 
 namespace fd = formdriver;
 
-TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksOneAndBlocksAnother)
+TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksReleasesAndRebooksOneAndBlocksAnother)
 {
     moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
@@ -79,6 +79,36 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksOneA
     ASSERT_TRUE(rows->Locate("CitaId", 5003));
     EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
     EXPECT_EQ(rows->FieldByName("NombreBen")->AsString(), QStringLiteral("LUISA FERNANDA ROJAS"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
+    // The appointment released with a cause and booked again.
+    focus(5003);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* anul = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(anul);
+        EXPECT_EQ(anul->Caption(), QStringLiteral("Liberar Cita"));
+        fd::find<Memo>(anul, "edCausaAnul")->setText(QStringLiteral("LA PACIENTE PIDIÓ OTRO DÍA"));
+        EXPECT_EQ(moduletest::enterValue(anul, QStringLiteral("edCausaest"), QStringLiteral("PAC")), QString());
+        fd::clickButton(anul, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acLiberar")));
+    fd::processEvents();
+    ASSERT_TRUE(rows->Locate("CitaId", 5003));
+    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+    focus(5003);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* cita = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(cita);
+        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbBeneficiId"), QStringLiteral("1098765")), QString());
+        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbCanal"), QStringLiteral("1")), QString());
+        fd::clickButton(cita, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAsignar")));
+    fd::processEvents();
+    ASSERT_TRUE(rows->Locate("CitaId", 5003));
+    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 
     // Another free slot blocked.
