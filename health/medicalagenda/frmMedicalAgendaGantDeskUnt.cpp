@@ -175,7 +175,7 @@ void TfrmMedicalAgendaGant::abrirEnPestana(const QString& ALibrary, const QStrin
     OpenNewForm(ALibrary, AClass, &params, std::move(done), true);
 }
 
-void TfrmMedicalAgendaGant::marcarIngresado(int ACitaId, int AIngresoId)
+void TfrmMedicalAgendaGant::editarFila(int ACitaId, const std::function<void(TClientDataSet&)>& AFn)
 {
     TClientDataSet* cita = dmLocal->tbCita;
     if (!cita->Active() || !cita->Locate(QStringLiteral("CitaId"), ACitaId))
@@ -186,9 +186,16 @@ void TfrmMedicalAgendaGant::marcarIngresado(int ACitaId, int AIngresoId)
         acManager->updateNow();
     });
     cita->Edit();
-    cita->FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("CE"));
-    cita->FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(AIngresoId);
+    AFn(*cita);
     cita->Post();
+}
+
+void TfrmMedicalAgendaGant::marcarIngresado(int ACitaId, int AIngresoId)
+{
+    editarFila(ACitaId, [AIngresoId](TClientDataSet& ARow) {
+        ARow.FieldByName(QStringLiteral("Estado"))->SetAsString(QStringLiteral("CE"));
+        ARow.FieldByName(QStringLiteral("IngresoId"))->SetAsInteger(AIngresoId);
+    });
 }
 
 // ---------------------------------------------------------------- telemedicine and insurer
@@ -361,17 +368,10 @@ void TfrmMedicalAgendaGant::acAdjuntarExecute()
     if (!reply->Active() || reply->IsEmpty())
         return;
     const qint64 anexosId = FormHelpers::fieldLargeInt(reply, QStringLiteral("AnexosId"));
-    TClientDataSet* cita = dmLocal->tbCita;
-    if (anexosId <= 0 || !cita->Locate(QStringLiteral("CitaId"), citaId))
-        return;
-    tvDatos->BeginUpdate();
-    FormHelpers::ScopeExit unlock([this] {
-        tvDatos->EndUpdate();
-        acManager->updateNow();
-    });
-    cita->Edit();
-    cita->FieldByName(QStringLiteral("AnexosId"))->SetAsLargeInt(anexosId);
-    cita->Post();
+    if (anexosId > 0)
+        editarFila(citaId, [anexosId](TClientDataSet& ARow) {
+            ARow.FieldByName(QStringLiteral("AnexosId"))->SetAsLargeInt(anexosId);
+        });
 }
 
 void TfrmMedicalAgendaGant::MostrarArchivos()

@@ -27,6 +27,7 @@ class GridView;
 class ImageComboBox;
 class QMenu;
 class QSplitter;
+class TClientDataSet;
 class TDataSource;
 class TdmMedicalAgenda;
 class ToolBar;
@@ -144,6 +145,8 @@ private:
     // Once the data module exists: the files' connection, the hide on a row change, the
     // telemedicine setting.
     void prepararEscritorio();
+    // Changes the slot with that id (in edit mode inside AFn), then posts it.
+    void editarFila(int ACitaId, const std::function<void(TClientDataSet&)>& AFn);
     // The slot with that id becomes admitted to that admission.
     void marcarIngresado(int ACitaId, int AIngresoId);
     // Opens another module's form in the board's tab.

@@ -56,28 +56,31 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksRele
     EXPECT_EQ(group, QStringLiteral("CARLOS PEREZ - (MEDICINA GENERAL)"));
     EXPECT_EQ(rows->FieldByName("EdadMin")->AsString(), QStringLiteral("38A 6M"));
 
-    // A free slot booked for a patient through the booking form.
     const auto focus = [&](int citaId) {
         ASSERT_TRUE(rows->Locate("CitaId", citaId));
         const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
         grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         board->findChild<ActionList*>("acManager")->updateNow();
     };
-    focus(5003);
-    fd::whenModal([&](QWidget* modal) {
-        ASSERT_TRUE(modal);
-        auto* cita = modal->findChild<TfrmBase*>();
-        ASSERT_TRUE(cita);
-        EXPECT_EQ(cita->Caption(), QStringLiteral("Asignar Cita Médica"));
-        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbBeneficiId"), QStringLiteral("1098765")), QString());
-        EXPECT_EQ(fd::find<ImageComboBox>(cita, "dbContratoId")->count(), 2);
-        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbCanal"), QStringLiteral("1")), QString());
-        fd::clickButton(cita, QStringLiteral("btAceptar"));
-    });
-    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAsignar")));
-    fd::processEvents();
-    ASSERT_TRUE(rows->Locate("CitaId", 5003));
-    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
+    // The free slot of 08:40 booked for a patient through the booking form.
+    const auto reservar = [&] {
+        focus(5003);
+        fd::whenModal([&](QWidget* modal) {
+            ASSERT_TRUE(modal);
+            auto* cita = modal->findChild<TfrmBase*>();
+            ASSERT_TRUE(cita);
+            EXPECT_EQ(cita->Caption(), QStringLiteral("Asignar Cita Médica"));
+            EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbBeneficiId"), QStringLiteral("1098765")), QString());
+            EXPECT_EQ(fd::find<ImageComboBox>(cita, "dbContratoId")->count(), 2);
+            EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbCanal"), QStringLiteral("1")), QString());
+            fd::clickButton(cita, QStringLiteral("btAceptar"));
+        });
+        ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAsignar")));
+        fd::processEvents();
+        ASSERT_TRUE(rows->Locate("CitaId", 5003));
+        EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
+    };
+    reservar();
     EXPECT_EQ(rows->FieldByName("NombreBen")->AsString(), QStringLiteral("LUISA FERNANDA ROJAS"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 
@@ -96,19 +99,7 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksRele
     fd::processEvents();
     ASSERT_TRUE(rows->Locate("CitaId", 5003));
     EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
-    focus(5003);
-    fd::whenModal([&](QWidget* modal) {
-        ASSERT_TRUE(modal);
-        auto* cita = modal->findChild<TfrmBase*>();
-        ASSERT_TRUE(cita);
-        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbBeneficiId"), QStringLiteral("1098765")), QString());
-        EXPECT_EQ(moduletest::enterValue(cita, QStringLiteral("dbCanal"), QStringLiteral("1")), QString());
-        fd::clickButton(cita, QStringLiteral("btAceptar"));
-    });
-    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAsignar")));
-    fd::processEvents();
-    ASSERT_TRUE(rows->Locate("CitaId", 5003));
-    EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BN"));
+    reservar();
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 
     // Another free slot blocked.
