@@ -76,7 +76,7 @@ void TfrmMedicalAgendaGant::buildDeskActions()
         return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
                                       QLatin1String(image), tag);
     };
-    acNotificar = action("acNotificar", "Notificar por Correo Electrónico", "mail");
+    acNotificar = action("acNotificar", "Notificar por Correo Electrónico", "mailn");
     acVerificar = action("acVerificar", "Verificar Usuario Sanitas", "");
     acVerificar->setShortcut(QKeySequence(Qt::Key_F2));
     acIngresar = action("acIngresar", "Ingresar Paciente", "", 0);

@@ -325,6 +325,18 @@ TEST_F(PickerTest, AServiceAndADayListTheFreeSlotsOfEveryProfessionalAndAMonthCh
 
 TEST_F(PickerTest, AcceptingBooksTheFocusedSlotAndTheEntryChangesOnlyAfterTheServerAccepted)
 {
+    // A day without free slots books nothing.
+    reply("THospital.getProgAgendaFecha", citas({}));
+    pick([&](TfrmBase& f) {
+        choose(&f, "cbProducto", "5");
+        EXPECT_EQ(accept(&f), QStringLiteral("No se ha seleccionado una cita disponible"));
+        f.Close(mrCancel);
+    });
+    EXPECT_TRUE(calls("THospital.ActualizarCitaAgenda").isEmpty());
+    reply("THospital.getProgAgendaFecha",
+          citas({cita(501, {{"PersonalId", 23}, {"NombreMed", "LAURA DIAZ"}}, 3), cita(502, {{"NombreMed", "CARLOS PEREZ"}}, 1),
+                 cita(503, {{"NombreMed", "CARLOS PEREZ"}}, 0)}));
+
     reply("THospital.ActualizarCitaAgenda", Reply().value("exception", "La cita ya fue asignada"));
     pick([&](TfrmBase& f) {
         choose(&f, "cbProducto", "5");
