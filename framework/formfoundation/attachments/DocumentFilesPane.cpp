@@ -76,13 +76,21 @@ void DocumentFilesPane::hideOnScroll(TClientDataSet& ARows)
     };
 }
 
-void DocumentFilesPane::show(TTCPClient& ACn, qint64 AAnexosId, TClientDataSet& AFiles, TClientDataSet* AFields)
+void DocumentFilesPane::show(TTCPClient& ACn, qint64 AAnexosId, TClientDataSet& AFiles, TClientDataSet* AFields,
+                             bool ASkipWithoutId)
 {
     tArchivo->cancel();
     const FormHelpers::ScopeExit shown([this] {
         pnArchivos->setVisible(true);
         spArchivos->setSizes({spArchivos->height() * 2 / 3, spArchivos->height() / 3});
     });
+    if (ASkipWithoutId && AAnexosId <= 0) {
+        if (AFiles.Active())
+            AFiles.EmptyDataSet();
+        dsArchivos->SetDataSet(&AFiles);
+        tvArchivos->setDataSource(dsArchivos);
+        return;
+    }
     TTCPClientCall call(ACn, QStringLiteral("getArchivosAdjuntos"), QStringLiteral("TConsole"));
     call->AddParam(QStringLiteral("ArchivoId"), int64_t(AAnexosId));
     call->getDataSet(&AFiles, AFields, QStringLiteral("result"), true);
@@ -109,10 +117,9 @@ void DocumentFilesPane::describe(TfrmBase& AForm, const QString& ALibrary, TClie
     });
 }
 
-bool DocumentFilesPane::remove(TTCPClient& ACn, TClientDataSet& AFiles)
+bool DocumentFilesPane::remove(TTCPClient& ACn, TClientDataSet& AFiles, const QString& AQuestion)
 {
-    if (MessageDlg(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del documento Contable?"), mtConfirmation,
-                   mbYesNo) != mrYes)
+    if (MessageDlg(AQuestion, mtConfirmation, mbYesNo) != mrYes)
         return false;
     const DocumentList::RowAnchor anchor(AFiles, kFileKey);
     {

@@ -39,8 +39,10 @@ public:
     void hideOnScroll(TClientDataSet& ARows);
     // TConsole.getArchivosAdjuntos of the document's AnexosId (asked also for a document
     // without attachments, whose id is then 0) into AFiles, shown in the panel, which
-    // opens on a third of the splitter whatever the call answered.
-    void show(TTCPClient& ACn, qint64 AAnexosId, TClientDataSet& AFiles, TClientDataSet* AFields);
+    // opens on a third of the splitter whatever the call answered. With ASkipWithoutId a
+    // document without attachments (id 0 or less) asks nothing: the panel shows empty.
+    void show(TTCPClient& ACn, qint64 AAnexosId, TClientDataSet& AFiles, TClientDataSet* AFields,
+              bool ASkipWithoutId = false);
     // The focused file downloaded and opened; nothing when the grid shows none.
     void openFocused(TTCPClient& ACn, TClientDataSet& AFiles) const;
     bool isShown() const;
@@ -50,7 +52,8 @@ public:
     static void describe(TfrmBase& AForm, const QString& ALibrary, TClientDataSet& AFiles);
     // After a Yes: TConsole.EliminarArchivo of the focused file, then its row goes.
     // Returns whether it was removed.
-    static bool remove(TTCPClient& ACn, TClientDataSet& AFiles);
+    static bool remove(TTCPClient& ACn, TClientDataSet& AFiles,
+                       const QString& AQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del documento Contable?"));
 
     QSplitter* spArchivos = nullptr;   // the list above, the panel below
     QWidget* pnArchivos = nullptr;     // hidden at first

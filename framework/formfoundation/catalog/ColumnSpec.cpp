@@ -49,3 +49,14 @@ void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmB
             col->ImageItems.Add(QString(), stored, ADm->getImageIndex(image));
     }
 }
+
+SpecList<ColumnSpec> attachmentFileColumns()
+{
+    return {{.objectName = "tvArchivosMarca", .width = 16},
+            {.field = "NombreArc", .caption = "Nombre del Archivo"},
+            {.field = "Descripcion", .caption = "Descripción"},
+            {.field = "ClasificaId", .caption = "Clasificación"},
+            {.field = "NombreUsr", .caption = "Cargado por"},
+            {.field = "FechaIng", .caption = "Fecha Cargue", .format = "dd/mm/yyyy hh:nn"},
+            {.field = "Tamano", .caption = "Tamaño", .format = "#,##0"}};
+}

@@ -43,3 +43,6 @@ extern template class SpecList<ColumnSpec>;
 void addSpecColumns(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, const QString& APrefix = QStringLiteral("tvDatos"));
 // Icon columns (imageMap): the session picture of each mapped value, no text.
 void setColumnImages(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, TdmBase* ADm);
+// The columns of a document's attached files as the lists show them: a mark, the file's
+// name, description, classification, who loaded it and when, and its size.
+SpecList<ColumnSpec> attachmentFileColumns();

@@ -110,7 +110,7 @@ void DocumentListForm::build(const DocumentListSpec& ASpec)
             paneActions(
                 *this, fileRow,
                 [this] { DocumentFilesPane::describe(*this, FSpec.filesLibrary, *dataset(QStringLiteral("tbArchivo"))); },
-                [this] { DocumentFilesPane::remove(connection(), *dataset(QStringLiteral("tbArchivo"))); }),
+                [this] { DocumentFilesPane::remove(connection(), *dataset(QStringLiteral("tbArchivo")), FSpec.fileRemoveQuestion); }),
             rules());
     }
     DocumentActions::addToggles(*acManager, this, FSpec.toggles, rules());
@@ -514,7 +514,7 @@ std::unique_ptr<SelectionDataset> DocumentListForm::selection(const QString& ANa
 }
 
 void DocumentListForm::selectionCall(const QString& AClass, const QString& AMethod, SelectionDataset& ASelection,
-                                     TClientDataSet& AReply, bool AReportError)
+                                     TClientDataSet& AReply, bool AReportError, bool AAppendMissing)
 {
     QString error;
     {
@@ -525,8 +525,12 @@ void DocumentListForm::selectionCall(const QString& AClass, const QString& AMeth
             error = call->getValueStr(QStringLiteral("Error"), false);
     }
     tvDatos->setUpdatesEnabled(false);
-    if (TClientDataSet* rows = list())
-        mergeRowsByKey(&AReply, rows, FSpec.key);
+    if (TClientDataSet* rows = list()) {
+        if (AAppendMissing)
+            upsertRowsByKey(&AReply, rows, FSpec.key);
+        else
+            mergeRowsByKey(&AReply, rows, FSpec.key);
+    }
     tvDatos->setUpdatesEnabled(true);
     changed();
     if (!error.isEmpty())
@@ -547,7 +551,7 @@ void DocumentListForm::showFiles()
     switch (FSpec.files) {
     case DocumentFiles::Pane:
         FPane->show(connection(), number(QStringLiteral("AnexosId")), *dataset(QStringLiteral("tbArchivo")),
-                    dataset(QStringLiteral("tbArchivoFld")));
+                    dataset(QStringLiteral("tbArchivoFld")), FSpec.filesNeedId);
         return;
     case DocumentFiles::Cards: {
         FArchivos->tArchivo->cancel();

@@ -137,6 +137,8 @@ struct DocumentListSpec {
     QString mark{};                               // the mark column's field ("IndAnexo")
     SpecList<ColumnSpec> fileColumns{};           // Pane: the files' grid
     QString filesLibrary = QStringLiteral("SupportRequests.BPL");   // Pane: the file editor's library
+    bool filesNeedId = false;                     // Pane: a document without AnexosId (0) asks for no files
+    QString fileRemoveQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del documento Contable?");
     // ---- search, export and print
     QString search{};                             // the search dialog's class ("" none): "Buscar" (acBuscar, Ctrl+B) opens it
     QString excel{};                              // "Copiar a Excel" (acExcel) writes the grid under this name ("" none)
@@ -147,6 +149,7 @@ struct DocumentListSpec {
 
 class DocumentListForm : public TfrmBase {
     Q_OBJECT
+    friend class EInvoiceSteps;   // the electronic-invoice steps are made of the steps below
 public:
     explicit DocumentListForm(QObject* AOwner = nullptr);
     ~DocumentListForm() override;
@@ -247,9 +250,10 @@ protected:
                                                 const QString& AState = {},
                                                 const std::function<void(const GridRecord&)>& ACheck = {}) const;
     // ASelection sent as "Documentos"; the reply's rows over the list's rows of their
-    // key; the reply's "Error" shown when AReportError. The list changed().
+    // key (and, with AAppendMissing, a row of a key the list lacks appended); the
+    // reply's "Error" shown when AReportError. The list changed().
     void selectionCall(const QString& AClass, const QString& AMethod, SelectionDataset& ASelection, TClientDataSet& AReply,
-                       bool AReportError);
+                       bool AReportError, bool AAppendMissing = false);
     // Rows the server made (paste, import, duplicate) appended; the list changed().
     void appendRows(TClientDataSet* ARows);
 

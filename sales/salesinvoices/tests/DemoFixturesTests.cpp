@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,18 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_EQ(fd::find<GridView>(invoice, QStringLiteral("tvDetalle"))->recordCount(), 3);
     EXPECT_EQ(fd::find<QLabel>(invoice, QStringLiteral("lbFormaPago2"))->text(), QStringLiteral("TARJETA DEBITO :"));
     EXPECT_EQ(fd::find<QLabel>(invoice, QStringLiteral("lbEstado"))->text(), QStringLiteral("CERRADA"));
+
+    // The list of invoices in every electronic state, and the returns with their support.
+    for (const auto& [item, caption, count] : {std::tuple{703, "Facturas de Venta", 8}, std::tuple{704, "Devolución en Ventas", 2}}) {
+        QToolButton* button = main->ribbon()->findItem(item);
+        ASSERT_NE(button, nullptr) << item;
+        fd::click(button);
+        fd::processEvents();
+        TfrmBase* list = main->activeForm();
+        ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(caption));
+        EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvDatos"))->recordCount(), count);
+    }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
