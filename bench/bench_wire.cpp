@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -365,7 +366,9 @@ void printThroughputRatios()
     auto line = [&](const char* what, double ms) {
         std::printf("  %-38s %8.1f ms  (%4.0f MB/s)\n", what, ms, mb * 1e3 / ms);
     };
-    std::printf("\nSame %.1f MB reply, medians of 15 interleaved rounds (wall clock):\n", mb);
+    double load[1] = {0};
+    ::getloadavg(load, 1);
+    std::printf("\nSame %.1f MB reply, medians of 15 interleaved rounds (wall clock; machine load %.1f):\n", mb, load[0]);
     line("anchor: simdjson reading every value", s);
     line("anchor: RapidJSON SAX taking every value", r);
     line("anchor: OpenSSL RC4", o);

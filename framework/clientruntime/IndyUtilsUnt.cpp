@@ -188,83 +188,153 @@ void SendBuffer(ByteChannel& channel, QByteArray& bytes, const KeyDigits& digits
 
 // ---------------------------------------------------------------- key stream ahead
 
-class FrameReader::KeystreamAhead {
+namespace {
+
+// A long-lived helper thread that makes a frame's key stream ahead of its reader
+// (the key stream depends on the key alone), into blocks it keeps from frame to
+// frame: no thread is made and no fresh memory is touched per frame.
+class KeystreamWorker {
 public:
-    KeystreamAhead(const Rc4& rc4, int64_t total) : m_rc4(rc4), m_total(total)
+    static constexpr size_t kBlock = size_t(2) << 20;
+    static constexpr int64_t kBlocks = 4;
+
+    // An idle worker, or a new one when every worker serves a frame.
+    static KeystreamWorker* acquire()
+    {
+        Pool& p = pool();
+        {
+            std::lock_guard<std::mutex> g(p.lock);
+            if (!p.idle.empty()) {
+                KeystreamWorker* w = p.idle.back();
+                p.idle.pop_back();
+                return w;
+            }
+        }
+        return new KeystreamWorker;   // lives as long as the process, idle between frames
+    }
+
+    void start(const Rc4& rc4, int64_t total)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_rc4.emplace(rc4);
+        m_total = total;
+        m_made = m_freed = 0;
+        m_cancel = false;
+        m_working = true;
+        m_changed.notify_all();
+    }
+    // Waits until block b is made; its bytes.
+    const char* block(int64_t b)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        m_changed.wait(g, [&] { return m_made > b; });
+        return m_blocks[size_t(b % kBlocks)].data();
+    }
+    // Blocks before b are used up.
+    void freeUpTo(int64_t b)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_freed = b;
+        m_changed.notify_all();
+    }
+    // Ends the frame's work (at once when the reader leaves early) and goes idle.
+    void finish()
+    {
+        {
+            std::unique_lock<std::mutex> g(m_lock);
+            m_cancel = true;
+            m_changed.notify_all();
+            m_changed.wait(g, [&] { return !m_working; });
+        }
+        Pool& p = pool();
+        std::lock_guard<std::mutex> g(p.lock);
+        p.idle.push_back(this);
+    }
+
+private:
+    struct Pool {
+        std::mutex lock;
+        std::vector<KeystreamWorker*> idle;
+    };
+    static Pool& pool()
+    {
+        static Pool* p = new Pool;   // never destroyed: its threads outlive static destruction
+        return *p;
+    }
+
+    KeystreamWorker()
     {
         for (auto& b : m_blocks)
             b.resize(kBlock);
-        m_thread = std::thread([this] { produce(); });
+        std::thread([this] { run(); }).detach();
     }
-    ~KeystreamAhead()
+
+    void run()
     {
-        {
-            std::lock_guard<std::mutex> g(m_lock);
-            m_stop = true;
+        std::unique_lock<std::mutex> g(m_lock);
+        for (;;) {
+            m_changed.wait(g, [&] { return m_working; });
+            const int64_t blocks = (m_total + int64_t(kBlock) - 1) / int64_t(kBlock);
+            for (int64_t b = 0; b < blocks; ++b) {
+                m_changed.wait(g, [&] { return m_cancel || b - m_freed < kBlocks; });
+                if (m_cancel)
+                    break;
+                std::vector<char>& out = m_blocks[size_t(b % kBlocks)];
+                const size_t n = size_t(std::min<int64_t>(int64_t(kBlock), m_total - b * int64_t(kBlock)));
+                g.unlock();
+                std::memset(out.data(), 0, n);
+                m_rc4->apply(out.data(), int64_t(n));
+                g.lock();
+                m_made = b + 1;
+                m_changed.notify_all();
+            }
+            // Until the reader says it is done (it may still be reading the last blocks).
+            m_changed.wait(g, [&] { return m_cancel; });
+            m_working = false;
+            m_changed.notify_all();
         }
-        m_changed.notify_all();
-        m_thread.join();
     }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<char> m_blocks[kBlocks];
+    std::optional<Rc4> m_rc4;
+    int64_t m_total = 0;
+    int64_t m_made = 0;    // blocks of key stream made
+    int64_t m_freed = 0;   // blocks used up by the reader
+    bool m_working = false;
+    bool m_cancel = false;
+};
+
+} // namespace
+
+// One frame's use of a worker; the reader's side of the blocks.
+class FrameReader::KeystreamAhead {
+public:
+    KeystreamAhead(const Rc4& rc4, int64_t total) : m_worker(KeystreamWorker::acquire()) { m_worker->start(rc4, total); }
+    ~KeystreamAhead() { m_worker->finish(); }
     // XORs the next n bytes of the key stream into data.
     void apply(char* data, size_t n)
     {
+        constexpr size_t kBlock = KeystreamWorker::kBlock;
         while (n > 0) {
             const int64_t block = m_used / int64_t(kBlock);
-            {
-                std::unique_lock<std::mutex> g(m_lock);
-                m_changed.wait(g, [&] { return m_made > block; });
-            }
             const size_t at = size_t(m_used % int64_t(kBlock));
             const size_t take = std::min(n, kBlock - at);
-            const char* ks = m_blocks[size_t(block % kBlocks)].data() + at;
+            const char* ks = m_worker->block(block) + at;
             for (size_t i = 0; i < take; ++i)
                 data[i] ^= ks[i];
             data += take;
             n -= take;
             m_used += int64_t(take);
-            if (m_used % int64_t(kBlock) == 0) {
-                std::lock_guard<std::mutex> g(m_lock);
-                m_freed = m_used / int64_t(kBlock);
-                m_changed.notify_all();
-            }
+            if (m_used % int64_t(kBlock) == 0)
+                m_worker->freeUpTo(m_used / int64_t(kBlock));
         }
     }
 
 private:
-    static constexpr size_t kBlock = 1 << 20;
-    static constexpr int64_t kBlocks = 4;
-
-    void produce()
-    {
-        const int64_t blocks = (m_total + int64_t(kBlock) - 1) / int64_t(kBlock);
-        for (int64_t b = 0; b < blocks; ++b) {
-            {
-                std::unique_lock<std::mutex> g(m_lock);
-                m_changed.wait(g, [&] { return m_stop || b - m_freed < kBlocks; });
-                if (m_stop)
-                    return;
-            }
-            std::vector<char>& out = m_blocks[size_t(b % kBlocks)];
-            std::fill(out.begin(), out.end(), 0);
-            m_rc4.apply(out.data(), int64_t(out.size()));
-            {
-                std::lock_guard<std::mutex> g(m_lock);
-                m_made = b + 1;
-            }
-            m_changed.notify_all();
-        }
-    }
-
-    Rc4 m_rc4;
-    const int64_t m_total;
-    std::vector<char> m_blocks[kBlocks];
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    int64_t m_made = 0;    // blocks of key stream made (under m_lock)
-    int64_t m_freed = 0;   // blocks used up by the reader (under m_lock)
-    int64_t m_used = 0;    // bytes used by the reader (its thread only)
-    bool m_stop = false;
-    std::thread m_thread;
+    KeystreamWorker* m_worker;
+    int64_t m_used = 0;   // bytes used by the reader
 };
 
 FrameReader::~FrameReader() = default;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kPermisosRequest =
@@ -271,6 +273,31 @@ TEST(Framing, LargeFramesDecipherAsTheyArrive)
     while (size_t n = frame.read(piece.data(), piece.size()))
         got.append(piece.data(), qsizetype(n));
     EXPECT_EQ(got, payload);
+
+    // Two large frames read at once, in turns (two connections): each gets its own
+    // key stream ahead, and the helpers serve later frames again.
+    for (int round = 0; round < 2; ++round) {
+        MemoryChannel a, b;
+        QByteArray other = payload;
+        std::reverse(other.begin(), other.end());
+        QByteArray sentA = payload, sentB = other;
+        SendBuffer(a, sentA, KeyDigits{5, 6, 7, 8});
+        SendBuffer(b, sentB, KeyDigits{9, 10, 11, 12});
+        a.input = a.written;
+        b.input = b.written;
+        FrameReader fa(a), fb(b);
+        QByteArray gotA, gotB;
+        for (;;) {
+            const size_t na = fa.read(piece.data(), 300007);
+            gotA.append(piece.data(), qsizetype(na));
+            const size_t nb = fb.read(piece.data(), piece.size());
+            gotB.append(piece.data(), qsizetype(nb));
+            if (na == 0 && nb == 0)
+                break;
+        }
+        EXPECT_EQ(gotA, payload);
+        EXPECT_EQ(gotB, other);
+    }
 
     // Left half read: the reader goes without waiting for the rest.
     MemoryChannel again;
