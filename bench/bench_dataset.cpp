@@ -243,6 +243,36 @@ void BM_FilterAllRows(benchmark::State& state)
 }
 BENCHMARK(BM_FilterAllRows)->Unit(benchmark::kMillisecond);
 
+// Reference for the filter: the same predicate written in C++ over the same values
+// held as the dataset holds them (one array per column), collecting the rows shown.
+void BM_FilterSamePredicateInCpp(benchmark::State& state)
+{
+    const Inputs& in = inputs();
+    std::vector<int32_t> grupo(Rows);
+    std::vector<int64_t> valor(Rows), fecha(Rows);
+    std::vector<QString> ciudad(Rows);
+    for (int r = 0; r < Rows; ++r) {
+        grupo[size_t(r)] = (r * 7919) % 50;
+        valor[size_t(r)] = int64_t(r) * 1234567 % 100000000;
+        ciudad[size_t(r)] = in.cities[size_t(r)];
+        fecha[size_t(r)] = in.stamps[size_t(r)].toMSecsSinceEpoch();
+    }
+    const int64_t from = naive::dateTime(2024, 3, 1).toMSecsSinceEpoch();
+    const int64_t cien = 100 * 10000;
+    for (auto _ : state) {
+        std::vector<uint32_t> shown;
+        shown.reserve(Rows);
+        for (uint32_t r = 0; r < uint32_t(Rows); ++r) {
+            const QString& c = ciudad[r];
+            if ((grupo[r] == 5 && valor[r] > cien)
+                || ((c == QLatin1String("PASTO") || c == QLatin1String("CALI")) && fecha[r] >= from))
+                shown.push_back(r);
+        }
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+BENCHMARK(BM_FilterSamePredicateInCpp)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- growth
 // Each of these runs at 12,500 to 100,000 rows; the fitted complexity printed
 // after them shows how the time grows with the rows.

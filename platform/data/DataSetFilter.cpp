@@ -25,6 +25,26 @@ struct FilterNode {
     std::vector<Literal> literals;
     std::vector<Cell> values;
     std::vector<FilterNode*> children;
+    // The root's compiled form (see compile below), made once when bound.
+    struct Step;
+    std::vector<Step> program;
+    int entry = 0;
+};
+
+// One test of a compiled filter: a leaf of the tree, with where to go next when
+// it holds and when it does not (a step's index, or Accept / Reject). AND, OR and
+// NOT become these jumps, so a row is judged by a loop over tests, no recursion.
+struct FilterNode::Step {
+    enum Test : uint8_t { Int32, Int64, Float, TextEq, IsNull, Generic };
+    Test test = Generic;
+    // Which comparison results (-1, 0, 1 as bits 0, 1, 2) hold.
+    uint8_t holds = 0;
+    bool nullHolds = false;   // what a null value gives
+    int field = 0;
+    int64_t i = 0;
+    double f = 0;
+    const FilterNode* leaf = nullptr;   // Generic and TextEq: the bound node
+    int onTrue = 0, onFalse = 0;
 };
 
 void destroyFilter(FilterNode* n)
@@ -299,10 +319,15 @@ FilterPtr parseFilter(const QString& text)
     return FilterPtr(p.parse());
 }
 
-void bindFilter(FilterNode& node, const TClientDataSet& ds)
+namespace {
+
+constexpr int kAccept = -1;
+constexpr int kReject = -2;
+
+void bindNode(FilterNode& node, const TClientDataSet& ds)
 {
     for (FilterNode* c : node.children)
-        bindFilter(*c, ds);
+        bindNode(*c, ds);
     if (node.type == FilterNode::And || node.type == FilterNode::Or || node.type == FilterNode::Not)
         return;
     TField* f = ds.FieldByName(node.fieldName);
@@ -327,20 +352,117 @@ void bindFilter(FilterNode& node, const TClientDataSet& ds)
     }
 }
 
-bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t row)
+
+uint8_t holdsFor(FilterNode::Op op)
+{
+    switch (op) {
+    case FilterNode::Eq: return 0b010;
+    case FilterNode::Ne: return 0b101;
+    case FilterNode::Lt: return 0b001;
+    case FilterNode::Gt: return 0b100;
+    case FilterNode::Le: return 0b011;
+    case FilterNode::Ge: return 0b110;
+    }
+    return 0;
+}
+
+// Adds the steps of a node judged true -> onTrue, false -> onFalse; its first step.
+int compileNode(const FilterNode& n, int onTrue, int onFalse, std::vector<FilterNode::Step>& out)
+{
+    switch (n.type) {
+    case FilterNode::And: {
+        int next = onTrue;
+        for (size_t k = n.children.size(); k-- > 0;)
+            next = compileNode(*n.children[k], next, onFalse, out);
+        return next;
+    }
+    case FilterNode::Or: {
+        int next = onFalse;
+        for (size_t k = n.children.size(); k-- > 0;)
+            next = compileNode(*n.children[k], onTrue, next, out);
+        return next;
+    }
+    case FilterNode::Not: return compileNode(*n.children[0], onFalse, onTrue, out);
+    default: break;
+    }
+    FilterNode::Step s;
+    s.field = n.field;
+    s.leaf = &n;
+    s.onTrue = onTrue;
+    s.onFalse = onFalse;
+    if (n.type == FilterNode::IsNull) {
+        s.test = FilterNode::Step::IsNull;
+    } else if (n.type == FilterNode::Compare && !n.values[0].null) {
+        const Cell& v = n.values[0];
+        s.holds = holdsFor(n.op);
+        s.nullHolds = n.op == FilterNode::Ne;   // a null value fails every comparison but "<>"
+        switch (n.kind) {
+        case Kind::Int32:
+            s.test = FilterNode::Step::Int32;
+            s.i = v.i;
+            break;
+        case Kind::Int64:
+        case Kind::Money:
+        case Kind::DateTime:
+            s.test = FilterNode::Step::Int64;
+            s.i = v.i;
+            break;
+        case Kind::Float:
+            s.test = FilterNode::Step::Float;
+            s.f = v.f;
+            break;
+        case Kind::Text:
+            if (n.op == FilterNode::Eq || n.op == FilterNode::Ne)
+                s.test = FilterNode::Step::TextEq;
+            break;
+        default: break;
+        }
+    }
+    out.push_back(s);
+    return int(out.size()) - 1;
+}
+
+} // namespace
+
+void bindFilter(FilterNode& node, const TClientDataSet& ds)
+{
+    bindNode(node, ds);
+    node.program.clear();
+    node.entry = compileNode(node, kAccept, kReject, node.program);
+}
+
+namespace {
+
+template <typename T> int three(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+// A stored value that is not null against a bound literal, read straight from
+// the column's own array (the ordering of compareValues).
+inline int compareLiteral(const Column& c, uint32_t row, const Cell& v)
+{
+    if (v.null)
+        return 1;
+    switch (c.kind) {
+    case Kind::Int32: return three(int64_t(c.i32[row]), v.i);
+    case Kind::Int64:
+    case Kind::Money:
+    case Kind::DateTime: return three(c.i64[row], v.i);
+    case Kind::Bool: return three(int64_t(c.b8[row]), v.i);
+    case Kind::Float: return three(c.f64[row], v.f);
+    default: return compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &v}, false);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A leaf judged on its own (the tests the compiled steps do not do directly).
+bool evalLeaf(const FilterNode& n, const std::vector<Column>& cols, uint32_t row)
 {
     switch (n.type) {
     case FilterNode::And:
-        for (const FilterNode* c : n.children)
-            if (!evalFilter(*c, cols, row))
-                return false;
-        return true;
     case FilterNode::Or:
-        for (const FilterNode* c : n.children)
-            if (evalFilter(*c, cols, row))
-                return true;
-        return false;
-    case FilterNode::Not: return !evalFilter(*n.children[0], cols, row);
+    case FilterNode::Not: return false;   // never a leaf
     case FilterNode::IsNull: return cols[size_t(n.field)].isNull(row) != n.negate;
     case FilterNode::In: {
         const Column& c = cols[size_t(n.field)];
@@ -352,7 +474,7 @@ bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t r
             } else if (c.kind == Kind::Text) {
                 found = c.text(row) == QStringView(v.s);
             } else {
-                found = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &v}, false) == 0;
+                found = compareLiteral(c, row, v) == 0;
             }
             if (found)
                 break;
@@ -369,7 +491,7 @@ bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t r
         if (c.kind == Kind::Text && (n.op == FilterNode::Eq || n.op == FilterNode::Ne))
             r = c.text(row) == QStringView(v.s) ? 0 : 1;
         else
-            r = compareValues(c.kind, {&c, row, nullptr}, {nullptr, 0, &v}, false);
+            r = compareLiteral(c, row, v);
         switch (n.op) {
         case FilterNode::Eq: return r == 0;
         case FilterNode::Ne: return r != 0;
@@ -382,6 +504,37 @@ bool evalFilter(const FilterNode& n, const std::vector<Column>& cols, uint32_t r
     }
     }
     return false;
+}
+
+} // namespace
+
+bool evalFilter(const FilterNode& root, const std::vector<Column>& cols, uint32_t row)
+{
+    const FilterNode::Step* const steps = root.program.data();
+    int at = root.entry;
+    while (at >= 0) {
+        const FilterNode::Step& s = steps[at];
+        bool holds;
+        const Column& c = cols[size_t(s.field)];
+        switch (s.test) {
+        case FilterNode::Step::Int32:
+            holds = c.isNull(row) ? s.nullHolds : (s.holds >> (three(int64_t(c.i32[row]), s.i) + 1)) & 1;
+            break;
+        case FilterNode::Step::Int64:
+            holds = c.isNull(row) ? s.nullHolds : (s.holds >> (three(c.i64[row], s.i) + 1)) & 1;
+            break;
+        case FilterNode::Step::Float:
+            holds = c.isNull(row) ? s.nullHolds : (s.holds >> (three(c.f64[row], s.f) + 1)) & 1;
+            break;
+        case FilterNode::Step::TextEq:
+            holds = c.isNull(row) ? s.nullHolds : (c.text(row) == QStringView(s.leaf->values[0].s)) == (s.leaf->op == FilterNode::Eq);
+            break;
+        case FilterNode::Step::IsNull: holds = c.isNull(row) != s.leaf->negate; break;
+        default: holds = evalLeaf(*s.leaf, cols, row); break;
+        }
+        at = holds ? s.onTrue : s.onFalse;
+    }
+    return at == kAccept;
 }
 
 } // namespace qdata

@@ -151,6 +151,11 @@ TEST(ClientDataSetFilter, ExpressionsOverTypedFields)
         {"Selected <> 'S'", {"ANA", "LUIS"}}, // a null differs from any value
         {"[Rango] <= '2'", {"ANA"}},
         {"FechaAdm < '01/03/2024 09:00'", {"ANA"}},
+        // AND, OR and NOT mixed: each term's outcome leads to the right next one.
+        {"NOT (Rango = 2 OR Nombre = 'LUIS') AND Valor > 1", {"ANA"}},
+        {"Rango = 3 AND (Nombre = 'ANA' OR Valor IS NULL) OR Rango = 5", {"ANA", "O'NEIL", "LUIS"}},
+        {"NOT (Rango >= 3 AND NOT Selected = 'S')", {"ANA", "ANA", "O'NEIL"}},
+        {"Valor <> 0 AND Valor <= 100", {"ANA", "LUIS"}},
     };
     for (const auto& c : cases) {
         ds.SetFilter(QString::fromUtf8(c.filter));
