@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -457,9 +458,75 @@ void printPeakMemory(const MillionServer& m)
 
 } // namespace
 
+// ---------------------------------------------------------------- cold load
+
+int64_t minorFaults()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// A fresh process that waits for a server's port, then loads the reply three
+// times: the first load is the cold one (nothing of the process's memory reused).
+struct ColdClient {
+    pid_t pid = -1;
+    int toChild = -1, fromChild = -1;
+};
+
+ColdClient startColdClient(int argc, char** argv)
+{
+    int down[2], up[2];
+    ColdClient c;
+    if (::pipe(down) != 0 || ::pipe(up) != 0)
+        return c;
+    c.pid = ::fork();
+    if (c.pid == 0) {
+        ::close(down[1]);
+        ::close(up[0]);
+        int64_t port = 0;
+        if (::read(down[0], &port, sizeof port) != sizeof port)
+            ::_exit(0);
+        QCoreApplication app(argc, argv);
+        double out[6];
+        for (int k = 0; k < 3; ++k) {
+            TTCPClient& cn = clientFor(quint16(port));
+            const int64_t f0 = minorFaults();
+            out[2 * k] = msOf([&] { benchmark::DoNotOptimize(loadOverSocket(cn)); });
+            out[2 * k + 1] = double(minorFaults() - f0);
+        }
+        (void)!::write(up[1], out, sizeof out);
+        ::_exit(0);
+    }
+    ::close(down[0]);
+    ::close(up[1]);
+    c.toChild = down[1];
+    c.fromChild = up[0];
+    return c;
+}
+
+void printColdLoad(const ColdClient& c)
+{
+    if (c.pid <= 0)
+        return;
+    FrameServer plain(frameOf(replyText(), false));
+    const int64_t port = plain.port();
+    double r[6] = {};
+    if (::write(c.toChild, &port, sizeof port) != sizeof port || ::read(c.fromChild, r, sizeof r) != sizeof r) {
+        std::printf("  (the cold client did not answer)\n");
+    } else {
+        std::printf("\nCold load (a fresh process, its first reply; plain frame):\n");
+        std::printf("  first %.1f ms, %.0f page faults; second %.1f ms, %.0f faults; third %.1f ms, %.0f faults\n", r[0],
+                    r[1], r[2], r[3], r[4], r[5]);
+        std::printf("  cold / warm (third)                         %.2f  (goal <= 2)\n", r[0] / r[4]);
+    }
+    ::waitpid(c.pid, nullptr, 0);
+}
+
 int main(int argc, char** argv)
 {
-    // The child is made before any thread exists.
+    // The children are made before any thread exists.
+    const ColdClient cold = startColdClient(argc, argv);
     const bool million = std::getenv("BENCH_WIRE_NO_MILLION") == nullptr;
     const MillionServer m = million ? startMillionServer() : MillionServer{};
     QCoreApplication app(argc, argv);
@@ -467,6 +534,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printThroughputRatios();
+    printColdLoad(cold);
     if (million) {
         printPeakMemory(m);
         ::kill(m.pid, SIGKILL);

@@ -1,5 +1,6 @@
-// Large blocks of column storage: whole 2 MB pages where the kernel gives them,
-// and a bounded store of freed blocks for the next load of a similar table.
+// Large blocks of column storage: whole 2 MB pages where the kernel gives them
+// (smaller blocks with their pages made in one call), and a bounded store of
+// freed blocks for the next load of a similar table.
 #include "platform/data/DataSetInternal.h"
 
 #include <mutex>
@@ -27,10 +28,17 @@ void giveBigBlock(void* p, size_t) { ::operator delete(p); }
 namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kPage = size_t(4) << 10;
+// From this size on a block is made of huge pages.
+constexpr size_t kHugeFrom = size_t(1) << 20;
 // Freed blocks kept for reuse, in all.
 constexpr size_t kKeptBytes = size_t(96) << 20;
 
-size_t roundUp(size_t n) { return (n + kHugePage - 1) & ~(kHugePage - 1); }
+size_t roundUp(size_t n)
+{
+    const size_t unit = n >= kHugeFrom ? kHugePage : kPage;
+    return (n + unit - 1) & ~(unit - 1);
+}
 
 struct Blocks {
     std::mutex lock;
@@ -45,9 +53,16 @@ Blocks& blocks()
     return *b;
 }
 
-// A fresh mapping of `size` bytes starting on a huge-page boundary.
+// A fresh mapping of `size` bytes: huge pages on a huge-page boundary, or (smaller)
+// its pages made at once.
 void* mapAligned(size_t size)
 {
+    if (size < kHugeFrom) {
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return p;
+    }
     const size_t span = size + kHugePage;
     void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)

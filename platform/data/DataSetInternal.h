@@ -13,6 +13,49 @@
 
 namespace qdata {
 
+// Column storage. Blocks of 256 KB or more are mapped apart: from a megabyte on
+// in whole huge pages where the kernel allows, below that with their pages made
+// at once (a page fault per 4 KB dominates filling fresh memory otherwise); freed
+// ones are kept for the next load up to a bound.
+constexpr size_t kBigBlockBytes = size_t(256) << 10;
+void* takeBigBlock(size_t bytes);
+void giveBigBlock(void* p, size_t bytes);
+
+// Uninitialised: growth leaves new elements as they are (text is written over
+// them at once, so zero-filling them first would only cost time).
+template <class T, bool Uninitialised = false> struct ColumnAllocator {
+    using value_type = T;
+    template <class U> struct rebind {
+        using other = ColumnAllocator<U, Uninitialised>;
+    };
+    ColumnAllocator() = default;
+    template <class U> ColumnAllocator(const ColumnAllocator<U, Uninitialised>&) noexcept {}
+    T* allocate(size_t n)
+    {
+        const size_t bytes = n * sizeof(T);
+        return static_cast<T*>(bytes >= kBigBlockBytes ? takeBigBlock(bytes) : ::operator new(bytes));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kBigBlockBytes)
+            giveBigBlock(p, bytes);
+        else
+            ::operator delete(p);
+    }
+    template <class U> void construct(U* p) noexcept(Uninitialised)
+    {
+        if constexpr (Uninitialised)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U();
+    }
+    template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+    friend bool operator==(const ColumnAllocator&, const ColumnAllocator&) { return true; }
+};
+template <class T> using ColumnStore = std::vector<T, ColumnAllocator<T>>;
+using TextArena = std::vector<char16_t, ColumnAllocator<char16_t, true>>;
+
 // A list of row numbers that removes and inserts at whichever end is nearer: a
 // row taken out near the front moves the rows before it, not the ones after.
 // Deleting every row from the first (or the last) one costs linear time.
@@ -67,51 +110,9 @@ public:
     }
 
 private:
-    std::vector<uint32_t> m_v;
+    ColumnStore<uint32_t> m_v;
     size_t m_head = 0;
 };
-
-// Column storage. Blocks of a megabyte or more come from whole huge pages where
-// the kernel allows (a page fault per 2 MB instead of per 4 KB, which dominates
-// filling fresh memory), and freed ones are kept for the next load up to a bound.
-constexpr size_t kBigBlockBytes = size_t(1) << 20;
-void* takeBigBlock(size_t bytes);
-void giveBigBlock(void* p, size_t bytes);
-
-// Uninitialised: growth leaves new elements as they are (text is written over
-// them at once, so zero-filling them first would only cost time).
-template <class T, bool Uninitialised = false> struct ColumnAllocator {
-    using value_type = T;
-    template <class U> struct rebind {
-        using other = ColumnAllocator<U, Uninitialised>;
-    };
-    ColumnAllocator() = default;
-    template <class U> ColumnAllocator(const ColumnAllocator<U, Uninitialised>&) noexcept {}
-    T* allocate(size_t n)
-    {
-        const size_t bytes = n * sizeof(T);
-        return static_cast<T*>(bytes >= kBigBlockBytes ? takeBigBlock(bytes) : ::operator new(bytes));
-    }
-    void deallocate(T* p, size_t n) noexcept
-    {
-        const size_t bytes = n * sizeof(T);
-        if (bytes >= kBigBlockBytes)
-            giveBigBlock(p, bytes);
-        else
-            ::operator delete(p);
-    }
-    template <class U> void construct(U* p) noexcept(Uninitialised)
-    {
-        if constexpr (Uninitialised)
-            ::new (static_cast<void*>(p)) U;
-        else
-            ::new (static_cast<void*>(p)) U();
-    }
-    template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
-    friend bool operator==(const ColumnAllocator&, const ColumnAllocator&) { return true; }
-};
-template <class T> using ColumnStore = std::vector<T, ColumnAllocator<T>>;
-using TextArena = std::vector<char16_t, ColumnAllocator<char16_t, true>>;
 
 using Kind = TField::Kind;
 Kind kindOf(TFieldType t);
@@ -233,7 +234,7 @@ struct TClientDataSet::Impl {
     qdata::RowList natural; // live rows in insertion order (ascending rank)
     // Insertion order of each physical row as a number with gaps, so a row
     // inserted between two others gets one without renumbering the rest.
-    std::vector<uint64_t> rank;
+    qdata::ColumnStore<uint64_t> rank;
     uint64_t lastRank = 0;
     static constexpr uint64_t RankGap = uint64_t(1) << 24;
     qdata::RowList view; // visible rows in visiting order
