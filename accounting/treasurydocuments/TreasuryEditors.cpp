@@ -6,7 +6,11 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/LookupBinder.h"
 #include "platform/data/ClientDataSet.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
@@ -44,6 +48,75 @@ OpeningDone::~OpeningDone()
         m_conn->CloseConexion();
     if (m_binder)
         m_binder->setActive(true);
+}
+
+void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId)
+{
+    TClientDataSet* doc = ADm.tbDocumento;
+    if (!doc->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento."));
+    doc->EmptyDataSet();
+    doc->Append();
+    if (!ATipoDocId.isEmpty())
+        TreasuryRecord::setIf(doc, "TipoDocId", ATipoDocId);
+    TreasuryRecord::setIf(doc, "FechaDoc", QDateTime(Clock::instance().now().date(), QTime(0, 0)));
+    TreasuryRecord::setIf(doc, "MonedaId", FormHelpers::fieldText(ADm.tbEmpresa, QStringLiteral("MonedaId")));
+    TClientDataSet* suc = ADm.tbSucursal;
+    if (suc->Active() && !suc->IsEmpty()) {
+        suc->First();
+        TreasuryRecord::setIf(doc, "SucursalId", suc->FieldByName(QStringLiteral("SucursalId"))->Value());
+    }
+    TreasuryRecord::setIf(doc, "Alcance", AAlcance);
+    TreasuryRecord::setIf(doc, "Estado", QStringLiteral("AC"));
+    doc->Post();
+}
+
+void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion)
+{
+    TClientDataSet* doc = ADm.tbDocumento;
+    if (doc->State() != dsBrowse)
+        doc->Post();
+    TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarDocumentoTes"), QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("Registro"), doc);
+    call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
+    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(ADm.tbPagos, nullptr, QStringLiteral("Pagos"), false);
+}
+
+void voidDocument(TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, const QString& ACausa)
+{
+    TTCPClientCall call(*ADm.svrCont, QStringLiteral("AnularDocumento"), QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    call->AddParam(QStringLiteral("CausaAnul"), ACausa);
+    call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void acceptSave(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool APagos)
+{
+    saveHeader(ADm, AOperacion);
+    AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbTrabajo), true);
+    if (APagos)
+        AForm.AddResultParam(QStringLiteral("Pagos"), static_cast<QObject*>(ADm.tbPagos));
+    AForm.AddResultParam(QStringLiteral("Operacion"), QString::number(int(AOperacion)));
+    AForm.setModalResult(mrOk);
+}
+
+void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, Memo* ACausa)
+{
+    VerificarOnExits(&AForm);
+    VerificarRequerido(ACausa, QStringLiteral("No se ha especificado la Causa de la Anulación"));
+    voidDocument(ADm, ATipoDocId, ADocumento, ACausa->Text());
+    AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbTrabajo), true);
+    AForm.AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
+    AForm.setModalResult(mrOk);
+}
+
+void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QString& AEmpresaMoneda)
+{
+    const bool foreign = !AMoneda.isEmpty() && AMoneda != AEmpresaMoneda;
+    ALabel->setVisible(foreign);
+    ABox->setVisible(foreign);
 }
 
 std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,

@@ -12,6 +12,8 @@
 #include <optional>
 
 class LookupBinder;
+class Memo;
+class TfrmBase;
 class QWidget;
 class StringList;
 class TClientDataSet;
@@ -50,6 +52,26 @@ private:
     TTCPClient* m_conn;
     LookupBinder* m_binder;
 };
+
+// ---- the header editors (receipts and payments, receivable and payable documents)
+// A new header in tbDocumento: emptied, one row of today's date (no time), the company's
+// currency, the first branch, the scope and state "AC" (and the type, when given), posted.
+void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId = QString());
+// TContable.ActualizarDocumentoTes with the whole header and the operation: the reply into
+// tbTrabajo, its payment lines ("Pagos") into tbPagos.
+void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion);
+// TContable.AnularDocumento with the key received (never an edited one) and the cause: the
+// reply into tbTrabajo.
+void voidDocument(TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, const QString& ACausa);
+
+// The accept of a header editor: the header saved, then the results "Documento" (the reply),
+// "Pagos" when asked, "Operacion" = the mode, and the dialog closed with OK.
+void acceptSave(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool APagos);
+// The accept in void mode: the cause required, the document voided, the results "Documento"
+// and "Operacion=1", and the dialog closed with OK.
+void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, Memo* ACausa);
+// The exchange rate's label and box show only for a currency that is not the company's.
+void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QString& AEmpresaMoneda);
 
 // ---- the cross-document box ("TT-N": the open document a receipt, payment or line settles)
 // A cleared text clears the record's TipoDocAf and DocumentoAf (no document the screen no

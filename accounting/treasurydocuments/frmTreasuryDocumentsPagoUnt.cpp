@@ -291,27 +291,13 @@ void TfrmTreasuryDocumentsPago::bindChecks()
 void TfrmTreasuryDocumentsPago::CrearDocumentoNuevo()
 {
     pAnulacion->setVisible(false);
-    TClientDataSet* doc = dmLocal->tbDocumento;
-    if (!doc->Active())
-        throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento."));
-    doc->EmptyDataSet();
+    // An empty type proposes the first the reply offers.
     TClientDataSet* tipos = dmLocal->tbTiposDoc;
     if (FTipoDocId.isEmpty() && tipos->Active() && !tipos->IsEmpty()) {
         tipos->First();
         FTipoDocId = FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"));
     }
-    doc->Append();
-    TreasuryRecord::setIf(doc, "TipoDocId", FTipoDocId);
-    TreasuryRecord::setIf(doc, "FechaDoc", QDateTime(Clock::instance().now().date(), QTime(0, 0)));
-    TreasuryRecord::setIf(doc, "MonedaId", empresaMoneda());
-    TClientDataSet* suc = dmLocal->tbSucursal;
-    if (suc->Active() && !suc->IsEmpty()) {
-        suc->First();
-        TreasuryRecord::setIf(doc, "SucursalId", suc->FieldByName(QStringLiteral("SucursalId"))->Value());
-    }
-    TreasuryRecord::setIf(doc, "Alcance", FAlcance);
-    TreasuryRecord::setIf(doc, "Estado", QStringLiteral("AC"));
-    doc->Post();
+    TreasuryEditor::appendNewHeader(*dmLocal, FAlcance, FTipoDocId);
     setFocusCtl(dbTipoDocId);
 }
 
@@ -371,10 +357,7 @@ void TfrmTreasuryDocumentsPago::VerificarMoneda()
 {
     if (!dmLocal)
         return;
-    const QString moneda = dbMoneda->editValue().toString();
-    const bool foreign = !moneda.isEmpty() && moneda != empresaMoneda();
-    lbTasa->setVisible(foreign);
-    dbTasa->setVisible(foreign);
+    TreasuryEditor::showRate(lbTasa, dbTasa, dbMoneda->editValue().toString(), empresaMoneda());
 }
 
 QString TfrmTreasuryDocumentsPago::header(const QString& AField) const
@@ -438,8 +421,8 @@ void TfrmTreasuryDocumentsPago::sbNumeroDocClick()
 {
     if (!dmLocal || !dbNumeroDoc->isEnabled())
         return;
-    const CarteraPick::Request request{
-        .tipoCtaId = FAlcance == QLatin1String("RC") ? PaymentFormRules::kReceivableAccount : PaymentFormRules::kPayableAccount};
+    CarteraPick::Request request;
+    request.tipoCtaId = FAlcance == QLatin1String("RC") ? PaymentFormRules::kReceivableAccount : PaymentFormRules::kPayableAccount;
     QPointer<TfrmTreasuryDocumentsPago> self(this);
     CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
         if (!self || p.key.tipoDocId.isEmpty())
@@ -465,37 +448,12 @@ void TfrmTreasuryDocumentsPago::GuardarDocumento()
     VerificarRequerido(dbTipoDocId, QStringLiteral("No se ha especificado el Tipo de Documento"));
     VerificarRequerido(dbTerceroId, QStringLiteral("No se ha especificado un tercero para el Documento"));
     VerificarRequerido(dbDescripcion, QStringLiteral("No se ha especificado un Descripción para el Documento"));
-    TClientDataSet* doc = dmLocal->tbDocumento;
-    if (doc->State() != dsBrowse)
-        doc->Post();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarDocumentoTes"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("Registro"), doc);
-        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbPagos, nullptr, QStringLiteral("Pagos"), false);
-    }
-    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Pagos"), static_cast<QObject*>(dmLocal->tbPagos));
-    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    TreasuryEditor::acceptSave(*this, *dmLocal, FOperacion, true);
 }
 
 void TfrmTreasuryDocumentsPago::GuardarAnulacion()
 {
-    VerificarOnExits(this);
-    VerificarRequerido(dbCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AnularDocumento"), QStringLiteral("TContable"));
-        // The key received, never an edited one.
-        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->AddParam(QStringLiteral("CausaAnul"), dbCausaAnul->Text());
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-    }
-    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Operacion"), QStringLiteral("1"));
-    setModalResult(mrOk);
+    TreasuryEditor::acceptVoid(*this, *dmLocal, FTipoDocId, FDocumento, dbCausaAnul);
 }
 
 QUORLA_REGISTER_FORM(TfrmTreasuryDocumentsPago);

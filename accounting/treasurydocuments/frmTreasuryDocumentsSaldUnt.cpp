@@ -228,9 +228,10 @@ void TfrmTreasuryDocumentsSald::sbNumeroDocClick()
 {
     if (!dmLocal || !dbNumeroDoc->isEnabled())
         return;
-    const CarteraPick::Request request{.cuentaId = line(QStringLiteral("CuentaId")),
-                                       .tipoCtaId = FormHelpers::fieldInt(dmLocal->tbRegistro, QStringLiteral("TipoCtaId")),
-                                       .terceroId = FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId"))};
+    CarteraPick::Request request;
+    request.cuentaId = line(QStringLiteral("CuentaId"));
+    request.tipoCtaId = FormHelpers::fieldInt(dmLocal->tbRegistro, QStringLiteral("TipoCtaId"));
+    request.terceroId = FormHelpers::fieldLargeInt(dmLocal->tbDocumento, QStringLiteral("TerceroId"));
     QPointer<TfrmTreasuryDocumentsSald> self(this);
     CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
         if (!self || p.key.tipoDocId.isEmpty())

@@ -280,8 +280,9 @@ TEST_F(TreasuryList, EditorsOfTheScopeAndWhatTheyReturn)
     // Receivables have their own editor; a cancelled one changes nothing.
     TfrmBase* cc = openList(QStringLiteral("CC"));
     focusCell(grid(cc), 0);
+    onModal(QStringLiteral("TfrmTreasuryDocumentsEdit"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(cc, QStringLiteral("acEditar")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsEdit")).value(0),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsEdit")),
               (QStringList{"Operacion=1", "Alcance=CC", "TipoDocId=RC", "Documento=15"}));
     EXPECT_EQ(column(docs(cc), QStringLiteral("Estado")), (QStringList{"AC", "AC"}));
 

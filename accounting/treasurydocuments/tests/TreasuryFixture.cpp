@@ -9,7 +9,7 @@ namespace {
 
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
-    "TfrmTreasuryDocumentsEdit", "TfrmTreasuryDocumentsMDoc",
+    "TfrmTreasuryDocumentsMDoc",
     "TfrmTreasuryDocumentsMovt",
     "TfrmTreasuryDocumentsCart", "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",

@@ -308,8 +308,9 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
     ASSERT_TRUE(run(cc, QStringLiteral("acNuevo")));
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMovt")).last(),
               (QStringList{"Operacion=0", "TipoDocId=CC", "Documento=15", "RegistroId=9", "SucursalId=1", "Alcance=CC"}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsEdit"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(cc, QStringLiteral("acEditarDoc")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsEdit")).last(),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsEdit")),
               (QStringList{"Operacion=1", "TipoDocId=CC", "Documento=15", "Alcance=CC"}));
     // It has no payment lines: that page's actions open nothing.
     const auto requests = shell->requests().size();
