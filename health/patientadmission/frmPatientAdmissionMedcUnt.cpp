@@ -29,6 +29,7 @@
 
 #include <QFormLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -397,9 +398,14 @@ void TfrmPatientAdmissionMedc::setIniParams()
     pcAtencion->setCurrentIndex(0);
     for (GridView* g : {tvOrdenes, tvDetalle, tvDespacho, tvSabana})
         setGridParams(g);
-    // The order, sheet and stock views do not filter as one types.
+    // The order, sheet and stock views do not filter as one types: a printable key stops
+    // before the grid opens its filter row.
     for (GridView* g : {tvOrdenes, tvSabana, tvDespacho})
-        g->OnKeyPress = {};
+        g->OnKeyPress = [](QKeyEvent* key) {
+            const QString t = key->text();
+            if (t.size() == 1 && t.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                key->accept();
+        };
     tvOrdenes->setGroupRowHeight(25);
     TdmBase* dm = dmData();
     FormHelpers::setActionImages(dm, *acManager);

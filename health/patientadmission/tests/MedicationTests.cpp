@@ -271,6 +271,12 @@ TEST_F(Medication, OpeningLoadsTheOrdersWithTheirPlansAndLimitsTheSheetDate)
         << s(ordenes->model()->index(0, 0).data().toString());
     EXPECT_TRUE(ordenes->model()->index(1, 0).data().toString().contains(QStringLiteral("Ordenado por: DR PEREZ EL 05/03/2024 10:30  EN URGENCIAS")));
 
+    // Typing on the sheet opens no filter row.
+    GridView* sabana = at<GridView>(f, "tvSabana");
+    fd::focus(sabana);
+    fd::typeText(sabana, QStringLiteral("a"));
+    EXPECT_FALSE(sabana->isFilterRowVisible());
+
     auto* fecha = at<DateEdit>(f, "btFecha");
     EXPECT_EQ(fecha->minimumDate(), QDate(2024, 3, 4));
     EXPECT_EQ(fecha->maximumDate(), QDate(2024, 3, 12));   // the server's day while not discharged
