@@ -1,7 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the booking board opened from the
 // ribbon against the demo replies, a specialty chosen, its slots grouped by professional
 // in their states' styles, a free slot booked through the booking form, released with a
-// cause and booked again, and another one blocked.
+// cause and booked again, another one blocked, and a patient checked with the insurer.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -110,6 +110,12 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksRele
     EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("BL"));
     EXPECT_EQ(rows->FieldByName("NombreUsr")->AsString(), QStringLiteral("ANA PEREZ"));
     EXPECT_EQ(demo.messages.texts(), QStringList{"Confirma bloquear la Cita Seleccionada? "});
+
+    // The booked teleconsultation's patient checked with the insurer.
+    focus(5002);
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acVerificar")));
+    ASSERT_TRUE(rows->Locate("CitaId", 5002));
+    EXPECT_EQ(rows->FieldByName("Descripcion")->AsString(), QStringLiteral("USUARIO ACTIVO EN SANITAS"));
 }
 
 } // namespace
