@@ -34,16 +34,11 @@ const CatalogEditorSpec kConDEdit{
                {.field = "NombreDIAN", .label = "&Nombre:", .kind = EditorKind::Memo}},
     .insertNew = true,
     .lockedOnModify = {"dbConcDIANId"},
+    .deleteSuffix = " ?",
     .required = {{.objectName = "dbConcDIANId", .message = "No se ha especificado el código del concepto DIAN"},
                  {.objectName = "dbNombreDIAN", .message = "No se ha especificado el nombre del concepto DIAN"}},
     .saveMethod = "ActualizarConceptoDIAN",
     .resultName = "ConcDIAN",
-    // This catalogue's delete caption sets its question mark apart.
-    .afterLoad =
-        [](CatalogEditorForm& f) {
-            if (f.FOperacion() == rcDel)
-                f.setCaption(QStringLiteral("Eliminar ") + f.spec().caption + QStringLiteral(" ?"));
-        },
 };
 QUORLA_REGISTER_CATALOG_EDITOR(kConDEdit);
 

@@ -535,7 +535,7 @@ void CatalogEditorForm::ModificarRegistro()
 
 void CatalogEditorForm::EliminarRegistro()
 {
-    setCaption(QStringLiteral("Eliminar ") + m_spec.caption + QStringLiteral("?"));
+    setCaption(QStringLiteral("Eliminar ") + m_spec.caption + m_spec.deleteSuffix);
     switch (m_spec.del) {
     case CatalogEditorSpec::Delete::PageDisabled:
         m_sheet->setEnabled(false);

@@ -198,7 +198,7 @@ class CatalogEditorForm;
 struct CatalogEditorSpec {
     [[no_unique_address]] NamedOnly named{};
     QString formClass{};            // registered class name, "TfrmHealthSettingsSalE"
-    QString caption{};              // window caption; delete shows "Eliminar " + caption + "?"
+    QString caption{};              // window caption; delete shows "Eliminar " + caption + deleteSuffix
     QString page{};                 // caption of the page tsCaptura
     std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module (dmLocal)
     SpecList<EditorKey> keys{};     // read from the parameters, in order
@@ -210,6 +210,7 @@ struct CatalogEditorSpec {
     bool captionOnNew = false;               // a new record: the caption reads "Nuevo " + caption
     QStringList lockedOnModify{};              // editors disabled for Operacion 1
     enum class Delete { PageDisabled, ControlsDisabled, Shown } del = Delete::PageDisabled;
+    QString deleteSuffix = QStringLiteral("?");   // what ends the delete caption ("?" or " ?")
     SpecList<Required> required{};             // in check order
     SpecList<CodeCheck> checks{};              // look-up code checks of combos
     SpecList<PickBinding> picks{};             // pick lists opened from combos (Ctrl+B, leading space)

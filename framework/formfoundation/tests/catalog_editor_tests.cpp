@@ -183,17 +183,21 @@ TEST_F(CatalogEditorTest, DeletePresentationsAndTheDeleteSent)
         CatalogEditorSpec::Delete del;
         bool pageEnabled;
         bool controlsEnabled;
+        const char* suffix;   // "" keeps the table's default
+        const char* caption;
     };
     const Case cases[] = {
-        {CatalogEditorSpec::Delete::PageDisabled, false, true},
-        {CatalogEditorSpec::Delete::ControlsDisabled, true, false},
-        {CatalogEditorSpec::Delete::Shown, true, true},
+        {CatalogEditorSpec::Delete::PageDisabled, false, true, "", "Eliminar Sala de Cirugía?"},
+        {CatalogEditorSpec::Delete::ControlsDisabled, true, false, "", "Eliminar Sala de Cirugía?"},
+        {CatalogEditorSpec::Delete::Shown, true, true, " ?", "Eliminar Sala de Cirugía ?"},
     };
     for (const Case& c : cases) {
         CatalogEditorSpec spec = roomSpec();
         spec.del = c.del;
+        if (*c.suffix)
+            spec.deleteSuffix = QLatin1String(c.suffix);
         CatalogEditorForm& f = open(spec, {"Operacion=2", "SedeId=4", "SalaId=7"});
-        EXPECT_EQ(f.Caption(), QStringLiteral("Eliminar Sala de Cirugía?"));
+        EXPECT_EQ(f.Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(f.tsCaptura()->isEnabled(), c.pageEnabled);
         EXPECT_EQ(f.control(QStringLiteral("dbNombreSala"))->isEnabledTo(f.tsCaptura()), c.controlsEnabled);
     }
