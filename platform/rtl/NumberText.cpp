@@ -125,10 +125,63 @@ Result integer(const Significand& s, size_t digits, int64_t shift, bool roundUp,
     return Result::Ok;
 }
 
+// The common shape, read at once: an optional '-', digits, and an optional '.'
+// with digits; 18 digits in all at most (so the value fits without a check).
+struct Simple {
+    bool negative = false;
+    uint64_t digits = 0;   // all the digits as one integer
+    int fraction = 0;      // how many of them follow the point
+};
+
+bool simple(std::string_view t, Simple& out)
+{
+    size_t i = 0;
+    const size_t n = t.size();
+    if (n == 0 || n > 20)
+        return false;
+    if (t[0] == '-') {
+        out.negative = true;
+        i = 1;
+    }
+    const size_t intFrom = i;
+    uint64_t v = 0;
+    while (i < n && isDigit(t[i]))
+        v = v * 10 + uint64_t(t[i++] - '0');
+    if (i == intFrom)
+        return false;
+    size_t count = i - intFrom;
+    if (i < n) {
+        if (t[i] != '.')
+            return false;
+        const size_t fracFrom = ++i;
+        while (i < n && isDigit(t[i]))
+            v = v * 10 + uint64_t(t[i++] - '0');
+        if (i != n || i == fracFrom)
+            return false;
+        out.fraction = int(i - fracFrom);
+        count += i - fracFrom;
+    }
+    if (count > 18)
+        return false;
+    out.digits = v;
+    return true;
+}
+
+constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+
 // The value times 10^decimals as a 64-bit integer: exact, or (unless exactOnly) with the
 // digits past it rounded by halves.
 Result scaled(std::string_view text, int decimals, bool exactOnly, Halves halves, int64_t& out)
 {
+    if (Simple q; decimals <= 4 && simple(text, q) && q.fraction <= decimals) {
+        // No digit to round; below 10^18 the scaled value fits as it is.
+        const int extra = decimals - q.fraction;
+        if (q.digits < uint64_t(1000000000000000000) / kPow10[extra]) {
+            const uint64_t v = q.digits * kPow10[extra];
+            out = q.negative ? -int64_t(v) : int64_t(v);
+            return Result::Ok;
+        }
+    }
     Parts p;
     if (!split(text, p))
         return Result::Invalid;
@@ -206,6 +259,14 @@ Result toDouble(std::string_view text, double& out)
 
 Result toDoubleRounded4(std::string_view text, double& out)
 {
+    // Four decimals or fewer need no rounding: the nearest double of the text itself
+    // (a zero of either sign is a plain zero, as below).
+    if (Simple q; simple(text, q) && q.fraction <= 4) {
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        out = q.digits == 0 ? 0.0 : v;
+        return Result::Ok;
+    }
     const Result r = toDouble(text, out);
     if (r != Result::Ok || std::fabs(out) >= 1e14)
         return r;

@@ -41,6 +41,11 @@ TEST(NumberText, AmountsAreExactAndHalvesGoToEven)
         {"0.00015", Result::Ok, 2},          // a half: to the even 2
         {"0.000050000001", Result::Ok, 1},   // past the half
         {"-1.23455", Result::Ok, -12346},
+        {"123.45", Result::Ok, 1234500},
+        {"-7.0001", Result::Ok, -70001},
+        {"99999999999999.9999", Result::Ok, INT64_C(999999999999999999)},
+        {"100000000000000", Result::Ok, INT64_C(1000000000000000000)},
+        {"-100000000000000.0001", Result::Ok, INT64_C(-1000000000000000001)},
         {" +2.5e3 ", Result::Ok, 25000000},
         {"1e-400", Result::Ok, 0},
         {kTiny400, Result::Ok, 0},
@@ -82,6 +87,8 @@ TEST(NumberText, IntegersAreExactAndDoublesCorrectlyRounded)
         {"-9223372036854775808", Result::Ok, INT64_MIN},
         {"9223372036854775808", Result::OutOfRange, 0},
         {"12.000", Result::Ok, 12},
+        {"123456789012345678", Result::Ok, INT64_C(123456789012345678)},
+        {"-123456789012345678", Result::Ok, INT64_C(-123456789012345678)},
         {"1.5e3", Result::Ok, 1500},
         {kZero400, Result::Ok, 0},
         {"-0", Result::Ok, 0},
@@ -122,6 +129,21 @@ TEST(NumberText, IntegersAreExactAndDoublesCorrectlyRounded)
     double minusZero = 1;
     ASSERT_EQ(NumberText::toDouble("-0", minusZero), Result::Ok);
     EXPECT_TRUE(std::signbit(minusZero));
+
+    // Float fields keep four decimals, halves away from zero; a zero is a plain zero.
+    const struct {
+        std::string text;
+        double value;
+    } rounded[] = {
+        {"2.5", 2.5},   {"-0.50", -0.5},         {"123.4567", 123.4567}, {"0.00015", 0.0002},
+        {"-1.23455", -1.2346}, {"1e2", 100.0}, {"-0.00", 0.0},         {"-0.00001", 0.0},
+    };
+    for (const auto& c : rounded) {
+        double v = -1;
+        ASSERT_EQ(NumberText::toDoubleRounded4(c.text, v), Result::Ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_FALSE(v == 0 && std::signbit(v)) << c.text;
+    }
 }
 
 TEST(Json, NumbersKeepTheirTextAndAreReadExactlyForEachType)
