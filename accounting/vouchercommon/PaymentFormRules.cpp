@@ -25,6 +25,14 @@ bool crossDocumentShown(int tipoCtaId)
     return tipoCtaId == kReceivableAccount || tipoCtaId == kPayableAccount;
 }
 
+bool conceptCrossDocumentShown(int tipoCtaId, const QString& tipoCart, const QString& naturaleza)
+{
+    if (naturaleza.isEmpty())
+        return crossDocumentShown(tipoCtaId);
+    return (tipoCtaId == kReceivableAccount && tipoCart == QLatin1String("CC") && naturaleza == QLatin1String("D")) ||
+           (tipoCtaId == kPayableAccount && tipoCart == QLatin1String("CP") && naturaleza == QLatin1String("C"));
+}
+
 QList<Item> chequebookItems(const QList<Chequebook>& ABooks, int AStoredId, const QString& AStoredName)
 {
     QList<Item> items{{QString(), QString()}};

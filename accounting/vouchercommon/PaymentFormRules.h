@@ -36,6 +36,11 @@ ChequeBoxes chequeBoxes(const QString& tipoPago, const QString& alcance);
 // payable accounts.
 bool crossDocumentShown(int tipoCtaId);
 
+// "Documento :" of a treasury concept line: a receivables account on receivables ("CC")
+// of a debit document, a payables account on payables ("CP") of a credit one, or either
+// account when the document has no nature.
+bool conceptCrossDocumentShown(int tipoCtaId, const QString& tipoCart, const QString& naturaleza);
+
 // One chequebook of the account, as getChequerasCuenta answers.
 struct Chequebook {
     int id = 0;

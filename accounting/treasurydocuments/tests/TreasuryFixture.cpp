@@ -1,5 +1,6 @@
 #include "accounting/treasurydocuments/tests/TreasuryFixture.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -10,7 +11,6 @@ namespace {
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
     "TfrmTreasuryDocumentsMDoc",
-    "TfrmTreasuryDocumentsMovt",
     "TfrmTreasuryDocumentsCart", "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
     "TfrmAccountingVouchersCart",
@@ -49,8 +49,10 @@ void TreasuryFixture::SetUp()
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S,ANL=S,DEL=S,CON=S,DES=S,CRG=S,NRO=S"));
     picklists::install();
+    // Registered once: a second registration is kept as a conflict the next module load reports.
     for (const char* cls : kDoubles)
-        picklists::installDouble(QLatin1String(cls));
+        if (!FormRegistry::isRegistered(QLatin1String(cls)))
+            picklists::installDouble(QLatin1String(cls));
     picklists::reset();
     ClipboardService::setInstance(&clipboard);
     DesktopService::setInstance(&desktop);
@@ -177,6 +179,23 @@ void TreasuryFixture::replySald(const QList<QVariantList>& lines, const QVariant
         Reply()
             .table(QStringLiteral("result"), kSaldCols, lines)
             .table(QStringLiteral("Documento"), kSaldHeaderCols, {row(kSaldHeaderCols, h, {})}));
+}
+
+void TreasuryFixture::replyMovt(const QList<QVariantList>& lines, const QVariantMap& head,
+                                const std::optional<QVariantList>& cuenta)
+{
+    QVariantMap h{{"TipoDocId", "RC"}, {"Documento", 15}, {"Alcance", "RC"}, {"MonedaId", "COP"}, {"MonedaEmp", "COP"},
+                  {"TasaCambio", 1.0}, {"FechaDoc", naive::dateTime(2024, 3, 15)}, {"ValorDocMon", 1000.0},
+                  {"Naturaleza", ""}, {"Estado", "AC"}, {"TerceroId", 7}, {"NumeroNit", "900123456"},
+                  {"NombreTerc", "ACME S.A."}, {"Descripcion", "ABONO FACTURAS"}};
+    for (auto it = head.begin(); it != head.end(); ++it)
+        h.insert(it.key(), it.value());
+    Reply r;
+    r.table(QStringLiteral("result"), kMovtCols, lines);
+    r.table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, h, {})});
+    if (cuenta)
+        r.table(QStringLiteral("Cuenta"), kCuentaCols, {*cuenta});
+    reply(QStringLiteral("TContable.getRegistroDocmTes"), r);
 }
 
 TfrmBase* TreasuryFixture::openList(const QString& alcance)

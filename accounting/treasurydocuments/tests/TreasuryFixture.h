@@ -100,6 +100,36 @@ inline QVariantMap docsDefaults()
 // One row of the columns: the defaults, each overridden by `values`.
 QVariantList row(const QStringList& cols, const QVariantMap& defaults, const QVariantMap& values);
 
+// ---- the concept line editor's replies (getRegistroDocmTes: the line, the header, the account, the rates)
+inline const QStringList kMovtCols{
+    "RegistroId:I",  "ConceptoId:I",  "CodigoConc:S20", "NombreConc:S120", "Alcance:S2",      "CuentaId:S20",
+    "NombreCuenta:S120", "TipoCtaId:I", "MonedaId:S3",   "Descripcion:S250", "TerceroId:I",    "NumeroNit:S20",
+    "NombreTerc:S120", "TerceroAlt:I", "NitAlterno:S20", "NombreAlt:S120",  "ProyectoId:I",    "CodigoProy:S20",
+    "NombreProy:S120", "TipoDocAf:S4", "DocumentoAf:L",  "ValorConMon:C",   "ValorDesMon:C",   "ValorCon:C",
+    "ValorBaseMon:C", "TasaImpto:C",   "IVAGasto:C",     "IVACosto:S1",     "CostoProd:S1",    "OrdenProId:I",
+    "TipoDocOp:S4",   "DocumentoOp:L"};
+
+inline QVariantList movtLine(const QVariantMap& v = {})
+{
+    return row(kMovtCols,
+               {{"RegistroId", 1}, {"ConceptoId", 4}, {"CodigoConc", "ABO"}, {"NombreConc", "ABONO"}, {"Alcance", "CC"},
+                {"CuentaId", "1305.05"}, {"NombreCuenta", "CLIENTES"}, {"TipoCtaId", 3}, {"MonedaId", "COP"},
+                {"Descripcion", "ABONO LINEA"}, {"TerceroId", 9}, {"NumeroNit", "800111222"}, {"NombreTerc", "BETA LTDA"},
+                {"TerceroAlt", QVariant()}, {"NitAlterno", ""}, {"NombreAlt", ""}, {"ProyectoId", QVariant()},
+                {"CodigoProy", ""}, {"NombreProy", ""}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1200}, {"ValorConMon", 400.0},
+                {"ValorDesMon", 0.0}, {"ValorCon", 400.0}, {"ValorBaseMon", 0.0}, {"TasaImpto", 0.0}, {"IVAGasto", 0.0},
+                {"IVACosto", "N"}, {"CostoProd", "N"}, {"OrdenProId", 7}, {"TipoDocOp", "OP"}, {"DocumentoOp", 3}},
+               v);
+}
+
+inline const QStringList kMovtHeaderCols{"TipoDocId:S4", "Documento:L",    "Alcance:S2",     "MonedaId:S3",
+                                         "MonedaEmp:S3", "TasaCambio:C",   "FechaDoc:D",     "ValorDocMon:C",
+                                         "Naturaleza:S1", "Estado:S2",     "TerceroId:I",    "NumeroNit:S20",
+                                         "NombreTerc:S120", "Descripcion:S250"};
+inline const QStringList kCuentaCols{"TipoCtaId:I", "Estado:S2", "NombreCuenta:S120", "Proyecto:S1",
+                                     "TerceroAlt:S1", "IVACosto:S1", "Conceptos:S60"};
+inline const QStringList kImpuestoCols{"ConceptoId:I", "FechaIni:D", "FechaFin:D", "TasaImpto:C"};
+
 // ---- the payment editors' replies
 // The header getDocumentoTesParams answers for a receipt or payment.
 inline const QStringList kPagoHeaderCols{"TipoDocId:S4", "Documento:L", "Alcance:S2", "FechaDoc:D", "SucursalId:I",
@@ -185,6 +215,12 @@ protected:
     // getDocumentoTesPago: the payment line (none for a new one) and the document's header
     // (a payment of 1,000,000 with 400,000 paid, of third party 7, open), overridden by `head`.
     void replySald(const QList<QVariantList>& lines, const QVariantMap& head = {});
+
+    // getRegistroDocmTes: the line (none for a new one on an empty document), the document's
+    // header (a receipt of 1,000 in pesos, dated 15/03/2024, of third party 7, open), overridden by
+    // `head`, and the line's account when given.
+    void replyMovt(const QList<QVariantList>& lines, const QVariantMap& head = {},
+                   const std::optional<QVariantList>& cuenta = std::nullopt);
 
     // Opens a dialog of the module modally from `opener` with those lines, runs `script` once
     // it shows, and returns the result lines the opener's callback got (none when it was

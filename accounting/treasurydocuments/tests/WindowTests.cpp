@@ -243,25 +243,29 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
                             {1, "acEditar", "TfrmTreasuryDocumentsMDoc", "Operacion=1"},
                             {1, "acEliminar", "TfrmTreasuryDocumentsMDoc", "Operacion=2"},
                             {0, "acOtrosConc", "TfrmTreasuryDocumentsMovt", "Operacion=0"}};
+    const QString movt = QStringLiteral("TfrmTreasuryDocumentsMovt");
+    replyMovt({movtLine()});
     for (const Route& r : routes) {
         SCOPED_TRACE(r.action + std::to_string(r.row));
         focusCell(lines(w), r.row);
+        const bool real = QLatin1String(r.cls) == movt;
+        if (real)
+            onModal(movt, [](TfrmBase& f) { f.Close(mrCancel); });
         ASSERT_TRUE(run(w, QLatin1String(r.action)));
-        EXPECT_EQ(picklists::openings(QLatin1String(r.cls)).last().value(0), QLatin1String(r.operacion));
+        const QStringList opened = real ? params(movt) : picklists::openings(QLatin1String(r.cls)).last();
+        EXPECT_EQ(opened.value(0), QLatin1String(r.operacion));
     }
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMDoc")).first(),
               (QStringList{"Operacion=1", "TipoDocId=RC", "Documento=15", "RegistroId=2", "SucursalId=1", "Alcance=RC"}));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMovt")).last(),
-              (QStringList{"Operacion=0", "TipoDocId=RC", "Alcance=RC", "Documento=15", "RegistroId=1"}));
+    EXPECT_EQ(params(movt), (QStringList{"Operacion=0", "TipoDocId=RC", "Alcance=RC", "Documento=15", "RegistroId=1"}));
 
     // A line editor's record goes back to its row, the header follows.
     focusCell(lines(w), 0);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsMovt"),
-                             {picklists::ResultLine::table(QStringLiteral("Registro"), kLineCols,
-                                                           {line({{"RegistroId", 1}, {"Descripcion", "CAMBIADA"}})}),
-                              picklists::ResultLine::table(QStringLiteral("Documento"), kHeaderCols,
-                                                           {header({{"ValorDocMon", 555.0}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=1"))});
+    reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols, {line({{"RegistroId", 1}, {"Descripcion", "CAMBIADA"}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"ValorDocMon", 555.0}})}));
+    onModal(movt, [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
     ASSERT_TRUE(run(w, QStringLiteral("acEditar")));
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbDetalle")), QStringLiteral("Descripcion")),
               (QStringList{"CAMBIADA", "ABONO"}));
@@ -305,8 +309,10 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
     replyDocument(header({{"TipoDocId", "CC"}, {"Alcance", "CC"}}), {line({{"RegistroId", 9}})});
     TfrmBase* cc = openWindow(QStringLiteral("CC"));
     ASSERT_NE(cc, nullptr) << s(openError);
+    replyMovt({movtLine({{"RegistroId", 9}})}, {{"TipoDocId", "CC"}, {"Alcance", "CC"}});
+    onModal(QStringLiteral("TfrmTreasuryDocumentsMovt"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(cc, QStringLiteral("acNuevo")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMovt")).last(),
+    EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsMovt")),
               (QStringList{"Operacion=0", "TipoDocId=CC", "Documento=15", "RegistroId=9", "SucursalId=1", "Alcance=CC"}));
     onModal(QStringLiteral("TfrmTreasuryDocumentsEdit"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(cc, QStringLiteral("acEditarDoc")));
@@ -343,8 +349,11 @@ TEST_F(TreasuryWindow, ASettledDocumentOpensItsVoucher)
     dblClickCell(grid, 1, QStringLiteral("tvDetalleDocumento"));
     EXPECT_EQ(shell->requests().size(), requests);
     // Elsewhere a double click edits the line.
+    EXPECT_EQ(request(QStringLiteral("TfrmTreasuryDocumentsMovt")), nullptr);
+    replyMovt({movtLine()});
+    onModal(QStringLiteral("TfrmTreasuryDocumentsMovt"), [](TfrmBase& f) { f.Close(mrCancel); });
     dblClickCell(grid, 1, QStringLiteral("tvDetalleDescripcion"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMovt")).size(), 1);
+    EXPECT_NE(request(QStringLiteral("TfrmTreasuryDocumentsMovt")), nullptr);
 }
 
 TEST_F(TreasuryWindow, ClosingHandsTheHeaderBackAndClosesTheWindowReopeningKeepsIt)

@@ -32,6 +32,22 @@ TEST(PaymentFormRules, TheAccountAndTheModeDecideTheBoxesShown)
     }
 }
 
+TEST(PaymentFormRules, AConceptLineSettlesADocumentOfItsKind)
+{
+    const struct {
+        int tipoCta;
+        const char* tipoCart;
+        const char* naturaleza;
+        bool shown;
+    } cases[] = {
+        {3, "CC", "D", true}, {3, "CC", "", true}, {3, "CC", "C", false}, {4, "CP", "C", true},
+        {4, "CP", "D", false}, {4, "CC", "", true}, {3, "CP", "D", false}, {5, "CC", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(conceptCrossDocumentShown(c.tipoCta, QLatin1String(c.tipoCart), QLatin1String(c.naturaleza)), c.shown)
+            << c.tipoCta << " " << c.tipoCart << " " << c.naturaleza;
+}
+
 TEST(PaymentFormRules, ChequebooksOfferedAndTheChequeProposed)
 {
     const QList<Chequebook> books{{5, QStringLiteral("BANCO A"), 1500}, {6, QStringLiteral("BANCO B"), 0}};
