@@ -95,7 +95,7 @@ QString enter(TfrmBase* form, const char* name, const QString& text)
     return box->validateEdit(&error) ? QString() : error;
 }
 
-TEST(TreasuryDocumentsDemo, APaymentWithAChequeAndAnotherPaymentLine)
+TEST(TreasuryDocumentsDemo, APaymentWithAChequeAnotherPaymentLineAndAConceptLine)
 {
     moduletest::DemoProgram demo({QStringLiteral("TreasuryDocuments.bpl")}, {QStringLiteral("accounting")});
     ASSERT_TRUE(demo.signIn());
@@ -137,6 +137,21 @@ TEST(TreasuryDocumentsDemo, APaymentWithAChequeAndAnotherPaymentLine)
     ASSERT_TRUE(fd::trigger(window, QStringLiteral("acNuevoPago")));
     fd::processEvents();
     EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvPagos"))->recordCount(), 2);
+
+    // And a concept line: an advance to the supplier.
+    fd::whenModal([](QWidget* modal) {
+        auto* f = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        if (!f)
+            f = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Caption(), QStringLiteral("Concepto"));
+        EXPECT_EQ(enter(f, "dbConcepto", QStringLiteral("ANT")), "");
+        fd::find<CalcEdit>(f, QStringLiteral("dbDebitoMon"))->setValue(750000);
+        fd::clickButton(f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(window, QStringLiteral("acOtrosConc")));
+    fd::processEvents();
+    EXPECT_EQ(fd::find<GridView>(window, QStringLiteral("tvDetalle"))->recordCount(), 1);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
