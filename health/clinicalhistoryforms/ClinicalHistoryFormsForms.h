@@ -6,4 +6,6 @@ class TfrmBase;
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsOpto(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPre3(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsTRes(QObject* AOwner);

@@ -26,7 +26,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5", newTfrmClinicalHistoryFormsMen5, kEvent},   // Crecimiento y Desarrollo
-    {"TfrmClinicalHistoryFormsOpto", nullptr, kEvent},   // Optometría
+    {"TfrmClinicalHistoryFormsOpto", newTfrmClinicalHistoryFormsOpto, kEvent},   // Optometría
     {"TfrmClinicalHistoryFormsP3Gf", nullptr},           // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3Gr", nullptr},           // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsP3No", nullptr},           // Nomograma
@@ -37,7 +37,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsPrn2Gfca", nullptr},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPrn2Norm", nullptr},       // Nomograma
     {"TfrmClinicalHistoryFormsPrn2", nullptr, kEvent},   // Control Prenatal
-    {"TfrmClinicalHistoryFormsTRes", nullptr, kEvent},   // Terapia Respiratoria
+    {"TfrmClinicalHistoryFormsTRes", newTfrmClinicalHistoryFormsTRes, kEvent},   // Terapia Respiratoria
 };
 
 // The registrars live in the module's own static storage, which names the module

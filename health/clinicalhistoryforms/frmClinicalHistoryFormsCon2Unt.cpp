@@ -18,6 +18,8 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -162,7 +164,7 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::List, "ActividadFisica", "Actividad Física :", "Ninguna=0|Ligera=1|Moderada=2|Pesada=3", 3},
     {LayoutKind::Group, "gbMenor2", "Menor de 2 Años"},
     {LayoutKind::Choice, "Prematuro", "Prematuro :", kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::Number, "SemGestacionNacer", "Gestación (Semanas) :", nullptr, 3, 80},
+    {LayoutKind::Number, "SemGestacionNacer", "Gestación :", nullptr, 3, 80},
     {LayoutKind::Choice, "LactanciaMaterna", "Lactancia Materna :", "Exclusiva=E|Complementaria=C", 3, 0, nullptr, 2},
     {LayoutKind::Number, "TiempoLactancia", "Número Meses :", nullptr, 3, 80},
 
@@ -342,6 +344,24 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner) : Ca
     // The history bar offers the previous attentions only.
     acLaboratorio->setExecuteHandler({});
     acLaboratorio->setVisible(false);
+
+    // The weeks of gestation at birth show their unit beside the box.
+    if (QWidget* semanas = ctl("SemGestacionNacer"))
+        if (auto* form = qobject_cast<QFormLayout*>(semanas->parentWidget()->layout())) {
+            int row = -1;
+            QFormLayout::ItemRole role;
+            form->getWidgetPosition(semanas, &row, &role);
+            auto* campo = new QWidget(semanas->parentWidget());
+            auto* fila = new QHBoxLayout(campo);
+            fila->setContentsMargins(0, 0, 0, 0);
+            form->removeWidget(semanas);
+            fila->addWidget(semanas);
+            auto* unidad = new QLabel(QStringLiteral("Semanas"), campo);
+            unidad->setObjectName(QStringLiteral("lbSemanasNacer"));
+            fila->addWidget(unidad);
+            fila->addStretch(1);
+            form->setWidget(row, QFormLayout::FieldRole, campo);
+        }
 
     RecordCalculators::bindObstetricCounts(this);
     RecordCalculators::bindBodyMassIndex(this);

@@ -875,6 +875,21 @@ void CareEventForm::acImpOrdenExecute(int ATag)
             dmLocal->svrCont->CloseConexion();
     });
     print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    loadOrderLines();
+    TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
+    const PrintBinding binding{.code = FSpec.ordersReportCode,
+                               .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = kIngreso},
+                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                                            {.userName = QStringLiteral("Novedad"), .dataset = QStringLiteral("tbNovedad")},
+                                            {.userName = QStringLiteral("Atencion"), .dataset = kAtencion},
+                                            {.userName = QStringLiteral("Detalle"), .dataset = QStringLiteral("tbDetalle")}}};
+    PrintActionOptions options;
+    options.canDesign = [this] { return right(QStringLiteral("DSG")); };
+    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+}
+
+void CareEventForm::loadOrderLines()
+{
     TClientDataSet* detalle = dataset(QStringLiteral("tbDetalle"));
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getPlanManejoDetImpr"), FSpec.serverClass);
@@ -889,16 +904,6 @@ void CareEventForm::acImpOrdenExecute(int ATag)
     }
     if (detalle->Active() && detalle->FindField(QStringLiteral("NovedadId")) && detalle->FindField(QStringLiteral("GrupoSerId")))
         detalle->SetIndexFieldNames(QStringLiteral("NovedadId;GrupoSerId"));
-    TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
-    const PrintBinding binding{.code = FSpec.ordersReportCode,
-                               .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = kIngreso},
-                                            {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
-                                            {.userName = QStringLiteral("Novedad"), .dataset = QStringLiteral("tbNovedad")},
-                                            {.userName = QStringLiteral("Atencion"), .dataset = kAtencion},
-                                            {.userName = QStringLiteral("Detalle"), .dataset = QStringLiteral("tbDetalle")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] { return right(QStringLiteral("DSG")); };
-    runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
 }
 
 void CareEventForm::acCopiarUltEvolExecute()

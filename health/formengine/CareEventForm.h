@@ -194,6 +194,10 @@ protected:
     void buildPages(const RecordLayout& ALayout);
     // An action of the form's list with an image of the session's list (by name).
     Action* addAction(const QString& AName, const QString& ACaption, const QString& AImage = QString(), int ATag = 0);
+    // The record's order lines (getPlanManejoDetImpr) into tbDetalle with each row's
+    // NombreCalc, indexed "NovedadId;GrupoSerId", and the reply's "Empresa" into
+    // tbEmpresa; the rows' hook is taken off again whatever the call does.
+    void loadOrderLines();
     // Runs one pre-filling step (members that write their own order of steps).
     void prefillStep(CarePrefill AStep);
     // The care programme's presets of a new record: finality, external cause, the main

@@ -180,6 +180,11 @@ TEST_F(Consulta, AnswersEnableTheirFollowUps)
     EXPECT_FALSE(planifica->isEnabled());
     EXPECT_EQ(planifica->Value(), QString());
 
+    // The weeks of gestation at birth: the caption, and the unit beside the box.
+    EXPECT_EQ(at<QLabel>(con2, "lbSemGestacionNacer")->text(), QStringLiteral("Gestación :"));
+    EXPECT_EQ(at<QLabel>(con2, "lbSemanasNacer")->text(), QStringLiteral("Semanas"));
+    EXPECT_EQ(at<QLabel>(con2, "lbSemanasNacer")->parentWidget(), at<QWidget>(con2, "SemGestacionNacer")->parentWidget());
+
     auto* lactancia = at<QLabel>(con2, "lbTiempoLactancia");
     answer(con2, "LactanciaMaterna", "E");
     EXPECT_EQ(lactancia->text(), QStringLiteral("Número Días :"));

@@ -117,6 +117,25 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     EXPECT_GT(fd::find<GridView>(men5, QStringLiteral("gvVacunas"))->recordCount(), 0);
     EXPECT_EQ(fd::find<QPlainTextEdit>(men5, QStringLiteral("MotivoConsulta"))->toPlainText(), QString());
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // Optometry and respiratory therapy of the admissions' prevention programmes: preset
+    // from the programme, then saved once the reason is given.
+    const struct {
+        int item;
+        const char* caption;
+        const char* diagnostico;
+        const char* formId;
+    } terapias[] = {{4173, "Optometría", "H522", "110"}, {4174, "Terapia Respiratoria", "J449", "111"}};
+    for (const auto& t : terapias) {
+        TfrmBase* form = openItem(main, t.item, t.caption);
+        ASSERT_NE(form, nullptr) << texts(messages);
+        ASSERT_EQ(form->Caption(), QString::fromUtf8(t.caption)) << texts(messages);
+        EXPECT_EQ(fd::find<QLineEdit>(form, QStringLiteral("DiagnosticoPpal"))->text(), QString::fromLatin1(t.diagnostico));
+        EXPECT_EQ(moduletest::enterValue(form, QStringLiteral("MotivoConsulta"), QStringLiteral("CONTROL")), QString());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        EXPECT_EQ(demo.server.requests().last().param(QStringLiteral("FormId")), QString::fromLatin1(t.formId));
+    }
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

@@ -1,0 +1,156 @@
+#include "health/clinicalhistoryforms/frmClinicalHistoryFormsOptoUnt.h"
+
+#include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/formengine/RecordLayout.h"
+
+TfrmBase* newTfrmClinicalHistoryFormsOpto(QObject* AOwner) { return new TfrmClinicalHistoryFormsOpto(AOwner); }
+
+namespace {
+
+using K = LayoutKind;
+
+const CareEventSpec kOptometria = finCausaSpec({.className = "TfrmClinicalHistoryFormsOpto",
+                                                .caption = "Optometría",
+                                                .defaultFormId = 110,
+                                                .reportCode = "PATIENTADMISSIONORT",
+                                                .lockNoun = "Consulta de Optometría"});
+
+// The record between the companion's rows and the diagnoses. Unless stated, a one-line
+// text with Tag 3.
+const LayoutRow kPaginasOpto[] = {
+    {K::Group, "gbAntecedentes", "Antecedentes"},
+    {K::Text, "Neonatales", "Neonatales :", nullptr, 3},
+    {K::Text, "Vacunacion", "Inmunológicos/Vacunación :", nullptr, 3},
+    {K::Text, "Psicomotor", "Desarrollo Psicomotor :", nullptr, 3},
+    {K::Text, "Patologicos", "Patológicos :", nullptr, 3},
+    {K::Text, "Hospitalarios", "Hospitalarios :", nullptr, 3},
+    {K::Text, "Quirurgicos", "Quirúrgicos :", nullptr, 3},
+    {K::Text, "Farcologicos", "Farcológicos :", nullptr, 3},
+    {K::Text, "Alergicos", "Tóxico-Alérgicos :", nullptr, 3},
+    {K::Text, "Familiares", "Familiares :", nullptr, 3},
+    {K::Text, "Planificacion", "Planificación :", nullptr, 3},
+
+    {K::Page, "tsExamenOpto", " Examen Optométrico "},
+    {K::Group, "gbLentesUso", " Lentes en Uso "},
+    {K::Text, "ODLentes", "O.D :", nullptr, 3},
+    {K::Text, "OILentes", "O.I :", nullptr, 3},
+    {K::Text, "LentesAdd", "ADD :", nullptr, 3},
+    {K::CheckNull, "Gafas", "Gafas", nullptr, 1},
+    {K::CheckNull, "RGP", "RGP", nullptr, 1},
+    {K::CheckNull, "Blandos", "Blandos", nullptr, 1},
+    {K::Group, "gbAgudezaVisual", " Agudeza Visual "},
+    {K::Text, "AVSCOD", "SC O.D :", nullptr, 3},
+    {K::Text, "AVVLOI1", " O.I :", nullptr, 3},
+    {K::Text, "AVCCOD", "CC O.D :", nullptr, 3},
+    {K::Text, "AVVLOI2", " O.I :", nullptr, 3},
+    {K::Group, "gbCerca", "Cerca"},
+    {K::Text, "CercaSCOD", "SC O.D :", nullptr, 3},
+    {K::Text, "CercaOI1", " O.I :", nullptr, 3},
+    {K::Text, "CercaCCOD", "CC O.D :", nullptr, 3},
+    {K::Text, "CercaOI2", " O.I :", nullptr, 3},
+    {K::Group, "gbRefraccion", " Refracción "},
+    {K::Text, "RefracOD", "O.D :", nullptr, 3},
+    {K::Text, "RefracOI", "O.I :", nullptr, 3},
+    {K::Text, "RefracDIP", "DIP :", nullptr, 3},
+    {K::Text, "RefracADD", "ADD :", nullptr, 3},
+    {K::Group, "gbQueratometria", " Queratometría "},
+    {K::Text, "QueratoOD", "O.D :", nullptr, 3},
+    {K::Text, "QueratoOI", "O.I :", nullptr, 3},
+    {K::Group, "gbSubjetivo", " Subjetivo "},
+    {K::Text, "SubjetivoOD", "O.D :", nullptr, 3},
+    {K::Text, "SubjetivoOI", "O.I :", nullptr, 3},
+    {K::Text, "SubjetivoADD", "ADD :", nullptr, 3},
+    {K::Group, "gbExamenExt", " Examen Externo"},
+    {K::Text, "ExamenextOD", "O.D :", nullptr, 3},
+    {K::Text, "ExamenextOI", "O.I :", nullptr, 3},
+
+    {K::Page, "tsMotricidad", " Motricidad Ocular "},
+    {K::Group, "gbMotricidad", nullptr},
+    {K::Text, "Hirschberg", "Hirschberg :", nullptr, 3},
+    {K::Text, "Estereopsis", "Estereopsis :", nullptr, 3},
+    {K::Text, "Fusion1", "Fusión 1°:", nullptr, 3},
+    {K::Text, "Fusion2", "Fusión 2° :", nullptr, 3},
+    {K::Text, "PCC", "PCC :", nullptr, 3},
+    {K::Text, "Colores", "Colores :", nullptr, 3},
+    {K::Group, "gbMotilidad", " Motilidad Ocular "},
+    {K::Text, "Ducciones", "Ducciones :", nullptr, 3},
+    {K::Text, "Versiones", "Versiones :", nullptr, 3},
+    {K::Group, "gbConvertestSC", " Convertest SC "},
+    {K::Text, "SC33cm", "33 cm :", nullptr, 3},
+    {K::Text, "SC6m", "6 m :", nullptr, 3},
+    {K::Group, "gbConvertestCC", " Convertest CC "},
+    {K::Text, "CC33cm", "33 cm :", nullptr, 3},
+    {K::Text, "CC6m", "6 m :", nullptr, 3},
+    {K::Group, "gbPupilas", " Pupilas "},
+    {K::Text, "TAM33", "TAM 33 cm :", nullptr, 3},
+    {K::Text, "FORM33", "FORM 33 cm :", nullptr, 3},
+    {K::Text, "LUZ33", "LUZ 33 cm :", nullptr, 3},
+    {K::Text, "AC33", "AC 33 cm :", nullptr, 3},
+    {K::Text, "DPA33", "DPA 33 cm :", nullptr, 3},
+    {K::Text, "TAM6", "TAM 6 m :", nullptr, 3},
+    {K::Text, "FORM6", "FORM 6 m :", nullptr, 3},
+    {K::Text, "LUZ6", "LUZ 6 m :", nullptr, 3},
+    {K::Text, "AC6", "AC 6 m :", nullptr, 3},
+    {K::Text, "DPA6", "DPA 6 m :", nullptr, 3},
+
+    {K::Page, "tsOftalmologia", " Oftalmología "},
+    {K::Group, "gbTension", " Tensión Intraocular "},
+    {K::Text, "TensionOD", "O.D :", nullptr, 3},
+    {K::Text, "TensionOI", "O.I :", nullptr, 3},
+    {K::Group, "gbDilatacion", " Dilatación "},
+    {K::Text, "DilatacionOD", "O.D :", nullptr, 3},
+    {K::Text, "DilatacionOI", "O.I :", nullptr, 3},
+    {K::Group, "gbBiomicro", " Biomicroscopia  "},
+    {K::Text, "BiomicroOD", "O.D :", nullptr, 3},
+    {K::Text, "BiomicroOI", "O.I :", nullptr, 3},
+    {K::Group, "gbGonioscopia", " Gonioscopia "},
+    {K::Text, "GonioscopiaOD", "O.D :", nullptr, 3},
+    {K::Text, "GonioscopiaOI", "O.I :", nullptr, 3},
+    {K::Group, "gbFondoOjo", " Fondo del Ojo "},
+    {K::Text, "FondoOjo", "Fondo del Ojo :", nullptr, 3},
+
+    {K::Page, "tsFormula", " Formula de Lentes "},
+    {K::Group, "gbFormula", nullptr},
+    {K::Text, "Colorr", "Color :", nullptr, 3},
+    {K::Text, "Progresivo", "Bif. o Pr Progr. :", nullptr, 3},
+    {K::Text, "DP", "D.P :", nullptr, 3},
+    {K::Text, "Material", "Material :", nullptr, 3},
+    {K::Group, "gbFormulaLejos", " Lejos "},
+    {K::Text, "ODEsfeLejos", "Ojo Der. Esférico :", nullptr, 3},
+    {K::Text, "ODCilinLejos", "Ojo Der. Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeLejos", "Ojo Der. Eje :", nullptr, 3},
+    {K::Text, "ODAVLejos", "Ojo Der. A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeLejos", "Ojo Izq. Esférico :", nullptr, 3},
+    {K::Text, "OICilinLejos", "Ojo Izq. Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeLejos", "Ojo Izq. Eje :", nullptr, 3},
+    {K::Text, "OIAVLejos", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Group, "gbFormulaMedia", " Media "},
+    {K::Text, "ODEsfeMedia", "Ojo Der. Esférico :", nullptr, 3},
+    {K::Text, "ODCilinMedia", "Ojo Der. Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeMedia", "Ojo Der. Eje :", nullptr, 3},
+    {K::Text, "ODAVMedia", "Ojo Der. A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeMedia", "Ojo Izq. Esférico :", nullptr, 3},
+    {K::Text, "OICilinMedia", "Ojo Izq. Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeMedia", "Ojo Izq. Eje :", nullptr, 3},
+    {K::Text, "OIAVMedia", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Group, "gbFormulaAdicion", " Adición "},
+    {K::Text, "ODEsfeAdicion", "Ojo Der. Esférico :", nullptr, 3},
+    {K::Text, "ODCilinAdicion", "Ojo Der. Cilindrico :", nullptr, 3},
+    {K::Text, "ODEjeAdicion", "Ojo Der. Eje :", nullptr, 3},
+    {K::Text, "ODAVAdicion", "Ojo Der. A.V. :", nullptr, 3},
+    {K::Text, "OIEsfeAdicion", "Ojo Izq. Esférico :", nullptr, 3},
+    {K::Text, "OICilinAdicion", "Ojo Izq. Cilindrico :", nullptr, 3},
+    {K::Text, "OIEjeAdicion", "Ojo Izq. Eje :", nullptr, 3},
+    {K::Text, "OIAVAdicion", "Ojo Izq. A.V. :", nullptr, 3},
+    {K::Group, "gbObservaciones", nullptr},
+    {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
+};
+
+} // namespace
+
+TfrmClinicalHistoryFormsOpto::TfrmClinicalHistoryFormsOpto(QObject* AOwner)
+    : FinCausaConsultForm(kOptometria, kPaginasOpto, "Recomendaciones :", AOwner)
+{
+}
+
+TfrmClinicalHistoryFormsOpto::~TfrmClinicalHistoryFormsOpto() = default;
