@@ -1,0 +1,105 @@
+// The withholding rates, the discount of a whole document and the cost detail of a product.
+#include "purchasing/purchaseinvoices/tests/dialogs/DialogsFixture.h"
+
+#include <QPushButton>
+
+namespace pitest {
+namespace {
+
+const QStringList kRetCols{"TipoDocId:S4", "Documento:I",   "CodTarRta:S4", "NomTarRta", "TarifaRetRta:I",
+                           "CodTarIva:S4", "NomTarIva",     "TarifaRetIva:I", "CodTarIca:S4", "NomTarIca",
+                           "TarifaRetIca:I"};
+
+class SmallDialogs : public DialogsFixture {
+protected:
+    void replyRet()
+    {
+        reply(QStringLiteral("TInventar.getFacturaCompraRet"),
+              Reply().table(QStringLiteral("result"), kRetCols,
+                            {{"FC1", 15, "R25", "RENTA 2.5", 4, "RI15", "RETEIVA 15", 6, "", "", 0}}));
+    }
+    static QWidget* editor(TfrmBase& f, const char* name) { return fd::find<QWidget>(&f, QLatin1String(name)); }
+};
+
+TEST_F(SmallDialogs, WithholdingRatesAreCheckedByCodeAndAClearedOneIsSentAsNone)
+{
+    replyRet();
+    reply(QStringLiteral("TInventar.getTarifaImptoXCod"), Reply().table(QStringLiteral("result"), {"TarifaId:I", "NombreTarf"}, {}));
+    reply(QStringLiteral("TInventar.ActualizarRetencionCompra"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "TotalRetMon:C"}, {{"FC1", 15, 25.0}}));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesRetn"), {"TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaCompraRet")), (QStringList{"TipoDocId=FC1", "Documento=15"}));
+        EXPECT_EQ(enter(editor(f, "dbCodTarIca"), "R99"), "La tarifa de Impuesto especificada no es una tarifa válida");
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getTarifaImptoXCod")), (QStringList{"CodigoTar=R99"}));
+        reply(QStringLiteral("TInventar.getTarifaImptoXCod"),
+              Reply().table(QStringLiteral("result"), {"TarifaId:I", "NombreTarf"}, {{9, "ICA 9.66"}}));
+        EXPECT_EQ(enter(editor(f, "dbCodTarIca"), "I966"), "");
+        EXPECT_EQ(enter(editor(f, "dbCodTarIva"), ""), "");
+        EXPECT_EQ(accept(f), "");
+    });
+    const QList<QVariantMap> sent = sentRows(QStringLiteral("TInventar.ActualizarRetencionCompra"), QStringLiteral("Registro"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("TarifaRetRta").toInt(), 4);
+    EXPECT_EQ(sent[0].value("TarifaRetIva").toInt(), 0);
+    EXPECT_EQ(sent[0].value("TarifaRetIca").toInt(), 9);
+    EXPECT_EQ(sent[0].value("NomTarIca").toString(), "ICA 9.66");
+    EXPECT_EQ(got, (QStringList{"Factura", "Operacion=1"}));
+    EXPECT_EQ(returned.value("Factura").value("TotalRetMon").toDouble(), 25.0);
+}
+
+TEST_F(SmallDialogs, WithoutModifyRightTheRatesAreOnlyShown)
+{
+    permisos(QStringLiteral("RUN=S"));
+    replyRet();
+    runModal(QStringLiteral("TfrmPurchaseInvoicesRetn"), {"TipoDocId=FC1", "Documento=15"}, [&](TfrmBase& f) {
+        EXPECT_EQ(DataEditor::of(editor(f, "dbCodTarRta"))->editValue().toString(), "R25");
+        for (const char* name : {"dbCodTarRta", "dbCodTarIva", "dbCodTarIca", "btAceptar"})
+            EXPECT_FALSE(editor(f, name)->isEnabled()) << name;
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+}
+
+TEST_F(SmallDialogs, TheDiscountGoesAsOneParameterRowAndAFailureKeepsTheDialog)
+{
+    server.on(QStringLiteral("TInventar.AplicarDescuentoFactCompra"), StandInReply::exception(QStringLiteral("Documento cerrado")));
+    const QStringList lines{"TipoDocId=FC1", "Documento=15", "Alcance=FC"};
+    runModal(QStringLiteral("TfrmPurchaseInvoicesDPrc"), lines, [&](TfrmBase& f) {
+        EXPECT_EQ(enter(editor(f, "edPorcentaje"), 12.5), "");
+        EXPECT_EQ(accept(f), "Server Error: Documento cerrado");
+        EXPECT_TRUE(f.isVisible());
+        QWidget* focused = f.focusWidget();
+        EXPECT_TRUE(focused == editor(f, "edPorcentaje") || editor(f, "edPorcentaje")->isAncestorOf(focused));
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    const QList<QVariantMap> sent = sentRows(QStringLiteral("TInventar.AplicarDescuentoFactCompra"), QStringLiteral("Params"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("TipoDocId").toString(), "FC1");
+    EXPECT_EQ(sent[0].value("Documento").toInt(), 15);
+    EXPECT_EQ(sent[0].value("Descuento").toDouble(), 12.5);
+
+    reply(QStringLiteral("TInventar.AplicarDescuentoFactCompra"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "SubTotalMon:C"}, {{"FC1", 15, 875.0}}));
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesDPrc"), lines, [&](TfrmBase& f) {
+        EXPECT_EQ(accept(f), "");
+    });
+    EXPECT_EQ(sentRows(QStringLiteral("TInventar.AplicarDescuentoFactCompra"), QStringLiteral("Params")).value(0).value("Descuento").toDouble(), 0.0);
+    EXPECT_EQ(got, (QStringList{"Operacion=1", "Factura"}));
+    EXPECT_EQ(returned.value("Factura").value("SubTotalMon").toDouble(), 875.0);
+}
+
+TEST_F(SmallDialogs, TheCostDetailShowsTheProductUnderItsCodeAndName)
+{
+    reply(QStringLiteral("TInventar.getProductoParam"),
+          Reply().table(QStringLiteral("result"), {"CostoProm:C", "NumeroNit:S20", "NombreTerc", "PrecioCpra:C"},
+                        {{1234.5, "800200300", "DROGUERIA CENTRAL", 1300.0}}));
+    runModal(QStringLiteral("TfrmPurchaseInvoicesDpre"), {"ProductoId=9", "CodigoProd=P01", "NombreProd=ACETAMINOFEN"},
+             [&](TfrmBase& f) {
+                 EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoParam")), (QStringList{"ProductoId=9"}));
+                 EXPECT_EQ(f.Caption(), "P01 ACETAMINOFEN");
+                 EXPECT_EQ(DataEditor::of(editor(f, "dbNombreTerc"))->displayValue().toString(), "DROGUERIA CENTRAL");
+                 fd::clickButton(&f, QStringLiteral("btCancelar"));
+             });
+}
+
+} // namespace
+} // namespace pitest
