@@ -289,6 +289,11 @@ void TdmPurchaseInvoices::tbProductoAfterOpen(TClientDataSet& ds)
 
 // ---------------------------------------------------------------- loads of lines
 
+ImportSpec TdmPurchaseInvoices::movimientoImport()
+{
+    return movimientoCompra();
+}
+
 ImportResult TdmPurchaseInvoices::CargarMovimiento(const QString& ATipoDocId, qint64 ADocumento, const QByteArray& ssArchivo)
 {
     if (!svrCont)

@@ -14,6 +14,7 @@ class ClipboardService;
 class TClientDataSet;
 class TField;
 struct ImportResult;
+struct ImportSpec;
 
 // The module's library name: the invoice scope's permission key, and the library its
 // forms open each other under.
@@ -106,6 +107,9 @@ public:
     // stored the load.
     ImportResult PegarMovimientoClipBoard(const QString& ATipoDocId, qint64 ADocumento, ClipboardService& AClipboard);
     ImportResult PegarMovimientoClipBoard(const QString& ATipoDocId, qint64 ADocumento);
+    // The load of purchase lines (TInventar.cargarMovimientoCompra) with its messages
+    // and its refused-row file.
+    static ImportSpec movimientoImport();
     // Writes the refused rows to a fresh "Cargue_MovCompra_<n>.txt" in Temp and opens it.
     static QString GenerarLogErrores(TClientDataSet& ADocumentos);
 

@@ -127,6 +127,10 @@ void CatalogImportForm::doCreateForm(StringList& AParams)
     tbCargue = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbCargue"), {}, {}, {}});
     tbTrabajo = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbTrabajo"), {}, {}, {}});
     for (const QString& key : FSpec.leadKeys) {
+        if (FSpec.textKeys.contains(key)) {
+            FLead.append({key, AParams.values(key).trimmed()});
+            continue;
+        }
         bool ok = false;
         const int v = AParams.values(key).trimmed().toInt(&ok);
         FLead.append({key, ok ? v : 0});

@@ -33,6 +33,7 @@ struct CatalogImportSpec {
     QString pasteCaption = QStringLiteral("Pegar Documentos");
     ImportSpec import{};                             // the server load and its message pieces
     QStringList leadKeys{};                          // opening lines sent first, as integers ("ContratoId")
+    QStringList textKeys{};                          // of leadKeys, those sent as text ("TipoDocId")
     QString resultName{};                            // the result line carrying the stored rows ("Contratos")
     QString page{};                                  // caption of the one page holding it all; "" = no page
     QString fileDialogTitle{};                       // title of the open dialog; "" = fileGroup
