@@ -54,6 +54,8 @@ ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payl
     return r;
 }
 
+} // namespace
+
 // The counts and, on Yes, the refused-row file. The rows are stored by now: a file
 // that cannot be written or opened is reported and the result still goes back, so
 // the caller adds the stored rows to its list.
@@ -74,8 +76,6 @@ void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
         MessageService::instance().showMessage(e.message());
     }
 }
-
-} // namespace
 
 ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,
                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,

@@ -51,6 +51,11 @@ ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& paylo
                  const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
                  TClientDataSet& refused, const ImportSides& sides = {});
 
+// With refused rows, asks Yes/No with the counts of `r` (stored and refused) and on Yes
+// writes and opens the refused-row file (a file that cannot be written is reported).
+// For a load whose reply the caller read itself (lines copied from other documents).
+void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r);
+
 // The clipboard's text as the server expects it: its lines ending in CR LF, in
 // Windows-1252, without byte-order mark. The clipboard is left as it is.
 QByteArray clipboardPayload(const ClipboardService& clipboard);

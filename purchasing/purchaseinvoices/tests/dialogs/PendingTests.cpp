@@ -1,0 +1,129 @@
+// Pending lines of other documents brought into a purchase: the captions by scope,
+// ticking a source document gathers its lines and unticking removes them, an unticked
+// line leaves the footer, and the server creates the lines and reports the refused ones.
+#include "purchasing/purchaseinvoices/tests/dialogs/DialogsFixture.h"
+
+#include "platform/widgets/PageControl.h"
+
+#include <QFileInfo>
+
+namespace pitest {
+namespace {
+
+const QStringList kRemCols{"TipoDocId:S4", "Documento:I", "FechaDoc:D", "Descripcion", "SubTotal:C"};
+const QStringList kProdCols{"TipoDocId:S4", "Documento:I", "ItemId:I", "CodigoProd:S20", "NombreProd", "LoteNro:S30",
+                            "Cantidad:C", "UnidadCpra:S10", "PrecioCpra:C", "CodigoTar:S4", "SubTotal:C", "Descuento:C"};
+
+class Pending : public DialogsFixture {
+protected:
+    void replyPending()
+    {
+        reply(QStringLiteral("TInventar.getResimionesPendientesxCompra"),
+              Reply()
+                  .table(QStringLiteral("result"), kRemCols,
+                         {{"RE1", 7, naive::dateTime(2024, 3, 1), "REMISION 7", 1500.0},
+                          {"RE1", 8, naive::dateTime(2024, 3, 2), "REMISION 8", 200.0}})
+                  .table(QStringLiteral("Productos"), kProdCols, {}));
+        reply(QStringLiteral("TInventar.getProdPendientexRemEntrada"),
+              Reply().table(QStringLiteral("result"), kProdCols,
+                            {{"RE1", 7, 1, "P01", "ACETAMINOFEN", "", 10.0, "UND", 100.0, "19", 1000.0, 0.0},
+                             {"RE1", 7, 2, "P02", "JERINGA", "", 5.0, "UND", 100.0, "19", 500.0, 0.0}}));
+    }
+    static GridView* grid(TfrmBase& f, const char* name) { return fd::find<GridView>(&f, QLatin1String(name)); }
+    static bool tick(TfrmBase& f, const char* gridName, int row, const char* column)
+    {
+        GridView* g = grid(f, gridName);
+        return g->toggleCheck(row, g->columnByName(QLatin1String(gridName) + QLatin1String(column)));
+    }
+    static QString footer(TfrmBase& f)
+    {
+        GridView* g = grid(f, "tvProductos");
+        return g->footerText(g->columnByName(QStringLiteral("tvProductosSubTotal")));
+    }
+    static const QStringList& lines(const char* alcance)
+    {
+        static QStringList l;
+        l = {"TipoDocId=FC1", "Documento=15", QStringLiteral("Alcance=") + QLatin1String(alcance)};
+        return l;
+    }
+};
+
+TEST_F(Pending, TheScopeNamesTheWindowAndItsFirstTab)
+{
+    const struct {
+        const char* alcance;
+        const char* caption;
+        const char* tab;
+    } cases[] = {{"OC", "Ordenes de Compra", "Ordenes de Compra"},
+                 {"FC", "Factura de Compra", "Facturas de Compra"},
+                 {"RE", "Remisiones de Entrada", " Remisiones de Entrada"}};
+    replyPending();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alcance);
+        runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines(c.alcance), [&](TfrmBase& f) {
+            EXPECT_EQ(f.Caption(), QString::fromUtf8(c.caption));
+            auto* pc = fd::find<PageControl>(&f, QStringLiteral("pcRemisiones"));
+            EXPECT_EQ(pc->tabText(0), QString::fromUtf8(c.tab));
+            EXPECT_EQ(lastParams(QStringLiteral("TInventar.getResimionesPendientesxCompra")),
+                      (QStringList{"TipoDocId=FC1", "Documento=15", QStringLiteral("Alcance=") + QLatin1String(c.alcance)}));
+            fd::clickButton(&f, QStringLiteral("btCancelar"));
+        });
+    }
+}
+
+TEST_F(Pending, TickedDocumentsGatherTheirLinesAndTheServerReportsTheRefusedOnes)
+{
+    replyPending();
+    StandInReply stored = StandInReply::object(
+        Reply()
+            .table(QStringLiteral("result"), kLineCols, {line(5, "P01", 10)})
+            .table(QStringLiteral("Factura"), kDocumentCols, {document({{"SubTotalMon", 2000.0}})})
+            .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError:S120"},
+                   {{"P02", "Producto inactivo"}, {"P03", "Sin saldo"}}));
+    server.on(QStringLiteral("TInventar.GetProductosRemEnt"), stored);
+    messages.answerDialog(mrNo);
+    const QStringList got = runModal(QStringLiteral("TfrmPurchaseInvoicesRemE"), lines("OC"), [&](TfrmBase& f) {
+        TClientDataSet* sel = dataset(&f, QStringLiteral("tbProdSel"));
+        // Nothing gathered: nothing is sent.
+        EXPECT_EQ(accept(f), QString::fromUtf8("No se ha seleccionado ningún Producto a importar"));
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProdPendientexRemEntrada")),
+                  (QStringList{"TipoDocId=RE1", "Documento=7"}));
+        ASSERT_EQ(sel->RecordCount(), 2);
+        for (sel->First(); !sel->Eof(); sel->Next()) {
+            EXPECT_EQ(sel->FieldByName(QStringLiteral("Seleccionado"))->AsString(), "S");
+            EXPECT_EQ(sel->FieldByName(QStringLiteral("Remision"))->AsString(), "RE1-7");
+        }
+        EXPECT_EQ(footer(f), "1,500.00");
+        // Unticking a line keeps its subtotal aside; ticking it again brings it back.
+        ASSERT_TRUE(tick(f, "tvProductos", 1, "Seleccionado"));
+        EXPECT_EQ(footer(f), "1,000.00");
+        sel->Last();
+        EXPECT_EQ(sel->FieldByName(QStringLiteral("ValSubtotal"))->AsCurrency(), Currency::fromInt(500));
+        ASSERT_TRUE(tick(f, "tvProductos", 1, "Seleccionado"));
+        EXPECT_EQ(footer(f), "1,500.00");
+        // The document unticked takes its lines away; ticked again they come back.
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        EXPECT_EQ(sel->RecordCount(), 0);
+        ASSERT_TRUE(tick(f, "tvRemisiones", 0, "Selected"));
+        ASSERT_TRUE(tick(f, "tvProductos", 0, "Seleccionado"));
+        // The question names the refused rows; No lists nothing and the dialog closes.
+        EXPECT_EQ(accept(f), "No se cargo registro a la Compra y se intento cargar 2 registro(s) que presenta(n) "
+                             "error(es) al cargue. Desea ver el detalle de los registros que no fueron cargados?");
+    });
+    // Every line goes with its mark.
+    const QList<QVariantMap> sent = sentRows(QStringLiteral("TInventar.GetProductosRemEnt"), QStringLiteral("Documentos"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].value("Seleccionado").toString(), "N");
+    EXPECT_EQ(sent[0].value("SubTotal").toDouble(), 0.0);
+    EXPECT_EQ(sent[1].value("Seleccionado").toString(), "S");
+    EXPECT_EQ(lastParamNames(QStringLiteral("TInventar.GetProductosRemEnt")),
+              (QStringList{"TipoDocId", "Documento", "Documentos"}));
+    EXPECT_EQ(got, (QStringList{"Registros", "Factura", "Errores"}));
+    EXPECT_EQ(returned.value("Registros").value("CodigoProd").toString(), "P01");
+    EXPECT_EQ(returned.value("Errores").value("msgError").toString(), "Producto inactivo");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+} // namespace
+} // namespace pitest
