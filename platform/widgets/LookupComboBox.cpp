@@ -288,6 +288,15 @@ int LookupComboBox::rowOfText() const
     return -1;
 }
 
+QVariant LookupComboBox::listValueOfText(int AListColumn) const
+{
+    const int row = rowOfText();
+    if (row < 0 || AListColumn < 0 || AListColumn >= m_props.ListColumns.size())
+        return {};
+    const int col = m_model->columnForField(m_props.ListColumns.at(AListColumn).FieldName);
+    return col < 0 ? QVariant() : m_model->index(row, col).data(Qt::EditRole);
+}
+
 int LookupComboBox::listCurrentRow() const
 {
     return (m_view && DroppedDown()) ? m_view->currentIndex().row() : -1;

@@ -82,6 +82,10 @@ public:
     void setListCurrentRow(int row);
     // The row whose key equals the text (trimmed, without regard to case); -1 when none.
     int rowOfText() const;
+    // The value of the list column AListColumn (an index of ListColumns) in the row whose
+    // key equals the text; invalid when no row has it. A value shown beside a typed code
+    // (a lot's expiry) is taken only from the row of that very code.
+    QVariant listValueOfText(int AListColumn) const;
     // Takes the list's current row: the text becomes its key code and is validated.
     void chooseListRow(int row);
     QTableView* listView() const { return m_view; }

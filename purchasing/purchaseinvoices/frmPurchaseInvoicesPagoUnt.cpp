@@ -487,7 +487,10 @@ void TfrmPurchaseInvoicesPago::btDocumentoClick()
     CarteraPick::open(*this,
                       {.cuentaId = fieldText(m, QStringLiteral("CuentaId")),
                        .tipoCtaId = fieldInt(m, QStringLiteral("TipoCtaId")),
-                       .terceroId = fieldLargeInt(dmLocal->tbFactura, QStringLiteral("TerceroId"))},
+                       .terceroId = fieldLargeInt(dmLocal->tbFactura, QStringLiteral("TerceroId")),
+                       .tipoDocId = QString(),
+                       .documento = 0,
+                       .formaPagId = 0},
                       [self](const CarteraPick::Picked& p) {
                           if (!self || p.key.tipoDocId.isEmpty())
                               return;

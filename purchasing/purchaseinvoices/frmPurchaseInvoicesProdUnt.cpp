@@ -16,6 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -43,13 +44,6 @@ Currency money(TClientDataSet* ds, const char* name)
     return FormHelpers::fieldMoney(ds, QLatin1String(name));
 }
 
-// The detail page of an inventory-detail kind: 0 none, 1 lot, 2 size and colour, 3 serial.
-int detailPage(const QString& ADetalleInv)
-{
-    const QChar k = ADetalleInv.isEmpty() ? QLatin1Char('S') : ADetalleInv.at(0).toUpper();
-    return k == QLatin1Char('L') ? 1 : k == QLatin1Char('T') ? 2 : k == QLatin1Char('E') ? 3 : 0;
-}
-
 // Turns an editor's failure into its validation error.
 template <class F>
 void validating(QString& AErrorText, bool& AError, F&& AFn)
@@ -64,7 +58,7 @@ void validating(QString& AErrorText, bool& AError, F&& AFn)
 
 } // namespace
 
-TfrmPurchaseInvoicesProd::TfrmPurchaseInvoicesProd(QObject* AOwner) : TfrmBase(AOwner)
+TfrmPurchaseInvoicesProd::TfrmPurchaseInvoicesProd(QObject* AOwner) : PurchaseLineEditorBase(AOwner)
 {
     setObjectName(QStringLiteral("frmPurchaseInvoicesProd"));
     setCaption(QStringLiteral("Producto"));
@@ -313,10 +307,7 @@ void TfrmPurchaseInvoicesProd::doCreateForm(StringList& AParams)
         }
     } finally{this};
 
-    FOperacion = getRecOperation(AParams);
-    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
-    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
-    FItemId = AParams.values(QStringLiteral("ItemId")).trimmed().toLongLong();
+    LeerParametros(AParams);
     loadLine();
     FAlcance = headerText(QStringLiteral("Alcance"));
     FFindCont->BuscarLote(dbLoteNro, dbProductoId, headerText(QStringLiteral("BodegaId")).toInt());
@@ -347,13 +338,8 @@ void TfrmPurchaseInvoicesProd::doCreateForm(StringList& AParams)
 
 void TfrmPurchaseInvoicesProd::loadLine()
 {
+    CargarRegistro();
     TTCPClient& cn = *dmLocal->svrCont;
-    cn.PrepareMethod(QStringLiteral("getItemCompra"), QStringLiteral("TInventar"));
-    cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-    cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-    cn.AddParam(QStringLiteral("ItemId"), int64_t(FItemId));
-    cn.getDataSet(dmLocal->tbRegistro, dmLocal->tbRegistroFld, QStringLiteral("result"), true);
-    cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
     cn.getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
     cn.getDataSet(dmLocal->tbTarifas, nullptr, QStringLiteral("Tarifas"), false);
     cn.getDataSet(dmLocal->tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
@@ -422,34 +408,23 @@ void TfrmPurchaseInvoicesProd::bindValidations()
                                         "permite captura de registros")});
     proyecto.assign = {{"ProyectoId", "ProyectoId"}, {"NombreProy", "NombreProy"}};
     bindCodeCheck(*dbProyectoId, std::move(proyecto), env);
+    // Size and colour: the row's key travels as "Codigo=<code>".
     for (auto [combo, tabla] : {std::pair{dbTalla, "TALLA"}, std::pair{dbColor, "COLOR"}}) {
         const QString t = QLatin1String(tabla);
+        LookupComboBox* box = combo;
         bindCodeCheck(*combo,
                       CodeCheck{.objectName = combo->objectName(),
                                 .cls = QStringLiteral("TConsole"),
                                 .method = QStringLiteral("getRegistroTabla"),
                                 .params = {{.src = CodeCheckParam::Const, .name = QStringLiteral("Tabla"), .value = t},
-                                           {.src = CodeCheckParam::Const, .name = QStringLiteral("Llave"), .value = QString()}},
+                                           {.src = CodeCheckParam::Computed,
+                                            .name = QStringLiteral("Llave"),
+                                            .compute = [box] { return QStringLiteral("Codigo=") + box->Text().trimmed(); }}},
+                                .trimText = true,
                                 .refusals = {{.kind = CodeRefusal::NoRow,
                                               .message = QStringLiteral("El Código de ") + t +
                                                          QStringLiteral(" especificado no es válido")}}},
                       env);
-        // The key travels as "Codigo=<code>": the check's own handler is replaced.
-        combo->OnValidate = [this, t](QVariant& v, QString& err, bool& e) {
-            validating(err, e, [&] {
-                const QString code = v.toString().trimmed();
-                if (code.isEmpty())
-                    return;
-                {
-                    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getRegistroTabla"), QStringLiteral("TConsole"));
-                    call->AddParam(QStringLiteral("Tabla"), t);
-                    call->AddParam(QStringLiteral("Llave"), QStringLiteral("Codigo=") + code);
-                    call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-                }
-                if (!dmLocal->tbTrabajo->Active() || dmLocal->tbTrabajo->IsEmpty())
-                    throw AppError(QStringLiteral("El Código de ") + t + QStringLiteral(" especificado no es válido"));
-            });
-        };
     }
     dbProduceId->OnValidate = [this](QVariant& v, QString& t, bool& e) {
         validating(t, e, [&] {
@@ -513,27 +488,6 @@ void TfrmPurchaseInvoicesProd::bindValidations()
 }
 
 // ---------------------------------------------------------------- the line
-
-QString TfrmPurchaseInvoicesProd::line(const QString& AField) const
-{
-    return FormHelpers::fieldText(dmLocal->tbRegistro, AField);
-}
-
-QString TfrmPurchaseInvoicesProd::headerText(const QString& AField) const
-{
-    return FormHelpers::fieldText(dmLocal->tbFactura, AField);
-}
-
-void TfrmPurchaseInvoicesProd::setLine(const QString& AField, const QVariant& AValue)
-{
-    TClientDataSet* r = dmLocal->tbRegistro;
-    TField* f = r->FindField(AField);
-    if (!f || !r->Active() || r->IsEmpty())
-        return;
-    if (r->State() == dsBrowse)
-        r->Edit();
-    f->SetValue(AValue);
-}
 
 void TfrmPurchaseInvoicesProd::CrearRegistroNuevo()
 {
@@ -642,18 +596,9 @@ void TfrmPurchaseInvoicesProd::HabilitarDetalleProd(const QString& ADetalleInv, 
 
 void TfrmPurchaseInvoicesProd::CargarUnidadesProducto(const QString& AInv, const QString& AAlt1, const QString& AAlt2)
 {
-    dbUnidadCPra->Items().Clear();
-    if (!AInv.isEmpty()) {
-        dbUnidadCPra->Items().Add(AInv, AInv);
+    if (!AInv.isEmpty())
         lbPrecio->setText(QStringLiteral("Precio x ") + AInv + QStringLiteral(" :"));
-    }
-    for (const QString& u : {AAlt1, AAlt2})
-        if (!u.isEmpty())
-            dbUnidadCPra->Items().Add(u, u);
-    const QString own = line(QStringLiteral("UnidadCPra"));
-    if (!own.isEmpty() && dbUnidadCPra->Items().lastIndexOfValue(own) < 0)
-        dbUnidadCPra->Items().Add(own, own);
-    FormHelpers::selectValue(dbUnidadCPra, own);
+    PurchaseLineEditorBase::CargarUnidadesProducto(AInv, AAlt1, AAlt2);
 }
 
 void TfrmPurchaseInvoicesProd::MostrarImpuestoConsumo(bool ARate, bool AAmount)
@@ -687,21 +632,7 @@ void TfrmPurchaseInvoicesProd::validarProducto(const QString& AText)
 {
     if (AText.isEmpty())
         return;
-    TClientDataSet* prod = dmLocal->tbProducto;
-    {
-        TTCPClient& cn = *dmLocal->svrCont;
-        struct Closer {
-            TTCPClient& cn;
-            ~Closer() { cn.CloseConexion(); }
-        } closer{cn};
-        cn.PrepareMethod(QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
-        cn.AddParam(QStringLiteral("CodigoProd"), AText);
-        cn.AddParam(QStringLiteral("BodegaId"), int64_t(headerText(QStringLiteral("BodegaId")).toLongLong()));
-        cn.getDataSet(prod, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
-    }
-    if (!prod->Active() || prod->IsEmpty())
-        throw AppError(QStringLiteral("El producto especificado no es un producto válido"));
+    TClientDataSet* prod = BuscarProducto(AText, QStringLiteral("El producto especificado no es un producto válido"));
     TClientDataSet* precios = dmLocal->tbPrecio;
     if (precios->Active() && precios->FindField(QStringLiteral("CodigoLst"))) {
         precios->SetIndexFieldNames(QStringLiteral("CodigoLst"));
@@ -712,10 +643,6 @@ void TfrmPurchaseInvoicesProd::validarProducto(const QString& AText)
     for (const char* f : {"DetalleInv", "TipoRegId", "UnidadInv", "UnidadAlt1", "UnidadAlt2"})
         if (prod->FindField(QLatin1String(f)))
             setLine(QLatin1String(f), text(prod, f));
-    const Currency saldo = money(prod, "SaldoBod");
-    lbSaldo->setText(FormatFloat(QStringLiteral("#,##0.00"), saldo.toDouble()) + QLatin1Char(' ') + text(prod, "UnidadInv"));
-    lbSaldo->setVisible(saldo > Currency());
-    lbSaldoTit->setVisible(saldo > Currency());
     const bool costo = text(prod, "CostoProd") == QLatin1String("S");
     lbNumeroDoc->setVisible(costo);
     dbNumeroDoc->setVisible(costo);

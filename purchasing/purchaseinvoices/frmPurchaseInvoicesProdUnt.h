@@ -4,7 +4,7 @@
 // colour) and the manufacturer's data of medicines; invoices may carry suggested sale
 // prices worked out from the cost and a margin. The server computes the line's and the
 // document's totals; both go back to the document form.
-#include "framework/formfoundation/frmBaseUnt.h"
+#include "purchasing/purchaseinvoices/PurchaseLineEditorBase.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ class TdmPurchaseInvoices;
 class TextEdit;
 class TFindCont3;
 
-class TfrmPurchaseInvoicesProd : public TfrmBase {
+class TfrmPurchaseInvoicesProd : public PurchaseLineEditorBase {
     Q_OBJECT
 public:
     explicit TfrmPurchaseInvoicesProd(QObject* AOwner = nullptr);
@@ -36,18 +36,13 @@ public:
     void btAceptarClick();
 
     // ---- components
-    TdmPurchaseInvoices* dmLocal = nullptr;
-    TDataSource* dsRegistro = nullptr;
     ActionList* acManager = nullptr;
     Action* acDescuento = nullptr;     // F7: percentage <-> amount
     Action* acImpConsumo = nullptr;    // F8: rate <-> amount
     QWidget* tsProducto = nullptr;
     LookupComboBox* dbProductoId = nullptr;
     Label* dbNombreProd = nullptr;
-    QLabel* lbSaldoTit = nullptr;
-    QLabel* lbSaldo = nullptr;
     CalcEdit* dbCantidad = nullptr;
-    ImageComboBox* dbUnidadCPra = nullptr;
     CalcEdit* dbPrecioCpra = nullptr;
     QLabel* lbDescuento = nullptr;
     CalcEdit* dbDescuento = nullptr;
@@ -66,7 +61,6 @@ public:
     TextEdit* dbNumeroDoc = nullptr;
     QLabel* lbRemision = nullptr;
     TextEdit* dbDescripcion = nullptr;
-    QStackedWidget* pcDetalle = nullptr;   // 0 none, 1 lot, 2 size and colour, 3 serial
     LookupComboBox* dbLoteNro = nullptr;
     DateEdit* dbVencimiento = nullptr;
     LookupComboBox* dbTalla = nullptr;
@@ -111,14 +105,7 @@ private:
     void validarRateList(ImageComboBox* ACombo);
     void GuardarRegistro();
 
-    QString line(const QString& AField) const;
-    QString headerText(const QString& AField) const;
-    void setLine(const QString& AField, const QVariant& AValue);
 
-    QString FTipoDocId;
-    qint64 FDocumento = 0;
-    qint64 FItemId = 0;
-    TRecOperation FOperacion = rcAdd;
     bool FReplicar = false;
     QString FAlcance;
     bool FProductoCargado = false;   // a product was entered in this dialog

@@ -247,3 +247,23 @@ TEST(LookupCombo, TheOpenListNeverTakesTheKeyboard)
     EXPECT_FALSE(a.cb->DroppedDown());
     EXPECT_EQ(a.cb->text(), "1110");
 }
+
+TEST(LookupCombo, AValueBesideTheCodeComesOnlyFromTheRowOfThatCode)
+{
+    // A lot's expiry: never another lot's that happens to be highlighted.
+    const struct {
+        const char* typed;
+        int column;
+        QVariant expected;
+    } cases[] = {{"1105", 1, QStringLiteral("Caja")}, {" 1110 ", 1, QStringLiteral("Bancos")},
+                 {"11", 1, QVariant()},              {"1105", 5, QVariant()},
+                 {"", 1, QVariant()}};
+    for (const auto& c : cases) {
+        AccountLookup a;
+        formdriver::show(&a.form);
+        a.cb->setText(QString::fromUtf8(c.typed));
+        a.refill({{"1105", "Caja"}, {"110505", "Caja general"}, {"1110", "Bancos"}});
+        a.cb->setDroppedDown(true);
+        EXPECT_EQ(a.cb->listValueOfText(c.column), c.expected) << c.typed;
+    }
+}

@@ -1,0 +1,94 @@
+#include "purchasing/purchaseinvoices/PurchaseLineEditorBase.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
+
+#include <QLabel>
+
+PurchaseLineEditorBase::PurchaseLineEditorBase(QObject* AOwner) : TfrmBase(AOwner) {}
+
+PurchaseLineEditorBase::~PurchaseLineEditorBase() = default;
+
+int PurchaseLineEditorBase::detailPage(const QString& ADetalleInv)
+{
+    const QChar k = ADetalleInv.isEmpty() ? QLatin1Char('S') : ADetalleInv.at(0).toUpper();
+    return k == QLatin1Char('L') ? 1 : k == QLatin1Char('T') ? 2 : k == QLatin1Char('E') ? 3 : 0;
+}
+
+void PurchaseLineEditorBase::CargarUnidadesProducto(const QString& AInv, const QString& AAlt1, const QString& AAlt2)
+{
+    dbUnidadCPra->Items().Clear();
+    for (const QString& u : {AInv, AAlt1, AAlt2})
+        if (!u.isEmpty())
+            dbUnidadCPra->Items().Add(u, u);
+    const QString own = line(QStringLiteral("UnidadCPra"));
+    if (!own.isEmpty() && dbUnidadCPra->Items().lastIndexOfValue(own) < 0)
+        dbUnidadCPra->Items().Add(own, own);
+    FormHelpers::selectValue(dbUnidadCPra, own);
+}
+
+TClientDataSet* PurchaseLineEditorBase::BuscarProducto(const QString& AText, const QString& ANotFound)
+{
+    TClientDataSet* prod = dmLocal->tbProducto;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("CodigoProd"), AText);
+        call->AddParam(QStringLiteral("BodegaId"), int64_t(headerText(QStringLiteral("BodegaId")).toLongLong()));
+        call->getDataSet(prod, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
+    }
+    if (!prod->Active() || prod->IsEmpty())
+        throw AppError(ANotFound);
+    const Currency saldo = FormHelpers::fieldMoney(prod, QStringLiteral("SaldoBod"));
+    lbSaldo->setText(FormatFloat(QStringLiteral("#,##0.00"), saldo.toDouble()) + QLatin1Char(' ') +
+                     FormHelpers::fieldText(prod, QStringLiteral("UnidadInv")));
+    lbSaldo->setVisible(saldo > Currency());
+    lbSaldoTit->setVisible(saldo > Currency());
+    return prod;
+}
+
+void PurchaseLineEditorBase::LeerParametros(StringList& AParams)
+{
+    FOperacion = getRecOperation(AParams);
+    FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
+    FItemId = AParams.values(QStringLiteral("ItemId")).trimmed().toLongLong();
+}
+
+void PurchaseLineEditorBase::CargarRegistro()
+{
+    TTCPClient& cn = *dmLocal->svrCont;
+    cn.PrepareMethod(QStringLiteral("getItemCompra"), QStringLiteral("TInventar"));
+    cn.AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+    cn.AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+    cn.AddParam(QStringLiteral("ItemId"), int64_t(FItemId));
+    cn.getDataSet(dmLocal->tbRegistro, dmLocal->tbRegistroFld, QStringLiteral("result"), true);
+    cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+}
+
+QString PurchaseLineEditorBase::line(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbRegistro, AField);
+}
+
+QString PurchaseLineEditorBase::headerText(const QString& AField) const
+{
+    return FormHelpers::fieldText(dmLocal->tbFactura, AField);
+}
+
+void PurchaseLineEditorBase::setLine(const QString& AField, const QVariant& AValue)
+{
+    TClientDataSet* r = dmLocal->tbRegistro;
+    TField* f = r->FindField(AField);
+    if (!f || !r->Active() || r->IsEmpty())
+        return;
+    if (r->State() == dsBrowse)
+        r->Edit();
+    f->SetValue(AValue);
+}
