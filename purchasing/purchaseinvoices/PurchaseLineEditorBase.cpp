@@ -7,13 +7,74 @@
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 PurchaseLineEditorBase::PurchaseLineEditorBase(QObject* AOwner) : TfrmBase(AOwner) {}
 
 PurchaseLineEditorBase::~PurchaseLineEditorBase() = default;
+
+void PurchaseLineEditorBase::CrearFilaProducto(QWidget* AParent, QGridLayout* AGrid, int& row,
+                                               const QString& ASaldoCaption)
+{
+    dbProductoId = new LookupComboBox(AParent, QStringLiteral("dbProductoId"));
+    dbProductoId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    dbNombreProd = new Label(QString(), AParent, QStringLiteral("dbNombreProd"));
+    auto* caption = new QLabel(QStringLiteral("&Producto :"), AParent);
+    caption->setBuddy(dbProductoId);
+    AGrid->addWidget(caption, row, 0);
+    AGrid->addWidget(dbProductoId, row, 1);
+    AGrid->addWidget(dbNombreProd, row++, 2, 1, 2);
+    lbSaldoTit = new QLabel(ASaldoCaption, AParent);
+    lbSaldoTit->setObjectName(QStringLiteral("lbSaldoTit"));
+    lbSaldo = new QLabel(AParent);
+    lbSaldo->setObjectName(QStringLiteral("lbSaldo"));
+    AGrid->addWidget(lbSaldoTit, row, 2);
+    AGrid->addWidget(lbSaldo, row++, 3);
+}
+
+void PurchaseLineEditorBase::NuevoRegistro(const QList<std::pair<const char*, QVariant>>& AExtra)
+{
+    TClientDataSet* r = dmLocal->tbRegistro;
+    if (!r->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura de la línea de compra."));
+    r->EmptyDataSet();
+    r->Append();
+    const auto set = [r](const char* name, const QVariant& v) {
+        if (TField* f = r->FindField(QLatin1String(name)))
+            f->SetValue(v);
+    };
+    set("TipoDocId", FTipoDocId);
+    set("Documento", FDocumento);
+    set("Cantidad", 1);
+    set("PrecioCpra", 0);
+    set("CostoProd", QStringLiteral("N"));
+    for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
+        set(name, QVariant());
+    for (const auto& [name, value] : AExtra)
+        set(name, value);
+    r->Post();
+}
+
+void PurchaseLineEditorBase::EnviarRegistro()
+{
+    TClientDataSet* r = dmLocal->tbRegistro;
+    if (r->State() != dsBrowse)
+        r->Post();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCompraItem"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("Registro"), r);
+        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+    }
+    AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
+    AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
+    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+}
 
 int PurchaseLineEditorBase::detailPage(const QString& ADetalleInv)
 {

@@ -8,6 +8,9 @@
 #include <QString>
 
 class ImageComboBox;
+class Label;
+class LookupComboBox;
+class QGridLayout;
 class QLabel;
 class QStackedWidget;
 class TClientDataSet;
@@ -23,12 +26,23 @@ public:
     TDataSource* dsRegistro = nullptr;
     QLabel* lbSaldoTit = nullptr;
     QLabel* lbSaldo = nullptr;
+    LookupComboBox* dbProductoId = nullptr;
+    Label* dbNombreProd = nullptr;
     ImageComboBox* dbUnidadCPra = nullptr;
     QStackedWidget* pcDetalle = nullptr;   // 0 none, 1 lot, 2 size and colour, 3 serial
 
 protected:
     explicit PurchaseLineEditorBase(QObject* AOwner);
 
+    // The product row at `row` of the grid (code, name) and the stock row under it, with
+    // the stock's caption; `row` moves past them.
+    void CrearFilaProducto(QWidget* AParent, QGridLayout* AGrid, int& row, const QString& ASaldoCaption);
+    // A new line: the record emptied and one row posted with the document's key, quantity
+    // 1, price 0, no production cost and no production order, plus AExtra's values.
+    void NuevoRegistro(const QList<std::pair<const char*, QVariant>>& AExtra);
+    // Sends the line with the operation (TInventar.ActualizarCompraItem) and sets the
+    // results "Producto" (the saved line, the list cleared first), "Factura" and "Operacion".
+    void EnviarRegistro();
     // The detail page of an inventory-detail kind (first character; empty counts as "S"):
     // 0 none, 1 lot "L", 2 size and colour "T", 3 serial "E".
     static int detailPage(const QString& ADetalleInv);

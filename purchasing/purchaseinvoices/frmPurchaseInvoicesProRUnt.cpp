@@ -77,18 +77,7 @@ void TfrmPurchaseInvoicesProR::buildComponents()
         g->addWidget(l, row, col);
         return l;
     };
-    dbProductoId = new LookupComboBox(tsProducto, QStringLiteral("dbProductoId"));
-    dbProductoId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    dbNombreProd = new Label(QString(), tsProducto, QStringLiteral("dbNombreProd"));
-    label("&Producto :", dbProductoId);
-    g->addWidget(dbProductoId, row, 1);
-    g->addWidget(dbNombreProd, row++, 2, 1, 2);
-    lbSaldoTit = new QLabel(QStringLiteral("Saldo Bodega :"), tsProducto);
-    lbSaldoTit->setObjectName(QStringLiteral("lbSaldoTit"));
-    lbSaldo = new QLabel(tsProducto);
-    lbSaldo->setObjectName(QStringLiteral("lbSaldo"));
-    g->addWidget(lbSaldoTit, row, 2);
-    g->addWidget(lbSaldo, row++, 3);
+    CrearFilaProducto(tsProducto, g, row, QStringLiteral("Saldo Bodega :"));
     dbCantidad = new CalcEdit(tsProducto, QStringLiteral("dbCantidad"));
     dbCantidad->setDisplayFormat(QStringLiteral(",0.00"));
     label("&Cantidad :", dbCantidad);
@@ -199,26 +188,8 @@ void TfrmPurchaseInvoicesProR::doCreateForm(StringList& AParams)
 
 void TfrmPurchaseInvoicesProR::CrearRegistroNuevo()
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (!r->Active())
-        throw AppError(QStringLiteral("El servidor no devolvió la estructura de la línea de devolución."));
-    r->EmptyDataSet();
-    r->Append();
-    const auto set = [r](const char* name, const QVariant& v) {
-        if (TField* f = r->FindField(QLatin1String(name)))
-            f->SetValue(v);
-    };
-    set("TipoDocId", FTipoDocId);
-    set("Documento", FDocumento);
-    set("Cantidad", 1);
-    set("PrecioCpra", 0);
-    set("CostoProd", QStringLiteral("N"));
-    for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
-        set(name, QVariant());
-    set("TerceroId", dmLocal->tbFactura->FindField(QStringLiteral("TerceroId"))
-                         ? dmLocal->tbFactura->FieldByName(QStringLiteral("TerceroId"))->Value()
-                         : QVariant());
-    r->Post();
+    const TField* tercero = dmLocal->tbFactura->FindField(QStringLiteral("TerceroId"));
+    NuevoRegistro({{"TerceroId", tercero ? tercero->Value() : QVariant()}});
     setFocusCtl(dbProductoId);
 }
 
@@ -370,19 +341,7 @@ void TfrmPurchaseInvoicesProR::btAceptarClick()
             RaiseException(cbRemision,
                            QStringLiteral("No se ha especificado el número de remisión para la cual hacer la devolución"));
     }
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (r->State() != dsBrowse)
-        r->Post();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarCompraItem"), QStringLiteral("TInventar"));
-        call->AddParam(QStringLiteral("Registro"), r);
-        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
-    }
-    AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
-    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+    EnviarRegistro();
     Close(mrOk);
 }
 

@@ -22,8 +22,6 @@ public:
     void btAceptarClick();
 
     QWidget* tsProducto = nullptr;
-    LookupComboBox* dbProductoId = nullptr;
-    Label* dbNombreProd = nullptr;
     CalcEdit* dbCantidad = nullptr;
     CalcEdit* dbPrecioCpra = nullptr;
     CalcEdit* dbDescuento = nullptr;

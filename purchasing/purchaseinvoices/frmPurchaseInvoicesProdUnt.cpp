@@ -93,16 +93,7 @@ void TfrmPurchaseInvoicesProd::buildComponents()
         return l;
     };
 
-    dbProductoId = new LookupComboBox(tsProducto, QStringLiteral("dbProductoId"));
-    dbProductoId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    dbNombreProd = new Label(QString(), tsProducto, QStringLiteral("dbNombreProd"));
-    label("&Producto :", dbProductoId);
-    g->addWidget(dbProductoId, row, 1);
-    g->addWidget(dbNombreProd, row++, 2, 1, 2);
-    lbSaldoTit = named(new QLabel(QStringLiteral("Saldo :"), tsProducto), "lbSaldoTit");
-    lbSaldo = named(new QLabel(tsProducto), "lbSaldo");
-    g->addWidget(lbSaldoTit, row, 2);
-    g->addWidget(lbSaldo, row++, 3);
+    CrearFilaProducto(tsProducto, g, row, QStringLiteral("Saldo :"));
 
     dbCantidad = new CalcEdit(tsProducto, QStringLiteral("dbCantidad"));
     dbCantidad->setDisplayFormat(QStringLiteral("#,##0.00"));
@@ -492,24 +483,7 @@ void TfrmPurchaseInvoicesProd::bindValidations()
 void TfrmPurchaseInvoicesProd::CrearRegistroNuevo()
 {
     dbNumeroDoc->setEditValue(QString());
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (!r->Active())
-        throw AppError(QStringLiteral("El servidor no devolvió la estructura de la línea de compra."));
-    r->EmptyDataSet();
-    r->Append();
-    const auto set = [r](const char* name, const QVariant& v) {
-        if (TField* f = r->FindField(QLatin1String(name)))
-            f->SetValue(v);
-    };
-    set("TipoDocId", FTipoDocId);
-    set("Documento", FDocumento);
-    set("ItemId", 0);
-    set("Cantidad", 1);
-    set("PrecioCpra", 0);
-    set("CostoProd", QStringLiteral("N"));
-    for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
-        set(name, QVariant());
-    r->Post();
+    NuevoRegistro({{"ItemId", 0}});
     FProductoCargado = false;
     setFocusCtl(dbProductoId);
 }
@@ -776,24 +750,7 @@ void TfrmPurchaseInvoicesProd::btAceptarClick()
 
 void TfrmPurchaseInvoicesProd::GuardarRegistro()
 {
-    TClientDataSet* r = dmLocal->tbRegistro;
-    if (r->State() != dsBrowse)
-        r->Post();
-    {
-        TTCPClient& cn = *dmLocal->svrCont;
-        struct Closer {
-            TTCPClient& cn;
-            ~Closer() { cn.CloseConexion(); }
-        } closer{cn};
-        cn.PrepareMethod(QStringLiteral("ActualizarCompraItem"), QStringLiteral("TInventar"));
-        cn.AddParam(QStringLiteral("Registro"), r);
-        cn.AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        cn.getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        cn.getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
-    }
-    AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
-    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
+    EnviarRegistro();
     if (FOperacion != rcAdd) {
         setModalResult(mrOk);
         return;

@@ -40,8 +40,6 @@ public:
     Action* acDescuento = nullptr;     // F7: percentage <-> amount
     Action* acImpConsumo = nullptr;    // F8: rate <-> amount
     QWidget* tsProducto = nullptr;
-    LookupComboBox* dbProductoId = nullptr;
-    Label* dbNombreProd = nullptr;
     CalcEdit* dbCantidad = nullptr;
     CalcEdit* dbPrecioCpra = nullptr;
     QLabel* lbDescuento = nullptr;
