@@ -778,7 +778,25 @@ void TClientDataSet::Impl::storeBuffer()
         return;
     ensureOrder();
     const int old = pos;
-    if (old >= 0 && old < int(view.size()) && view[size_t(old)] == row)
+    const bool shown = old >= 0 && old < int(view.size()) && view[size_t(old)] == row;
+    if (shown && !keys.empty() && visible(row)) {
+        // An edited key: the row moves straight to its new place, and only the rows
+        // between its old and new places shift (a small change moves it a little).
+        const auto less = [this](uint32_t a, uint32_t b) { return keyLess(a, b); };
+        uint32_t* const first = view.begin();
+        uint32_t* const at = first + old;
+        uint32_t* const before = std::lower_bound(first, at, row, less);
+        if (before < at) {
+            std::rotate(before, at, at + 1);
+            pos = int(before - first);
+        } else {
+            uint32_t* const after = std::lower_bound(at + 1, view.end(), row, less);
+            std::rotate(at, at + 1, after);
+            pos = int(after - first) - 1;
+        }
+        return;
+    }
+    if (shown)
         view.erase(size_t(old));
     if (keys.empty() || !visible(row)) {
         placeInView(row, old);

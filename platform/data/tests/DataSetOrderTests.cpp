@@ -486,3 +486,35 @@ TEST(ClientDataSetOrder, ABookmarkFindsItsRecordUntilTheRecordOrTheRowsGo)
     EXPECT_FALSE(ds.BookmarkValid(dos));
     EXPECT_EQ(at(dos), -1);
 }
+
+TEST(ClientDataSetOrder, AnEditedKeyMovesItsRowToItsPlaceInEitherDirection)
+{
+    // Keys with many ties (kept in arrival order); rows edited to smaller, larger, equal and
+    // unchanged keys. After each post the order holds and the edited row is current.
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Clave"), ftInteger);
+    ds.CreateDataSet();
+    for (int r = 0; r < 40; ++r)
+        ds.AppendRecord({r, (r * 7) % 9});
+    ds.SetIndexFieldNames(QStringLiteral("Clave"));
+    uint32_t seed = 12345;
+    for (int step = 0; step < 200; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        ds.SetRecNo(1 + int((seed >> 8) % 40));
+        const int id = ds.FieldByName(QStringLiteral("Id"))->AsInteger();
+        const int key = int((seed >> 16) % 9);
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("Clave"))->SetAsInteger(key);
+        ds.Post();
+        ASSERT_EQ(ds.FieldByName(QStringLiteral("Id"))->AsInteger(), id) << step;
+        const int at = ds.RecNo();
+        const QStringList keys = column(ds, "Clave");
+        const QStringList ids = column(ds, "Id");
+        ASSERT_EQ(keys.size(), 40);
+        EXPECT_EQ(ids[at - 1].toInt(), id) << step;
+        for (int k = 1; k < keys.size(); ++k)
+            ASSERT_TRUE(std::pair(keys[k - 1].toInt(), ids[k - 1].toInt()) < std::pair(keys[k].toInt(), ids[k].toInt()))
+                << step << " at " << k;
+    }
+}
