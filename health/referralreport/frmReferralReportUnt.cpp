@@ -7,7 +7,7 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "health/common/HealthChecks.h"
-#include "health/common/RegulatoryParams.h"
+#include "health/referralreport/ReferralReportFields.h"
 #include "health/referralreport/dmReferralReportUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -22,44 +22,12 @@ namespace {
 
 const QString kModule = QStringLiteral("REFERRALREPORT");
 
-ModuleData* referralData(QObject* AOwner)
-{
-    return new TdmReferralReport(AOwner);
-}
-
 void computeReferralRow(ReportLauncherForm&, TClientDataSet& ARow)
 {
     TdmReferralReport::tbInformeBeforePost(ARow);
 }
 
 // ---------------------------------------------------------------- the editors
-
-ReportField siteField()
-{
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
-            .sessionSite = true};
-}
-
-ReportField insurerField()
-{
-    // Any insurer known by its code, active or not.
-    CodeCheck check = insurerCheck(
-        QStringLiteral("edEntidadId"),
-        InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"), .inactive = QString()});
-    check.labelObject = QStringLiteral("lbEntidadId");
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("edEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .labelName = QStringLiteral("lbEntidadId")};
-}
 
 // The other provider of the referral: a fund of type "IPS", active or not.
 ReportField ipsField(const QString& ALabel)
@@ -140,8 +108,8 @@ const ReportDates kReferralDates{.after = QStringLiteral("dbSedeId"),
 
 SpecList<ReportField> referralFields(const QString& AIpsLabel)
 {
-    return {siteField(),
-            insurerField(),
+    return {referralSiteField(),
+            referralInsurerField(),
             ipsField(AIpsLabel),
             patientField(),
             specialtyField("dbEspecialId", "Especialidad Origen :", "EspecialId"),
@@ -333,7 +301,7 @@ const ReportSpec kReingresoUrgencias{
     .programSuffix = "RING",
     .dataModule = referralData,
     .dates = readmissionDates(DatePreset::Today),
-    .fields = {siteField(),
+    .fields = {referralSiteField(),
                numberField("edHorasReingreso", "Horas Reingreso :", "72"),
                {.objectName = QStringLiteral("edTipoInforme"),
                 .kind = ReportFieldKind::Choice,
@@ -406,7 +374,7 @@ const ReportSpec kReingresoHospital{
     .programSuffix = "RHSP",
     .dataModule = referralData,
     .dates = readmissionDates(DatePreset::Today),
-    .fields = {siteField(),
+    .fields = {referralSiteField(),
                numberField("edDias", "Días :", "15"),
                {.objectName = QStringLiteral("edFactor"),
                 .kind = ReportFieldKind::Choice,

@@ -1,5 +1,5 @@
 // What a newcomer sees with scripts/run --standin: the referral and readmission reports
-// under "Informes Asistenciales" in the health tab, each opening on the demo replies and
+// and the Circular 015 file under "Informes Asistenciales" in the health tab, each opening on the demo replies and
 // showing its rows in its data view.
 #include "shell/program/frmMainUnt.h"
 
@@ -36,6 +36,7 @@ TEST(ReferralReportDemo, EveryReportOpensFromTheRibbonAndShowsItsRows)
         {4922, "Remisiones de Salida", "TfrmReferralReportSalV", "TfrmReferralReportSalD", nullptr, 2},
         {4923, "Reingresos de Urgencias", "TfrmReferralReportRIng", "TfrmReferralReportRInD", "EU", 2},
         {4924, "Reingreso Hospitalización", "TfrmReferralReportRIngHosp", "TfrmReferralReportRIngHspD", nullptr, 2},
+        {4925, "Circular 015 del 2016", "TfrmReferralReportC015", "TfrmReferralReportC015Data", nullptr, 2},
     };
     for (const Item& item : items) {
         QToolButton* button = demo.main->ribbon()->findItem(item.id);
