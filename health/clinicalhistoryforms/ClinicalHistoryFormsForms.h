@@ -3,6 +3,7 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmClinicalHistoryFormsBiom(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner);

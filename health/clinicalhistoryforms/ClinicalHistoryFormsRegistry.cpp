@@ -20,7 +20,7 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmClinicalHistoryFormsBiom", nullptr, kEvent},                          // Consulta Médica Homeopática
+    {"TfrmClinicalHistoryFormsBiom", newTfrmClinicalHistoryFormsBiom, kEvent},  // Consulta Médica Homeopática
     {"TfrmClinicalHistoryFormsCon2", newTfrmClinicalHistoryFormsCon2, kEvent},  // Consulta Médica
     {"TfrmClinicalHistoryFormsHlab", newTfrmClinicalHistoryFormsHlab},          // Histórico Laboratorios
     {"TfrmClinicalHistoryFormsMen5Grfc", nullptr},   // Gráficas de Crecimiento y desarrollo

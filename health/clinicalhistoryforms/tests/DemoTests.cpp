@@ -136,6 +136,13 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
         EXPECT_EQ(demo.server.requests().last().param(QStringLiteral("FormId")), QString::fromLatin1(t.formId));
     }
+    // The homeopathic consultation of admission 1572 with the points to measure.
+    TfrmBase* biom = openItem(main, 4175, "Consulta Médica Homeopática");
+    ASSERT_NE(biom, nullptr) << texts(messages);
+    ASSERT_EQ(biom->objectName(), QStringLiteral("frmClinicalHistoryFormsBiom")) << texts(messages);
+    EXPECT_EQ(fd::find<GridView>(biom, QStringLiteral("Electromedicion"))->recordCount(), 5);
+    EXPECT_EQ(fd::find<QPlainTextEdit>(biom, QStringLiteral("Tratamiento"))->toPlainText(), QStringLiteral("NUX VOMICA 30CH"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
