@@ -169,5 +169,23 @@ TEST_F(Homeopatica, ModifyingPastTheEditTimeNamesTheHomeopathicConsultation)
     EXPECT_TRUE(at<QWidget>(biom, "pnAceptar")->isVisibleTo(biom));
 }
 
+// Every data control given a value of its kind, saved, and the record opened again from
+// what was sent: each control shows what it was given.
+TEST_F(Homeopatica, EveryDataControlKeepsItsValueThroughASaveAndAReopening)
+{
+    TfrmBase* biom = open(kBiom, {"IngresoId=1520", "Operacion=0"});
+    const QMap<QString, QString> given = fillEveryDataControl(
+        biom, {{"DiagnosticoPpal", "R51"}, {"DiagnosticoRel1", "R51"}, {"DiagnosticoRel2", "R51"}, {"DiagnosticoRel3", "R51"},
+               {"NomDiagnosticoPpal", "CEFALEA"}, {"NomDiagnosticoRel1", "CEFALEA"}, {"NomDiagnosticoRel2", "CEFALEA"},
+               {"NomDiagnosticoRel3", "CEFALEA"}});
+    ASSERT_TRUE(given.contains(QStringLiteral("Tratamiento")));
+    ASSERT_EQ(accept(biom), QString());
+    const QString datos = calls("THospital.guardarNovedadConsulta").last().param(QStringLiteral("DatosForm"));
+    reply("THospital.getNovedadDataConsulta", Reply().member("result", datos.toUtf8()));
+    replyParams(ingreso(), {registro(79, 15, dateTime(2024, 3, 1, 8, 0))});
+    TfrmBase* view = open(kBiom, {"IngresoId=1520", "NovedadId=79", "Operacion=6"});
+    expectShown(view, given);
+}
+
 } // namespace
 } // namespace chf

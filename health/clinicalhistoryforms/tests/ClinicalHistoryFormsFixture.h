@@ -7,6 +7,13 @@
 //   reply("THospital.getParamsFormConsulta", con2Params(ingreso(), {}, dateTime(2024, 3, 1, 9, 0)));
 //   TfrmBase* con2 = open(kCon2, {"IngresoId=1520", "Operacion=0"});
 #include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QAbstractButton>
+#include <QMap>
 
 namespace chf {
 
@@ -43,6 +50,46 @@ inline QByteArray con2Params(const QVariantMap& ing, const QList<QVariantMap>& n
             {{"01", "ACCIDENTE DE TRABAJO"}, {"02", "ACCIDENTE DE TRANSITO"}, {"13", "ENFERMEDAD GENERAL"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"07", "DETECCION TEMPRANA"}});
     return r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
+}
+
+// Gives every data control of a form a value of its kind: the last item of a list or of an
+// option group, a date, a time, a number, "SI" and "NO" in turn for check boxes, a text
+// naming the control; `fixed` gives the value of a control by name. Returns what each
+// control shows afterwards (computed boxes show their result).
+inline QMap<QString, QString> fillEveryDataControl(QWidget* form, const QMap<QString, QVariant>& fixed = {})
+{
+    int n = 0;
+    const QList<QWidget*> controls = TFormUtil::dataControls(form);
+    for (QWidget* w : controls) {
+        const QString name = w->objectName();
+        QVariant v = QStringLiteral("V%1 %2").arg(++n).arg(name);
+        if (fixed.contains(name))
+            v = fixed.value(name);
+        else if (auto* combo = qobject_cast<ImageComboBox*>(w))
+            v = combo->Items().Count() ? combo->Items()[combo->Items().Count() - 1].Value : QString();
+        else if (auto* group = qobject_cast<TCheckGroup*>(w))
+            v = group->Items().isEmpty() ? QString() : group->Items().last().section(QLatin1Char('='), -1);
+        else if (qobject_cast<CalcEdit*>(w))
+            v = 10 + n;
+        else if (qobject_cast<DateEdit*>(w))
+            v = QDateTime(QDate(2024, 2, 20), QTime(0, 0));
+        else if (qobject_cast<TimeEdit*>(w))
+            v = QTime(10, 30);
+        else if (qobject_cast<QAbstractButton*>(w))
+            v = n % 2 ? "SI" : "NO";
+        FormControls::setValue(w, v);
+    }
+    QMap<QString, QString> shown;
+    for (QWidget* w : controls)
+        shown.insert(w->objectName(), FormControls::valueText(w));
+    return shown;
+}
+
+// Every control of `given` shows its value on the form.
+inline void expectShown(QWidget* form, const QMap<QString, QString>& given)
+{
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        EXPECT_EQ(FormControls::valueText(FormControls::control(form, it.key())), it.value()) << s(it.key());
 }
 
 class ClinicalHistoryFormsFixture : public moduletest::FormDrivingFixture {

@@ -275,30 +275,19 @@ TEST_F(FinCausa, EveryDataControlKeepsItsValueThroughASaveAndAReopening)
         SCOPED_TRACE(m.className);
         const QString cls = QString::fromLatin1(m.className);
         TfrmBase* form = open(cls, {"IngresoId=1520", "Operacion=0"});
-        QMap<QString, QString> given;
-        int n = 0;
-        for (QWidget* w : TFormUtil::dataControls(form)) {
-            const QString name = w->objectName();
-            QVariant v = QStringLiteral("V%1 %2").arg(++n).arg(name);
-            if (qobject_cast<ImageComboBox*>(w))
-                v = name == QLatin1String("FinalidadConsulta") ? "06" : name == QLatin1String("CausaExtConsulta") ? "15" : "3";
-            else if (qobject_cast<LookupComboBox*>(w))
-                v = "H522";   // the code the stand-in knows, should a check run on leaving
-            else if (name.startsWith(QLatin1String("NomDiagnostico")))
-                v = "ASTIGMATISMO";
-            else if (qobject_cast<QAbstractButton*>(w))
-                v = n % 2 ? "SI" : "NO";
-            FormControls::setValue(w, v);
-            given.insert(name, FormControls::valueText(w));
-        }
+        // The diagnosis code the stand-in knows, should a check run on leaving its box.
+        const QMap<QString, QString> given =
+            fillEveryDataControl(form, {{"DiagnosticoPpal", "H522"}, {"DiagnosticoRel1", "H522"}, {"DiagnosticoRel2", "H522"},
+                                        {"DiagnosticoRel3", "H522"}, {"NomDiagnosticoPpal", "ASTIGMATISMO"},
+                                        {"NomDiagnosticoRel1", "ASTIGMATISMO"}, {"NomDiagnosticoRel2", "ASTIGMATISMO"},
+                                        {"NomDiagnosticoRel3", "ASTIGMATISMO"}});
         ASSERT_TRUE(given.contains(QStringLiteral("Recomendaciones")));
         ASSERT_EQ(accept(form), QString());
         const QString datos = calls("THospital.guardarNovedadForm").last().param(QStringLiteral("DatosForm"));
         reply("THospital.getNovedadDataForm", Reply().member("result", datos.toUtf8()));
         replyParams(ingreso(), {registro(81, 15, dateTime(2024, 3, 1, 8, 0))}, {});
         TfrmBase* view = open(cls, {"IngresoId=1520", "NovedadId=81", "Operacion=6"});
-        for (auto it = given.cbegin(); it != given.cend(); ++it)
-            EXPECT_EQ(shown(view, it.key()), it.value()) << s(it.key());
+        expectShown(view, given);
         close(view);
     }
 }
