@@ -40,7 +40,7 @@ inline TClientDataSet* table(QObject* form, const char* name)
 // The dialogs the invoice form and the payment dialog open that other work builds.
 inline const QStringList kDoubles{
     "TfrmSalesInvoicesProd", "TfrmSalesInvoicesPrdS", "TfrmSalesInvoicesCant", "TfrmSalesInvoicesPUnd",
-    "TfrmSalesInvoicesDPrc", "TfrmSalesInvoicesDVen", "TfrmSalesInvoicesEdit", "TfrmSalesInvoicesECli",
+    "TfrmSalesInvoicesDPrc", "TfrmSalesInvoicesDVen", "TfrmSalesInvoicesECli",
     "TfrmSalesInvoicesEVen", "TfrmSalesInvoicesCNum", "TfrmSalesInvoicesRetn", "TfrmSalesInvoicesRemS",
     "TfrmSalesInvoicesPedV", "TfrmSalesInvoicesCarg", "TfrmSalesInvoicesPrec", "TfrmSalesInvoicesAutr",
     "TfrmSalesInvoicesCBco", "TfrmSalesInvoicesCPro", "TfrmAccountingVouchersCart",
