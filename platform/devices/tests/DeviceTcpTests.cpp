@@ -304,7 +304,10 @@ TEST(DeviceTcp, OneBlockingLinkReadsTheSameOverASerialPortAndASocket)
 
 TEST(DeviceTcp, ReadsTimeOutAndKeepWhatCameWithoutALineEnd)
 {
+    // The rest of the line is sent only once the first read has given up, however late the
+    // connection's thread starts on a loaded machine.
     std::atomic<int> step{0};
+    std::atomic<bool> gaveUp{false};
     QStringList seen;
     DeviceTcpServer server;
     server.setSettings(loopback());
@@ -318,6 +321,7 @@ TEST(DeviceTcp, ReadsTimeOutAndKeepWhatCameWithoutALineEnd)
         } catch (const DeviceError& e) {
             seen << e.message();
         }
+        gaveUp = true;
         seen << QString::fromLatin1(c.readUntil('\n', 100, 3000));
         c.writeLine("OK");
         step = 1;
@@ -325,7 +329,7 @@ TEST(DeviceTcp, ReadsTimeOutAndKeepWhatCameWithoutALineEnd)
     server.start();
     TcpDevice device(server.listeningPort());
     device.deviceWrite("AB");
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.load(); }, 10000));
     device.deviceWrite("C\n");
     EXPECT_EQ(readFrom(device, 4), "OK\r\n");
     ASSERT_TRUE(waitUntil([&] { return step.load() == 1; }));
