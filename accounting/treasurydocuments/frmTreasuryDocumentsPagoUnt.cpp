@@ -191,7 +191,10 @@ void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
     FPickLists = new PickListOpener(*this, {{.objectName = "dbTipoDocId", .library = "DocumentTypes.BPL", .cls = "TfrmDocumentTypesView"},
                                             {.objectName = "dbTerceroId",
                                              .library = "ThirdPartyRegistry.BPL",
-                                             .cls = "TfrmThirdPartyRegistryView"}});
+                                             .cls = "TfrmThirdPartyRegistryView"},
+                                            // No pick list: a leading space is not typed.
+                                            {.objectName = "dbFormaPagId"},
+                                            {.objectName = "dbCobradorId"}});
 
     const TreasuryEditor::OpeningDone done(dmLocal->svrCont, FFindCont);
     // Without "MOD" on the scope's program the document is only shown.

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -103,6 +104,8 @@ void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
     FFindCont->BuscarTipoDoc(dbTipoDocId, QLatin1Char('\'') + QString(FAlcance).replace(QLatin1Char('\''), QStringLiteral("''")) +
                                               QLatin1Char('\''));
     FFindCont->BuscarFormaPagoTDoc(pago.dbFormaPagId, FAlcance, dbTipoDocId);
+    // No pick list here: a leading space in the payment form is not typed.
+    new PickListOpener(*this, {{.objectName = "dbFormaPagId"}});
 
     const TreasuryEditor::OpeningDone done(dmLocal->svrCont, FFindCont);
     TreasuryEditor::applyModRight(*dm, FAlcance, btAceptar, pnPagina);

@@ -298,6 +298,48 @@ TEST_F(PaymentEditors, TheCollectorShowsOnReceiptsWhoseRecordHasOne)
     }
 }
 
+TEST_F(PaymentEditors, ALeadingSpaceInThePaymentFormOrCollectorIsNotTyped)
+{
+    QStringList cols = kPagoHeaderCols;
+    cols << "CobradorId:I"
+         << "CobradorNit:S20"
+         << "CobradorNom:S120";
+    QVariantList head = pagoHeader();
+    head << 0 << ""
+         << "";
+    replyPagoParams({head}, cols);
+    replySald({});
+    const struct {
+        const char* form;
+        QStringList lines;
+        QList<const char*> boxes;
+    } cases[] = {
+        {"TfrmTreasuryDocumentsPago", {"Operacion=1", "Alcance=RC", "TipoDocId=RC", "Documento=15"},
+         {"dbFormaPagId", "dbCobradorId"}},
+        {"TfrmTreasuryDocumentsSald", {"Operacion=0", "TipoDocId=CE", "Documento=20", "RegistroId=0", "Alcance=CE"},
+         {"dbFormaPagId"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        runDialog(QLatin1String(c.form), c.lines, [&](TfrmBase& f) {
+            for (const char* name : c.boxes) {
+                SCOPED_TRACE(name);
+                auto* box = fd::find<LookupComboBox>(&f, QLatin1String(name));
+                fd::focus(box);
+                box->setEditValue(QString());
+                const int forms = int(shell->requests().size());
+                fd::typeText(box, QStringLiteral(" B"));
+                EXPECT_EQ(box->text(), QStringLiteral("B"));   // the space at the start is not typed
+                fd::typeText(box, QStringLiteral(" 1"));
+                EXPECT_EQ(box->text(), QStringLiteral("B 1"));   // a later one is
+                EXPECT_EQ(int(shell->requests().size()), forms);   // and no pick list opens
+                box->setEditValue(QString());
+            }
+            f.Close(mrCancel);
+        });
+    }
+}
+
 // ---------------------------------------------------------------- the payment line editor
 
 TEST_F(PaymentEditors, ANewPaymentLineProposesTheUnpaidBalanceAndSaves)

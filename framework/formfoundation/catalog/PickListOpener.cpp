@@ -70,6 +70,10 @@ bool PickListOpener::open(QWidget* control)
         return false;
     if (auto* lookup = qobject_cast<LookupComboBox*>(combo.data()))
         lookup->setDroppedDown(false);
+    // A box listed without a form has no pick list: its leading space is only kept out
+    // of the text and its drop-down closed.
+    if (binding.cls.isEmpty())
+        return true;
     StringList params;
     params.add(QStringLiteral("RETURN=SI"));
     for (const QString& line : binding.extra)
