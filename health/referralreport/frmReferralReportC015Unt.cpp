@@ -137,7 +137,7 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kCircular015);
 void addErrorsTab(ReportResultGridForm& AView)
 {
     auto* pages = new PageControl(&AView, QStringLiteral("pgDatos"));
-    AView.layout()->replaceWidget(AView.tvDatos, pages);
+    delete AView.layout()->replaceWidget(AView.tvDatos, pages);   // the old item is ours to free
     TabSheet* result = pages->addSheet(QStringLiteral("tsResultado"), QStringLiteral("Resultado"));
     auto* resultLayout = new QVBoxLayout(result);
     resultLayout->setContentsMargins(0, 0, 0, 0);
