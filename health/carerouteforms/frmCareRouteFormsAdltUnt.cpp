@@ -1,10 +1,19 @@
 #include "health/carerouteforms/frmCareRouteFormsAdltUnt.h"
 
 #include "health/carerouteforms/CareRouteFormsForms.h"
+#include "health/carerouteforms/common/CareRouteScreens.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/scales/CareRouteScales.h"
+#include "platform/data/ClientDataSet.h"
 
+#include <QDate>
+#include <QFormLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 TfrmBase* newTfrmCareRouteFormsAdlt(QObject* AOwner) { return new TfrmCareRouteFormsAdlt(AOwner); }
 
@@ -54,6 +63,16 @@ const CareRouteMember kMiembro{.ecoMapaTab = "13. EcoMapa",
 
 const CareEventSpec kSpec = careRouteSpec(kAdultez, kRequeridos);
 
+const char* const kSiNo = "Si=SI|No=NO";
+const char* const kSN = "Si=S|No=N";
+const char* const kNormal = "Normal=N|Anormal=A|No Evalua=NA";
+const char* const kIntensidad = "Ninguna=0|Ligera=1|Moderada=2|Pesada=3";
+const char* const kVisual = "No aplica=0|Menor o igual a 20/20 normal=3|Entre 20/25 y 20/40=4|"
+                            "Mayor o igual de 20/50 hasta 1200 anormal=5|Cuenta dedos=6|Percepcion de bultos=7|"
+                            "Proyecion y percepcion de luz=8|No percibe luz=9";
+const char* const kApgar = " Nunca=0| Casi nunca=1| Algunas veces=2| Casi siempre=3| Siempre=4";
+
+// Pages 1 to 3, up to the risk identification (its page control is built apart).
 const LayoutRow kPaginas[] = {
     {LayoutKind::Page, "tsBasicos", "1. Datos Básicos"},
     {LayoutKind::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
@@ -90,6 +109,213 @@ const LayoutRow kPaginas[] = {
      "Padre=PA|Madre=MA|Esposo (a)=ES|Hijo (a)=HI|Hermano=HE|Amigo=AM|Tía(o)=TI|Otro=OT", 1, 0, nullptr, 4},
     {LayoutKind::Text, "CualAcompanante", "Cuál ? :", nullptr, 1, 0, nullptr, 0, true},
 
+    {LayoutKind::Page, "tsFamiliar", "2. Antecedentes Familiar"},
+    {LayoutKind::Group, "gbAntFamiliares", " Antecedentes Médicos Familiares "},
+    {LayoutKind::Check, "AFConvulsiones", "Convulsiones", nullptr, 3},
+    {LayoutKind::Check, "AFDiabetes", "Diabetes", nullptr, 3},
+    {LayoutKind::Group, "gbAFCancer", "Cáncer"},
+    {LayoutKind::Check, "AFCASeno", "Seno", nullptr, 3},
+    {LayoutKind::Check, "AFCAOvarios", "Ovario", nullptr, 3},
+    {LayoutKind::Check, "AFCAUtero", "Útero", nullptr, 3},
+    {LayoutKind::Check, "AFCACervix", "Cervix", nullptr, 3},
+    {LayoutKind::Check, "AFCAProstata", "Próstata", nullptr, 3},
+    {LayoutKind::Check, "AFCAEstomago", "Estomago", nullptr, 3},
+    {LayoutKind::Check, "AFCAColon", "Colo Rectal", nullptr, 3},
+    {LayoutKind::Group, "gbAFCardio", nullptr},
+    {LayoutKind::Check, "AFTabaquismo", "Tabaquismo", nullptr, 3},
+    {LayoutKind::Check, "AFDislipidemias", "Dislipidemias o Hiperlipidemias", nullptr, 3},
+    {LayoutKind::Check, "AFCoronaria", "Enfermedades Coronarias", nullptr, 3},
+    {LayoutKind::Group, "gbAFMental", "Mental"},
+    {LayoutKind::Check, "AFDemencia", "Demencia", nullptr, 3},
+    {LayoutKind::Check, "AFDepresion", "Depresión", nullptr, 3},
+    {LayoutKind::Check, "AFEsquizofrenia", "Esquizofrenia", nullptr, 3},
+    {LayoutKind::Check, "AFAfectivoBip", "Trastorno Afectivo Bipolar", nullptr, 3},
+    {LayoutKind::Check, "AFCondSuicida", "Conducta Suicida", nullptr, 3},
+    {LayoutKind::Check, "AFAlcohol", "Consumo Alcohol", nullptr, 3},
+    {LayoutKind::Check, "AFPsicoactiva", "Sustancias Psicoactiva", nullptr, 3},
+    {LayoutKind::Group, "gbAFOtros", "Otros"},
+    {LayoutKind::Check, "AFSobrepeso", "Sobrepeso", nullptr, 3},
+    {LayoutKind::Check, "AFAlergias", "Alergias", nullptr, 3},
+    {LayoutKind::Check, "AFHemofilia", "Hemofilia", nullptr, 3},
+    {LayoutKind::Check, "AFGota", "Gota", nullptr, 3},
+    {LayoutKind::Check, "AFGlaucoma", "Glaucoma", nullptr, 3},
+    {LayoutKind::Check, "AFCerebrovascular", "Enfermedad Cerebrovascular", nullptr, 3},
+    {LayoutKind::Check, "AFGenetica", "Enfermedad Degenerativa ó genetica", nullptr, 3},
+    {LayoutKind::Check, "AFAsma", "Asma", nullptr, 3},
+    {LayoutKind::Check, "AFTuberculosis", "Tuberculosis", nullptr, 3},
+    {LayoutKind::Check, "HTA", "HTA", nullptr, 3},
+    {LayoutKind::Check, "violenciaMaltrato", "violencia o maltrato", nullptr, 3},
+    {LayoutKind::Memo, "AFObservaciones", "Observaciones :", nullptr, 3},
+
+    {LayoutKind::Page, "tsPersonales", "3. Antecedentes Personales"},
+    {LayoutKind::Group, "gbAntPersonales", " Antecedentes Médicos Personales"},
+    {LayoutKind::Check, "APEnfMuscEsq", "Enfermedad Musculo-Esquelético", nullptr, 3},
+    {LayoutKind::Check, "APDiabetes", "Diabetes", nullptr, 3},
+    {LayoutKind::Group, "gbAPCancer", "Cáncer"},
+    {LayoutKind::Check, "APCASeno", "Seno", nullptr, 3},
+    {LayoutKind::Check, "APCAOvario", "Ovario", nullptr, 3},
+    {LayoutKind::Check, "APCAUtero", "Útero", nullptr, 3},
+    {LayoutKind::Check, "APCACervix", "Cervix", nullptr, 3},
+    {LayoutKind::Check, "APCAProstata", "Próstata", nullptr, 3},
+    {LayoutKind::Check, "APCAEstaomago", "Estomago", nullptr, 3},
+    {LayoutKind::Check, "APCAColoRectal", "Colo Rectal", nullptr, 3},
+    {LayoutKind::Group, "gbAPCardio", nullptr},
+    {LayoutKind::Check, "APDislipidemias", "Dislipidemias", nullptr, 3},
+    {LayoutKind::Check, "APHipertension", "Hipertensión", nullptr, 3},
+    {LayoutKind::Group, "gbAPMental", "Mental"},
+    {LayoutKind::Check, "APDemencia", "Demencia", nullptr, 3},
+    {LayoutKind::Check, "ApDepresion", "Depresión", nullptr, 3},
+    {LayoutKind::Check, "APEsquizofrenia", "Esquizofrenia", nullptr, 3},
+    {LayoutKind::Check, "APAfectBip", "Trastorno Afectivo Bipolar", nullptr, 3},
+    {LayoutKind::Check, "APConducta", "Conducta Suicida", nullptr, 3},
+    {LayoutKind::Check, "APAlcohol", "Consumo Alcohol", nullptr, 3},
+    {LayoutKind::Check, "APPsicoactiva", "Sustancias Psicoactivas", nullptr, 3},
+    {LayoutKind::Group, "gbAPOtros", "Otros"},
+    {LayoutKind::Check, "APSobrepeso", "Sobrepeso", nullptr, 3},
+    {LayoutKind::Check, "APEnfGine", "Enfermedad Ginecológica", nullptr, 3},
+    {LayoutKind::Check, "APAlergias", "Alergias", nullptr, 3},
+    {LayoutKind::Check, "APAccLab", "Accidentes Laborales", nullptr, 3},
+    {LayoutKind::Check, "APGlaucoma", "Glaucoma", nullptr, 3},
+    {LayoutKind::Check, "APCerebroCascular", "Cerebrovascular", nullptr, 3},
+    {LayoutKind::Check, "APEnfNeuro", "Enfermedad Neurológica", nullptr, 3},
+    {LayoutKind::Check, "APEnfUro", "Enfermedad Urológica", nullptr, 3},
+    {LayoutKind::Group, "gbAPPulmonar", "Pulmonar"},
+    {LayoutKind::Check, "APEpoc", "EPOC", nullptr, 3},
+    {LayoutKind::Check, "APAsma", "Asma", nullptr, 3},
+    {LayoutKind::Check, "ApTuberculosis", "Tuberculosis", nullptr, 3},
+    {LayoutKind::Group, "gbAPSensorial", "Sensorial"},
+    {LayoutKind::Check, "APRefractivos", "Defecto Refractivos", nullptr, 3},
+    {LayoutKind::Check, "APEstrabismo", "Estrabismo", nullptr, 3},
+    {LayoutKind::Group, "gbAPCardiovascular", "Cardiovascular"},
+    {LayoutKind::Check, "APInfarto", "Infartos", nullptr, 3},
+    {LayoutKind::Group, "gbAPDiscapacidad", "Discapacidad"},
+    {LayoutKind::Check, "APSensorial", "Sensorial", nullptr, 3},
+    {LayoutKind::Check, "APDisFisica", "Fisica", nullptr, 3},
+    {LayoutKind::Check, "APCognitiva", "Cognitiva", nullptr, 3},
+    {LayoutKind::Check, "APPsiquica", "Psiquica", nullptr, 3},
+    {LayoutKind::Check, "APDiscpOtra", "Otra", nullptr, 3},
+    {LayoutKind::Text, "CualDiscapacidad", "Cual :", nullptr, 3},
+    {LayoutKind::Group, "gbAPNotas", nullptr},
+    {LayoutKind::Memo, "APObservacion", "Observaciones :", nullptr, 3},
+    {LayoutKind::Memo, "APQuirurgicos", "Quirúrgicos :", nullptr, 3},
+    {LayoutKind::Memo, "APGinecologico", "Hospitalizaciones :", nullptr, 3},
+    {LayoutKind::Memo, "APTransfuncionales", "Transfusionales :", nullptr, 3},
+    {LayoutKind::Memo, "APTraumaticos", "Traumáticos :", nullptr, 3},
+    {LayoutKind::Memo, "APFarmacologico", "Farmacológicos :", nullptr, 3},
+    {LayoutKind::Memo, "APGinecoObst", "Gineco-Obstétricos :", nullptr, 3},
+    {LayoutKind::Group, "GIdentificacionRiesgos", "Identificación de riesgos"},
+};
+
+// The rest of page 3 after the ASSIST summary, and the pages after it.
+const LayoutRow kPaginasResto[] = {
+    {LayoutKind::Group, "GAUDIT", "AUDIT Consumo problemático de alcohol "},
+    {LayoutKind::Number, "AUDITPuntaje", "Puntos :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::List, "AUDITRiesgo", "Riesgo :",
+     "1. Nivel de riesgo I (Bajo)=1|2. Nivel de riesgo II (Medio)=2|3. Nivel de riesgo III (Mayor)=3|"
+     "4. Nivel de riesgo IV (Alto)=4",
+     3, 0, nullptr, 0, true},
+    {LayoutKind::Text, "AUDITRutaSeguir", "Indicación :", nullptr, 3, 0, nullptr, 0, true},
+    {LayoutKind::Group, "GZarit", "Zarit (Sobrecarga del cuidador)"},
+    {LayoutKind::Number, "PuntosZarit", "Resultado :", nullptr, 3, 80, nullptr, 0, true},
+
+    {LayoutKind::Page, "tsPracticas", "4. Prácticas y Hábitos Saludables "},
+    {LayoutKind::Group, "gbPracticas", "Prácticas y Hábitos"},
+    {LayoutKind::Choice, "ActFisica", "Actividad Fisica :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Text, "FrecActividad", "Frecuencia :", nullptr, 3, 0, nullptr, 0, true},
+    {LayoutKind::Memo, "CualPractFis", "Cuál Practica ? :", nullptr, 3, 0, nullptr, 0, true},
+    {LayoutKind::List, "ActividadFisicaII", "Intensidad :", kIntensidad, 3, 0, nullptr, 0, true},
+    {LayoutKind::Number, "VecesHigOral", "Número de veces de higiene Oral día :", nullptr, 3, 80},
+    {LayoutKind::Number, "HorasSueño", "Horas de sueño al día :", nullptr, 3, 80},
+    {LayoutKind::Choice, "LavaManos", "Lavado de manos :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Memo, "HabIntestinal", "Hábito Intestinal :", nullptr, 3},
+    {LayoutKind::Memo, "HabUrinario", "Hábito Urinario :", nullptr, 3},
+    {LayoutKind::Memo, "FrecBaño", "Frecuencia de Baño :", nullptr, 3},
+    {LayoutKind::Memo, "MedidasFotProt", "Medidas de Fotoprotección :", nullptr, 3},
+    {LayoutKind::Memo, "AutoSeno", "Autoexamen de Seno :", nullptr, 3},
+    {LayoutKind::Memo, "AutoTesticulo", "Autoexamen de Testículo :", nullptr, 3},
+    {LayoutKind::Memo, "PrevenAccd", "Prevención de Accidentes :", nullptr, 3},
+    {LayoutKind::Memo, "ActTiempLibre", "Actividades de Tiempo Libre :", nullptr, 3},
+    {LayoutKind::Memo, "ActEstres", "Manejo del Estrés :", nullptr, 3},
+    {LayoutKind::Memo, "ExpViolencia", "Exposición a Violencia :", nullptr, 3},
+    {LayoutKind::Group, "gbRiesgosLaborales", "Riesgos Laborales"},
+    {LayoutKind::Check, "RiesgFisicos", "Físicos", nullptr, 3},
+    {LayoutKind::Check, "RiesgQuimico", "Químicos", nullptr, 3},
+    {LayoutKind::Check, "RiesgBiolog", "Biológicos", nullptr, 3},
+    {LayoutKind::Check, "RiesgErgo", "Ergonómicos", nullptr, 3},
+    {LayoutKind::Check, "RiesgMecan", "Mecánicos", nullptr, 3},
+    {LayoutKind::Check, "RiesgPsicos", "Psicosociales", nullptr, 3},
+    {LayoutKind::Check, "RiesgAmb", "Ambientales", nullptr, 3},
+    {LayoutKind::Group, "gbToxicos", "Antecedentes Tóxicos"},
+    {LayoutKind::Check, "ToxAlcohol", "Alcohol", nullptr, 3},
+    {LayoutKind::Check, "ToxSPA", "SPA", nullptr, 3},
+    {LayoutKind::Check, "ToxHumo", " Exposición al humo de leña o carbón", nullptr, 3},
+    {LayoutKind::Check, "ToxTabaco", "Tabaco", nullptr, 3},
+    {LayoutKind::Check, "ToxFumador", "Fumador", nullptr, 3},
+    {LayoutKind::Check, "ToxExFumador", "Ex Fumador", nullptr, 3},
+    {LayoutKind::Number, "NumCigarrillo", "Número de cigarrillos diarios :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "Numcigarrxanio", "Número de años :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "PaqueteCigAnio", "No. Paquetes /año :", nullptr, 3, 80, nullptr, 0, true},
+
+    {LayoutKind::Page, "tsAlimenticios", "5. Hábitos alimentarios, Actividad Laboral"},
+    {LayoutKind::Group, "gbConsumos", "Consumos y Hábitos"},
+    {LayoutKind::Check, "GrasaSatur", "Grasas Saturadas", nullptr, 1},
+    {LayoutKind::Check, "Sodio", "Sodio", nullptr, 1},
+    {LayoutKind::Check, "Azucar", "Azúcar", nullptr, 1},
+    {LayoutKind::Check, "Fibra", "Fibra", nullptr, 1},
+    {LayoutKind::Check, "Fruta", "Frutas", nullptr, 1},
+    {LayoutKind::Check, "Verduras", "Verduras", nullptr, 1},
+    {LayoutKind::Check, "Calcio", "Calcio", nullptr, 1},
+    {LayoutKind::Check, "Hierro", "Hierro", nullptr, 1},
+    {LayoutKind::Check, "Otros", "Otros", nullptr, 1},
+    {LayoutKind::Memo, "ObservConsHab", "Observaciones :", nullptr, 1},
+    {LayoutKind::Memo, "DietasEspecif", "Dietas Especificas :", nullptr, 1},
+    {LayoutKind::Check, "SaltaComidas", "Se Saltan Comidas ", nullptr, 3},
+    {LayoutKind::Group, "gbLaboral", "Actividad laboral o economica actual y previa"},
+    {LayoutKind::Memo, "EdadIniLab", "Edad de inicio laboral :", nullptr, 1},
+    {LayoutKind::Memo, "TipoLaborAct", "Tipo de labor actual :", nullptr, 1},
+    {LayoutKind::Memo, "TipoVincLab", "Tipo de vinculación laboral :", nullptr, 1},
+    {LayoutKind::Memo, "AntigActLab", "Antigüedad en la actividad laboral :", nullptr, 1},
+    {LayoutKind::Memo, "CargaLabo", "Carga laboral :", nullptr, 1},
+    {LayoutKind::Choice, "ExpFactRiesg", "¿Exposición a factores de riesgo? :", kSiNo, 1, 0, nullptr, 2},
+    {LayoutKind::Memo, "CualFactRiesg", "Cuál ? :", nullptr, 1, 0, nullptr, 0, true},
+
+    {LayoutKind::Page, "tsSexual", "6. Derechos Sexuales y Reproductivos"},
+    {LayoutKind::Group, "gbDerechos", "Derechos Sexuales y Reproductivos"},
+    {LayoutKind::Memo, "OrientaSexual", "Orientación Sexual :", nullptr, 1},
+    {LayoutKind::Memo, "IdentGenero", "Identidad de Género :", nullptr, 1},
+    {LayoutKind::Number, "InicioRelSexual", "Inicio de relaciones sexuales (Años) :", nullptr, 1, 80},
+    {LayoutKind::Number, "NumCompSexual", "Número de compañeros sexuales :", nullptr, 1, 80},
+    {LayoutKind::List, "MetodoPlanUsado", "Método de planificación usado :",
+     "Anticonceptivo Oral (ACO)=ACO|Dispositivo Intrauterino (DIU)=DIU|Inyectable Mensual=IYM|"
+     "Inyectable Trimestral=IYT|Preservativo=PRE|Implante Subdérmico=SUB|Esterilización Quirúrjica=EST|Natural=NAT|"
+     "Medicamento=MED",
+     1, 0, "N"},
+    {LayoutKind::Group, "gbDificultades", "Dificultades en las relaciones sexuales"},
+    {LayoutKind::Check, "DifRSExcitacion", "Excitación", nullptr, 1},
+    {LayoutKind::Check, "DifRSLubricacion", "Lubricación ", nullptr, 1},
+    {LayoutKind::Check, "DifRSOrgasmo", "Orgasmo", nullptr, 1},
+    {LayoutKind::Check, "DifRSEreccion", "Erección", nullptr, 1},
+    {LayoutKind::Check, "DifRSEyacula", "Eyaculación", nullptr, 1},
+    {LayoutKind::Check, "DifRSDolor", "Dolor", nullptr, 1},
+    {LayoutKind::Check, "DifRSOtro", "Otro", nullptr, 1},
+    {LayoutKind::Group, "gbDecisiones", "Toma de decisiones sexuales y reproductivas"},
+    {LayoutKind::Check, "TMSRDecAutonom", "Autonomía", nullptr, 1},
+    {LayoutKind::Check, "TMSRMatPlan", "Maternidad planeada  ", nullptr, 1},
+    {LayoutKind::Check, "TMSRPatPlan", "Paternidad planeada  ", nullptr, 1},
+    {LayoutKind::Check, "TMSRIVE", "IVE", nullptr, 1},
+    {LayoutKind::Memo, "TMSRObserva", "Observaciones :", nullptr, 1},
+    {LayoutKind::Group, "gbValoracionMental", "Valoración Mental"},
+    {LayoutKind::Memo, "VMNApariencia", "Apariencia :", nullptr, 1},
+    {LayoutKind::Memo, "VMNComprmto", "Comportamiento :", nullptr, 1},
+    {LayoutKind::Memo, "VMNPensam", "Pensamiento :", nullptr, 1},
+    {LayoutKind::Memo, "VMNAfecto", "Afecto :", nullptr, 1},
+    {LayoutKind::Memo, "VMNEstdAnimo", "Estado de Ánimo :", nullptr, 1},
+    {LayoutKind::Memo, "VMNCogn", "Cognición :", nullptr, 1},
+    {LayoutKind::Memo, "VMNFuncSen", "Funciones Sensoriales :", nullptr, 1},
+    {LayoutKind::Memo, "VMNFuncMot", "Funciones Motoras :", nullptr, 1},
+    {LayoutKind::Choice, "VMNAfrSucVit", "Afronamiento sucesos vitales :", "Normativo=N|No Normativos=NN", 1, 0, nullptr, 2},
+    {LayoutKind::Memo, "VMNJustAfrSucVit", "Justificación :", nullptr, 3, 0, nullptr, 0, true},
+
     {LayoutKind::Page, "tsExamen", "7. Examen Físico"},
     {LayoutKind::Group, "gbSignos", " Signos Vitales "},
     {LayoutKind::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80},
@@ -111,15 +337,177 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::Number, "Oximetría", "Oximetría :", nullptr, 6, 80},
     {LayoutKind::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
     {LayoutKind::Group, "gbExamen", " Examen Físico "},
-    {LayoutKind::Group, "gbRiesgo", "Valoración del riesgo cardiovascular y metabólico"},
+    {LayoutKind::Group, "GRiesgoCvscular", "Valoración del riesgo cardiovascular y metabólico"},
+    {LayoutKind::Number, "RiskEdad", "Edad :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskIMC", "IMC (kg/m2) :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskPeAbdomin", "Perím. Abdominal :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskPASistole", "P.A. Sístole :", nullptr, 3, 80, nullptr, 0, true, "P.A. Sístole Sentado"},
+    {LayoutKind::Group, "GFinnisRisk", "Test Finnis Risk Score (Riesgo DMT2)"},
+    {LayoutKind::Choice, "RiskActivFisica", "¿Realiza normalmente al menos 30 minutos diarios de actividad física? :",
+     kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskVegetalesFH", "¿Consume a diario de vegetales, frutas y hortalizas? :", kSiNo, 3, 0,
+     nullptr, 2},
+    {LayoutKind::Choice, "RiskMedicamHTA", "¿Le han recetado alguna vez medicamentos para la presión arterial? :", kSiNo,
+     3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskGlucosaSangre", "¿Le han detectado alguna vez niveles altos de glucosa en sangre? :", kSiNo,
+     3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskDiagDiabestes", "¿Ha habido algún diagnóstico de DM en su família? :",
+     "No=0|Sí: abuelos, tíos o primos hermanos (pero no padres,hermanos o hijos)=3|Sí: padres, hermanos o hijos=5", 3, 0,
+     nullptr, 1},
+    {LayoutKind::Number, "RiskPuntosTotal", "Puntuación total :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::List, "RiskInterpretacion", "Interpretación :",
+     "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3|4. Nivel de riesgo muy alto=4", 3,
+     0, nullptr, 0, true},
+    {LayoutKind::Group, "GEstratOMS", "Tablas de estratificación de la OMS"},
+    {LayoutKind::Choice, "RCVDiabeticoOMS", "¿Usted es diabético?", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RCVFumadorOMS",
+     "¿Usted consume algún producto derivado del tabaco?(cigarrillo, puro, pipa, tabaco en polvo o tabaco para mascar)",
+     kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Number, "ColesterolTotal", "Colesterol total :", nullptr, 3, 80},
+    {LayoutKind::Number, "VColesterolHDL", "Colesterol HDL :", nullptr, 3, 80},
+    {LayoutKind::Label, "LblRCVColorOMS", "Riesgo :"},
+    {LayoutKind::List, "PRCVResultadoOMS", "Resultado :",
+     "1. Riesgo cardiovascular Bajo=1|2. Riesgo  cardiovascula Moderado =2|3. Riesgo cardiovascula Alto=3|"
+     "4. Riesgo cardiovascula muy alto=4|5. Riesgo cardiovascula extremadamente alto=5",
+     3, 0, nullptr, 0, true},
+    {LayoutKind::Label, "LblTablasUsadas"},
+    {LayoutKind::Group, "gbRiesgo", nullptr},
     {LayoutKind::Memo, "ObservRCVJEF", "Observaciones :", nullptr, 3},
     {LayoutKind::Memo, "RutaEspecifRCVJEF", "Derivar a ruta especifica :", nullptr, 3},
+
+    {LayoutKind::Page, "tsPatrones", "8. Patrones Antropométricos"},
+    {LayoutKind::Group, "gbIMC", "Indice de Masa Corporal IMC(Kg/m²)"},
+    {LayoutKind::Label, "LbEdadIMC", "Edad :"},
+    {LayoutKind::Label, "LbSexoIMC", "Sexo :"},
+    {LayoutKind::Text, "IMCE", "IMC :", nullptr, 6, 80, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC1", "< 18.5", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC2", "≥ 18.5  a < 25", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC3", "≥ 25 a < 30", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC4", "≥ 30 a < 35", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC5", "≥ 35 a < 40", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC6", "≥ 40", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Group, "gbClasificacion", "Clasificación Antropométrica"},
+    {LayoutKind::Flag, "ClasIMC1", "Delgadez", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC2", "Normal", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC3", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC4", "Obesidad Grado I", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC5", "Obesidad Grado II", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC6", "Obesidad Grado III", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Group, "gbCircunferencia", "Circunferencia de la Cintura"},
+    {LayoutKind::Label, "LbEdadCirc", "Edad :"},
+    {LayoutKind::Label, "LbSexoCirc", "Sexo :"},
+    {LayoutKind::Number, "CirCintEdit", "Cintura (cm) :", nullptr, 6, 80, nullptr, 0, true},
+    {LayoutKind::Label, "LbCircCin", "Punto de corte :"},
+    {LayoutKind::Flag, "CircCin", "Perímetro sobre el punto de corte", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasCircCin", "Obesidad Abdominal", nullptr, 1, 0, nullptr, 0, true},
+
+    {LayoutKind::Page, "tsDinamicafam", "9. Dinámica familiar y comunitaria"},
+    {LayoutKind::Group, "gbApgar", "APGAR familiar"},
+    {LayoutKind::Choice, "ApgarP1",
+     "Me satisface la ayuda que recibo de mi familia cuando tengo algún problema y/o necesidad", kApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP2", "Me satisface cómo en mi familia hablamos y compartimos nuestros problemas", kApgar,
+     3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP3", "Me satisface cómo mi familia acepta y apoya mi deseo de emprender nuevas actividades",
+     kApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP4",
+     "Me satisface cómo mi familia expresa afecto y responde a mis emociones como rabia, tristeza, amor", kApgar, 3, 0,
+     nullptr, 5},
+    {LayoutKind::Choice, "ApgarP5",
+     "Me satisface cómo compartimos en mi familia: 1. el tiempo para estar juntos, 2. los espacios en la casa, "
+     "3. el dinero",
+     kApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Text, "ResultadoApgaDF", "Resultado :", nullptr, 3, 0, nullptr, 0, true},
+
+    {LayoutKind::Page, "tsValorar", "10. Valorar Salud"},
+    {LayoutKind::Group, "gbSaludBucal", "Salud Bucal"},
+    {LayoutKind::Choice, "Maxilar", "Maxilar :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Cara", "Cara :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Labios", "Labios :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Lengua", "Lengua :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Paladar", "Paladar :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Orofaringe", "Orofaringe :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Atm", "ATM :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "EstructDental", "Estructura Dental :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Masticacion", "Masticación :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Deglucion", "Deglución :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Habla", "Habla :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Fonacion", "Fonación :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Socializacion", "Socialización :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Afecto", "Afecto :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "RiesgSaludBuc", "Riesgo en Salud Bucal :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Group, "gbSaludAuditiva", "Salud Auditiva y Comunicativa"},
+    {LayoutKind::Choice, "FactRiesgSaludAud", "Factores de Riesgo :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Choice, "InspVisual", "Inspección Visual :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "Otoscopia", "Otoscopia :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "FuncArticul", "Función Articulatoria :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "CheckGroup4", "¿Tiene usted o ha tenido algún problema en el oído? :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Choice, "CheckGroup5", "¿Cree usted que escucha bien? :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Memo, "ObservSaludAud", "Observaciones :", nullptr, 1},
+    {LayoutKind::Group, "gbSaludVisual", "Salud Visual"},
+    {LayoutKind::Choice, "FactRiesgSaludVis", "Factores de Riesgo :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Choice, "ExamOftal", "Examen Oftalmológico :", kNormal, 1, 0, nullptr, 3},
+    {LayoutKind::Choice, "AgudezaVis", "Agudeza Visual :", "Sin Alteraciones=SA|Con Alteraciones=CA", 1, 0, nullptr, 2},
+    {LayoutKind::List, "VisualEOd", "Ojo Derecho :", kVisual, 1},
+    {LayoutKind::List, "VisualEOi", "Ojo Izquierdo :", kVisual, 1},
+    {LayoutKind::List, "VisualEAo", "Ambos Ojos :", kVisual, 1},
+    {LayoutKind::Number, "OD1", nullptr, nullptr, 1, 60},
+    {LayoutKind::Number, "OD2", nullptr, nullptr, 1, 60},
+    {LayoutKind::Number, "OI1", nullptr, nullptr, 1, 60},
+    {LayoutKind::Number, "OI2", nullptr, nullptr, 1, 60},
+    {LayoutKind::Number, "AO1", nullptr, nullptr, 1, 60},
+    {LayoutKind::Number, "AO2", nullptr, nullptr, 1, 60},
+    {LayoutKind::Memo, "ObservaSaludVis", "Observaciones :", nullptr, 1},
+    {LayoutKind::Group, "gbSaludSexual", "Salud Sexual"},
+    {LayoutKind::Choice, "SASXFactoresRiesg", "Factores de Riesgo :", kSN, 1, 0, nullptr, 2},
+    {LayoutKind::Memo, "SASXObservacion", "Observaciones :", nullptr, 1},
+    {LayoutKind::Check, "SASXAspNutri", "Aspecto nutricional", nullptr, 1},
+    {LayoutKind::Check, "SASXEPOC", "EPOC", nullptr, 1},
+    {LayoutKind::Check, "SASXDiabetes", "Diabetes", nullptr, 1},
+    {LayoutKind::Check, "SASXEnfCard", "Enfermedad cardiaca", nullptr, 1},
+    {LayoutKind::Check, "SASXEnfCerb", "Enfermedad cerebrovascular", nullptr, 1},
+    {LayoutKind::Check, "SASXOtra", "Otra", nullptr, 1},
+    {LayoutKind::Check, "SASXFuncSex", "Funcionalidad sexual", nullptr, 1},
+    {LayoutKind::Check, "SASXOrientSex", "Orientación sexual", nullptr, 1},
+    {LayoutKind::Check, "SASXDeseo", "Deseo", nullptr, 1},
+    {LayoutKind::Check, "SASXExcitacion", "Excitación", nullptr, 1},
+    {LayoutKind::Check, "SASXLubricaciion", "Lubricación", nullptr, 1},
+    {LayoutKind::Check, "SASXOrgasmo", "Orgasmo", nullptr, 1},
+    {LayoutKind::Check, "SASXSatisfaccion", "Satisfacción", nullptr, 1},
+    {LayoutKind::Check, "SASXEreccion", "Erección", nullptr, 1},
+    {LayoutKind::Check, "SASXEyacula", "Eyaculación", nullptr, 1},
+    {LayoutKind::Check, "SASXDolor", "Dolor", nullptr, 1},
+    {LayoutKind::Check, "Menopausia", "Menopausia", nullptr, 1},
 
     {LayoutKind::Page, "tsLaboratorio", "11. Resultados Laboratorios"},
     {LayoutKind::Group, "gbLaboratorio", nullptr},
     {LayoutKind::Group, "gbConcepto", nullptr},
     {LayoutKind::Memo, "ConceptoMedico", "Concepto Profesional :", nullptr, 1},
     {LayoutKind::Memo, "ResultadoExamen", "Resultado :", nullptr, 1},
+
+    {LayoutKind::Page, "tsVigilancNutr", "12.  Vigilancia Nutricional"},
+    {LayoutKind::Group, "gbDiscapacidad", "Discapacidad"},
+    {LayoutKind::Choice, "DisCognitivaI", "Cognitiva :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "DisSensorialI", "Sensorial :", "Visual=V|Auditiva=A|Otra=O", 3, 0, nullptr, 3},
+    {LayoutKind::List, "DiscpVis", "Visual :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
+    {LayoutKind::List, "DiscpAud", "Auditiva :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
+    {LayoutKind::Choice, "DisFisicaI", "Física :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::List, "DiscpMot", "Motora :", "1 Extremidad=1|2 Extremidades=2|3 Extremidades=3|4 Extremidades=4", 3, 0,
+     nullptr, 0, true},
+    {LayoutKind::Group, "gbSuplementacion", "Recibe suplementación Alimienticia"},
+    {LayoutKind::Choice, "SupCalcio", "Calcio :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "SupHierro", "Hierro :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "OrdenaCompNutricional", "Ordena Complemento Nutricional :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "SupZinc", "Zinc :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "SupVitaminaA", "Vitamina A :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "EducacionNutricional", "Educación Nutricional :", kSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "SupNinguno", "Ningún Suplemento :", kSiNo, 3, 0, nullptr, 2, true},
+    {LayoutKind::Group, "gbComplementacion", nullptr},
+    {LayoutKind::List, "ActividadFisicaI", "Intensidad Actividad Física :", kIntensidad, 3, 0, nullptr, 0, true},
+    {LayoutKind::List, "ProgCompl", "Programa Complementación :",
+     "Mercado ración para preparar=13|Ancianato municipal=15|Almuerzo ración servida=16|Subsidio económico=17|"
+     "Varios=14|Ninguno=18",
+     3},
 
     {LayoutKind::Page, "tsDiagnostico", "15. Diagnóstico "},
     {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
@@ -140,26 +528,161 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::Label, "FamilioGrama", nullptr, nullptr, 3},
 };
 
+// The first page of the risk identification: the boxes that open the instruments.
+const LayoutRow kRiesgos[] = {
+    {LayoutKind::Check, "ConsumoAlcohJEF", "Consumo de alcohol", nullptr, 3},
+    {LayoutKind::Check, "ConsumoSPAJEF", "Consumo problemático de SPA propio, hijos, pareja   u otro miembro de la familia",
+     nullptr, 3},
+    {LayoutKind::Check, "TranstorMentalesJEF", "Trastornos mentales familiares ", nullptr, 3},
+    {LayoutKind::Check, "BajoRendiLabJEF", "Bajo rendimiento o fracaso laboral escolar ", nullptr, 3},
+    {LayoutKind::Check, "ProblemComerJEF", "Problemas en el hábito de comer", nullptr, 3},
+    {LayoutKind::Check, "RolCuidadorJEF", "Rol de cuidador", nullptr, 3},
+    {LayoutKind::Check, "DisfuncFamiliarJEF", "Disfuncionalidad familiar", nullptr, 3},
+    {LayoutKind::Check, "DueloPerdidaJEF", "Duelo o pérdida significativa", nullptr, 3},
+};
+
+// What an answer does to other controls.
+const AnswerRule kReglas[] = {
+    {"Acompanante", "OT", RuleEffect::Enable, "CualAcompanante"},
+    {"Acompanante", "!OT", RuleEffect::Clear, "CualAcompanante"},
+    {"ActFisica", "SI", RuleEffect::Enable, "FrecActividad,ActividadFisicaII,ActividadFisicaI,CualPractFis"},
+    {"ActFisica", "!SI", RuleEffect::Clear, "FrecActividad,ActividadFisicaII,ActividadFisicaI,CualPractFis"},
+    {"ExpFactRiesg", "SI", RuleEffect::Enable, "CualFactRiesg"},
+    {"ExpFactRiesg", "!SI", RuleEffect::Clear, "CualFactRiesg"},
+    // Unticked, the cigarettes keep their values.
+    {"ToxTabaco", "SI", RuleEffect::Enable, "NumCigarrillo,Numcigarrxanio"},
+    {"VMNAfrSucVit", "N|NN", RuleEffect::Enable, "VMNJustAfrSucVit"},
+    {"VMNAfrSucVit", "", RuleEffect::Clear, "VMNJustAfrSucVit"},
+    {"ConsumoAlcohJEF", "SI", RuleEffect::Enable, "lbInstrumentoAUDIT"},
+    {"ConsumoSPAJEF", "SI", RuleEffect::Enable, "lbInstrumentoASSIT"},
+    {"RolCuidadorJEF", "SI", RuleEffect::Enable, "LblEscalaZarit"},
+    {"DisSensorialI", "V", RuleEffect::Enable, "DiscpVis"},
+    {"DisSensorialI", "!V", RuleEffect::Clear, "DiscpVis"},
+    {"DisSensorialI", "A", RuleEffect::Enable, "DiscpAud"},
+    {"DisSensorialI", "!A", RuleEffect::Clear, "DiscpAud"},
+    {"DisFisicaI", "SI", RuleEffect::Enable, "DiscpMot"},
+    {"DisFisicaI", "!SI", RuleEffect::Clear, "DiscpMot"},
+};
+
+const ScreenStage kAdulto{};
+
 } // namespace
 
 TfrmCareRouteFormsAdlt::TfrmCareRouteFormsAdlt(QObject* AOwner) : CareRouteRecordForm(kSpec, kMiembro, AOwner)
 {
-    buildPages(RecordLayout(kPaginas));
-    // The maps ride with the record's values, out of sight.
-    for (const char* name : {"ecomapa", "FamilioGrama"})
-        FormControls::control(this, QString::fromLatin1(name))->hide();
-    buildGrids(FormControls::control(this, QStringLiteral("gbExamen")),
-               FormControls::control(this, QStringLiteral("gbLaboratorio")));
-    FormControls::onChange(FormControls::control(this, QStringLiteral("Acompanante")), this, [this] { AcompananteClick(); });
+    static const std::vector<LayoutRow> kRecord = [] {
+        std::vector<LayoutRow> rows(std::begin(kPaginas), std::end(kPaginas));
+        const std::vector<LayoutRow>& assist = CareRouteLayout::assistSummary();
+        rows.insert(rows.end(), assist.begin(), assist.end());
+        rows.insert(rows.end(), std::begin(kPaginasResto), std::end(kPaginasResto));
+        return rows;
+    }();
+    buildPages(RecordLayout(kRecord));
+    auto control = [this](const char* name) { return FormControls::control(this, QString::fromUtf8(name)); };
+    FScreens = new CareRouteScreens(this, kAdulto);
+    FScreens->buildRiskPages(control("GIdentificacionRiesgos"), kRiesgos);
+    if (auto* estrat = qobject_cast<QFormLayout*>(control("GEstratOMS")->layout())) {
+        auto* swatch = new ColourSwatch(control("GEstratOMS"), QStringLiteral("PRCVColorOMS"));
+        estrat->insertRow(estrat->rowCount() - 3, QStringLiteral("Color :"), swatch);
+    }
+    // The maps ride with the record's values, out of sight; so do the visual acuity's numbers.
+    for (const char* name : {"ecomapa", "FamilioGrama", "OD1", "OD2", "OI1", "OI2", "AO1", "AO2"})
+        control(name)->hide();
+    buildGrids(control("gbExamen"), control("gbLaboratorio"));
+    FScreens->bind();
+
+    // The two intensities are one answer shown on two pages.
+    const char* const intensidades[] = {"ActividadFisicaII", "ActividadFisicaI"};
+    for (int i = 0; i < 2; ++i) {
+        QWidget* from = control(intensidades[i]);
+        QWidget* to = control(intensidades[1 - i]);
+        FormControls::onChange(from, this, [this, from, to] {
+            if (!FRules || FRules->loading())
+                return;
+            const QString v = FormControls::valueText(from);
+            if (FormControls::valueText(to) != v)
+                FormControls::setValue(to, v.isEmpty() ? QVariant() : QVariant(v));
+        });
+    }
+    for (const char* name : {"SupCalcio", "SupHierro", "SupZinc", "SupVitaminaA"})
+        FormControls::onChange(control(name), this, [this] {
+            if (FRules && !FRules->loading())
+                SupCalcioClick();
+        });
+    FRules = new AnswerRules(this, kReglas);
 }
 
 TfrmCareRouteFormsAdlt::~TfrmCareRouteFormsAdlt() = default;
 
+std::vector<LoadHold> TfrmCareRouteFormsAdlt::holdAnswers()
+{
+    std::vector<LoadHold> holds = FScreens->holdForLoad();
+    holds.push_back(FRules->holdForLoad());
+    return holds;
+}
+
+void TfrmCareRouteFormsAdlt::doCreateForm(StringList& AParams)
+{
+    // Pre-filled answers, a draft and a saved record arrive as they were given.
+    const std::vector<LoadHold> holds = holdAnswers();
+    CareRouteRecordForm::doCreateForm(AParams);
+}
+
+void TfrmCareRouteFormsAdlt::CargarDatosForm()
+{
+    const std::vector<LoadHold> holds = holdAnswers();
+    CareRouteRecordForm::CargarDatosForm();
+}
+
+void TfrmCareRouteFormsAdlt::MostrarDatosForm()
+{
+    CareRouteRecordForm::MostrarDatosForm();
+    const QString sexo = ingresoText(QStringLiteral("SexoMF"));
+    const int edad = ingresoText(QStringLiteral("EdadAA")).toInt();
+    FScreens->setPatient(sexo, edad);
+    EdadCR = 0;
+    if (TClientDataSet* ingreso = dmCareRoute()->tbIngreso; ingreso && ingreso->Active()) {
+        TField* nac = ingreso->FindField(QStringLiteral("FechaNac"));
+        TField* ent = ingreso->FindField(QStringLiteral("FechaEnt"));
+        if (nac && ent && !nac->IsNull() && !ent->IsNull()) {
+            const QDate n = nac->AsDateTime().date();
+            const QDate e = ent->AsDateTime().date();
+            const int months = (e.year() * 12 + e.month()) - (n.year() * 12 + n.month()) - (e.day() < n.day() ? 1 : 0);
+            EdadCR = std::max(0, months);
+        }
+    }
+    const QString meses = QString::number(int(EdadCR)) + QStringLiteral(" Meses");
+    const QString sexoCalc = ingresoText(QStringLiteral("SexoCalc"));
+    const struct {
+        const char* name;
+        const QString& text;
+    } labels[] = {{"LbEdadIMC", meses}, {"LbEdadCirc", meses}, {"LbSexoIMC", sexoCalc}, {"LbSexoCirc", sexoCalc}};
+    for (const auto& l : labels)
+        FormControls::setValue(FormControls::control(this, QString::fromLatin1(l.name)), l.text);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("RiskEdad")), double(edad));
+    // The history boxes of one sex.
+    for (const char* name : {"APCAUtero", "APCAOvario", "APCACervix", "APEnfGine", "APGinecoObst"})
+        FormControls::control(this, QString::fromLatin1(name))->setEnabled(sexo == QLatin1String("F"));
+    FormControls::control(this, QStringLiteral("APCAProstata"))->setEnabled(sexo == QLatin1String("M"));
+    FormControls::setValue(FormControls::control(this, QStringLiteral("LbCircCin")), Anthropometry::waistThreshold(sexo));
+    if (FOperation != rcAdd && !FScreens->loading())
+        FScreens->cinturaPropertiesChange();
+}
+
 void TfrmCareRouteFormsAdlt::AcompananteClick()
 {
-    QWidget* cual = FormControls::control(this, QStringLiteral("CualAcompanante"));
-    const bool otro = FormControls::valueText(FormControls::control(this, QStringLiteral("Acompanante"))) == QLatin1String("OT");
-    if (!otro)
-        FormControls::setValue(cual, QVariant());
-    cual->setEnabled(otro);
+    FRules->sourceChanged(FormControls::control(this, QStringLiteral("Acompanante")));
+}
+
+void TfrmCareRouteFormsAdlt::SupCalcioClick()
+{
+    bool todosNo = true;
+    for (const char* name : {"SupCalcio", "SupHierro", "SupZinc", "SupVitaminaA"}) {
+        const QString v = FormControls::valueText(FormControls::control(this, QString::fromLatin1(name)));
+        if (v.isEmpty())
+            return;
+        todosNo = todosNo && v == QLatin1String("NO");
+    }
+    FormControls::setValue(FormControls::control(this, QStringLiteral("SupNinguno")),
+                           todosNo ? QStringLiteral("SI") : QStringLiteral("NO"));
 }

@@ -3,11 +3,20 @@
 // adult row (getParamsFormAdultez, getNovedadDataAdultez, guardarNovedadAdultez, the
 // report "CAREROUTEFORMSADLT", the edit copy asked of "PREVENTIONFORMS.BPL").
 //
-// The pages built here are those the frame reads, checks, saves and prints: "1. Datos
-// Básicos", "7. Examen Físico", "11. Resultados Laboratorios" and "15. Diagnóstico " with
-// the hidden memos of the two maps; the pages of history, habits, rights, family, health
-// and nutrition, and the scales they hold, are added with the adult record's own pages.
+// Its fifteen pages: basic data, family and personal history with the risk
+// identification (ASSIST, AUDIT, Zarit, Whooley and GAD-2), habits, diet and work,
+// sexual and reproductive rights, the physical exam with the cardiovascular and
+// diabetes risk, the anthropometric patterns, the family APGAR, oral, hearing, visual
+// and sexual health, laboratory results, nutritional surveillance, the two maps and
+// the diagnosis. The scores are computed as the answers are given, never while a
+// record's values load.
 #include "health/carerouteforms/common/CareRouteRecordForm.h"
+#include "health/formengine/FormControls.h"
+
+#include <vector>
+
+class AnswerRules;
+class CareRouteScreens;
 
 class TfrmCareRouteFormsAdlt : public CareRouteRecordForm {
     Q_OBJECT
@@ -15,6 +24,21 @@ public:
     explicit TfrmCareRouteFormsAdlt(QObject* AOwner);
     ~TfrmCareRouteFormsAdlt() override;
 
+    void doCreateForm(StringList& AParams) override;
+    void CargarDatosForm() override;
+    // The patient's sex and age in the scores, the age and sex labels of the
+    // anthropometric sections, the boxes bound to one sex; for a saved record the waist.
+    void MostrarDatosForm() override;
+
     // "OT" opens the companion's "which"; any other answer clears and closes it.
     void AcompananteClick();
+    // "SupNinguno": nothing while a supplement is unanswered, "SI" when all four are "NO".
+    void SupCalcioClick();
+
+    AnswerRules* FRules = nullptr;
+    CareRouteScreens* FScreens = nullptr;
+    double EdadCR = 0;   // whole months between birth and the admission
+
+private:
+    [[nodiscard]] std::vector<LoadHold> holdAnswers();
 };

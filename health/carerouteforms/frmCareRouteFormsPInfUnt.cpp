@@ -1,5 +1,6 @@
 #include "health/carerouteforms/frmCareRouteFormsPInfUnt.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"

@@ -117,8 +117,12 @@ TEST_F(AdultRecord, OpeningWithOnlyTheAdmissionAsksItsCallsAndDocksTheMapsBefore
     EXPECT_EQ(server.requests().value(before).paramLines(), QStringList{"CodigoProg=PATIENTADMISSION.BPL"});
     EXPECT_EQ(lastParams("THospital.getParamsFormAdultez"), (QStringList{"IngresoId=10", "NovedadId=0", "FormId=56"}));
     EXPECT_EQ(lastParams("THospital.getProgramaPyPIngreso"), (QStringList{"IngresoId=10", "NovedadId=0", "ItemId=0"}));
-    EXPECT_EQ(pageCaptions(form), (QStringList{"1. Datos Básicos", "7. Examen Físico", "11. Resultados Laboratorios",
-                                               "13. EcoMapa", "14. FamilioGrama", "15. Diagnóstico "}));
+    EXPECT_EQ(pageCaptions(form),
+              (QStringList{"1. Datos Básicos", "2. Antecedentes Familiar", "3. Antecedentes Personales",
+                           "4. Prácticas y Hábitos Saludables ", "5. Hábitos alimentarios, Actividad Laboral",
+                           "6. Derechos Sexuales y Reproductivos", "7. Examen Físico", "8. Patrones Antropométricos",
+                           "9. Dinámica familiar y comunitaria", "10. Valorar Salud", "11. Resultados Laboratorios",
+                           "12.  Vigilancia Nutricional", "13. EcoMapa", "14. FamilioGrama", "15. Diagnóstico "}));
     EXPECT_EQ(form->Caption(), QStringLiteral("Adultez"));
     // Pre-filled from the programme and the patient's own data.
     EXPECT_EQ(value(form, "FinalidadConsulta"), QStringLiteral("07"));

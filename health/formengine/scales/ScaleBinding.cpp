@@ -5,7 +5,7 @@
 #include <QWidget>
 
 ScaleBinding::ScaleBinding(QWidget* form, const QStringList& inputs, Compute compute, Outputs outputs)
-    : QObject(form), m_compute(std::move(compute))
+    : QObject(form), m_form(form), m_compute(std::move(compute)), m_keep(outputs.keepWhenInvalid)
 {
     auto out = [form](const char* name) { return name ? FormControls::control(form, QString::fromUtf8(name)) : nullptr; };
     m_score = out(outputs.score);
@@ -21,12 +21,22 @@ ScaleBinding::ScaleBinding(QWidget* form, const QStringList& inputs, Compute com
     }
 }
 
+void ScaleBinding::readAlso(const QStringList& names)
+{
+    for (const QString& name : names)
+        m_readOnly.push_back(FormControls::control(m_form, name));
+}
+
 ScaleResult ScaleBinding::recompute()
 {
     QStringList values;
     for (QWidget* w : m_inputs)
         values << FormControls::valueText(w);
+    for (QWidget* w : m_readOnly)
+        values << FormControls::valueText(w);
     const ScaleResult r = m_compute(values);
+    if (!r.valid && m_keep)
+        return r;
     if (m_score)
         FormControls::setValue(m_score, r.valid ? QVariant(r.score) : QVariant());
     if (m_label)

@@ -27,17 +27,25 @@ public:
         const char* score = nullptr;   // a number box or a label: the score
         const char* label = nullptr;   // a label or a text box: the band's label
         const char* klass = nullptr;   // a list or a choice: the item at the band's position
+        bool keepWhenInvalid = false;  // an invalid result leaves the outputs as they are
     };
 
     // AppError naming a control the form lacks.
     ScaleBinding(QWidget* form, const QStringList& inputs, Compute compute, Outputs outputs);
+
+    // Controls the score reads after the inputs (in that order) without running on their
+    // changes: a measure taken when an answer was last given.
+    void readAlso(const QStringList& names);
 
     // Reads the inputs and writes the outputs now; returns what was written.
     ScaleResult recompute();
     [[nodiscard]] LoadHold holdForLoad() { return LoadHold(this, m_holds, {}); }
 
 private:
+    QWidget* m_form;
     std::vector<QWidget*> m_inputs;
+    std::vector<QWidget*> m_readOnly;
+    bool m_keep = false;
     Compute m_compute;
     QWidget* m_score = nullptr;
     QWidget* m_label = nullptr;
