@@ -1,8 +1,10 @@
 // What a newcomer sees with scripts/run --standin: the trial balance opened from the
-// ribbon against the demo replies, then January to March with a band per month.
+// ribbon against the demo replies, then January to March with a band per month; the cash
+// account by third party and its movements.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
@@ -47,6 +49,47 @@ TEST(TrialBalanceDemo, TheBalanceOpensFromTheRibbonAndSplitsAQuarterByMonth)
     form->window()->resize(1500, 500);
     fd::processEvents();
     fd::saveScreenshot(form, QStringLiteral("trialbalance_demo"));
+}
+
+TEST(TrialBalanceDemo, TheCashAccountDrillsIntoThirdPartiesAndItsFortyMovements)
+{
+    moduletest::DemoProgram demo({QStringLiteral("TrialBalance.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = demo.openItem(821, "Balance de Comprobación");
+    ASSERT_NE(form, nullptr) << demo.shownTexts();
+    auto* tv = fd::find<GridView>(form, QStringLiteral("tvDatos"));
+    auto* rows = fd::find<TClientDataSet>(form, QStringLiteral("tbBalance"));
+    ASSERT_TRUE(rows->Locate(QStringLiteral("CuentaId"), QStringLiteral("110505.01")));
+    ASSERT_TRUE(tv->focusRecNo(rows->RecNo()));
+    fd::processEvents();
+
+    // By third party: three rows adding up to the account's balance.
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acTercero")));
+    fd::processEvents();
+    TfrmBase* baln = demo.main->activeForm();
+    ASSERT_NE(baln, nullptr);
+    ASSERT_EQ(baln->Caption(), QStringLiteral("Balance: 110505.01")) << demo.shownTexts();
+    auto* detail = fd::find<GridView>(baln, QStringLiteral("tvDatos"));
+    EXPECT_EQ(detail->recordCount(), 3);
+    EXPECT_EQ(detail->footerText(detail->columnByField(QStringLiteral("NuevoSaldo"))), QStringLiteral("1,350,000.00"));
+    fd::saveScreenshot(baln, QStringLiteral("trialbalance_detail_demo"));
+
+    // The movements of the first third party: the balance runs to the account's closing one.
+    detail->focusRecNo(1);
+    fd::processEvents();
+    ASSERT_TRUE(fd::trigger(baln, QStringLiteral("acMovimientos")));
+    fd::processEvents();
+    TfrmBase* movt = demo.main->activeForm();
+    ASSERT_NE(movt, nullptr);
+    ASSERT_EQ(movt->Caption(), QStringLiteral("Movimiento: 110505.01")) << demo.shownTexts();
+    auto* movements = fd::find<TClientDataSet>(movt, QStringLiteral("tbAuxiliar"));
+    EXPECT_EQ(movements->RecordCount(), 40);
+    movements->Last();
+    EXPECT_EQ(movements->FieldByName(QStringLiteral("NuevoSaldo"))->AsCurrency().toString(), QStringLiteral("1350000"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    movt->window()->resize(1500, 600);
+    fd::processEvents();
+    fd::saveScreenshot(movt, QStringLiteral("trialbalance_movements_demo"));
 }
 
 } // namespace

@@ -45,8 +45,6 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
-        for (const char* cls : {"TfrmTrialBalanceBaln", "TfrmTrialBalanceMovt"})
-            picklists::installDouble(QLatin1String(cls));
         picklists::reset();
         SaveToRegister(QStringLiteral("cbSistema"), QStringLiteral("ItemIndex"), QString());
         session(QString());
@@ -57,6 +55,13 @@ protected:
                   .table("Proyectos", {"ProyectoId:I", "CodigoProy:S20", "NombreProy:S80"},
                          {{11, "P01", "SEDE NORTE"}, {12, "P02", "SEDE SUR"}}));
         reply(QStringLiteral("TContable.getBalancePeriodos"), balance({}));
+        // What the drill-down forms ask when they open.
+        reply(QStringLiteral("TContable.getCuentaYPeriodos"),
+              Reply().table("result", {"NombrePerIni:S40", "NombrePerFin:S40"}, {{"MARZO 2024", "MARZO 2024"}}));
+        reply(QStringLiteral("TContable.getBalancePeriodosDet"),
+              Reply().table("result", {"CodigoId:S20", "Codigo:S20", "Nombre", "NuevoSaldo:C"}, {}));
+        reply(QStringLiteral("TContable.getMovimientoCuentaPers"),
+              Reply().table("result", {"FechaDoc:D", "Debito:C", "Credito:C", "NuevoSaldo:C"}, {}));
     }
     void TearDown() override
     {
@@ -263,6 +268,10 @@ TEST_F(TrialBalanceTest, OneThirdPartysBalanceAndItsDrillDowns)
     EXPECT_EQ(movt->library, QString::fromLatin1(kLibrary));
     EXPECT_EQ(movt->params, (QStringList{"Sistema=0", "CuentaId=110505.01", "PeriodoIni=202403", "PeriodoFin=202403",
                                          "SucursalId=0", "ProyectoId=11", "TerceroId=0"}));
+    // Back to the balance, as the user closes the movements stacked over it.
+    ASSERT_NE(movt->form, nullptr) << s(messages.texts().join('\n'));
+    movt->form->Close();
+    fd::processEvents();
 
     // F8: by third party.
     fd::pressKey(grid(f), Qt::Key_F8);

@@ -733,7 +733,7 @@ void ReportLauncherForm::CargarDatosInforme()
 {
     ValidarDatosCaptura();
     writeParams();
-    loadReply();
+    loadData();
 }
 
 void ReportLauncherForm::writeParams()
@@ -814,6 +814,22 @@ void ReportLauncherForm::writeParams()
     }
 }
 
+void ReportLauncherForm::loadData()
+{
+    if (!FSpec.load) {
+        loadReply();
+        return;
+    }
+    TClientDataSet* target = tbInforme();
+    target->SetIndexFieldNames(QString());
+    {
+        target->DisableControls();
+        const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
+        FSpec.load(*this);
+    }
+    finishLoad();
+}
+
 void ReportLauncherForm::loadReply()
 {
     const ReportQuery& q = FSpec.query;
@@ -871,9 +887,15 @@ void ReportLauncherForm::loadReply()
         for (const auto& [reply, name] : q.sides)
             call->getDataSet(dataset(name), nullptr, reply, false);
     }
+    finishLoad();
+}
+
+void ReportLauncherForm::finishLoad()
+{
+    TClientDataSet* target = tbInforme();
     afterLoad();
-    if (!q.index.isEmpty() && target->Active())
-        target->SetIndexFieldNames(q.index);
+    if (!FSpec.query.index.isEmpty() && target->Active())
+        target->SetIndexFieldNames(FSpec.query.index);
     numberRows();
     if (target->Active())
         target->First();
@@ -916,5 +938,6 @@ void ReportLauncherForm::MostrarDatosInforme()
     for (const auto& [line, name] : FSpec.result.objects)
         lines.addObject(line, dataset(name));
     resultLines(lines);
-    OpenNewForm(resultLibrary(), FSpec.result.formClass, &lines, nullptr, true);
+    const QString chosen = FSpec.resultClass ? FSpec.resultClass(*this) : QString();
+    OpenNewForm(resultLibrary(), chosen.isEmpty() ? FSpec.result.formClass : chosen, &lines, nullptr, true);
 }

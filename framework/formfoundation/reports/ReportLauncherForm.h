@@ -119,6 +119,8 @@ protected:
     virtual void fillParams(TClientDataSet& AParams);
     virtual void computeRow(TClientDataSet& ARow);
     virtual void afterLoad();
+    // The report's queries: its own (the table's load) or the one call.
+    virtual void loadData();
     virtual QString printCode();
     virtual QString queryMethod();
     virtual void resultLines(StringList& ALines);
@@ -140,6 +142,8 @@ private:
     void checkRequired(const ReportField& AField);
     void writeParams();
     void loadReply();
+    // After the rows: the table's afterLoad, the display order, the numbering, the first row.
+    void finishLoad();
     void numberRows();
     QString libraryName() const;
     QWidget* firstEditor() const;

@@ -237,12 +237,18 @@ struct ReportSpec {
     std::function<void(ReportLauncherForm&, TClientDataSet& params)> fillParams{};
     // Each result row while it loads (its client columns), before it is posted.
     std::function<void(ReportLauncherForm&, TClientDataSet& row)> computeRow{};
+    // The report's own queries in place of the one call (several calls filling the
+    // result, one per account...); query.method may then stay empty. afterLoad, the
+    // display order and the numbering follow as for the one call.
+    std::function<void(ReportLauncherForm&)> load{};
     // After the load, before the display order and the numbering.
     std::function<void(ReportLauncherForm&)> afterLoad{};
     // The server method of this run ("" = query.method): a format choosing its query.
     std::function<QString(ReportLauncherForm&)> queryMethod{};
     // The design's code of this run ("" = print.code).
     std::function<QString(ReportLauncherForm&)> printCode{};
+    // The data view of this run ("" = result.formClass): a choice of the panel picking its view.
+    std::function<QString(ReportLauncherForm&)> resultClass{};
     // Further lines for the data view (object or text lines).
     std::function<void(ReportLauncherForm&, StringList& lines)> resultLines{};
     ~ReportSpec();
