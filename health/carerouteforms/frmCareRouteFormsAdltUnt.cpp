@@ -5,6 +5,7 @@
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/scales/CareRouteScales.h"
 #include "platform/data/ClientDataSet.h"
@@ -667,6 +668,11 @@ void TfrmCareRouteFormsAdlt::MostrarDatosForm()
     FormControls::setValue(FormControls::control(this, QStringLiteral("LbCircCin")), Anthropometry::waistThreshold(sexo));
     if (FOperation != rcAdd && !FScreens->loading())
         FScreens->cinturaPropertiesChange();
+}
+
+void TfrmCareRouteFormsAdlt::beforePrint()
+{
+    TFormUtil::generarDataForm(this, dmCareRoute()->tbDatosForm);
 }
 
 void TfrmCareRouteFormsAdlt::AcompananteClick()

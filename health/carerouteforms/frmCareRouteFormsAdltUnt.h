@@ -39,6 +39,11 @@ public:
     CareRouteScreens* FScreens = nullptr;
     double EdadCR = 0;   // whole months between birth and the admission
 
+protected:
+    // The printed values are the form's: a record saved before some of its pages existed
+    // prints them with their starting values.
+    void beforePrint() override;
+
 private:
     [[nodiscard]] std::vector<LoadHold> holdAnswers();
 };

@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QFont>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
@@ -692,6 +693,12 @@ void CareRouteScreens::setAuditAsked(int item, bool asked, bool clear)
     if (clear)
         FormControls::setValue(group, QVariant());
     QLabel* label = labelNamed(m_form, QStringLiteral("lblAUDIT_%1").arg(item));
+    // A label with a font of its own keeps its colour when the form lays its labels out.
+    if (!label->testAttribute(Qt::WA_SetFont)) {
+        QFont f = label->font();
+        f.setWeight(QFont::DemiBold);
+        label->setFont(f);
+    }
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, asked ? QColor(0, 0, 128) : QColor(192, 192, 192));
     label->setPalette(p);

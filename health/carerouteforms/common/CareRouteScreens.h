@@ -29,6 +29,7 @@ class ScaleBinding;
 // A small shape filled with a colour (the cardiovascular risk's class).
 class ColourSwatch : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(unsigned colour READ colour)
 public:
     ColourSwatch(QWidget* parent, const QString& name);
     unsigned colour() const { return m_rgb; }   // 0xRRGGBB

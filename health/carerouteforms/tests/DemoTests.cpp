@@ -4,6 +4,7 @@
 // group opens a new early-childhood record of a sample child and one already saved.
 #include "shell/program/frmMainUnt.h"
 
+#include "health/formengine/FormControls.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/RibbonBar.h"
@@ -46,6 +47,33 @@ TEST(CareRouteFormsDemo, TheAdultRecordOpensFromTheRibbonAndSaves)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadAdultez"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(CareRouteFormsDemo, TheSavedAdultRecordOpensWithEveryPageAndItsScores)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* button = main->ribbon()->findItem(4101);
+    ASSERT_NE(button, nullptr);
+    fd::click(button);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    const struct {
+        const char* control;
+        const char* value;
+    } shown[] = {{"MotivoConsulta", "CONTROL DE ADULTO SANO"}, {"AFDiabetes", "SI"}, {"ASSpuntosTotTabaco", "16"},
+                 {"AUDITPuntaje", "4"}, {"PuntajeZarit", "30"}, {"PaqueteCigAnio", "7"}, {"IMC", "26.56"},
+                 {"RiskPuntosTotal", "9"}, {"PRCVResultadoOMS", "1"}, {"ClasIMC3", "S"}, {"TotalApgarDF", "17"},
+                 {"ResultadoApgaDF", "Funcionalidad normal"}, {"AgudezaVis", "CA"}, {"SupNinguno", "NO"},
+                 {"DiagnosticoPpal", "Z000"}};
+    for (const auto& s : shown)
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(s.control))), QString::fromUtf8(s.value))
+            << s.control;
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
