@@ -42,6 +42,11 @@ CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATex
                    .field = QStringLiteral("Estado"),
                    .values = {QStringLiteral("AC")},
                    .message = ATexts.blocked}};
+    if (!ATexts.notService.isEmpty())
+        c.refusals.append({.kind = CodeRefusal::FieldNotIn,
+                           .field = QStringLiteral("TipoRegId"),
+                           .values = {QStringLiteral("C")},
+                           .message = ATexts.notService});
     c.assign = {{QStringLiteral("ProductoId"), QStringLiteral("ProductoId")},
                 {QStringLiteral("NombreProd"), QStringLiteral("NombreProd")}};
     return c;

@@ -22,14 +22,16 @@ void VerificarNivelesVinculacion(TClientDataSet& ANiveles);
 
 // The texts of a product check; each form passes its own.
 struct ProductCheckTexts {
-    QString notFound;   // no product with that code
-    QString blocked;    // the product's Estado is not "AC" (an empty Estado too)
+    QString notFound;     // no product with that code
+    QString blocked;      // the product's Estado is not "AC" (an empty Estado too)
+    QString notService{}; // when given: the product's TipoRegId is not "C" (a service)
 };
 
 // The look-up check of a product / service code combo: `method` with "CodigoProd" =
 // the combo's text; no row refuses with texts.notFound, an Estado other than "AC" with
-// texts.blocked; otherwise the record's ProductoId (and NombreProd, shown beside the
-// combo when bound) take the product's values.
+// texts.blocked, then (when texts.notService is given) a TipoRegId other than "C";
+// otherwise the record's ProductoId (and NombreProd, shown beside the combo when bound)
+// take the product's values.
 CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATexts,
                        const QString& AMethod = QStringLiteral("getProductoXCodigo"));
 

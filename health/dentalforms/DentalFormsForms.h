@@ -4,3 +4,5 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner);
+TfrmBase* newTfrmDentalFormsTrat(QObject* AOwner);
+TfrmBase* newTfrmDentalFormsProc(QObject* AOwner);

@@ -21,8 +21,8 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmDentalFormsOdon", newTfrmDentalFormsOdon, kEvent},   // Consulta Odontología
     {"TfrmDentalFormsOCtl", nullptr, kEvent},                  // Control Odontología
-    {"TfrmDentalFormsTrat", nullptr},                          // Tratamiento
-    {"TfrmDentalFormsProc", nullptr},                          // Procedimiento
+    {"TfrmDentalFormsTrat", newTfrmDentalFormsTrat},           // Tratamiento
+    {"TfrmDentalFormsProc", newTfrmDentalFormsProc},           // Procedimiento
 };
 
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];

@@ -3,11 +3,16 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/LineEditorMode.h"
 #include "health/common/AgeMath.h"
 #include "health/dentalforms/DentalFormsForms.h"
 #include "health/dentalforms/dmDentalFormsUnt.h"
+#include "health/dentalforms/odontogram/ChartTools.h"
 #include "health/dentalforms/odontogram/Odontogram.h"
+#include "health/dentalforms/odontogram/OdontogramModel.h"
 #include "health/dentalforms/odontogram/OdontogramPanel.h"
+#include "health/dentalforms/odontogram/ToothPainter.h"
+#include "health/dentalforms/odontogram/TreatmentPlan.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
@@ -16,8 +21,10 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -26,9 +33,11 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner) { return new TfrmDentalFormsOdon(AOwner); }
@@ -291,6 +300,24 @@ const Preventivo kPreventivos[] = {
 };
 constexpr int kBoca = 99;
 
+// The treatment line editor, on a copy of the current line.
+const LineEditorOpener kTratamiento{.library = "DENTALFORMS.BPL", .cls = "TfrmDentalFormsTrat",
+                                    .line = {.rowName = "Tratamiento"}};
+
+// The chart field a deleted plan line clears, by its line code.
+const char* fieldOfLine(int ACodigo)
+{
+    switch (ACodigo) {
+    case 2: return "Caries";
+    case 8: return "ExodonciaInd";
+    case 11: return "EndodonciaInd";
+    case 18: return "RestauraDes";
+    case 47: return "Incrustacion";
+    case 48: return "AmalgamaDes";
+    default: return nullptr;
+    }
+}
+
 // A "Valorado" mark: validated once clicked (its Tag, kept as a property, becomes 11).
 class ValidationMark : public QLabel {
 public:
@@ -330,10 +357,21 @@ TfrmDentalFormsOdon::TfrmDentalFormsOdon(QObject* AOwner) : CareEventForm(kOdont
     if (auto* form = qobject_cast<QFormLayout*>(antecedentes->layout()))
         form->addRow(ValoradoAntecedente);
 
-    // The odontogram above its counts.
+    // The odontogram, its quadrant buttons and the legend above the counts.
     gpOdontograma = new ChartPanel(ChartPanel::Odontograma, this);
+    gpOdontograma->OnToothClick = [this](int n, const QPoint& p) { guarded([&] { DienteClick(n, p); }); };
+    auto* carta = new QWidget(this);
+    carta->setObjectName(QStringLiteral("pnCarta"));
+    auto* fila = new QHBoxLayout(carta);
+    fila->setContentsMargins(0, 0, 0, 0);
+    pnOdontograma = new QuadrantFrame(gpOdontograma, carta);
+    pnOdontograma->OnQuadrantClick = [this](int q) { guarded([&] { cbTodo1Click(q); }); };
+    gbOpciones = new ConditionLegend(carta);
+    gbOpciones->OnToolClick = [this](QToolButton* b) { btCariesClick(b); };
+    fila->addWidget(pnOdontograma, 0, Qt::AlignTop);
+    fila->addWidget(gbOpciones, 1, Qt::AlignTop);
     if (QVBoxLayout* content = RecordLayout::pageContent(findChild<QWidget*>(QStringLiteral("tsOdontograma"))))
-        content->insertWidget(0, gpOdontograma, 0, Qt::AlignLeft);
+        content->insertWidget(0, carta);
     if (QWidget* consolidado = findChild<QWidget*>(QStringLiteral("CoopsConsolidado")))
         consolidado->hide();
 
@@ -346,8 +384,30 @@ TfrmDentalFormsOdon::TfrmDentalFormsOdon(QObject* AOwner) : CareEventForm(kOdont
                              QStringLiteral("Nombre del Procedimiento"), 300);
     tvTratamiento->addColumn(QStringLiteral("colDescripcion"), QStringLiteral("Descripcion"), QStringLiteral("Descripción"), 300);
     tvTratamiento->setMinimumHeight(260);
-    if (QVBoxLayout* content = RecordLayout::pageContent(findChild<QWidget*>(QStringLiteral("tsTratamiento"))))
-        content->insertWidget(0, tvTratamiento, 1);
+    // Its bar: the lines by hand and the programme's history.
+    acNuevoTra = addAction(QStringLiteral("acNuevoTra"), QStringLiteral("Nuevo"), QStringLiteral("new"), 0);
+    acEditarTra = addAction(QStringLiteral("acEditarTra"), QStringLiteral("Editar"), QStringLiteral("edit"), 1);
+    acEliminarTra = addAction(QStringLiteral("acEliminarTra"), QStringLiteral("Eliminar"), QStringLiteral("delete"), 2);
+    for (Action* a : {acNuevoTra, acEditarTra, acEliminarTra})
+        a->setExecuteHandler([this](Action& act) { acNuevoTraExecute(act.Tag()); });
+    for (Action* a : {acEditarTra, acEliminarTra})
+        a->setUpdateHandler([this](Action& act) {
+            act.setEnabled(act.hasExecuteHandler() && GridHaveRecords(tvTratamiento, false));
+        });
+    mnTratamiento = new ToolBar(this, QStringLiteral("mnTratamiento"));
+    for (Action* a : {acNuevoTra, acEditarTra, acEliminarTra, acHistoria}) {
+        if (a == acEliminarTra)
+            mnTratamiento->addSeparator();
+        auto* boton = new QToolButton(mnTratamiento);
+        boton->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
+        boton->setDefaultAction(a);
+        boton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        mnTratamiento->addWidget(boton);
+    }
+    if (QVBoxLayout* content = RecordLayout::pageContent(findChild<QWidget*>(QStringLiteral("tsTratamiento")))) {
+        content->insertWidget(0, mnTratamiento);
+        content->insertWidget(1, tvTratamiento, 1);
+    }
     for (const Preventivo& p : kPreventivos) {
         auto* box = findChild<QCheckBox*>(str(p.box));
         const QString name = str(p.box);
@@ -370,6 +430,7 @@ TfrmDentalFormsOdon::TfrmDentalFormsOdon(QObject* AOwner) : CareEventForm(kOdont
     if (auto* form = qobject_cast<QFormLayout*>(acciones->layout()))
         form->addRow(ValoradoPreventiva);
     gpOleary = new ChartPanel(ChartPanel::Oleary, this);
+    gpOleary->OnToothClick = [this](int n, const QPoint& p) { guarded([&] { OlearyClick(n, p); }); };
     if (QVBoxLayout* content = RecordLayout::pageContent(preventiva)) {
         const int at = content->indexOf(findChild<QWidget*>(QStringLiteral("gbIndiceOleary")));
         content->insertWidget(at, gpOleary, 0, Qt::AlignLeft);
@@ -393,6 +454,7 @@ ClinicalDataModule* TfrmDentalFormsOdon::createDataModule()
 void TfrmDentalFormsOdon::afterOpeningCall()
 {
     FAmalgama = FormHelpers::fieldText(dm()->tbEmpresa, QStringLiteral("Amalgama"));
+    Odontogram::ensureFields(*dm()->tbDiente);
     // A record without treatment lines yet starts them with the fields the form writes.
     TClientDataSet* lineas = dm()->tbDetalleTrat;
     if (!lineas->Active() || !lineas->FindField(QStringLiteral("DatoTecn1"))) {
@@ -467,6 +529,8 @@ void TfrmDentalFormsOdon::MostrarDatosForm()
         FormControls::control(this, str(e.box))->setEnabled(edad >= e.desde && edad <= e.hasta);
     gpOdontograma->drawAll(*dm()->tbDiente);
     gpOleary->drawAll(*dm()->tbDiente);
+    // Lines by hand only while the record is being written.
+    mnTratamiento->setVisible(FOperation != rcCon);
     // The counts once at opening; a saved record's values then come over them.
     if (!FCopsDone) {
         FCopsDone = true;
@@ -513,8 +577,15 @@ void TfrmDentalFormsOdon::GenerarTratamientoDet(int ADiente, int ACodigo, const 
         ClinicalDataModule* dm;
         ~Finally()
         {
-            if (lineas->State() != dsBrowse)
-                lineas->Cancel();
+            // A procedure not found: the line keeps its code and surfaces, without the
+            // procedure's id and name.
+            if (lineas->State() != dsBrowse) {
+                try {
+                    lineas->Post();
+                } catch (...) {
+                    lineas->Cancel();
+                }
+            }
             if (dm->svrCont)
                 dm->svrCont->CloseConexion();
         }
@@ -594,6 +665,135 @@ void TfrmDentalFormsOdon::PreventivoClick(const QString& ABox)
         }
         GenerarTratamientoDet(kBoca, p.codigo, producto, QString());
     }
+}
+
+bool TfrmDentalFormsOdon::locateDiente(int ADiente)
+{
+    TClientDataSet* rows = dm()->tbDiente;
+    return rows->Active() && rows->Locate(QStringLiteral("DienteId"), ADiente);
+}
+
+void TfrmDentalFormsOdon::btCariesClick(QToolButton* AButton)
+{
+    FDiagnostico = 0;
+    if (FOperation == rcAdd || FOperation == rcMod) {
+        if (AButton->isChecked())
+            FDiagnostico = AButton->property("tag").toInt();
+    } else {
+        AButton->setChecked(false);
+    }
+    for (int q = 1; q <= 8; ++q)
+        if (QToolButton* b = pnOdontograma->button(q)) {
+            b->setIcon(AButton->icon());
+            b->setVisible(FDiagnostico == 1);
+        }
+}
+
+void TfrmDentalFormsOdon::cbTodo1Click(int AQuadrant)
+{
+    for (int p = 1; p <= 8; ++p) {
+        const int n = AQuadrant * 10 + p;
+        // No point of the picture: only the flags apply ("Diente Sano").
+        if (gpOdontograma->image(n))
+            DienteClick(n, QPoint(-1, -1));
+    }
+}
+
+void TfrmDentalFormsOdon::DienteClick(int ADiente, const QPoint& APunto)
+{
+    if (FDiagnostico == 0)
+        return;
+    TClientDataSet* rows = dm()->tbDiente;
+    const int region = Odontogram::hitTest(APunto);
+    if (!locateDiente(ADiente)) {
+        if (locateDiente(Odontogram::counterpart(ADiente))
+            && MessageDlg(QStringLiteral("Ya se ha seleccionado un diente. ¿Deseas confirmar que existe un diente "
+                                         "supernumerario en esa posición?"),
+                          mtConfirmation, mbYesNo)
+                   != mrYes)
+            return;
+        rows->Append();
+        Odontogram::setValue(*rows, "DienteId", ADiente);
+        rows->Post();
+    }
+    // A tooth not erupted takes only "Diente Sano" and "Diente sin Erupcionar"; any other
+    // tool is dropped.
+    if (FDiagnostico != 1 && FDiagnostico != 7 && Odontogram::value(*rows, "NoErupcion") > 0) {
+        FDiagnostico = 0;
+        return;
+    }
+    OdontogramModel::apply(*rows, ADiente, FDiagnostico, region);
+    DibujarDiente(ADiente);
+    GenerarTratamiento(ADiente);
+    GenerarCOPS();
+    GenerarCOPSOleary();
+    if (locateDiente(ADiente) && !Odontogram::hasCondition(*rows))
+        rows->Delete();
+}
+
+void TfrmDentalFormsOdon::OlearyClick(int ADiente, const QPoint& APunto)
+{
+    TClientDataSet* rows = dm()->tbDiente;
+    if (!locateDiente(ADiente)) {
+        rows->Append();
+        Odontogram::setValue(*rows, "DienteId", ADiente);
+        rows->Post();
+    }
+    OdontogramModel::applyPlaque(*rows, Odontogram::hitTest(APunto, true));
+    gpOleary->draw(*rows);
+    GenerarCOPSOleary();
+}
+
+void TfrmDentalFormsOdon::DibujarDiente(int ADiente)
+{
+    // Both pictures of the tooth: a renewed row has lost its plaque too.
+    for (ChartPanel* chart : {gpOdontograma, gpOleary}) {
+        if (locateDiente(ADiente))
+            chart->draw(*dm()->tbDiente);
+        else if (ToothImage* image = chart->image(ADiente))
+            image->setPicture(ToothPainter::basePicture());
+    }
+}
+
+void TfrmDentalFormsOdon::GenerarTratamiento(int ADiente)
+{
+    const QList<TreatmentPlan::Line> plan = locateDiente(ADiente)
+                                                ? TreatmentPlan::linesOf(*dm()->tbDiente, FAmalgama == QLatin1String("S"))
+                                                : QList<TreatmentPlan::Line>();
+    tvTratamiento->BeginUpdate();
+    struct EndUpdate {
+        GridView* grid;
+        ~EndUpdate() { grid->EndUpdate(); }
+    } end{tvTratamiento};
+    TClientDataSet* lineas = dm()->tbDetalleTrat;
+    for (lineas->First(); !lineas->Eof();) {
+        if (lineas->FieldByName(QStringLiteral("DatoTecn1"))->AsInteger() == ADiente)
+            lineas->Delete();
+        else
+            lineas->Next();
+    }
+    for (const TreatmentPlan::Line& l : plan)
+        GenerarTratamientoDet(ADiente, l.code, l.procedure, l.description);
+}
+
+void TfrmDentalFormsOdon::acNuevoTraExecute(int ATag)
+{
+    TClientDataSet* lineas = dm()->tbDetalleTrat;
+    const bool hayLinea = lineas->Active() && !lineas->IsEmpty();
+    const int diente = hayLinea ? lineas->FieldByName(QStringLiteral("DatoTecn1"))->AsInteger() : 0;
+    const int codigo = hayLinea ? lineas->FieldByName(QStringLiteral("DatoTecn2"))->AsInteger() : 0;
+    const TRecOperation hecho = kTratamiento.open(*this, *lineas, TRecOperation(ATag));
+    // A generated line deleted by hand takes its mark off the tooth; the other lines and
+    // the indices follow at the next click on it.
+    if (ATag != rcDel || hecho != rcDel || !gpOdontograma->image(diente) || !locateDiente(diente))
+        return;
+    TClientDataSet* rows = dm()->tbDiente;
+    if (const char* campo = fieldOfLine(codigo)) {
+        rows->Edit();
+        Odontogram::setValue(*rows, campo, 0);
+        rows->Post();
+    }
+    DibujarDiente(diente);
 }
 
 void TfrmDentalFormsOdon::ValoradoAntecedenteClick(QLabel* AMark)

@@ -6,10 +6,16 @@
 // chart and the treatment lines, printed with pictures of both charts.
 #include "health/formengine/CareEventForm.h"
 
+class Action;
 class ChartPanel;
+class ConditionLegend;
 class GridView;
 class QLabel;
+class QPoint;
+class QToolButton;
+class QuadrantFrame;
 class TdmDentalForms;
+class ToolBar;
 
 class TfrmDentalFormsOdon : public CareEventForm {
     Q_OBJECT
@@ -33,12 +39,38 @@ public:
     // A click on a validation mark ("Valorado"): validated.
     void ValoradoAntecedenteClick(QLabel* AMark);
 
+    // --- Charting by hand ---
+    // A legend button clicked: its condition becomes the tool (none when it went up, or
+    // in consult mode); the quadrant buttons show only for "Diente Sano".
+    void btCariesClick(QToolButton* AButton);
+    // The tool on every tooth of a quadrant, as if each were clicked.
+    void cbTodo1Click(int AQuadrant);
+    // The tool on one tooth at a point of its picture (margin taken off): the row is made
+    // (asking first when the other tooth of that place is charted), updated, redrawn, its
+    // plan lines rebuilt, the indices recomputed, and the row dropped when nothing is left.
+    void DienteClick(int ADiente, const QPoint& APunto);
+    // Plaque toggled on the surfaces clicked on a tooth of the O'Leary chart.
+    void OlearyClick(int ADiente, const QPoint& APunto);
+    // The generated plan lines of one tooth rebuilt from its row (the chart's current row).
+    void GenerarTratamiento(int ADiente);
+    // The tooth redrawn from its row (the base picture when it has none).
+    void DibujarDiente(int ADiente);
+    // "Nuevo" (0), "Editar" (1), "Eliminar" (2) of a treatment line, through its editor.
+    void acNuevoTraExecute(int ATag);
+
     QString FAmalgama;
     bool FProcesaFluor = false;
+    int FDiagnostico = 0;
 
     ChartPanel* gpOdontograma = nullptr;
     ChartPanel* gpOleary = nullptr;
     GridView* tvTratamiento = nullptr;
+    ConditionLegend* gbOpciones = nullptr;
+    QuadrantFrame* pnOdontograma = nullptr;
+    ToolBar* mnTratamiento = nullptr;
+    Action* acNuevoTra = nullptr;
+    Action* acEditarTra = nullptr;
+    Action* acEliminarTra = nullptr;
     QLabel* ValoradoAntecedente = nullptr;
     QLabel* ValoradoPreventiva = nullptr;
 
@@ -54,4 +86,6 @@ private:
     void ValidarEstomatologico();
     void ValidarDiagnostico();
     bool FCopsDone = false;
+    // The chart row of a tooth made current; false when it has none.
+    bool locateDiente(int ADiente);
 };

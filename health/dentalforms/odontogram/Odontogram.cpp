@@ -82,6 +82,20 @@ int hitTest(const QPoint& p, bool oleary)
     return oleary && bit == 1 ? 30 : bit;
 }
 
+int procedureHitTest(const QPoint& p)
+{
+    static const QRect kGums[] = {QRect(QPoint(7, 0), QPoint(25, 10)), QRect(QPoint(7, 45), QPoint(25, 54))};
+    int bit = 0;
+    for (const Region& r : regions())
+        if (r.bit <= 16 && r.hit.contains(p))
+            bit = r.bit;
+    if (kGums[0].contains(p))
+        bit = 32;
+    if (kGums[1].contains(p))
+        bit = 64;
+    return bit;
+}
+
 QStringList surfaceNames(int tooth)
 {
     QStringList names;
@@ -134,6 +148,50 @@ bool hasCondition(TClientDataSet& rows)
         if (value(rows, f) != 0)
             return true;
     return false;
+}
+
+void ensureFields(TClientDataSet& rows)
+{
+    QStringList missing;
+    for (const char* f : {"DienteId"})
+        if (!rows.Active() || !rows.FindField(QString::fromLatin1(f)))
+            missing << QString::fromLatin1(f);
+    for (const char* f : kFields)
+        if (!rows.Active() || !rows.FindField(QString::fromLatin1(f)))
+            missing << QString::fromLatin1(f);
+    if (missing.isEmpty())
+        return;
+    struct Def {
+        QString name;
+        TFieldType type;
+        int size;
+    };
+    QList<Def> defs;
+    QList<QVariantList> kept;
+    if (rows.Active()) {
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            defs.append({rows.Fields(i)->FieldName(), rows.Fields(i)->DataType(), rows.Fields(i)->Size()});
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            QVariantList values;
+            for (int i = 0; i < rows.FieldCount(); ++i)
+                values << rows.Fields(i)->Value();
+            kept << values;
+        }
+    }
+    rows.Close();
+    rows.FieldDefs().Clear();
+    for (const Def& d : defs)
+        rows.FieldDefs().Add(d.name, d.type, d.size);
+    for (const QString& f : missing)
+        rows.FieldDefs().Add(f, ftInteger);
+    rows.CreateDataSet();
+    for (const QVariantList& values : kept) {
+        rows.Append();
+        for (int i = 0; i < values.size(); ++i)
+            rows.Fields(i)->SetValue(values[i]);
+        rows.Post();
+    }
+    rows.First();
 }
 
 QString Cops::consolidado() const

@@ -43,6 +43,9 @@ const Region* region(int bit);
 // rectangle holding it, 0 for none. The O'Leary chart tries the five surfaces only and
 // reads the centre as the four sides (30).
 int hitTest(const QPoint& p, bool oleary = false);
+// The region under a point of the procedure editor's picture, whose gum regions are the
+// narrower bands x 7-25 above (y 0-10) and below (y 45-54) the tooth; 0 for none.
+int procedureHitTest(const QPoint& p);
 
 // The names of bits 1, 2, 4, 8, 16 for a tooth ("INCISAL" for the centre of 11-13, 21-23).
 QStringList surfaceNames(int tooth);
@@ -56,6 +59,10 @@ int value(TClientDataSet& rows, const char* field);
 void setValue(TClientDataSet& rows, const char* field, int v);
 // True when the current row holds any condition.
 bool hasCondition(TClientDataSet& rows);
+// Makes the chart hold DienteId and every condition field (integers), keeping its rows and
+// any other field the server sent: a chart that came without some condition would lose
+// the marks made with it.
+void ensureFields(TClientDataSet& rows);
 
 // --- The COP counts and the O'Leary index ---
 struct Cops {

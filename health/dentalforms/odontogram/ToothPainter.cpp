@@ -164,9 +164,13 @@ void ToothPainter::arrowUp()
 
 void ToothPainter::drawTooth(QImage& APicture, TClientDataSet& ARow)
 {
+    drawTooth(APicture, [&ARow](const char* f) { return Odontogram::value(ARow, f); });
+}
+
+void ToothPainter::drawTooth(QImage& APicture, const std::function<int(const char*)>& v)
+{
     APicture = basePicture();
     ToothPainter t(APicture);
-    auto v = [&](const char* f) { return Odontogram::value(ARow, f); };
     struct Fill {
         const char* field;
         QColor color;

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QPen>
 
+#include <functional>
+
 class TClientDataSet;
 
 class ToothPainter {
@@ -21,6 +23,8 @@ public:
     static QImage basePicture();
     // The conditions of the row in the consultation's order, over a fresh base picture.
     static void drawTooth(QImage& APicture, TClientDataSet& ARow);
+    // The same from the values a function gives by field name (a legend's sample mark).
+    static void drawTooth(QImage& APicture, const std::function<int(const char*)>& AValue);
     // The plaque of the row (bits 2, 4, 8, 16 of Placa, red), over a fresh base picture.
     static void drawOleary(QImage& APicture, TClientDataSet& ARow);
 
