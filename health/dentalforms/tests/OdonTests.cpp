@@ -10,10 +10,14 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace dental {
 namespace {
@@ -74,7 +78,8 @@ protected:
         r.table("Tratamiento", {"TratamientoId:I"}, {});
         r.table("TratamientoDet", kLineaColumns, lineas);
         r.table("ProgramaPyP", {"ProgPyPId:I"}, {{4}});
-        r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Amalgama:S1"}, {{1, "CLINICA SAN RAFAEL", tiempoEvl, "N"}});
+        r.table("Empresa", {"EmpresaId:I", "NombreEmp", "TiempoEvl:C", "Amalgama:S1"},
+                {{1, "CLINICA SAN RAFAEL", tiempoEvl, amalgama}});
         r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
         r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"02", "PLANIFICACION"}});
         reply("THospital.getParamsFormOdontologia", r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}}));
@@ -127,9 +132,61 @@ protected:
                   StandInMatches{{QStringLiteral("CodigoProd"), QString::fromLatin1(codigo)}}, json);
     }
 
+    // The catalogue's procedures: code -> id and name.
+    void productos(const QList<std::pair<const char*, int>>& codes)
+    {
+        for (const auto& [codigo, id] : codes)
+            producto_(codigo, Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"},
+                                            {{id, codigo, QStringLiteral("PROCEDIMIENTO ") + codigo}}));
+    }
+    // The legend's button of a condition, clicked.
+    static void herramienta(QObject* form, int code)
+    {
+        for (QToolButton* b : at(form, "gbOpciones")->findChildren<QToolButton*>())
+            if (b->property("tag").toInt() == code) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no tool " << code;
+    }
+    // A click on a chart picture at a point of the tooth's drawing.
+    static void clic(QObject* form, const char* chart, int tooth, QPoint point)
+    {
+        QTest::mouseClick(at<QLabel>(form, QString::fromLatin1(chart) + QString::number(tooth)), Qt::LeftButton, {},
+                          point + QPoint(4, 4));
+    }
+    static void diente(QObject* form, int tooth, QPoint point) { clic(form, "imDiente", tooth, point); }
+    // The tooth's row as "Field=value" of its non-zero fields; empty when it has none.
+    QStringList fila(QObject* form, int tooth)
+    {
+        TClientDataSet* ds = dataset(form, "tbDiente");
+        if (!ds->Locate(QStringLiteral("DienteId"), tooth))
+            return {};
+        QStringList out;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            if (TField* f = ds->Fields(i); f->FieldName() != QLatin1String("DienteId") && f->AsInteger() != 0)
+                out << f->FieldName() + "=" + f->AsString();
+        return out;
+    }
+    // The plan lines as "tooth,code,procedure,id,description".
+    QStringList plan(QObject* form)
+    {
+        TClientDataSet* ds = dataset(form, "tbDetalleTrat");
+        QStringList out;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out << QStringList{text(ds, "DatoTecn1"), text(ds, "DatoTecn2"), text(ds, "CodigoProd"), text(ds, "ProductoId"),
+                               text(ds, "Descripcion")}
+                       .join(',');
+        return out;
+    }
+    static double valor(QObject* form, const char* name) { return at<CalcEdit>(form, QString::fromLatin1(name))->Value(); }
+
     ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
     ScopedClock scopedClock{clock};
+    const char* amalgama = "N";   // the company's "Amalgama"
 };
+
+const QPoint kCentro(16, 28), kArriba(16, 17), kIzquierda(5, 28), kEncia(16, 5);
 
 TEST_F(Odontologia, ANewRecordReadsTheChartThenTheProgramme)
 {
@@ -438,6 +495,224 @@ TEST_F(Odontologia, TheAgesAreCountedToTheEntryAndTheModuleRegistersTheConsultat
     EXPECT_EQ(text(row, "SexoCalc"), QString());
     EXPECT_TRUE(FormRegistry::isRegistered(QStringLiteral("TFRMDENTALFORMSODON")));
     EXPECT_TRUE(FormRegistry::isEventForm(kOdon));
+}
+
+TEST_F(Odontologia, TheLegendHoldsTheConditionToolsAndDienteSanoItsQuadrantButtons)
+{
+    replyParams(ingreso(), {}, dientes({{55, {{"Caries", 1}}}}));
+    TfrmBase* odon = openNew();
+    auto* legend = at<QGroupBox>(odon, "gbOpciones");
+    EXPECT_EQ(legend->title(), QStringLiteral("Referencia Odontograma"));
+    QMap<int, QString> tools;
+    for (QToolButton* b : legend->findChildren<QToolButton*>()) {
+        EXPECT_TRUE(b->isCheckable() && b->autoRaise()) << s(b->text());
+        tools.insert(b->property("tag").toInt(), b->text());
+    }
+    EXPECT_EQ(tools.size(), 31);
+    EXPECT_EQ(tools.value(2), QStringLiteral("Caries / Obt. Temporal"));
+    EXPECT_EQ(tools.value(10), QStringLiteral("Incluido o Semi Incluido"));
+    EXPECT_EQ(tools.value(24), QStringLiteral("Ausencia por otra causa"));
+    EXPECT_EQ(tools.value(43), QStringLiteral("Caries No Cavitacional"));
+
+    // "Diente Sano" shows the eight quadrant buttons with its glyph; another tool hides them.
+    herramienta(odon, 1);
+    for (int q = 1; q <= 8; ++q) {
+        auto* b = at<QToolButton>(odon, QStringLiteral("cbTodo%1").arg(q));
+        EXPECT_FALSE(b->isHidden()) << q;
+        EXPECT_EQ(b->icon().cacheKey(), at<QToolButton>(odon, "btSano")->icon().cacheKey());
+    }
+    // cbTodo5: sound on 51 to 55 (55 was decayed: renewed as sound), nothing asked.
+    at<QToolButton>(odon, "cbTodo5")->click();
+    for (int n : {51, 52, 53, 54, 55})
+        EXPECT_EQ(fila(odon, n), QStringList{"Sano=1"}) << n;
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
+    EXPECT_EQ(valor(odon, "DientesSanos"), 5);
+    // The same button again releases the tool: clicks change nothing.
+    herramienta(odon, 1);
+    EXPECT_TRUE(at<QToolButton>(odon, "cbTodo5")->isHidden());
+    diente(odon, 16, kCentro);
+    EXPECT_TRUE(fila(odon, 16).isEmpty());
+    herramienta(odon, 2);
+    EXPECT_TRUE(at<QToolButton>(odon, "cbTodo1")->isHidden());
+    EXPECT_FALSE(at<QToolButton>(odon, "btSano")->isChecked());
+}
+
+TEST_F(Odontologia, ClicksChartTheToothAndThePlanFollowsWithCodesAndSurfaces)
+{
+    productos({{"232102", 700}, {"232101", 701}});
+    TfrmBase* odon = openNew();
+    diente(odon, 16, kCentro);   // no tool yet
+    EXPECT_TRUE(fila(odon, 16).isEmpty());
+    herramienta(odon, 2);
+    diente(odon, 16, kArriba);
+    diente(odon, 16, kCentro);
+    EXPECT_EQ(fila(odon, 16), QStringList{"Caries=3"});
+    EXPECT_EQ(plan(odon), QStringList{"16,2,232102,700,OCLUSAL,VESTIBULAR"});
+    EXPECT_EQ(QColor(picture(odon, "imDiente16").pixel(16, 17)), QColor(255, 0, 0));
+    EXPECT_EQ(valor(odon, "DientesCariados"), 1);
+    EXPECT_EQ(at<TextEdit>(odon, "CoopsConsolidado")->text(), QStringLiteral("000001000001"));
+    // An incisor names its centre "INCISAL"; the procedure is read once per code.
+    diente(odon, 11, kArriba);
+    diente(odon, 11, kCentro);
+    EXPECT_EQ(plan(odon), (QStringList{"11,2,232102,700,INCISAL,VESTIBULAR", "16,2,232102,700,OCLUSAL,VESTIBULAR"}));
+    EXPECT_EQ(calls("THospital.getProductoXCodigo").size(), 1);
+    // The top again: only the centre is left; the centre again: no caries, no line, no row.
+    diente(odon, 16, kArriba);
+    EXPECT_EQ(plan(odon).last(), QStringLiteral("16,2,232102,700,OCLUSAL"));
+    EXPECT_EQ(QColor(picture(odon, "imDiente16").pixel(16, 17)), QColor(picture(odon, "imDiente12").pixel(16, 17)));
+    diente(odon, 16, kCentro);
+    EXPECT_EQ(plan(odon), QStringList{"11,2,232102,700,INCISAL,VESTIBULAR"});
+    EXPECT_FALSE(dataset(odon, "tbDiente")->Locate(QStringLiteral("DienteId"), 16));
+    EXPECT_EQ(valor(odon, "DientesCariados"), 1);
+    // A gum bit kept in the set (the row stays) draws nothing and names no surface.
+    herramienta(odon, 21);
+    diente(odon, 36, kEncia);
+    EXPECT_EQ(fila(odon, 36), QStringList{"Retraccion=32"});
+    EXPECT_EQ(plan(odon).last(), QStringLiteral("36,21,232102,700,"));
+    odon->Close(mrCancel);
+    fd::processEvents();
+
+    // The company's amalgam: premolars and molars take "232101".
+    amalgama = "S";
+    replyParams(ingreso(), {}, {});
+    odon = openNew();
+    herramienta(odon, 2);
+    diente(odon, 16, kCentro);
+    diente(odon, 13, kCentro);
+    EXPECT_EQ(plan(odon), (QStringList{"13,2,232102,700,INCISAL", "16,2,232101,701,OCLUSAL"}));
+}
+
+TEST_F(Odontologia, AnUnknownProcedureStopsTheClickWithItsMessage)
+{
+    productos({{"230101", 80}});
+    producto_("230102", Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"}, {}));
+    TfrmBase* odon = openNew();
+    herramienta(odon, 8);
+    diente(odon, 15, kCentro);
+    EXPECT_EQ(plan(odon), QStringList{"15,8,230101,80,"});
+    EXPECT_EQ(valor(odon, "DientesPerdidos"), 1);
+    diente(odon, 46, kCentro);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("El código de Procedimiento 230102 NO se encuentra definido"));
+    // The line keeps its code without the procedure; the counts wait for the next click.
+    EXPECT_EQ(plan(odon), (QStringList{"15,8,230101,80,", "46,8,230102,,"}));
+    EXPECT_EQ(fila(odon, 46), QStringList{"ExodonciaInd=1"});
+    EXPECT_EQ(valor(odon, "DientesPerdidos"), 1);
+}
+
+TEST_F(Odontologia, TheRulesOfAClickOnATooth)
+{
+    productos({{"232102", 700}});
+    replyParams(ingreso(), {}, dientes({{55, {{"Sano", 1}}}, {26, {{"Placa", 6}}}}));
+    TfrmBase* odon = openNew();
+    herramienta(odon, 2);
+    // The place of 15 is charted as 55: asked; No changes nothing, Yes charts the second tooth.
+    messages.answerDialog(mrNo);
+    diente(odon, 15, kCentro);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Ya se ha seleccionado un diente. ¿Deseas confirmar que existe un "
+                                                  "diente supernumerario en esa posición?"));
+    EXPECT_FALSE(dataset(odon, "tbDiente")->Locate(QStringLiteral("DienteId"), 15));
+    messages.answerDialog(mrYes);
+    diente(odon, 15, kCentro);
+    EXPECT_EQ(fila(odon, 15), QStringList{"Caries=1"});
+    // A plaque-only row keeps its row when a tool is applied and taken off again.
+    diente(odon, 26, kCentro);
+    diente(odon, 26, kCentro);
+    EXPECT_EQ(fila(odon, 26), QStringList{"Placa=6"});
+    // Ionomer alone keeps its row (and counts filled).
+    herramienta(odon, 41);
+    diente(odon, 37, kCentro);
+    EXPECT_EQ(fila(odon, 37), QStringList{"Ionometro=1"});
+    EXPECT_EQ(valor(odon, "DientesObturados"), 1);
+
+    // A tooth not erupted: caries drops the tool (this click and the next change nothing);
+    // "Diente Sano" still works on it.
+    herramienta(odon, 7);
+    diente(odon, 47, kCentro);
+    EXPECT_EQ(fila(odon, 47), QStringList{"NoErupcion=1"});
+    herramienta(odon, 2);
+    diente(odon, 47, kCentro);
+    diente(odon, 17, kCentro);
+    EXPECT_EQ(fila(odon, 47), QStringList{"NoErupcion=1"});
+    EXPECT_TRUE(fila(odon, 17).isEmpty());
+    EXPECT_TRUE(at<QToolButton>(odon, "btCaries")->isChecked());   // drawn down all the same
+    herramienta(odon, 1);
+    diente(odon, 47, kCentro);
+    EXPECT_EQ(fila(odon, 47), QStringList{"Sano=1"});
+}
+
+TEST_F(Odontologia, ThePlaqueChartFeedsTheOLearyIndex)
+{
+    QList<std::pair<int, QVariantMap>> sanos;
+    for (int n : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 41, 42, 43})
+        sanos.append({n, {{"Sano", 1}}});
+    replyParams(ingreso(), {}, dientes(sanos));
+    TfrmBase* odon = openNew();
+    clic(odon, "imOleary", 11, kCentro);   // the four sides
+    clic(odon, "imOleary", 12, kCentro);
+    clic(odon, "imOleary", 13, kArriba);
+    clic(odon, "imOleary", 13, kIzquierda);
+    clic(odon, "imOleary", 18, kCentro);   // a tooth in none of the boxes: stained, not present
+    clic(odon, "imOleary", 18, kCentro);   // ... and clean again; its row stays
+    EXPECT_EQ(fila(odon, 18), QStringList{});
+    EXPECT_TRUE(dataset(odon, "tbDiente")->Locate(QStringLiteral("DienteId"), 18));
+    EXPECT_EQ(fila(odon, 13), (QStringList{"Sano=1", "Placa=6"}));
+    EXPECT_EQ(valor(odon, "DientesPresentes"), 80);
+    EXPECT_EQ(valor(odon, "DientesTenidos"), 10);
+    EXPECT_EQ(at<CalcEdit>(odon, "IndicePlaca")->text(), QStringLiteral("12.50 %"));
+    EXPECT_EQ(QColor(picture(odon, "imOleary13").pixel(16, 17)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(picture(odon, "imOleary11").pixel(16, 28)), QColor(picture(odon, "imOleary17").pixel(16, 28)));
+}
+
+TEST_F(Odontologia, PlanLinesByHandGoThroughTheTreatmentEditor)
+{
+    productos({{"230102", 81}});
+    reply("THospital.getProductoXCodigoCCos",
+          Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2", "TipoRegId:S1"},
+                        {{90, "890203", "CONSULTA DE CONTROL", "AC", "C"}}));
+    replyParams(ingreso(), {}, dientes({{46, {{"ExodonciaInd", 1}, {"Caries", 1}}}}), 0, dateTime(2024, 3, 1, 9, 0),
+                {{1, 46, 2, "232102", 700, "OBTURACION", "OCLUSAL"}, {2, 46, 8, "230102", 81, "EXODONCIA", ""}});
+    TfrmBase* odon = openNew();
+    TClientDataSet* lineas = dataset(odon, "tbDetalleTrat");
+    ASSERT_TRUE(lineas->Locate(QStringLiteral("DatoTecn1;DatoTecn2"), QVariantList{46, 8}));
+    // Cancel: nothing changes.
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Eliminar Tratamiento?"));
+        dynamic_cast<CatalogEditorForm&>(f).btCerrar()->click();
+    });
+    EXPECT_TRUE(run(odon, "acEliminarTra"));
+    EXPECT_EQ(params(QStringLiteral("TfrmDentalFormsTrat")), (QStringList{"Tratamiento", "Operacion=2"}));
+    EXPECT_EQ(plan(odon).size(), 2);
+    EXPECT_EQ(fila(odon, 46), (QStringList{"Caries=1", "ExodonciaInd=1"}));
+    // Accept: the line goes, the tooth loses the mark and is redrawn; caries stays.
+    ASSERT_TRUE(lineas->Locate(QStringLiteral("DatoTecn1;DatoTecn2"), QVariantList{46, 8}));
+    const QImage antes = picture(odon, "imDiente46");
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [](TfrmBase& f) { dynamic_cast<CatalogEditorForm&>(f).btAceptar()->click(); });
+    EXPECT_TRUE(run(odon, "acEliminarTra"));
+    EXPECT_EQ(plan(odon), QStringList{"46,2,232102,700,OCLUSAL"});
+    EXPECT_EQ(fila(odon, 46), QStringList{"Caries=1"});
+    EXPECT_NE(picture(odon, "imDiente46"), antes);
+
+    // A new line is the whole mouth's, numbered 1 (no last number is passed), with the
+    // procedure the code check found.
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [this](TfrmBase& f) {
+        auto& trat = dynamic_cast<CatalogEditorForm&>(f);
+        EXPECT_FALSE(trat.control(QStringLiteral("dbDienteId"))->isEnabled());
+        trat.btAceptar()->click();
+        EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el Código del Procedimiento"));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbCodigoProc"), QStringLiteral("890203")), QString());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbDescripcion"), QStringLiteral("CONTROL EN 8 DIAS")), QString());
+        trat.btAceptar()->click();
+    });
+    EXPECT_TRUE(run(odon, "acNuevoTra"));
+    EXPECT_EQ(plan(odon), (QStringList{"46,2,232102,700,OCLUSAL", "99,,890203,90,CONTROL EN 8 DIAS"}));
+    EXPECT_EQ(lastParams("THospital.getProductoXCodigoCCos"), QStringList{"CodigoProd=890203"});
+    ASSERT_TRUE(lineas->Locate(QStringLiteral("DatoTecn1"), 99));
+    EXPECT_EQ(text(lineas, "ItemId"), QStringLiteral("1"));
+    // Deleting a whole-mouth line changes no tooth.
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [](TfrmBase& f) { dynamic_cast<CatalogEditorForm&>(f).btAceptar()->click(); });
+    EXPECT_TRUE(run(odon, "acEliminarTra"));
+    EXPECT_EQ(plan(odon), QStringList{"46,2,232102,700,OCLUSAL"});
+    EXPECT_EQ(fila(odon, 46), QStringList{"Caries=1"});
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dental {
+namespace dentalkit {
 namespace {
 
 using TreatmentPlan::Line;
@@ -187,4 +187,4 @@ TEST(OdontogramKit, TheProcedureOfADentalActionDependsOnTheTooth)
 }
 
 } // namespace
-} // namespace dental
+} // namespace dentalkit
