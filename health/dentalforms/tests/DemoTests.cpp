@@ -1,0 +1,64 @@
+// What a newcomer sees with scripts/run --standin: "Consulta Odontología" in the ribbon
+// opening a new dental consultation on the patient's stored chart; a caries marked on a
+// molar adds its plan line with the demo procedure, and a line by hand goes through the
+// treatment editor.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/FormDrivingFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace dentaldemo {
+namespace {
+
+namespace fd = formdriver;
+
+TEST(DentalFormsDemo, TheConsultationChartsAToothAndTakesALineByHand)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DentalForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* odon = demo.openItem(4112, "Consulta Odontología");
+    ASSERT_NE(odon, nullptr) << demo.shownTexts();
+    ASSERT_EQ(odon->objectName(), QStringLiteral("frmDentalFormsOdon")) << demo.shownTexts();
+
+    fd::find<QToolButton>(odon, QStringLiteral("btCaries"))->click();
+    QTest::mouseClick(fd::find<QLabel>(odon, QStringLiteral("imDiente17")), Qt::LeftButton, {}, QPoint(4 + 16, 4 + 28));
+    auto* lineas = odon->findChild<TClientDataSet*>(QStringLiteral("tbDetalleTrat"));
+    ASSERT_NE(lineas, nullptr);
+    ASSERT_TRUE(lineas->Locate(QStringLiteral("DatoTecn1;DatoTecn2"), QVariantList{17, 2}));
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("NombreProd"))->AsString(),
+              QStringLiteral("OBTURACION DENTAL CON RESINA DE FOTOCURADO"));
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("Descripcion"))->AsString(), QStringLiteral("OCLUSAL"));
+
+    // "Nuevo": the treatment editor, a service of the catalogue.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* trat = w->isVisible() ? w->findChild<CatalogEditorForm*>() : nullptr) {
+                EXPECT_EQ(moduletest::enterValue(trat, QStringLiteral("dbCodigoProc"), QStringLiteral("890203")), QString());
+                trat->btAceptar()->click();
+                return;
+            }
+        ADD_FAILURE() << "the treatment editor did not open";
+    });
+    ASSERT_TRUE(fd::trigger(odon, QStringLiteral("acNuevoTra")));
+    fd::processEvents();
+    EXPECT_TRUE(lineas->Locate(QStringLiteral("DatoTecn1"), 99));
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("CodigoProd"))->AsString(), QStringLiteral("890203"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+}
+
+} // namespace
+} // namespace dentaldemo
