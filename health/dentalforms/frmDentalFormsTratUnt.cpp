@@ -28,7 +28,6 @@ const CatalogEditorSpec kTrat{
                 .lookup = "BuscarProcedimiento", .lookupParams = {{"ProgPyPId", constant("0")}}, .nameField = "NombreProd",
                 .upperCase = true},
                {.objectName = "dbDescripcion", .field = "Descripcion", .label = "Descripción :"}},
-    .newDefaults = {{"DatoTecn1", 99}},
     .required = {{.objectName = "dbCodigoProc", .message = "No se ha especificado el Código del Procedimiento"}},
     .checks = {procedimiento()},
     .line = LineEditorSpec{.rowName = "Tratamiento"},
@@ -46,9 +45,11 @@ protected:
             nombre->setObjectName(QStringLiteral("lbNombreProc"));
         dentalLineFields(*tbRegistro(), false);
     }
+    // A new line: the next number, the whole mouth.
     void onNewRecord(TClientDataSet& ARec) override
     {
         ARec.FieldByName(QStringLiteral("ItemId"))->SetAsInteger(keyInt(QStringLiteral("LastItemId")) + 1);
+        ARec.FieldByName(QStringLiteral("DatoTecn1"))->SetAsInteger(99);
     }
 };
 
