@@ -4,9 +4,14 @@
 //    loaded, indexed by code and bound to the list's grid;
 //  - one refresh of the trial balance over a range of 14 periods: the 14 period bands and
 //    their 28 columns with footer sums rebuilt, getBalancePeriodos of 5,000 accounts read
-//    and indexed, and the grid painted once.
+//    and indexed, and the grid painted once;
+//  - the running balance of 50,000 movements, and the movements form opened on them;
+//  - one run of the subsidiary ledger over 2,000 detail accounts of 50 movements each.
+#include "accounting/trialbalance/RunningBalance.h"
 #include "bench/support/ModuleBenchSession.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/widgets/GridView.h"
 
 #include <QComboBox>
@@ -80,7 +85,7 @@ QByteArray balance(int rows, int periods)
 
 ModuleBenchSession& session()
 {
-    static ModuleBenchSession s(QUORLA_BENCH_MODULES, {"ChartOfAccounts.bpl", "TrialBalance.bpl"},
+    static ModuleBenchSession s(QUORLA_BENCH_MODULES, {"ChartOfAccounts.bpl", "TrialBalance.bpl", "SubsidiaryLedgers.bpl"},
                                 R"({"result":"RUN=S,MOD=S,CRG=S,CHQ=S"})");
     return s;
 }
@@ -130,5 +135,131 @@ void BM_TrialBalanceRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TrialBalanceRefresh)->Args({5000, 14})->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- drill-downs and the ledger
+
+QByteArray movimientos(int rows)
+{
+    QByteArray out = "{\"result\":{\"table\":[" + column("TipoDocId", 1, 5) + "," + column("Documento", 3, 0) + ","
+                     + column("AnexosId", 3, 0) + "," + column("FechaDoc", 11, 0) + "," + column("Descripcion", 1, 250) + ","
+                     + column("NumeroNit", 1, 20) + "," + column("NombreTerc", 1, 120) + "," + column("Debito", 7, 0) + ","
+                     + column("Credito", 7, 0) + "," + column("NuevoSaldo", 7, 0) + "," + column("TipoDocAf", 1, 5) + ","
+                     + column("DocumentoAf", 3, 0) + "],\"data\":[";
+    // A month of movements, many on each day, the opening balance on the first.
+    for (int r = 0; r < rows; ++r) {
+        out += r ? ",[" : "[";
+        out += "\"NC\"," + QByteArray::number(1000 + r) + "," + QByteArray::number(r % 40 == 0 ? r + 1 : 0) + ","
+               + QByteArray::number(1709251200 + (r * 31 / rows) * 86400) + ",\"MOVIMIENTO " + QByteArray::number(r)
+               + "\",\"900123456\",\"CLINICA DEMO SAS\"," + (r % 2 ? "0,1234.5678" : "2345.0001,0") + ","
+               + (r ? "0" : "2500000") + ",\"\",0]";
+    }
+    return out + "]}}";
+}
+
+// The running balance alone: 50,000 movements indexed by date, each posted once.
+void BM_RunningBalance(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    TClientDataSet ds;
+    for (const auto& [name, type] : {std::pair{"FechaDoc", ftDateTime}, std::pair{"Debito", ftCurrency},
+                                     std::pair{"Credito", ftCurrency}, std::pair{"NuevoSaldo", ftCurrency},
+                                     std::pair{"AnexosId", ftInteger}, std::pair{"IndAnexo", ftInteger}})
+        ds.FieldDefs().Add(QLatin1String(name), type);
+    ds.CreateDataSet();
+    for (int r = 0; r < rows; ++r)
+        ds.AppendRecord({QDateTime(QDate(2024, 3, 1 + r * 31 / rows), QTime(0, 0)), r % 2 ? 0.0 : 2345.0001,
+                         r % 2 ? 1234.5678 : 0.0, r ? 0.0 : 2500000.0, r % 40 == 0 ? r + 1 : 0, 0});
+    ds.SetIndexFieldNames(QStringLiteral("FechaDoc"));
+    ds.BeforePost = [](TClientDataSet& row) {
+        row.FieldByName(QStringLiteral("IndAnexo"))->SetAsInteger(row.FieldByName(QStringLiteral("AnexosId"))->AsInteger() > 0);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        ds.First();
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("NuevoSaldo"))->SetAsCurrency(Currency::fromInt(2500000));
+        ds.Post();
+        state.ResumeTiming();
+        applyRunningBalance(ds);
+    }
+    ds.Last();
+    if (ds.FieldByName(QStringLiteral("NuevoSaldo"))->AsCurrency() == Currency())
+        state.SkipWithError("no balance");
+}
+BENCHMARK(BM_RunningBalance)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The movements form opened: the header, 50,000 movements read, indexed and balanced, and
+// the grid painted once.
+void BM_MovementsOpen(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    ModuleBenchSession& s = session();
+    s.server.on(QStringLiteral("TContable.getCuentaYPeriodos"),
+                QByteArray("{\"result\":{\"table\":[" + column("NombrePerIni", 1, 40) + "," + column("NombrePerFin", 1, 40)
+                           + "],\"data\":[[\"MARZO 2024\",\"MARZO 2024\"]]}}"));
+    s.server.on(QStringLiteral("TContable.getMovimientoCuentaPers"), movimientos(rows));
+    for (auto _ : state) {
+        StringList lines{QStringLiteral("CuentaId=110505.01"), QStringLiteral("PeriodoIni=202403"),
+                         QStringLiteral("PeriodoFin=202403")};
+        std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmTrialBalanceMovt"), lines);
+        benchmark::DoNotOptimize(form->findChild<GridView*>(QStringLiteral("tvDatos"))->grab());
+        state.PauseTiming();
+        if (form->findChild<TClientDataSet*>(QStringLiteral("tbAuxiliar"))->RecordCount() != rows)
+            state.SkipWithError("the movements did not load");
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MovementsOpen)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// One run of the subsidiary ledger: the structure, 2,000 detail accounts and one call of
+// 50 movements each, gathered into the report's rows.
+void BM_SubsidiaryLedgerRun(benchmark::State& state)
+{
+    const int accounts = int(state.range(0));
+    const int perAccount = int(state.range(1));
+    ModuleBenchSession& s = session();
+    const QByteArray cols = column("CuentaId", 1, 20) + "," + column("NivelCuenta", 1, 1) + "," + column("FechaDoc", 11, 0)
+                            + "," + column("TipoDocId", 1, 5) + "," + column("Documento", 3, 0) + ","
+                            + column("NumeroNit", 1, 20) + "," + column("Descripcion", 1, 250) + ","
+                            + column("Debito", 7, 0) + "," + column("Credito", 7, 0) + "," + column("NuevoSaldo", 7, 0);
+    s.server.on(QStringLiteral("TContableInf.getEstructuraMovAuxiliar"),
+                QByteArray("{\"result\":{\"table\":[" + cols + "],\"data\":[]},\"Empresa\":{\"table\":["
+                           + column("NombreEmp", 1, 120) + "],\"data\":[[\"CLINICA\"]]}}"));
+    QByteArray cuentas = "{\"result\":{\"table\":[" + column("CuentaId", 1, 20) + "," + column("NombreCuenta", 1, 120) + ","
+                         + column("NivelCuenta", 1, 1) + "],\"data\":[";
+    for (int a = 0; a < accounts; ++a)
+        cuentas += (a ? ",[\"" : "[\"") + QByteArray::number(110000 + a / 100) + "." + QByteArray::number(10 + a % 100)
+                   + "\",\"CUENTA " + QByteArray::number(a) + "\",\"D\"]";
+    s.server.on(QStringLiteral("TContableInf.getCuentasInfAuxiliar"), cuentas + "]}}");
+    QByteArray movs = "{\"result\":{\"table\":[" + cols + "],\"data\":[";
+    for (int m = 0; m < perAccount; ++m)
+        movs += (m ? ",[" : "[") + QByteArray("\"110505.01\",\"D\",") + QByteArray::number(1709251200 + m * 3600)
+                + ",\"NC\"," + QByteArray::number(1000 + m) + ",\"900123456\",\"PAGO\",125.5,0," + QByteArray::number(125.5 * (m + 1)) + "]";
+    s.server.on(QStringLiteral("TContableInf.getMovimientoAuxiliar"), movs + "]}}");
+    // The print module asks the session's company.
+    TClientDataSet* ses = s.dm->tbSession;
+    if (!ses->FindField(QStringLiteral("EmpresaId"))) {
+        ses->Close();
+        ses->FieldDefs().Clear();
+        ses->FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
+        ses->CreateDataSet();
+        ses->AppendRecord({1});
+    }
+    std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmSubsidiaryLedgersView"));
+    auto* ledger = qobject_cast<ReportLauncherForm*>(form.get());
+    if (!ledger) {
+        state.SkipWithError("no ledger form");
+        return;
+    }
+    for (auto _ : state) {
+        ledger->CargarDatosInforme();
+        state.PauseTiming();
+        if (ledger->tbInforme()->RecordCount() != accounts * perAccount)
+            state.SkipWithError("the ledger did not load");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SubsidiaryLedgerRun)->Args({2000, 50})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
