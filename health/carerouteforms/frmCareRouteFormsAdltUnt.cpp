@@ -590,6 +590,10 @@ TfrmCareRouteFormsAdlt::TfrmCareRouteFormsAdlt(QObject* AOwner) : CareRouteRecor
     for (const char* name : {"ecomapa", "FamilioGrama", "OD1", "OD2", "OI1", "OI2", "AO1", "AO2"})
         control(name)->hide();
     buildGrids(control("gbExamen"), control("gbLaboratorio"));
+    // Page 12 keeps the ordinary wheel.
+    for (const char* page : {"tsBasicos", "tsFamiliar", "tsPersonales", "tsPracticas", "tsAlimenticios", "tsSexual",
+                             "tsExamen", "tsPatrones", "tsValorar", "tsDiagnostico"})
+        scrollByWheel(control(page), WheelStep::IncrementPlus10);
     FScreens->bind();
 
     // The two intensities are one answer shown on two pages.

@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -355,6 +359,42 @@ void ColourSwatch::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+// ---------------------------------------------------------------- wheel
+
+namespace {
+class WheelFilter : public QObject {
+public:
+    WheelFilter(QScrollArea* area, WheelStep step) : QObject(area), m_area(area), m_step(step) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        QScrollBar* bar = m_area->verticalScrollBar();
+        int target = bar->value();
+        if (m_step == WheelStep::DeltaOver10)
+            target -= delta / 10;
+        else if (delta != 0)
+            target -= (delta > 0 ? 1 : -1) * (bar->singleStep() + 10);
+        bar->setValue(std::clamp(target, 0, bar->maximum()));
+        return true;
+    }
+
+private:
+    QScrollArea* m_area;
+    WheelStep m_step;
+};
+} // namespace
+
+void scrollByWheel(QWidget* page, WheelStep step)
+{
+    auto* area = page ? page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (area)
+        area->viewport()->installEventFilter(new WheelFilter(area, step));
+}
+
 // ---------------------------------------------------------------- screens
 
 CareRouteScreens::CareRouteScreens(QWidget* form, const ScreenStage& stage) : QObject(form), m_form(form), m_stage(stage) {}
@@ -392,6 +432,8 @@ void CareRouteScreens::buildRiskPages(QWidget* host, std::span<const LayoutRow> 
     kept.push_back(std::move(rows));
     RecordLayout(kept.back()).build(PgASSIST_AUDIT);
     PgASSIST_AUDIT->setTabsVisible(false);
+    for (const char* page : {"TabASSIST", "TabZARIT"})
+        scrollByWheel(FormControls::control(m_form, QString::fromLatin1(page)), WheelStep::DeltaOver10);
     PgASSIST_AUDIT->setCurrentIndex(0);
     PgASSIST_AUDIT->setMinimumHeight(420);
     if (auto* form = qobject_cast<QFormLayout*>(host->layout()))

@@ -43,6 +43,12 @@ private:
     unsigned m_rgb = 0xFFFFFF;
 };
 
+// How a page's scroll box answers the mouse wheel: by the bar's step plus 10 pixels a
+// notch (the record's pages), or by the wheel's delta over 10 (the instruments' pages).
+enum class WheelStep : unsigned char { IncrementPlus10, DeltaOver10 };
+// The scroll area of a page built by RecordLayout scrolls so; nothing for another widget.
+void scrollByWheel(QWidget* page, WheelStep step);
+
 // What differs between the stages binding the screens (names nullptr: none).
 struct ScreenStage {
     const char* waist = "cintura";

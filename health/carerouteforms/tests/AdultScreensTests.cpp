@@ -11,7 +11,11 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QCoreApplication>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace careroute {
 namespace {
@@ -479,6 +483,32 @@ TEST_F(AdultScreens, EveryPageSavesAndComesBackAsSavedWithNoScoreRecomputed)
     EXPECT_FALSE(at<QWidget>(again, "ASSFrecuenAlcohol")->isHidden());
     EXPECT_TRUE(at<QWidget>(again, "ASSFrecuenTabaco")->isHidden());   // question 1 "No"
     EXPECT_FALSE(at<QWidget>(again, "ASSInyectadasFrecuen")->isHidden());
+}
+
+TEST_F(AdultScreens, TheWheelScrollsThePagesByTheirStep)
+{
+    TfrmBase* form = openAs("F");
+    // Wheel notches of 120 on a page's scroll box: the record's pages move by the bar's
+    // step plus 10, the instruments' pages by the delta over 10; never past either end.
+    const struct {
+        const char* page;
+        int from, delta, to;
+    } cases[] = {{"tsFamiliar", 100, -120, 130}, {"tsFamiliar", 100, 120, 70}, {"tsFamiliar", 5, 120, 0},
+                 {"TabASSIST", 100, -120, 112}, {"TabASSIST", 100, 240, 76}, {"TabASSIST", 5, 120, 0},
+                 {"TabZARIT", 995, -120, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.delta));
+        auto* area = at<QWidget>(form, c.page)->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(area, nullptr);
+        QScrollBar* bar = area->verticalScrollBar();
+        bar->setRange(0, 1000);
+        bar->setSingleStep(20);
+        bar->setValue(c.from);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+        EXPECT_EQ(bar->value(), c.to);
+    }
 }
 
 } // namespace
