@@ -6,8 +6,12 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/attachments/AttachmentCards.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/Editors.h"
 
 namespace {
 
@@ -40,6 +44,10 @@ QList<DataSetSpec> tables()
         {.name = "tbArchivoFld", .fields = {TFieldDef("Extension", ftString, 20), TFieldDef("NombreFinal", ftString, 60)}},
         {.name = "tbCargue"},
         {.name = "tbTrabajo"},
+        {.name = "tbFactura"},
+        {.name = "tbCierre",
+         .fields = {TFieldDef("ActaConc", ftString, 20), TFieldDef("FechaActa", ftDateTime),
+                    TFieldDef("FechaCierre", ftDateTime), TFieldDef("TipoCierre", ftString, 1)}},
     };
 }
 
@@ -60,6 +68,8 @@ TdmClaimObjections::TdmClaimObjections(QObject* AOwner) : ModuleData(AOwner, tab
     tbArchivoFld = dataset(QStringLiteral("tbArchivoFld"));
     tbCargue = dataset(QStringLiteral("tbCargue"));
     tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
+    tbFactura = dataset(QStringLiteral("tbFactura"));
+    tbCierre = dataset(QStringLiteral("tbCierre"));
 }
 
 void TdmClaimObjections::tbDatosBeforePost(TClientDataSet& DataSet)
@@ -130,6 +140,60 @@ void TdmClaimObjections::GuardarAnexoGlosa(qint64 AGlosaId, const QString& APath
     // Read whole (and refused above the cap) before anything is sent.
     auto archivo = ServerFiles::attachFile(call.client(), APath, ServerFiles::AttachNames{.fileName = QStringLiteral("Nombre")});
     call->ExecuteUpdate();
+}
+
+void TdmClaimObjections::getNovedadGlosaCab(qint64 AGlosaId, qint64 AItemId)
+{
+    TTCPClientCall call(conexion(), QStringLiteral("getNovedadGlosaCab"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("GlosaId"), int64_t(AGlosaId));
+    call->AddParam(QStringLiteral("ItemId"), int64_t(AItemId));
+    call->getDataSet(tbNovedad, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbGlosa, tbGlosaFld, QStringLiteral("Glosa"), false);
+}
+
+void TdmClaimObjections::getCausaEstado(const QString& AEstado, ImageComboBox& ABox)
+{
+    {
+        TTCPClientCall call(conexion(), QStringLiteral("getCausaEstado"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("GrupoId"), QStringLiteral("GD"));
+        call->AddParam(QStringLiteral("Estado"), AEstado);
+        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    ABox.Items().Clear();
+    FillImageComboBox(ABox.Items(), tbTrabajo, QStringLiteral("NombreEstd"), QStringLiteral("CausaEst"));
+}
+
+void TdmClaimObjections::nuevaNovedad(qint64 AGlosaId, bool ANotaCredito)
+{
+    tbNovedad->EmptyDataSet();
+    tbNovedad->Append();
+    const auto asignar = [this](const char* AField, const QVariant& AValue) {
+        if (TField* f = tbNovedad->FindField(QString::fromLatin1(AField)))
+            f->SetValue(AValue);
+    };
+    asignar("GlosaId", AGlosaId);
+    asignar("FechaNov", naive::today());
+    asignar("ValorNov", 0);
+    asignar("IndNotaCr", ANotaCredito ? QStringLiteral("S") : QStringLiteral("N"));
+    tbNovedad->Post();
+}
+
+ImportSpec TdmClaimObjections::cargueGlosas()
+{
+    return ImportSpec{
+        .method = QStringLiteral("cargarGlosas"),
+        .storedOk = QStringLiteral("Se cargaron %1 glosas correctamente y "),
+        .storedNone = QStringLiteral("No se cargo ninguna glosa y "),
+        .refusedPart = QStringLiteral("se intento cargar %1 glosa(s) que presenta(n) error(es) al cargue. Desea ver el "
+                                      "detalle de las glosas que no fueron cargados?"),
+        .errorBase = QStringLiteral("Cargue_Glosas"),
+        .line = [](const TClientDataSet& ARow) {
+            const TField* radicado = ARow.FindField(QStringLiteral("Radicado"));
+            const TField* error = ARow.FindField(QStringLiteral("msgError"));
+            return (radicado ? radicado->AsString() : QString()) + QStringLiteral("  => ") + (error ? error->AsString() : QString());
+        },
+        .askLossyText = true,
+    };
 }
 
 ModuleData* makeClaimObjectionsData(QObject* owner)

@@ -9,7 +9,9 @@
 // invoice number, a file's extension and its name with its size).
 #include "framework/formfoundation/catalog/ModuleData.h"
 
+class ImageComboBox;
 class TClientDataSet;
+struct ImportSpec;
 
 // The library the module's forms are opened under, also the program of its rights.
 inline const QString kClaimObjectionsLibrary = QStringLiteral("CLAIMOBJECTIONS.BPL");
@@ -58,6 +60,21 @@ public:
     TClientDataSet* tbArchivoFld;  // Extension, NombreFinal
     TClientDataSet* tbCargue;      // the objections an import stored
     TClientDataSet* tbTrabajo;     // replies of checks and saves; GlosaId lists
+    TClientDataSet* tbFactura;     // the "Factura" rows of a service check: the service is on the invoice
+    TClientDataSet* tbCierre;      // the closing record: ActaConc, FechaActa, FechaCierre, TipoCierre
+
+    // One novelty and its objection's header (getNovedadGlosaCab): "result" into
+    // tbNovedad (its empty structure when there is none), "Glosa" into tbGlosa.
+    void getNovedadGlosaCab(qint64 AGlosaId, qint64 AItemId);
+    // The causes of group "GD" of a novelty state (getCausaEstado) fill the pick list.
+    void getCausaEstado(const QString& AEstado, ImageComboBox& ABox);
+    // tbNovedad emptied and one new novelty posted: the objection, today's date, value 0
+    // and IndNotaCr "S" for a credit note, "N" otherwise.
+    void nuevaNovedad(qint64 AGlosaId, bool ANotaCredito);
+
+    // The import of objections (cargarGlosas): the stored rows come back as list rows,
+    // the refused ones as Radicado and msgError, written "R-100  => reason".
+    static ImportSpec cargueGlosas();
 
 private:
     TTCPClient& conexion() const;

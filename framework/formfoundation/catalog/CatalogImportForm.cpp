@@ -160,7 +160,9 @@ void CatalogImportForm::acPegarExecute()
 {
     if (!dmLocal || !dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
-    ServerImport::paste(*dmLocal->svrCont, FSpec.import, ClipboardService::instance(), lead(), *tbCargue, *tbTrabajo);
+    if (ServerImport::paste(*dmLocal->svrCont, FSpec.import, ClipboardService::instance(), lead(), *tbCargue, *tbTrabajo)
+            .cancelled)
+        return;
     finish();
 }
 

@@ -98,11 +98,26 @@ QByteArray clipboardPayload(const ClipboardService& clipboard)
     return AnsiText::linesToAnsiText(lines);
 }
 
+QString lossyTextQuestion()
+{
+    return QStringLiteral("El texto del portapapeles tiene caracteres que no se pueden cargar (se enviarán como \"?\"). "
+                          "Desea cargarlo de todas formas?");
+}
+
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored, TClientDataSet& refused,
                    const ImportSides& sides)
 {
     const QByteArray payload = clipboardPayload(clipboard);
+    if (spec.askLossyText) {
+        const QString text = clipboard.text();
+        if (AnsiText::decodeWindows1252(AnsiText::encodeWindows1252(text)) != text
+            && MessageService::instance().messageDlg(lossyTextQuestion(), mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes) {
+            ImportResult r;
+            r.cancelled = true;
+            return r;
+        }
+    }
     ImportResult r = load(cn, spec, payload, lead, stored, refused, sides);
     // Stored now: the clipboard is emptied before anything else can fail, so pasting
     // again never loads the same rows twice.

@@ -25,6 +25,9 @@ struct ImportSpec {
     QString errorBase{};           // base name of the refused-row file: "Cargue_Contratos"
     // One line of the refused-row file for the current row of the refused rows.
     std::function<QString(const TClientDataSet&)> line{};
+    // A paste whose text holds characters Windows-1252 lacks (they would reach the
+    // server as "?") asks first, Yes/No; No sends nothing and leaves the clipboard.
+    bool askLossyText = false;
 };
 
 struct ImportResult {
@@ -32,6 +35,7 @@ struct ImportResult {
     int refused = 0;             // rows in the refused dataset
     bool asked = false;          // the counts were shown
     QString errorFile{};           // the refused-row file written ("" = none)
+    bool cancelled = false;      // the user declined a lossy paste: nothing was sent
 };
 
 namespace ServerImport {
@@ -59,10 +63,13 @@ void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r);
 // The clipboard's text as the server expects it: its lines ending in CR LF, in
 // Windows-1252, without byte-order mark. The clipboard is left as it is.
 QByteArray clipboardPayload(const ClipboardService& clipboard);
+// The question asked before a paste whose text Windows-1252 cannot hold.
+QString lossyTextQuestion();
 
 // run() with the clipboard's payload; the clipboard is emptied as soon as the server
 // stored the load (before the question), so a failed load loses nothing the user
-// copied and a stored one is never pasted twice.
+// copied and a stored one is never pasted twice. With spec.askLossyText, text that
+// Windows-1252 cannot hold is asked about first (declined: `cancelled`, nothing sent).
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
                    const QList<std::pair<QString, QVariant>>& lead, TClientDataSet& stored,
                    TClientDataSet& refused, const ImportSides& sides = {});

@@ -15,6 +15,7 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,43 @@ TEST(ClaimObjectionsDemo, TheRegisterOpensFromTheRibbonWithItsAttachmentsAndReop
         EXPECT_EQ(rows->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
     }
     EXPECT_EQ(demo.messages.texts(), QStringList{"Se seleccionarón  2 glosasConfirma que desea abrirlas?"});
+}
+
+TEST(ClaimObjectionsDemo, TheEditorTheNoveltiesAndTheClosingWorkOnTheDemoReplies)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClaimObjections.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(448));
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->findChild<ActionList*>("acManager")->updateNow();
+
+    // The editor on the first objection, left with Cancel.
+    QString factura;
+    fd::whenModal([&](QWidget* modal) {
+        auto* editor = modal ? modal->findChild<TfrmBase*>() : nullptr;
+        ASSERT_TRUE(editor);
+        factura = fd::find<QLineEdit>(editor, "dbTipoDocId")->text();
+        fd::clickButton(editor, "btCancelar");
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+    EXPECT_EQ(factura, QStringLiteral("FV"));
+
+    // Its novelties, the credit note among them.
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    auto* novedades = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(novedades, nullptr);
+    EXPECT_EQ(novedades->Caption(), QStringLiteral("Novedades Glosa"));
+    TClientDataSet* rows = fd::find<GridView>(novedades, "tvDatos")->DataSet();
+    ASSERT_EQ(rows->RecordCount(), 2) << demo.messages.texts().join('\n').toStdString();
+    rows->Last();
+    EXPECT_EQ(rows->FieldByName("NotaCredito")->AsString(), QStringLiteral("DV-88"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
 } // namespace

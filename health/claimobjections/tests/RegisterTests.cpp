@@ -210,43 +210,8 @@ TEST_F(RegisterTest, ASelectionInTheWrongStateIsRefusedBeforeAnyCall)
         EXPECT_EQ(messages.texts().last(), QString::fromUtf8(c.message)) << c.action;
     }
     EXPECT_TRUE(calls("THospital.AbrirGlosas").isEmpty());
-    EXPECT_TRUE(picklists::openings("TfrmClaimObjectionsCGls").isEmpty());
-    EXPECT_TRUE(picklists::openings("TfrmClaimObjectionsMsv").isEmpty());
-}
-
-TEST_F(RegisterTest, ClosingAndMassNoveltiesGoToTheirDialogsAndTheirRowsComeBack)
-{
-    TfrmBase* list = openList({{.glosaId = 5}, {.glosaId = 6}, {.glosaId = 7, .estado = "CE"}});
-    ASSERT_TRUE(list);
-    select(list, {1, 0});
-    auto* toggle = dynamic_cast<StateToggleAction*>(act(list, "acGlosaAC"));
-    EXPECT_EQ(toggle->text(), QStringLiteral("Cerrar Glosa"));
-    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::Key_F2));
-    picklists::scriptResults("TfrmClaimObjectionsCGls",
-                             {picklists::ResultLine::table("Glosas", {"GlosaId:I", "Estado:S2", "TipoDocGlsC:S4", "DocumentoGlsC:I"},
-                                                           {{6, "CE", "CC", 90}, {5, "CE", "CC", 91}})});
-    ASSERT_TRUE(run(list, "acCerrarGls"));
-    ASSERT_EQ(picklists::openings("TfrmClaimObjectionsCGls").size(), 1);
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsCGls").first(), QStringList{"Glosas"});
-    auto sent = picklists::openingObjects("TfrmClaimObjectionsCGls").first().value("Glosas");
-    ASSERT_TRUE(sent);
-    sent->First();
-    EXPECT_EQ(sent->FieldByName("GlosaId")->AsInteger(), 6);
-    ASSERT_TRUE(at(list, 5));
-    EXPECT_EQ(datos(list)->FieldByName("Estado")->AsString(), QStringLiteral("CE"));
-    EXPECT_EQ(datos(list)->FieldByName("NroDocCierre")->AsString(), QStringLiteral("CC-91"));
-    EXPECT_EQ(ids(list), (QList<int>{5, 6, 7}));
-
-    // Mass novelty: enabled from two selected rows, with "Operacion=0".
-    reply("THospital.getGlosas", lista({{.glosaId = 5}, {.glosaId = 6}}));
-    StringList none;
-    list->doUpdateForm(none);
-    select(list, {0});
-    EXPECT_FALSE(act(list, "acDetalleMsv")->isEnabled());
-    select(list, {0, 1});
-    EXPECT_TRUE(act(list, "acDetalleMsv")->isEnabled());
-    ASSERT_TRUE(run(list, "acDetalleMsv"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsMsv").value(0), (QStringList{"Glosas", "Operacion=0"}));
+    EXPECT_FALSE(request("TfrmClaimObjectionsCGls"));
+    EXPECT_FALSE(request("TfrmClaimObjectionsMsv"));
 }
 
 TEST_F(RegisterTest, RightsDisableTheirActions)
@@ -283,59 +248,47 @@ TEST_F(RegisterTest, RightsDisableTheirActions)
     }
 }
 
-TEST_F(RegisterTest, TheEditorGetsItsLinesAndItsRowIsRemovedAppendedOrReplaced)
+TEST_F(RegisterTest, TheEditorGetsItsLinesAndItsRowIsAppendedReplacedOrRemoved)
 {
     TfrmBase* list = openList({{.glosaId = 1}, {.glosaId = 2}});
     ASSERT_TRUE(list);
-    focusCell(grid(list), 0);
-    const auto glosa = [](const QString& op, int id, double valor) {
-        return QList<picklists::ResultLine>{
-            picklists::ResultLine::value("Operacion=" + op),
-            picklists::ResultLine::table("Glosa", {"GlosaId:I", "RadicaId:I", "Estado:S2", "ValorGlosa:C"}, {{id, 9, "AC", valor}})};
+    reply("THospital.getRadicaGlosa", Reply().table("result", {"RadicaId:I", "TerceroId:I"}, {{9, 77}}));
+    struct Case {
+        const char* action;
+        int focused;
+        int id;
+        double valor;
+        QStringList lines;
+        QList<int> after;
     };
-    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("0", 30, 1.0));
-    ASSERT_TRUE(run(list, "acNuevo"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=0", "GlosaId=0", "RadicaId=9"}));
-    EXPECT_EQ(ids(list), (QList<int>{1, 2, 30}));
-
-    focusCell(grid(list), 1);
-    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("1", 2, 777.0));
-    ASSERT_TRUE(run(list, "acEditar"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=1", "GlosaId=2", "RadicaId=9"}));
-    EXPECT_EQ(ids(list), (QList<int>{1, 2, 30}));
+    const Case cases[] = {
+        // A new one left empty is refused, then cancelled: nothing added.
+        {"acNuevo", 0, 30, 1.0, {"Operacion=0", "GlosaId=0", "RadicaId=9"}, {1, 2}},
+        {"acEditar", 1, 2, 777.0, {"Operacion=1", "GlosaId=2", "RadicaId=9"}, {1, 2}},
+        {"acAnular", 0, 1, 0.0, {"Operacion=2", "GlosaId=1", "RadicaId=9"}, {2}},
+    };
+    for (const Case& c : cases) {
+        const bool nueva = c.lines.first() == QLatin1String("Operacion=0");
+        reply("THospital.getGlosa",
+              Reply()
+                  .table("result", kGlosaCols, nueva ? QList<QVariantList>{} : QList<QVariantList>{glosa({.glosaId = c.id})})
+                  .table("Detalle", {"CodigoProd:S20"}, {}));
+        const QByteArray saved = Reply().table("result", {"GlosaId:I", "RadicaId:I", "Estado:S2", "ValorGlosa:C"}, {{c.id, 9, "AC", c.valor}});
+        reply("THospital.ActualizarGlosa", saved);
+        reply("THospital.AnularGlosa", saved);
+        onModal("TfrmClaimObjectionsEdit", [&](TfrmBase& f) {
+            aceptar(&f);
+            if (nueva)
+                f.Close(mrCancel);
+        });
+        focusCell(grid(list), c.focused);
+        ASSERT_TRUE(run(list, c.action)) << c.action;
+        EXPECT_EQ(params("TfrmClaimObjectionsEdit"), c.lines) << c.action;
+        EXPECT_EQ(ids(list), c.after) << c.action;
+    }
     at(list, 2);
     EXPECT_EQ(datos(list)->FieldByName("ValorGlosa")->AsFloat(), 777.0);
-
-    focusCell(grid(list), 0);
-    picklists::scriptResults("TfrmClaimObjectionsEdit", glosa("2", 1, 0.0));
-    ASSERT_TRUE(run(list, "acAnular"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsEdit").last(), (QStringList{"Operacion=2", "GlosaId=1", "RadicaId=9"}));
-    EXPECT_EQ(ids(list), (QList<int>{2, 30}));
-}
-
-TEST_F(RegisterTest, ImportedObjectionsAreAppendedAndTheNoveltiesFormOpensStacked)
-{
-    TfrmBase* list = openList({{.glosaId = 1}});
-    ASSERT_TRUE(list);
-    picklists::scriptResults("TfrmClaimObjectionsCarg",
-                             {picklists::ResultLine::table("Glosas", {"GlosaId:I", "Estado:S2", "AnexosId:I"},
-                                                           {{40, "AC", 0}, {41, "AC", 2}})});
-    ASSERT_TRUE(run(list, "acCargue"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsCarg").size(), 1);
-    EXPECT_TRUE(programsAsked().contains("CLAIMOBJECTIONS.BPL"));
-    EXPECT_EQ(ids(list), (QList<int>{1, 40, 41}));
-    at(list, 41);
-    EXPECT_EQ(datos(list)->FieldByName("NroAnexos")->AsInteger(), 1);
-
-    // The novelties form: a saved novelty replaces the row, nothing saved leaves it.
-    focusCell(grid(list), 0);
-    picklists::scriptResults("TfrmClaimObjectionsGlos",
-                             {picklists::ResultLine::value("Operacion=1"),
-                              picklists::ResultLine::table("Glosa", {"GlosaId:I", "SaldoGlosa:C"}, {{1, 12.5}})});
-    ASSERT_TRUE(run(list, "acDetalle"));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").last(), QStringList{"GlosaId=1"});
-    at(list, 1);
-    EXPECT_EQ(datos(list)->FieldByName("SaldoGlosa")->AsFloat(), 12.5);
+    EXPECT_EQ(calls("THospital.ActualizarGlosa").size(), 1);
 }
 
 TEST_F(RegisterTest, AttachmentsShowAsCardsHideAfterAScrollAndOpenFromTemp)
@@ -439,10 +392,11 @@ TEST_F(RegisterTest, AVoucherCellOpensTheVoucherStackedAndTheNovelties)
 {
     TfrmBase* list = openList({{.glosaId = 5, .documentoGls = 77, .documentoGlsC = 12}, {.glosaId = 6}});
     ASSERT_TRUE(list);
+    reply("THospital.getNovedadesGlosa", Reply().table("result", kNovedadCols, {}).table("Glosa", kGlosaCols, {glosa({})}));
     dblClickCell(grid(list), 0, "tvDatosNroDocControl");
     EXPECT_TRUE(programsAsked().contains("AccountingVouchers.BPL"));
     EXPECT_EQ(picklists::openings("TfrmAccountingVouchersDocm").last(), (QStringList{"TipoDocId=CG", "Documento=77"}));
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").size(), 1);
+    EXPECT_EQ(calls("THospital.getNovedadesGlosa").size(), 1);
     ASSERT_TRUE(shell->last("TfrmAccountingVouchersDocm"));
     EXPECT_TRUE(shell->last("TfrmAccountingVouchersDocm")->sameForm);
 
@@ -452,7 +406,7 @@ TEST_F(RegisterTest, AVoucherCellOpensTheVoucherStackedAndTheNovelties)
     // A row without a voucher opens only the novelties.
     dblClickCell(grid(list), 1, "tvDatosNroDocControl");
     EXPECT_EQ(picklists::openings("TfrmAccountingVouchersDocm").size(), 2);
-    EXPECT_EQ(picklists::openings("TfrmClaimObjectionsGlos").size(), 3);
+    EXPECT_EQ(calls("THospital.getNovedadesGlosa").size(), 3);
 
     ASSERT_TRUE(run(list, "acExcel"));
     EXPECT_TRUE(QFile::exists(GetTempDirectory() + QStringLiteral("Glosas_1.xlsx")));
