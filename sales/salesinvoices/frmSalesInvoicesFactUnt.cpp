@@ -27,6 +27,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "sales/common/DocumentRules.h"
 #include "sales/common/ProgramCodes.h"
+#include "sales/salesinvoices/SalesDialogKit.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
 #include <QGridLayout>
@@ -998,11 +999,9 @@ void TfrmSalesInvoicesFact::setRules()
     rule(acComanda, [this] { return hasNumber(); });
 }
 
-bool TfrmSalesInvoicesFact::AutorizaOperacion()
+bool TfrmSalesInvoicesFact::AutorizaOperacion(const QString& AOpcion)
 {
-    StringList none;
-    TfrmBase* form = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesAutr"), &none, nullptr);
-    return form && form->showModal() == mrOk;
+    return salesdlg::authorize(*this, AOpcion);
 }
 
 void TfrmSalesInvoicesFact::avisoDevolucion()
@@ -1099,7 +1098,7 @@ void TfrmSalesInvoicesFact::acEliminarExecute()
 
 void TfrmSalesInvoicesFact::acDescuentoExecute()
 {
-    if (!FPermisoDesc && !AutorizaOperacion())
+    if (!FPermisoDesc && !AutorizaOperacion(salesdlg::kDescuentos))
         return;
     abrirDocumento("TfrmSalesInvoicesDPrc",
                    {QStringLiteral("TipoDocId=") + headerText("TipoDocId"),

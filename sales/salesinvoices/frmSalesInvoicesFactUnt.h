@@ -51,7 +51,8 @@ public:
     void NuevaFactura();             // prepares a new header on the client
     void VerificarNumeroFactura();   // creates the document on the server the first time it is needed
     void MostrarDatosFactura();      // shows the header's state everywhere
-    bool AutorizaOperacion();        // the supervisor's authorization
+    // The supervisor's authorization of an option (deleting products unless told).
+    bool AutorizaOperacion(const QString& AOpcion = QStringLiteral("ETM"));
     void VerificarPermisos();
 
     // --- Callbacks of the dialogs

@@ -21,6 +21,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "sales/common/ProgramCodes.h"
+#include "sales/salesinvoices/SalesDialogKit.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
 #include <QMenu>
@@ -640,11 +641,8 @@ void TfrmSalesInvoicesView::duplicar()
 
 void TfrmSalesInvoicesView::descuento()
 {
-    if (!FPermisoDesc) {
-        StringList none;
-        if (FormHelpers::showModalForm(*this, salesLibrary(), QStringLiteral("TfrmSalesInvoicesAutr"), none) != mrOk)
-            return;
-    }
+    if (!FPermisoDesc && !salesdlg::authorize(*this, salesdlg::kDescuentos))
+        return;
     openEditing(QStringLiteral("TfrmSalesInvoicesDPrc"), keyLines(), salesLibrary());
 }
 

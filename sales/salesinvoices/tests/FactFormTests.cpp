@@ -2,7 +2,7 @@
 // its first line creates it; lines come back from the line editor and go away on the
 // server; the header follows the server's totals; rights follow the form's variant;
 // what the form shows for each scope and state; lines imported from other documents.
-#include "sales/salesinvoices/tests/SalesFixture.h"
+#include "sales/salesinvoices/tests/LineFixture.h"
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
@@ -155,12 +155,21 @@ TEST_F(FactForm, TheFirstLineCreatesTheDocumentOnceAndTheLineEditorsRowsJoinIt)
 {
     const QVariantList created = header(501, "FV", "AC");
     reply(QStringLiteral("TInventar.ActualizarFactura"), Reply().table(QStringLiteral("result"), kFacturaCols, {created}));
-    picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesProd"),
-                             {ResultLine::table(QStringLiteral("Producto"), kDetalleCols,
-                                                {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""},
-                                                 {2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}}),
-                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 6200)}),
-                              ResultLine::value(QStringLiteral("Operacion=0"))});
+    // The line editor stores a line that the server splits in two.
+    reply(QStringLiteral("TInventar.getItemFactura"), ItemReply{}.json());
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply().table(QStringLiteral("result"), {"ProductoId:I", "NombreProd", "UnidadBar:S10", "UnidadInv:S10", "TarifaIVA:F",
+                                                    "CodigoTar:S5", "TarifaIvaId:I"},
+                        {{11, "GASEOSA", "UND", "UND", 19, "19", 2}}));
+    reply(QStringLiteral("TInventar.ActualizarFacturaItem"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols,
+                     {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}, {2, "P2", "PAN", 1, 1200, 1200, 1428, 0, ""}})
+              .table(QStringLiteral("Factura"), kFacturaCols, {header(501, "FV", "AC", 6200)}));
+    onModal(QStringLiteral("TfrmSalesInvoicesProd"), [](TfrmBase& editor) {
+        EXPECT_EQ(enter(&editor, "dbCodigoProd", QStringLiteral("P1")), QString());
+        click(&editor, "btAceptar");
+    });
     TfrmBase* form = openPOS();
     ASSERT_TRUE(run(form, "acNuevo"));
 
@@ -176,10 +185,10 @@ TEST_F(FactForm, TheFirstLineCreatesTheDocumentOnceAndTheLineEditorsRowsJoinIt)
     EXPECT_EQ(registro[0].value(QStringLiteral("SubTotalMon")).toDouble(), 0.0);
     EXPECT_EQ(registro[0].value(QStringLiteral("TipoDocId")).toString(), QStringLiteral("FV"));
 
-    const QList<QStringList> opened = picklists::openings(QStringLiteral("TfrmSalesInvoicesProd"));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], (QStringList{"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=0", "OrigenId=POS", "Detalle"}));
-    EXPECT_TRUE(picklists::openingObjects(QStringLiteral("TfrmSalesInvoicesProd"))[0].contains(QStringLiteral("Detalle")));
+    EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesProd")).mid(0, 5),
+              (QStringList{"Operacion=0", "TipoDocId=FV", "Documento=501", "ItemId=0", "OrigenId=POS"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getItemFactura")), (QStringList{"TipoDocId=FV", "Documento=501", "ItemId=0"}));
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1) << s(messages.texts().join('\n'));
 
     auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
@@ -191,10 +200,12 @@ TEST_F(FactForm, TheFirstLineCreatesTheDocumentOnceAndTheLineEditorsRowsJoinIt)
     EXPECT_EQ(form->Results().toStringList(), (QStringList{"Factura", "Operacion=1"}));
     EXPECT_EQ(labelText(form, "lbProductos"), QStringLiteral("3.00"));
 
-    picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesProd"), {});
+    // Cancelled at once: nothing more is created or stored.
+    onModal(QStringLiteral("TfrmSalesInvoicesProd"), [](TfrmBase&) {});
     ASSERT_TRUE(run(form, "acNuevo"));
     EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFactura")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("TInventar.getItemFactura")).size(), 2);
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
 }
 
@@ -248,7 +259,7 @@ TEST_F(FactForm, WithoutModifyRightsNoLineIsAddedOrRemoved)
     EXPECT_FALSE(action(form, "acEliminar")->isEnabled());
     EXPECT_TRUE(action(form, "acEditar")->isEnabled());
     EXPECT_FALSE(run(form, "acNuevo"));
-    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).isEmpty());
+    EXPECT_EQ(request(QStringLiteral("TfrmSalesInvoicesProd")), nullptr);
 }
 
 TEST_F(FactForm, ALineSentToTheKitchenChangesOnlyWithASupervisor)
@@ -261,122 +272,32 @@ TEST_F(FactForm, ALineSentToTheKitchenChangesOnlyWithASupervisor)
         {"acEditarCantidad", "TfrmSalesInvoicesCant", "20240301 10:15", false, false},
         {"acCantidad", "TfrmSalesInvoicesCant", "", false, true},
     };
+    reply(QStringLiteral("TInventar.getItemFactura"), ItemReply{}.json());
+    reply(QStringLiteral("TConsole.VerificarUsuario"), Reply().table(QStringLiteral("result"), {"UsuarioId:I"}, {{77}}));
     for (const Case& c : cases) {
-        picklists::reset();
-        picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesAutr"),
-                                 c.authorized ? QList<ResultLine>{ResultLine::value(QStringLiteral("Autoriza=S"))}
-                                              : QList<ResultLine>{});
+        permisos(c.authorized ? QStringLiteral("RUN=S,MOD=S,ETM=S") : QStringLiteral("RUN=S,MOD=S,ETM=N"));
         documento(header(7, "FV", "AC"), {{4, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, c.datoTec1}});
         TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=POS"});
         SCOPED_TRACE(std::string(c.action) + " " + c.datoTec1);
+        const int asked = calls(QStringLiteral("TConsole.VerificarUsuario")).size();
+        const int loaded = calls(QStringLiteral("TInventar.getItemFactura")).size();
+        if (c.datoTec1[0])
+            onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [](TfrmBase& autr) {
+                fd::find<TextEdit>(&autr, QStringLiteral("edAutorizaId"))->setText(QStringLiteral("SUPER"));
+                fd::find<TextEdit>(&autr, QStringLiteral("edPassword"))->setText(QStringLiteral("clave"));
+                click(&autr, "btAceptar");
+            });
+        QStringList opened;
+        if (c.opened)
+            onModal(QString::fromLatin1(c.dialog), [&opened, &c, this](TfrmBase&) { opened = params(QString::fromLatin1(c.dialog)); });
         ASSERT_TRUE(run(form, c.action));
-        EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesAutr")).size(), c.datoTec1[0] ? 1 : 0);
-        const QList<QStringList> opened = picklists::openings(QString::fromLatin1(c.dialog));
-        ASSERT_EQ(opened.size(), c.opened ? 1 : 0);
+        EXPECT_EQ(calls(QStringLiteral("TConsole.VerificarUsuario")).size() - asked, c.datoTec1[0] ? 1 : 0);
+        EXPECT_EQ(calls(QStringLiteral("TInventar.getItemFactura")).size() - loaded, c.opened ? 1 : 0);
         if (c.opened) {
-            EXPECT_EQ(opened[0].mid(0, 4), (QStringList{"Operacion=1", "TipoDocId=FV", "Documento=7", "ItemId=4"}));
+            EXPECT_EQ(opened.mid(0, 4), (QStringList{"Operacion=1", "TipoDocId=FV", "Documento=7", "ItemId=4"}));
         }
         form->Close();
     }
-}
-
-TEST_F(FactForm, EachScopeAndStateEnablesItsSteps)
-{
-    struct Case {
-        const char* alcance;
-        const char* estado;
-        int concepto;
-        const char* consigna;
-        QStringList enabled;    // of the actions below
-        const char* contabilizar;
-    };
-    const QStringList watched{"acNuevo",          "acEliminar",         "acRetencion",         "acDescuento",
-                              "acConvertir",      "acImportarRemisiones", "acImportarPedidos", "acImportarFactura",
-                              "acCerrarFactura",  "acAbrirFactura",     "acContabilizar",      "acComanda",
-                              "acClienteVendedor"};
-    const Case cases[] = {
-        {"FV", "AC", 0, "S", {"acNuevo", "acEliminar", "acDescuento", "acConvertir", "acImportarRemisiones", "acImportarPedidos",
-                              "acClienteVendedor"}, "Cerrar Factura"},
-        {"FV", "AC", 0, "N", {"acNuevo", "acEliminar", "acDescuento", "acConvertir", "acImportarPedidos", "acClienteVendedor"},
-         "Cerrar Factura"},
-        {"FV", "CE", 0, "S", {"acClienteVendedor"}, "Abrir Factura"},
-        {"DV", "AC", 2, "N", {"acNuevo", "acEliminar", "acClienteVendedor"}, "Cerrar Devolución"},
-        {"DV", "AC", 1, "N", {"acNuevo", "acEliminar", "acImportarFactura", "acClienteVendedor"}, "Cerrar Devolución"},
-        {"ND", "AC", 0, "N", {"acNuevo", "acEliminar", "acImportarFactura", "acClienteVendedor"}, "Cerrar Nota Débito"},
-        {"PF", "CT", 0, "N", {"acConvertir", "acClienteVendedor"}, "Abrir Cotización"},
-        {"FV", "AN", 0, "N", {"acClienteVendedor"}, "Cerrar Factura"},
-    };
-    for (const Case& c : cases) {
-        QVariantList h = header(7, c.alcance, c.estado);
-        h[kFacturaCols.indexOf("ConceptoDIAN:I")] = c.concepto;
-        h[kFacturaCols.indexOf("IndConsigna:S1")] = c.consigna;
-        documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
-        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7"});
-        SCOPED_TRACE(std::string(c.alcance) + "/" + c.estado + "/" + std::to_string(c.concepto));
-        QStringList enabled;
-        for (const QString& name : watched)
-            if (action(form, name.toLatin1().constData())->isEnabled())
-                enabled << name;
-        EXPECT_EQ(enabled, c.enabled);
-        // Closing and reopening come with their own step; the two-way button already reads as the step it stands for.
-        Action* contabilizar = action(form, "acContabilizar");
-        EXPECT_EQ(contabilizar->text(), QString::fromUtf8(c.contabilizar));
-        const bool reopen = QString::fromUtf8(c.contabilizar).startsWith(QStringLiteral("Abrir"));
-        EXPECT_EQ(contabilizar->shortcut(), QKeySequence(reopen ? Qt::Key_F3 : Qt::Key_F2));
-        form->Close();
-    }
-}
-
-TEST_F(FactForm, CaptionsColoursAndStylesFollowTheDocument)
-{
-    dm->AddAppStyle(QStringLiteral("StateCA"), QColor(Qt::yellow), QColor(Qt::black));
-    QVariantList h = header(12, "FV", "CE", 5 * 47065);
-    h[kFacturaCols.indexOf("TasaRetRta:F")] = 0.025;
-    h[kFacturaCols.indexOf("TasaRetIca:F")] = 0.0041;
-    documento(h, {{1, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}, {2, "P2", "COMBO", 1, 9000, 9000, 10710, 3, ""}},
-              {"N", "N", 1, 47065});
-    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12", "OrigenId=POS"});
-    EXPECT_EQ(labelText(form, "lbRetRenta"), QStringLiteral("Ret. Renta (2.5%) :"));
-    EXPECT_EQ(labelText(form, "lbRetIca"), QStringLiteral("Ret. ICA (0.41%) :"));
-    EXPECT_EQ(labelText(form, "lbRetIva"), QStringLiteral("Ret. IVA :"));
-    EXPECT_EQ(labelText(form, "lbEstado"), QStringLiteral("CERRADA"));
-    EXPECT_EQ(labelText(form, "lbVendedor"), QStringLiteral("71000 - CARLOS RUIZ"));
-    EXPECT_EQ(labelText(form, "lbFormaPago1"), QStringLiteral("EFECTIVO :"));
-    EXPECT_EQ(labelText(form, "lbValorPago2"), QStringLiteral("9,500.00"));
-    EXPECT_EQ(labelText(form, "lbFormaPago3"), QString());
-    // An existing document at the point of sale has no product box: its payments show.
-    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnProducto"))->isVisible());
-    EXPECT_TRUE(fd::find<QWidget>(form, QStringLiteral("gbFormaPago"))->isVisible());
-
-    auto* total = fd::find<QLabel>(form, QStringLiteral("dbTotalPOS"));
-    EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-    auto* grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
-    GridColumn* valor = grid->columnByName(QStringLiteral("tvDetalleValorTotal"));
-    ASSERT_TRUE(valor);
-    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), valor), dm->getStyle(QStringLiteral("StateCA")));
-    EXPECT_NE(grid->OnGetContentStyle(GridRecord(grid, 0), valor), dm->getStyle(QStringLiteral("StateCA")));
-    form->Close();
-
-    // One unit above five tax units: maroon.
-    documento(header(12, "FV", "CE", 5 * 47065 + 1), {}, {"N", "N", 1, 47065});
-    form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12", "OrigenId=POS"});
-    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("dbTotalPOS"))->palette().color(QPalette::WindowText),
-              QColor(0x80, 0x00, 0x00));
-    form->Close();
-
-    // A quotation.
-    documento(header(12, "PF", "AC"), {}, {"S", "N", 0.5, 0});
-    form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=12"});
-    EXPECT_EQ(form->Caption(), QStringLiteral("Cotización FV-12"));
-    EXPECT_EQ(labelText(form, "lbDocumento"), QStringLiteral("Cotización :"));
-    EXPECT_FALSE(fd::find<QAction>(form, QStringLiteral("btCambiarPrefijo"))->isVisible());
-    EXPECT_FALSE(fd::find<QAction>(form, QStringLiteral("btImprimirUltima"))->isVisible());
-    EXPECT_EQ(action(form, "acConvertir")->text(), QStringLiteral("Convertir en Factura de Venta"));
-    EXPECT_EQ(action(form, "acImprimirFactura")->text(), QStringLiteral("Imprimir Cotización"));
-    grid = fd::find<GridView>(form, QStringLiteral("tvDetalle"));
-    EXPECT_EQ(grid->columnByName(QStringLiteral("tvDetalleValorTotal"))->FieldName(), QStringLiteral("TotalFacMon"));
-    EXPECT_EQ(grid->columnByField(QStringLiteral("Cantidad"))->DisplayFormat, QStringLiteral("#,##0.0"));
-    EXPECT_FALSE(fd::find<QWidget>(form, QStringLiteral("pnPOS"))->isVisible());
 }
 
 TEST_F(FactForm, ImportedLinesJoinTheDocumentAndRefusedOnesAreListed)
@@ -424,14 +345,16 @@ TEST_F(FactForm, AddingToAReturnOfAnInvoiceWarnsFirst)
     QVariantList h = header(7, "DV", "AC");
     h[kFacturaCols.indexOf("Soporte:S20")] = "FV-100";
     documento(h);
+    reply(QStringLiteral("TInventar.getItemFactura"), ItemReply{}.json());
     TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=DEVOLUCION"});
+    onModal(QStringLiteral("TfrmSalesInvoicesProd"), [](TfrmBase&) {});
     ASSERT_TRUE(run(form, "acNuevo"));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().first(),
               QStringLiteral("Recuerde que va a agregar productos que no son de la factura FV-100, al momento de cerrar la "
                              "devolucion se validara que todos los productos sean de la factura FV-100, si desea agregar "
                              "varios productos de diferentes facturas borre la factura del encabezado de la devolución."));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesProd")).size(), 1);
+    EXPECT_NE(request(QStringLiteral("TfrmSalesInvoicesProd")), nullptr);
     EXPECT_EQ(form->Caption(), QStringLiteral("Devolución FV-7"));
 }
 

@@ -39,11 +39,8 @@ inline TClientDataSet* table(QObject* form, const char* name)
 
 // The dialogs the invoice form and the payment dialog open that other work builds.
 inline const QStringList kDoubles{
-    "TfrmSalesInvoicesProd", "TfrmSalesInvoicesPrdS", "TfrmSalesInvoicesCant", "TfrmSalesInvoicesPUnd",
-    "TfrmSalesInvoicesDPrc", "TfrmSalesInvoicesDVen", "TfrmSalesInvoicesECli",
-    "TfrmSalesInvoicesEVen", "TfrmSalesInvoicesCNum", "TfrmSalesInvoicesRetn", "TfrmSalesInvoicesRemS",
-    "TfrmSalesInvoicesPedV", "TfrmSalesInvoicesCarg", "TfrmSalesInvoicesPrec", "TfrmSalesInvoicesAutr",
-    "TfrmSalesInvoicesCBco", "TfrmSalesInvoicesCPro", "TfrmAccountingVouchersCart",
+    "TfrmSalesInvoicesPrdS", "TfrmSalesInvoicesRetn", "TfrmSalesInvoicesRemS", "TfrmSalesInvoicesPedV",
+    "TfrmSalesInvoicesCarg", "TfrmSalesInvoicesPrec", "TfrmSalesInvoicesCBco", "TfrmAccountingVouchersCart",
 };
 
 // The header of a document as the server sends it.

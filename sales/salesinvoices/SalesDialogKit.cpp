@@ -1,0 +1,121 @@
+#include "sales/salesinvoices/SalesDialogKit.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+namespace salesdlg {
+
+TdmSalesInvoices* ownData(TfrmBase& AForm, bool AWithFind)
+{
+    TdmBase* dm = AForm.dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir ") + AForm.Caption());
+    auto* local = new TdmSalesInvoices(&AForm);
+    local->setConexion(*dm, AWithFind);
+    return local;
+}
+
+LineKey readLineKey(const StringList& AParams)
+{
+    LineKey key;
+    key.operacion = TRecOperation(AParams.values(QStringLiteral("Operacion")).trimmed().toInt());
+    key.tipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+    key.documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
+    key.itemId = AParams.values(QStringLiteral("ItemId")).trimmed().toLongLong();
+    return key;
+}
+
+void loadItem(TdmSalesInvoices& ADm, const LineKey& AKey, bool AWithRates)
+{
+    TTCPClientCall call(*ADm.svrCont, QStringLiteral("getItemFactura"), QStringLiteral("TInventar"));
+    call->AddParam(QStringLiteral("TipoDocId"), AKey.tipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(AKey.documento));
+    call->AddParam(QStringLiteral("ItemId"), int64_t(AKey.itemId));
+    call->getDataSet(ADm.tbRegistro, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(ADm.tbFactura, nullptr, QStringLiteral("Factura"), false);
+    call->getDataSet(ADm.tbPrecio, nullptr, QStringLiteral("Precios"), false);
+    call->getDataSet(ADm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    if (!AWithRates)
+        return;
+    call->getDataSet(ADm.tbTarifas, nullptr, QStringLiteral("Tarifas"), false);
+    call->getDataSet(ADm.tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
+    call->getDataSet(ADm.tbImpBua, nullptr, QStringLiteral("TarifasBua"), false);
+    call->getDataSet(ADm.tbImpCui, nullptr, QStringLiteral("TarifasCui"), false);
+}
+
+void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, TClientDataSet* AStored,
+              TClientDataSet* AHeader, TClientDataSet* ADetalle)
+{
+    TClientDataSet* line = ADm.tbRegistro;
+    if (line->Active() && (line->State() == dsEdit || line->State() == dsInsert))
+        line->Post();
+    {
+        TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarFacturaItem"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("Registro"), line);
+        call->AddParam(QStringLiteral("Operacion"), int(AOperacion));
+        if (ADetalle && ADetalle->Active() && !ADetalle->IsEmpty())
+            call->AddParam(QStringLiteral("Detalle"), ADetalle);
+        call->getDataSet(AStored, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(AHeader, nullptr, QStringLiteral("Factura"), false);
+    }
+    AForm.AddResultParam(QStringLiteral("Producto"), static_cast<QObject*>(AStored), true);
+    AForm.AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(AHeader));
+    AForm.AddResultParam(QStringLiteral("Operacion"), int(AOperacion));
+}
+
+void fillUnits(ImageComboBox& ABox, const QString& AInv, const QString& AAlt1, const QString& AAlt2,
+               const QString& AExtra)
+{
+    auto change = std::move(ABox.OnChange);
+    ABox.OnChange = nullptr;
+    ImageComboItems& items = ABox.Items();
+    items.Clear();
+    items.Add(AInv, AInv);
+    for (const QString& u : {AAlt1, AAlt2})
+        if (!u.isEmpty())
+            items.Add(u, u);
+    if (!AExtra.isEmpty() && items.indexOfValue(AExtra) < 0)
+        items.Add(AExtra, AExtra);
+    ABox.OnChange = std::move(change);
+}
+
+void fillPriceLists(ImageComboBox& ABox, TdmSalesInvoices& ADm, bool AOnlyPriced)
+{
+    auto change = std::move(ABox.OnChange);
+    ABox.OnChange = nullptr;
+    FormHelpers::ScopeExit rehook([&ABox, &change] { ABox.OnChange = std::move(change); });
+    ABox.Items().Clear();
+    TClientDataSet* prices = ADm.tbPrecio;
+    if (!prices->Active())
+        return;
+    ADm.ActualizarPrecioDependiente(*prices);
+    const bool conIva = FormHelpers::fieldText(ADm.tbEmpresa, QStringLiteral("PreciosIVA")) == QLatin1String("S");
+    const QString basis = conIva ? QStringLiteral("PrecioIVA") : QStringLiteral("Precio");
+    FormHelpers::forEachRow(*prices, [&] {
+        if (AOnlyPriced && !(FormHelpers::fieldMoney(prices, basis) > Currency()))
+            return;
+        TField* vigencia = prices->FindField(QStringLiteral("Vigencia"));
+        const QString date = vigencia && !vigencia->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), vigencia->AsDateTime())
+                                                            : QString();
+        ABox.Items().Add(FormHelpers::fieldText(prices, QStringLiteral("CodigoLst")) + QStringLiteral(" - ") +
+                             FormHelpers::fieldText(prices, QStringLiteral("NombreLst")) + QStringLiteral("  (VIGENCIA : ") +
+                             date + QLatin1Char(')'),
+                         FormHelpers::fieldInt(prices, QStringLiteral("PrecioId")));
+    });
+}
+
+bool authorize(TfrmBase& AOpener, const QString& AOpcion)
+{
+    StringList params{QStringLiteral("Opcion=") + AOpcion};
+    return FormHelpers::showModalForm(AOpener, salesLibrary(), QStringLiteral("TfrmSalesInvoicesAutr"), params) == mrOk;
+}
+
+} // namespace salesdlg

@@ -1,0 +1,66 @@
+#pragma once
+// What the module's small dialogs share: their own data module on the session's
+// connections, the key of the document line they work on, the line read and saved
+// with one call each, the unit and price-list boxes of a line, and the supervisor's
+// authorization asked before an operation the cashier may not do alone.
+#include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class ImageComboBox;
+class StringList;
+class TClientDataSet;
+class TdmSalesInvoices;
+
+namespace salesdlg {
+
+// The dialog's own data module on the session's "client" connection (and "Find" when
+// asked); refused with the text when there is no session.
+TdmSalesInvoices* ownData(TfrmBase& AForm, bool AWithFind = false);
+
+// The document line a dialog opens on: "Operacion", "TipoDocId", "Documento",
+// "ItemId" (0 and empty when missing).
+struct LineKey {
+    TRecOperation operacion = rcAdd;
+    QString tipoDocId;
+    qint64 documento = 0;
+    qint64 itemId = 0;
+};
+LineKey readLineKey(const StringList& AParams);
+
+// TInventar.getItemFactura of the line: "result" into tbRegistro, "Factura" into
+// tbFactura, "Precios" into tbPrecio, "Empresa" into tbEmpresa, and the rate lists
+// when asked ("Tarifas", "TarifasCon", "TarifasBua", "TarifasCui").
+void loadItem(TdmSalesInvoices& ADm, const LineKey& AKey, bool AWithRates = false);
+
+// TInventar.ActualizarFacturaItem with tbRegistro and the operation (and ADetalle as
+// "Detalle" when it is open and holds rows): the stored line into AStored, the header
+// into AHeader; the form's results become "Producto" (the list cleared first),
+// "Factura" and "Operacion".
+void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, TClientDataSet* AStored,
+              TClientDataSet* AHeader, TClientDataSet* ADetalle = nullptr);
+
+// The unit box of a line: the inventory unit, the two alternate ones when given, then
+// AExtra when the box lacks it and it is not empty. Its change handler is kept aside
+// meanwhile.
+void fillUnits(ImageComboBox& ABox, const QString& AInv, const QString& AAlt1, const QString& AAlt2,
+               const QString& AExtra = QString());
+
+// The price lists of tbPrecio (the dependent lists worked out first) as items
+// "<CodigoLst> - <NombreLst>  (VIGENCIA : dd/mm/yyyy)" with the value PrecioId. With
+// AOnlyPriced, a row without a price in the company's basis (PreciosIVA) is left out.
+void fillPriceLists(ImageComboBox& ABox, TdmSalesInvoices& ADm, bool AOnlyPriced);
+
+// The point of sale's program, where the supervisors' rights are asked.
+inline const QString kPuntoVenta = QStringLiteral("SALESINVOICESPOS");
+
+// The words of a point-of-sale right the supervisor's dialog checks.
+inline const QString kEliminarProductos = QStringLiteral("ETM");
+inline const QString kDescuentos = QStringLiteral("DTO");
+inline const QString kAbrirCajon = QStringLiteral("ACM");
+
+// Opens the supervisor's authorization for that option; true when it closed with OK.
+bool authorize(TfrmBase& AOpener, const QString& AOpcion = kEliminarProductos);
+
+} // namespace salesdlg

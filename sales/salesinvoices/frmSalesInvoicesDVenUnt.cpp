@@ -1,0 +1,149 @@
+// The lines of the invoice a return or debit note refers to: the user ticks the lines
+// the note takes over and the server adds them, answering the lines added, the new
+// totals and the lines it refused.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "sales/salesinvoices/SalesDialogKit.h"
+#include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+class TfrmSalesInvoicesDVen : public TfrmBase {
+public:
+    explicit TfrmSalesInvoicesDVen(QObject* AOwner = nullptr) : TfrmBase(AOwner)
+    {
+        setObjectName(QStringLiteral("frmSalesInvoicesDVen"));
+        setCaption(QStringLiteral("Factura de Venta - Devolución"));
+        auto* v = new QVBoxLayout(this);
+        auto* bar = new QHBoxLayout;
+        btExcel = new QPushButton(QStringLiteral("Copiar a Excel"), this);
+        btExcel->setObjectName(QStringLiteral("btExcel"));
+        bar->addWidget(btExcel);
+        bar->addStretch(1);
+        v->addLayout(bar);
+        dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
+        tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
+        tvDetalle->setDataSource(dsDetalle);
+        const struct {
+            const char* name;
+            const char* field;
+            const char* caption;
+            bool amount;
+        } columns[] = {{"colSelected", "Selected", "", false},        {"colFacturaNro", "FacturaNro", "Factura", false},
+                       {"colFechaDoc", "FechaDoc", "Fecha", false},   {"colCodigoProd", "CodigoProd", "Producto", false},
+                       {"colCantidad", "Cantidad", "Cantidad", true}, {"colUnidadVta", "UnidadVta", "Und", false},
+                       {"colPrecioVta", "PrecioVta", "Precio Venta", true}, {"colSubTotalMon", "SubTotalMon", "SubTotal", true},
+                       {"colTotalIVAMon", "TotalIVAMon", "Valor I.V.A.", true}, {"colTotalFacMon", "TotalFacMon", "Total", true}};
+        for (const auto& c : columns) {
+            GridColumn* col = tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QLatin1String(c.caption));
+            if (c.amount) {
+                col->DisplayFormat = QStringLiteral("#,##0.00");
+                col->FooterSummary = {SummaryKind::Sum, QStringLiteral("#,##0.00")};
+            }
+        }
+        GridColumn* check = tvDetalle->columnByField(QStringLiteral("Selected"));
+        check->Kind = GridCellKind::Check;
+        check->Options.Editing = true;
+        tvDetalle->setFooterVisible(true);
+        v->addWidget(tvDetalle, 1);
+        dbNombreProd = new Label(QString(), this, QStringLiteral("dbNombreProd"));
+        dbDescripcion = new Label(QString(), this, QStringLiteral("dbDescripcion"));
+        v->addWidget(dbNombreProd);
+        v->addWidget(dbDescripcion);
+        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("Aceptar"));
+        connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+        connect(btExcel, &QPushButton::clicked, this,
+                guardedSlot([this](bool) { ExportToExcel(tvDetalle, QStringLiteral("FacturaADevolver")); }));
+    }
+
+    void doCreateForm(StringList& AParams) override
+    {
+        dmLocal = salesdlg::ownData(*this);
+        FTipoDocId = AParams.values(QStringLiteral("TipoDocId")).trimmed();
+        FDocumento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong();
+        FTipoDocAn = AParams.values(QStringLiteral("TipoDocAn")).trimmed();
+        FDocumentoAn = AParams.values(QStringLiteral("DocumentoAn")).trimmed().toLongLong();
+        TClientDataSet* rows = dmLocal->tbDetalle;
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFacturaXDevolver"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("TipoDocId"), FTipoDocAn);
+            call->AddParam(QStringLiteral("Documento"), int64_t(FDocumentoAn));
+            call->getDataSet(rows, nullptr, QStringLiteral("result"), true);
+        }
+        TFieldDefs extra;
+        extra.Add(QStringLiteral("Selected"), ftString, 1);
+        extra.Add(QStringLiteral("FacturaNro"), ftString, 20);
+        TdmSalesInvoices::AgregarCampos(*rows, extra);
+        const QString factura = FTipoDocAn + QLatin1Char('-') + QString::number(FDocumentoAn);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            rows->Edit();
+            rows->FieldByName(QStringLiteral("Selected"))->SetAsString(QStringLiteral("N"));
+            rows->FieldByName(QStringLiteral("FacturaNro"))->SetAsString(factura);
+            rows->Post();
+        }
+        rows->First();
+        for (auto [label, field] : {std::pair{dbNombreProd, "NombreProd"}, std::pair{dbDescripcion, "Descripcion"}})
+            if (rows->FindField(QLatin1String(field)))
+                label->setDataBinding(dsDetalle, QLatin1String(field));
+        dsDetalle->SetDataSet(rows);
+        setFocusCtl(tvDetalle);
+    }
+
+    void btAceptarClick()
+    {
+        VerificarOnExits();
+        TClientDataSet* rows = dmLocal->tbDetalle;
+        if (rows->State() == dsEdit || rows->State() == dsInsert)
+            rows->Post();
+        // The ticked lines travel as a dataset of their own.
+        TClientDataSet chosen;
+        CreateFromDataSet(rows, &chosen);
+        FormHelpers::forEachRow(*rows, [&] {
+            if (rows->FieldByName(QStringLiteral("Selected"))->AsString() == QLatin1String("S"))
+                AppendRecordCDS(rows, &chosen);
+        });
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("AgregarFacturaADevolucion"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
+            call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
+            call->AddParam(QStringLiteral("Registros"), &chosen);
+            call->getDataSet(dmLocal->tbCargue, nullptr, QStringLiteral("result"), true);
+            call->getDataSet(dmLocal->tbFactura, nullptr, QStringLiteral("Factura"), false);
+            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("Errados"), false);
+        }
+        AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(dmLocal->tbCargue), true);
+        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbFactura));
+        AddResultParam(QStringLiteral("Errores"), static_cast<QObject*>(dmLocal->tbTrabajo));
+        Close(mrOk);
+    }
+
+    TdmSalesInvoices* dmLocal = nullptr;
+    TDataSource* dsDetalle = nullptr;
+    GridView* tvDetalle = nullptr;
+    Label* dbNombreProd = nullptr;
+    Label* dbDescripcion = nullptr;
+    QPushButton* btExcel = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+private:
+    QString FTipoDocId;
+    qint64 FDocumento = 0;
+    QString FTipoDocAn;
+    qint64 FDocumentoAn = 0;
+};
+
+QUORLA_REGISTER_FORM(TfrmSalesInvoicesDVen);

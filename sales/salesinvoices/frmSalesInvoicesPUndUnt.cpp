@@ -1,0 +1,169 @@
+// The price list, unit price and discount of one line of a point-of-sale document. A
+// cashier without the discount right is asked for a supervisor at once; the
+// supervisor's consent frees the price and the discount whatever the cashier's rights.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "sales/salesinvoices/SalesDialogKit.h"
+#include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+class TfrmSalesInvoicesPUnd : public TfrmBase {
+public:
+    explicit TfrmSalesInvoicesPUnd(QObject* AOwner = nullptr) : TfrmBase(AOwner)
+    {
+        setObjectName(QStringLiteral("frmSalesInvoicesPUnd"));
+        setCaption(QStringLiteral("Cantidad"));
+        auto* v = new QVBoxLayout(this);
+        tsProducto = new QGroupBox(QStringLiteral(" Producto "), this);
+        tsProducto->setObjectName(QStringLiteral("tsProducto"));
+        auto* g = new QGridLayout(tsProducto);
+        dbCodigoProd = new LookupComboBox(tsProducto, QStringLiteral("dbCodigoProd"));
+        dbNombreProd = new Label(QString(), tsProducto, QStringLiteral("dbNombreProd"));
+        cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
+        dbPrecioVta = new CalcEdit(tsProducto, QStringLiteral("dbPrecioVta"));
+        dbPrecioVta->setDisplayFormat(QStringLiteral("#,##0.00"));
+        dbDescuento = new CalcEdit(tsProducto, QStringLiteral("dbDescuento"));
+        dbDescuento->setDisplayFormat(QStringLiteral("#,##0.00 %"));
+        lbPrecioMin = new QLabel(QStringLiteral("Precio Mínimo :"), tsProducto);
+        lbPrecioMin->setObjectName(QStringLiteral("lbPrecioMin"));
+        lbValorMin = new QLabel(tsProducto);
+        lbValorMin->setObjectName(QStringLiteral("lbValorMin"));
+        int row = 0;
+        const auto caption = [&](const char* text, QWidget* buddy) {
+            auto* l = new QLabel(QString::fromUtf8(text), tsProducto);
+            l->setBuddy(buddy);
+            g->addWidget(l, row, 0);
+        };
+        caption("&Producto :", dbCodigoProd);
+        g->addWidget(dbCodigoProd, row, 1);
+        g->addWidget(dbNombreProd, row++, 2, 1, 2);
+        caption("Lista Precios :", cbPrecioId);
+        g->addWidget(cbPrecioId, row++, 1, 1, 3);
+        caption("Precio Unidad :", dbPrecioVta);
+        g->addWidget(dbPrecioVta, row, 1);
+        g->addWidget(lbPrecioMin, row, 2);
+        g->addWidget(lbValorMin, row++, 3);
+        caption("Descuento (%) :", dbDescuento);
+        g->addWidget(dbDescuento, row++, 1);
+        lbPrecioMin->setVisible(false);
+        lbValorMin->setVisible(false);
+        v->addWidget(tsProducto);
+        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+        connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+        dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
+    }
+
+    void doCreateForm(StringList& AParams) override
+    {
+        dmLocal = salesdlg::ownData(*this);
+        FKey = salesdlg::readLineKey(AParams);
+        TdmBase* dm = dmData();
+        const bool permitido = dm->getPermiso(salesdlg::kPuntoVenta, QStringLiteral("MOD"));
+        btAceptar->setEnabled(permitido);
+        setControlEnabled(tsProducto, permitido);
+        dbCodigoProd->setEnabled(false);
+        dbPrecioVta->setEnabled(permitido && dm->getPermiso(salesdlg::kPuntoVenta, QStringLiteral("PRC")));
+        FPermisoDesc = dm->getPermiso(salesdlg::kPuntoVenta, salesdlg::kDescuentos);
+        dbDescuento->setEnabled(permitido && FPermisoDesc);
+        // Without the discount right a supervisor may free the price and the discount.
+        if (!FPermisoDesc && salesdlg::authorize(*this, salesdlg::kDescuentos)) {
+            setControlEnabled(tsProducto, true);
+            dbCodigoProd->setEnabled(false);
+            for (QWidget* w : std::initializer_list<QWidget*>{dbPrecioVta, dbDescuento, btAceptar})
+                w->setEnabled(true);
+        }
+
+        salesdlg::loadItem(*dmLocal, FKey);
+        TClientDataSet* line = dmLocal->tbRegistro;
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("CodigoProd"), FormHelpers::fieldText(line, QStringLiteral("CodigoProd")));
+            call->AddParam(QStringLiteral("BodegaId"), int64_t(FormHelpers::fieldLargeInt(dmLocal->tbFactura, QStringLiteral("BodegaId"))));
+            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+            call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
+        }
+        salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, true);
+        const std::pair<DataEditor*, const char*> bindings[] = {{dbCodigoProd, "CodigoProd"}, {dbNombreProd, "NombreProd"},
+                                                               {cbPrecioId, "PrecioId"},     {dbPrecioVta, "PrecioVta"},
+                                                               {dbDescuento, "Descuento"}};
+        for (const auto& [editor, field] : bindings)
+            if (line->FindField(QLatin1String(field)))
+                editor->setDataBinding(dsRegistro, QLatin1String(field));
+        dsRegistro->SetDataSet(line);
+        cbPrecioId->OnChange = [this] { guarded([this] { PrecioIdChange(); }); };
+
+        if (cbPrecioId->isEnabled() && cbPrecioId->Items().Count() > 0)
+            setFocusCtl(cbPrecioId);
+        else if (dbPrecioVta->isEnabled())
+            setFocusCtl(dbPrecioVta);
+        else if (dbDescuento->isEnabled())
+            setFocusCtl(dbDescuento);
+    }
+
+    // A price list chosen: its price and discount for the line's unit.
+    void PrecioIdChange()
+    {
+        TClientDataSet* line = dmLocal->tbRegistro;
+        const QVariant lista = cbPrecioId->editValue();
+        if (!lista.isValid() || !line->Active() || line->IsEmpty())
+            return;
+        if (line->State() == dsBrowse)
+            line->Edit();
+        line->FieldByName(QStringLiteral("PrecioId"))->SetValue(lista.toInt());
+        Currency precio, descuento, minimo;
+        dmLocal->CalcularPrecioDescuento(precio, descuento, minimo);
+        line->FieldByName(QStringLiteral("PrecioVta"))->SetAsCurrency(precio);
+        line->FieldByName(QStringLiteral("Descuento"))->SetAsCurrency(descuento);
+        const bool shown = minimo > Currency();
+        lbPrecioMin->setVisible(shown);
+        lbValorMin->setVisible(shown);
+        if (shown)
+            lbValorMin->setText(FormatCurr(QStringLiteral("#,##0.00"), precio.times(minimo, Currency::Rounding::HalfEven)));
+    }
+
+    void btAceptarClick()
+    {
+        VerificarOnExits();
+        VerificarRequerido(dbPrecioVta, QStringLiteral("No se ha especificado el precio de Venta"));
+        if (dbPrecioVta->Value() < 0)
+            RaiseException(dbPrecioVta, QStringLiteral("El valor especificado para el precio de Venta no es un valor válido"));
+        salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbTrabajo, dmLocal->tbFactura);
+        Close(mrOk);
+    }
+
+    TdmSalesInvoices* dmLocal = nullptr;
+    TDataSource* dsRegistro = nullptr;
+    QGroupBox* tsProducto = nullptr;
+    LookupComboBox* dbCodigoProd = nullptr;
+    Label* dbNombreProd = nullptr;
+    ImageComboBox* cbPrecioId = nullptr;
+    CalcEdit* dbPrecioVta = nullptr;
+    CalcEdit* dbDescuento = nullptr;
+    QLabel* lbPrecioMin = nullptr;
+    QLabel* lbValorMin = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+private:
+    salesdlg::LineKey FKey;
+    bool FPermisoDesc = false;
+};
+
+QUORLA_REGISTER_FORM(TfrmSalesInvoicesPUnd);

@@ -1,0 +1,340 @@
+// The small line dialogs: quantity, price list and discount (with the supervisor a
+// cashier without the discount right needs), one discount for the whole document, the
+// size-colour quantities, the lines a return takes over from its invoice and the lot,
+// size-colour or serial of a product; and the supervisor's authorization itself.
+#include "sales/salesinvoices/tests/LineFixture.h"
+
+#include "framework/clientruntime/RegisterUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QCoreApplication>
+
+namespace sales {
+namespace {
+
+// The rows of a dataset parameter the client sent.
+QList<QVariantMap> rowsSent(const StandInRequest& r, const char* param)
+{
+    return formdriver::tableRows(r.param(QString::fromLatin1(param)));
+}
+
+class LineDialogs : public LineFixture {
+protected:
+    // The supervisor's credentials typed and accepted in the next authorization.
+    void supervisorTypes(const QString& user = QStringLiteral("SUPER"))
+    {
+        onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [user](TfrmBase& autr) {
+            fd::find<TextEdit>(&autr, QStringLiteral("edAutorizaId"))->setText(user);
+            fd::find<TextEdit>(&autr, QStringLiteral("edPassword"))->setText(QStringLiteral("clave"));
+            click(&autr, "btAceptar");
+        });
+    }
+    void supervisor(int usuarioId, const QString& rights)
+    {
+        reply(QStringLiteral("TConsole.VerificarUsuario"),
+              usuarioId ? Reply().table(QStringLiteral("result"), {"UsuarioId:I"}, {{usuarioId}})
+                        : Reply().table(QStringLiteral("result"), {"UsuarioId:I"}, {}));
+        server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("UsuarioId"), QString::number(usuarioId)}},
+                  Reply().value(QStringLiteral("result"), rights));
+    }
+};
+
+TEST_F(LineDialogs, TheQuantityIsCheckedThenTheLineIsStoredWithItsOperation)
+{
+    item({.linea = {{"UnidadInv", "UND"}, {"UnidadAlt1", "CAJA"}, {"UnidadAlt2", ""}, {"UnidadVta", "PAQ"}}});
+    saved({{"Cantidad", 3}}, {{"SubTotalMon", 7500}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCant"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getItemFactura")), (QStringList{"TipoDocId=FV", "Documento=501", "ItemId=4"}));
+    auto* units = fd::find<ImageComboBox>(form, QStringLiteral("dbUnidadVta"));
+    QStringList offered;
+    for (int i = 0; i < units->Items().Count(); ++i)
+        offered << units->Items()[i].Value;
+    EXPECT_EQ(offered, (QStringList{"UND", "CAJA", "PAQ"}));
+    EXPECT_FALSE(units->isEnabled());
+
+    const struct { const char* typed; const char* message; } refused[] = {
+        {"0", "No se ha especificado la Cantidad del producto"},
+        {"-1", "El valor especificado para Cantidad no es un valor válido"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(enter(form, "dbCantidad", QString::fromLatin1(c.typed)), QString());
+        click(form, "btAceptar");
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.typed;
+    }
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+
+    EXPECT_EQ(enter(form, "dbCantidad", QStringLiteral("3")), QString());
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0);
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("1"));
+    EXPECT_EQ(rowsSent(save, "Registro").value(0).value(QStringLiteral("Cantidad")).toDouble(), 3.0);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCant")), (QStringList{"Producto", "Factura", "Operacion=1"}));
+}
+
+TEST_F(LineDialogs, WithoutModifyRightsTheQuantityCannotBeChanged)
+{
+    permisos(QStringLiteral("RUN=S"));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCant"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    EXPECT_FALSE(enabledW(form, "btAceptar"));
+    EXPECT_FALSE(enabledW(form, "dbCantidad"));
+}
+
+TEST_F(LineDialogs, ACashierWithoutTheDiscountRightNeedsASupervisorForPriceAndDiscount)
+{
+    struct Case { bool authorized; bool priceFree; };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.authorized);
+        permisos(QStringLiteral("RUN=S,MOD=S"));
+        supervisor(77, QStringLiteral("ETM=S,DTO=S"));
+        if (c.authorized)
+            supervisorTypes();
+        else
+            onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [](TfrmBase&) {});
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+              Reply()
+                  .table(QStringLiteral("result"), {"ProductoId:I", "NombreProd"}, {{11, "GASEOSA"}})
+                  .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row()}));
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPUnd"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+        ASSERT_NE(request(QStringLiteral("TfrmSalesInvoicesAutr")), nullptr);
+        EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesAutr")), QStringList{"Opcion=DTO"});
+        for (const char* w : {"dbPrecioVta", "dbDescuento"})
+            EXPECT_EQ(enabledW(form, w), c.priceFree) << w;
+        EXPECT_TRUE(enabledW(form, "btAceptar"));
+        EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoXCodigoBalPrecio")), (QStringList{"CodigoProd=P1", "BodegaId=1"}));
+        form->Close();
+    }
+}
+
+TEST_F(LineDialogs, PriceListsAreListedByTheCompanysPriceBasisAndChoosingOnePricesTheLine)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S,PRC=S,DTO=S"));
+    const QList<QVariantMap> precios{
+        {{"PrecioId", 1}, {"CodigoLst", "L01"}, {"NombreLst", "LISTA"}, {"Precio", 2500}, {"PrecioIVA", 2975}},
+        {{"PrecioId", 2}, {"CodigoLst", "L02"}, {"NombreLst", "IVA INCLUIDO"}, {"Precio", 0}, {"PrecioIVA", 5000},
+         {"Descuento", 10}, {"PrecioMin", 80}}};
+    struct Case { const char* preciosIva; QStringList listed; };
+    const Case cases[] = {{"N", {"L01 - LISTA  (VIGENCIA : 01/03/2024)"}},
+                          {"S", {"L01 - LISTA  (VIGENCIA : 01/03/2024)", "L02 - IVA INCLUIDO  (VIGENCIA : 01/03/2024)"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preciosIva);
+        item({.precios = precios, .empresa = {{"PreciosIVA", c.preciosIva}}});
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+              Reply()
+                  .table(QStringLiteral("result"), {"ProductoId:I"}, {{11}})
+                  .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row(precios[0]), kPrecio.row(precios[1])}));
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPUnd"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+        auto* lists = fd::find<ImageComboBox>(form, QStringLiteral("cbPrecioId"));
+        QStringList listed;
+        for (int i = 0; i < lists->Items().Count(); ++i)
+            listed << lists->Items()[i].Description;
+        EXPECT_EQ(listed, c.listed);
+        if (lists->Items().Count() == 2) {
+            lists->setItemIndex(1);
+            EXPECT_EQ(fd::find<CalcEdit>(form, QStringLiteral("dbPrecioVta"))->Value(), 5000.0);
+            EXPECT_EQ(fd::find<CalcEdit>(form, QStringLiteral("dbDescuento"))->Value(), 10.0);
+            EXPECT_TRUE(shown(form, "lbValorMin"));
+            EXPECT_EQ(label(form, "lbValorMin"), QStringLiteral("4,000.00"));
+        }
+        form->Close();
+    }
+}
+
+TEST_F(LineDialogs, ThePriceOfALineIsCheckedBeforeItIsStored)
+{
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply().table(QStringLiteral("result"), {"ProductoId:I"}, {{11}}).table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row()}));
+    saved();
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesPUnd"), {"Operacion=1", "TipoDocId=FV", "Documento=501", "ItemId=4"});
+    const struct { const char* typed; const char* message; } refused[] = {
+        {"0", "No se ha especificado el precio de Venta"},
+        {"-5", "El valor especificado para el precio de Venta no es un valor válido"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(enter(form, "dbPrecioVta", QString::fromLatin1(c.typed)), QString());
+        click(form, "btAceptar");
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.typed;
+    }
+    EXPECT_EQ(enter(form, "dbPrecioVta", QStringLiteral("2300")), QString());
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0);
+    EXPECT_EQ(rowsSent(save, "Registro").value(0).value(QStringLiteral("PrecioVta")).toDouble(), 2300.0);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesPUnd")), (QStringList{"Producto", "Factura", "Operacion=1"}));
+}
+
+TEST_F(LineDialogs, OneDiscountForTheWholeDocumentIsSentAsOneRow)
+{
+    reply(QStringLiteral("TInventar.AplicarDescuentoFactura"),
+          Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"SubTotalMon", 9000}})}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDPrc"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(enter(form, "edPorcentaje", QStringLiteral("12.5")), QString());
+    click(form, "btAceptar");
+    const StandInRequest sent = calls(QStringLiteral("TInventar.AplicarDescuentoFactura")).value(0);
+    EXPECT_EQ(sent.paramNames(), QStringList{"Params"});
+    const QList<QVariantMap> rows = rowsSent(sent, "Params");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("TipoDocId")).toString(), QStringLiteral("FV"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("Documento")).toLongLong(), 501);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Descuento")).toDouble(), 12.5);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDPrc")), (QStringList{"Operacion=1", "Factura"}));
+}
+
+TEST_F(LineDialogs, SizeColourQuantitiesStartFromTheOnesChosenBeforeAndOnlyChosenPairsGoBack)
+{
+    reply(QStringLiteral("TInventar.getLoteInvFind"),
+          Reply().table(QStringLiteral("result"),
+                        {"LoteNro:S30", "Talla:S5", "NomTalla", "Color:S5", "NomColor", "Cantidad:F"},
+                        {{"M-AZ", "M", "MEDIANA", "AZ", "AZUL", 7}, {"S-RO", "S", "PEQUEÑA", "RO", "ROJO", 4},
+                         {"M-RO", "M", "MEDIANA", "RO", "ROJO", 2}}));
+    TClientDataSet detalle;
+    detalle.FieldDefs().Add(QStringLiteral("LoteNro"), ftString, 30);
+    detalle.FieldDefs().Add(QStringLiteral("Cantidad"), ftFloat);
+    detalle.CreateDataSet();
+    detalle.AppendRecord({"M-AZ", 3});
+    detalle.AppendRecord({"S-RO", 1});
+    StringList lines{QStringLiteral("ProductoId=11"), QStringLiteral("BodegaId=1")};
+    lines.addObject(QStringLiteral("Detalle"), &detalle);
+    TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesDTyC"), &lines, {}, nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getLoteInvFind")), (QStringList{"ProductoId=11", "BodegaId=1"}));
+    TClientDataSet* rows = table(form, "tbDetalle");
+    QStringList shownRows;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        shownRows << rows->FieldByName("LoteNro")->AsString() + QLatin1Char(' ') + rows->FieldByName("Saldo")->AsCurrency().toString() +
+                         QLatin1Char(' ') + rows->FieldByName("Cantidad")->AsCurrency().toString();
+    // Ordered by size and colour; the stock beside what was chosen before.
+    EXPECT_EQ(shownRows, (QStringList{"M-AZ 7 3", "M-RO 2 0", "S-RO 4 1"}));
+
+    ASSERT_TRUE(rows->Locate("LoteNro", "S-RO"));
+    rows->Edit();
+    rows->FieldByName("Cantidad")->SetAsCurrency(Currency());
+    rows->Post();
+    ASSERT_TRUE(rows->Locate("LoteNro", "M-RO"));
+    rows->Edit();
+    rows->FieldByName("Cantidad")->SetAsCurrency(Currency::fromInt(2));
+    rows->Post();
+    click(form, "btAceptar");
+    QStringList back;
+    for (detalle.First(); !detalle.Eof(); detalle.Next())
+        back << detalle.FieldByName("LoteNro")->AsString() + QLatin1Char('=') + detalle.FieldByName("Cantidad")->AsCurrency().toString();
+    EXPECT_EQ(back, (QStringList{"M-AZ=3", "M-RO=2"}));
+    EXPECT_NE(detalle.FindField(QStringLiteral("Talla")), nullptr);
+}
+
+TEST_F(LineDialogs, TheReturnTakesTheTickedLinesAndNoneIsStillAskedOfTheServer)
+{
+    reply(QStringLiteral("TInventar.getFacturaXDevolver"),
+          Reply().table(QStringLiteral("result"),
+                        {"ItemId:I", "FechaDoc:D", "CodigoProd:S20", "NombreProd", "Descripcion", "Cantidad:F", "UnidadVta:S10",
+                         "PrecioVta:C", "SubTotalMon:C", "TotalIVAMon:C", "TotalFacMon:C"},
+                        {{1, QDateTime(QDate(2024, 2, 1), QTime()), "P1", "GASEOSA", "", 2, "UND", 2500, 5000, 950, 5950},
+                         {2, QDateTime(QDate(2024, 2, 1), QTime()), "P2", "PAN", "", 1, "UND", 1200, 1200, 0, 1200}}));
+    reply(QStringLiteral("TInventar.AgregarFacturaADevolucion"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {})
+              .table(QStringLiteral("Factura"), kCabecera.names(), {kCabecera.row({{"Alcance", "DV"}})})
+              .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {}));
+    const QStringList lines{"TipoDocId=DV", "Documento=9", "TipoDocAn=FV", "DocumentoAn=501"};
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesDVen"), lines);
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaXDevolver")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    TClientDataSet* rows = table(form, "tbDetalle");
+    EXPECT_EQ(rows->FieldByName("FacturaNro")->AsString(), QStringLiteral("FV-501"));
+    EXPECT_EQ(rows->FieldByName("Selected")->AsString(), QStringLiteral("N"));
+    click(form, "btAceptar");
+    const StandInRequest none = calls(QStringLiteral("TInventar.AgregarFacturaADevolucion")).value(0);
+    EXPECT_EQ(none.paramNames(), (QStringList{"TipoDocId", "Documento", "Registros"}));
+    EXPECT_TRUE(rowsSent(none, "Registros").isEmpty());
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesDVen")), (QStringList{"Registros", "Factura", "Errores"}));
+
+    form = open(QStringLiteral("TfrmSalesInvoicesDVen"), lines);
+    rows = table(form, "tbDetalle");
+    ASSERT_TRUE(rows->Locate("ItemId", 2));
+    rows->Edit();
+    rows->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+    rows->Post();
+    click(form, "btAceptar");
+    const QList<QVariantMap> sent = rowsSent(calls(QStringLiteral("TInventar.AgregarFacturaADevolucion")).value(1), "Registros");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("P2"));
+    EXPECT_EQ(sent[0].value(QStringLiteral("FacturaNro")).toString(), QStringLiteral("FV-501"));
+}
+
+TEST_F(LineDialogs, TheInventoryDetailIsLabelledByItsKindAndTakesAKnownValueAtOnce)
+{
+    struct Case { const char* kind; const char* caption; };
+    for (const Case c : {Case{"L", "Lote Número :"}, Case{"T", "Talla - Color :"}, Case{"E", "Serial Nro :"}}) {
+        TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesLote"),
+                              {QStringLiteral("DetalleInv=") + QLatin1String(c.kind), "ProductoId=11", "BodegaId=1"});
+        EXPECT_EQ(label(form, "lbLoteNro"), QString::fromUtf8(c.caption));
+        form->Close();
+    }
+
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesLote"), {"DetalleInv=E", "ProductoId=11", "BodegaId=1"});
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No ha especificado un valor para \"Serial Nro :\""));
+    reply(QStringLiteral("TInventar.getLoteXCodigo"), Reply().table(QStringLiteral("result"), {"LoteNro:S30"}, {}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edLoteNro"), QStringLiteral("SN-9")), QStringLiteral("Serial Nro : no Encontrado"));
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getLoteXCodigo")), (QStringList{"BodegaId=1", "ProductoId=11", "LoteNro=SN-9"}));
+
+    reply(QStringLiteral("TInventar.getLoteXCodigo"), Reply().table(QStringLiteral("result"), {"LoteNro:S30"}, {{"SN-10"}}));
+    EXPECT_EQ(enter(form, "edLoteNro", QStringLiteral("sn-10")), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesLote")), QStringList{"LoteNro=SN-10"});
+}
+
+TEST_F(LineDialogs, TheSupervisorsRightIsCheckedAndOnlyASuccessIsRemembered)
+{
+    struct Case {
+        const char* option;      // "" : the default
+        int usuarioId;           // 0: the server knows no such user
+        const char* rights;
+        const char* message;     // "" : authorized
+    };
+    const Case cases[] = {
+        {"", 77, "ETM=N,DTO=S", "El usuario 77 no esta autorizado para eliminar productos de la factura de venta"},
+        {"", 0, "ETM=S", "El usuario 0 no esta autorizado para eliminar productos de la factura de venta"},
+        {"DTO", 77, "ETM=S,DTO=N", "El usuario 77 no esta autorizado para realizar esta operación"},
+        {"ACM", 77, "ACM=S", ""},
+        {"", 77, "RUN=S,ETM=S", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.rights);
+        SaveToRegister(QStringLiteral("edAutorizaId"), QStringLiteral("Text"), QStringLiteral("ANTES"));
+        supervisor(c.usuarioId, QString::fromLatin1(c.rights));
+        const int asked = calls(QStringLiteral("TConsole.getPermisosPrg")).size();
+        StringList lines;
+        if (c.option[0])
+            lines.add(QStringLiteral("Opcion=") + QLatin1String(c.option));
+        QString remembered;
+        onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [&remembered](TfrmBase& autr) {
+            remembered = fd::find<TextEdit>(&autr, QStringLiteral("edAutorizaId"))->Text();
+            fd::find<TextEdit>(&autr, QStringLiteral("edAutorizaId"))->setText(QStringLiteral("SUPER"));
+            fd::find<TextEdit>(&autr, QStringLiteral("edPassword"))->setText(QStringLiteral("clave"));
+            click(&autr, "btAceptar");
+        });
+        TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesAutr"), &lines, {}, nullptr);
+        ASSERT_NE(form, nullptr);
+        const int result = form->showModal();
+        EXPECT_EQ(remembered, QStringLiteral("ANTES"));
+        EXPECT_EQ(lastParams(QStringLiteral("TConsole.VerificarUsuario")), (QStringList{"userId=SUPER", "passWd=clave"}));
+        EXPECT_EQ(calls(QStringLiteral("TConsole.getPermisosPrg")).size() - asked, c.usuarioId ? 1 : 0);
+        if (c.usuarioId) {
+            EXPECT_EQ(lastParams(QStringLiteral("TConsole.getPermisosPrg")),
+                      (QStringList{"CodigoProg=SALESINVOICESPOS", QStringLiteral("UsuarioId=%1").arg(c.usuarioId)}));
+        }
+        EXPECT_EQ(result, c.message[0] ? int(mrCancel) : int(mrOk));
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message));
+        EXPECT_EQ(ReadFromRegister(QStringLiteral("edAutorizaId"), QStringLiteral("Text")),
+                  c.message[0] ? QStringLiteral("ANTES") : QStringLiteral("SUPER"));
+        messages.clear();
+    }
+    // The password is never kept.
+    const QStringList stored{ReadFromRegister(QStringLiteral("edPassword"), QStringLiteral("Text"))};
+    EXPECT_EQ(stored, QStringList{QString()});
+}
+
+} // namespace
+} // namespace sales

@@ -1,0 +1,237 @@
+// The sales line editor: new lines entered one after another, the product look-up and
+// what it brings, the rules that lock or show the editors, the size-colour detail sent
+// with the line, the minimum-stock warning and the scale's reading.
+#include "sales/salesinvoices/tests/LineFixture.h"
+
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/Clock.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QStackedWidget>
+
+namespace sales {
+namespace {
+
+const QStringList kProductoCols{"ProductoId:I", "NombreProd", "Estado:S2", "DetalleInv:S1", "SaldoBod:F", "ClaseProd:S1",
+                                "UnidadBar:S10", "UnidadInv:S10", "UnidadAlt1:S10", "UnidadAlt2:S10", "TarifaIVA:F",
+                                "CodigoTar:S5", "TarifaIvaId:I", "TarifaCon:F", "CodigoTarCon:S5", "TarifaConId:I",
+                                "ValorIco:C", "TarifaBua:F", "TarifaCui:F", "IndCant2:S1", "NombreCant2", "SaldoProd:F",
+                                "Minimo:F", "FactorAlt1:F", "FactorAlt2:F"};
+
+struct Producto {
+    const char* detalleInv = "";
+    double saldoProd = 50;
+    double minimo = 0;
+    double tarifaCon = 0;
+    double tarifaBua = 0;
+    double tarifaCui = 0;
+    const char* estado = "AC";
+};
+
+QByteArray productReply(const Producto& p, const QVariant& lote = QVariant())
+{
+    Reply r;
+    r.table(QStringLiteral("result"), kProductoCols,
+            {{11, "GASEOSA", p.estado, p.detalleInv, 40, "B", "UND", "UND", "CAJA", "", 19, "19", 2, p.tarifaCon, "", 0, 0,
+              p.tarifaBua, p.tarifaCui, "N", "", p.saldoProd, p.minimo, 12, 0}})
+        .table(QStringLiteral("Precios"), kPrecio.names(), {kPrecio.row()});
+    if (lote.isValid())
+        r.value(QStringLiteral("LoteNro"), lote);
+    return r;
+}
+
+class LineEditor : public LineFixture {
+protected:
+    void SetUp() override
+    {
+        LineFixture::SetUp();
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({}));
+        saved();
+    }
+
+    // The editor as the invoice opens it; each line handed back is kept.
+    TfrmBase* openEditor(int operacion, const QVariantMap& linea = {}, const QVariantMap& cabecera = {})
+    {
+        item({.linea = linea, .cabecera = cabecera});
+        StringList lines{QStringLiteral("Operacion=%1").arg(operacion), QStringLiteral("TipoDocId=FV"),
+                         QStringLiteral("Documento=501"), QStringLiteral("ItemId=4")};
+        TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesProd"), &lines,
+                                           [this](QObject*, StringList& r) { handed << r.toStringList(); }, nullptr);
+        form->show();
+        return form;
+    }
+
+    static TClientDataSet* line(TfrmBase* form) { return table(form, "tbRegistro"); }
+    static double value(TfrmBase* form, const char* field) { return line(form)->FieldByName(QLatin1String(field))->AsFloat(); }
+
+    QList<QStringList> handed;
+};
+
+TEST_F(LineEditor, NewLinesAreHandedBackOneByOneUntilCancelled)
+{
+    TfrmBase* form = openEditor(0);
+    EXPECT_EQ(value(form, "Cantidad"), 1.0);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getProductoXCodigoBalPrecio")), (QStringList{"CodigoProd=P1", "BodegaId=1"}));
+    EXPECT_EQ(line(form)->FieldByName("ProductoId")->AsInteger(), 11);
+    EXPECT_EQ(line(form)->FieldByName("TarifaIvaId")->AsInteger(), 2);
+    EXPECT_EQ(value(form, "PrecioVta"), 2500.0);
+    EXPECT_EQ(enter(form, "dbCantidad", QStringLiteral("4")), QString());
+    click(form, "btAceptar");
+
+    ASSERT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1) << s(messages.texts().join('\n'));
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).first();
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+    const QVariantMap sent = formdriver::tableRows(save.param(QStringLiteral("Registro"))).value(0);
+    EXPECT_EQ(sent.value(QStringLiteral("Cantidad")).toDouble(), 4.0);
+    EXPECT_EQ(sent.value(QStringLiteral("DatoTec3")).toString(), QStringLiteral("CMD"));
+    EXPECT_EQ(handed, (QList<QStringList>{{"Producto", "Factura", "Operacion=0"}}));
+    // The next line starts afresh.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(value(form, "Cantidad"), 1.0);
+    EXPECT_EQ(line(form)->FieldByName("CodigoProd")->AsString(), QString());
+    click(form, "btCancelar");
+    EXPECT_EQ(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).size(), 1);
+    EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(LineEditor, TheProductLookUpRefusesUnknownAndBlockedProductsAndSetsTheLot)
+{
+    TfrmBase* form = openEditor(1, {{"LoteNro", "L-OLD"}});
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          Reply().table(QStringLiteral("result"), kProductoCols, {}).table(QStringLiteral("Precios"), kPrecio.names(), {}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProd"), QStringLiteral("ZZ")),
+              QStringLiteral("El producto especificado no es un producto válido"));
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.estado = "IN"}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProd"), QStringLiteral("P1")),
+              QStringLiteral("El servicio / producto especificado se encuentra bloqueado"));
+
+    const struct { QVariant reply; const char* lot; } lots[] = {{".", "L-OLD"}, {"L-9", "L-9"}, {"", ""}};
+    for (const auto& c : lots) {
+        reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.detalleInv = "L"}, c.reply));
+        EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+        EXPECT_EQ(line(form)->FieldByName("LoteNro")->AsString(), QString::fromLatin1(c.lot)) << s(c.reply.toString());
+    }
+    EXPECT_EQ(fd::find<QStackedWidget>(form, QStringLiteral("pcDetalle"))->currentIndex(), 1);
+}
+
+TEST_F(LineEditor, ThePriceOfAnInvoiceLineNeedsItsRightAndAReturnLineDoesNot)
+{
+    permisos(QStringLiteral("RUN=S,MOD=S,IVA=S,DTO=S"));
+    struct Case { const char* alcance; bool priceFree; };
+    for (const Case c : {Case{"FV", false}, Case{"DV", true}}) {
+        TfrmBase* form = openEditor(1, {}, {{"Alcance", c.alcance}});
+        EXPECT_EQ(enabledW(form, "dbPrecioVta"), c.priceFree) << c.alcance;
+        EXPECT_TRUE(enabledW(form, "dbDescuento")) << c.alcance;
+        form->Close();
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("SALESINVOICESDEV")));
+}
+
+TEST_F(LineEditor, AClosedDocumentsLineOpensReadOnly)
+{
+    TfrmBase* form = openEditor(1, {}, {{"Estado", "CE"}});
+    EXPECT_FALSE(enabledW(form, "btAceptar"));
+    EXPECT_FALSE(enabledW(form, "dbCantidad"));
+}
+
+TEST_F(LineEditor, TaxesOfInvoiceType3StayHiddenUntilAProductShowsThemAndVatStaysLocked)
+{
+    TfrmBase* form = openEditor(1, {{"TarifaCon", 8}, {"TarifaBua", 35}, {"TarifaCui", 20}}, {{"TipoFactId", 3}});
+    EXPECT_FALSE(enabledW(form, "cbtipoivaId"));
+    for (const char* w : {"cbtipoconId", "lbConsumo", "cbtipobuaId", "cbtipocuiId"})
+        EXPECT_FALSE(shown(form, w)) << w;
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"),
+          productReply({.tarifaCon = 8, .tarifaBua = 35, .tarifaCui = 20}));
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    for (const char* w : {"cbtipoconId", "lbConsumo", "cbtipobuaId", "cbtipocuiId"})
+        EXPECT_TRUE(shown(form, w)) << w;
+    EXPECT_FALSE(enabledW(form, "cbtipoivaId"));
+
+    // Any other type shows the line's taxes at once.
+    TfrmBase* other = openEditor(1, {{"TarifaCon", 8}}, {{"TipoFactId", 1}});
+    EXPECT_TRUE(shown(other, "cbtipoconId"));
+    EXPECT_TRUE(enabledW(other, "cbtipoivaId"));
+}
+
+TEST_F(LineEditor, TheMinimumStockWarningComparesTheBalanceLeftWithTheMinimum)
+{
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.saldoProd = 12, .minimo = 10}));
+    TfrmBase* form = openEditor(0);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    const struct { const char* cantidad; bool warned; } cases[] = {{"3", true}, {"2", false}, {"3", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(enter(form, "dbCantidad", QString::fromLatin1(c.cantidad)), QString());
+        EXPECT_EQ(shown(form, "lbMensaje"), c.warned) << c.cantidad;
+    }
+    EXPECT_EQ(label(form, "lbMensaje"), QStringLiteral("El saldo del producto alcanza el inventario mínimo"));
+}
+
+TEST_F(LineEditor, TheReferencePriceShowsForAFreeLine)
+{
+    const struct { double precio; double descuento; bool shownRef; } cases[] = {
+        {0, 0, true}, {2500, 100, true}, {2500, 0, false}, {2500, 99.99, false}};
+    for (const auto& c : cases) {
+        TfrmBase* form = openEditor(1, {{"PrecioVta", c.precio}, {"Descuento", c.descuento}});
+        EXPECT_EQ(shown(form, "lbPrecioRef"), c.shownRef) << c.precio << " " << c.descuento;
+        form->Close();
+    }
+}
+
+TEST_F(LineEditor, TheScalesReadingFillsTheQuantityOfWeightUnitsOnly)
+{
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    ScopedClock scoped(clock);
+    dm->svrParams().setValue(QStringLiteral("LECTURA"), QStringLiteral("0.250"));
+    const struct { const char* unidad; double cantidad; } cases[] = {{"GRAMOS", 250}, {"KG", 0.25}, {"UND", 2}, {"GR", 250}};
+    for (const auto& c : cases) {
+        TfrmBase* form = openEditor(1, {{"UnidadVta", c.unidad}, {"UnidadInv", c.unidad}, {"Cantidad", 2}});
+        clock.advanceMs(60);
+        EXPECT_EQ(value(form, "Cantidad"), c.cantidad) << c.unidad;
+        form->Close();
+    }
+}
+
+TEST_F(LineEditor, ASerialIsOneUnitAndMustBeGiven)
+{
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.detalleInv = "E"}));
+    TfrmBase* form = openEditor(0);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    EXPECT_TRUE(fd::find<CalcEdit>(form, QStringLiteral("dbCantidad"))->isReadOnly());
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado un número de SERIAL para el producto"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaItem")).isEmpty());
+}
+
+TEST_F(LineEditor, SizeColourQuantitiesSetTheQuantityAndTravelWithTheLine)
+{
+    reply(QStringLiteral("TInventar.getProductoXCodigoBalPrecio"), productReply({.detalleInv = "T"}));
+    reply(QStringLiteral("TInventar.getLoteInvFind"),
+          Reply().table(QStringLiteral("result"), {"LoteNro:S30", "Talla:S5", "NomTalla", "Color:S5", "NomColor", "Cantidad:F"},
+                        {{"M-AZ", "M", "MEDIANA", "AZ", "AZUL", 7}, {"S-RO", "S", "PEQUEÑA", "RO", "ROJO", 4}}));
+    TfrmBase* form = openEditor(0);
+    EXPECT_EQ(enter(form, "dbCodigoProd", QStringLiteral("P1")), QString());
+    onModal(QStringLiteral("TfrmSalesInvoicesDTyC"), [](TfrmBase& dialog) {
+        TClientDataSet* rows = table(&dialog, "tbDetalle");
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            rows->Edit();
+            rows->FieldByName("Cantidad")->SetAsCurrency(Currency::fromInt(2));
+            rows->Post();
+        }
+        click(&dialog, "btAceptar");
+    });
+    click(form, "btDetalleTyC");
+    EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesDTyC")).mid(0, 2), (QStringList{"ProductoId=11", "BodegaId=1"}));
+    EXPECT_EQ(value(form, "Cantidad"), 4.0);
+    EXPECT_FALSE(enabledW(form, "dbCantidad"));
+    EXPECT_FALSE(enabledW(form, "dbTallaColor"));
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0);
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion", "Detalle"})) << s(messages.texts().join('\n'));
+    EXPECT_EQ(formdriver::tableRows(save.param(QStringLiteral("Detalle"))).size(), 2);
+}
+
+} // namespace
+} // namespace sales

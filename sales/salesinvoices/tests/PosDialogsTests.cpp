@@ -1,0 +1,314 @@
+// The point-of-sale small dialogs: the tip, the change of prefix, a document's balance,
+// the client and the seller of an invoice, the scale port's settings; and the module's
+// form classes known by name.
+#include "sales/salesinvoices/tests/LineFixture.h"
+
+#include "framework/formfoundation/FormRegistry.h"
+#include "platform/devices/SerialPortComponent.h"
+#include "platform/devices/tests/doubles/FakeSerialLink.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+namespace sales {
+namespace {
+
+QVariantMap firstRow(const StandInRequest& r, const char* param)
+{
+    return formdriver::tableRows(r.param(QString::fromLatin1(param))).value(0);
+}
+
+class PosDialogs : public LineFixture {};
+
+TEST_F(PosDialogs, TheTipIsStoredOnTheInvoice)
+{
+    const QByteArray invoice = Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"PropinaMon", 1000}})});
+    reply(QStringLiteral("TInventar.getFacturaVentaSucMon"), invoice);
+    reply(QStringLiteral("TInventar.ActualizarFactura"), invoice);
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCPro"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaVentaSucMon")), (QStringList{"Alcance=FV", "TipoDocId=FV", "Documento=501"}));
+    EXPECT_EQ(fd::find<CalcEdit>(form, QStringLiteral("dbPropinaMon"))->Value(), 1000.0);
+    EXPECT_EQ(enter(form, "dbPropinaMon", QStringLiteral("2500")), QString());
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFactura")).value(0);
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("1"));
+    EXPECT_EQ(firstRow(save, "Registro").value(QStringLiteral("Propina")).toDouble(), 2500.0);
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesCPro")), (QStringList{"Factura", "Operacion=1"}));
+}
+
+TEST_F(PosDialogs, ANewPrefixMovesANumberedDocumentOnTheServerAndOnlyTheCopyOfAnUnnumberedOne)
+{
+    reply(QStringLiteral("TContable.getTiposDocsAlcance"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}, {"FE", "ELECTRONICA"}}));
+    reply(QStringLiteral("TInventar.CambiarNumeroFactura"),
+          Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row({{"TipoDocId", "FE"}, {"Documento", 900}})}));
+    TClientDataSet factura;
+    factura.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    factura.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    factura.FieldDefs().Add(QStringLiteral("Alcance"), ftString, 2);
+    factura.CreateDataSet();
+    factura.AppendRecord({"FV", 501, "PF"});
+    for (const qlonglong documento : {501LL, 0LL}) {
+        SCOPED_TRACE(documento);
+        StringList lines{QStringLiteral("TipoDocId=FV"), QStringLiteral("Documento=%1").arg(documento), QStringLiteral("Alcance=PF")};
+        lines.addObject(QStringLiteral("Factura"), &factura);
+        QStringList got;
+        TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesCNum"), &lines,
+                                           [&got](QObject*, StringList& r) { got = r.toStringList(); }, nullptr);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getTiposDocsAlcance")), QStringList{"Alcance=PF"});
+        auto* tipos = fd::find<ImageComboBox>(form, QStringLiteral("cbTipoDocId"));
+        EXPECT_EQ(tipos->editValue().toString(), QStringLiteral("FV"));
+        const int before = calls(QStringLiteral("TInventar.CambiarNumeroFactura")).size();
+        click(form, "btAceptar");
+        EXPECT_EQ(lastMessage(), QStringLiteral("Seleccione un tipo de Factura diferente al tipo de factura actual"));
+        tipos->setItemIndex(1);
+        click(form, "btAceptar");
+        EXPECT_EQ(got, (QStringList{"Operacion=1", "Factura"}));
+        EXPECT_EQ(calls(QStringLiteral("TInventar.CambiarNumeroFactura")).size() - before, documento ? 1 : 0);
+        if (documento) {
+            EXPECT_EQ(lastParams(QStringLiteral("TInventar.CambiarNumeroFactura")),
+                      (QStringList{"TipoDocId=FV", "Documento=501", "TipoDocAf=FE", "DocumentoAf=501"}));
+        }
+    }
+}
+
+TEST_F(PosDialogs, TheBalanceOfADocumentIsAskedByPrefixAndNumberInWholeUnits)
+{
+    reply(QStringLiteral("TContable.getDocumentoCartera"),
+          Reply().table(QStringLiteral("result"),
+                        {"FechaDoc:D", "Vencimiento:D", "NombreTerc", "MovtoDeb:C", "MovtoCre:C", "Descripcion"},
+                        {{QDateTime(QDate(2024, 3, 1), QTime()), QDateTime(QDate(2024, 3, 31), QTime()), "ANA PEREZ", 150.75,
+                          50, "VENTA"}}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesCsd"));
+    const struct { const char* typed; QStringList sent; } cases[] = {
+        {"FV-123", {"TipoDocId=FV", "Documento=123"}},
+        {"123", {"TipoDocId=", "Documento=123"}},
+        {"FV-", {"TipoDocId=FV", "Documento=0"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typeAndLeave(form, QStringLiteral("edDocumento"), QString::fromLatin1(c.typed)), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")), c.sent) << c.typed;
+    }
+    EXPECT_EQ(label(form, "lbMovtoDeb"), QStringLiteral("150.00"));
+    EXPECT_EQ(label(form, "lbMovtoCre"), QStringLiteral("50.00"));
+    EXPECT_EQ(label(form, "lbSaldo"), QStringLiteral("100.00"));
+    EXPECT_EQ(label(form, "lbNombreTerc"), QStringLiteral("ANA PEREZ"));
+    EXPECT_EQ(label(form, "lbVencimiento"), QStringLiteral("31/03/2024"));
+    const int asked = calls(QStringLiteral("TContable.getDocumentoCartera")).size();
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edDocumento"), QString()), QStringLiteral("Digita el numero del Documento"));
+    EXPECT_EQ(calls(QStringLiteral("TContable.getDocumentoCartera")).size(), asked);
+}
+
+class ClientDialog : public PosDialogs {
+protected:
+    void SetUp() override
+    {
+        PosDialogs::SetUp();
+        reply(QStringLiteral("TInventar.getFacturaTercero"),
+              Reply()
+                  .table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()})
+                  .table(QStringLiteral("Tercero"), kTerceroCols, {})
+                  .table(QStringLiteral("Empresa"), kEmpresa.names(), {kEmpresa.row()})
+                  .table(QStringLiteral("TipoDocs"), {"TipoDoc:S2", "NombreTipDoc"}, {{"C", "CEDULA"}, {"N", "NIT"}}));
+        reply(QStringLiteral("TInventar.ActualizarFacturaTercero"),
+              Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()}));
+    }
+
+    const QStringList kTerceroCols{"TerceroId:I", "NumeroNit:S20", "Chequeo:S1", "TipoDoc:S2", "TipoTercero:S1",
+                                   "Apellido1", "Apellido2", "Nombre1", "Nombre2", "NombreTerc", "NombreComr",
+                                   "Direccion", "CiudadId:I", "NombreCiudad", "Telefono", "Celular", "EMail", "Cliente:S1"};
+};
+
+TEST_F(ClientDialog, ANewIdentificationProposesANaturalClientInTheCompanysCity)
+{
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), kTerceroCols, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesECli"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaTercero")), (QStringList{"TipoDocId=FV", "Documento=501"}));
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado Número de Identificación"));
+
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("1130")), QString());
+    TClientDataSet* tercero = table(form, "tbTercero");
+    EXPECT_EQ(tercero->FieldByName("TipoDoc")->AsString(), QStringLiteral("C"));
+    EXPECT_EQ(tercero->FieldByName("TipoTercero")->AsString(), QStringLiteral("N"));
+    EXPECT_EQ(tercero->FieldByName("CiudadId")->AsInteger(), 76001);
+    EXPECT_EQ(tercero->FieldByName("NombreCiudad")->AsString(), QStringLiteral("CALI"));
+    EXPECT_EQ(tercero->FieldByName("Cliente")->AsString(), QStringLiteral("S"));
+    EXPECT_EQ(tercero->FieldByName("NumeroNit")->AsString(), QStringLiteral("1130"));
+
+    // A legal person has one name box; a natural person the four.
+    auto* kind = fd::find<ImageComboBox>(form, QStringLiteral("cbTipoTercero"));
+    kind->setItemIndex(kind->Items().indexOfValue(QStringLiteral("J")));
+    EXPECT_TRUE(shown(form, "lbRazonSocial"));
+    EXPECT_FALSE(shown(form, "dbApellido1"));
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado el Nombre del Tercero"));
+    EXPECT_EQ(enter(form, "dbNombreTerc", QStringLiteral("tienda la 14")), QString());
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado la Dirección del Tercero"));
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).isEmpty());
+    EXPECT_EQ(enter(form, "dbDireccion", QStringLiteral("CALLE 5 10 20")), QString());
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaTercero")).value(0);
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Tercero", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("1"));
+    const QVariantMap sent = firstRow(save, "Tercero");
+    EXPECT_EQ(sent.value(QStringLiteral("NombreTerc")).toString(), QStringLiteral("TIENDA LA 14"));
+    EXPECT_EQ(sent.value(QStringLiteral("TipoTercero")).toString(), QStringLiteral("J"));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesECli")), (QStringList{"Factura", "Operacion=1"}));
+}
+
+TEST_F(ClientDialog, AKnownClientIsTakenAsTheServerHasItAndAnUnknownCityIsRefused)
+{
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+          Reply().table(QStringLiteral("result"), kTerceroCols,
+                        {{5, "900123", "7", "N", "J", "", "", "", "", "ALMACEN UNO", "", "CRA 1 2 3", 5001, "MEDELLIN", "", "",
+                          "ventas@uno.co", "S"}}));
+    reply(QStringLiteral("TContable.getCiudad"), Reply().table(QStringLiteral("result"), {"CiudadId:I", "NombreCiudad"}, {}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesECli"), {"TipoDocId=FV", "Documento=501"});
+    EXPECT_EQ(enter(form, "dbNumeroNit", QStringLiteral("900123")), QString());
+    TClientDataSet* tercero = table(form, "tbTercero");
+    EXPECT_EQ(tercero->FieldByName("NombreTerc")->AsString(), QStringLiteral("ALMACEN UNO"));
+    EXPECT_EQ(tercero->FieldByName("CiudadId")->AsInteger(), 5001);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCiudadId"), QStringLiteral("99")),
+              QStringLiteral("La Ciudad especificada no es una ciudad válida"));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getCiudad")), QStringList{"CiudadId=99"});
+}
+
+TEST_F(PosDialogs, TheSellerIsLookedUpAndStoredWithTheWorkstation)
+{
+    reply(QStringLiteral("TInventar.getFacturaTercero"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:I", "AgenteId:I", "NitAgente:S20", "NombreAgen",
+                                                    "PuestoPC:S20", "Descripcion"},
+                        {{"FV", 501, 0, "", "", "", ""}}));
+    reply(QStringLiteral("TInventar.ActualizarVendedorPOS"), Reply().table(QStringLiteral("result"), kCabecera.names(), {kCabecera.row()}));
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesEVen"), {"TipoDocId=FV", "Documento=501", "PuestoPOS=CAJA1"});
+    click(form, "btAceptar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se ha especificado un vendedor"));
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {}));
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbNitAgente"), QStringLiteral("7100")),
+              QStringLiteral("Número de identificación de vendedor no encontrado"));
+    reply(QStringLiteral("TContable.getTerceroXNit"),
+          Reply().table(QStringLiteral("result"), {"TerceroId:I", "NombreTerc"}, {{44, "CARLOS RUIZ"}}));
+    EXPECT_EQ(enter(form, "dbNitAgente", QStringLiteral("71000")), QString());
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarVendedorPOS")).value(0);
+    EXPECT_EQ(save.paramNames(), (QStringList{"Registro", "Operacion"}));
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("1"));
+    const QVariantMap sent = firstRow(save, "Registro");
+    EXPECT_EQ(sent.value(QStringLiteral("AgenteId")).toInt(), 44);
+    EXPECT_EQ(sent.value(QStringLiteral("NombreAgen")).toString(), QStringLiteral("CARLOS RUIZ"));
+    EXPECT_EQ(sent.value(QStringLiteral("PuestoPC")).toString(), QStringLiteral("CAJA1"));
+    EXPECT_EQ(results(QStringLiteral("TfrmSalesInvoicesEVen")), (QStringList{"Factura", "Operacion=1"}));
+}
+
+class ScalePort : public PosDialogs {
+protected:
+    void SetUp() override
+    {
+        PosDialogs::SetUp();
+        auto link = std::make_unique<FakeSerialLink>();
+        fake = link.get();
+        port = std::make_unique<SerialPortComponent>(nullptr, std::move(link));
+        SerialLinkSettings s;
+        s.Port = QStringLiteral("COM3");
+        s.BaudRate = QStringLiteral("9600");
+        port->setSettings(s);
+        port->setReceiver([this](const QByteArray& chunk) { before += chunk; });
+    }
+
+    TfrmBase* openPort(QStringList* got = nullptr)
+    {
+        StringList lines;
+        lines.addObject(QStringLiteral("Port"), port.get());
+        TfrmBase* form = shell->createForm(library, QStringLiteral("TfrmSalesInvoicesPort"), &lines,
+                                           [got](QObject*, StringList& r) {
+                                               if (got)
+                                                   *got = r.toStringList();
+                                           },
+                                           nullptr);
+        form->show();
+        return form;
+    }
+
+    FakeSerialLink* fake = nullptr;
+    std::unique_ptr<SerialPortComponent> port;
+    QByteArray before;
+};
+
+TEST_F(ScalePort, TheTestOpensThePortAsItWasAndShowsWhatTheScaleSends)
+{
+    TfrmBase* form = openPort();
+    EXPECT_EQ(fd::find<ComboBox>(form, QStringLiteral("cbPuerto"))->Text(), QStringLiteral("COM3"));
+    fd::find<ComboBox>(form, QStringLiteral("cbVelocidad"))->setEditValue(QStringLiteral("4800"));
+    auto* probar = fd::find<QPushButton>(form, QStringLiteral("btProbar"));
+    probar->click();
+    ASSERT_TRUE(fake->isOpen());
+    EXPECT_EQ(fake->settings().BaudRate, QStringLiteral("9600"));
+    EXPECT_EQ(probar->text(), QStringLiteral("&Finalizar"));
+    fake->receive("ST,GS,");
+    fake->receive("0.250kg");
+    EXPECT_EQ(fd::find<Memo>(form, QStringLiteral("mmLectura"))->Text(), QStringLiteral("ST,GS,0.250kg"));
+    EXPECT_TRUE(before.isEmpty());
+    probar->click();
+    EXPECT_FALSE(fake->isOpen());
+    EXPECT_EQ(probar->text(), QStringLiteral("&Probar Balanza"));
+
+    // A port that cannot be opened says why and stays as it was.
+    fake->failNextOpen(QStringLiteral("No se pudo abrir el puerto COM3"));
+    probar->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("No se pudo abrir el puerto COM3"));
+    EXPECT_EQ(probar->text(), QStringLiteral("&Probar Balanza"));
+    form->Close();
+    fake->receive("1.0");
+    EXPECT_EQ(before, QByteArray("1.0"));
+}
+
+TEST_F(ScalePort, AcceptingAppliesTheSixBoxesAndHandsThePortBack)
+{
+    QStringList got;
+    TfrmBase* form = openPort(&got);
+    fd::find<QPushButton>(form, QStringLiteral("btProbar"))->click();
+    const std::pair<const char*, const char*> chosen[] = {{"cbPuerto", "COM4"}, {"cbVelocidad", "4800"}, {"cbBitsDatos", "7"},
+                                                          {"cbBitParada", "2"},  {"cbParidad", "Even"},  {"cbFlowControl", "Hardware"}};
+    for (const auto& [box, value] : chosen)
+        fd::find<ComboBox>(form, QLatin1String(box))->setEditValue(QLatin1String(value));
+    click(form, "btAceptar");
+    EXPECT_FALSE(fake->isOpen());
+    const SerialLinkSettings& s = port->settings();
+    EXPECT_EQ((QStringList{s.Port, s.BaudRate, s.DataBits, s.StopBits, s.Parity, s.FlowControl}),
+              (QStringList{"COM4", "4800", "7", "2", "Even", "Hardware"}));
+    EXPECT_EQ(got, QStringList{"Puerto"});
+    fake->receive("2.5");
+    EXPECT_EQ(before, QByteArray("2.5"));
+}
+
+TEST_F(PosDialogs, TheModulesFormClassesAreKnownByNameInAnyCase)
+{
+    // The module's classes in the order it registers them; the ones its later parts
+    // bring (the touch point of sale, the maps, the imports...) are not built yet.
+    const char* const suffixes[] = {"Autr", "Cant", "Carf", "Carg", "Carp", "CBco", "CFam", "CNum", "CPro", "Csd", "Cufe",
+                                    "Diag", "DivF", "DPos", "DPrc", "DTyC", "DVen", "ECli", "Edit", "EVen", "Fact", "FcTl",
+                                    "Find", "ICom", "IFac", "IFcs", "ImpD", "Lote", "Mapa", "Pagm", "Pago", "PedV", "Port",
+                                    "PrdS", "Prec", "Prod", "PUnd", "RemS", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
+    const QStringList built{"Autr", "Cant", "CNum", "CPro", "Csd", "Cufe", "DPrc", "DTyC", "DVen", "ECli", "Edit", "EVen",
+                            "Fact", "Find", "Lote", "Pagm", "Pago", "Port", "Prod", "PUnd", "VFcD", "VFcE", "View"};
+    open(QStringLiteral("TfrmSalesInvoicesCsd"));   // the module is loaded
+    QStringList all;
+    for (const char* suffix : suffixes)
+        all << QStringLiteral("TfrmSalesInvoices") + QLatin1String(suffix);
+    for (const QString& cls : all) {
+        const bool isBuilt = built.contains(cls.mid(17));
+        EXPECT_EQ(FormRegistry::isRegistered(cls.toUpper()), isBuilt || kDoubles.contains(cls)) << s(cls);
+    }
+    // Nothing else of the module's is registered under the module's prefix.
+    for (const QString& name : FormRegistry::classNames())
+        if (name.startsWith(QStringLiteral("TfrmSalesInvoices"))) {
+            EXPECT_TRUE(all.contains(name)) << s(name);
+        }
+}
+
+} // namespace
+} // namespace sales
