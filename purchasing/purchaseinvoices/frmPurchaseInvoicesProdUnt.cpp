@@ -10,6 +10,7 @@
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
+#include "framework/formfoundation/documents/LineTaxLists.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -336,29 +337,15 @@ void TfrmPurchaseInvoicesProd::loadLine()
     cn.getDataSet(dmLocal->tbImpCons, nullptr, QStringLiteral("TarifasCon"), false);
     cn.getDataSet(dmLocal->tbImpBua, nullptr, QStringLiteral("TarifasBua"), false);
     cn.getDataSet(dmLocal->tbImpCui, nullptr, QStringLiteral("TarifasCui"), false);
-    fillRateLists();
+    fillLineTaxLists(taxLists());
 }
 
-void TfrmPurchaseInvoicesProd::fillRateLists()
+std::array<LineTaxList, 4> TfrmPurchaseInvoicesProd::taxLists() const
 {
-    const struct {
-        ImageComboBox* combo;
-        TClientDataSet* rates;
-        const char* id;
-        const char* format;
-    } lists[] = {{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "0.00 %"},
-                 {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "0.00 %"},
-                 {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "0"},
-                 {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "0.00 %"}};
-    for (const auto& l : lists) {
-        l.combo->Items().Clear();
-        if (!l.rates->Active() || !l.rates->FindField(QLatin1String(l.id)))
-            continue;
-        for (l.rates->First(); !l.rates->Eof(); l.rates->Next())
-            l.combo->Items().Add(FormatFloat(QLatin1String(l.format),
-                                             l.rates->FieldByName(QStringLiteral("TasaImpto"))->AsCurrency().toDouble()),
-                                 l.rates->FieldByName(QLatin1String(l.id))->Value());
-    }
+    return {{{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "TarifaIVA", "CodigoTar", "TarifaIvaId", "0.00 %"},
+             {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "TarifaCon", "CodigoTarCon", "TarifaConId", "0.00 %"},
+             {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "TarifaBua", "CodigoTarBua", "TarifaBuaId", "0"},
+             {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "TarifaCui", "CodigoTarCui", "TarifaCuiId", "0.00 %"}}};
 }
 
 void TfrmPurchaseInvoicesProd::bindEditors()
@@ -695,27 +682,7 @@ void TfrmPurchaseInvoicesProd::CargarPreciosVenta()
 
 void TfrmPurchaseInvoicesProd::validarRateList(ImageComboBox* ACombo)
 {
-    const struct {
-        ImageComboBox* combo;
-        TClientDataSet* rates;
-        const char* key;
-        const char* rate;
-        const char* code;
-        const char* id;
-    } lists[] = {{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "TarifaIVA", "CodigoTar", "TarifaIvaId"},
-                 {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "TarifaCon", "CodigoTarCon", "TarifaConId"},
-                 {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "TarifaBua", "CodigoTarBua", "TarifaBuaId"},
-                 {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "TarifaCui", "CodigoTarCui", "TarifaCuiId"}};
-    for (const auto& l : lists) {
-        if (l.combo != ACombo || !l.rates->Active() || l.rates->IsEmpty())
-            continue;
-        const QVariant id = ACombo->editValue();
-        if (!id.isValid() || id.toString().isEmpty() || !l.rates->Locate(QLatin1String(l.key), QVariantList{id}))
-            return;
-        setLine(QLatin1String(l.rate), l.rates->FieldByName(QStringLiteral("TasaImpto"))->Value());
-        setLine(QLatin1String(l.code), text(l.rates, "CodigoTar"));
-        setLine(QLatin1String(l.id), id);
-    }
+    applyLineTaxChoice(taxLists(), ACombo, [this](const QString& field, const QVariant& value) { setLine(field, value); });
 }
 
 // ---------------------------------------------------------------- saving

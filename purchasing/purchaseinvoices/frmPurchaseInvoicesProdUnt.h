@@ -6,7 +6,11 @@
 // document's totals; both go back to the document form.
 #include "purchasing/purchaseinvoices/PurchaseLineEditorBase.h"
 
+#include "framework/formfoundation/documents/LineTaxLists.h"
+
 #include <QString>
+
+#include <array>
 
 class Action;
 class ActionList;
@@ -88,7 +92,7 @@ private:
     void bindEditors();
     void bindValidations();
     void loadLine();
-    void fillRateLists();
+    std::array<LineTaxList, 4> taxLists() const;
     void CrearRegistroNuevo();
     void ReplicarRegistro();
     void CargarDatosForma();

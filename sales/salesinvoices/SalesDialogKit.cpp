@@ -1,15 +1,25 @@
 #include "sales/salesinvoices/SalesDialogKit.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace salesdlg {
 
@@ -71,6 +81,23 @@ void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, 
     AForm.AddResultParam(QStringLiteral("Operacion"), int(AOperacion));
 }
 
+void saveHeader(TfrmBase& AForm, TdmSalesInvoices& ADm, const QString& AMethod,
+                std::initializer_list<std::pair<const char*, TClientDataSet*>> ADatasets)
+{
+    for (const auto& [name, ds] : ADatasets)
+        if (ds->Active() && (ds->State() == dsEdit || ds->State() == dsInsert))
+            ds->Post();
+    {
+        TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("TInventar"));
+        for (const auto& [name, ds] : ADatasets)
+            call->AddParam(QLatin1String(name), ds);
+        call->AddParam(QStringLiteral("Operacion"), 1);
+        call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    AForm.AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(ADm.tbTrabajo), true);
+    AForm.AddResultParam(QStringLiteral("Operacion"), 1);
+}
+
 void fillUnits(ImageComboBox& ABox, const QString& AInv, const QString& AAlt1, const QString& AAlt2,
                const QString& AExtra)
 {
@@ -119,3 +146,64 @@ bool authorize(TfrmBase& AOpener, const QString& AOpcion)
 }
 
 } // namespace salesdlg
+
+SalesLineDialog::SalesLineDialog(QObject* AOwner, const QString& AName, const QString& ACaption) : TfrmBase(AOwner)
+{
+    setObjectName(AName);
+    setCaption(ACaption);
+    auto* v = new QVBoxLayout(this);
+    tsProducto = new QGroupBox(QStringLiteral(" Producto "), this);
+    tsProducto->setObjectName(QStringLiteral("tsProducto"));
+    FGrid = new QGridLayout(tsProducto);
+    dbCodigoProd = new LookupComboBox(tsProducto, QStringLiteral("dbCodigoProd"));
+    dbNombreProd = new Label(QString(), tsProducto, QStringLiteral("dbNombreProd"));
+    FRow = 0;
+    addCaption("&Producto :", dbCodigoProd);
+    FGrid->addWidget(dbCodigoProd, 0, 1);
+    FGrid->addWidget(dbNombreProd, 0, 2, 1, 2);
+    FRow = 1;
+    v->addWidget(tsProducto);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
+}
+
+void SalesLineDialog::addCaption(const char* ACaption, QWidget* AEditor)
+{
+    auto* l = new QLabel(QString::fromUtf8(ACaption), tsProducto);
+    l->setBuddy(AEditor);
+    FGrid->addWidget(l, FRow, 0);
+}
+
+void SalesLineDialog::openLine(const StringList& AParams, const QString& AProgram)
+{
+    dmLocal = salesdlg::ownData(*this);
+    FKey = salesdlg::readLineKey(AParams);
+    const bool permitido = dmData()->getPermiso(AProgram, QStringLiteral("MOD"));
+    btAceptar->setEnabled(permitido);
+    setControlEnabled(tsProducto, permitido);
+    dbCodigoProd->setEnabled(false);
+    salesdlg::loadItem(*dmLocal, FKey);
+}
+
+void SalesLineDialog::bindLine(std::initializer_list<std::pair<DataEditor*, const char*>> AEditors)
+{
+    TClientDataSet* line = dmLocal->tbRegistro;
+    const auto bind = [this, line](DataEditor* editor, const char* field) {
+        if (line->FindField(QLatin1String(field)))
+            editor->setDataBinding(dsRegistro, QLatin1String(field));
+    };
+    bind(dbCodigoProd, "CodigoProd");
+    bind(dbNombreProd, "NombreProd");
+    for (const auto& [editor, field] : AEditors)
+        bind(editor, field);
+    dsRegistro->SetDataSet(line);
+}
+
+void SalesLineDialog::btAceptarClick()
+{
+    VerificarOnExits();
+    checkLine();
+    salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbTrabajo, dmLocal->tbFactura);
+    Close(mrOk);
+}

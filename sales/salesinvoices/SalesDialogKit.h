@@ -8,8 +8,18 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <utility>
+
+class DataEditor;
 class ImageComboBox;
+class Label;
+class LookupComboBox;
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
 class StringList;
+class TDataSource;
 class TClientDataSet;
 class TdmSalesInvoices;
 
@@ -41,6 +51,12 @@ void loadItem(TdmSalesInvoices& ADm, const LineKey& AKey, bool AWithRates = fals
 void saveItem(TfrmBase& AForm, TdmSalesInvoices& ADm, TRecOperation AOperacion, TClientDataSet* AStored,
               TClientDataSet* AHeader, TClientDataSet* ADetalle = nullptr);
 
+// Stores the document's header: TInventar.<AMethod> with the datasets given (name,
+// dataset) and "Operacion" = 1; the answer goes to tbTrabajo, and the form's results
+// become "Factura" (the list cleared first) and "Operacion" = 1.
+void saveHeader(TfrmBase& AForm, TdmSalesInvoices& ADm, const QString& AMethod,
+                std::initializer_list<std::pair<const char*, TClientDataSet*>> ADatasets);
+
 // The unit box of a line: the inventory unit, the two alternate ones when given, then
 // AExtra when the box lacks it and it is not empty. Its change handler is kept aside
 // meanwhile.
@@ -64,3 +80,37 @@ inline const QString kAbrirCajon = QStringLiteral("ACM");
 bool authorize(TfrmBase& AOpener, const QString& AOpcion = kEliminarProductos);
 
 } // namespace salesdlg
+
+// The frame of the dialogs that change one aspect of a line: the page " Producto " with
+// the line's product (shown, not typed) and its name, the line read on opening and
+// stored by "&Aceptar", which a dialog's own check runs first.
+class SalesLineDialog : public TfrmBase {
+public:
+    TdmSalesInvoices* dmLocal = nullptr;
+    TDataSource* dsRegistro = nullptr;
+    QGroupBox* tsProducto = nullptr;
+    LookupComboBox* dbCodigoProd = nullptr;
+    Label* dbNombreProd = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+protected:
+    SalesLineDialog(QObject* AOwner, const QString& AName, const QString& ACaption);
+
+    // The page's grid and its next free row, for the dialog's own editors.
+    QGridLayout* FGrid = nullptr;
+    int FRow = 1;
+    // A caption in the first column of the current row, for the editor.
+    void addCaption(const char* ACaption, QWidget* AEditor);
+
+    // Reads the key and the line (salesdlg::loadItem); "MOD" of AProgram enables the page
+    // and "&Aceptar".
+    void openLine(const StringList& AParams, const QString& AProgram);
+    // Binds the editors (those whose field the line has) to the line, the product's too.
+    void bindLine(std::initializer_list<std::pair<DataEditor*, const char*>> AEditors);
+    // "&Aceptar": pending values posted, the dialog's check, the line stored, closed with OK.
+    virtual void checkLine() = 0;
+    void btAceptarClick();
+
+    salesdlg::LineKey FKey;
+};

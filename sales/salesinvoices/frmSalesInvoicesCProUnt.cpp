@@ -74,15 +74,7 @@ public:
         for (const char* f : {"Propina", "PropinaMon"})
             if (TField* field = factura->FindField(QLatin1String(f)))
                 field->SetAsCurrency(propina);
-        factura->Post();
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFactura"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("Registro"), factura);
-            call->AddParam(QStringLiteral("Operacion"), 1);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        }
-        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-        AddResultParam(QStringLiteral("Operacion"), 1);
+        salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarFactura"), {{"Registro", factura}});
         Close(mrOk);
     }
 

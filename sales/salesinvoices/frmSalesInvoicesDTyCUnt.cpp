@@ -6,6 +6,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -29,20 +30,16 @@ public:
         dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
         tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
         tvDetalle->setDataSource(dsDetalle);
-        const struct {
-            const char* name;
-            const char* field;
-            const char* caption;
-            bool number;
-        } columns[] = {{"colTalla", "Talla", "Talla", false},       {"colNomTalla", "NomTalla", "Nombre", false},
-                       {"colColor", "Color", "Color", false},       {"colNomColor", "NomColor", "Nombre", false},
-                       {"colSaldo", "Saldo", "Saldo", true},        {"colCantidad", "Cantidad", "Cantidad", true}};
-        for (const auto& c : columns) {
-            GridColumn* col = tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QLatin1String(c.caption));
-            if (c.number)
-                col->DisplayFormat = QStringLiteral("#,##0.00");
-            col->Options.Editing = QLatin1String(c.field) == QLatin1String("Cantidad");
-        }
+        addSpecColumns(*tvDetalle,
+                       {{.field = "Talla", .caption = "Talla"},
+                        {.field = "NomTalla", .caption = "Nombre"},
+                        {.field = "Color", .caption = "Color"},
+                        {.field = "NomColor", .caption = "Nombre"},
+                        {.field = "Saldo", .caption = "Saldo", .format = "#,##0.00"},
+                        {.field = "Cantidad", .caption = "Cantidad", .format = "#,##0.00"}},
+                       QStringLiteral("col"));
+        // Only the quantity is typed.
+        tvDetalle->columnByField(QStringLiteral("Cantidad"))->Options.Editing = true;
         v->addWidget(tvDetalle, 1);
         FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
         connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));

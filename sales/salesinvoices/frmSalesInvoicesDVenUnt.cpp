@@ -6,6 +6,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -37,23 +38,22 @@ public:
         dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
         tvDetalle = new GridView(this, QStringLiteral("tvDetalle"));
         tvDetalle->setDataSource(dsDetalle);
-        const struct {
-            const char* name;
-            const char* field;
-            const char* caption;
-            bool amount;
-        } columns[] = {{"colSelected", "Selected", "", false},        {"colFacturaNro", "FacturaNro", "Factura", false},
-                       {"colFechaDoc", "FechaDoc", "Fecha", false},   {"colCodigoProd", "CodigoProd", "Producto", false},
-                       {"colCantidad", "Cantidad", "Cantidad", true}, {"colUnidadVta", "UnidadVta", "Und", false},
-                       {"colPrecioVta", "PrecioVta", "Precio Venta", true}, {"colSubTotalMon", "SubTotalMon", "SubTotal", true},
-                       {"colTotalIVAMon", "TotalIVAMon", "Valor I.V.A.", true}, {"colTotalFacMon", "TotalFacMon", "Total", true}};
-        for (const auto& c : columns) {
-            GridColumn* col = tvDetalle->addColumn(QLatin1String(c.name), QLatin1String(c.field), QLatin1String(c.caption));
-            if (c.amount) {
-                col->DisplayFormat = QStringLiteral("#,##0.00");
-                col->FooterSummary = {SummaryKind::Sum, QStringLiteral("#,##0.00")};
-            }
-        }
+        const auto amount = [](const char* field, const char* caption) {
+            return ColumnSpec{.field = QLatin1String(field), .caption = QString::fromUtf8(caption), .format = "#,##0.00",
+                              .footerSum = true};
+        };
+        addSpecColumns(*tvDetalle,
+                       {{.field = "Selected"},
+                        {.field = "FacturaNro", .caption = "Factura"},
+                        {.field = "FechaDoc", .caption = "Fecha"},
+                        {.field = "CodigoProd", .caption = "Producto"},
+                        amount("Cantidad", "Cantidad"),
+                        {.field = "UnidadVta", .caption = "Und"},
+                        amount("PrecioVta", "Precio Venta"),
+                        amount("SubTotalMon", "SubTotal"),
+                        amount("TotalIVAMon", "Valor I.V.A."),
+                        amount("TotalFacMon", "Total")},
+                       QStringLiteral("col"));
         GridColumn* check = tvDetalle->columnByField(QStringLiteral("Selected"));
         check->Kind = GridCellKind::Check;
         check->Options.Editing = true;

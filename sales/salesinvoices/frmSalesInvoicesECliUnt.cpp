@@ -253,18 +253,8 @@ public:
             VerificarRequerido(dbNombre1, nombre);
         }
         VerificarRequerido(dbDireccion, QStringLiteral("No se ha especificado la Dirección del Tercero"));
-        for (TClientDataSet* ds : {dmLocal->tbFactura, dmLocal->tbTercero})
-            if (ds->State() == dsEdit || ds->State() == dsInsert)
-                ds->Post();
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarFacturaTercero"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("Registro"), dmLocal->tbFactura);
-            call->AddParam(QStringLiteral("Tercero"), dmLocal->tbTercero);
-            call->AddParam(QStringLiteral("Operacion"), 1);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        }
-        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-        AddResultParam(QStringLiteral("Operacion"), 1);
+        salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarFacturaTercero"),
+                             {{"Registro", dmLocal->tbFactura}, {"Tercero", dmLocal->tbTercero}});
         Close(mrOk);
     }
 

@@ -94,17 +94,7 @@ public:
     {
         VerificarOnExits();
         VerificarRequerido(dbNitAgente, QStringLiteral("No se ha especificado un vendedor"));
-        TClientDataSet* factura = dmLocal->tbFactura;
-        if (factura->State() == dsEdit || factura->State() == dsInsert)
-            factura->Post();
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarVendedorPOS"), QStringLiteral("TInventar"));
-            call->AddParam(QStringLiteral("Registro"), factura);
-            call->AddParam(QStringLiteral("Operacion"), 1);
-            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        }
-        AddResultParam(QStringLiteral("Factura"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-        AddResultParam(QStringLiteral("Operacion"), 1);
+        salesdlg::saveHeader(*this, *dmLocal, QStringLiteral("ActualizarVendedorPOS"), {{"Registro", dmLocal->tbFactura}});
         Close(mrOk);
     }
 

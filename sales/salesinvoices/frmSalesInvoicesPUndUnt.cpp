@@ -24,18 +24,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-class TfrmSalesInvoicesPUnd : public TfrmBase {
+class TfrmSalesInvoicesPUnd : public SalesLineDialog {
 public:
-    explicit TfrmSalesInvoicesPUnd(QObject* AOwner = nullptr) : TfrmBase(AOwner)
+    explicit TfrmSalesInvoicesPUnd(QObject* AOwner = nullptr)
+        : SalesLineDialog(AOwner, QStringLiteral("frmSalesInvoicesPUnd"), QStringLiteral("Cantidad"))
     {
-        setObjectName(QStringLiteral("frmSalesInvoicesPUnd"));
-        setCaption(QStringLiteral("Cantidad"));
-        auto* v = new QVBoxLayout(this);
-        tsProducto = new QGroupBox(QStringLiteral(" Producto "), this);
-        tsProducto->setObjectName(QStringLiteral("tsProducto"));
-        auto* g = new QGridLayout(tsProducto);
-        dbCodigoProd = new LookupComboBox(tsProducto, QStringLiteral("dbCodigoProd"));
-        dbNombreProd = new Label(QString(), tsProducto, QStringLiteral("dbNombreProd"));
         cbPrecioId = new ImageComboBox(tsProducto, QStringLiteral("cbPrecioId"));
         dbPrecioVta = new CalcEdit(tsProducto, QStringLiteral("dbPrecioVta"));
         dbPrecioVta->setDisplayFormat(QStringLiteral("#,##0.00"));
@@ -45,40 +38,23 @@ public:
         lbPrecioMin->setObjectName(QStringLiteral("lbPrecioMin"));
         lbValorMin = new QLabel(tsProducto);
         lbValorMin->setObjectName(QStringLiteral("lbValorMin"));
-        int row = 0;
-        const auto caption = [&](const char* text, QWidget* buddy) {
-            auto* l = new QLabel(QString::fromUtf8(text), tsProducto);
-            l->setBuddy(buddy);
-            g->addWidget(l, row, 0);
-        };
-        caption("&Producto :", dbCodigoProd);
-        g->addWidget(dbCodigoProd, row, 1);
-        g->addWidget(dbNombreProd, row++, 2, 1, 2);
-        caption("Lista Precios :", cbPrecioId);
-        g->addWidget(cbPrecioId, row++, 1, 1, 3);
-        caption("Precio Unidad :", dbPrecioVta);
-        g->addWidget(dbPrecioVta, row, 1);
-        g->addWidget(lbPrecioMin, row, 2);
-        g->addWidget(lbValorMin, row++, 3);
-        caption("Descuento (%) :", dbDescuento);
-        g->addWidget(dbDescuento, row++, 1);
+        addCaption("Lista Precios :", cbPrecioId);
+        FGrid->addWidget(cbPrecioId, FRow++, 1, 1, 3);
+        addCaption("Precio Unidad :", dbPrecioVta);
+        FGrid->addWidget(dbPrecioVta, FRow, 1);
+        FGrid->addWidget(lbPrecioMin, FRow, 2);
+        FGrid->addWidget(lbValorMin, FRow++, 3);
+        addCaption("Descuento (%) :", dbDescuento);
+        FGrid->addWidget(dbDescuento, FRow++, 1);
         lbPrecioMin->setVisible(false);
         lbValorMin->setVisible(false);
-        v->addWidget(tsProducto);
-        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-        connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
-        dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
     }
 
     void doCreateForm(StringList& AParams) override
     {
-        dmLocal = salesdlg::ownData(*this);
-        FKey = salesdlg::readLineKey(AParams);
+        openLine(AParams, salesdlg::kPuntoVenta);
         TdmBase* dm = dmData();
-        const bool permitido = dm->getPermiso(salesdlg::kPuntoVenta, QStringLiteral("MOD"));
-        btAceptar->setEnabled(permitido);
-        setControlEnabled(tsProducto, permitido);
-        dbCodigoProd->setEnabled(false);
+        const bool permitido = btAceptar->isEnabled();
         dbPrecioVta->setEnabled(permitido && dm->getPermiso(salesdlg::kPuntoVenta, QStringLiteral("PRC")));
         FPermisoDesc = dm->getPermiso(salesdlg::kPuntoVenta, salesdlg::kDescuentos);
         dbDescuento->setEnabled(permitido && FPermisoDesc);
@@ -90,7 +66,6 @@ public:
                 w->setEnabled(true);
         }
 
-        salesdlg::loadItem(*dmLocal, FKey);
         TClientDataSet* line = dmLocal->tbRegistro;
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProductoXCodigoBalPrecio"), QStringLiteral("TInventar"));
@@ -100,13 +75,7 @@ public:
             call->getDataSet(dmLocal->tbPrecio, nullptr, QStringLiteral("Precios"), false);
         }
         salesdlg::fillPriceLists(*cbPrecioId, *dmLocal, true);
-        const std::pair<DataEditor*, const char*> bindings[] = {{dbCodigoProd, "CodigoProd"}, {dbNombreProd, "NombreProd"},
-                                                               {cbPrecioId, "PrecioId"},     {dbPrecioVta, "PrecioVta"},
-                                                               {dbDescuento, "Descuento"}};
-        for (const auto& [editor, field] : bindings)
-            if (line->FindField(QLatin1String(field)))
-                editor->setDataBinding(dsRegistro, QLatin1String(field));
-        dsRegistro->SetDataSet(line);
+        bindLine({{cbPrecioId, "PrecioId"}, {dbPrecioVta, "PrecioVta"}, {dbDescuento, "Descuento"}});
         cbPrecioId->OnChange = [this] { guarded([this] { PrecioIdChange(); }); };
 
         if (cbPrecioId->isEnabled() && cbPrecioId->Items().Count() > 0)
@@ -138,31 +107,20 @@ public:
             lbValorMin->setText(FormatCurr(QStringLiteral("#,##0.00"), precio.times(minimo, Currency::Rounding::HalfEven)));
     }
 
-    void btAceptarClick()
+    void checkLine() override
     {
-        VerificarOnExits();
         VerificarRequerido(dbPrecioVta, QStringLiteral("No se ha especificado el precio de Venta"));
         if (dbPrecioVta->Value() < 0)
             RaiseException(dbPrecioVta, QStringLiteral("El valor especificado para el precio de Venta no es un valor válido"));
-        salesdlg::saveItem(*this, *dmLocal, FKey.operacion, dmLocal->tbTrabajo, dmLocal->tbFactura);
-        Close(mrOk);
     }
 
-    TdmSalesInvoices* dmLocal = nullptr;
-    TDataSource* dsRegistro = nullptr;
-    QGroupBox* tsProducto = nullptr;
-    LookupComboBox* dbCodigoProd = nullptr;
-    Label* dbNombreProd = nullptr;
     ImageComboBox* cbPrecioId = nullptr;
     CalcEdit* dbPrecioVta = nullptr;
     CalcEdit* dbDescuento = nullptr;
     QLabel* lbPrecioMin = nullptr;
     QLabel* lbValorMin = nullptr;
-    QPushButton* btAceptar = nullptr;
-    QPushButton* btCancelar = nullptr;
 
 private:
-    salesdlg::LineKey FKey;
     bool FPermisoDesc = false;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PickListOpener.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/LineTaxLists.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -37,6 +38,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <climits>
 
 namespace {
@@ -144,7 +146,7 @@ public:
 private:
     void buildComponents();
     void CopiarDetalle();
-    void fillRateLists();
+    std::array<LineTaxList, 4> taxLists() const;
     void bindLookups(int ABodegaId);
     void checkPermissions();
     void CrearRegistroNuevo();
@@ -396,7 +398,7 @@ void TfrmSalesInvoicesProd::doCreateForm(StringList& AParams)
     if (FDetalle)
         CopiarDetalle();
     salesdlg::loadItem(*dmLocal, FKey, true);
-    fillRateLists();
+    fillLineTaxLists(taxLists());
     FAlcance = header("Alcance");
     bindLookups(fieldInt(dmLocal->tbFactura, QStringLiteral("BodegaId")));
     FFindCont->BuscarProductoCant(dbCodigoProd, fieldInt(dmLocal->tbFactura, QStringLiteral("BodegaId")));
@@ -438,26 +440,13 @@ void TfrmSalesInvoicesProd::CopiarDetalle()
     CopyClientDataSet(FDetalle, dmLocal->tbDetalle, true);
 }
 
-void TfrmSalesInvoicesProd::fillRateLists()
+// The four tax lists and the line's fields each one sets.
+std::array<LineTaxList, 4> TfrmSalesInvoicesProd::taxLists() const
 {
-    const struct {
-        ImageComboBox* combo;
-        TClientDataSet* rates;
-        const char* id;
-        const char* format;
-    } lists[] = {{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "0.00 %"},
-                 {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "0.00 %"},
-                 {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "0"},
-                 {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "0.00 %"}};
-    for (const auto& l : lists) {
-        l.combo->Items().Clear();
-        if (!l.rates->Active() || !l.rates->FindField(QLatin1String(l.id)))
-            continue;
-        FormHelpers::forEachRow(*l.rates, [&] {
-            l.combo->Items().Add(FormatCurr(QLatin1String(l.format), fieldMoney(l.rates, QStringLiteral("TasaImpto"))),
-                                 l.rates->FieldByName(QLatin1String(l.id))->Value());
-        });
-    }
+    return {{{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "TarifaIVA", "CodigoTar", "TarifaIvaId", "0.00 %"},
+             {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "TarifaCon", "CodigoTarCon", "TarifaConId", "0.00 %"},
+             {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "TarifaBua", "CodigoTarBua", "TarifaBuaId", "0"},
+             {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "TarifaCui", "CodigoTarCui", "TarifaCuiId", "0.00 %"}}};
 }
 
 void TfrmSalesInvoicesProd::bindLookups(int ABodegaId)
@@ -837,27 +826,7 @@ void TfrmSalesInvoicesProd::validarRateList(ImageComboBox* ACombo)
 {
     if (FLoading || !dmLocal->tbTarifas->Active())
         return;
-    const struct {
-        ImageComboBox* combo;
-        TClientDataSet* rates;
-        const char* key;
-        const char* rate;
-        const char* code;
-        const char* id;
-    } lists[] = {{cbtipoivaId, dmLocal->tbTarifas, "TarifaIvaId", "TarifaIVA", "CodigoTar", "TarifaIvaId"},
-                 {cbtipoconId, dmLocal->tbImpCons, "TarifaIvaId", "TarifaCon", "CodigoTarCon", "TarifaConId"},
-                 {cbtipobuaId, dmLocal->tbImpBua, "TarifaId", "TarifaBua", "CodigoTarBua", "TarifaBuaId"},
-                 {cbtipocuiId, dmLocal->tbImpCui, "TarifaId", "TarifaCui", "CodigoTarCui", "TarifaCuiId"}};
-    for (const auto& l : lists) {
-        if (l.combo != ACombo || !l.rates->Active() || l.rates->IsEmpty())
-            continue;
-        const QVariant id = ACombo->editValue();
-        if (!id.isValid() || id.toString().isEmpty() || !l.rates->Locate(QLatin1String(l.key), QVariantList{id}))
-            return;
-        setLine(l.rate, l.rates->FieldByName(QStringLiteral("TasaImpto"))->Value());
-        setLine(l.code, fieldText(l.rates, QStringLiteral("CodigoTar")));
-        setLine(l.id, id);
-    }
+    applyLineTaxChoice(taxLists(), ACombo, [this](const QString& field, const QVariant& value) { setLine(field, value); });
 }
 
 void TfrmSalesInvoicesProd::DetalleTallaColor()
