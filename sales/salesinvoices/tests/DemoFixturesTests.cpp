@@ -9,7 +9,10 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include "platform/widgets/DataEditor.h"
+
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <tuple>
@@ -38,6 +41,24 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_TRUE(fd::find<QWidget>(sale, QStringLiteral("pnProducto"))->isVisible());
     EXPECT_EQ(fd::find<TClientDataSet>(sale, QStringLiteral("tbFactura"))->FieldByName(QStringLiteral("NombreTerc"))->AsString(),
               QStringLiteral("CLIENTES VARIOS"));
+
+    // A product entered in the line editor joins the sale; "Cancelar" ends the entry.
+    QString typed;
+    fd::whenModal([&typed](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* product = fd::find<QWidget>(modal, QStringLiteral("dbCodigoProd"));
+        DataEditor* editor = DataEditor::of(product);
+        fd::focus(product);
+        fd::typeText(product, QStringLiteral("7702001"));
+        if (editor->validateEdit(&typed))
+            editor->postEditValue();
+        fd::find<QPushButton>(modal, QStringLiteral("btAceptar"))->click();
+        fd::find<QPushButton>(modal, QStringLiteral("btCancelar"))->click();
+    });
+    ASSERT_TRUE(fd::trigger(sale, QStringLiteral("acNuevo")));
+    fd::processEvents();
+    EXPECT_EQ(typed, QString());
+    EXPECT_EQ(fd::find<GridView>(sale, QStringLiteral("tvDetalle"))->recordCount(), 1) << messages.texts().join('\n').toStdString();
 
     QToolButton* office = main->ribbon()->findItem(702);
     ASSERT_NE(office, nullptr);
