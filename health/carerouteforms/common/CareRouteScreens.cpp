@@ -424,13 +424,17 @@ void CareRouteScreens::set(const char* name, const QVariant& v)
 void CareRouteScreens::buildRiskPages(QWidget* host, std::span<const LayoutRow> firstPage)
 {
     PgASSIST_AUDIT = new PageControl(host, QStringLiteral("PgASSIST_AUDIT"));
+    // The instruments' rows are made once; their names live as long as the program.
+    static const std::vector<LayoutRow> kInstruments = [] {
+        std::vector<LayoutRow> rows;
+        for (const auto& page : {assistPage(), auditPage(), zaritPage()})
+            rows.insert(rows.end(), page.begin(), page.end());
+        return rows;
+    }();
     std::vector<LayoutRow> rows{{LayoutKind::Page, "TabIdentidicaRiesgo", "Identificación de riesgos"}};
     rows.insert(rows.end(), firstPage.begin(), firstPage.end());
-    for (const auto& page : {assistPage(), auditPage(), zaritPage()})
-        rows.insert(rows.end(), page.begin(), page.end());
-    static std::deque<std::vector<LayoutRow>> kept;   // the layout reads its rows while it lives only
-    kept.push_back(std::move(rows));
-    RecordLayout(kept.back()).build(PgASSIST_AUDIT);
+    rows.insert(rows.end(), kInstruments.begin(), kInstruments.end());
+    RecordLayout(rows).build(PgASSIST_AUDIT);
     PgASSIST_AUDIT->setTabsVisible(false);
     for (const char* page : {"TabASSIST", "TabZARIT"})
         scrollByWheel(FormControls::control(m_form, QString::fromLatin1(page)), WheelStep::DeltaOver10);
@@ -460,8 +464,7 @@ void CareRouteScreens::buildRiskPages(QWidget* host, std::span<const LayoutRow> 
         addToPage(first, link);
     }
     PWhooleyGad = new PageControl(first, QStringLiteral("PWhooleyGad"));
-    static const std::vector<LayoutRow> kMood(std::begin(kWhooleyGad), std::end(kWhooleyGad));
-    RecordLayout(kMood).build(PWhooleyGad);
+    RecordLayout(kWhooleyGad).build(PWhooleyGad);
     PWhooleyGad->setMinimumHeight(260);
     PWhooleyGad->setEnabled(false);
     addToPage(first, PWhooleyGad);
