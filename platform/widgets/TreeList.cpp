@@ -144,7 +144,15 @@ bool isTopKey(const QVariant& k)
 
 ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows)
 {
-    clear();
+    return fillFromParentRows(rows, ParentRowsOptions{});
+}
+
+ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows, const ParentRowsOptions& options)
+{
+    if (options.under)
+        qDeleteAll(options.under->takeChildren());
+    else
+        clear();
     ParentRowsReport report;
     const int n = int(rows.size());
     QHash<QString, int> byKey;
@@ -156,17 +164,25 @@ ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows
         else
             byKey.insert(k, i);
     }
-    // Each row's parent row: -1 at the top.
+    // Each row's parent row: -1 at the top. Rows that cannot hang where they ask are
+    // marked unplaced.
     std::vector<int> parent(size_t(n), -1);
+    std::vector<char> unplaced(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
         const ParentRow& r = rows[size_t(i)];
-        if (byKey.value(r.key.toString()) != i || isTopKey(r.parentKey))
-            continue;  // a repeated key stands at the top
+        if (byKey.value(r.key.toString()) != i) {
+            unplaced[size_t(i)] = 1;  // a repeated key stands at the top
+            continue;
+        }
+        if (isTopKey(r.parentKey))
+            continue;
         const auto it = byKey.constFind(r.parentKey.toString());
-        if (it == byKey.constEnd())
+        if (it == byKey.constEnd()) {
             report.orphans << r.key;
-        else
+            unplaced[size_t(i)] = 1;
+        } else {
             parent[size_t(i)] = it.value();
+        }
     }
     // Loops: each walk up from an unvisited row stops at a row seen before; when that row
     // is on this walk, the walk closed a loop, cut at the row where it was entered.
@@ -189,6 +205,7 @@ ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows
                 loop << rows[size_t(*it)].key;
             report.cycles << loop;
             parent[size_t(x)] = -1;
+            unplaced[size_t(x)] = 1;
         }
         for (int p : path)
             state[size_t(p)] = 2;
@@ -199,10 +216,29 @@ ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows
         columns = std::max(columns, int(r.texts.size()) + 1);
     while (columnCount() < columns)
         addColumn(QString());
+    // Left out: an unplaced row and every row below one (parents are settled first).
+    std::vector<char> leftOut(size_t(n), 0);
+    if (options.leaveOutUnplaced) {
+        std::vector<char> settled(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            path.clear();
+            for (int x = i; x >= 0 && !settled[size_t(x)]; x = parent[size_t(x)])
+                path.push_back(x);
+            for (auto it = path.rbegin(); it != path.rend(); ++it) {
+                const int x = *it;
+                const int up = parent[size_t(x)];
+                leftOut[size_t(x)] = unplaced[size_t(x)] || (up >= 0 && leftOut[size_t(up)]);
+                settled[size_t(x)] = 1;
+            }
+        }
+    }
     std::vector<TreeListNode*> nodes(size_t(n), nullptr);
     for (int i = 0; i < n; ++i) {
+        if (leftOut[size_t(i)])
+            continue;
         const ParentRow& r = rows[size_t(i)];
         auto* node = new TreeListNode(QStringList{r.caption} + r.texts);
+        node->SelectedImageName = r.selectedImageName;
         node->Data = r.key;
         if (r.caption.isEmpty())
             node->setFlags(Qt::ItemIsEnabled);
@@ -215,16 +251,27 @@ ParentRowsReport TreeList::fillFromParentRows(const std::vector<ParentRow>& rows
     std::vector<QList<QTreeWidgetItem*>> children(static_cast<size_t>(n));
     QList<QTreeWidgetItem*> tops;
     for (int i = 0; i < n; ++i)
-        (parent[size_t(i)] < 0 ? tops : children[size_t(parent[size_t(i)])]) << nodes[size_t(i)];
+        if (nodes[size_t(i)])
+            (parent[size_t(i)] < 0 ? tops : children[size_t(parent[size_t(i)])]) << nodes[size_t(i)];
+    const auto byCaption = [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return a->text(0) < b->text(0); };
+    if (options.sortByCaption) {
+        std::stable_sort(tops.begin(), tops.end(), byCaption);
+        for (QList<QTreeWidgetItem*>& list : children)
+            std::stable_sort(list.begin(), list.end(), byCaption);
+    }
     for (int i = 0; i < n; ++i)
         if (!children[size_t(i)].isEmpty())
             nodes[size_t(i)]->addChildren(children[size_t(i)]);
-    addTopLevelItems(tops);
+    if (options.under)
+        options.under->addChildren(tops);
+    else
+        addTopLevelItems(tops);
     return report;
 }
 
 ParentRowsReport TreeList::loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
-                                           const QStringList& columnFields, const QString& imageField)
+                                           const QStringList& columnFields, const QString& imageField,
+                                           const ParentRowsOptions& options)
 {
     TField* key = rows.FieldByName(keyField);
     TField* parent = rows.FieldByName(parentField);
@@ -246,7 +293,7 @@ ParentRowsReport TreeList::loadFromDataSet(TClientDataSet& rows, const QString& 
     }
     while (columnCount() < int(columnFields.size()))
         addColumn(QString());
-    return fillFromParentRows(all);
+    return fillFromParentRows(all, options);
 }
 
 void TreeList::fireClick(TreeListNode* node)

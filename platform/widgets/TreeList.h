@@ -13,6 +13,7 @@
 class ImageList;
 class TClientDataSet;
 struct GridDragData;
+class TreeListNode;
 
 // One row of a tree given by parent links: its key, its parent's key (null, empty or 0
 // for a top row), its caption and the texts of its other columns.
@@ -22,6 +23,20 @@ struct ParentRow {
     QString caption;
     QStringList texts;
     QString imageName;
+    QString selectedImageName{};
+};
+
+// How the rows are placed: under which node, what becomes of rows that cannot hang
+// where they ask, and in which order siblings stand.
+struct ParentRowsOptions {
+    // The top rows go under this node, whose children are replaced (nullptr: the top
+    // of the tree, cleared first).
+    TreeListNode* under = nullptr;
+    // Orphans, rows cut from a loop and repeated keys are left out with every row
+    // below them, instead of standing at the top (they are still reported).
+    bool leaveOutUnplaced = false;
+    // Siblings in caption order instead of the rows' order.
+    bool sortByCaption = false;
 };
 
 // What could not be placed as the rows asked. Every row still gets its node: an orphan
@@ -94,9 +109,13 @@ public:
     // ancestor, stand at the top and are reported. Parents come before their children
     // and siblings keep the rows' order; no row is followed twice, however deep.
     ParentRowsReport fillFromParentRows(const std::vector<ParentRow>& rows);
+    // The same, placed as the options say; the rows' images are asked of the tree's
+    // image list.
+    ParentRowsReport fillFromParentRows(const std::vector<ParentRow>& rows, const ParentRowsOptions& options);
     // The same from a dataset: its key, parent key, caption and other column fields.
     ParentRowsReport loadFromDataSet(TClientDataSet& rows, const QString& keyField, const QString& parentField,
-                                     const QStringList& columnFields, const QString& imageField = {});
+                                     const QStringList& columnFields, const QString& imageField = {},
+                                     const ParentRowsOptions& options = {});
 
     // ---- events
     // A click on a node, or Enter on the focused one.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +90,37 @@ TEST(TreeListParentRows, OrphansLoopsAndRepeatedKeysAreReportedNotFollowed)
         ++levels;
     EXPECT_EQ(levels, depth);
     EXPECT_EQ(tree.topNode(0)->text(1), "x");
+}
+
+TEST(TreeListParentRows, UnderANodeUnplacedRowsAreLeftOutAndSiblingsSortByCaption)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<QVariant, QVariant, const char*>> rows;   // key, parent, caption
+        const char* tree;   // under the root "R"
+    };
+    const Case cases[] = {
+        {"siblings by caption at every level", {{1, 0, "B"}, {2, 0, "A"}, {3, 1, "Z"}, {4, 1, "M"}}, "R(2 1(4 3))"},
+        {"an orphan and its branch", {{1, 0, "A"}, {7, 99, "B"}, {8, 7, "C"}}, "R(1)"},
+        {"its own parent, and a loop with a branch", {{4, 4, "A"}, {1, 3, "B"}, {2, 1, "C"}, {3, 2, "D"}, {9, 2, "E"}},
+         "R"},
+        {"a repeated key", {{1, 0, "B"}, {2, 1, "A"}, {2, 1, "A"}}, "R(1(2))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ParentRow> rows;
+        for (const auto& [key, parent, caption] : c.rows)
+            rows.push_back({key, parent, QString::fromUtf8(caption), {}, "folder", "folderOpen"});
+        TreeList tree(nullptr, "tlNodos");
+        TreeListNode* root = tree.addNode(nullptr, "Raíz", "homes", 0, "R");
+        root->addChild(new TreeListNode({"viejo"}));   // replaced
+        tree.fillFromParentRows(rows, {.under = root, .leaveOutUnplaced = true, .sortByCaption = true});
+        EXPECT_EQ(outline(tree), c.tree);
+        for (TreeListNode* n : tree.allNodes()) {
+            if (n != root)
+                EXPECT_EQ(n->SelectedImageName, "folderOpen");
+        }
+    }
 }
 
 TEST(ApplicationHintsTest, ColourPauseShowTimeLinesAndTheFocusedEditorsHint)
