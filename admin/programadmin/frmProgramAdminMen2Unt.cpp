@@ -4,6 +4,7 @@
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/SidePanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -16,12 +17,9 @@
 #include "platform/widgets/TreeList.h"
 
 #include <QLayout>
-#include <QResizeEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -78,21 +76,10 @@ TfrmProgramAdminMen2::TfrmProgramAdminMen2(QObject* AOwner) : CatalogListForm(kM
 void TfrmProgramAdminMen2::createActions()
 {
     // The tree and its bar on the left, the kit's bar and grid on the right.
-    auto* main = qobject_cast<QVBoxLayout*>(layout());
-    auto* right = new QWidget(this);
-    right->setObjectName(QStringLiteral("pnItems"));
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
-    for (QWidget* w : {static_cast<QWidget*>(tbMenu), pnHeader, static_cast<QWidget*>(tvDatos)}) {
-        main->removeWidget(w);
-        rightLayout->addWidget(w, w == tvDatos ? 1 : 0);
-    }
-    auto* left = new QWidget(this);
-    left->setObjectName(QStringLiteral("pnArbol"));
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
+    const SidePanel side = addSidePanel(*this, QStringLiteral("pnArbol"), QStringLiteral("pnItems"));
+    QWidget* left = side.left;
+    QVBoxLayout* leftLayout = side.layout;
+    spDivisor = side.splitter;
     tbModulos = new ToolBar(left, QStringLiteral("tbModulos"));
     leftLayout->addWidget(tbModulos);
     tvArbol = new TreeList(left, QStringLiteral("tvArbol"));
@@ -103,12 +90,6 @@ void TfrmProgramAdminMen2::createActions()
     tvArbol->setAcceptDrops(true);
     tvArbol->setDropIndicatorShown(true);
     leftLayout->addWidget(tvArbol, 1);
-    spDivisor = new QSplitter(Qt::Horizontal, this);
-    spDivisor->setObjectName(QStringLiteral("spDivisor"));
-    spDivisor->addWidget(left);
-    spDivisor->addWidget(right);
-    spDivisor->setStretchFactor(1, 1);
-    main->addWidget(spDivisor, 1);
 
     const auto makeModuleAction = [this](const char* name, const char* caption, const char* image, int tag) {
         Action* a = acManager->addAction(QString::fromLatin1(name), QString::fromUtf8(caption), this);
@@ -146,17 +127,6 @@ void TfrmProgramAdminMen2::createActions()
     tvArbol->AcceptDrop = [this](TreeListNode* node) { return canDropOn(node); };
     tvArbol->OnDropRows = [this](TreeListNode* node, const GridDragData&) { MoverCargoGrid(node); };
     tvDatos->setDragKeyFields(QStringLiteral("ItemMenuId"));
-}
-
-void TfrmProgramAdminMen2::resizeEvent(QResizeEvent* AEvent)
-{
-    CatalogListForm::resizeEvent(AEvent);
-    if (!spDivisor)
-        return;
-    // The tree takes a quarter of the width, kept between 280 and 340 pixels.
-    const int total = spDivisor->width();
-    const int tree = std::clamp(total / 4, 280, 340);
-    spDivisor->setSizes({tree, std::max(0, total - tree)});
 }
 
 TreeListNode* TfrmProgramAdminMen2::selectedNode() const

@@ -38,7 +38,6 @@ public:
 
 protected:
     void createActions() override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void clearItems();

@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/SidePanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
@@ -17,13 +18,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -96,21 +94,10 @@ void TfrmProcessDefinitionsView::createActions()
 {
     // The folders and their bar on the left, the kit's bar and grid on the right.
     tbMenu->setWindowTitle(QStringLiteral("Proceso"));
-    auto* main = qobject_cast<QVBoxLayout*>(layout());
-    auto* right = new QWidget(this);
-    right->setObjectName(QStringLiteral("pnProcesos"));
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
-    for (QWidget* w : {static_cast<QWidget*>(tbMenu), pnHeader, static_cast<QWidget*>(tvDatos)}) {
-        main->removeWidget(w);
-        rightLayout->addWidget(w, w == tvDatos ? 1 : 0);
-    }
-    auto* left = new QWidget(this);
-    left->setObjectName(QStringLiteral("pnCarpetas"));
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
+    const SidePanel side = addSidePanel(*this, QStringLiteral("pnCarpetas"), QStringLiteral("pnProcesos"));
+    QWidget* left = side.left;
+    QVBoxLayout* leftLayout = side.layout;
+    spDivisor = side.splitter;
     tbEstructura = new ToolBar(left, QStringLiteral("tbEstructura"));
     tbEstructura->setWindowTitle(QStringLiteral("Estructura"));
     leftLayout->addWidget(tbEstructura);
@@ -123,12 +110,6 @@ void TfrmProcessDefinitionsView::createActions()
     tvCarpetas->setDropIndicatorShown(true);
     tvCarpetas->setStyleSheet(QStringLiteral("QTreeView::item { height: 23px; }"));
     leftLayout->addWidget(tvCarpetas, 1);
-    spDivisor = new QSplitter(Qt::Horizontal, this);
-    spDivisor->setObjectName(QStringLiteral("spDivisor"));
-    spDivisor->addWidget(left);
-    spDivisor->addWidget(right);
-    spDivisor->setStretchFactor(1, 1);
-    main->addWidget(spDivisor, 1);
     setFocusCtl(tvCarpetas);
 
     const auto makeFolderAction = [this](const char* name, const char* image, int tag) {
@@ -206,17 +187,6 @@ void TfrmProcessDefinitionsView::doCreateForm(StringList& AParams)
     if (pickMode() && FIndProc)
         tbMenu->removeAction(acAceptar);
     tbEstructura->setWidgetVisible(btAceptar2, pickMode() && FIndProc);
-}
-
-void TfrmProcessDefinitionsView::resizeEvent(QResizeEvent* AEvent)
-{
-    CatalogListForm::resizeEvent(AEvent);
-    if (!spDivisor)
-        return;
-    // The folders take a quarter of the width, kept between 280 and 340 pixels.
-    const int total = spDivisor->width();
-    const int tree = std::clamp(int(std::lround(total * 0.25)), 280, 340);
-    spDivisor->setSizes({tree, std::max(0, total - tree)});
 }
 
 TreeListNode* TfrmProcessDefinitionsView::selectedNode() const

@@ -46,7 +46,6 @@ protected:
     void createActions() override;
     void afterCreate(StringList& AParams) override;
     StringList editorParamList(int AOperation) const override;
-    void resizeEvent(QResizeEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,6 +43,19 @@ TEST_F(ViewTest, TheTreeShowsTheFoldersUnderTheRootSortedAndAFolderListsItsProce
     select(f, "FIN - FINANZAS");
     EXPECT_EQ(lastParams("TProceso.getProcesosXCarpeta"), QStringList{"CarpetaId=3"});
     EXPECT_EQ(column(f, "CodigoProc"), (QStringList{"PRC01", "PRC02"}));   // by CodigoCarpeta
+}
+
+TEST_F(ViewTest, TheFoldersTakeAQuarterOfTheWidthWithinTheirLimits)
+{
+    CatalogListForm* f = openView();
+    ASSERT_TRUE(f);
+    fd::show(f);
+    auto* splitter = find<QSplitter>(f, QStringLiteral("spDivisor"));
+    for (const auto& [width, left] : {std::pair{800, 280}, std::pair{1240, 310}, std::pair{1800, 340}}) {
+        splitter->resize(width, 400);
+        fd::processEvents();
+        EXPECT_EQ(splitter->sizes().value(0), left) << width;
+    }
 }
 
 TEST_F(ViewTest, FolderAndProcessActionsFollowTheSelectedNode)
@@ -325,8 +339,14 @@ TEST_F(ViewTest, APickReturnsTheProcessCodeOrTheFolderCode)
                                 [&](TfrmBase& form) {
                                     auto& f = dynamic_cast<CatalogListForm&>(form);
                                     select(&f, "FIN - FINANZAS");
-                                    EXPECT_EQ(find<QToolButton>(&f, QStringLiteral("btAceptar2"))->isVisibleTo(&f),
-                                              c.folderButton);
+                                    // The folder bar shows its button (as far as the bar is concerned: a
+                                    // narrow bar may fold it into its extension).
+                                    auto* bar = find<ToolBar>(&f, QStringLiteral("tbEstructura"));
+                                    auto* bt2 = find<QToolButton>(&f, QStringLiteral("btAceptar2"));
+                                    bool shown = false;
+                                    for (QAction* a : bar->actions())
+                                        shown = shown || (bar->widgetForAction(a) == bt2 && a->isVisible());
+                                    EXPECT_EQ(shown, c.folderButton);
                                     // The process bar carries "Seleccionar" only for a process pick.
                                     EXPECT_EQ(f.tbMenu->actions().contains(f.acAceptar), !c.folderButton);
                                     EXPECT_TRUE(f.acAceptar->isVisible());
