@@ -337,8 +337,15 @@ void TfrmProcessDefinitionsView::CarpetaEditFinish(QObject* ASender, StringList&
 QString TfrmProcessDefinitionsView::pickedCode() const
 {
     TdmProcessDefinitions* dm = dmOf(dmLocal);
-    if (FIndProc)
+    if (FIndProc) {
+        // The selected folder's code; the root is no folder and returns nothing (the
+        // folder row last located would be another one).
+        TreeListNode* node = selectedNode();
+        if (!node || !node->parent() || !dm->tbCarpeta->Active() || !dm->tbCarpeta->FindField(QStringLiteral("CarpetaId")) ||
+            !dm->tbCarpeta->Locate(QStringLiteral("CarpetaId"), node->Data.toInt()))
+            return QString();
         return FormHelpers::fieldText(dm->tbCarpeta, QStringLiteral("CodigoCar"));
+    }
     if (!hasRow())
         return QString();
     // The rows carry the code to return in CodigoCar when the server sends it; the

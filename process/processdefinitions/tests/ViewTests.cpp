@@ -318,6 +318,7 @@ TEST_F(ViewTest, APickReturnsTheProcessCodeOrTheFolderCode)
         QByteArray rows;
         const char* result;
         bool folderButton;
+        const char* folder = "FIN - FINANZAS";
     };
     const QByteArray sinCodigoCar = Reply().table("result", kProcesoListCols,
                                                   {{11, "PRC01", "COBROS", 1, 1, "LUIS GOMEZ", "AC", "FIN-1"}});
@@ -329,6 +330,8 @@ TEST_F(ViewTest, APickReturnsTheProcessCodeOrTheFolderCode)
         {"a process, rows without CodigoCar", {}, sinCodigoCar, "PRC01", false},
         {"a process, rows with CodigoCar", {}, conCodigoCar, "FIN", false},
         {"a folder", {"CARPPROC=SI"}, sinCodigoCar, "FIN", true},
+        // Back on the root after a folder: the root is no folder.
+        {"the root as a folder", {"CARPPROC=SI"}, sinCodigoCar, "", true, "Mi Empresa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,6 +342,7 @@ TEST_F(ViewTest, APickReturnsTheProcessCodeOrTheFolderCode)
                                 [&](TfrmBase& form) {
                                     auto& f = dynamic_cast<CatalogListForm&>(form);
                                     select(&f, "FIN - FINANZAS");
+                                    select(&f, QString::fromUtf8(c.folder));
                                     // The folder bar shows its button (as far as the bar is concerned: a
                                     // narrow bar may fold it into its extension).
                                     auto* bar = find<ToolBar>(&f, QStringLiteral("tbEstructura"));
