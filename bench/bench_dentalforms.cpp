@@ -2,15 +2,20 @@
 // against the stand-in on loopback:
 //  - the dental consultation opened on a full chart: the 52 teeth charted with caries,
 //    restorations, a fracture, a crown and plaque, every picture of both charts drawn and
-//    the COP counts made;
+//    the COP counts made; and one click of the caries tool on a molar of that chart (the
+//    row updated, the tooth redrawn, its plan lines rebuilt, both indices recomputed);
 //  - the delivery form defined on the server with 600 fields of the eight kinds over six
 //    pages: the definition read, the pages and controls built.
 #include "bench/support/ModuleBenchSession.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -104,6 +109,39 @@ void BM_OdonFullChart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OdonFullChart)->Unit(benchmark::kMillisecond);
+
+void BM_OdonToothClick(benchmark::State& state)
+{
+    ModuleBenchSession& s = session();
+    s.server.on(QStringLiteral("THospital.getParamsFormOdontologia"), odontologia());
+    s.server.on(QStringLiteral("THospital.getProgramaPyPIngreso"),
+                QByteArray("{\"result\":{\"table\":[[\"Finalidad\",1,2]],\"data\":[[\"10\"]]}}"));
+    s.server.on(QStringLiteral("THospital.getProductoXCodigo"),
+                "{\"result\":{\"table\":[" + column("ProductoId", 3, 0) + "," + column("CodigoProd", 1, 20) + ","
+                    + column("NombreProd", 1, 200) + "],\"data\":[[700,\"232102\",\"OBTURACION EN RESINA\"]]}}");
+    StringList lines{QStringLiteral("IngresoId=1520"), QStringLiteral("NovedadId=0"), QStringLiteral("Operacion=0")};
+    std::unique_ptr<TfrmBase> odon = s.create(QStringLiteral("TfrmDentalFormsOdon"), lines);
+    auto* caries = odon ? odon->findChild<QToolButton*>(QStringLiteral("btCaries")) : nullptr;
+    auto* tooth = odon ? odon->findChild<QLabel*>(QStringLiteral("imDiente16")) : nullptr;
+    if (!caries || !tooth) {
+        state.SkipWithError("the chart was not built");
+        return;
+    }
+    caries->click();
+    // The centre of the tooth, through the picture's 4-pixel margin: caries on and off in turn.
+    const QPointF centre(4 + 16, 4 + 28);
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, centre, tooth->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tooth, &press);
+    }
+    static std::string shown;   // the error text must outlive the run
+    if (!s.messages.texts().isEmpty()) {
+        shown = s.messages.texts().join('\n').toStdString();
+        state.SkipWithError(shown.c_str());
+    }
+}
+BENCHMARK(BM_OdonToothClick)->Unit(benchmark::kMicrosecond);
 
 void BM_TblEOpen(benchmark::State& state)
 {
