@@ -52,6 +52,16 @@ CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATex
     return c;
 }
 
+CodeCheck orderProductCheck(const QString& AObjectName, const ProductCheckTexts& ATexts,
+                            std::function<QString()> AIngresoId)
+{
+    CodeCheck c = productCheck(AObjectName, ATexts, QStringLiteral("getProductoXCodigoBal"));
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")},
+                {.src = CodeCheckParam::Computed, .name = QStringLiteral("IngresoId"), .compute = std::move(AIngresoId)}};
+    c.assign = {};
+    return c;
+}
+
 QString deceasedPatientText(TClientDataSet& APatient)
 {
     TField* fallecido = APatient.Active() && !APatient.IsEmpty() ? APatient.FindField(QStringLiteral("Fallecido")) : nullptr;

@@ -77,6 +77,14 @@ QDateTime rowDate(TClientDataSet* ds, const QString& name)
 
 // An order row of the orders' print: the product, then its description and its
 // specialty on lines of their own (a carriage return between them).
+// The form's object name: the class without its leading "T".
+QString objectNameOf(const QString& className)
+{
+    return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
+}
+
+} // namespace
+
 void orderRowBeforePost(TClientDataSet& ds)
 {
     TField* calc = ds.FindField(QStringLiteral("NombreCalc"));
@@ -93,14 +101,6 @@ void orderRowBeforePost(TClientDataSet& ds)
         out += QChar(13) + QStringLiteral("ESPECIALIDAD: ") + e;
     calc->SetAsString(out);
 }
-
-// The form's object name: the class without its leading "T".
-QString objectNameOf(const QString& className)
-{
-    return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
-}
-
-} // namespace
 
 CareEventForm::CareEventForm(const CareEventSpec& ASpec, QObject* AOwner) : TfrmBase(AOwner), FSpec(ASpec)
 {

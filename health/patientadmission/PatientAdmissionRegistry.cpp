@@ -36,7 +36,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionEvGn", nullptr, kEvent},   // Consulta Ginecológica
     {"TfrmPatientAdmissionEvls", nullptr},   // Evoluciones Médicas
     {"TfrmPatientAdmissionEvol", nullptr, kEvent},   // Evolución Médica
-    {"TfrmPatientAdmissionExam", nullptr, kEvent},   // Exámenes Clínicos
+    {"TfrmPatientAdmissionExam", newTfrmPatientAdmissionExam, kEvent},   // Exámenes Clínicos
     {"TfrmPatientAdmissionFind", nullptr},   // Buscar Pacientes
     {"TfrmPatientAdmissionHist", nullptr},   // Atenciones Anteriores
     {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
@@ -51,9 +51,9 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionNote", nullptr},   // Nota de Enfermería
     {"TfrmPatientAdmissionNots", nullptr},   // Anotaciones
     {"TfrmPatientAdmissionObsv", nullptr, kEvent},   // Sala de Observación
-    {"TfrmPatientAdmissionOrdA", nullptr},   // Ultimos Planes de Manejo
-    {"TfrmPatientAdmissionOrdE", nullptr},   // Medicamento / Procedimiento
-    {"TfrmPatientAdmissionOrdn", nullptr, kEvent},   // Plan de Manejo
+    {"TfrmPatientAdmissionOrdA", newTfrmPatientAdmissionOrdA},   // Ultimos Planes de Manejo
+    {"TfrmPatientAdmissionOrdE", newTfrmPatientAdmissionOrdE},   // Medicamento / Procedimiento
+    {"TfrmPatientAdmissionOrdn", newTfrmPatientAdmissionOrdn, kEvent},   // Plan de Manejo
     {"TfrmPatientAdmissionOxiA", nullptr},   // Administración de Oxigeno (entry)
     {"TfrmPatientAdmissionOxig", nullptr},   // Administración de Oxigeno (list)
     {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto

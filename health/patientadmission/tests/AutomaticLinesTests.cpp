@@ -12,8 +12,6 @@
 namespace padm {
 namespace {
 
-using picklists::ResultLine;
-
 class AutomaticLines : public ConsultationAdmissionFixture {
 protected:
     void SetUp() override
@@ -40,26 +38,45 @@ protected:
         }
         return out;
     }
-    static const inline QStringList kOrdenesColumns{"ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "GrupoSerId:I"};
-    static const inline QStringList kMedicoColumns{"UsuarioId:I", "CodigoUsr:S20", "NombreUsr:S80"};
+    // The patient's one earlier episode with one plan of those products (id, code, name, group).
+    void replyPlanes(const QList<QVariantList>& productos)
+    {
+        reply("THospital.getHistoriaAtencionPlan", Reply().table("result", {"IngresoId:I", "NombreTSer:S60", "FechaEnt:D"},
+                                                                 {{1500, "URGENCIAS", dateTime(2024, 2, 1)}}));
+        reply("THospital.getHistoriaPlanesManejo", Reply().table("result", {"NovedadId:I", "NombreTSer:S60", "FechaAtn:D"},
+                                                                 {{70, "URGENCIAS", dateTime(2024, 2, 1, 10, 0)}}));
+        QList<QVariantList> lines;
+        int item = 0;
+        for (const QVariantList& p : productos)
+            lines << (QVariantList{1500, 70, ++item, "AC", "N"} + p);
+        reply("THospital.getDetallePlanManejo",
+              Reply().table("result", {"IngresoId:I", "NovedadId:I", "ItemId:I", "EstadoArt:S2", "DetalleInv:S1", "ProductoId:I",
+                                       "CodigoProd:S20", "NombreProd:S80", "GrupoSerId:I"},
+                            lines));
+    }
+    // The picker's lines all taken, with the professional MED77, and accepted.
+    void takeAll(TfrmBase& picker)
+    {
+        reply("THospital.getPersonalXCodigo",
+              Reply().table("result", {"UsuarioId:I", "CodigoUsr:S20", "NombreUsr:S80"}, {{77, "MED77", "DR. PABLO"}}));
+        fd::clickButton(&picker, QStringLiteral("btTodos"));
+        EXPECT_EQ(typeInto(&picker, "dbMedicoId", "MED77"), QString());
+        fd::clickButton(&picker, QStringLiteral("btAceptar"));   // the record reports what it could not price
+    }
 };
 
 TEST_F(AutomaticLines, APlansProductsArePricedInOrderAndOneWithoutTariffIsReported)
 {
     server.on("THospital.getTarifasArticulo", {{"ProductoId", "302"}},
               Reply().table("result", {"CodigoTar:S10", "Descripcion:S80"}, {}));
-    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionOrdA"),
-                             {ResultLine::table("Ordenes", kOrdenesColumns,
-                                                {{301, "X01", "HEMOGRAMA", 2}, {302, "X02", "SIN TARIFA", 2},
-                                                 {303, "X03", "GLICEMIA", 11}}),
-                              ResultLine::table("Medico", kMedicoColumns, {{77, "MED77", "DR. PABLO"}})});
+    replyPlanes({{301, "X01", "HEMOGRAMA", 2}, {302, "X02", "SIN TARIFA", 2}, {303, "X03", "GLICEMIA", 11}});
+    onModal(QStringLiteral("TfrmPatientAdmissionOrdA"), [this](TfrmBase& picker) { takeAll(picker); });
     TfrmBase* record = admission();
     ASSERT_NE(record, nullptr);
     const int from = int(server.requests().size());
     ASSERT_TRUE(run(record, QStringLiteral("acPlanManejo")));
     fd::processEvents();
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionOrdA")).last(),
-              (QStringList{"IngresoId=0", "HistoriaId=12", "Medico=S"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionOrdA")), (QStringList{"IngresoId=0", "HistoriaId=12", "Medico=S"}));
     // In order, per product (the look-ups' own requests aside).
     QStringList priced = sentMethods(from);
     priced.removeIf([](const QString& m) { return !m.contains(QLatin1String("Tarifas")) && !m.contains(QLatin1String("Liquidar")); });
@@ -123,9 +140,13 @@ TEST_F(AutomaticLines, AProductInTwoStagesOfTheProgrammeGetsNoneAndTheSaveAsksFo
               Reply().table("Servicios", {"RegistroId:I", "Etapa:S60"}, {{9, "PRIMERA INFANCIA"}}));
     server.on("THospital.getProgPyPXCodigoServ", {{"ProductoId", "302"}},
               Reply().table("Servicios", {"RegistroId:I", "Etapa:S60"}, {{9, "PRIMERA INFANCIA"}, {10, "INFANCIA"}}));
-    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionExam"),
-                             {ResultLine::table("Ordenes", kOrdenesColumns, {{301, "X01", "CONTROL", 2}, {302, "X02", "VACUNA", 2}}),
-                              ResultLine::table("Medico", kMedicoColumns, {})});
+    reply("THospital.getExamenesClinicos",
+          Reply().table("result", {"TipoExamen:S4", "NombreTipoEx:S60", "ExamenId:I", "OrdenGrp:I", "ItemId:I", "RegimenCont:S1",
+                                   "RegimenSubs:S1", "ProductoId:I", "CodigoProd:S20", "NombreProd:S80", "GrupoSerId:I",
+                                   "Cantidad:C"},
+                        {{"PYP", "PROMOCION", 1, 1, 1, "S", "S", 301, "X01", "CONTROL", 2, 1},
+                         {"PYP", "PROMOCION", 2, 1, 2, "S", "S", 302, "X02", "VACUNA", 2, 1}}));
+    onModal(QStringLiteral("TfrmPatientAdmissionExam"), [this](TfrmBase& picker) { takeAll(picker); });
     TfrmBase* record = admission();
     ASSERT_NE(record, nullptr);
     TClientDataSet* ing = dataset(record, "tbIngreso");
@@ -134,7 +155,7 @@ TEST_F(AutomaticLines, AProductInTwoStagesOfTheProgrammeGetsNoneAndTheSaveAsksFo
     ing->Post();
     ASSERT_TRUE(run(record, QStringLiteral("acListaExam")));
     fd::processEvents();
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPatientAdmissionExam")).last(), (QStringList{"Regimen=C", "Medico=S"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionExam")), (QStringList{"Regimen=C", "Medico=S"}));
     EXPECT_EQ(lastParams("THospital.getServiciosProgPyP"), QStringList{"ProgPyPId=5"});
     EXPECT_EQ(lastParams("THospital.getProgPyPXCodigoServ"), (QStringList{"CodigoPyP=P05", "ProductoId=302"}));
     EXPECT_EQ(lastParams("THospital.LiquidarServicioOrden").last(), QStringLiteral("ProgPyPId=5"));

@@ -170,7 +170,7 @@ protected:
         ModuleFixture::SetUp();
         picklists::reset();
         for (const char* cls : {"TfrmPatientAdmissionFind", "TfrmBeneficiariesEdit",
-                                "TfrmClinicalRecordViewerHPyP", "TfrmPatientAdmissionOrdA", "TfrmPatientAdmissionExam"})
+                                "TfrmClinicalRecordViewerHPyP"})
             if (!FormRegistry::isRegistered(QString::fromLatin1(cls)))
                 picklists::installDouble(QString::fromLatin1(cls));
         dm->svrParams().setValue(QStringLiteral("UsuarioId"), QStringLiteral("15"));
