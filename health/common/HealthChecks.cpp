@@ -1,4 +1,5 @@
 #include "health/common/HealthChecks.h"
+#include "health/common/OrderProductCheck.h"
 
 #include "accounting/common/CostCentreCheck.h"
 

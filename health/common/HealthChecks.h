@@ -35,13 +35,6 @@ struct ProductCheckTexts {
 CodeCheck productCheck(const QString& AObjectName, const ProductCheckTexts& ATexts,
                        const QString& AMethod = QStringLiteral("getProductoXCodigo"));
 
-// The product of an order line, with its stock balance for the admission:
-// THospital.getProductoXCodigoBal with "CodigoProd" = the text and "IngresoId" = what
-// AIngresoId returns; no row, then an Estado other than "AC", refused with the texts. The
-// caller copies the product row where it goes (its `after`).
-CodeCheck orderProductCheck(const QString& AObjectName, const ProductCheckTexts& ATexts,
-                            std::function<QString()> AIngresoId);
-
 // Two contracts are fixed by their numbers: care by event (without contract) and
 // private patients. "PAR000" is also the insurer of private patients, which may not
 // be typed where an insurer is asked for.

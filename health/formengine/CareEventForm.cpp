@@ -1,4 +1,5 @@
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/OrderLineText.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"

@@ -60,11 +60,6 @@ namespace report {
 class Report;
 }
 
-// An order line's text as the order grids show it (NombreCalc): the product's name,
-// then, each on a line of its own, the description and "ESPECIALIDAD: " with the
-// specialty, when given. Hooked as BeforePost of the order lines.
-void orderRowBeforePost(TClientDataSet& ds);
-
 class CareEventForm : public TfrmBase {
     Q_OBJECT
 public:
