@@ -53,6 +53,19 @@ QStringList OrderLineCapture::routeItems(Routes ARoutes)
             QStringLiteral("OTROS")};
 }
 
+void OrderLineCapture::fillSpecialties(ImageComboBox* ACombo, TClientDataSet& ASpecialties, const QString& APreferred)
+{
+    ACombo->Items().Clear();
+    if (!ASpecialties.Active() || !ASpecialties.FindField(QStringLiteral("NombreEsp")))
+        return;
+    const QString other = APreferred == QLatin1String("EspecialId") ? QStringLiteral("CodigoEsp") : QStringLiteral("EspecialId");
+    for (const QString& f : {APreferred, other})
+        if (ASpecialties.FindField(f)) {
+            FormHelpers::fillImageCombo(ACombo, &ASpecialties, QStringLiteral("NombreEsp"), f);
+            return;
+        }
+}
+
 OrderLineCapture::OrderLineCapture(QWidget* AParent, TDataSource* ASource, Routes ARoutes)
     : FSource(ASource), FRoutes(ARoutes)
 {

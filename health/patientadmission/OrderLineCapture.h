@@ -26,6 +26,10 @@ public:
     // The route pick list: the capture panel's seven items, or the editor's four.
     enum class Routes { Capture, Editor };
     static QStringList routeItems(Routes ARoutes);
+    // A specialty list from getEspecilidadesMed: the names (NombreEsp) with the code of
+    // APreferred when the reply has it, else of the other of "EspecialId" and "CodigoEsp"
+    // (which code the server fills in each is the server's); empty for a reply without them.
+    static void fillSpecialties(ImageComboBox* ACombo, TClientDataSet& ASpecialties, const QString& APreferred);
 
     // Builds the controls on AParent, bound to ASource's buffer.
     OrderLineCapture(QWidget* AParent, TDataSource* ASource, Routes ARoutes);

@@ -50,6 +50,8 @@ TFindHosp* bindMedico(QWidget& AForm, LookupComboBox& ABox, Label& AName, TDataS
     ABox.setDataBinding(&AMedico, QStringLiteral("CodigoUsr"));
     AName.setText(QString());
     auto* find = new TFindHosp(&AForm, ADm.svrFind);
+    // Freed with the form's binders, before the box it serves (TfrmBase).
+    find->setProperty("deleteBeforeControls", true);
     find->BuscarPersonal(&ABox);
     CodeCheck medico = professionalCheck(ABox.objectName(),
                                          QStringLiteral("El Código de Usuario especificado no es un código de usuario válido"),

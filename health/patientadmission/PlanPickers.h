@@ -22,7 +22,7 @@ void createMedico(TClientDataSet& ATable);
 QWidget* addMedicoPanel(QWidget& AForm, QVBoxLayout& ALayout, LookupComboBox*& ABox, Label*& AName);
 
 // Creates the table (createMedico) under AMedico and binds the professional's box: the staff look-up on the module's "Find" connection
-// (returned, owned by the form) and the check of a typed code (getPersonalXCodigo):
+// (returned, owned by the form, which frees it before its controls) and the check of a typed code (getPersonalXCodigo):
 // UsuarioId is reset to 0 first; an empty code ends there; an unknown one is refused with
 // "El Código de Usuario especificado no es un código de usuario válido"; a known one
 // fills the row and the name label, and the row is posted.

@@ -111,8 +111,6 @@ TfrmPatientAdmissionExam::TfrmPatientAdmissionExam(QObject* AOwner) : TfrmBase(A
 
 TfrmPatientAdmissionExam::~TfrmPatientAdmissionExam()
 {
-    delete FFindHosp;
-    FFindHosp = nullptr;
     for (TDataSource* ds : {dsDetalle, dsExamenSel, dsMedico})
         ds->SetDataSet(nullptr);
 }

@@ -138,8 +138,6 @@ TfrmPatientAdmissionOrdA::TfrmPatientAdmissionOrdA(QObject* AOwner) : TfrmBase(A
 
 TfrmPatientAdmissionOrdA::~TfrmPatientAdmissionOrdA()
 {
-    delete FFindHosp;
-    FFindHosp = nullptr;
     for (TDataSource* ds : {dsOrden, dsOrdenSel, dsMedico})
         ds->SetDataSet(nullptr);
 }

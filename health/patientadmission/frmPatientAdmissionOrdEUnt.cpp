@@ -79,8 +79,7 @@ void TfrmPatientAdmissionOrdE::doCreateForm(StringList& AParams)
         auto close = FormHelpers::ScopeExit([this] { dmLocal->svrCont->CloseConexion(); });
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEspecilidadesMed"), QStringLiteral("THospital"));
         call->getDataSet(dmLocal->tbTrabajo);
-        FormHelpers::fillImageCombo(FCaptura->dbEspecialId, dmLocal->tbTrabajo, QStringLiteral("NombreEsp"),
-                                    QStringLiteral("CodigoEsp"));
+        OrderLineCapture::fillSpecialties(FCaptura->dbEspecialId, *dmLocal->tbTrabajo, QStringLiteral("CodigoEsp"));
     }
     FCaptura->loadRoutes();
     dsProducto->SetDataSet(buffer);

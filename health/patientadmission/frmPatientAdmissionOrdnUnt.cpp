@@ -176,6 +176,19 @@ TfrmPatientAdmissionOrdn::TfrmPatientAdmissionOrdn(QObject* AOwner) : CareEventF
     dsProductoA = new TDataSource(QStringLiteral("dsProductoA"), this);
 
     acEditar->setText(QStringLiteral("Modificar Orden"));
+    // The edit copy opens with the order's kind; its save reloads this view.
+    acEditar->setExecuteHandler([this](Action&) {
+        StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                          QStringLiteral("NovedadId=") + QString::number(FNovedadId),
+                          QStringLiteral("TipoOrden=") + FTipoOrden, QStringLiteral("Operacion=1")};
+        QPointer<TfrmPatientAdmissionOrdn> self(this);
+        OpenNewForm(kPrograma, kOrdnSpec.className, &params,
+                    [self](QObject* s, StringList& r) {
+                        if (self)
+                            self->AtencionEditFinish(s, r);
+                    },
+                    true);
+    });
     acImprimir->setText(QStringLiteral("Imprimir Orden"));
     acLaboratorio->setText(QStringLiteral("Enviar a Laboratorio"));
     acLaboratorio->setExecuteHandler([this](Action&) { acLaboratorioExecute(); });
@@ -221,8 +234,7 @@ TfrmPatientAdmissionOrdn::TfrmPatientAdmissionOrdn(QObject* AOwner) : CareEventF
 
 TfrmPatientAdmissionOrdn::~TfrmPatientAdmissionOrdn()
 {
-    delete FFindCont;
-    FFindCont = nullptr;
+    // The city binder is freed with the form's binders, before the controls (TfrmBase).
     for (TDataSource* ds : {dsDetalle, dsProducto, dsProdant, dsProductoA})
         ds->SetDataSet(nullptr);
 }
@@ -614,9 +626,9 @@ void TfrmPatientAdmissionOrdn::afterOpeningCall()
         tb->Close();
         call->getDataSet(tb);
     }
-    FormHelpers::fillImageCombo(findChild<ImageComboBox*>(QStringLiteral("EspecialidadDestino")), tb,
-                                QStringLiteral("NombreEsp"), QStringLiteral("CodigoEsp"));
-    FormHelpers::fillImageCombo(FCaptura->dbEspecialId, tb, QStringLiteral("NombreEsp"), QStringLiteral("EspecialId"));
+    OrderLineCapture::fillSpecialties(findChild<ImageComboBox*>(QStringLiteral("EspecialidadDestino")), *tb,
+                                      QStringLiteral("CodigoEsp"));
+    OrderLineCapture::fillSpecialties(FCaptura->dbEspecialId, *tb, QStringLiteral("EspecialId"));
 }
 
 void TfrmPatientAdmissionOrdn::CrearRegistroNuevo()

@@ -9,6 +9,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -177,6 +178,45 @@ TEST(PatientAdmissionDemo, TheHubOpensTheMedicationRecord)
     ASSERT_TRUE(orders->Locate(QStringLiteral("NovedadId;ItemId"), QVariantList{40, 2}));
     EXPECT_EQ(orders->FieldByName(QStringLiteral("DatoHor13"))->AsString(), QStringLiteral("X"));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+// The management plans under the consultation of 1520: a plan of a medicine and a
+// material, and a formula outside the benefit plan with its justification page.
+TEST(PatientAdmissionDemo, TheHubShowsTheManagementPlans)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    TfrmBase* list = openDesk(main);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->Locate(QStringLiteral("IngresoId"), 1520));
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* hub = main->activeForm();
+    ASSERT_NE(hub, nullptr);
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const struct {
+        const char* caption;
+        int lines;
+        bool noPos;
+    } plans[] = {{"Plan de Manejo", 2, false}, {"Formula Médica", 1, true}};
+    for (const auto& p : plans) {
+        SCOPED_TRACE(p.caption);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QString::fromUtf8(p.caption), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree->setCurrentItem(found.first());
+        fd::pressKey(tree, Qt::Key_Return);
+        fd::processEvents();
+        TfrmBase* plan = dockedIn(hub);
+        ASSERT_NE(plan, nullptr) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(plan->objectName(), QStringLiteral("frmPatientAdmissionOrdn"));
+        EXPECT_EQ(plan->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"))->RecordCount(), p.lines);
+        EXPECT_EQ(plan->findChild<TabSheet*>(QStringLiteral("tsGeneralNoPos"))->TabVisible(), p.noPos);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    }
 }
 
 // A new outpatient admission: the patient's booked appointment chosen, its service priced

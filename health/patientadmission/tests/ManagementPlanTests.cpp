@@ -5,6 +5,7 @@
 #include "health/patientadmission/DoseCalculator.h"
 #include "health/patientadmission/tests/PlanFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -419,6 +420,60 @@ TEST_F(ManagementPlan, LinesOfAPreviousPlanAreCheckedAsTypedOnesAndNumberedAfter
     EXPECT_TRUE(last.contains(QStringLiteral("P03 RESONANCIA: No es posible agregar el Orden Médica : a la Orden. El contrato")));
     EXPECT_TRUE(last.contains(QStringLiteral("N01 NO POS: No es posible agregar el Orden Médica : a la Orden. No se permite")));
     EXPECT_EQ(text(dataset(plan, "tbProducto"), "ItemId"), QStringLiteral("9"));
+}
+
+TEST_F(ManagementPlan, PrintsByKindAndTheNonPosJustification)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    reply("THospital.getNovedadImpr", Reply().table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    const QStringList orden{"Empresa", "Ingreso", "Novedad", "Atencion", "Detalle"};
+    struct Case {
+        const char* kind;
+        const char* pos;
+        const char* design;
+    } cases[] = {{"M", "S", "PATIENTADMISSIONMATR"}, {"P", "S", "PATIENTADMISSIONORDN"}, {"F", "N", "PATIENTADMISSIONORDN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        replyPlan({}, {registro(90, 15, dateTime(2024, 3, 1, 8, 30), {{"TipoOrden", c.kind}})});
+        replyOrden({lineaPlan(1, "P01", {{"GrupoSerId", 9}, {"ProcedimPOS", c.pos}}),
+                    lineaPlan(2, "P02", {{"GrupoSerId", 2}, {"ProcedimPOS", c.pos}})},
+                   {{"justificacion", "DOLOR"}}, {lineaPlan(1, "A01")});
+        TfrmBase* plan = openPlan({"Operacion=6", "NovedadId=90"});
+        ASSERT_NE(plan, nullptr);
+        const size_t printed = ui.entries.size();
+        ASSERT_TRUE(fd::trigger(plan, QStringLiteral("acPreliminar")));
+        ASSERT_EQ(ui.entries.size(), printed + 1) << s(messages.texts().join('\n'));
+        EXPECT_EQ(lastParams("THospital.getNovedadImpr"), QStringList{});
+        EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(c.design));
+        EXPECT_EQ(ui.entries.back().dataSets, orden);
+        // Printed by group, the lines go back to their item order, on the first.
+        TClientDataSet* detalle = dataset(plan, "tbDetalle");
+        EXPECT_EQ(detalle->IndexFieldNames(), QStringLiteral("ItemId"));
+        EXPECT_EQ(detalle->RecNo(), 1);
+        const bool noPos = *c.pos == 'N';
+        EXPECT_EQ(enabled(plan, "acImprimirRef"), noPos);
+        if (noPos) {
+            ASSERT_TRUE(fd::trigger(plan, QStringLiteral("acPreliminarRef")));
+            ASSERT_EQ(ui.entries.size(), printed + 2) << s(messages.texts().join('\n'));
+            EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONNPOS"));
+            EXPECT_EQ(ui.entries.back().dataSets, orden + QStringList{"Prodant"});
+        }
+        plan->Close(mrCancel);
+        fd::processEvents();
+    }
+    report::ReportUi::setInstance(nullptr);
+}
+
+TEST_F(ManagementPlan, TheEditCopyOpensWithTheOrdersKind)
+{
+    replyPlan({}, {registro(90, 15, dateTime(2024, 3, 1, 8, 30), {{"TipoOrden", "M"}})});
+    permisos(QStringLiteral("RUN=S,AMD=S"));
+    TfrmBase* plan = openPlan({"Operacion=6", "NovedadId=90"});
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(run(plan, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_EQ(params(kOrdn), (QStringList{"IngresoId=1520", "NovedadId=90", "TipoOrden=M", "Operacion=1"}));
 }
 
 // ---------------------------------------------------------------- the line editor
