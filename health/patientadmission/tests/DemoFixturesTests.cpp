@@ -80,6 +80,19 @@ TfrmBase* openDesk(TfrmMain* main)
     return main->activeForm();
 }
 
+// The episode hub of an admission of the desk's list ("Detalle Atención"), or nullptr.
+TfrmBase* openHub(TfrmMain* main, int ingresoId)
+{
+    TfrmBase* list = openDesk(main);
+    if (!list || !list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->Locate(QStringLiteral("IngresoId"), ingresoId))
+        return nullptr;
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    if (!fd::trigger(list, QStringLiteral("acDetalle")))
+        return nullptr;
+    fd::processEvents();
+    return main->activeForm();
+}
+
 TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
@@ -151,16 +164,8 @@ TEST(PatientAdmissionDemo, TheHubOpensTheMedicationRecord)
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
-    TfrmBase* list = openDesk(main);
-    ASSERT_NE(list, nullptr);
-    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
-    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
-    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
-    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
-    fd::processEvents();
-    TfrmBase* hub = main->activeForm();
-    ASSERT_NE(hub, nullptr);
+    TfrmBase* hub = openHub(demo.main.get(), 1520);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Medicamentos"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
@@ -187,15 +192,8 @@ TEST(PatientAdmissionDemo, TheHubShowsTheManagementPlans)
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmMain* main = demo.main.get();
-    TfrmBase* list = openDesk(main);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->Locate(QStringLiteral("IngresoId"), 1520));
-    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
-    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
-    fd::processEvents();
-    TfrmBase* hub = main->activeForm();
-    ASSERT_NE(hub, nullptr);
+    TfrmBase* hub = openHub(demo.main.get(), 1520);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const struct {
         const char* caption;
