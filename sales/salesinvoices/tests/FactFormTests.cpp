@@ -300,6 +300,16 @@ TEST_F(FactForm, ALineSentToTheKitchenChangesOnlyWithASupervisor)
     }
 }
 
+TEST_F(FactForm, ADiscountWithoutTheRightAsksTheSupervisorForIt)
+{
+    documento(header(7, "FV", "AC"), {{4, "P1", "GASEOSA", 2, 2500, 5000, 5950, 0, ""}});
+    TfrmBase* form = open(QStringLiteral("TfrmSalesInvoicesFact"), {"TipoDocId=FV", "Documento=7", "OrigenId=POS"});
+    onModal(QStringLiteral("TfrmSalesInvoicesAutr"), [](TfrmBase&) {});   // the supervisor does not come
+    ASSERT_TRUE(run(form, "acDescuento"));
+    EXPECT_EQ(params(QStringLiteral("TfrmSalesInvoicesAutr")), QStringList{"Opcion=DTO"});
+    EXPECT_EQ(request(QStringLiteral("TfrmSalesInvoicesDPrc")), nullptr);
+}
+
 TEST_F(FactForm, ImportedLinesJoinTheDocumentAndRefusedOnesAreListed)
 {
     QVariantList h = header(7, "FV", "AC", 100);

@@ -130,6 +130,19 @@ TEST_F(LineEditor, ThePriceOfAnInvoiceLineNeedsItsRightAndAReturnLineDoesNot)
     EXPECT_TRUE(programsAsked().contains(QStringLiteral("SALESINVOICESDEV")));
 }
 
+TEST_F(LineEditor, ALineRemovedIsSentWithItsOperationAndTheEditorCloses)
+{
+    TfrmBase* form = openEditor(2);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Retirar Producto?"));
+    EXPECT_FALSE(enabledW(form, "dbCantidad"));
+    click(form, "btAceptar");
+    const StandInRequest save = calls(QStringLiteral("TInventar.ActualizarFacturaItem")).value(0);
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("2")) << s(messages.texts().join('\n'));
+    EXPECT_EQ(formdriver::tableRows(save.param(QStringLiteral("Registro"))).value(0).value(QStringLiteral("ItemId")).toInt(), 4);
+    EXPECT_EQ(handed, (QList<QStringList>{{"Producto", "Factura", "Operacion=2"}}));
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(LineEditor, AClosedDocumentsLineOpensReadOnly)
 {
     TfrmBase* form = openEditor(1, {}, {{"Estado", "CE"}});
