@@ -1,6 +1,7 @@
 #include "accounting/chartofaccounts/frmChartOfAccountsViewUnt.h"
 
 #include "accounting/chartofaccounts/dmChartOfAccountsUnt.h"
+#include "accounting/common/BlockToggle.h"
 #include "accounting/common/BooksChoice.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -96,16 +97,10 @@ void TfrmChartOfAccountsView::createActions()
     const auto detalle = [this] {
         return GridHaveRecords(tvDatos) && rowValue(QStringLiteral("NivelCuenta")) == QLatin1String("D");
     };
-    acBloquear = addAction(*acManager, this, QStringLiteral("acBloquear"), QStringLiteral("Bloquear"), QStringLiteral("Lock"));
-    acDesBloquear =
-        addAction(*acManager, this, QStringLiteral("acDesBloquear"), QStringLiteral("DesBloquear"), QStringLiteral("unLock"));
-    for (Action* a : {acBloquear, acDesBloquear}) {
-        a->setExecuteHandler([this](Action&) { acBloquearExecute(); });
-        a->setUpdateHandler([detalle](Action& act) { act.setEnabled(act.hasExecuteHandler() && detalle()); });
-    }
-    acBloqueo = new StateToggleAction(QStringLiteral("acBloqueo"), acBloquear, acDesBloquear,
-                                      [this] { return rowValue(QStringLiteral("Estado")) == QLatin1String("SU"); }, this);
-    acManager->add(acBloqueo);
+    const BlockToggle bloqueo = addBlockToggle(*this, detalle, [this] { acBloquearExecute(); });
+    acBloquear = bloqueo.block;
+    acDesBloquear = bloqueo.unblock;
+    acBloqueo = bloqueo.toggle;
 
     acChequera = addAction(*acManager, this, QStringLiteral("acChequera"), QStringLiteral("Definición de Chequeras"),
                            QStringLiteral("detail"));
@@ -179,25 +174,11 @@ void TfrmChartOfAccountsView::acBloquearExecute()
         return;
     TdmChartOfAccounts* d = dmCuentas();
     const QString cuenta = rowValue(QStringLiteral("CuentaId"));
-    {
-        TTCPClientCall call(*d->svrCont, QStringLiteral("getCuentaContable"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("CuentaId"), cuenta);
-        call->getDataSet(d->tbCuenta);
-    }
-    if (!d->tbCuenta->Active() || d->tbCuenta->IsEmpty())
-        throw AppError(QStringLiteral("No se encontró la cuenta ") + cuenta + QStringLiteral(" en el servidor."));
-    TField* estado = d->tbCuenta->FieldByName(QStringLiteral("Estado"));
-    d->tbCuenta->Edit();
-    estado->SetAsString(estado->AsString() != QLatin1String("AC") ? QStringLiteral("AC") : QStringLiteral("SU"));
-    d->tbCuenta->Post();
-    {
-        TTCPClientCall call(*d->svrCont, QStringLiteral("ActualizarCuenta"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("Registro"), d->tbCuenta);
-        call->AddParam(QStringLiteral("Operacion"), int(rcMod));
-        call->getDataSet(d->tbTrabajo);
-    }
-    if (d->tbTrabajo->Active() && !d->tbTrabajo->IsEmpty())
-        UpdateRecordCDS(d->tbTrabajo, tbDatos(), rcMod, QStringLiteral("CuentaId"));
+    toggleBlocked(*d->svrCont,
+                  {.readMethod = QStringLiteral("getCuentaContable"), .keyParam = QStringLiteral("CuentaId"), .keyValue = cuenta,
+                   .saveMethod = QStringLiteral("ActualizarCuenta"), .keyField = QStringLiteral("CuentaId"),
+                   .notFound = QStringLiteral("No se encontró la cuenta ") + cuenta + QStringLiteral(" en el servidor.")},
+                  *d->tbCuenta, *d->tbTrabajo, *tbDatos());
     tvDatos->refresh();
     updateActions();
 }

@@ -1,8 +1,15 @@
 #include "accounting/documenttypes/dmDocumentTypesUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/system/PrinterService.h"
+#include "platform/widgets/Editors.h"
 
 namespace {
+
+const CatalogDefaults kDefaults{.library = "DOCUMENTTYPES.BPL", .serverClass = "TContable", .module = "DOCUMENTTYPES"};
+QUORLA_CATALOG_DEFAULTS(kDefaults);
 
 struct Alcance {
     const char* grupo;
@@ -86,6 +93,19 @@ void TdmDocumentTypes::tbTiposDocBeforePost(TClientDataSet& DataSet)
     const TField* alcance = DataSet.FindField(QStringLiteral("Alcance"));
     if (nombre)
         nombre->SetAsString(alcance ? nombreAlcance(alcance->AsString()) : QString());
+}
+
+void llenarImpresoras(CatalogEditorForm& AForm, const QString& AControl)
+{
+    auto* combo = dynamic_cast<ImageComboBox*>(AForm.control(AControl));
+    if (!combo)
+        return;
+    TClientDataSet* rec = AForm.tbRegistro();
+    TField* guardada = rec && rec->Active() ? rec->FindField(QStringLiteral("Impresora")) : nullptr;
+    const PrinterService::Choice choice = PrinterService::instance().choiceFor(guardada ? guardada->AsString() : QString());
+    combo->Items().Clear();
+    for (const QString& name : choice.names)
+        combo->Items().Add(name, name);
 }
 
 ModuleData* makeDocumentTypesData(QObject* owner)

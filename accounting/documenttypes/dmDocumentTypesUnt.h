@@ -32,5 +32,11 @@ public:
     TClientDataSet* tbPrefijo;       // one prefix record
 };
 
+class CatalogEditorForm;
+
+// Fills the printer list of an editor (the combo named) with the workstation's printers;
+// a stored printer this computer lacks is still offered, so saving keeps it.
+void llenarImpresoras(CatalogEditorForm& AForm, const QString& AControl);
+
 // The data module factory the module's tables name.
 ModuleData* makeDocumentTypesData(QObject* owner);

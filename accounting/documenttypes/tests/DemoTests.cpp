@@ -43,4 +43,29 @@ TEST(DocumentTypesDemo, TheTypesOpenFromTheRibbonAndTheResolutionIsChecked)
     EXPECT_TRUE(demo.messages.texts().first().startsWith(QStringLiteral("Alerta: La resolución")));
 }
 
+TEST(DocumentTypesDemo, ThePrefixesOpenFromTheRibbonWithTheirTypesAndPrinters)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DocumentTypes.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(8102);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Prefijos de Documentos"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
+    list->tvDatos->focusRecNo(1);
+    list->updateActions();
+    Action* impresoras = list->acManager->find(QStringLiteral("acImpresoras"));
+    ASSERT_TRUE(impresoras->isEnabled());
+    impresoras->trigger();
+    fd::processEvents();
+    auto* printers = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->Caption(), QStringLiteral("Impresoras x Prefijo"));
+    EXPECT_EQ(printers->tbDatos()->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace

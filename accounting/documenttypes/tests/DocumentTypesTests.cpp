@@ -1,5 +1,6 @@
 // The document types of a prefix: the prefix asked, the scope each row shows, the
 // actions each scope allows, the rights, the check of resolutions and the pick list.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
@@ -40,8 +41,6 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
-        for (const char* cls : {"TfrmDocumentTypesEdit", "TfrmDocumentTypesCart", "TfrmDocumentTypesResl"})
-            picklists::installDouble(QLatin1String(cls));
         picklists::reset();
         reply(QStringLiteral("TContable.getTiposDocumento"), Reply().table("result", kTipoCols, tipos()));
         opener = new TfrmBase();
@@ -209,10 +208,16 @@ TEST_F(DocumentTypesTest, ThePickListReturnsTheCodeAndARowComingBackIsNamedByIts
     ASSERT_NE(list, nullptr);
     // A type created from the pick list comes back named.
     focus(list, QStringLiteral("RC1"));
-    picklists::scriptResults(QStringLiteral("TfrmDocumentTypesEdit"),
-                             {picklists::ResultLine::table("TipoDocumento", kTipoCols,
-                                                           {{"CE1", "EGRESOS", 1, "CE", "PESO COLOMBIANO", 0}}),
-                              picklists::ResultLine::value("Operacion=0")});
+    reply(QStringLiteral("TContable.getTipoDocumentoMon"),
+          Reply().table("result", {"TipoDocId:S4", "Alcance:S2", "NombreTDoc:S60", "Numeracion:S1", "PrefijoId:I"}, {}));
+    reply(QStringLiteral("TContable.ActualizarTipoDoc"),
+          Reply().table("result", kTipoCols, {{"CE1", "EGRESOS", 1, "CE", "PESO COLOMBIANO", 0}}));
+    catalog->onEditor(QStringLiteral("TfrmDocumentTypesEdit"), [this](CatalogEditorForm& f) {
+        catalog->type(f, QStringLiteral("dbTipoDocId"), QStringLiteral("CE1"));
+        catalog->choose(f, QStringLiteral("dbAlcance"), QStringLiteral("CE"));
+        catalog->type(f, QStringLiteral("dbNombreTDoc"), QStringLiteral("EGRESOS"));
+        EXPECT_EQ(catalog->accept(f), QString());
+    });
     ASSERT_TRUE(catalog->run(*list, QStringLiteral("acNuevo")));
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("TipoDocId"), QStringLiteral("CE1")));
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("NombreAlc"))->AsString(), QStringLiteral("Comprobante de Pago"));

@@ -270,6 +270,22 @@ void CatalogEditorForm::buildFields()
     }
 }
 
+void CatalogEditorForm::setFieldShown(const QString& AField, bool AShown)
+{
+    for (const FieldSpec& f : m_spec.fields) {
+        const QString obj = f.objectName.isEmpty() ? QStringLiteral("db") + f.field : f.objectName;
+        if (f.field.compare(AField, Qt::CaseInsensitive) != 0 && obj.compare(AField, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString stem = f.field.isEmpty() ? obj.mid(2) : f.field;
+        QStringList names{obj, QStringLiteral("lb") + stem, QStringLiteral("lb") + stem + QStringLiteral("Unidad")};
+        if (!f.nameField.isEmpty())
+            names << QStringLiteral("db") + f.nameField;
+        for (const QString& n : names)
+            if (QWidget* w = findChild<QWidget*>(n))
+                w->setVisible(AShown);
+    }
+}
+
 QWidget* CatalogEditorForm::control(const QString& objectNameOrField) const
 {
     if (QWidget* w = m_controls.value(objectNameOrField.toLower()))
@@ -799,7 +815,8 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
         if (c.objectName.trimmed().isEmpty() || c.method.trimmed().isEmpty())
             problems << QStringLiteral("una verificación de código sin control o sin método.");
     for (const PickBinding& p : ASpec.picks)
-        if (p.objectName.trimmed().isEmpty() || p.cls.trimmed().isEmpty())
+        // A row without library and class only keeps a leading space out of its box.
+        if (p.objectName.trimmed().isEmpty() || (p.cls.trimmed().isEmpty() && !p.library.trimmed().isEmpty()))
             problems << QStringLiteral("una lista de selección sin control o sin clase.");
     for (const NewDefault& d : ASpec.newDefaults) {
         if (d.field.trimmed().isEmpty())

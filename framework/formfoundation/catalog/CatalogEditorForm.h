@@ -294,6 +294,9 @@ public:
     LookupBinder* binderOf(const QWidget* ACombo) const;
     // The pick lists of the combos (nullptr when the editor has none).
     PickListOpener* pickLists() const { return m_picks; }
+    // Shows or hides a field's row (by field or objectName): its editor, its label, the
+    // name shown beside a look-up and its unit. Fields the table lacks are ignored.
+    void setFieldShown(const QString& AField, bool AShown);
     // Whether the gate refused (the editor is read only).
     bool refused() const { return m_refused; }
     // The line mode of a line editor (CatalogEditorSpec::line), nullptr for others.

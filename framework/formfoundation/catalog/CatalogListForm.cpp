@@ -118,7 +118,7 @@ void CatalogListForm::buildComponents()
     // The standard actions, all sharing one execute method told apart by the tag.
     if (!FSpec.editorClass.isEmpty()) {
         acNuevo = makeAction(QStringLiteral("acNuevo"), QStringLiteral("Nuevo"), QStringLiteral("new"), 0);
-        acEditar = makeAction(QStringLiteral("acEditar"), QStringLiteral("Editar"), QStringLiteral("edit"), 1);
+        acEditar = makeAction(QStringLiteral("acEditar"), FSpec.editCaption, QStringLiteral("edit"), 1);
         acEliminar = makeAction(QStringLiteral("acEliminar"), QStringLiteral("Eliminar"), QStringLiteral("delete"), 2);
         const QList<Action*> std{acNuevo, acEditar, acEliminar};
         for (int i = 0; i < std.size(); ++i) {

@@ -117,6 +117,7 @@ struct CatalogListSpec {
     bool reloadAfterEdit = false;                     // the list is reloaded whole after every editor close
     enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
+    QString editCaption = QStringLiteral("Editar");               // "Modificar" on some lists
     bool addMenu = false;                             // merge the toolbar into the shell's bar
     QString excelName{};                              // "" = no "Copiar a Excel"
     struct Pick {

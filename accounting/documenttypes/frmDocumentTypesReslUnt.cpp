@@ -1,0 +1,76 @@
+// The billing resolutions of a document type ("Resoluciones Facturación") and their
+// editor ("Resolución Facturación"): the invoice ranges the tax authority authorizes
+// or enables, with their dates, technical key and the alerts before they run out.
+#include "accounting/documenttypes/dmDocumentTypesUnt.h"
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+
+namespace {
+
+const ValueList kTipoResol{{"A", "Autoriza"}, {"H", "Habilita"}};
+
+const CatalogListSpec kResl{
+    .formClass = "TfrmDocumentTypesResl",
+    .caption = "Resoluciones Facturación",
+    .library = kDocumentTypesLibrary,
+    .editorClass = "TfrmDocumentTypesResE",
+    .serverClass = "TContable",
+    .contextStrings = {"TipoDocId"},
+    .list = {.method = "getResolucionesFact", .params = {ctx("TipoDocId")}, .target = "tbDetalle", .sides = {{"TipoDoc", "tbTipoDoc"}}},
+    .columns = {{.field = "ResolucId", .caption = "Id", .width = 60, .align = Qt::AlignRight | Qt::AlignVCenter, .sortable = false},
+                {.field = "ResolucNro", .caption = "Número Resolución", .width = 150},
+                {.field = "FechaRes", .caption = "Fecha", .format = "dd/mm/yyyy", .width = 100, .align = Qt::AlignCenter},
+                {.field = "Vencimiento", .caption = "Vencimiento", .format = "dd/mm/yyyy", .width = 100, .align = Qt::AlignCenter},
+                {.field = "TipoResol", .caption = "Tipo Resolución", .valueMap = {{"A", "Autoriza"}, {"H", "Habilita"}}, .width = 120},
+                {.field = "NumeroIni", .caption = "Factura Inicial", .format = "#,##0", .width = 100,
+                 .align = Qt::AlignRight | Qt::AlignVCenter},
+                {.field = "NumeroFin", .caption = "Factura Final", .format = "#,##0", .width = 100,
+                 .align = Qt::AlignRight | Qt::AlignVCenter},
+                {.field = "ClaveTec", .caption = "Clave Técnica", .width = 450}},
+    .editorParams = {opLine(), ctxLine("TipoDocId"), rowLine("ResolucId", "ResolucId", "0")},
+    .keyFields = {"ResolucId"},
+    .resultName = "Resolucion",
+    .gates = {{.rule = fixedRule(kDocumentTypesLibrary, "MOD"), .withheld = ActionSet(Act::New | Act::Delete)}},
+    .editCaption = "Modificar",
+    .dataModule = makeDocumentTypesData,
+    .header = {{.caption = "Tipo Documento :", .value = [](CatalogListForm& f) { return f.str("tbTipoDoc", "TipoDocId"); }},
+               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return f.str("tbTipoDoc", "NombreTDoc"); }}},
+};
+QUORLA_REGISTER_CATALOG_LIST(kResl);
+
+const CatalogEditorSpec kResE{
+    .formClass = "TfrmDocumentTypesResE",
+    .caption = "Resolución Facturación",
+    .page = " Resolución ",
+    .dataModule = makeDocumentTypesData,
+    .keys = {{"TipoDocId", EditorKey::Str}, "ResolucId"},
+    .load = {.method = "getResolucionFact", .params = {ctx("TipoDocId"), ctx("ResolucId")}},
+    .fields = {{.field = "ResolucNro", .label = "&Resolución :"},
+               {.field = "FechaRes", .label = "&Fecha :", .kind = EditorKind::Date},
+               {.field = "Vencimiento", .label = "&Vencimiento :", .kind = EditorKind::Date},
+               {.field = "TipoResol", .label = "&Tipo :", .kind = EditorKind::ImageCombo, .items = kTipoResol},
+               {.field = "NumeroIni", .label = "&Desde :", .kind = EditorKind::Calc, .format = "0"},
+               {.field = "NumeroFin", .label = "&Hasta :", .kind = EditorKind::Calc, .format = "0"},
+               {.field = "ClaveTec", .label = "Clave Ténica :"},
+               {.field = "DiasAlerta", .label = "Alerta a :", .kind = EditorKind::Spin, .maxValue = 1000000000,
+                .unit = "Día(s) para el Vencimiento"},
+               {.field = "CantAlerta", .label = "Alerta a :", .kind = EditorKind::Spin, .maxValue = 1000000000,
+                .unit = "Factura(s) "}},
+    .newDefaults = {{"TipoDocId", NewDefault::Key}, {"TipoResol", "A"}},
+    .del = CatalogEditorSpec::Delete::ControlsDisabled,
+    // A first number 0 is a number: only a range never typed is missing. The order of the
+    // numbers, the dates and overlaps are the server's to check.
+    .required = {{.objectName = "dbResolucNro", .message = "No se ha especificado el Número de Resolución"},
+                 {.objectName = "dbFechaRes", .message = "No se ha especificado la Fecha de la Resolución"},
+                 {.objectName = "dbNumeroIni", .message = "No se ha especificado el número de factura inicial de la Resolución",
+                  .zeroIsEmpty = false},
+                 {.objectName = "dbNumeroFin", .message = "No se ha especificado el número de factura Final de la Resolución",
+                  .zeroIsEmpty = false}},
+    .saveMethod = "ActualizarResolucion",
+    .resultName = "Resolucion",
+    .gate = fixedRule(kDocumentTypesLibrary, "MOD"),
+    .gateDisablesPage = true,
+};
+QUORLA_REGISTER_CATALOG_EDITOR(kResE);
+
+} // namespace

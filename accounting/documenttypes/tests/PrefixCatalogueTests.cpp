@@ -1,0 +1,353 @@
+// The prefixes with their printers, the billing resolutions and the treasury templates
+// of a document type: lists, editors, checks and what is sent.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/system/PrinterService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "testing/moduletest/ModuleFixture.h"
+#include "testing/picklists/PickListDoubles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string>
+
+namespace dtprefix {
+namespace {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+const QStringList kPrefCols{"PrefijoId:I", "CodigoPre:S5", "NombrePre:S60", "NombreCom", "Direccion", "Telefono",
+                            "CodigoProy:S20", "ProyectoId:I", "NombreProy", "NomEquipo", "NumSerial", "Ubicacion"};
+const QStringList kImprCols{"PrefijoId:I", "GrupoId:I", "CodigoGrp:S10", "NombreGrp", "Impresora"};
+const QStringList kReslCols{"TipoDocId:S4", "ResolucId:I", "ResolucNro:S40", "FechaRes:D", "Vencimiento:D", "TipoResol:S1",
+                            "NumeroIni:I", "NumeroFin:I", "ClaveTec", "DiasAlerta:I", "CantAlerta:I"};
+const QStringList kPlntCols{"TipoDocId:S4", "PlantillaId:I", "NombrePlnt:S60", "Descripcion:M", "IndAbono:S1"};
+const QStringList kCtaCols{"TipoDocId:S4", "PlantillaId:I", "CuentaId:S20", "TipoRegId:S1", "NombreCuenta", "Titulo"};
+const QStringList kHeadCols{"TipoDocId:S4", "NombreTDoc:S60"};
+
+class PrefixCatalogueTest : public moduletest::ModuleFixture {
+protected:
+    PrefixCatalogueTest() : ModuleFixture(QStringLiteral("DOCUMENTTYPES.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MOD=S"));
+        // Lists of other modules only: this module's own forms are the real ones.
+        for (const char* cls : {"TfrmThirdPartyRegistryView", "TfrmChartOfAccountsView", "TfrmInventorySettingsBode",
+                                "TfrmCostCentresView"})
+            picklists::installDouble(QLatin1String(cls));
+        picklists::reset();
+        PrinterService::setInstance(&printers);
+        reply(QStringLiteral("TContable.getPrefijos"),
+              Reply().table("result", kPrefCols,
+                            {{2, "02", "NORTE", "", "", "", "", 0, "", "", "", ""},
+                             {5, "01", "PRINCIPAL", "DROGUERIA", "CALLE 10", "604", "", 0, "", "", "", ""}}));
+        reply(QStringLiteral("TContable.getPrefijo"), Reply().table("result", kPrefCols, {}));
+        reply(QStringLiteral("TContable.getTiposDocumento"),
+              Reply().table("result", {"TipoDocId:S4", "NombreTDoc:S60", "Alcance:S2"}, {}));
+    }
+    void TearDown() override
+    {
+        ModuleFixture::TearDown();
+        PrinterService::setInstance(nullptr);
+        picklists::reset();
+    }
+    CatalogListForm* list(const QString& cls, const QStringList& lines = {})
+    {
+        auto* l = catalog->openList(cls, lines);
+        if (l)
+            l->updateActions();
+        return l;
+    }
+    static void focus(CatalogListForm* l, const QString& field, const QVariant& value)
+    {
+        ASSERT_TRUE(l->tbDatos()->Locate(field, value));
+        ASSERT_TRUE(l->tvDatos->focusRecNo(l->tbDatos()->RecNo()));
+        l->updateActions();
+    }
+    static QString campo(CatalogEditorForm* f, const char* field)
+    {
+        return f->tbRegistro()->FieldByName(QLatin1String(field))->AsString();
+    }
+
+    FixedPrinterService printers{{QStringLiteral("Caja 1"), QStringLiteral("Cocina")}, QStringLiteral("Caja 1")};
+};
+
+TEST_F(PrefixCatalogueTest, ThePrefixesOpenTheirTypesAndPrintersInTheirTab)
+{
+    CatalogListForm* l = list(QStringLiteral("TfrmDocumentTypesPref"));
+    ASSERT_NE(l, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(catalog->column(l->tbDatos(), QStringLiteral("CodigoPre")), (QStringList{"01", "02"}));
+    focus(l, QStringLiteral("CodigoPre"), QStringLiteral("01"));
+    // A double click opens the prefix's types, not the editor.
+    l->tvDatos->OnDblClick();
+    fd::processEvents();
+    const auto* tipos = request(QStringLiteral("TfrmDocumentTypesView"));
+    ASSERT_NE(tipos, nullptr);
+    EXPECT_TRUE(tipos->sameForm);
+    EXPECT_EQ(tipos->params, (QStringList{"PrefijoId=5", "CodigoPre=01"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTiposDocumento")), QStringList{"PrefijoId=5"});
+    EXPECT_EQ(request(QStringLiteral("TfrmDocumentTypesEPrf")), nullptr);
+    ASSERT_TRUE(catalog->run(*l, QStringLiteral("acImpresoras")));
+    EXPECT_EQ(request(QStringLiteral("TfrmDocumentTypesImpr"))->params, QStringList{"PrefijoId=5"});
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getPrefijoImprs")), QStringList{"PrefijoId=5"});
+    catalog->close(l);
+
+    // An empty list still opens the types, of prefix 0.
+    reply(QStringLiteral("TContable.getPrefijos"), Reply().table("result", kPrefCols, {}));
+    l = list(QStringLiteral("TfrmDocumentTypesPref"));
+    for (const char* action : {"acEditar", "acEliminar", "acImpresoras"})
+        EXPECT_FALSE(catalog->enabled(*l, QLatin1String(action))) << action;
+    ASSERT_TRUE(catalog->run(*l, QStringLiteral("acTiposDoc")));
+    EXPECT_EQ(request(QStringLiteral("TfrmDocumentTypesView"))->params, (QStringList{"PrefijoId=0", "CodigoPre="}));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getTiposDocumento")), QStringList{"PrefijoId=0"});
+}
+
+TEST_F(PrefixCatalogueTest, ThePrefixPickListReturnsTheNumericId)
+{
+    bool finished = false;
+    QStringList results;
+    pickList(QStringLiteral("TfrmDocumentTypesPref"), {}, [&](TfrmBase& f) {
+        auto* l = dynamic_cast<CatalogListForm*>(&f);
+        focus(l, QStringLiteral("CodigoPre"), QStringLiteral("01"));
+        fd::pressKey(l->tvDatos, Qt::Key_Tab);
+    }, finished, results);
+    EXPECT_EQ(results, QStringList{"result=5"});
+}
+
+TEST_F(PrefixCatalogueTest, WithoutModThePrefixesAreOnlyShown)
+{
+    permisos(QStringLiteral("RUN=S"));
+    CatalogListForm* l = list(QStringLiteral("TfrmDocumentTypesPref"));
+    focus(l, QStringLiteral("CodigoPre"), QStringLiteral("01"));
+    EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acNuevo")));
+    catalog->run(*l, QStringLiteral("acEliminar"));
+    EXPECT_EQ(request(QStringLiteral("TfrmDocumentTypesEPrf")), nullptr);
+}
+
+TEST_F(PrefixCatalogueTest, ThePrefixEditorChecksItsCostCentreAndSaves)
+{
+    reply(QStringLiteral("TContable.ActualizarPrefijo"),
+          Reply().table("result", kPrefCols, {{9, "09", "DOMICILIOS", "", "", "", "100.01", 4, "GERENCIA", "", "", ""}}));
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmDocumentTypesEPrf"), {"Operacion=0", "PrefijoId=0"});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getPrefijo")), QStringList{"PrefijoId=0"});
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoProy"), QStringLiteral("100")),
+              QStringLiteral("Solo se permite movimientos con proyectos Auxiliares.El proyecto especificado no permite movimientos"));
+    EXPECT_TRUE(calls(QStringLiteral("TContable.getProyectoXCodigo")).isEmpty());
+    reply(QStringLiteral("TContable.getProyectoXCodigo"), Reply().table("result", {"ProyectoId:I", "NombreProy"}, {}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoProy"), QStringLiteral("100.09")),
+              QStringLiteral("El Código de Proyecto especificado no es válido"));
+    EXPECT_EQ(f->tbRegistro()->FieldByName(QStringLiteral("ProyectoId"))->AsInteger(), 0);
+    reply(QStringLiteral("TContable.getProyectoXCodigo"), Reply().table("result", {"ProyectoId:I", "NombreProy"}, {{4, "GERENCIA"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoProy"), QStringLiteral("100.01")), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getProyectoXCodigo")), QStringList{"CodigoProy=100.01"});
+    EXPECT_EQ(campo(f, "ProyectoId"), QStringLiteral("4"));
+    EXPECT_EQ(campo(f, "NombreProy"), QStringLiteral("GERENCIA"));
+
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Prefijo de Documento"));
+    catalog->type(*f, QStringLiteral("dbCodigoPre"), QStringLiteral("09"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Nombre del Prefijo de Documento"));
+    catalog->type(*f, QStringLiteral("dbNombrePre"), QStringLiteral("domicilios"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TContable.ActualizarPrefijo"));
+    EXPECT_EQ(saved.value("NombrePre").toString(), QStringLiteral("DOMICILIOS"));
+    EXPECT_EQ(saved.value("ProyectoId").toInt(), 4);
+    EXPECT_TRUE(request(QStringLiteral("TfrmDocumentTypesEPrf"))->results.contains(QStringLiteral("Operacion=0")));
+}
+
+TEST_F(PrefixCatalogueTest, APrinterGoesToADetailGroupAndIsRequired)
+{
+    reply(QStringLiteral("TContable.getPrefijoImpr"), Reply().table("result", kImprCols, {}));
+    reply(QStringLiteral("TContable.ActualizarPrefijoImp"), Reply().table("result", kImprCols, {{5, 13, "0103", "ASEO", "Cocina"}}));
+    CatalogEditorForm* f =
+        catalog->openEditor(QStringLiteral("TfrmDocumentTypesImpE"), {"Operacion=0", "PrefijoId=5", "GrupoId=0"});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getPrefijoImpr")), (QStringList{"PrefijoId=5", "GrupoId=0"}));
+    EXPECT_EQ(catalog->items(*f, QStringLiteral("dbImpresora")), (QStringList{"Caja 1=Caja 1", "Cocina=Cocina"}));
+    const QStringList grupoCols{"GrupoId:I", "NombreGrp", "NivelGrupo:S1"};
+    const struct {
+        QList<QVariantList> rows;
+        const char* message;
+    } cases[] = {{{}, "El grupo de productos especificado no es un grupo válido"},
+                 {{{1, "MEDICAMENTOS", "G"}},
+                  "El grupo seleccionado no permite asociar productos. Confirme que el grupo de productos sea un grupo de detalle"},
+                 {{{13, "ASEO", "D"}}, ""}};
+    for (const auto& c : cases) {
+        reply(QStringLiteral("TInventar.getGrupoProdXCod"), Reply().table("result", grupoCols, c.rows));
+        EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoGrp"), QStringLiteral("0103")), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(campo(f, "GrupoId"), QStringLiteral("13"));
+    // Emptied, the group keeps its id, and the save stops on it.
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("dbCodigoGrp"), QString()), QString());
+    EXPECT_EQ(campo(f, "GrupoId"), QStringLiteral("13"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Código del Grupo de Productos"));
+    catalog->type(*f, QStringLiteral("dbCodigoGrp"), QStringLiteral("0103"));
+    // No printer: nothing any print could use.
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado la Impresora"));
+    EXPECT_TRUE(calls(QStringLiteral("TContable.ActualizarPrefijoImp")).isEmpty());
+    catalog->choose(*f, QStringLiteral("dbImpresora"), QStringLiteral("Cocina"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TContable.ActualizarPrefijoImp"));
+    EXPECT_EQ(saved.value("PrefijoId").toInt(), 5);
+    EXPECT_EQ(saved.value("GrupoId").toInt(), 13);
+    EXPECT_EQ(saved.value("Impresora").toString(), QStringLiteral("Cocina"));
+}
+
+TEST_F(PrefixCatalogueTest, AResolutionNeedsItsNumberDateAndRangeAsTyped)
+{
+    reply(QStringLiteral("TContable.getResolucionesFact"),
+          Reply().table("result", kReslCols, {}).table("TipoDoc", kHeadCols, {{"FV1", "FACTURA ELECTRONICA"}}));
+    CatalogListForm* l = list(QStringLiteral("TfrmDocumentTypesResl"), {QStringLiteral("TipoDocId=FV1")});
+    ASSERT_NE(l, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getResolucionesFact")), QStringList{"TipoDocId=FV1"});
+    EXPECT_EQ(l->headerValue(0)->text(), QStringLiteral("FV1"));
+    EXPECT_EQ(l->headerValue(1)->text(), QStringLiteral("FACTURA ELECTRONICA"));
+    EXPECT_EQ(l->acEditar->text(), QStringLiteral("Modificar"));
+    ASSERT_TRUE(catalog->run(*l, QStringLiteral("acNuevo")));
+    EXPECT_EQ(params(QStringLiteral("TfrmDocumentTypesResE")), (QStringList{"Operacion=0", "TipoDocId=FV1", "ResolucId=0"}));
+
+    reply(QStringLiteral("TContable.getResolucionFact"), Reply().table("result", kReslCols, {}));
+    reply(QStringLiteral("TContable.ActualizarResolucion"),
+          Reply().table("result", kReslCols, {{"FV1", 3, "1876", QVariant(), QVariant(), "A", 0, 0, "", 0, 0}}));
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmDocumentTypesResE"),
+                                               {"Operacion=0", "TipoDocId=FV1", "ResolucId=0"});
+    EXPECT_EQ(campo(f, "TipoResol"), QStringLiteral("A"));
+    EXPECT_EQ(campo(f, "TipoDocId"), QStringLiteral("FV1"));
+    EXPECT_TRUE(f->tbRegistro()->FieldByName(QStringLiteral("DiasAlerta"))->IsNull());
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el Número de Resolución"));
+    catalog->type(*f, QStringLiteral("dbResolucNro"), QStringLiteral("1876"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado la Fecha de la Resolución"));
+    catalog->type(*f, QStringLiteral("dbFechaRes"), QDateTime(QDate(2026, 12, 1), QTime()));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el número de factura inicial de la Resolución"));
+    catalog->type(*f, QStringLiteral("dbNumeroIni"), 0);
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado el número de factura Final de la Resolución"));
+    // A range typed backwards is the server's to refuse.
+    catalog->type(*f, QStringLiteral("dbNumeroIni"), 500);
+    catalog->type(*f, QStringLiteral("dbNumeroFin"), 100);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    const QVariantMap saved = savedRecord(QStringLiteral("TContable.ActualizarResolucion"));
+    EXPECT_EQ(saved.value("NumeroIni").toInt(), 500);
+    EXPECT_EQ(saved.value("NumeroFin").toInt(), 100);
+}
+
+TEST_F(PrefixCatalogueTest, WithoutModNoResolutionIsAddedOrDeleted)
+{
+    reply(QStringLiteral("TContable.getResolucionesFact"),
+          Reply().table("result", kReslCols, {}).table("TipoDoc", kHeadCols, {{"FV1", "FACTURA ELECTRONICA"}}));
+    permisos(QStringLiteral("RUN=S"));
+    CatalogListForm* l = list(QStringLiteral("TfrmDocumentTypesResl"), {QStringLiteral("TipoDocId=FV1")});
+    EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acNuevo")));
+    EXPECT_FALSE(catalog->enabled(*l, QStringLiteral("acEliminar")));
+}
+
+class TemplateTest : public PrefixCatalogueTest {
+protected:
+    CatalogEditorForm* plantilla(int op, const QList<QVariantList>& cuentas)
+    {
+        reply(QStringLiteral("TContable.getPlantillaTipoDoc"),
+              Reply()
+                  .table("result", kPlntCols, op == 0 ? QList<QVariantList>{} : QList<QVariantList>{{"RC1", 1, "CARTERA", "", "N"}})
+                  .table("Detalle", kCtaCols, cuentas));
+        return catalog->openEditor(QStringLiteral("TfrmDocumentTypesCarE"),
+                                   {QStringLiteral("Operacion=%1").arg(op), "TipoDocId=RC1", "PlantillaId=1"});
+    }
+    static QStringList cuentas(CatalogEditorForm* f, const char* tipo)
+    {
+        QStringList out;
+        // Each page keeps its accounts in a dataset of its own.
+        const QString name = *tipo == 'C' ? QStringLiteral("tbDetalleDocs")
+                             : *tipo == 'A' ? QStringLiteral("tbDetalleAdic")
+                                            : QStringLiteral("tbDetalleSald");
+        auto* rows = f->findChild<TClientDataSet*>(name);
+        if (!rows)
+            return {QStringLiteral("(no dataset)")};
+        for (rows->First(); !rows->Eof(); rows->Next())
+            out << rows->FieldByName(QStringLiteral("CuentaId"))->AsString() + QLatin1Char('|') +
+                       rows->FieldByName(QStringLiteral("NombreCuenta"))->AsString() + QLatin1Char('|') +
+                       rows->FieldByName(QStringLiteral("Titulo"))->AsString();
+        return out;
+    }
+    void agregar(CatalogEditorForm* f, const char* tipo, const QString& cuenta)
+    {
+        auto* box = dynamic_cast<LookupComboBox*>(f->control(QStringLiteral("edCuenta") + QLatin1String(tipo)));
+        box->setText(cuenta);
+        box->setEditModified(true);
+        fd::click(find<QPushButton>(f, QStringLiteral("btAgregar") + QLatin1String(tipo)));
+        fd::processEvents();
+    }
+};
+
+TEST_F(TemplateTest, TheAccountsAreSplitByPageAndAddedOncePerPage)
+{
+    reply(QStringLiteral("TContable.getCuentaContable"),
+          Reply().table("result", {"CuentaId:S20", "NombreCuenta"}, {{"110505.01", "CAJA GENERAL"}}));
+    CatalogEditorForm* f = plantilla(1, {{"RC1", 1, "130505.01", "C", "CLIENTES", "Clientes"},
+                                             {"RC1", 1, "999999.01", "X", "OTRA", "Otra"},
+                                             {"RC1", 1, "421005.01", "A", "INTERESES", "Intereses"}});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getPlantillaTipoDoc")), (QStringList{"TipoDocId=RC1", "PlantillaId=1"}));
+    EXPECT_EQ(cuentas(f, "C"), QStringList{"130505.01|CLIENTES|Clientes"});
+    EXPECT_EQ(cuentas(f, "A"), QStringList{"421005.01|INTERESES|Intereses"});
+    EXPECT_TRUE(cuentas(f, "S").isEmpty());
+
+    // A code typed and not left is checked before it is added: the row takes its own name.
+    agregar(f, "S", QStringLiteral("110505.01"));
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.getCuentaContable")), QStringList{"CuentaId=110505.01"});
+    EXPECT_EQ(cuentas(f, "S"), QStringList{"110505.01|CAJA GENERAL|CAJA GENERAL"});
+    EXPECT_EQ(qobject_cast<QLabel*>(f->control(QStringLiteral("lbNombreCtaS")))->text(), QString());
+    agregar(f, "S", QStringLiteral("110505.01"));
+    EXPECT_EQ(cuentas(f, "S").size(), 1);
+    agregar(f, "A", QStringLiteral("110505.01"));
+    EXPECT_EQ(cuentas(f, "A").size(), 2);
+    // A group account never reaches the server nor the page.
+    const int before = int(calls(QStringLiteral("TContable.getCuentaContable")).size());
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edCuentaC"), QStringLiteral("1305")),
+              QStringLiteral("Solo se permite movimientos contables con cuentas Auxiliares.La cuenta especificada no es una cuenta Auxiliar"));
+    EXPECT_EQ(int(calls(QStringLiteral("TContable.getCuentaContable")).size()), before);
+
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edCuentaC"), QString()), QString());
+    // The rows go back in page order; the one of another type is dropped.
+    reply(QStringLiteral("TContable.ActualizarPlantillaCart"), Reply().table("result", kPlntCols, {{"RC1", 1, "CARTERA", "", "S"}}));
+    catalog->type(*f, QStringLiteral("dbIndAbono"), QStringLiteral("S"));
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(lastParamNames(QStringLiteral("TContable.ActualizarPlantillaCart")), (QStringList{"Registro", "Cuentas", "Operacion"}));
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarPlantillaCart")).value("IndAbono").toString(), QStringLiteral("S"));
+    const auto sent = fd::tableRows(calls(QStringLiteral("TContable.ActualizarPlantillaCart")).last().param(QStringLiteral("Cuentas")));
+    QStringList order;
+    for (const QVariantMap& r : sent)
+        order << r.value("TipoRegId").toString() + QLatin1Char(':') + r.value("CuentaId").toString();
+    EXPECT_EQ(order, (QStringList{"C:130505.01", "A:421005.01", "A:110505.01", "S:110505.01"}));
+}
+
+TEST_F(TemplateTest, ATemplateNeedsItsNameAndADeleteSendsTheRowsAsRead)
+{
+    reply(QStringLiteral("TContable.ActualizarPlantillaCart"), Reply().table("result", kPlntCols, {{"RC1", 4, "NUEVA", "", "N"}}));
+    CatalogEditorForm* f = plantilla(0, {});
+    ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+    EXPECT_EQ(campo(f, "IndAbono"), QStringLiteral("N"));
+    EXPECT_EQ(catalog->accept(*f), QStringLiteral("No se ha especificado un nombre para la Plantilla"));
+    catalog->type(*f, QStringLiteral("dbNombrePlnt"), QStringLiteral("NUEVA"));
+    // A template with no accounts is allowed.
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_TRUE(fd::tableRows(calls(QStringLiteral("TContable.ActualizarPlantillaCart")).last().param(QStringLiteral("Cuentas"))).isEmpty());
+
+    f = plantilla(2, {{"RC1", 1, "130505.01", "C", "CLIENTES", "Clientes"}});
+    EXPECT_EQ(f->Caption(), QStringLiteral("Eliminar Plantilla para Tesorería?"));
+    EXPECT_FALSE(f->tsCaptura()->isEnabled());
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarPlantillaCart")).last(), QStringLiteral("Operacion=2"));
+    EXPECT_EQ(fd::tableRows(calls(QStringLiteral("TContable.ActualizarPlantillaCart")).last().param(QStringLiteral("Cuentas"))).size(), 1);
+}
+
+} // namespace
+} // namespace dtprefix
