@@ -30,14 +30,6 @@ const StringPairs kSi{{"S", "Si"}};
 const StringPairs kNiif{{"0", "Solo PCGA"}, {"1", "PCGA = NIIF"}, {"2", "<> Valor"}, {"3", "<> Cuenta"}, {"4", "Solo NIIF"}};
 const StringPairs kFiscal{{"0", "Solo NIIF"}, {"1", "NIIF = FISCAL"}, {"2", "<> Valor"}, {"3", "<> Cuenta"}, {"4", "Solo FISCAL"}};
 
-CellStyle* estadoCuenta(CatalogListForm& AForm, const GridRecord& ARecord, GridColumn*)
-{
-    if (ARecord.Values(QStringLiteral("Estado")).toString() != QLatin1String("SU"))
-        return nullptr;
-    TdmBase* dm = AForm.dmData();
-    return dm ? dm->getStyle(QStringLiteral("StateSU")) : nullptr;
-}
-
 const CatalogListSpec kView{
     .formClass = "TfrmChartOfAccountsView",
     .caption = "Plan de Cuentas",
@@ -70,7 +62,7 @@ const CatalogListSpec kView{
     .addMenu = true,
     .excelName = "PlanCuentas",
     .pick = {.supported = true, .resultField = "CuentaId", .hideColumns = {"Terceros", "Proyecto", "TipoMovNIF"}},
-    .style = estadoCuenta,
+    .style = blockedRowStyle,
     .dataModule = makeChartOfAccountsData,
 };
 

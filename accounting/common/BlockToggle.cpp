@@ -4,11 +4,21 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+
+CellStyle* blockedRowStyle(CatalogListForm& AList, const GridRecord& ARecord, GridColumn*)
+{
+    if (ARecord.Values(QStringLiteral("Estado")).toString() != QLatin1String("SU"))
+        return nullptr;
+    TdmBase* dm = AList.dmData();
+    return dm ? dm->getStyle(QStringLiteral("StateSU")) : nullptr;
+}
 
 BlockToggle addBlockToggle(CatalogListForm& AList, std::function<bool()> ARowAllows, std::function<void()> ARun)
 {

@@ -9,6 +9,9 @@
 #include <functional>
 
 class Action;
+class GridColumn;
+class GridRecord;
+struct CellStyle;
 class CatalogListForm;
 class StateToggleAction;
 class TClientDataSet;
@@ -19,6 +22,9 @@ struct BlockToggle {
     Action* unblock = nullptr;         // acDesBloquear
     StateToggleAction* toggle = nullptr;   // acBloqueo: the button of the two
 };
+
+// The cell style of a blocked row ("StateSU" of the session's styles); none for the others.
+CellStyle* blockedRowStyle(CatalogListForm& AList, const GridRecord& ARecord, GridColumn* AColumn);
 
 // Adds acBloquear, acDesBloquear and their button acBloqueo to the list's actions. Both
 // run ARun; they are enabled while they keep their handler (a gate may withhold it) and

@@ -12,14 +12,6 @@
 
 namespace {
 
-CellStyle* estadoProyecto(CatalogListForm& AForm, const GridRecord& ARecord, GridColumn*)
-{
-    if (ARecord.Values(QStringLiteral("Estado")).toString() != QLatin1String("SU"))
-        return nullptr;
-    TdmBase* dm = AForm.dmData();
-    return dm ? dm->getStyle(QStringLiteral("StateSU")) : nullptr;
-}
-
 const CatalogListSpec kView{
     .formClass = "TfrmCostCentresView",
     .caption = "Centros de Costo",
@@ -43,7 +35,7 @@ const CatalogListSpec kView{
     .addMenu = true,
     .excelName = "Proyectos",
     .pick = {.supported = true, .resultField = "CodigoProy"},
-    .style = estadoProyecto,
+    .style = blockedRowStyle,
     .dataModule = makeCostCentresData,
 };
 

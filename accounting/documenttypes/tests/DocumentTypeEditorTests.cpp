@@ -3,11 +3,9 @@
 // printers of the workstation and the rights.
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/system/PrinterService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "testing/moduletest/ModuleFixture.h"
-#include "testing/picklists/PickListDoubles.h"
+#include "accounting/documenttypes/tests/EditorFixture.h"
 
 #include <QLineEdit>
 
@@ -42,27 +40,12 @@ QByteArray tipoReply(const QVariantMap& row = {})
         .table("SoftwareFE", {"SoftFENom:S40"}, {{"PROVEEDOR A"}, {"FACTURADOR DIAN"}});
 }
 
-class TypeEditorTest : public moduletest::ModuleFixture {
+class TypeEditorTest : public dttest::EditorFixture {
 protected:
-    TypeEditorTest() : ModuleFixture(QStringLiteral("DOCUMENTTYPES.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        permisos(QStringLiteral("RUN=S,MOD=S"));
-        // Lists of other modules only: this module's own forms are the real ones.
-        for (const char* cls : {"TfrmThirdPartyRegistryView", "TfrmChartOfAccountsView", "TfrmInventorySettingsBode",
-                                "TfrmCostCentresView"})
-            picklists::installDouble(QLatin1String(cls));
-        picklists::reset();
-        PrinterService::setInstance(&printers);
+        EditorFixture::SetUp();
         reply(QStringLiteral("TContable.getTipoDocumentoMon"), tipoReply());
-    }
-    void TearDown() override
-    {
-        ModuleFixture::TearDown();
-        PrinterService::setInstance(nullptr);
-        picklists::reset();
     }
     CatalogEditorForm* editor(int op, const QString& tipo = QStringLiteral("RC1"))
     {
@@ -80,8 +63,6 @@ protected:
         return w && !w->isHidden();
     }
     static bool tab(CatalogEditorForm* f, const char* sheet) { return f->sheet(QLatin1String(sheet))->TabVisible(); }
-
-    FixedPrinterService printers{{QStringLiteral("Caja 1"), QStringLiteral("Cocina")}, QStringLiteral("Caja 1")};
 };
 
 TEST_F(TypeEditorTest, ANewTypeHasNoScopeUntilChosenAndItsCodeIsChecked)
@@ -155,8 +136,9 @@ TEST_F(TypeEditorTest, EachScopeShowsItsPagesAndFields)
         if (*c.tipoFactura)
             catalog->choose(*f, QStringLiteral("dbTipoFactId"), QLatin1String(c.tipoFactura));
         EXPECT_EQ(tab(f, "tsFacturacion"), *c.billingCaption != 0);
-        if (*c.billingCaption)
+        if (*c.billingCaption) {
             EXPECT_EQ(f->sheet(QStringLiteral("tsFacturacion"))->Caption(), QString::fromUtf8(c.billingCaption));
+        }
         EXPECT_EQ(tab(f, "tsOtros"), c.otros);
         EXPECT_EQ(tab(f, "tsPresupuesto"), c.presupuesto);
         EXPECT_EQ(tab(f, "tsPuntoVenta"), c.puntoVenta);

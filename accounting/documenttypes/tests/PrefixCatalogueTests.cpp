@@ -3,12 +3,10 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/system/PrinterService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "testing/moduletest/ModuleFixture.h"
-#include "testing/picklists/PickListDoubles.h"
+#include "accounting/documenttypes/tests/EditorFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,20 +31,11 @@ const QStringList kPlntCols{"TipoDocId:S4", "PlantillaId:I", "NombrePlnt:S60", "
 const QStringList kCtaCols{"TipoDocId:S4", "PlantillaId:I", "CuentaId:S20", "TipoRegId:S1", "NombreCuenta", "Titulo"};
 const QStringList kHeadCols{"TipoDocId:S4", "NombreTDoc:S60"};
 
-class PrefixCatalogueTest : public moduletest::ModuleFixture {
+class PrefixCatalogueTest : public dttest::EditorFixture {
 protected:
-    PrefixCatalogueTest() : ModuleFixture(QStringLiteral("DOCUMENTTYPES.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        permisos(QStringLiteral("RUN=S,MOD=S"));
-        // Lists of other modules only: this module's own forms are the real ones.
-        for (const char* cls : {"TfrmThirdPartyRegistryView", "TfrmChartOfAccountsView", "TfrmInventorySettingsBode",
-                                "TfrmCostCentresView"})
-            picklists::installDouble(QLatin1String(cls));
-        picklists::reset();
-        PrinterService::setInstance(&printers);
+        EditorFixture::SetUp();
         reply(QStringLiteral("TContable.getPrefijos"),
               Reply().table("result", kPrefCols,
                             {{2, "02", "NORTE", "", "", "", "", 0, "", "", "", ""},
@@ -54,12 +43,6 @@ protected:
         reply(QStringLiteral("TContable.getPrefijo"), Reply().table("result", kPrefCols, {}));
         reply(QStringLiteral("TContable.getTiposDocumento"),
               Reply().table("result", {"TipoDocId:S4", "NombreTDoc:S60", "Alcance:S2"}, {}));
-    }
-    void TearDown() override
-    {
-        ModuleFixture::TearDown();
-        PrinterService::setInstance(nullptr);
-        picklists::reset();
     }
     CatalogListForm* list(const QString& cls, const QStringList& lines = {})
     {
@@ -79,7 +62,6 @@ protected:
         return f->tbRegistro()->FieldByName(QLatin1String(field))->AsString();
     }
 
-    FixedPrinterService printers{{QStringLiteral("Caja 1"), QStringLiteral("Cocina")}, QStringLiteral("Caja 1")};
 };
 
 TEST_F(PrefixCatalogueTest, ThePrefixesOpenTheirTypesAndPrintersInTheirTab)
