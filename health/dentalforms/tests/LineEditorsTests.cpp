@@ -283,5 +283,34 @@ TEST_F(LineasDentales, TheProcedureCodeIsRefusedUnlessItIsAnActiveService)
     });
 }
 
+TEST_F(LineasDentales, TheTreatmentEditorTakesOnlyAnActiveServiceAndKeepsItsCodeEditable)
+{
+    const LineEditorOpener trat{.library = "DENTALFORMS.BPL", .cls = "TfrmDentalFormsTrat", .line = {.rowName = "Tratamiento"}};
+    servicio("890203", 90, "IN", "C");
+    servicio("120101", 91, "AC", "P");
+    linea(99, 51, 0, "997106");
+    lines.First();
+    onModal(QStringLiteral("TfrmDentalFormsTrat"), [](TfrmBase& f) {
+        auto& editor = dynamic_cast<CatalogEditorForm&>(f);
+        EXPECT_TRUE(editor.control(QStringLiteral("dbCodigoProc"))->isEnabled());   // modify: the code may change
+        const struct {
+            const char* code;
+            const char* refused;
+        } cases[] = {
+            {"000000", "El código de Procedimiento especificado no fue encontrado o no esta disponible para este tipo de Ingreso"},
+            {"890203", "El servicio / producto especificado se encuentra bloqueado"},
+            {"120101", "El código especificado no corresponde a un Servicio"},
+            {"997107", ""},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbCodigoProc"), QString::fromLatin1(c.code)), QString::fromUtf8(c.refused));
+        editor.btAceptar()->click();
+    });
+    EXPECT_EQ(trat.open(opener, lines, rcMod), rcMod);
+    EXPECT_EQ(lines.RecordCount(), 1);
+    EXPECT_EQ(lines.FieldByName(QStringLiteral("CodigoProd"))->AsString(), QStringLiteral("997107"));
+    EXPECT_EQ(lines.FieldByName(QStringLiteral("ProductoId"))->AsInteger(), 71);
+}
+
 } // namespace
 } // namespace dentallines
