@@ -1,5 +1,8 @@
 #include "accounting/common/CostCentreCheck.h"
 
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+
 CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObject, const CostCentreCheckTexts& ATexts)
 {
     return CodeCheck{.objectName = AObjectName,
@@ -12,4 +15,11 @@ CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObjec
                      .tagField = QStringLiteral("ProyectoId"),
                      .labelObject = ALabelObject,
                      .labelField = ALabelObject.isEmpty() ? QString() : QStringLiteral("NombreProy")};
+}
+
+int sessionCostCentre(const TdmBase* ADm)
+{
+    TClientDataSet* prm = ADm ? ADm->tbSessionPrm : nullptr;
+    TField* f = prm && prm->Active() && !prm->IsEmpty() ? prm->FindField(QStringLiteral("ProyectoId")) : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
 }

@@ -19,3 +19,10 @@ struct CostCentreCheckTexts {
 
 CodeCheck costCentreCheck(const QString& AObjectName, const QString& ALabelObject = QString(),
                           const CostCentreCheckTexts& ATexts = {});
+
+class TdmBase;
+
+// The cost centre the session keeps the user to (the work parameters' ProyectoId), 0 when
+// none: the statements send it whatever the user ticks, so a user limited to one cost
+// centre never asks for the company's figures.
+int sessionCostCentre(const TdmBase* ADm);

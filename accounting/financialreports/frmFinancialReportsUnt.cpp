@@ -1,0 +1,582 @@
+// The financial statements ("Estados Financieros") on the report family: one parameter
+// form (TfrmFinancialReportsView) for the trial balance, the balance sheet and the income
+// statement, and their data views. The server computes the balances; the trial balance
+// comes back ready (its third parties merged under their accounts when asked), the other
+// two are laid out here (StatementLayout) into the statement's rows.
+#include "accounting/common/BooksChoice.h"
+#include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ThirdPartyRows.h"
+#include "accounting/financialreports/StatementLayout.h"
+#include "accounting/financialreports/dmFinancialReportsUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/periods/AccountingPeriod.h"
+#include "framework/formfoundation/periods/PeriodCombo.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportParams.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+enum Statement { TrialBalance = 0, BalanceSheet = 1, IncomeStatement = 2 };
+
+const QString kBPru = QStringLiteral("TfrmFinancialReportsBPru");
+const QString kBGen = QStringLiteral("TfrmFinancialReportsBGen");
+const QString kRslt = QStringLiteral("TfrmFinancialReportsRslt");
+// The last periods a trial balance may reach from its first one.
+constexpr int kMaxLastPeriods = 12;
+
+TdmFinancialReports& dmOf(ReportLauncherForm& AForm)
+{
+    auto* dm = qobject_cast<TdmFinancialReports*>(AForm.dmLocal);
+    if (!dm)
+        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
+    return *dm;
+}
+
+template <class T>
+T& controlOf(const ReportLauncherForm& AForm, const char* AName)
+{
+    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
+    if (!w)
+        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
+    return *w;
+}
+
+ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName) { return controlOf<ImageComboBox>(AForm, AName); }
+
+int choiceValue(const ReportLauncherForm& AForm, const char* AName)
+{
+    return choice(AForm, AName).editValue().toInt();
+}
+
+int statementOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
+
+void setEnabled(const ReportLauncherForm& AForm, const char* AName, bool AOn)
+{
+    if (QWidget* w = AForm.control(QLatin1String(AName)))
+        w->setEnabled(AOn);
+    if (QLabel* l = AForm.findChild<QLabel*>(QStringLiteral("lb") + QLatin1String(AName).mid(2)))
+        l->setEnabled(AOn);
+}
+
+// ---------------------------------------------------------------- the panel
+
+// "&Hasta :": the chosen period and those after it, at most twelve.
+void refillLastPeriods(ReportLauncherForm& AForm)
+{
+    TClientDataSet& periodos = *dmOf(AForm).tbPeriodo;
+    ImageComboBox& fin = choice(AForm, "cbPeriodoFin");
+    const int chosen = choice(AForm, "cbPeriodoId").ItemIndex();
+    const int count = periodos.Active() ? periodos.RecordCount() : 0;
+    if (chosen < 0 || count == 0) {
+        fin.Items().Clear();
+        return;
+    }
+    // The list shows the latest first; the periods ascend in the dataset.
+    const int row = count - chosen;
+    PeriodCombo::fill(fin, periodos,
+                      {.emptyText = {}, .choose = PeriodCombo::Choose::First, .firstRow = row,
+                       .maxEntries = std::min(kMaxLastPeriods, count - row + 1)});
+}
+
+// The options of the chosen statement; the last period only for the trial balance.
+void applyStatement(ReportLauncherForm& AForm)
+{
+    const int statement = statementOf(AForm);
+    const bool trial = statement == TrialBalance;
+    for (const char* name : {"cbNivelBPru", "cbTerceroBPru", "edCuentaIni", "edCuentaFin"})
+        setEnabled(AForm, name, trial);
+    for (const char* name : {"cbNivelBal", "cbOrientacion"})
+        setEnabled(AForm, name, statement == BalanceSheet);
+    for (const char* name : {"cbNivelRes", "rgTipoInf"})
+        setEnabled(AForm, name, statement == IncomeStatement);
+    setEnabled(AForm, "cbPeriodoFin", trial);
+    if (trial) {
+        // The third parties only at the auxiliary level.
+        const bool auxiliar = choiceValue(AForm, "cbNivelBPru") == 0;
+        auto& terceros = controlOf<CheckBox>(AForm, "cbTerceroBPru");
+        if (!auxiliar)
+            terceros.setChecked(false);
+        terceros.setEnabled(auxiliar);
+    } else {
+        ImageComboBox& fin = choice(AForm, "cbPeriodoFin");
+        fin.setEditValue(choice(AForm, "cbPeriodoId").editValue());
+    }
+}
+
+void createPanel(ReportLauncherForm& AForm)
+{
+    TdmFinancialReports& dm = dmOf(AForm);
+    ImageComboBox& books = choice(AForm, "cbSistema");
+    books.Items().Clear();
+    const QStringList names = BooksChoice::items(AForm.dmData());
+    for (int i = 0; i < names.size(); ++i)
+        books.Items().Add(names.at(i), i);
+    books.setItemIndex(BooksChoice::remembered(names.size()));
+
+    // A user kept to one cost centre: the selector stays on it.
+    const int sessionProject = sessionCostCentre(AForm.dmData());
+    auto& projects = controlOf<CheckComboBox>(AForm, "edProyectoId");
+    if (sessionProject > 0) {
+        projects.setTag(sessionProject);
+        projects.setEnabled(false);
+    }
+    AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
+    AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
+
+    {
+        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEstadoFinan"), QStringLiteral("TContable"));
+        call->getDataSet(dm.tbPeriodo);
+        call->getDataSet(dm.tbSucursales, nullptr, QStringLiteral("Sucursales"), false);
+        call->getDataSet(dm.tbCentroCos, nullptr, QStringLiteral("CentroCosto"), false);
+    }
+    dm.tbPeriodo->SetIndexFieldNames(QStringLiteral("PeriodoId"));
+    ImageComboBox& periodo = choice(AForm, "cbPeriodoId");
+    PeriodCombo::fill(periodo, *dm.tbPeriodo, {.order = PeriodCombo::Order::LatestFirst, .emptyText = {}});
+    refillLastPeriods(AForm);
+
+    QPointer<ReportLauncherForm> form(&AForm);
+    QObject::connect(&periodo, &QComboBox::currentIndexChanged, &AForm, [form] {
+        if (!form)
+            return;
+        refillLastPeriods(*form);
+        applyStatement(*form);
+    });
+    for (const char* name : {"rgInforme", "cbNivelBPru"})
+        QObject::connect(&choice(AForm, name), &QComboBox::currentIndexChanged, &AForm, [form] {
+            if (form)
+                applyStatement(*form);
+        });
+    applyStatement(AForm);
+}
+
+// ---------------------------------------------------------------- the parameters
+
+void fillStatementParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
+{
+    const int statement = statementOf(AForm);
+    const auto set = [&AParams](const char* AField, const QVariant& AValue) {
+        TField* f = AParams.FieldByName(QLatin1String(AField));
+        if (f->DataType() == ftString)
+            f->SetAsString(AValue.toString());
+        else
+            f->SetValue(AValue);
+    };
+    const ImageComboBox& periodo = choice(AForm, "cbPeriodoId");
+    const AccountingPeriod period = AccountingPeriod::fromId(PeriodCombo::periodoId(periodo));
+    if (!period.isValid())
+        AForm.refuse(AForm.control(QStringLiteral("cbPeriodoId")), QStringLiteral("No se ha especificado el Periodo"));
+    const ImageComboBox& fin = choice(AForm, "cbPeriodoFin");
+    const int periodoFin = statement == TrialBalance && PeriodCombo::hasPeriod(fin) ? PeriodCombo::periodoId(fin) : period.id();
+    set("Sistema", choice(AForm, "cbSistema").ItemIndex());
+    set("PeriodoId", period.id());
+    set("PeriodoFin", periodoFin);
+    set("NombrePer", PeriodCombo::periodText(periodo));
+    set("NombrePerF", statement == TrialBalance ? PeriodCombo::periodText(fin) : PeriodCombo::periodText(periodo));
+
+    // The cost centres ticked; a user kept to one sends that one whatever is ticked.
+    const auto& projects = controlOf<CheckComboBox>(AForm, "edProyectoId");
+    QStringList ids = projects.checkedValues();
+    if (projects.Tag() > 0)
+        ids = {QString::number(projects.Tag())};
+    set("ProyectoId", ids.join(QLatin1Char(',')));
+    set("CodigoProy", projects.displayValue().toString());
+    set("NombreProy", projects.displayValue().toString());
+
+    const int tipoInf = statement == IncomeStatement ? choiceValue(AForm, "rgTipoInf") : 0;
+    set("TipoInf", tipoInf);
+    set("FechaIni", naive::dateTime(tipoInf > 0 ? period.yearStart() : period.firstDay()));
+    set("FechaFin", naive::dateTime(period.lastDay()));
+
+    switch (statement) {
+    case TrialBalance: {
+        const QString ini = AForm.editor(QStringLiteral("edCuentaIni"))->displayValue().toString();
+        const QString finCuenta = AForm.editor(QStringLiteral("edCuentaFin"))->displayValue().toString();
+        set("CuentaIni", ini);
+        set("CuentaFin", ReportParams::rangeEnd(ini, finCuenta));
+        set("NivelCta", choiceValue(AForm, "cbNivelBPru"));
+        set("IndTercero", controlOf<CheckBox>(AForm, "cbTerceroBPru").Checked() ? QStringLiteral("S") : QStringLiteral("N"));
+        break;
+    }
+    case BalanceSheet:
+        set("NivelCta", choiceValue(AForm, "cbNivelBal"));
+        set("IndTercero", QStringLiteral("N"));
+        break;
+    default:
+        set("CuentaIni", QStringLiteral("4"));
+        set("CuentaFin", QStringLiteral("7ZZZZZZ"));
+        set("NivelCta", choiceValue(AForm, "cbNivelRes"));
+        set("IndTercero", QStringLiteral("N"));
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the loads
+
+void loadTrialBalance(ReportLauncherForm& AForm)
+{
+    TdmFinancialReports& dm = dmOf(AForm);
+    dm.tbBalanceTer->SetIndexFieldNames(QString());
+    dm.tbBalanceTer->Close();
+    const bool terceros = dm.tbParams->FieldByName(QStringLiteral("IndTercero"))->AsString() == QLatin1String("S");
+    TTCPClientCall call(AForm.svrCont(), QStringLiteral("getBalancePeriodoProyect"), QStringLiteral("TContableInf"));
+    call->AddParam(QStringLiteral("Params"), dm.tbParams);
+    if (!terceros) {
+        call->getDataSet(dm.tbInforme, dm.tbInformeFld);
+        call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        call->getDataSet(dm.tbProyecto, nullptr, QStringLiteral("CentroCosto"), false);
+        dm.generarTotalMovto(*dm.tbInforme);
+        return;
+    }
+    call->getDataSet(dm.tbTrabajo, dm.tbInformeFld);
+    call->getDataSet(dm.tbBalanceTer, nullptr, QStringLiteral("BalanceTer"), false);
+    call->getDataSet(dm.tbProyecto, nullptr, QStringLiteral("CentroCosto"), false);
+    call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    dm.generarTotalMovto(*dm.tbTrabajo);
+    mergeThirdPartyRows(*dm.tbTrabajo, *dm.tbBalanceTer, *dm.tbInforme);
+}
+
+std::vector<statements::AccountBalance> balancesOf(TClientDataSet& ARows)
+{
+    std::vector<statements::AccountBalance> rows;
+    if (!ARows.Active())
+        return rows;
+    rows.reserve(size_t(ARows.RecordCount()));
+    TField* cuenta = ARows.FieldByName(QStringLiteral("CuentaId"));
+    TField* nombre = ARows.FieldByName(QStringLiteral("NombreCuenta"));
+    TField* debitos = ARows.FieldByName(QStringLiteral("Debitos"));
+    TField* creditos = ARows.FieldByName(QStringLiteral("Creditos"));
+    TField* saldo = ARows.FieldByName(QStringLiteral("NuevoSaldo"));
+    for (ARows.First(); !ARows.Eof(); ARows.Next())
+        rows.push_back({cuenta->AsString(), nombre->AsString(), debitos->AsCurrency(), creditos->AsCurrency(), saldo->AsCurrency()});
+    ARows.First();
+    return rows;
+}
+
+void writeStatement(TdmFinancialReports& ADm, const std::vector<statements::StatementRow>& ARows)
+{
+    TClientDataSet& out = *ADm.tbInforme;
+    CreateFromDataSet(ADm.tbBalance, &out);
+    TField* grupo = out.FieldByName(QStringLiteral("GrupoId"));
+    TField* nombreGrp = out.FieldByName(QStringLiteral("NombreGrp"));
+    const auto text = [](TField* AField, const std::optional<QString>& AValue) {
+        if (AValue)
+            AField->SetAsString(*AValue);
+    };
+    const auto money = [](TField* AField, const std::optional<Currency>& AValue) {
+        if (AValue)
+            AField->SetAsCurrency(*AValue);
+    };
+    TField* cuenta = out.FieldByName(QStringLiteral("CuentaId"));
+    TField* nombre = out.FieldByName(QStringLiteral("NombreCta"));
+    TField* saldo = out.FieldByName(QStringLiteral("SaldoCta"));
+    TField* cuenta2 = out.FieldByName(QStringLiteral("CuentaId2"));
+    TField* nombre2 = out.FieldByName(QStringLiteral("NombreCta2"));
+    TField* saldo2 = out.FieldByName(QStringLiteral("SaldoCta2"));
+    for (const statements::StatementRow& r : ARows) {
+        out.Append();
+        if (r.grupoId)
+            grupo->SetAsInteger(*r.grupoId);
+        if (!r.nombreGrp.isEmpty())
+            nombreGrp->SetAsString(r.nombreGrp);
+        text(cuenta, r.cuentaId);
+        text(nombre, r.nombreCta);
+        money(saldo, r.saldoCta);
+        text(cuenta2, r.cuentaId2);
+        text(nombre2, r.nombreCta2);
+        money(saldo2, r.saldoCta2);
+        out.Post();
+    }
+    out.First();
+}
+
+void loadLaidOut(ReportLauncherForm& AForm, const QString& AMethod)
+{
+    TdmFinancialReports& dm = dmOf(AForm);
+    {
+        TTCPClientCall call(AForm.svrCont(), AMethod, QStringLiteral("TContableInf"));
+        call->AddParam(QStringLiteral("Params"), dm.tbParams);
+        call->getDataSet(dm.tbTrabajo);
+        call->getDataSet(dm.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    }
+    const std::vector<statements::AccountBalance> rows = balancesOf(*dm.tbTrabajo);
+    if (AMethod == QLatin1String("getBalanceGeneralImpr"))
+        writeStatement(dm, statements::balanceSheet(rows, statements::orientationOf(choice(AForm, "cbOrientacion").editValue().toString())));
+    else
+        writeStatement(dm, statements::incomeStatement(rows));
+    // The trial balance's totals and cost centres belong to its own runs.
+    dm.tbTotales->EmptyDataSet();
+    if (dm.tbProyecto->Active())
+        dm.tbProyecto->EmptyDataSet();
+}
+
+void loadStatement(ReportLauncherForm& AForm)
+{
+    switch (statementOf(AForm)) {
+    case TrialBalance:
+        loadTrialBalance(AForm);
+        return;
+    case BalanceSheet:
+        loadLaidOut(AForm, QStringLiteral("getBalanceGeneralImpr"));
+        return;
+    default:
+        loadLaidOut(AForm, QStringLiteral("getEstadoResultadoImpr"));
+        return;
+    }
+}
+
+QString statementCode(ReportLauncherForm& AForm)
+{
+    switch (statementOf(AForm)) {
+    case TrialBalance:
+        return QStringLiteral("FINANCIALREPORTSBPRU");
+    case BalanceSheet:
+        return choice(AForm, "cbOrientacion").editValue().toString() == QLatin1String("V") ? QStringLiteral("FINANCIALREPORTSBGNV")
+                                                                                           : QStringLiteral("FINANCIALREPORTSBGEN");
+    default:
+        return QStringLiteral("FINANCIALREPORTSBPYG");
+    }
+}
+
+QString statementView(ReportLauncherForm& AForm)
+{
+    switch (statementOf(AForm)) {
+    case TrialBalance:
+        return kBPru;
+    case BalanceSheet:
+        return kBGen;
+    default:
+        return kRslt;
+    }
+}
+
+StringPairs levels(std::initializer_list<const char*> ANames)
+{
+    static const QHash<QString, QString> values{{"Clase", "1"}, {"Grupo", "2"}, {"Cuenta", "4"}, {"SubCuenta", "6"}, {"Auxiliar", "0"}};
+    StringPairs items;
+    for (const char* name : ANames)
+        items.append({values.value(QLatin1String(name)), QLatin1String(name)});
+    return items;
+}
+
+const ReportSpec kEstadosFinancieros{
+    .formClass = QStringLiteral("TfrmFinancialReportsView"),
+    .caption = QStringLiteral("Estados Financieros"),
+    .title = QStringLiteral(" Estados Financieros "),
+    .module = QStringLiteral("FINANCIALREPORTS"),
+    .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmFinancialReports(AOwner); },
+    .dates = {.shown = false},
+    .fields = {{.objectName = QStringLiteral("cbSistema"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Contabilidad :")},
+               {.objectName = QStringLiteral("cbPeriodoId"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Periodo :")},
+               {.objectName = QStringLiteral("cbPeriodoFin"), .kind = ReportFieldKind::Choice, .label = QStringLiteral("&Hasta :")},
+               {.objectName = QStringLiteral("dbSucursales"),
+                .kind = ReportFieldKind::CheckList,
+                .label = QStringLiteral("&Sucursal(es) :"),
+                .field = QStringLiteral("Sucursales"),
+                .source = {.dataset = QStringLiteral("tbSucursales"), .descFields = {QStringLiteral("NombreSuc")},
+                           .valueField = QStringLiteral("SucursalId")},
+                .emptyText = QStringLiteral(" Todas las Sucursales")},
+               {.objectName = QStringLiteral("edProyectoId"),
+                .kind = ReportFieldKind::CheckList,
+                .label = QStringLiteral("&Centro Costo :"),
+                .source = {.dataset = QStringLiteral("tbCentroCos"),
+                           .descFields = {QStringLiteral("NombreProy"), QStringLiteral("CodigoProy")},
+                           .valueField = QStringLiteral("ProyectoId")},
+                .emptyText = QStringLiteral("Todos los centros de costo")},
+               {.objectName = QStringLiteral("rgInforme"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("&Informe :"),
+                .items = {{QStringLiteral("0"), QStringLiteral("Balance de Comprobación")},
+                          {QStringLiteral("1"), QStringLiteral("Balance General")},
+                          {QStringLiteral("2"), QStringLiteral("Estado de Resultado")}},
+                .initial = QStringLiteral("0")},
+               // Balance de Comprobación
+               {.objectName = QStringLiteral("cbNivelBPru"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("&Nivel Cuenta :"),
+                .items = levels({"Clase", "Grupo", "Cuenta", "SubCuenta", "Auxiliar"}),
+                .initial = QStringLiteral("0")},
+               {.objectName = QStringLiteral("cbTerceroBPru"),
+                .kind = ReportFieldKind::Check,
+                .label = QStringLiteral("Generar Informe con detalle de Terceros"),
+                .initial = false},
+               {.objectName = QStringLiteral("edCuentaIni"), .label = QStringLiteral("Cuenta &Inicial :"), .lookup = QStringLiteral("BuscarCuenta")},
+               {.objectName = QStringLiteral("edCuentaFin"), .label = QStringLiteral("Cuenta Final :"), .lookup = QStringLiteral("BuscarCuenta")},
+               // Balance General
+               {.objectName = QStringLiteral("cbNivelBal"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("&Nivel Cuenta :"),
+                .items = levels({"Grupo", "Cuenta", "SubCuenta"}),
+                .initial = QStringLiteral("4")},
+               {.objectName = QStringLiteral("cbOrientacion"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("&Orientación :"),
+                .items = {{QStringLiteral("H"), QStringLiteral("Horizontal")}, {QStringLiteral("V"), QStringLiteral("Vertical")}},
+                .initial = QStringLiteral("H")},
+               // Estado de Resultado
+               {.objectName = QStringLiteral("cbNivelRes"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("&Nivel Cuenta :"),
+                .items = levels({"Grupo", "Cuenta", "SubCuenta", "Auxiliar"}),
+                .initial = QStringLiteral("4")},
+               {.objectName = QStringLiteral("rgTipoInf"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("Resultado :"),
+                .items = {{QStringLiteral("0"), QStringLiteral("Estado de Resultado del Mes")},
+                          {QStringLiteral("1"), QStringLiteral("Estado de Resultado Acumulado")},
+                          {QStringLiteral("2"), QStringLiteral("Resultado del Mes y Acumulado")}},
+                .initial = QStringLiteral("1")}},
+    .query = {.serverClass = QStringLiteral("TContableInf"), .fieldsTemplate = QStringLiteral("tbInformeFld")},
+    .print = {.code = QStringLiteral("FINANCIALREPORTSBPRU"),
+              .datasets = {{.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"), .slot = QStringLiteral("dbDatos1")},
+                           {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                           {.userName = QStringLiteral("Params"), .dataset = QStringLiteral("tbParams"), .slot = QStringLiteral("dbDatos3")},
+                           {.userName = QStringLiteral("Totales"), .dataset = QStringLiteral("tbTotales")}}},
+    .result = {.formClass = kBPru,
+               .objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")}, {QStringLiteral("CentroCosto"), QStringLiteral("tbProyecto")}}},
+    .mainButton = MainButton::Preview,
+    .printCaption = QStringLiteral("Imprimir"),
+    .focus = QStringLiteral("cbPeriodoId"),
+    .afterCreate = createPanel,
+    .fillParams = fillStatementParams,
+    .load = loadStatement,
+    .printCode = statementCode,
+    .resultClass = statementView,
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kEstadosFinancieros);
+
+// ---------------------------------------------------------------- data views
+
+const QString kAmounts = QStringLiteral(",0.00;-,0.00;#");
+
+// Cells below 0 of the named columns in the session's "Negative" style.
+void negativeStyle(ReportResultGridForm& AForm, const QStringList& AFields)
+{
+    GridView* grid = AForm.tvDatos;
+    TdmBase* dm = AForm.dmData();
+    auto before = grid->OnGetContentStyle;
+    grid->OnGetContentStyle = [before, dm, AFields](const GridRecord& ARecord, GridColumn* AColumn) -> CellStyle* {
+        if (CellStyle* s = before ? before(ARecord, AColumn) : nullptr)
+            return s;
+        if (!dm || !AColumn || !AFields.contains(AColumn->FieldName()))
+            return nullptr;
+        return ARecord.Values(AColumn->FieldName()).toDouble() < 0 ? dm->getStyle(QStringLiteral("Negative")) : nullptr;
+    };
+}
+
+ReportColumn amount(const char* AField, const char* ACaption, int ABand = -1)
+{
+    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .width = 110, .format = kAmounts, .band = ABand,
+            .align = Qt::AlignRight | Qt::AlignVCenter};
+}
+
+constexpr qint64 kCostCentreTag = 2;   // bands and columns of the cost centres of a run
+
+// One band per cost centre of the run under "Centros de Costo", its debits and credits.
+void trialBalanceViewSetUp(ReportResultGridForm& AForm)
+{
+    negativeStyle(AForm, {QStringLiteral("SaldoAnt"), QStringLiteral("Debitos"), QStringLiteral("Creditos"), QStringLiteral("NuevoSaldo")});
+    GridView* grid = AForm.tvDatos;
+    grid->setBandHeaderHeight(25);
+    grid->removeColumnsByTag(kCostCentreTag);
+    TClientDataSet* centros = AForm.object(QStringLiteral("CentroCosto"));
+    const int parent = 1;   // "Centros de Costo"
+    if (!centros || !centros->Active() || centros->RecordCount() == 0) {
+        grid->setBandVisible(parent, false);
+        return;
+    }
+    AForm.setCaption(QStringLiteral("Balance x Centro de Costo"));
+    grid->setBandVisible(parent, true);
+    TClientDataSet* rows = AForm.tbInforme();
+    grid->BeginUpdate();
+    int n = 0;
+    for (centros->First(); !centros->Eof(); centros->Next()) {
+        ++n;
+        const QString id = centros->FieldByName(QStringLiteral("ProyectoId"))->AsString();
+        const int band = grid->addBand(centros->FieldByName(QStringLiteral("CodigoProy"))->AsString() + QStringLiteral(" - ")
+                                           + centros->FieldByName(QStringLiteral("NombreProy"))->AsString(),
+                                       parent, kCostCentreTag);
+        for (const auto& [prefix, caption, name] : {std::tuple{"CentroDeb", "Debito", "ColumnaDeb"}, std::tuple{"CentroCre", "Credito", "ColumnaCre"}}) {
+            const QString field = QLatin1String(prefix) + id;
+            // A column the rows do not carry would show nothing: the server names them.
+            if (rows && rows->Active() && !rows->FindField(field))
+                continue;
+            GridColumn* col = grid->addColumn(QLatin1String(name) + QString::number(n), field, QLatin1String(caption), 125);
+            col->Tag = kCostCentreTag;
+            col->Band = band;
+            col->Kind = GridCellKind::Currency;
+            col->DisplayFormat = QStringLiteral(",0.00;,-0.00;#");
+            col->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+            col->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
+            col->Options.Editing = false;
+        }
+    }
+    centros->First();
+    grid->EndUpdate();
+}
+
+const ReportGridSpec kBalancePrueba{
+    .formClass = kBPru,
+    .caption = QStringLiteral("Balance"),
+    .columns = {{.field = QStringLiteral("CuentaId"), .caption = QStringLiteral("Cuenta"), .band = 0},
+                {.field = QStringLiteral("NumeroNit"), .caption = QStringLiteral("Identificación"), .band = 0},
+                {.field = QStringLiteral("NombreCuenta"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 260, .band = 0},
+                amount("SaldoAnt", "Saldo Anterior", 0),
+                amount("Debitos", "Total Debito", 2),
+                amount("Creditos", "Total Creditos", 2),
+                amount("NuevoSaldo", "Nuevo Saldo", 3)},
+    .bands = {{.caption = QStringLiteral("Información ")},
+              {.caption = QStringLiteral("Centros de Costo")},
+              {.caption = QStringLiteral("Totales")},
+              {.caption = QString()}},
+    .excelName = QStringLiteral("Balance Prueba"),
+    .toolbarCaption = QStringLiteral("Balance de Comprobación"),
+    .afterCreate = trialBalanceViewSetUp,
+};
+QUORLA_REGISTER_REPORT_GRID(kBalancePrueba);
+
+const ReportGridSpec kBalanceGeneral{
+    .formClass = kBGen,
+    .caption = QStringLiteral("Balance General"),
+    .columns = {{.field = QStringLiteral("CuentaId"), .caption = QStringLiteral("Cuenta")},
+                {.field = QStringLiteral("NombreCta"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 240},
+                amount("SaldoCta", "Saldo Cuenta"),
+                {.field = QStringLiteral("GrupoId"), .caption = QString(), .objectName = QStringLiteral("tvDatosEspacio"), .width = 20},
+                {.field = QStringLiteral("CuentaId2"), .caption = QStringLiteral("Cuenta")},
+                {.field = QStringLiteral("NombreCta2"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 240},
+                amount("SaldoCta2", "Total Cuenta")},
+    .excelName = QStringLiteral("Balance General"),
+    .toolbarCaption = QStringLiteral("Balance General"),
+    .afterCreate = [](ReportResultGridForm& AForm) { negativeStyle(AForm, {QStringLiteral("SaldoCta")}); },
+};
+QUORLA_REGISTER_REPORT_GRID(kBalanceGeneral);
+
+const ReportGridSpec kEstadoResultado{
+    .formClass = kRslt,
+    .caption = QStringLiteral("Estados de Resultados"),
+    .columns = {{.field = QStringLiteral("NombreGrp"), .caption = QStringLiteral("Grupo"), .hidden = true, .groupIndex = 0},
+                {.field = QStringLiteral("CuentaId"), .caption = QStringLiteral("Cuenta")},
+                {.field = QStringLiteral("NombreCta"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 260},
+                amount("SaldoCta", "Valor Mes"),
+                amount("SaldoCta2", "Acumulado")},
+    .excelName = QStringLiteral("Estado_Resultado"),
+    .toolbarCaption = QStringLiteral("Estados de Resultados"),
+    .showFooter = true,
+    .afterCreate = [](ReportResultGridForm& AForm) { negativeStyle(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")}); },
+};
+QUORLA_REGISTER_REPORT_GRID(kEstadoResultado);
+
+} // namespace
