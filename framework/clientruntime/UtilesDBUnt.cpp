@@ -356,3 +356,27 @@ MergedRows upsertRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QS
     applyRowsByKey(reply, list, keyFields, QString(), true, r.replaced, r.appended);
     return r;
 }
+
+void ensureFields(TClientDataSet& ADataSet, const TFieldDefs& AMore)
+{
+    bool complete = ADataSet.Active();
+    for (int i = 0; complete && i < AMore.Count(); ++i)
+        complete = ADataSet.FindField(AMore[i].Name()) != nullptr;
+    if (complete)
+        return;
+    TFieldDefs defs;
+    TClientDataSet old;
+    if (ADataSet.Active()) {
+        defs.Assign(ADataSet.FieldDefs());
+        old.loadFromJson(ADataSet.saveToJson());
+    }
+    for (int i = 0; i < AMore.Count(); ++i)
+        if (defs.IndexOf(AMore[i].Name()) < 0)
+            defs.Add(AMore[i].Name(), AMore[i].DataType(), AMore[i].Size());
+    ADataSet.Close();
+    ADataSet.FieldDefs().Assign(defs);
+    ADataSet.CreateDataSet();
+    if (old.Active())
+        for (old.First(); !old.Eof(); old.Next())
+            AppendRecordCDS(&old, &ADataSet);
+}

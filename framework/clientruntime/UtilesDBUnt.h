@@ -62,3 +62,7 @@ struct MergedRows {
 // stored rows: the ones shown are replaced, the new ones added), all while the list's
 // controls are held, so a grid over it redraws once.
 MergedRows upsertRowsByKey(TClientDataSet* reply, TClientDataSet* list, const QString& keyFields);
+
+// Gives a dataset the fields of `more` it lacks, keeping its fields and rows (a reply that
+// came without a column, or closed, becomes a table that takes every field).
+void ensureFields(TClientDataSet& ADataSet, const TFieldDefs& AMore);

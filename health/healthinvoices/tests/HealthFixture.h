@@ -72,13 +72,18 @@ inline QVariantList line(int item, int padre, const char* codigo, const char* no
 
 class HealthFixture : public moduletest::ModuleFixture {
 protected:
-    HealthFixture() : ModuleFixture(QStringLiteral("HEALTHINVOICES.BPL")) {}
+    // The doubles installed: by default every dialog the invoice window opens; a suite of
+    // the module's own dialogs leaves those out (the first class registered wins).
+    explicit HealthFixture(QStringList doubles = kDoubles)
+        : ModuleFixture(QStringLiteral("HEALTHINVOICES.BPL")), m_doubles(std::move(doubles))
+    {
+    }
 
     void SetUp() override
     {
         ModuleFixture::SetUp();
         picklists::install();
-        for (const QString& cls : kDoubles)
+        for (const QString& cls : m_doubles)
             picklists::installDouble(cls);
         picklists::reset();
         permisos(QStringLiteral("RUN=S,MOD=S,ETM=S,CON=S,DES=S,PRC=S"));
@@ -95,6 +100,7 @@ protected:
                   .json());
     }
 
+    const QStringList m_doubles;
     RecordingDesktopService desktop;
     ScopedDesktopService scopedDesktop{desktop};
 };
