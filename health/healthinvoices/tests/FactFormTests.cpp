@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 namespace healthinv {
 namespace {
@@ -176,17 +177,24 @@ INSTANTIATE_TEST_SUITE_P(Options, FactMissingRights,
 TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
 {
     conActo();
-    QVariantList closed = header(12, "CE");
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesPago"),
-                             {ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {closed}),
-                              ResultLine::value(QStringLiteral("Operacion=1"))});
+    // The payment dialog on an invoice with nothing left to pay: closed at once.
+    reply(QStringLiteral("THospital.LiquidarFacturaVentaHsp"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "AC")}));
+    reply(QStringLiteral("THospital.getFacturaPagosFormas"),
+          Reply()
+              .table(QStringLiteral("result"), {"FormaPagId:I", "ValorPagMon:C"}, {})
+              .table(QStringLiteral("FormasPago"), {"FormaPagId:I", "NombrePago", "Naturaleza:S1", "TipoCtaId:I"},
+                     {{1, "EFECTIVO", "D", 1}}));
+    reply(QStringLiteral("THospital.CerrarFacturaVenta"),
+          Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "CE")}));
+    onModal(QStringLiteral("TfrmHealthInvoicesPago"),
+            [](TfrmBase& pago) { fd::click(fd::find<QPushButton>(&pago, QStringLiteral("btAceptar"))); });
     TfrmBase* form = openFactura();
     EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Cerrar Factura"));
     EXPECT_EQ(action(form, "acContabilizar")->shortcut(), QKeySequence(Qt::Key_F2));
     ASSERT_TRUE(run(form, "acContabilizar"));
-    const QList<QStringList> paid = picklists::openings(QStringLiteral("TfrmHealthInvoicesPago"));
-    ASSERT_EQ(paid.size(), 1);
-    EXPECT_EQ(paid[0], (QStringList{"TipoDocId=FV", "Documento=12", "Operacion=1"}));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.LiquidarFacturaVentaHsp")), (QStringList{"TipoDocId=FV", "Documento=12"}));
+    ASSERT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
     const QList<QStringList> printed = picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac"));
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
@@ -199,8 +207,10 @@ TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
     // A payment given up closes the window too, with nothing handed back.
     picklists::reset();
     conActo();
+    onModal(QStringLiteral("TfrmHealthInvoicesPago"), [](TfrmBase&) {});
     form = openFactura();
     ASSERT_TRUE(run(form, "acContabilizar"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
     EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).isEmpty());
     fd::processEvents();
     asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
@@ -249,7 +259,7 @@ TEST_F(FactForm, AQuotationClosesOnOneConnectionAndReopens)
     for (const char* m : {"THospital.LiquidarFacturaVentaHsp", "THospital.CerrarCotizacion"})
         EXPECT_EQ(lastParams(QString::fromLatin1(m)), (QStringList{"TipoDocId=FV", "Documento=12"})) << m;
     EXPECT_EQ(table(form, "tbFactura")->FieldByName("Estado")->AsString(), QStringLiteral("CT"));
-    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesPago")).isEmpty());
+    EXPECT_TRUE(calls(QStringLiteral("THospital.getFacturaPagosFormas")).isEmpty()) << "no payment dialog";
 
     reply(QStringLiteral("THospital.AbrirCotizacion"), Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "AC", "", "PF")}));
     EXPECT_EQ(action(form, "acContabilizar")->text(), QStringLiteral("Abrir Cotización"));
@@ -402,16 +412,21 @@ TEST_F(FactForm, LinesTakenFromTheReferencedInvoiceListTheRefusedOnes)
     h[kFacturaCols.indexOf("TipoDocAn:S4")] = "FV";
     h[kFacturaCols.indexOf("DocumentoAn:L")] = 7;
     factura(h, {line(1, 0, "890201", "CONSULTA")});
-    picklists::scriptResults(QStringLiteral("TfrmHealthInvoicesDVen"),
-                             {ResultLine::table(QStringLiteral("Registros"), kDetalleCols,
-                                                {line(2, 0, "902210", "HEMOGRAMA"), line(3, 2, "S41101", "SALA")}),
-                              ResultLine::table(QStringLiteral("Errores"), {"CodigoProd:S20", "msgError"},
-                                                {{"39145", "Cantidad mayor a la facturada"}}),
-                              ResultLine::table(QStringLiteral("Factura"), kFacturaCols, {h})});
+    // The lines dialog, accepted as it opens: what the server answers comes back.
+    reply(QStringLiteral("THospital.getFacturaXDevolver"),
+          Reply().table(QStringLiteral("result"), kDetalleCols, {line(2, 0, "902210", "HEMOGRAMA")}));
+    reply(QStringLiteral("THospital.AgregarFacturaADevolucion"),
+          Reply()
+              .table(QStringLiteral("result"), kDetalleCols, {line(2, 0, "902210", "HEMOGRAMA"), line(3, 2, "S41101", "SALA")})
+              .table(QStringLiteral("Factura"), kFacturaCols, {h})
+              .table(QStringLiteral("Errados"), {"CodigoProd:S20", "msgError"}, {{"39145", "Cantidad mayor a la facturada"}}));
+    onModal(QStringLiteral("TfrmHealthInvoicesDVen"),
+            [](TfrmBase& dven) { fd::click(fd::find<QPushButton>(&dven, QStringLiteral("btAceptar"))); });
     TfrmBase* form = openFactura({"TipoFactura=D"});
     ASSERT_TRUE(run(form, "acImportarFac"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesDVen"))[0],
-              (QStringList{"TipoDocId=FV", "Documento=12", "TipoDocAn=FV", "DocumentoAn=7"}));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaXDevolver")), (QStringList{"TipoDocId=FV", "Documento=7"}));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.AgregarFacturaADevolucion")).mid(0, 2),
+              (QStringList{"TipoDocId=FV", "Documento=12"}));
     EXPECT_EQ(table(form, "tbDetalle")->RecordCount(), 2);
     ASSERT_EQ(desktop.opened.size(), 1);
     const QString file = desktop.opened.first();

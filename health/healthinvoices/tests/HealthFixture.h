@@ -31,12 +31,13 @@ inline TClientDataSet* table(QObject* form, const char* name)
     return fd::find<TClientDataSet>(form, QString::fromLatin1(name));
 }
 
-// The forms the invoice window and the line dialog open that other work builds.
+// The forms the invoice window and the line dialog open that other work builds (the
+// module's own dialogs are never doubles: a form the module registers first wins).
 inline const QStringList kDoubles{
     "TfrmPatientAdmissionOrdA",    "TfrmServiceRecordUpdateECns", "TfrmServiceRecordUpdateEPrc",
     "TfrmServiceRecordUpdateEHos", "TfrmServiceRecordUpdateEUrg", "TfrmSalesInvoicesRetn",
-    "TfrmHealthInvoicesPago",      "TfrmHealthInvoicesIFac",      "TfrmHealthInvoicesLqQx",
-    "TfrmHealthInvoicesAFac",      "TfrmHealthInvoicesAutD",      "TfrmHealthInvoicesDVen",
+    "TfrmHealthInvoicesIFac",      "TfrmHealthInvoicesLqQx",      "TfrmHealthInvoicesAFac",
+    "TfrmHealthInvoicesAutD",
 };
 
 inline const QStringList kFacturaCols{
@@ -72,8 +73,7 @@ inline QVariantList line(int item, int padre, const char* codigo, const char* no
 
 class HealthFixture : public moduletest::ModuleFixture {
 protected:
-    // The doubles installed: by default every dialog the invoice window opens; a suite of
-    // the module's own dialogs leaves those out (the first class registered wins).
+    // The doubles installed: by default the dialogs of other work the invoice window opens.
     explicit HealthFixture(QStringList doubles = kDoubles)
         : ModuleFixture(QStringLiteral("HEALTHINVOICES.BPL")), m_doubles(std::move(doubles))
     {

@@ -16,6 +16,51 @@ namespace healthinv {
 inline const QStringList kDialogDoubles{"TfrmHealthInvoicesRecc", "TfrmTreasuryDocumentsSdCa", "TfrmSalesInvoicesCufe",
                                         "TfrmBeneficiariesEdit", "TfrmHealthInvoicesDesp"};
 
+inline const QStringList kCaptCols{"TipoDocId:S4", "NombreTDoc", "Documento:L", "FechaDoc:D", "Estado:S2", "TipoFactura:S1",
+                            "TipoAtenId:S1", "SedeId:I", "CodigoSede:S20", "NombreSede", "SucursalId:I", "TipoSerId:S1",
+                            "PuestoPC:S60", "EntidadId:I", "CodigoFdo:S20", "NombreFdo", "TerceroId:I", "ContratoId:I",
+                            "ContratoNro:S20", "FechaIni:D", "FechaFin:D", "Descripcion", "BodegaId:I", "CodigoBod:S20",
+                            "NombreBod"};
+inline const QStringList kTipoCols{"TipoDocId:S4", "NombreTDoc", "Alcance:S2", "TipoFactId:I", "Numeracion:S1", "BodegaId:I",
+                            "CodigoBod:S20", "NombreBod"};
+
+inline QVariantList captRow(const char* estado = "AC", const char* tipo = "C")
+{
+    return {"FC", "FACTURA CAPITA", 300, naive::dateTime(2024, 3, 1), estado, tipo, "C", 2, "S02", "SEDE NORTE", 1, "A",
+            "PC1", 8, "EPS01", "SALUD TOTAL", 77, 5, "C-2024-01", naive::dateTime(2024, 2, 1), naive::dateTime(2024, 2, 29),
+            "", 3, "B01", "FARMACIA"};
+}
+
+// The stand-in replies a header dialog of an insurer needs: its load, an open cash box,
+// the document types, the site, insurer, contract and warehouse.
+inline void insurerHeaderReplies(StandInServer& server, const char* loadMethod, const QList<QVariantList>& rows)
+{
+    server.on(QString::fromLatin1(loadMethod),
+              Reply().table(QStringLiteral("result"), kCaptCols, rows).json());
+    server.on(QStringLiteral("TContable.getMiCajaActiva"),
+              Reply().table(QStringLiteral("result"), {"CajaId:I"}, {{4}}).table(QStringLiteral("Usuario"), {"UsuarioId:I"}, {{1}}).json());
+    server.on(QStringLiteral("TContable.getTipoDocumento"),
+              Reply().table(QStringLiteral("result"), kTipoCols, {{"FC", "FACTURA CAPITA", "FV", 1, "A", 3, "B01", "FARMACIA"}}).json());
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("FM")}},
+              Reply().table(QStringLiteral("result"), kTipoCols, {{"FM", "MANUAL", "FV", 1, "M", 0, "", ""}}).json());
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("NC")}},
+              Reply().table(QStringLiteral("result"), kTipoCols, {{"NC", "NOTA CREDITO", "DV", 1, "A", 0, "", ""}}).json());
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("FX")}},
+              Reply().table(QStringLiteral("result"), kTipoCols, {{"FX", "EXPORTACION", "FV", 2, "A", 0, "", ""}}).json());
+    server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("ZZ")}},
+              Reply().table(QStringLiteral("result"), kTipoCols, {}).json());
+    server.on(QStringLiteral("THospital.getSedeXCodigo"),
+              Reply().table(QStringLiteral("result"), {"SedeId:I", "CodigoSede:S20", "NombreSede"}, {{2, "S02", "SEDE NORTE"}}).json());
+    server.on(QStringLiteral("THospital.getEntidadXCodigo"),
+              Reply().table(QStringLiteral("result"), {"FondoId:I", "CodigoFdo:S20", "NombreFdo", "Estado:S2", "TerceroId:I"},
+                            {{8, "EPS01", "SALUD TOTAL", "AC", 77}}).json());
+    server.on(QStringLiteral("THospital.getContratoXNumero"),
+              Reply().table(QStringLiteral("result"), {"ContratoId:I", "ContratoNro:S20", "EntidadId:I", "CodigoFdo:S20", "NombreFdo", "TerceroId:I"},
+                            {{5, "C-2024-01", 8, "EPS01", "SALUD TOTAL", 77}}).json());
+    server.on(QStringLiteral("TInventar.getBodegaXCod"),
+              Reply().table(QStringLiteral("result"), {"BodegaId:I", "CodigoBod:S20", "NombreBod"}, {{3, "B01", "FARMACIA"}}).json());
+}
+
 class DialogFixture : public HealthFixture {
 protected:
     DialogFixture() : HealthFixture(kDialogDoubles) {}

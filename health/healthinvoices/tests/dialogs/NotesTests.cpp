@@ -1,0 +1,231 @@
+// Credit and debit notes: the concepts of each kind, the corrected invoice (closed, open,
+// outside the system), the CUFE dialog, the rights asked, the save; and the lines dialog
+// that carries the ticked lines of the corrected invoice into the note.
+#include "health/healthinvoices/tests/dialogs/DialogFixture.h"
+
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/GridView.h"
+
+namespace healthinv {
+namespace {
+
+const QStringList kInvoiceCols{"TipoDocId:S4", "Documento:L", "Estado:S2", "SucursalId:I", "SedeId:I", "CodigoSede:S20",
+                               "NombreSede", "IngresoId:I",
+                               "HistoriaId:I", "NumeroNit:S20", "NombreBen", "Regimen:S1", "EntidadId:I", "CodigoFdo:S20",
+                               "NombreFdo", "AutorizaNro:S20", "ContratoId:I", "ContratoNro:S20", "TipoAtenId:S1",
+                               "TipoSerId:S1", "BodegaId:I", "CodigoBod:S20", "NombreBod", "CUFE"};
+const QStringList kNoteCols = QStringList(kCaptCols) << "Soporte:S20" << "TipoDocAn:S4" << "DocumentoAn:L"
+                                                     << "ConceptoDIAN:S2" << "CufeOt" << "FechaIniOt:D" << "FechaFinOt:D"
+                                                     << "IngresoId:I" << "HistoriaId:I" << "NumeroNit:S20" << "NombreBen"
+                                                     << "Regimen:S1" << "AutorizaNro:S20";
+
+QVariantList invoiceRow(const char* estado)
+{
+    return {"FV", 1205, estado, 1, 2, "S02", "SEDE NORTE", 1521, 9001, "52123456", "ANA PEREZ", "C", 8, "EPS01", "SALUD TOTAL", "AUT-1", 5,
+            "C-2024-01", "C", "A", 3, "B01", "FARMACIA", "CUFE-1205"};
+}
+
+QVariantList noteRow()
+{
+    QVariantList note = captRow();
+    note[0] = "NC";
+    note[5] = "D";
+    note << "" << "" << 0 << "" << "" << QVariant() << QVariant() << 0 << 0 << "" << "" << "" << "";
+    return note;
+}
+
+class NoteDialog : public DialogFixture {
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        permisos(QStringLiteral("RUN=S,MOD=S,FEC=S"));
+        insurerHeaderReplies(server, "THospital.GetFacturaVentaHSPTIng", {});
+        server.on(QStringLiteral("THospital.GetFacturaVentaHSPTIng"), Reply().table(QStringLiteral("result"), kNoteCols, {noteRow()}).json());
+        server.on(QStringLiteral("TContable.getTipoDocumento"),
+                  Reply().table(QStringLiteral("result"), kTipoCols, {{"NC", "NOTA CREDITO", "DV", 1, "A", 0, "", ""}}).json());
+        server.on(QStringLiteral("THospital.getFacturaVentaHsp"), Reply().table(QStringLiteral("result"), kInvoiceCols, {}).json());
+        reply(QStringLiteral("THospital.ActualizarNotaCredito"), Reply().table(QStringLiteral("result"), kNoteCols, {noteRow()}).json());
+    }
+    void invoice(const char* estado)
+    {
+        server.on(QStringLiteral("THospital.getFacturaVentaHsp"), {{QStringLiteral("Documento"), QStringLiteral("1205")}},
+                  Reply().table(QStringLiteral("result"), kInvoiceCols, {invoiceRow(estado)}).json());
+    }
+    static QStringList concepts(TfrmBase& f)
+    {
+        auto* combo = fd::find<ImageComboBox>(&f, QStringLiteral("dbConceptoDIAN"));
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+    static bool insurerEditors(TfrmBase& f)
+    {
+        return w(f, "dbCodigoSede")->isEnabled() && w(f, "dbCodigoFdo")->isEnabled() && w(f, "dbContratoNro")->isEnabled();
+    }
+    const QStringList kNew{"TipoFactura=D", "Operacion=0"};
+};
+
+TEST_F(NoteDialog, EachKindListsItsConceptsAndBothAskTheCreditNotesRights)
+{
+    sessionRow(QStringLiteral("VERSION"), QStringLiteral("4.0"));
+    struct Case {
+        const char* kind;
+        const char* caption;
+        int count;
+        const char* fourth;
+    };
+    for (const Case& c : {Case{"D", "Nota Crédito", 6, "Ajuste de precio"}, Case{"N", "Notas Débito", 4, "Otro"}}) {
+        runModal(QStringLiteral("TfrmHealthInvoicesDevl"), {QStringLiteral("TipoFactura=") + QLatin1String(c.kind), "Operacion=0"},
+                 [&](TfrmBase& f) {
+                     const QStringList items = concepts(f);
+                     EXPECT_EQ(items.size(), c.count) << c.kind;
+                     EXPECT_EQ(items.value(3), QString::fromUtf8(c.fourth));
+                     EXPECT_EQ(f.Caption(), QString::fromUtf8(c.caption));
+                     EXPECT_FALSE(insurerEditors(f)) << "they come with the corrected invoice";
+                     EXPECT_EQ(value(f, "TipoFactura"), QLatin1String(c.kind));
+                 });
+    }
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("HEALTHINVOICESNC")));
+    EXPECT_FALSE(programsAsked().contains(QStringLiteral("HEALTHINVOICESND")));
+}
+
+TEST_F(NoteDialog, TheCorrectedInvoiceMustBeClosedAndHandsOverItsPatientAndInsurer)
+{
+    invoice("CE");
+    workParam(QStringLiteral("SedeId"), 1);
+    workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
+    runModal(QStringLiteral("TfrmHealthInvoicesDevl"), kNew, [this](TfrmBase& f) {
+        EXPECT_EQ(value(f, "CodigoSede"), QStringLiteral("S01")) << "the session's site first";
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaVentaHsp")), (QStringList{"TipoDocId=FV", "Documento=1205"}));
+        EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmSalesInvoicesCufe")).isEmpty());
+        EXPECT_EQ(value(f, "TipoDocAn"), QStringLiteral("FV"));
+        EXPECT_EQ(value(f, "DocumentoAn"), QStringLiteral("1205"));
+        EXPECT_EQ(value(f, "HistoriaId"), QStringLiteral("9001"));
+        EXPECT_EQ(value(f, "CodigoFdo"), QStringLiteral("EPS01"));
+        EXPECT_EQ(value(f, "IngresoId"), QStringLiteral("1521"));
+        // The invoice's site, its code and name with its id.
+        EXPECT_EQ(value(f, "SedeId"), QStringLiteral("2"));
+        EXPECT_EQ(value(f, "CodigoSede"), QStringLiteral("S02"));
+        EXPECT_EQ(value(f, "CufeOt"), QStringLiteral("CUFE-1205"));
+        EXPECT_FALSE(insurerEditors(f));
+    });
+    for (const char* estado : {"AC", "AN"}) {
+        invoice(estado);
+        runModal(QStringLiteral("TfrmHealthInvoicesDevl"), kNew, [](TfrmBase& f) {
+            EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")),
+                      QStringLiteral("La Factura de Venta especificada no esta Cerrada"));
+        });
+    }
+}
+
+TEST_F(NoteDialog, AnInvoiceOutsideTheSystemAsksItsCufeUnlessOnlyANumberIsTyped)
+{
+    picklists::script(QStringLiteral("TfrmSalesInvoicesCufe"),
+                      {"Cufe=ABC123", "FechaIniOt=01/02/2024 00:00:00", "FechaFinOt="});
+    runModal(QStringLiteral("TfrmHealthInvoicesDevl"), kNew, [this](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("1205")), QString());
+        EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmSalesInvoicesCufe")).isEmpty()) << "no type, no CUFE";
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaVentaHsp")), (QStringList{"TipoDocId=", "Documento=1205"}));
+        EXPECT_TRUE(insurerEditors(f));
+        EXPECT_EQ(value(f, "TipoDocAn"), QString());
+
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FX-77")), QString());
+        ASSERT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesCufe")).size(), 1);
+        EXPECT_EQ(picklists::openings(QStringLiteral("TfrmSalesInvoicesCufe"))[0],
+                  (QStringList{"TipoDocAn=FX", "DocumentoAn=77", "CufeOt=", "FechaIniOt=", "FechaFinOt="}));
+        EXPECT_EQ(value(f, "CufeOt"), QStringLiteral("ABC123"));
+        EXPECT_EQ(table(&f, "tbFactura")->FieldByName("FechaIniOt")->AsDateTime().date(), QDate(2024, 2, 1));
+        EXPECT_TRUE(table(&f, "tbFactura")->FieldByName("FechaFinOt")->IsNull());
+        EXPECT_TRUE(insurerEditors(f));
+    });
+}
+
+TEST_F(NoteDialog, ANoteTypeOfAnotherScopeIsRefusedAndTheSaveSendsTheNote)
+{
+    invoice("CE");
+    const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesDevl"), kNew, [this](TfrmBase& f) {
+        server.on(QStringLiteral("TContable.getTipoDocumento"), {{QStringLiteral("TipoDocId"), QStringLiteral("FC")}},
+                  Reply().table(QStringLiteral("result"), kTipoCols, {{"FC", "FACTURA", "FV", 1, "A", 0, "", ""}}).json());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("FC")),
+                  QStringLiteral("El tipo de documento especificado no corresponde a una Nota"));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbTipoDocId"), QStringLiteral("NC")), QString());
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbSoporte"), QStringLiteral("FV-1205")), QString());
+        DataEditor* concepto = DataEditor::of(w(f, "dbConceptoDIAN"));
+        concepto->setEditValue(QStringLiteral("2"));
+        concepto->setEditModified(true);
+        concepto->postEditValue();
+        EXPECT_EQ(acceptRefused(f), QString());
+    });
+    EXPECT_EQ(lastParamNames(QStringLiteral("THospital.ActualizarNotaCredito")), (QStringList{"Registro", "Operacion"}));
+    const QVariantMap saved = savedRecord(QStringLiteral("THospital.ActualizarNotaCredito"));
+    EXPECT_EQ(saved.value(QStringLiteral("TipoDocId")).toString(), QStringLiteral("NC"));
+    EXPECT_EQ(saved.value(QStringLiteral("ConceptoDIAN")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(saved.value(QStringLiteral("DocumentoAn")).toLongLong(), 1205);
+    EXPECT_EQ(got, (QStringList{"Factura", "Operacion=0"}));
+}
+
+// ---------------------------------------------------------------- lines to return
+
+const QStringList kDetCols{"ItemId:I", "FechaDoc:D", "CodigoProd:S20", "NombreProd", "Descripcion", "Cantidad:F",
+                           "UnidadVta:S10", "PrecioVta:C", "ValorUSR:C", "ValorTOT:C", "CodigoProy:S20"};
+
+class ReturnLines : public DialogFixture {
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        reply(QStringLiteral("THospital.getFacturaXDevolver"),
+              Reply()
+                  .table(QStringLiteral("result"), kDetCols,
+                         {{1, naive::dateTime(2024, 2, 20), "890201", "CONSULTA", "", 1, "UND", 32500, 3500, 32500, "11.05"},
+                          {2, naive::dateTime(2024, 2, 20), "902210", "HEMOGRAMA", "CONTROL", 1, "UND", 28500, 0, 28500, "11.05"}})
+                  .json());
+        reply(QStringLiteral("THospital.AgregarFacturaADevolucion"),
+              Reply()
+                  .table(QStringLiteral("result"), kDetCols, {})
+                  .table(QStringLiteral("Factura"), kNoteCols, {noteRow()})
+                  .table(QStringLiteral("Errados"), kDetCols, {})
+                  .json());
+    }
+    const QStringList kLines{"TipoDocId=NC", "Documento=41", "TipoDocAn=FV", "DocumentoAn=1205"};
+};
+
+TEST_F(ReturnLines, TheTickedLinesGoToTheNoteAndNoneStillAsksTheServer)
+{
+    struct Case {
+        QList<int> ticked;
+        int sent;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{1}, 1}}) {
+        const QStringList got = runModal(QStringLiteral("TfrmHealthInvoicesDVen"), kLines, [&](TfrmBase& f) {
+            EXPECT_EQ(lastParams(QStringLiteral("THospital.getFacturaXDevolver")), (QStringList{"TipoDocId=FV", "Documento=1205"}));
+            TClientDataSet* lines = table(&f, "tbDetalle");
+            ASSERT_EQ(lines->RecordCount(), 2);
+            for (lines->First(); !lines->Eof(); lines->Next()) {
+                EXPECT_EQ(lines->FieldByName("Selected")->AsString(), QStringLiteral("N"));
+                EXPECT_EQ(lines->FieldByName("FacturaNro")->AsString(), QStringLiteral("FV-1205"));
+            }
+            for (int row : c.ticked) {
+                lines->SetRecNo(row + 1);
+                lines->Edit();
+                lines->FieldByName("Selected")->SetAsString(QStringLiteral("S"));
+                lines->Post();
+            }
+            accept(f);
+        });
+        const StandInRequest sent = calls(QStringLiteral("THospital.AgregarFacturaADevolucion")).last();
+        EXPECT_EQ(sent.paramNames(), (QStringList{"TipoDocId", "Documento", "Registros"}));
+        EXPECT_EQ(sent.param(QStringLiteral("TipoDocId")), QStringLiteral("NC"));
+        const QList<QVariantMap> rows = formdriver::tableRows(sent.param(QStringLiteral("Registros")));
+        ASSERT_EQ(rows.size(), c.sent);
+        if (c.sent == 1)
+            EXPECT_EQ(rows[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("902210"));
+        EXPECT_EQ(got, (QStringList{"Registros", "Factura", "Errores"}));
+    }
+}
+
+} // namespace
+} // namespace healthinv
