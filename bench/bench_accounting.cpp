@@ -6,7 +6,11 @@
 //    their 28 columns with footer sums rebuilt, getBalancePeriodos of 5,000 accounts read
 //    and indexed, and the grid painted once;
 //  - the running balance of 50,000 movements, and the movements form opened on them;
-//  - one run of the subsidiary ledger over 2,000 detail accounts of 50 movements each.
+//  - one run of the subsidiary ledger over 2,000 detail accounts of 50 movements each;
+//  - the balance sheet laid out from 5,000 balances (goal 100 ms), and the IFRS
+//    statement of financial position from 5,000 classified rows.
+#include "accounting/financialposition/IfrsLayout.h"
+#include "accounting/financialreports/StatementLayout.h"
 #include "accounting/trialbalance/RunningBalance.h"
 #include "bench/support/ModuleBenchSession.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -261,5 +265,46 @@ void BM_SubsidiaryLedgerRun(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SubsidiaryLedgerRun)->Args({2000, 50})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The balance sheet side by side from a chart of `rows` balances: classes 1 to 9, each
+// with groups, accounts and auxiliaries, the result of the year closed into equity.
+void BM_BalanceSheetLayout(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    std::vector<statements::AccountBalance> chart;
+    chart.reserve(size_t(rows));
+    for (int r = 0; chart.size() < size_t(rows); ++r) {
+        const QString cls = QString::number(1 + r % 9);
+        const QString code = r < 9 ? cls : cls + QString::number(10 + (r / 9) % 90) + QString::number(10 + r % 89) + QStringLiteral(".") + QString::number(r);
+        const Currency amount = Currency::fromRaw(int64_t(r % 17 - 8) * 1234567);
+        chart.push_back({code, QStringLiteral("CUENTA ") + code, amount, -amount, amount});
+    }
+    size_t laid = 0;
+    for (auto _ : state) {
+        const auto sheet = statements::balanceSheet(chart, statements::Orientation::Horizontal);
+        laid = sheet.size();
+        benchmark::DoNotOptimize(sheet.data());
+    }
+    if (laid == 0)
+        state.SkipWithError("no rows");
+}
+BENCHMARK(BM_BalanceSheetLayout)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The statement of financial position from `rows` classified rows in three sections.
+void BM_IfrsLayout(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    std::vector<ifrs::IfrsRow> classified;
+    classified.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        classified.push_back({.grupo = 1 + r % 3, .nivel = (r / 3) % 2, .codigoGrp = QString::number(1000 + r % 400),
+                              .nombreGrp = QStringLiteral("GRUPO"), .cuentaId = QString::number(110505 + r),
+                              .nombreCta = QStringLiteral("CUENTA"), .saldo = Currency::fromInt(r), .saldoAnt = Currency::fromInt(r / 2)});
+    for (auto _ : state) {
+        const auto laid = ifrs::layout(classified, ifrs::Statement::FinancialPosition, true);
+        benchmark::DoNotOptimize(laid.data());
+    }
+}
+BENCHMARK(BM_IfrsLayout)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

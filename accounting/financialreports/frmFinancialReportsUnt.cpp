@@ -567,7 +567,7 @@ QUORLA_REGISTER_REPORT_GRID(kBalanceGeneral);
 const ReportGridSpec kEstadoResultado{
     .formClass = kRslt,
     .caption = QStringLiteral("Estados de Resultados"),
-    .columns = {{.field = QStringLiteral("NombreGrp"), .caption = QStringLiteral("Grupo"), .hidden = true, .groupIndex = 0},
+    .columns = {{.field = QStringLiteral("GrupoId"), .caption = QStringLiteral("Grupo"), .hidden = true, .groupIndex = 0},
                 {.field = QStringLiteral("CuentaId"), .caption = QStringLiteral("Cuenta")},
                 {.field = QStringLiteral("NombreCta"), .caption = QStringLiteral("Nombre de Cuenta"), .width = 260},
                 amount("SaldoCta", "Valor Mes"),
@@ -575,7 +575,15 @@ const ReportGridSpec kEstadoResultado{
     .excelName = QStringLiteral("Estado_Resultado"),
     .toolbarCaption = QStringLiteral("Estados de Resultados"),
     .showFooter = true,
-    .afterCreate = [](ReportResultGridForm& AForm) { negativeStyle(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")}); },
+    .afterCreate =
+        [](ReportResultGridForm& AForm) {
+            negativeStyle(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")});
+            // The sections in statement order (by GrupoId), each titled by its name.
+            AForm.tvDatos->OnGetGroupText = [](GridColumn* AColumn, const GridRecord& ARecord, QString& AText) {
+                if (AColumn->FieldName() == QLatin1String("GrupoId"))
+                    AText = ARecord.Values(QStringLiteral("NombreGrp")).toString();
+            };
+        },
 };
 QUORLA_REGISTER_REPORT_GRID(kEstadoResultado);
 

@@ -1,6 +1,6 @@
 // What a newcomer sees with scripts/run --standin: the financial statements opened from
 // the ribbon, the trial balance of the closing period shown as data with one band per
-// cost centre, then the balance sheet laid out side by side.
+// cost centre, then the balance sheet laid out side by side and the income statement.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -45,6 +45,19 @@ TEST(FinancialReportsDemo, TrialBalanceByCostCentreAndBalanceSheet)
     ASSERT_NE(sheet, nullptr) << demo.shownTexts();
     EXPECT_EQ(sheet->formClassName(), QStringLiteral("TfrmFinancialReportsBGen"));
     EXPECT_EQ(sheet->tvDatos->recordCount(), 22);
+    sheet->Close();
+    fd::processEvents();
+
+    fd::find<ImageComboBox>(form, QStringLiteral("rgInforme"))->setEditValue(QStringLiteral("2"));
+    ASSERT_TRUE(fd::trigger(form, QStringLiteral("acDatos")));
+    fd::processEvents();
+    auto* pyg = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
+    ASSERT_NE(pyg, nullptr) << demo.shownTexts();
+    EXPECT_EQ(pyg->formClassName(), QStringLiteral("TfrmFinancialReportsRslt"));
+    EXPECT_EQ(pyg->tbInforme()->RecordCount(), 20);
+    pyg->window()->resize(1200, 700);
+    fd::processEvents();
+    fd::saveScreenshot(pyg, QStringLiteral("financialreports_pyg_demo"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
