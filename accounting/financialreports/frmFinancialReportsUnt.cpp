@@ -501,6 +501,7 @@ void trialBalanceViewSetUp(ReportResultGridForm& AForm)
     AForm.setCaption(QStringLiteral("Balance x Centro de Costo"));
     grid->setBandVisible(parent, true);
     TClientDataSet* rows = AForm.tbInforme();
+    QList<GridColumn*> added;
     grid->BeginUpdate();
     int n = 0;
     for (centros->First(); !centros->Eof(); centros->Next()) {
@@ -522,10 +523,15 @@ void trialBalanceViewSetUp(ReportResultGridForm& AForm)
             col->Alignment = Qt::AlignRight | Qt::AlignVCenter;
             col->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
             col->Options.Editing = false;
+            added << col;
         }
     }
     centros->First();
     grid->EndUpdate();
+    // Shown between the information and the totals, in cost-centre order.
+    if (GridColumn* debitos = grid->columnByName(QStringLiteral("tvDatosDebitos")))
+        for (GridColumn* col : added)
+            col->setIndex(debitos->Index());
 }
 
 const ReportGridSpec kBalancePrueba{

@@ -252,8 +252,14 @@ TEST_F(FinancialReportsTest, TheDataViewAddsOneBandPerCostCentre)
         EXPECT_EQ(columns, c.columns) << c.caption;
         const auto& all = view->tvDatos->Bands();
         EXPECT_EQ(all.at(1).Visible, !c.centros.isEmpty()) << c.caption;
-        if (!c.centros.isEmpty())
+        if (!c.centros.isEmpty()) {
             EXPECT_EQ(all.back().Caption, QStringLiteral("P02 - OBRA SUR"));
+            // Between the information and the totals.
+            EXPECT_LT(view->tvDatos->columnByName(QStringLiteral("ColumnaCre2"))->Index(),
+                      view->tvDatos->columnByName(QStringLiteral("tvDatosDebitos"))->Index());
+            EXPECT_GT(view->tvDatos->columnByName(QStringLiteral("ColumnaDeb1"))->Index(),
+                      view->tvDatos->columnByName(QStringLiteral("tvDatosSaldoAnt"))->Index());
+        }
         view->close();
         f->close();
     }
