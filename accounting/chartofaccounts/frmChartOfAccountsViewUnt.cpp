@@ -1,7 +1,7 @@
 #include "accounting/chartofaccounts/frmChartOfAccountsViewUnt.h"
 
 #include "accounting/chartofaccounts/dmChartOfAccountsUnt.h"
-#include "accounting/common/BlockToggle.h"
+#include "framework/formfoundation/catalog/BlockToggle.h"
 #include "accounting/common/BooksChoice.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"

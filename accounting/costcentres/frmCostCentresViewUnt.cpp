@@ -1,6 +1,6 @@
 #include "accounting/costcentres/frmCostCentresViewUnt.h"
 
-#include "accounting/common/BlockToggle.h"
+#include "framework/formfoundation/catalog/BlockToggle.h"
 #include "accounting/costcentres/dmCostCentresUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"

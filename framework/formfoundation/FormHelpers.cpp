@@ -1,5 +1,9 @@
 #include "framework/formfoundation/FormHelpers.h"
 
+#include "platform/widgets/GridView.h"
+
+#include <QKeyEvent>
+
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -237,6 +241,23 @@ Currency fieldMoney(TClientDataSet* ds, const QString& name)
         return Currency();
     TField* f = ds->FindField(name);
     return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+void openFilterOnTyping(GridView* grid)
+{
+    if (!grid)
+        return;
+    grid->OnKeyPress = [grid](QKeyEvent* e) {
+        const QString text = e->text();
+        if (text.size() != 1 || grid->isFilterRowFocused())
+            return;
+        const QChar c = text.at(0);
+        const bool letra = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        if (letra || c.isDigit() || c == QLatin1Char('%')) {
+            grid->showFilterRow(grid->focusedColumn());
+            e->accept();
+        }
+    };
 }
 
 } // namespace FormHelpers

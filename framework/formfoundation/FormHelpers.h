@@ -12,6 +12,7 @@
 
 class DataEditor;
 class Action;
+class GridView;
 class ActionList;
 class QAction;
 class StringList;
@@ -88,5 +89,9 @@ bool companyHasModule(const TdmBase* dm, const QString& moduleNo);
 // Runs fn (its errors shown) when the widget is clicked with the left button: a label
 // that acts as a link or a close box.
 void onLeftClick(QWidget* widget, std::function<void()> fn);
+
+// A letter, a digit or "%" typed on the grid's rows opens its filter row on the focused
+// column (the grid's key-press handler is replaced).
+void openFilterOnTyping(GridView* grid);
 
 } // namespace FormHelpers

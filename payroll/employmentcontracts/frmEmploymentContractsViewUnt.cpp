@@ -241,18 +241,7 @@ void TfrmEmploymentContractsView::createActions()
     tArchivo->setObjectName(QStringLiteral("tArchivo"));
 
     tvDatos->OnCellDblClick = [this](GridColumn* column) { tvDatosCellDblClick(column); };
-    // A letter, a digit or "%" typed on the list opens its filter row.
-    tvDatos->OnKeyPress = [this](QKeyEvent* e) {
-        const QString text = e->text();
-        if (text.size() != 1 || tvDatos->isFilterRowFocused())
-            return;
-        const QChar c = text.at(0);
-        const bool letra = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        if (letra || c.isDigit() || c == QLatin1Char('%')) {
-            tvDatos->showFilterRow(tvDatos->focusedColumn());
-            e->accept();
-        }
-    };
+    FormHelpers::openFilterOnTyping(tvDatos);
     tvDatos->OnFocusedRecordChanged = [this] {
         if (!FCargando && pnArchivos->isVisible())
             tArchivo->request();

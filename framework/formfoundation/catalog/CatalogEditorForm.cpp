@@ -569,7 +569,7 @@ void CatalogEditorForm::applyGate()
     if (!m_spec.gate)
         return;
     TdmBase* dm = dmData();
-    m_refused = !dm || !m_spec.gate->granted(*dm);
+    m_refused = !dm || !gateRule().granted(*dm);
     if (!m_refused)
         return;
     setControlReadOnly(m_sheet, true);

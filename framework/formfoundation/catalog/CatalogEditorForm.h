@@ -332,6 +332,10 @@ protected:
     // kind the kit builds (an editable combo is EditorKind::Combo).
     virtual QWidget* createEditor(const FieldSpec& f, QWidget* parent);
 
+    // The rule the editor's gate asks (the table's; an editor whose program depends on its
+    // opening lines gives its own).
+    virtual PermissionRule gateRule() const { return *m_spec.gate; }
+
     // The steps of the creation, in order (overridable as a whole).
     virtual void CrearRegistroNuevo();
     // The table's defaults of a new record, then onNewRecord (the record is appended, not posted).

@@ -312,10 +312,10 @@ void CatalogListForm::VerificarPermisos()
         applyGates(*acManager, FSpec.gates, *dmData());
         return;
     }
-    // The opening line names the program the by-option rules ask from "4.0".
+    // The opening line names the program the by-option and variant rules ask from "4.0".
     QList<PermissionGate> gates = FSpec.gates.list();
     for (PermissionGate& g : gates)
-        if (g.rule.kind == PermissionRule::ByOption)
+        if (g.rule.kind == PermissionRule::ByOption || g.rule.kind == PermissionRule::Variant)
             g.rule.suffix = FSuffix;
     applyGates(*acManager, SpecList<PermissionGate>(gates), *dmData());
 }

@@ -113,7 +113,7 @@ struct CatalogListSpec {
     SpecList<PermissionGate> gates{};                 // evaluated once when the form is created
     bool gatesAfterLoad = false;                      // the gates are evaluated after the first load, not before
     QString suffixParam{};                            // an opening line ("MODULO") whose value, when given, is the
-                                                      //   from-"4.0" suffix of the gates' by-option rules
+                                                      //   from-"4.0" suffix of the gates' by-option and variant rules
     bool reloadAfterEdit = false;                     // the list is reloaded whole after every editor close
     enum class Dbl { Edit, Detail, None } dblClick = Dbl::Edit;   // Detail runs the first detail action while edit is enabled
     QKeySequence editKey = QKeySequence(Qt::Key_Return);          // Ctrl+Return where Enter opens a detail
@@ -214,6 +214,9 @@ public:
     Action* addSearchAction(std::function<void()> ARun, const QString& AHint = QString());
     // The library the editor is created from (the table's, or its rule's program).
     QString editorLibrary() const;
+    // What follows the module's name in the program the by-option and variant rules ask
+    // from "4.0" (the suffixParam line's value unless a hook sets it from afterCreate).
+    void setPermissionSuffix(const QString& ASuffix) { FSuffix = ASuffix; }
 
 protected:
     // --- Hooks ---

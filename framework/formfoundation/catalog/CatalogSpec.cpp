@@ -1,5 +1,7 @@
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 
+#include "platform/rtl/Exceptions.h"
+
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 
 #include <QDebug>

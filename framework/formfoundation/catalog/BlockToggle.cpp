@@ -1,4 +1,4 @@
-#include "accounting/common/BlockToggle.h"
+#include "framework/formfoundation/catalog/BlockToggle.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Blocking and unblocking a master record from its list (accounts, cost centres): one
+// Blocking and unblocking a master record from its list (accounts, cost centres, funds): one
 // button that reads "Bloquear" with the "Lock" image on an active row and "DesBloquear"
 // with "unLock" on a blocked one ("SU"). Running it reads the record again, turns its
 // Estado ("AC" and anything else but "AC" become "SU" and "AC"), stores it as a modify
