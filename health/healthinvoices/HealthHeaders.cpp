@@ -10,6 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
 #include "platform/system/SystemInfo.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
@@ -195,6 +196,25 @@ void checkRequired(CatalogEditorForm& AForm)
     need("CodigoFdo", "No se ha especificado la Entidad / Aseguradora", enabled("CodigoFdo"));
     QWidget* contrato = AForm.control(QStringLiteral("ContratoNro"));
     need("ContratoNro", "No se ha seleccionado un contrato para el registro del paciente", contrato && !contrato->isHidden());
+}
+
+void prepareParams(StringList& AParams, const QString& AScope)
+{
+    bool ok = false;
+    const qint64 documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
+    AParams.setValue(QStringLiteral("Documento"), QString::number(ok ? documento : 0));
+    AParams.setValue(QStringLiteral("AlcanceBusqueda"), QLatin1Char('\'') + AScope + QLatin1Char('\''));
+}
+
+void finishOperation(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AMinLength, const QString& AShort)
+{
+    if (AForm.FOperacion() != rcAnl) {
+        readOnlyUnlessOpen(AForm);
+        return;
+    }
+    CatalogEditorForm* form = &AForm;
+    Memo* cause = &ACause;
+    prepareAnnulment(AForm, ACause, [form, cause, AEmpty, AMinLength, AShort] { annul(*form, *cause, AEmpty, AMinLength, AShort); });
 }
 
 void readOnlyUnlessOpen(CatalogEditorForm& AForm)

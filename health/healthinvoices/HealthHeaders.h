@@ -6,6 +6,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 class Memo;
+class StringList;
 
 namespace healthheaders {
 
@@ -53,6 +54,17 @@ void takeDocumentType(CatalogEditorForm& AForm, TClientDataSet& AType, const QSt
 // document type, the number while its editor is enabled, the site, the insurer while its
 // editor is enabled and the contract while it is shown.
 void checkRequired(CatalogEditorForm& AForm);
+
+// The opening lines a header reads: Documento as a number (0 when it is none), and
+// "AlcanceBusqueda" with the scope of its document-type search, quoted as the server
+// expects it ("'FV'").
+void prepareParams(StringList& AParams, const QString& AScope);
+
+// The end of the creation by operation: an annulment (operation 3) asks its cause (AEmpty
+// when none, AShort when shorter than AMinLength) and annuls; any other operation leaves a
+// header no longer open read only.
+void finishOperation(CatalogEditorForm& AForm, Memo& ACause, const QString& AEmpty, int AMinLength = 0,
+                     const QString& AShort = QString());
 
 // A header no longer open ("AC"), or a user without "MOD": Aceptar and the capture off.
 void readOnlyUnlessOpen(CatalogEditorForm& AForm);

@@ -24,11 +24,12 @@ const CatalogEditorSpec kCapt{
     .caption = "Factura Capitada",
     .page = " Factura de Venta ",
     .dataModule = [](QObject* o) -> ModuleData* { return new TdmHealthInvoices(o); },
-    .keys = {{"TipoFactura", EditorKey::Str}, {"TipoDocId", EditorKey::Str}, {"Documento", EditorKey::Str}},
+    .keys = {{"TipoFactura", EditorKey::Str}, {"TipoDocId", EditorKey::Str}, {"Documento", EditorKey::Str},
+             {"AlcanceBusqueda", EditorKey::Str}},
     .load = {.method = "GetFacturaVentaHSPTIng", .params = {ctx("TipoDocId"), ctx("Documento")}, .target = "tbFactura",
              .cls = "THospital"},
     .fields = {{.field = "FechaDoc", .label = "Fecha Factura :", .kind = EditorKind::Date},
-               lookupField("TipoDocId", "Factura :", "BuscarTipoDoc", "NombreTDoc", {{"Alcance", constant("'FV'")}}),
+               lookupField("TipoDocId", "Factura :", "BuscarTipoDoc", "NombreTDoc", {{"Alcance", ctx("AlcanceBusqueda")}}),
                {.field = "Documento", .label = "Número :", .kind = EditorKind::Spin, .maxValue = 2147483647},
                lookupField("CodigoSede", "Sede Atención :", "BuscarSede", "NombreSede"),
                lookupField("CodigoFdo", "Aseguradora :", "BuscarFondo", "NombreFdo", {{"TipoFondo", constant("")}}),
@@ -53,9 +54,7 @@ public:
     void doCreateForm(StringList& AParams) override
     {
         FTipoFactura = AParams.values(QStringLiteral("TipoFactura")).trimmed().toUpper();
-        bool ok = false;
-        const qint64 documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-        AParams.setValue(QStringLiteral("Documento"), QString::number(ok ? documento : 0));
+        prepareParams(AParams, QStringLiteral("FV"));
         CatalogEditorForm::doCreateForm(AParams);
     }
 
@@ -103,12 +102,7 @@ protected:
         } else {
             setCaption(QStringLiteral("Factura Capitada"));
         }
-        if (FOperacion() == rcAnl)
-            prepareAnnulment(*this, *mmCausaAnul, [this] {
-                annul(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
-            });
-        else
-            readOnlyUnlessOpen(*this);
+        finishOperation(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
     }
 
     void extraChecks() override { checkRequired(*this); }

@@ -69,11 +69,7 @@ public:
     {
         FTipoFactura = AParams.values(QStringLiteral("TipoFactura")).trimmed().toUpper();
         FAlcance = FTipoFactura == QLatin1String("N") ? QStringLiteral("ND") : QStringLiteral("DV");
-        // Kept as the server expects it: the scope of the document-type search goes quoted.
-        AParams.setValue(QStringLiteral("AlcanceBusqueda"), QLatin1Char('\'') + FAlcance + QLatin1Char('\''));
-        bool ok = false;
-        const qint64 documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-        AParams.setValue(QStringLiteral("Documento"), QString::number(ok ? documento : 0));
+        prepareParams(AParams, FAlcance);
         CatalogEditorForm::doCreateForm(AParams);
     }
 
@@ -149,12 +145,7 @@ protected:
             if (auto* l = findChild<QLabel*>(QStringLiteral("lbTipoDocId")))
                 l->setText(QStringLiteral("Detalle Nota"));
         }
-        if (FOperacion() == rcAnl)
-            prepareAnnulment(*this, *mmCausaAnul, [this] {
-                annul(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
-            });
-        else
-            readOnlyUnlessOpen(*this);
+        finishOperation(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la Causa de la Anulación"));
     }
 
     void extraChecks() override { checkRequired(*this); }

@@ -136,12 +136,8 @@ public:
         FormHelpers::ScopeExit loaded([this] { FLoading = false; });
         FTipoFactura = AParams.values(QStringLiteral("TipoFactura")).trimmed().toUpper();
         FAlcance = FTipoFactura == QLatin1String("T") ? QStringLiteral("PF") : QStringLiteral("FV");
-        // Kept as the server expects it: the scope of the document-type search goes quoted.
-        AParams.setValue(QStringLiteral("AlcanceBusqueda"), QLatin1Char('\'') + FAlcance + QLatin1Char('\''));
-        bool ok = false;
-        const qint64 documento = AParams.values(QStringLiteral("Documento")).trimmed().toLongLong(&ok);
-        AParams.setValue(QStringLiteral("Documento"), QString::number(ok ? documento : 0));
         FCita = getClientDataSet(AParams, QStringLiteral("Cita"));
+        prepareParams(AParams, FAlcance);
         CatalogEditorForm::doCreateForm(AParams);
     }
 
@@ -252,13 +248,8 @@ protected:
         }
         setShown(*this, QStringLiteral("FormulaNro"), dispensing);
         setShown(*this, QStringLiteral("Domicilio"), dispensing);
-        if (FOperacion() == rcAnl)
-            prepareAnnulment(*this, *mmCausaAnul, [this] {
-                annul(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la causa de la Anulación"), 10,
+        finishOperation(*this, *mmCausaAnul, QStringLiteral("No se ha especificado la causa de la Anulación"), 10,
                       QStringLiteral("No se ha especificado la causa de la Anulación. Especificar al menos 10 caracteres"));
-            });
-        else
-            readOnlyUnlessOpen(*this);
     }
 
     void extraChecks() override

@@ -3,7 +3,10 @@
 // that carries the ticked lines of the corrected invoice into the note.
 #include "health/healthinvoices/tests/dialogs/DialogFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+#include "framework/lookupcore/LookupBinder.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/GridView.h"
 
 namespace healthinv {
@@ -75,10 +78,16 @@ TEST_F(NoteDialog, EachKindListsItsConceptsAndBothAskTheCreditNotesRights)
         const char* caption;
         int count;
         const char* fourth;
+        const char* scope;
     };
-    for (const Case& c : {Case{"D", "Nota Crédito", 6, "Ajuste de precio"}, Case{"N", "Notas Débito", 4, "Otro"}}) {
+    for (const Case& c : {Case{"D", "Nota Crédito", 6, "Ajuste de precio", "'DV'"}, Case{"N", "Notas Débito", 4, "Otro", "'ND'"}}) {
         runModal(QStringLiteral("TfrmHealthInvoicesDevl"), {QStringLiteral("TipoFactura=") + QLatin1String(c.kind), "Operacion=0"},
                  [&](TfrmBase& f) {
+                     // The document types searched are the note's, the scope quoted as the server takes it.
+                     auto& editor = dynamic_cast<CatalogEditorForm&>(f);
+                     auto* tipo = fd::find<LookupComboBox>(&f, QStringLiteral("dbTipoDocId"));
+                     ASSERT_TRUE(editor.binderOf(tipo));
+                     EXPECT_EQ(editor.binderOf(tipo)->params(tipo)->values(QStringLiteral("Alcance")), QLatin1String(c.scope));
                      const QStringList items = concepts(f);
                      EXPECT_EQ(items.size(), c.count) << c.kind;
                      EXPECT_EQ(items.value(3), QString::fromUtf8(c.fourth));
