@@ -5,6 +5,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/DeletableRows.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Guarded.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -169,13 +169,7 @@ void TfrmDocumentTypesCarE::afterBuild()
         grid->addWidget(pagina.grid, row + 1, 0, 1, 3);
         grid->setRowStretch(row + 1, 1);
         // The delete key removes the focused account, unasked.
-        auto* borrar = new QShortcut(QKeySequence(Qt::Key_Delete), pagina.grid, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        TClientDataSet* rows = pagina.rows;
-        GridView* view = pagina.grid;
-        connect(borrar, &QShortcut::activated, this, guardedSlot([rows, view] {
-                    if (view->isEnabled() && rows->Active() && !rows->IsEmpty())
-                        rows->Delete();
-                }));
+        deleteRowsWithKey(pagina.grid, pagina.rows, this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/DeletableRows.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "payroll/healthfundadmins/dmHealthFundAdminsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -257,12 +257,7 @@ void TfrmHealthFundAdminsFond::afterBuild()
         tvReps->setDataSource(source);
         grid->addWidget(tvReps, row + 1, 0, 1, 3);
         grid->setRowStretch(row + 1, 1);
-        auto* borrar = new QShortcut(QKeySequence(Qt::Key_Delete), tvReps, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(borrar, &QShortcut::activated, this, guardedSlot([this] {
-                    TClientDataSet* reps = dataset(QStringLiteral("tbReps"));
-                    if (tvReps->isEnabled() && reps->Active() && !reps->IsEmpty())
-                        reps->Delete();
-                }));
+        deleteRowsWithKey(tvReps, dataset(QStringLiteral("tbReps")), this);
     }
     connect(pcCaptura(), &QTabWidget::currentChanged, this, guardedSlot([this](int) { paginaCambiada(); }));
 }
