@@ -1,8 +1,17 @@
 #include "health/patientadmission/EpisodeTree.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormDock.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/TreeList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -121,7 +130,7 @@ void EpisodeTree::CargarArbolNovedad(TreeListNode* ANode, int AAtencionId, int A
         const EpisodeEvent& e = FRows[size_t(i)];
         if (e.TipoNovId == 24)
             FParto = true;
-        const bool quirurgico = e.TipoOrden == QLatin1String("Q");
+        const bool quirurgico = !FAnterior && e.TipoOrden == QLatin1String("Q");
         if (AExcluir.contains(e.TipoNovId) || APlaced.contains(e.NovedadId)
             || (!AIncluir.isEmpty() && !AIncluir.contains(e.TipoNovId)) || (quirurgico && e.TipoNovId != 4))
             continue;
@@ -132,7 +141,8 @@ void EpisodeTree::CargarArbolNovedad(TreeListNode* ANode, int AAtencionId, int A
         APlaced.insert(e.NovedadId);
         if (!FNovedadIni)
             FNovedadIni = node;
-        if (depth(node) < 4)
+        // An event is placed once: the ids already placed stop a chain that loops.
+        if (FAnterior || depth(node) < 4)
             CargarArbolNovedad(node, AAtencionId, e.NovedadId, AExcluir, kNone, APlaced);
     }
 }
@@ -146,7 +156,7 @@ void EpisodeTree::CargarArbolNovedadAll(TreeListNode* AFolder, int AAtencionId, 
             || (!AIncluir.isEmpty() && !AIncluir.contains(e.TipoNovId)))
             continue;
         QString caption = e.NombreCorto.isEmpty() ? e.NombreAten : e.NombreCorto;
-        if ((e.TipoNovId == 10 || e.TipoNovId == 15 || e.TipoNovId == 16) && !e.NombreEsp.isEmpty())
+        if (!FAnterior && (e.TipoNovId == 10 || e.TipoNovId == 15 || e.TipoNovId == 16) && !e.NombreEsp.isEmpty())
             caption = capitalised(e.NombreEsp);
         TreeListNode* node = eventNode(AFolder, e, caption);
         APlaced.insert(e.NovedadId);
@@ -158,10 +168,10 @@ void EpisodeTree::CargarArbolPlanManejo(TreeListNode* AFolder, const QString& AT
 {
     FOrdenesLeidas = true;
     for (const EpisodeEvent& e : FRows) {
-        if (e.TipoOrden != ATipoOrden || e.TipoNovId == 4)
+        if (e.TipoOrden != ATipoOrden || (!FAnterior && e.TipoNovId == 4))
             continue;
         TreeListNode* node = eventNode(AFolder, e, e.NombreCorto.isEmpty() ? e.NombreAten : e.NombreCorto);
-        if (depth(node) < 3) {
+        if (!FAnterior && depth(node) < 3) {
             QSet<int> own;
             CargarArbolNovedad(node, e.AtencionId, e.NovedadId, kNone, kNone, own);
         }
@@ -183,6 +193,25 @@ void EpisodeTree::CargarArbolTipoNovedad(TreeListNode* AFolder, int ATipoNovId, 
     }
 }
 
+void EpisodeTree::porEpisodio(TClientDataSet& AAtencion, const QString& AImage,
+                              const std::function<void(TreeListNode*, int)>& AFill)
+{
+    if (!AAtencion.Active())
+        return;
+    TField* id = AAtencion.FindField(QStringLiteral("AtencionId"));
+    TField* nombre = AAtencion.FindField(QStringLiteral("NombreTSer"));
+    const int keep = AAtencion.RecNo();
+    for (AAtencion.First(); !AAtencion.Eof(); AAtencion.Next()) {
+        const int e = rowInt(id);
+        TreeListNode* episodio = folder(nullptr, rowString(nombre), AImage, -1, e);
+        AFill(episodio, e);
+        episodio->setExpanded(true);
+        folder(nullptr, QString(), QString(), -2);
+    }
+    if (keep > 0)
+        AAtencion.SetRecNo(keep);
+}
+
 void EpisodeTree::CargarArbolHistoria(TClientDataSet& AAtencion, const QString& ATipoSerOt)
 {
     FTree.clear();
@@ -194,34 +223,22 @@ void EpisodeTree::CargarArbolHistoria(TClientDataSet& AAtencion, const QString& 
     static const QSet<int> kFueraDeEpisodio{3, 10, 13, 15, 16, 20, 23, 26, 133, 134, 135};
     static const QSet<int> kSinActos{23};
 
-    if (AAtencion.Active()) {
-        TField* id = AAtencion.FindField(QStringLiteral("AtencionId"));
-        TField* nombre = AAtencion.FindField(QStringLiteral("NombreTSer"));
-        const int keep = AAtencion.RecNo();
-        for (AAtencion.First(); !AAtencion.Eof(); AAtencion.Next()) {
-            const int e = rowInt(id);
-            TreeListNode* episodio = folder(nullptr, rowString(nombre), QStringLiteral("homes"), -1, e);
-            CargarArbolNovedad(episodio, e, 0, kFueraDeEpisodio, kNone, placed);
-            if (quirurgico)
-                CargarArbolTipoNovedad(folder(episodio, QStringLiteral("Descripción Quirúrgica"), QStringLiteral("folder"), 23),
-                                       23, placed);
-            CargarArbolNovedadAll(folder(episodio, QStringLiteral("Evoluciones Médicas"), QStringLiteral("folder"), 10, e),
-                                  e, kSinActos, {10, 13}, placed);
-            if (!quirurgico) {
-                CargarArbolNovedadAll(
-                    folder(episodio, QStringLiteral("Evoluciones Intrahospitalarias"), QStringLiteral("folder"), 11, e), e,
-                    kSinActos, {15}, placed);
-                CargarArbolNovedadAll(
-                    folder(episodio, QStringLiteral("Evoluciones Fisioterapia"), QStringLiteral("folder"), 12, e), e,
-                    kSinActos, {16}, placed);
-            }
-            CargarArbolNovedad(episodio, e, 0, kNone, {3, 20}, placed);
-            episodio->setExpanded(true);
-            folder(nullptr, QString(), QString(), -2);
+    porEpisodio(AAtencion, QStringLiteral("homes"), [&](TreeListNode* episodio, int e) {
+        CargarArbolNovedad(episodio, e, 0, kFueraDeEpisodio, kNone, placed);
+        if (quirurgico)
+            CargarArbolTipoNovedad(folder(episodio, QStringLiteral("Descripción Quirúrgica"), QStringLiteral("folder"), 23),
+                                   23, placed);
+        CargarArbolNovedadAll(folder(episodio, QStringLiteral("Evoluciones Médicas"), QStringLiteral("folder"), 10, e), e,
+                              kSinActos, {10, 13}, placed);
+        if (!quirurgico) {
+            CargarArbolNovedadAll(
+                folder(episodio, QStringLiteral("Evoluciones Intrahospitalarias"), QStringLiteral("folder"), 11, e), e,
+                kSinActos, {15}, placed);
+            CargarArbolNovedadAll(folder(episodio, QStringLiteral("Evoluciones Fisioterapia"), QStringLiteral("folder"), 12, e),
+                                  e, kSinActos, {16}, placed);
         }
-        if (keep > 0)
-            AAtencion.SetRecNo(keep);
-    }
+        CargarArbolNovedad(episodio, e, 0, kNone, {3, 20}, placed);
+    });
 
     const QString verify = QStringLiteral("verify");
     const QString value = QStringLiteral("value");
@@ -285,6 +302,40 @@ void EpisodeTree::CargarArbolHistoria(TClientDataSet& AAtencion, const QString& 
     folder(nullptr, QStringLiteral("Archivos Adjuntos"), QStringLiteral("Attach"), 3);
 }
 
+void EpisodeTree::CargarArbolAnterior(TClientDataSet& AAtencion, const QString& ATipoSerOt)
+{
+    FAnterior = true;
+    FTree.clear();
+    FNovedadIni = nullptr;
+    QSet<int> placed;
+    static const QSet<int> kFueraDeEpisodio{10, 13, 3, 20};
+    porEpisodio(AAtencion, QStringLiteral("home"), [&](TreeListNode* episodio, int e) {
+        CargarArbolNovedad(episodio, e, 0, kFueraDeEpisodio, kNone, placed);
+        CargarArbolNovedadAll(folder(episodio, QStringLiteral("Evoluciones Médicas"), QStringLiteral("folder"), 10, e), e,
+                              kNone, {10, 13}, placed);
+        CargarArbolNovedad(episodio, e, 0, kNone, {3, 20}, placed);
+    });
+    const QString s = ATipoSerOt;
+    const QString verify = QStringLiteral("verify");
+    const QString value = QStringLiteral("value");
+    if (s == QLatin1String("U") || s == QLatin1String("O") || s == QLatin1String("H")) {
+        TreeListNode* admon = folder(nullptr, QStringLiteral("Administración"), QStringLiteral("paste"), -2);
+        folder(admon, QStringLiteral("Medicamentos"), verify, 4);
+        CargarArbolPlanManejo(folder(admon, QStringLiteral("Ayudas Diagnósticas"), verify, 5), QStringLiteral("D"));
+        CargarArbolPlanManejo(folder(admon, QStringLiteral("Procedimientos"), verify, 6), QStringLiteral("C"));
+        CargarArbolPlanManejo(folder(admon, QStringLiteral("Inter Consultas"), verify, 9), QStringLiteral("E"));
+        folder(admon, QStringLiteral("Signos Vitales"), value, 15);
+        folder(admon, QStringLiteral("Admón Oxígeno"), value, 16);
+        folder(admon, QStringLiteral("Control Líquidos"), value, 17);
+    }
+    const QString note = QStringLiteral("note");
+    TreeListNode* anotaciones = folder(nullptr, QStringLiteral("Anotaciones"), note, -2);
+    folder(anotaciones, QStringLiteral("Notas de Enfermeria"), note, 7);
+    folder(anotaciones, QStringLiteral("Notas Historia Clínica"), note, 19);
+    folder(anotaciones, QStringLiteral("Notas Administrativas"), note, 8);
+    folder(nullptr, QStringLiteral("Archivos Adjuntos"), QStringLiteral("Attach"), 3);
+}
+
 TreeListNode* EpisodeTree::BuscarNovedadArbol(const TreeList& ATree, int ANovedadId)
 {
     // Only event nodes: an episode or a folder whose number equals the id is no answer.
@@ -292,4 +343,53 @@ TreeListNode* EpisodeTree::BuscarNovedadArbol(const TreeList& ATree, int ANoveda
         if (node->Kind == 0 && node->Data.isValid() && node->Data.toInt() == ANovedadId)
             return node;
     return nullptr;
+}
+
+void EpisodeTree::cargarDetalle(TdmPatientAdmission& ADm, int AIngresoId, const QString& AIndexHistoria)
+{
+    TClientDataSet* historia = ADm.tbHistoria;
+    TClientDataSet* atencion = ADm.tbAtencion;
+    historia->SetIndexFieldNames(QString());
+    atencion->SetIndexFieldNames(QString());
+    {
+        TTCPClientCall call(*ADm.svrCont, QStringLiteral("getIngresoDetalle"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), AIngresoId);
+        call->getDataSet(ADm.tbIngreso, ADm.tbIngresoFld);
+        call->getDataSet(atencion, nullptr, QStringLiteral("Atencion"), false, true);
+        call->getDataSet(historia, nullptr, QStringLiteral("Detalle"), false, true);
+    }
+    if (atencion->Active() && atencion->FindField(QStringLiteral("AtencionId")))
+        atencion->SetIndexFieldNames(QStringLiteral("AtencionId"));
+    if (historia->Active() && historia->FindField(QStringLiteral("AtencionId"))
+        && historia->FindField(QStringLiteral("NovedadIn")))
+        historia->SetIndexFieldNames(AIndexHistoria);
+}
+
+void EpisodeTree::mostrarNodo(TreeList& ATree, TreeListNode* ANode)
+{
+    ATree.setFocusedNode(ANode);
+    ANode->setSelected(true);
+    for (QTreeWidgetItem* n = ANode; n; n = n->parent())
+        n->setExpanded(true);
+}
+
+int EpisodeTree::anchoPanel(int AFormWidth)
+{
+    return std::clamp(int(std::lround(AFormWidth * 0.2)), 220, 350);
+}
+
+void EpisodeTree::dockForm(TfrmBase& AOpener, FormDock& ADock, const QString& ALibrary, const QString& AClass,
+                           StringList& AParams, std::function<void(QObject*, StringList&)> AFinish, bool AOnlyEvents)
+{
+    // The docked form goes before the next one is asked for.
+    ADock.release();
+    TfrmBase* form = nullptr;
+    {
+        std::optional<FormRegistry::RequiredMarks> onlyEvents;
+        if (AOnlyEvents)
+            onlyEvents.emplace(FormRegistry::EventForm);
+        form = AOpener.CreateNewForm(ALibrary, AClass, &AParams, std::move(AFinish), nullptr);
+    }
+    if (form)
+        ADock.dock(form);
 }

@@ -16,9 +16,14 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class FormDock;
+class StringList;
 class TClientDataSet;
+class TdmPatientAdmission;
+class TfrmBase;
 class TreeList;
 class TreeListNode;
 
@@ -46,6 +51,11 @@ public:
     // the admission's current service). The tree is cleared first.
     void CargarArbolHistoria(TClientDataSet& AAtencion, const QString& ATipoSerOt);
 
+    // The simpler tree of an earlier admission (the previous encounters): its episodes
+    // with their events at any depth, the administration folders for "U", "O" and "H",
+    // the notes and the attachments. The tree is cleared first.
+    void CargarArbolAnterior(TClientDataSet& AAtencion, const QString& ATipoSerOt);
+
     // The events under a parent event: episode AAtencionId (0: every episode), parent
     // ANovedadIn, types excluded and included (empty: any), the ids already placed.
     void CargarArbolNovedad(TreeListNode* ANode, int AAtencionId, int ANovedadIn, const QSet<int>& AExcluir,
@@ -72,8 +82,26 @@ public:
     // Depth of a node: 0 at the top.
     static int depth(const TreeListNode* ANode);
 
+    // What the episode hub and the previous encounters share:
+    // - the admission row, its episodes ("Atencion") and events ("Detalle") of one
+    //   admission (THospital.getIngresoDetalle), episodes indexed on AtencionId and events
+    //   on AIndexHistoria; raises on a server error;
+    static void cargarDetalle(TdmPatientAdmission& ADm, int AIngresoId, const QString& AIndexHistoria);
+    // - a node selected, focused and shown with every node above it expanded;
+    static void mostrarNodo(TreeList& ATree, TreeListNode* ANode);
+    // - the left panel's width: a fifth of the form, between 220 and 350 pixels;
+    static int anchoPanel(int AFormWidth);
+    // - the form of a node docked: the docked one goes first, then the new one is made with
+    //   no owner (only a clinical event form when AOnlyEvents: the server named its class).
+    static void dockForm(TfrmBase& AOpener, FormDock& ADock, const QString& ALibrary, const QString& AClass,
+                         StringList& AParams, std::function<void(QObject*, StringList&)> AFinish, bool AOnlyEvents);
+
 private:
     TreeListNode* eventNode(TreeListNode* AParent, const EpisodeEvent& AEvent, const QString& ACaption);
+    // An episode node for each row of AAtencion, filled by AFill (node, AtencionId), expanded,
+    // then a blank separator.
+    void porEpisodio(TClientDataSet& AAtencion, const QString& AImage,
+                     const std::function<void(TreeListNode*, int)>& AFill);
     TreeListNode* folder(TreeListNode* AParent, const QString& ACaption, const QString& AImage, int AKind, int AData = 0);
 
     TreeList& FTree;
@@ -82,4 +110,7 @@ private:
     QHash<int, QList<int>> FByParent;             // NovedadIn -> rows in order
     QHash<int, QList<int>> FByEpisode;            // AtencionId -> rows in order
     bool FHasParto = false;
+    // Building the previous encounters' tree: children at any depth, order kinds as they
+    // come, the order folders without children.
+    bool FAnterior = false;
 };

@@ -10,6 +10,7 @@ TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionExam(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionFFind(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionHist(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionIngr(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionLote(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionMedc(QObject* AOwner);

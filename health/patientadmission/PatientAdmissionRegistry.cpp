@@ -38,7 +38,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionEvol", nullptr, kEvent},   // Evolución Médica
     {"TfrmPatientAdmissionExam", newTfrmPatientAdmissionExam, kEvent},   // Exámenes Clínicos
     {"TfrmPatientAdmissionFind", nullptr},   // Buscar Pacientes
-    {"TfrmPatientAdmissionHist", nullptr},   // Atenciones Anteriores
+    {"TfrmPatientAdmissionHist", newTfrmPatientAdmissionHist},   // Atenciones Anteriores
     {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
     {"TfrmPatientAdmissionICns", nullptr, kEvent},   // Inter-Consulta
     {"TfrmPatientAdmissionIIng", nullptr},   // Imprimir Ingreso

@@ -12,6 +12,8 @@
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/ClockTimer.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
@@ -94,6 +96,93 @@ void setLine(StringList& lines, const QString& name, const QString& value)
         lines.add(name + QLatin1Char('=') + value);
 }
 
+// What the enabling rules of the hub's actions read: the admission row and the hub's flags.
+struct HubRow {
+    QString Estado, TipoSerOt, TipoSerId, SexoMF;
+    int ConsultaId = 0;
+    int ProgPyPId = 0;
+    int TipoNovAct = 0;   // the type of the event last opened from the tree
+    bool PlanManejo = false;
+    bool Parto = false;
+
+    bool estado(const char* codes) const { return oneOf(Estado, codes); }
+    bool servicio(const char* codes) const { return oneOf(TipoSerOt, codes); }
+    bool visto() const { return ConsultaId > 0; }
+    // AValue is one of the comma-separated codes.
+    static bool oneOf(const QString& AValue, const char* ACodes)
+    {
+        return !AValue.isEmpty() && QString::fromLatin1(ACodes).split(QLatin1Char(',')).contains(AValue);
+    }
+};
+
+// Which handler an action's rule asks for before its own condition.
+enum class Needs { Nothing, Handler, PlanHandler };
+
+struct HubRule {
+    const char* action;
+    Needs needs;
+    bool (*when)(const HubRow&);
+};
+
+// The enabling rules of the hub's actions (evaluated when the application is idle).
+const HubRule kHubRules[] = {
+    {"acPlanManejo", Needs::Handler, [](const HubRow& r) { return r.estado("AC") && (r.visto() || r.PlanManejo); }},
+    {"acOrdenMateriales", Needs::Handler, [](const HubRow& r) { return r.estado("AC,SU") && r.visto(); }},
+    {"acFormulaMedica", Needs::Handler, [](const HubRow& r) { return r.estado("AC") && r.visto(); }},
+    {"acActoQuirurgico", Needs::PlanHandler, [](const HubRow& r) { return r.estado("AC") && r.visto(); }},
+    {"acReferencia", Needs::Handler, [](const HubRow& r) { return r.estado("AC") && r.TipoNovAct == 4; }},
+    {"acIncapacidad", Needs::Nothing, [](const HubRow& r) { return r.visto(); }},
+    {"acDiscapacidad", Needs::Nothing, [](const HubRow& r) { return r.visto(); }},
+    {"acObservacion", Needs::Handler, [](const HubRow& r) { return r.servicio("U") && r.visto() && r.estado("AC"); }},
+    {"acHospitalizacion", Needs::Handler,
+     [](const HubRow& r) { return r.servicio("A,U,O,I") && r.estado("AC") && r.visto(); }},
+    {"acUci", Needs::Handler, [](const HubRow& r) { return r.servicio("A,U,O,H") && r.estado("AC") && r.visto(); }},
+    {"acSalaParto", Needs::Handler,
+     [](const HubRow& r) {
+         return r.servicio("A,U,H") && r.visto() && r.estado("AC") && r.SexoMF == QLatin1String("F") && !r.Parto;
+     }},
+    {"acOrdenSalida", Needs::Handler, [](const HubRow& r) { return r.estado("AC"); }},
+    {"acSalidaSinValorar", Needs::Handler, [](const HubRow& r) { return r.estado("AC") && !r.visto(); }},
+    {"acResultadoAyudas", Needs::Handler, [](const HubRow& r) { return r.ProgPyPId >= 1 && r.estado("AC"); }},
+    {"acConsentimiento", Needs::Handler, [](const HubRow& r) { return r.estado("AC"); }},
+    {"acOdontologia", Needs::Handler, [](const HubRow& r) { return r.estado("AC"); }},
+    {"acRiesgoCaidas", Needs::Nothing, [](const HubRow& r) { return r.estado("AC"); }},
+    {"acEpicrisis", Needs::Handler,
+     [](const HubRow& r) { return HubRow::oneOf(r.TipoSerId, "U,H,A,I,E") && r.estado("CE,SU"); }},
+    {"acInstrucciones", Needs::Handler, [](const HubRow& r) { return r.estado("AC,SU"); }},
+    {"acAtencionesAnt", Needs::Nothing, [](const HubRow&) { return true; }},
+    {"acResultadosLab", Needs::Nothing, [](const HubRow&) { return true; }},
+};
+
+// The new records opened stacked in the hub's tab with its callback, and their lines
+// besides "IngresoId" ("Operacion=0" before or after it).
+struct HubOpening {
+    const char* action;
+    const char* library;   // empty: the module's own
+    const char* className;
+    bool operacionFirst;
+};
+
+const HubOpening kHubOpenings[] = {
+    {"acIncapacidad", "MORBIDITYFORMS.BPL", "TfrmMorbidityFormsIncM", true},
+    {"acDiscapacidad", "SPECIALTYRECORDFORMS.BPL", "TfrmSpecialtyRecordFormsCDis", true},
+    {"acObservacion", "", "TfrmPatientAdmissionObsv", true},
+    {"acHospitalizacion", "", "TfrmPatientAdmissionHosp", true},
+    {"acUci", "", "TfrmPatientAdmissionTUci", true},
+    {"acSalaParto", "", "TfrmPatientAdmissionPart", true},
+    {"acOrdenSalida", "", "TfrmPatientAdmissionSald", true},
+    {"acRiesgoCaidas", "PATIENTSTATEMENT.BPL", "TfrmPatientStatementRies", false},
+    {"acOdontologia", "DENTALFORMS.BPL", "TfrmDentalFormsFluo", false},
+};
+
+// A menu button of a bar shown or hidden (a bar shows its widgets through their actions).
+void showButton(ToolBar* ABar, QToolButton* AButton, bool AShown)
+{
+    for (QAction* a : ABar->actions())
+        if (ABar->widgetForAction(a) == AButton)
+            a->setVisible(AShown);
+}
+
 } // namespace
 
 // Painting off while the hub changes (not while it is being created), back with one
@@ -160,6 +249,8 @@ TfrmPatientAdmissionIngr::TfrmPatientAdmissionIngr(QObject* AOwner)
     head->addLayout(row);
     head->addWidget(lbEnfoqueDif);
     left->addWidget(cabecera);
+    buildAtencion();
+    left->addWidget(bmAtencion);
 
     tvHistoria = new TreeList(pnHistoria, QStringLiteral("tvHistoria"));
     tvHistoria->addColumn(QString(), 190);
@@ -186,39 +277,113 @@ TfrmPatientAdmissionIngr::TfrmPatientAdmissionIngr(QObject* AOwner)
     spHistoria->addWidget(pcFormas);
     spHistoria->setStretchFactor(1, 1);
     FDock = new FormDock(pcFormas, 0);
+
+    tmHistoria = Clock::createTimer(this, 1000);
+    tmHistoria->setObjectName(QStringLiteral("tHistoriaTimer"));
+    connect(tmHistoria, &ClockTimer::timeout, this, [this] { tHistoriaTimer(); });
 }
 
 TfrmPatientAdmissionIngr::~TfrmPatientAdmissionIngr() = default;
 
 void TfrmPatientAdmissionIngr::buildActions()
 {
-    auto add = [this](const char* name, const char* caption, const char* image) {
-        Action* a = FormHelpers::addAction(*acManager, this, QString::fromLatin1(name), QString::fromUtf8(caption),
-                                           QString::fromLatin1(image));
-        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
-        return a;
+    struct ActionRow {
+        Action* TfrmPatientAdmissionIngr::*member;
+        const char* name;
+        const char* caption;
+        const char* image;
+        int tag;
     };
-    acSalidaSinValorar = add("acSalidaSinValorar", "Salida sin Valorar", "close");
-    acOrdenSalida = add("acOrdenSalida", "Orden de Salida (Alta)", "close");
-    acAtencionesAnt = add("acAtencionesAnt", "Atenciones Anteriores", "");
-    acResultadosLab = add("acResultadosLab", "Resultados de Laboratorio", "");
-    auto estado = [this] { return fieldText(dmLocal ? dmLocal->tbIngreso : nullptr, QStringLiteral("Estado")); };
+    const ActionRow rows[] = {
+        {&TfrmPatientAdmissionIngr::acSalidaSinValorar, "acSalidaSinValorar", "Salida sin Valorar", "close", 0},
+        {&TfrmPatientAdmissionIngr::acOrdenSalida, "acOrdenSalida", "Orden de Salida (Alta)", "close", 0},
+        {&TfrmPatientAdmissionIngr::acAtencionesAnt, "acAtencionesAnt", "Atenciones Anteriores", "", 0},
+        {&TfrmPatientAdmissionIngr::acResultadosLab, "acResultadosLab", "Resultados de Laboratorio", "", 0},
+        {&TfrmPatientAdmissionIngr::acPlanManejo, "acPlanManejo", "Plan de manejo", "edit", 80},
+        {&TfrmPatientAdmissionIngr::acActoQuirurgico, "acActoQuirurgico", "Acto Quirúrgico", "edit", 81},
+        {&TfrmPatientAdmissionIngr::acFormulaMedica, "acFormulaMedica", "Formula Médica", "", 70},
+        {&TfrmPatientAdmissionIngr::acOrdenMateriales, "acOrdenMateriales", "Orden de Materiales", "", 77},
+        {&TfrmPatientAdmissionIngr::acReferencia, "acReferencia", "Referencia / ContraReferencia", "", 0},
+        {&TfrmPatientAdmissionIngr::acIncapacidad, "acIncapacidad", "Incapacidad Médica", "", 0},
+        {&TfrmPatientAdmissionIngr::acDiscapacidad, "acDiscapacidad", "Informe de Discapacidad", "", 0},
+        {&TfrmPatientAdmissionIngr::acObservacion, "acObservacion", "Enviar a Observación", "find", 0},
+        {&TfrmPatientAdmissionIngr::acHospitalizacion, "acHospitalizacion", "Enviar a Hospitalización", "", 0},
+        {&TfrmPatientAdmissionIngr::acUci, "acUci", "Enviar a U.C.I.", "", 0},
+        {&TfrmPatientAdmissionIngr::acSalaParto, "acSalaParto", "Enviar a Sala de Parto", "", 0},
+        {&TfrmPatientAdmissionIngr::acResultadoAyudas, "acResultadoAyudas", "Resultado Ayudas Diagnósticas", "", 0},
+        {&TfrmPatientAdmissionIngr::acConsentimiento, "acConsentimiento", "Consentimiento Informado", "", 0},
+        {&TfrmPatientAdmissionIngr::acRiesgoCaidas, "acRiesgoCaidas", "Valoración Riesgo de Caidas", "", 0},
+        {&TfrmPatientAdmissionIngr::acOdontologia, "acOdontologia", "Registro Individual de Odontologia", "", 0},
+        {&TfrmPatientAdmissionIngr::acEpicrisis, "acEpicrisis", "Formulario de Epicrisis", "", 0},
+        {&TfrmPatientAdmissionIngr::acInstrucciones, "acInstrucciones", "Instrucciones de Egreso", "", 0},
+    };
+    for (const ActionRow& r : rows)
+        this->*r.member = FormHelpers::addAction(*acManager, this, QString::fromLatin1(r.name), QString::fromUtf8(r.caption),
+                                                 QString::fromLatin1(r.image), r.tag);
 
-    acOrdenSalida->setExecuteHandler([this](Action&) {
-        StringList params{QStringLiteral("Operacion=0"), QStringLiteral("IngresoId=") + QString::number(FIngresoId)};
-        openStacked(QStringLiteral("TfrmPatientAdmissionSald"), kPrograma, params, true);
-    });
-    acOrdenSalida->setUpdateHandler(
-        [estado](Action& a) { a.setEnabled(a.hasExecuteHandler() && estado() == QLatin1String("AC")); });
+    // The enabling rules, from the one table.
+    for (const HubRule& r : kHubRules) {
+        Action* a = acManager->find(QString::fromLatin1(r.action));
+        a->setUpdateHandler([this, r](Action& act) {
+            bool ok = r.needs == Needs::Nothing || (r.needs == Needs::Handler && act.hasExecuteHandler())
+                      || (r.needs == Needs::PlanHandler && acPlanManejo->hasExecuteHandler());
+            if (ok) {
+                TClientDataSet* ing = dmLocal ? dmLocal->tbIngreso : nullptr;
+                HubRow row;
+                row.Estado = fieldText(ing, QStringLiteral("Estado"));
+                row.TipoSerOt = fieldText(ing, QStringLiteral("TipoSerOt"));
+                row.TipoSerId = fieldText(ing, QStringLiteral("TipoSerId"));
+                row.SexoMF = fieldText(ing, QStringLiteral("SexoMF"));
+                row.ConsultaId = fieldInt(ing, QStringLiteral("ConsultaId"));
+                row.ProgPyPId = fieldInt(ing, QStringLiteral("ProgPyPId"));
+                row.TipoNovAct = FTipoNovAct;
+                row.PlanManejo = FPlanManejo;
+                row.Parto = FParto;
+                ok = r.when(row);
+            }
+            act.setEnabled(ok);
+        });
+    }
+
+    // The order kinds of the management plan: the character of the action's Tag.
+    for (Action* a : {acPlanManejo, acOrdenMateriales, acFormulaMedica, acActoQuirurgico})
+        a->setExecuteHandler([this](Action& act) {
+            StringList params{QStringLiteral("Operacion=0"), QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                              QStringLiteral("TipoOrden=") + QChar(act.Tag())};
+            openStacked(QStringLiteral("TfrmPatientAdmissionOrdn"), kPrograma, params, true);
+        });
+    for (const HubOpening& o : kHubOpenings)
+        acManager->find(QString::fromLatin1(o.action))->setExecuteHandler([this, o](Action&) {
+            const QString operacion = QStringLiteral("Operacion=0");
+            const QString ingreso = QStringLiteral("IngresoId=") + QString::number(FIngresoId);
+            StringList params;
+            params.add(o.operacionFirst ? operacion : ingreso);
+            params.add(o.operacionFirst ? ingreso : operacion);
+            openStacked(QString::fromLatin1(o.className), *o.library ? QString::fromLatin1(o.library) : kPrograma,
+                        params, true);
+        });
     acSalidaSinValorar->setExecuteHandler([this](Action&) {
         StringList params{QStringLiteral("Operacion=0"), QStringLiteral("IngresoId=") + QString::number(FIngresoId)};
         if (TfrmBase* form = CreateNewForm(kPrograma, QStringLiteral("TfrmPatientAdmissionAlta"), &params, finishCallback()))
             form->showModal();
     });
-    acSalidaSinValorar->setUpdateHandler([this, estado](Action& a) {
-        a.setEnabled(a.hasExecuteHandler() && estado() == QLatin1String("AC")
-                     && fieldInt(dmLocal ? dmLocal->tbIngreso : nullptr, QStringLiteral("ConsultaId")) == 0);
+    acReferencia->setExecuteHandler([this](Action&) {
+        // Only from a referral-capable event (type 4) opened in the tree: it is the parent.
+        if (FTipoNovAct != 4)
+            return;
+        StringList params{QStringLiteral("Operacion=0"), QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                          QStringLiteral("NovedadIn=") + QString::number(FNovedadAct)};
+        openStacked(QStringLiteral("TfrmClinicalRecordFormsRems"), QStringLiteral("CLINICALRECORDFORMS.BPL"), params, true);
     });
+    acResultadoAyudas->setExecuteHandler([this](Action&) {
+        abrirFormatoExistente(QStringLiteral("getNovedadTipoNovedad"), 7, QStringLiteral("CLINICALRECORDFORMS.BPL"),
+                              QStringLiteral("TfrmClinicalRecordFormsExam"));
+    });
+    acEpicrisis->setExecuteHandler([this](Action&) {
+        abrirFormatoExistente(QStringLiteral("getNovedadEpicrisis"), 0, kPrograma, QStringLiteral("TfrmPatientAdmissionEpic"));
+    });
+    acConsentimiento->setExecuteHandler([this](Action&) { ConsentimientoInformado(); });
+    acInstrucciones->setExecuteHandler([this](Action&) { InstruccionesEgreso(); });
     acAtencionesAnt->setExecuteHandler([this](Action&) {
         StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
                           QStringLiteral("HistoriaId=") + fieldText(dmLocal->tbIngreso, QStringLiteral("HistoriaId"))};
@@ -241,6 +406,118 @@ void TfrmPatientAdmissionIngr::buildActions()
     bmPaciente->hide();
 }
 
+void TfrmPatientAdmissionIngr::buildAtencion()
+{
+    bmAtencion = new ToolBar(pnHistoria, QStringLiteral("bmAtencion"));
+    bmAtencion->setWindowTitle(QStringLiteral("Atención"));
+    bmAtencion->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FormHelpers::addMenuButton(bmAtencion, QStringLiteral("btActividades"), QStringLiteral("Actividades"),
+                               {acPlanManejo, acFormulaMedica, acInstrucciones, acReferencia, acIncapacidad, acEpicrisis,
+                                nullptr, acHospitalizacion, acUci, nullptr, acConsentimiento, acRiesgoCaidas},
+                               QStringLiteral("new"));
+    FormHelpers::addMenuButton(bmAtencion, QStringLiteral("btOrdenes"), QStringLiteral("Ordenes"),
+                               {acPlanManejo, acActoQuirurgico, acReferencia, acIncapacidad, acFormulaMedica, nullptr,
+                                acOrdenMateriales, nullptr, acObservacion, acHospitalizacion, acUci, nullptr, acSalaParto},
+                               QStringLiteral("new"));
+    FormHelpers::addMenuButton(bmAtencion, QStringLiteral("btFormatos"), QStringLiteral("Formatos"),
+                               {acResultadoAyudas, acConsentimiento, acRiesgoCaidas, acOdontologia, nullptr, acEpicrisis,
+                                acDiscapacidad},
+                               QStringLiteral("edit"));
+}
+
+void TfrmPatientAdmissionIngr::MostrarMenusServicio()
+{
+    const bool quirurgico = fieldText(dmLocal->tbIngreso, QStringLiteral("TipoSerOt")) == QLatin1String("A");
+    auto button = [this](const char* name) { return bmAtencion->findChild<QToolButton*>(QString::fromLatin1(name)); };
+    showButton(bmAtencion, button("btActividades"), quirurgico);
+    showButton(bmAtencion, button("btOrdenes"), !quirurgico);
+    showButton(bmAtencion, button("btFormatos"), !quirurgico);
+}
+
+void TfrmPatientAdmissionIngr::abrirFormatoExistente(const QString& AMetodo, int ATipoNovId, const QString& ALibrary,
+                                                     const QString& AClass)
+{
+    TClientDataSet* rows = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, AMetodo, QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        if (ATipoNovId > 0)
+            call->AddParam(QStringLiteral("TipoNovId"), ATipoNovId);
+        call->getDataSet(rows);
+    }
+    const bool existe = rows->Active() && !rows->IsEmpty();
+    if (existe)
+        rows->First();
+    const int novedad = existe ? fieldInt(rows, QStringLiteral("NovedadId")) : 0;
+    StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                      QStringLiteral("NovedadId=") + QString::number(novedad),
+                      QStringLiteral("Operacion=") + QLatin1String(existe ? "1" : "0")};
+    openStacked(AClass, ALibrary, params, true);
+}
+
+void TfrmPatientAdmissionIngr::ConsentimientoInformado()
+{
+    // The consent format is picked first; nothing opens when the picker is cancelled.
+    StringList pick{QStringLiteral("RETURN=SI")};
+    QString formato;
+    bool elegido = false;
+    const int result = FormHelpers::showModalForm(*this, QStringLiteral("HEALTHSETTINGS.BPL"),
+                                                  QStringLiteral("TfrmHealthSettingsCInf"), pick,
+                                                  [&](StringList& results) {
+                                                      formato = results.values(QStringLiteral("result")).trimmed();
+                                                      elegido = true;
+                                                  });
+    if (result != mrOk || !elegido)
+        return;
+    bool ok = false;
+    const int id = formato.toInt(&ok);
+    StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
+                      QStringLiteral("FormatoId=") + QString::number(ok ? id : 0)};
+    openStacked(QStringLiteral("TfrmPatientStatementCInf"), QStringLiteral("PATIENTSTATEMENT.BPL"), params, false);
+}
+
+void TfrmPatientAdmissionIngr::InstruccionesEgreso()
+{
+    // The notes of type 39 take the form area; the tree's node stays as it is, and choosing
+    // it again brings its own form back.
+    pcFormas->show();
+    Freeze freeze(this);
+    FNovedadCur = nullptr;
+    MostrarFormAdmon(kPrograma, QStringLiteral("TfrmPatientAdmissionNots"), 39, false);
+}
+
+void TfrmPatientAdmissionIngr::tHistoriaTimer()
+{
+    try {
+        TClientDataSet* ing = dmLocal ? dmLocal->tbIngreso : nullptr;
+        if (fieldText(ing, QStringLiteral("TipoSerId")) != QLatin1String("E")
+            || fieldInt(ing, QStringLiteral("ConsultaId")) == 0)
+            return;
+        // While open, up to the server's time now; once closed, up to the exit.
+        QDateTime fin;
+        if (fieldText(ing, QStringLiteral("Estado")) != QLatin1String("AC")) {
+            TField* salida = ing->FindField(QStringLiteral("FechaSal"));
+            if (!salida || salida->IsNull())
+                return;
+            fin = salida->AsDateTime();
+        } else {
+            fin = naive::now().addMSecs(-qRound64(FDeltaTiempo * 86400000.0));
+        }
+        TField* atencion = ing->FindField(QStringLiteral("FechaAtn"));
+        if (!atencion || atencion->IsNull())
+            return;
+        const qint64 secs = atencion->AsDateTime().secsTo(fin);
+        // A consultation starting after the end time shows nothing; past 99'59" the label stays.
+        if (secs < 0 || secs >= 6000)
+            return;
+        lbTiempo->setText(QStringLiteral("%1':%2\"")
+                              .arg(secs / 60, 2, 10, QLatin1Char('0'))
+                              .arg(secs % 60, 2, 10, QLatin1Char('0')));
+    } catch (...) {
+        // The clock never troubles the user: the label keeps its text.
+    }
+}
+
 void TfrmPatientAdmissionIngr::setIniParams()
 {
     lbPaciente->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
@@ -250,7 +527,11 @@ void TfrmPatientAdmissionIngr::setIniParams()
     TdmBase* dm = dmData();
     if (dm) {
         auto* historia = bmPaciente->findChild<QToolButton*>(QStringLiteral("btHistoriaClinica"));
-        FormHelpers::setActionImages(dm, *acManager, {historia->defaultAction()});
+        QList<QAction*> menus{historia->defaultAction()};
+        for (const char* name : {"btActividades", "btOrdenes", "btFormatos"})
+            menus << bmAtencion->findChild<QToolButton*>(QString::fromLatin1(name))->defaultAction();
+        FormHelpers::setActionImages(dm, *acManager, menus);
+        bmAtencion->setImages(dm->ilImages);
         bmPaciente->setImages(dm->ilImages);
         tvHistoria->setImages(dm->ilImages);
     }
@@ -259,17 +540,27 @@ void TfrmPatientAdmissionIngr::setIniParams()
 
 void TfrmPatientAdmissionIngr::VerificarPermisos()
 {
-    // Without "MED" the stay orders and the discharge order are withheld.
     static const SpecList<PermissionGate> gates = {
-        {.rule = rule(Opcion::MED), .withheld = ActionSet(0, {QStringLiteral("acOrdenSalida")})},
+        {.rule = rule(Opcion::MED),
+         .withheld = ActionSet(0, {QStringLiteral("acObservacion"), QStringLiteral("acHospitalizacion"),
+                                   QStringLiteral("acUci"), QStringLiteral("acOrdenSalida"), QStringLiteral("acResultadoAyudas"),
+                                   QStringLiteral("acSalaParto"), QStringLiteral("acIncapacidad"),
+                                   QStringLiteral("acFormulaMedica")})},
+        {.rule = rule(Opcion::AMD), .withheld = ActionSet(0, {QStringLiteral("acOrdenMateriales")})},
     };
-    applyGates(*acManager, gates, *dmData());
+    TdmBase& dm = *dmData();
+    const QList<PermissionGate> refused = applyGates(*acManager, gates, dm);
+    // Without "MED" the management plan needs "PLN" (and the surgical act goes with it).
+    const bool sinMed = std::any_of(refused.begin(), refused.end(),
+                                    [](const PermissionGate& g) { return g.rule.option == Opcion::MED; });
+    if (sinMed && !rule(Opcion::PLN).granted(dm))
+        withholdActions(*acManager, ActionSet(0, {QStringLiteral("acPlanManejo")}));
 }
 
 void TfrmPatientAdmissionIngr::resizeEvent(QResizeEvent* e)
 {
     TfrmBase::resizeEvent(e);
-    const int left = std::clamp(int(std::lround(width() * 0.2)), 220, 350);
+    const int left = EpisodeTree::anchoPanel(width());
     spHistoria->setSizes({left, std::max(0, width() - left)});
 }
 
@@ -286,6 +577,7 @@ void TfrmPatientAdmissionIngr::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión abierta."));
     dmLocal->setConexion(*dm);
     VerificarPermisos();
+    tmHistoria->start();
     FLoading = true;
     struct Reset {
         TfrmPatientAdmissionIngr* f;
@@ -297,21 +589,7 @@ void TfrmPatientAdmissionIngr::doCreateForm(StringList& AParams)
 
 void TfrmPatientAdmissionIngr::cargarIngreso(const QString& AIndexHistoria)
 {
-    TClientDataSet* historia = dmLocal->tbHistoria;
-    TClientDataSet* atencion = dmLocal->tbAtencion;
-    historia->SetIndexFieldNames(QString());
-    atencion->SetIndexFieldNames(QString());
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresoDetalle"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->getDataSet(dmLocal->tbIngreso, dmLocal->tbIngresoFld);
-        call->getDataSet(atencion, nullptr, QStringLiteral("Atencion"), false, true);
-        call->getDataSet(historia, nullptr, QStringLiteral("Detalle"), false, true);
-    }
-    if (atencion->Active() && atencion->FindField(QStringLiteral("AtencionId")))
-        atencion->SetIndexFieldNames(QStringLiteral("AtencionId"));
-    if (historia->Active() && historia->FindField(QStringLiteral("AtencionId")) && historia->FindField(QStringLiteral("NovedadIn")))
-        historia->SetIndexFieldNames(AIndexHistoria);
+    EpisodeTree::cargarDetalle(*dmLocal, FIngresoId, AIndexHistoria);
     const QDateTime sys = dmLocal->tbIngreso->Active() && !dmLocal->tbIngreso->IsEmpty()
                                   && dmLocal->tbIngreso->FindField(QStringLiteral("FechaSys"))
                               ? dmLocal->tbIngreso->FieldByName(QStringLiteral("FechaSys"))->AsDateTime()
@@ -342,15 +620,20 @@ void TfrmPatientAdmissionIngr::doUpdateForm(StringList&)
     FParto = false;
     cargarIngreso(QStringLiteral("AtencionId;NovedadIn;FechaAtn"));
     mostrarCabecera();
+    MostrarMenusServicio();
     CargarArbolHistoria();
     MostrarNovedadIni();
     dsIngreso->SetDataSet(dmLocal->tbIngreso);
+    tHistoriaTimer();
+    acManager->updateNow();
 }
 
 void TfrmPatientAdmissionIngr::CargarArbolHistoria()
 {
     // The nodes go with the tree: nothing may point at them any more.
     FNovedadCur = nullptr;
+    FNovedadAct = 0;
+    FTipoNovAct = 0;
     tvHistoria->setUpdatesEnabled(false);
     EpisodeTree tree(*tvHistoria, *dmLocal->tbHistoria);
     tree.CargarArbolHistoria(*dmLocal->tbAtencion, fieldText(dmLocal->tbIngreso, QStringLiteral("TipoSerOt")));
@@ -372,10 +655,7 @@ void TfrmPatientAdmissionIngr::MostrarNovedadIni()
 {
     if (!FNovedadIni)
         return;
-    tvHistoria->setFocusedNode(FNovedadIni);
-    FNovedadIni->setSelected(true);
-    for (QTreeWidgetItem* n = FNovedadIni; n; n = n->parent())
-        n->setExpanded(true);
+    EpisodeTree::mostrarNodo(*tvHistoria, FNovedadIni);
     // While the hub opens, a form that cannot be docked is told and the hub opens all the
     // same: the other events stay within reach.
     if (FLoading)
@@ -423,17 +703,8 @@ void TfrmPatientAdmissionIngr::tvHistoriaClick()
 void TfrmPatientAdmissionIngr::dockForm(const QString& ALibrary, const QString& AClass, StringList& AParams,
                                         bool ACallback, bool AOnlyEvents)
 {
-    // The docked form goes before the next one is asked for.
-    FDock->release();
-    TfrmBase* form = nullptr;
-    {
-        std::optional<FormRegistry::RequiredMarks> onlyEvents;
-        if (AOnlyEvents)
-            onlyEvents.emplace(FormRegistry::EventForm);
-        form = CreateNewForm(ALibrary, AClass, &AParams, ACallback ? finishCallback() : TProcFrmBase{}, nullptr);
-    }
-    if (form)
-        FDock->dock(form);
+    EpisodeTree::dockForm(*this, *FDock, ALibrary, AClass, AParams, ACallback ? finishCallback() : TProcFrmBase{},
+                          AOnlyEvents);
 }
 
 void TfrmPatientAdmissionIngr::MostrarFormNovedad(TreeListNode* ANode)
@@ -441,6 +712,8 @@ void TfrmPatientAdmissionIngr::MostrarFormNovedad(TreeListNode* ANode)
     TClientDataSet* historia = dmLocal->tbHistoria;
     if (!historia->Active() || !historia->Locate(QStringLiteral("NovedadId"), ANode->Data))
         return;
+    FNovedadAct = ANode->Data.toInt();
+    FTipoNovAct = fieldInt(historia, QStringLiteral("TipoNovId"));
     StringList params;
     for (int i = 0; i < FParamsRefresh->count(); ++i)
         params.add((*FParamsRefresh)[i]);

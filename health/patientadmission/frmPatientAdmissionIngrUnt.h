@@ -12,6 +12,7 @@
 
 class Action;
 class ActionList;
+class ClockTimer;
 class FormDock;
 class Label;
 class PageControl;
@@ -35,6 +36,11 @@ public:
 
     void setIniParams();
     void VerificarPermisos();
+    // The menus that fit the current service: "Actividades" for "A", else "Ordenes" and
+    // "Formatos".
+    void MostrarMenusServicio();
+    // One tick of the elapsed-care clock (errors are ignored and the label kept).
+    void tHistoriaTimer();
     void CargarArbolHistoria();
     // Opens the focused node's form (a click, Enter, or the remembered node).
     void tvHistoriaClick();
@@ -63,6 +69,26 @@ public:
     Action* acAtencionesAnt = nullptr;
     Action* acResultadosLab = nullptr;
 
+    ToolBar* bmAtencion = nullptr;     // "Atención", above the tree
+    Action* acPlanManejo = nullptr;
+    Action* acActoQuirurgico = nullptr;
+    Action* acFormulaMedica = nullptr;
+    Action* acOrdenMateriales = nullptr;
+    Action* acReferencia = nullptr;
+    Action* acIncapacidad = nullptr;
+    Action* acDiscapacidad = nullptr;
+    Action* acObservacion = nullptr;
+    Action* acHospitalizacion = nullptr;
+    Action* acUci = nullptr;
+    Action* acSalaParto = nullptr;
+    Action* acResultadoAyudas = nullptr;
+    Action* acConsentimiento = nullptr;
+    Action* acRiesgoCaidas = nullptr;
+    Action* acOdontologia = nullptr;
+    Action* acEpicrisis = nullptr;
+    Action* acInstrucciones = nullptr;
+    ClockTimer* tmHistoria = nullptr;  // the elapsed-care clock, every second
+
     QWidget* pnHistoria = nullptr;
     Label* lbPaciente = nullptr;
     Label* lbSexoEdad = nullptr;
@@ -78,6 +104,12 @@ protected:
 
 private:
     void buildActions();
+    void buildAtencion();
+    // Opens a form stacked in the hub's tab for the admission's record of a kind: the
+    // existing one to modify ("NovedadId=<id>", "Operacion=1") or a new one.
+    void abrirFormatoExistente(const QString& AMetodo, int ATipoNovId, const QString& ALibrary, const QString& AClass);
+    void ConsentimientoInformado();
+    void InstruccionesEgreso();
     // The admission, its episodes and events (the load's call); raises on a server error.
     void cargarIngreso(const QString& AIndexHistoria);
     void mostrarCabecera();
@@ -98,6 +130,10 @@ private:
     int FIngresoId = 0;
     bool FLoading = false;
     bool FDockedClosed = false;   // the docked form closed itself with the results being refreshed
+    // The recorded event whose form the hub last opened from the tree (0 when none since
+    // the last load): the referral takes it as its parent when it is of type 4.
+    int FNovedadAct = 0;
+    int FTipoNovAct = 0;
     std::unique_ptr<StringList> FParamsRefresh;
     FormDock* FDock = nullptr;
 };

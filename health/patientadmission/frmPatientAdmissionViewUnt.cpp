@@ -2,7 +2,9 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/documents/DocumentList.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
@@ -10,6 +12,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -23,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -293,6 +298,7 @@ void TfrmPatientAdmissionView::buildActions()
     acDetalle->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && rowFocused()); });
     acCopiarExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvIngreso, QStringLiteral("Ingresos")); });
     acCopiarExcel->setUpdateHandler([](Action& a) { a.setEnabled(true); });
+    buildRowActions();
 
     // The bar "Pacientes": plain items, then the designed submenus.
     auto submenu = [this](const char* name, const char* caption, std::initializer_list<Action*> items) {
@@ -522,10 +528,15 @@ bool TfrmPatientAdmissionView::rowFocused() const
 void TfrmPatientAdmissionView::tvIngresoCellDblClick(GridColumn* AColumn)
 {
     const QString field = AColumn ? AColumn->FieldName() : QString();
-    // The invoice of the row and the admission's notices open from their own cells
-    // once those forms are part of the list.
-    if (field == QLatin1String("Factura") || field == QLatin1String("IndNovedad"))
+    // The invoice of the row and the admission's notices open from their own cells.
+    if (field == QLatin1String("Factura")) {
+        MostrarFacturaVenta();
         return;
+    }
+    if (field == QLatin1String("IndNovedad")) {
+        MostrarNovedades();
+        return;
+    }
     acDetalle->update();
     if (acDetalle->isEnabled())
         acDetalle->execute();
@@ -564,4 +575,378 @@ CellStyle* TfrmPatientAdmissionView::tvIngresoStylesGetContentStyle(const GridRe
         own = FLinkStyle.get();
     }
     return own ? own : style;
+}
+
+// ---------------------------------------------------------------- row actions
+
+namespace {
+
+// A form opened for the focused admission: as a dialog (no right asked) or in the list's
+// tab (its "RUN" asked first); the line "IngresoId=" and the action's further lines.
+struct RowOpening {
+    const char* action;
+    bool tab;
+    const char* library;
+    const char* className;
+    const char* extra;        // one further line ("" none); "Opcion=" takes the action's Tag
+    bool callback;            // IngresoEditFinish
+};
+
+const RowOpening kRowOpenings[] = {
+    {"acImprimirIngreso", false, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionIIng", "Opcion=", false},
+    {"acImprimirEtiqueta", false, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionIIng", "Opcion=", false},
+    {"acImprimirCabecera", false, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionIIng", "Opcion=", false},
+    {"acImprimirHistoria", true, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionImpV", "", false},
+    {"acEtiquetaLab", false, "DIAGNOSTICRESULTS.BPL", "TfrmDiagnosticResultsILab", "", false},
+    {"acResultadosLab", false, "DIAGNOSTICRESULTS.BPL", "TfrmDiagnosticResultsIRst", "", false},
+    {"acTrasladar", false, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionUbic", "", true},
+    {"acEstadoCuenta", true, "PATIENTSTATEMENT.BPL", "TfrmPatientStatementCnta", "", true},
+    {"acFacturadoConsumido", true, "PATIENTSTATEMENT.BPL", "TfrmPatientStatementMovt", "", true},
+    {"acCuotaModeradora", false, "PATIENTADMISSION.BPL", "TfrmPatientAdmissionCMod", "", true},
+};
+
+// What the focused admission must be for an action (besides keeping its handler).
+enum class RowNeeds { Always, Row, RowOpen, OpenOrExitOrdered, ExitWithBed, Emergency, RowNotVoided };
+
+struct RowRule {
+    const char* action;
+    RowNeeds needs;
+};
+
+const RowRule kRowRules[] = {
+    {"acAnular", RowNeeds::RowOpen},
+    {"acImprimirIngreso", RowNeeds::Row},
+    {"acImprimirEtiqueta", RowNeeds::Always},
+    {"acImprimirCabecera", RowNeeds::Always},
+    {"acImprimirHistoria", RowNeeds::Row},
+    {"acEtiquetaLab", RowNeeds::Row},
+    {"acResultadosLab", RowNeeds::Always},
+    {"acTrasladar", RowNeeds::OpenOrExitOrdered},
+    {"acLiberarCama", RowNeeds::ExitWithBed},
+    {"acInformeUrg", RowNeeds::Emergency},
+    {"acSolicitudAut", RowNeeds::RowNotVoided},
+    {"acTransmitir", RowNeeds::Always},
+    {"acEstadoCuenta", RowNeeds::Row},
+    {"acGenerarFactura", RowNeeds::RowNotVoided},
+    {"acReciboCaja", RowNeeds::Row},
+    {"acFacturadoConsumido", RowNeeds::Always},
+    {"acFacturarIngresos", RowNeeds::Row},
+    {"acRegistroMod", RowNeeds::Row},
+    {"acCuotaModeradora", RowNeeds::RowOpen},
+};
+
+} // namespace
+
+QString TfrmPatientAdmissionView::rowText(const char* AField) const
+{
+    TClientDataSet* tb = dmLocal ? dmLocal->tbIngresos : nullptr;
+    if (!tb || !tb->Active() || tb->IsEmpty())
+        return QString();
+    TField* f = tb->FindField(QString::fromLatin1(AField));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+QString TfrmPatientAdmissionView::ingresoText() const
+{
+    return rowText("IngresoId");
+}
+
+int TfrmPatientAdmissionView::ingresoId() const
+{
+    return ingresoText().toInt();
+}
+
+TProcFrmBase TfrmPatientAdmissionView::ingresoFinish()
+{
+    QPointer<TfrmPatientAdmissionView> self(this);
+    return [self](QObject* sender, StringList& results) {
+        if (self)
+            self->IngresoEditFinish(sender, results);
+    };
+}
+
+QString TfrmPatientAdmissionView::libreriaAutorizaciones(const QString& ASuffix) const
+{
+    return versioned(QStringLiteral("INSURERAUTHORIZATIONS"), ASuffix).programCode(*dmData());
+}
+
+void TfrmPatientAdmissionView::buildRowActions()
+{
+    for (const RowRule& r : kRowRules) {
+        const RowNeeds needs = r.needs;
+        DocumentList::enableWhen(acManager->find(QString::fromLatin1(r.action)), [this, needs] {
+            const bool row = rowFocused();
+            const QString estado = rowText("Estado");
+            switch (needs) {
+            case RowNeeds::Always: return true;
+            case RowNeeds::Row: return row;
+            case RowNeeds::RowOpen: return row && estado == QLatin1String("AC");
+            case RowNeeds::OpenOrExitOrdered: return row && (estado == QLatin1String("AC") || estado == QLatin1String("SU"));
+            case RowNeeds::ExitWithBed: return row && estado == QLatin1String("SU") && rowText("CamaId").toInt() > 0;
+            case RowNeeds::Emergency:
+                return row && rowText("TipoAtenId") != QLatin1String("P") && rowText("TipoSerId") == QLatin1String("U");
+            case RowNeeds::RowNotVoided: return row && estado != QLatin1String("AN");
+            }
+            return false;
+        });
+    }
+    // Verifying goes with the right to ask for authorizations.
+    acVerificarRegistro->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(acSolicitudAut->hasExecuteHandler() && rowFocused()); });
+
+    for (const RowOpening& o : kRowOpenings)
+        acManager->find(QString::fromLatin1(o.action))->setExecuteHandler([this, o](Action& a) {
+            StringList params{QStringLiteral("IngresoId=") + ingresoText()};
+            if (*o.extra)
+                params.add(QString::fromLatin1(o.extra)
+                           + (QLatin1String(o.extra) == QLatin1String("Opcion=") ? QString::number(a.Tag()) : QString()));
+            const QString library = QString::fromLatin1(o.library);
+            const QString cls = QString::fromLatin1(o.className);
+            TProcFrmBase finish = o.callback ? ingresoFinish() : TProcFrmBase{};
+            if (o.tab) {
+                OpenNewForm(library, cls, &params, std::move(finish), true);
+            } else if (TfrmBase* form = CreateNewForm(library, cls, &params, std::move(finish))) {
+                form->showModal();
+            }
+        });
+    acAnular->setExecuteHandler([this](Action&) { AnularIngreso(); });
+    acLiberarCama->setExecuteHandler([this](Action&) { LiberarCama(); });
+    acInformeUrg->setExecuteHandler([this](Action&) { InformeIngresoUrgencias(); });
+    acSolicitudAut->setExecuteHandler([this](Action&) {
+        StringList params{QStringLiteral("TipoAutId=2"), QStringLiteral("IngresoId=") + ingresoText()};
+        OpenNewForm(libreriaAutorizaciones(QStringLiteral("APR")), QStringLiteral("TfrmInsurerAuthorizationsView"),
+                    &params, {}, true);
+    });
+    acTransmitir->setExecuteHandler([this](Action&) { Transmitir(); });
+    acGenerarFactura->setExecuteHandler([this](Action&) { GenerarFactura(); });
+    acReciboCaja->setExecuteHandler([this](Action&) { ReciboCaja(); });
+    acFacturarIngresos->setExecuteHandler([this](Action&) { FacturarIngresos(); });
+    acRegistroMod->setExecuteHandler([this](Action&) {
+        StringList params{QStringLiteral("Objeto=HC_INGRESO"), QStringLiteral("Documento=") + ingresoText()};
+        OpenNewForm(QStringLiteral("AUDITLOGQUERY.BPL"), QStringLiteral("TfrmAuditLogQueryData"), &params, {}, true);
+    });
+    acVerificarRegistro->setExecuteHandler([this](Action&) { VerificarRegistro(); });
+}
+
+bool TfrmPatientAdmissionView::aplicarRespuesta(TClientDataSet& AReply)
+{
+    TClientDataSet* tb = dmLocal->tbIngresos;
+    if (!AReply.Active() || AReply.IsEmpty() || !AReply.FindField(QStringLiteral("IngresoId")))
+        return false;
+    AReply.First();
+    // The row of the admission the reply is about, whatever row is focused by now.
+    const bool applied =
+        DocumentList::copyFirstRow(AReply, *tb, DocumentList::RowAnchor(AReply, QStringLiteral("IngresoId")));
+    tvIngreso->refresh();
+    acManager->updateNow();
+    return applied;
+}
+
+void TfrmPatientAdmissionView::llamarYAplicar(const QString& AMetodo, const QList<std::pair<QString, int>>& AParams)
+{
+    TClientDataSet* reply = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, AMetodo, QStringLiteral("THospital"));
+        for (const auto& [name, value] : AParams)
+            call->AddParam(name, value);
+        call->getDataSet(reply);
+    }
+    aplicarRespuesta(*reply);
+}
+
+void TfrmPatientAdmissionView::AnularIngreso()
+{
+    const int ingreso = ingresoId();
+    if (MessageDlg(QStringLiteral("Confirma Anular el Ingreso ") + ingresoText() + QStringLiteral(" del paciente ")
+                       + rowText("NombreBen") + QLatin1Char('?'),
+                   mtConfirmation, mbYes | mbNo)
+        != mrYes)
+        return;
+    llamarYAplicar(QStringLiteral("AnularIngreso"), {{QStringLiteral("IngresoId"), ingreso}});
+}
+
+void TfrmPatientAdmissionView::LiberarCama()
+{
+    const int ingreso = ingresoId();
+    const int cama = rowText("CamaId").toInt();
+    if (MessageDlg(QStringLiteral("Confirma que desea Liberar la Cama ") + rowText("CodigoCama") + QStringLiteral(" ?"),
+                   mtConfirmation, mbYes | mbNo)
+        != mrYes)
+        return;
+    llamarYAplicar(QStringLiteral("LiberarCama"), {{QStringLiteral("IngresoId"), ingreso}, {QStringLiteral("CamaId"), cama}});
+}
+
+void TfrmPatientAdmissionView::InformeIngresoUrgencias()
+{
+    const int ingreso = ingresoId();
+    TClientDataSet* aut = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getAutorizacionesIngreso"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), ingreso);
+        call->AddParam(QStringLiteral("TipoAutId"), 1);
+        call->getDataSet(aut);
+    }
+    if (!aut->Active() || aut->IsEmpty()) {
+        if (MessageDlg(QStringLiteral("No se ha generado la notificación de Autorización para el Ingreso a Urgencias. "
+                                      "Desea registrar la solicitud de Autorización de Ingreso a Urgencias para este "
+                                      "paciente?"),
+                       mtConfirmation, mbYes | mbNo)
+            != mrYes)
+            return;
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("RegistrarAutUrgencias"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), ingreso);
+        call->getDataSet(aut);
+    }
+    if (!aut->Active() || aut->IsEmpty())
+        throw AppError(QStringLiteral("El servidor no devolvió la autorización de Ingreso a Urgencias."));
+    aut->First();
+    StringList params{QStringLiteral("AutorizaId=") + FormHelpers::fieldText(aut, QStringLiteral("AutorizaId"))};
+    FormHelpers::showModalForm(*this, libreriaAutorizaciones(QStringLiteral("AIU")),
+                               QStringLiteral("TfrmInsurerAuthorizationsImpr"), params);
+}
+
+void TfrmPatientAdmissionView::Transmitir()
+{
+    const int ingreso = ingresoId();
+    TClientDataSet* tb = dmLocal->tbIngresos;
+    DocumentList::Reload reload(*tvIngreso, *dsIngresos, *tb, *acManager);
+    if (tb->Active())
+        tb->SetIndexFieldNames(QString());
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("transmitirConsultaSanitas"), QStringLiteral("TIntegracion"));
+    call->AddParam(QStringLiteral("IngresoId"), ingreso);
+    // The list becomes the reply's rows, with the client's own fields computed again.
+    call->getDataSet(tb, dmLocal->tbIngresoFld);
+    tb->First();
+}
+
+void TfrmPatientAdmissionView::GenerarFactura()
+{
+    TClientDataSet* tb = dmLocal->tbIngresos;
+    const int ingreso = ingresoId();
+    const QString servicio = rowText("TipoSerOt");
+    // The zero date-time: no period, the charges pending.
+    QDateTime inicio = naive::fromSerial(0);
+    QDateTime fin = naive::fromSerial(0);
+    if (servicio == QLatin1String("A") || servicio == QLatin1String("H") || servicio == QLatin1String("I")) {
+        // A stay is invoiced for the period chosen on the account statement's search.
+        StringList params;
+        params.addObject(QStringLiteral("Ingreso"), tb);
+        StringList periodo;
+        bool elegido = false;
+        const int result = FormHelpers::showModalForm(*this, QStringLiteral("PATIENTSTATEMENT.BPL"),
+                                                      QStringLiteral("TfrmPatientStatementFind"), params,
+                                                      [&](StringList& results) {
+                                                          for (int i = 0; i < results.count(); ++i)
+                                                              periodo.add(results[i]);
+                                                          elegido = true;
+                                                      });
+        if (result != mrOk || !elegido)
+            return;
+        auto fecha = [&](const QString& name) {
+            QDateTime value;
+            return TryStrToDateTime(periodo.values(name).trimmed(), value) ? value : naive::fromSerial(0);
+        };
+        inicio = fecha(QStringLiteral("FechaIni"));
+        fin = fecha(QStringLiteral("FechaFin"));
+    } else if (MessageDlg(QStringLiteral("Confirma generar la Factura de Venta para los cargos pendientes de Facturar?"),
+                          mtConfirmation, mbYes | mbNo)
+               != mrYes) {
+        return;
+    }
+    TClientDataSet* factura = dmLocal->tbTrabajo;
+    {
+        TClientDataSet* reply = dmLocal->tbDetalleTmp;
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarFacturaIngreso"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), ingreso);
+        call->AddParam(QStringLiteral("FechaIni"), inicio);
+        call->AddParam(QStringLiteral("FechaFin"), fin);
+        call->getDataSet(reply);
+        call->getDataSet(factura, nullptr, QStringLiteral("Factura"), false, true);
+        aplicarRespuesta(*reply);
+    }
+    if (!factura->Active() || factura->IsEmpty())
+        return;
+    factura->First();
+    StringList params{QStringLiteral("TipoDocId=") + FormHelpers::fieldText(factura, QStringLiteral("TipoDocId")),
+                      QStringLiteral("Documento=") + FormHelpers::fieldText(factura, QStringLiteral("Documento")),
+                      QStringLiteral("Operacion=1")};
+    FormHelpers::showModalForm(*this, QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("TfrmHealthInvoicesPago"),
+                               params, [this](StringList& results) { FacturaPagoFinish(results); });
+}
+
+void TfrmPatientAdmissionView::FacturaPagoFinish(StringList& AParams)
+{
+    // The closed invoice comes back when it was paid: its print follows.
+    TClientDataSet* factura = DocumentList::returnedRecord(AParams, QStringLiteral("Factura"));
+    if (!factura)
+        return;
+    factura->First();
+    StringList params{QStringLiteral("TipoDocId=") + FormHelpers::fieldText(factura, QStringLiteral("TipoDocId")),
+                      QStringLiteral("Documento=") + FormHelpers::fieldText(factura, QStringLiteral("Documento"))};
+    FormHelpers::showModalForm(*this, QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("TfrmHealthInvoicesIFac"),
+                               params);
+}
+
+void TfrmPatientAdmissionView::FacturarIngresos()
+{
+    if (MessageDlg(QStringLiteral("Confirma generar las Factura de Venta para los cargos pendientes de Facturar?"),
+                   mtConfirmation, mbYes | mbNo)
+        != mrYes)
+        return;
+    TClientDataSet* reply = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarFacturasIngresos"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("Registros"), dmLocal->tbIngresos);
+        call->getDataSet(reply);
+    }
+    aplicarRespuesta(*reply);
+}
+
+void TfrmPatientAdmissionView::ReciboCaja()
+{
+    // The right to the cash receipts is asked before the server checks the patient.
+    const QString programa = QStringLiteral("TREASURYDOCUMENTSRC");
+    TdmBase* dm = dmData();
+    if (!dm || !dm->getPermiso(programa, QStringLiteral("RUN")))
+        throw AppError(refusedRunMessage());
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("VerificarTerceroBeneficiario"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("HistoriaId"), rowText("HistoriaId").toInt());
+        call->getDataSet(dmLocal->tbTrabajo);
+    }
+    StringList params{QStringLiteral("ALCANCE=RC")};
+    OpenNewForm(programa, QStringLiteral("TfrmTreasuryDocumentsView"), &params, ingresoFinish(), true);
+}
+
+void TfrmPatientAdmissionView::VerificarRegistro()
+{
+    const int ingreso = ingresoId();
+    if (MessageDlg(QStringLiteral("Verificar la información asociada al registro Seleccionado ?"), mtConfirmation,
+                   mbYes | mbNo)
+        != mrYes)
+        return;
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("VerificarIngreso"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("IngresoId"), ingreso);
+    call->ExecuteUpdate();
+}
+
+void TfrmPatientAdmissionView::MostrarFacturaVenta()
+{
+    const QString tipo = rowText("TipoDocId");
+    if (!rowFocused() || tipo.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 documento = rowText("Documento").trimmed().toLongLong(&ok);
+    StringList params{QStringLiteral("TipoDocId=") + tipo,
+                      QStringLiteral("Documento=") + QString::number(ok ? documento : 0)};
+    OpenNewForm(QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("TfrmHealthInvoicesFact"), &params, {}, true);
+}
+
+void TfrmPatientAdmissionView::MostrarNovedades()
+{
+    if (!rowFocused())
+        return;
+    StringList params{QStringLiteral("IngresoId=") + ingresoText()};
+    if (TfrmBase* form = CreateNewForm(kViewLibrary, QStringLiteral("TfrmPatientAdmissionNovd"), &params, ingresoFinish()))
+        form->showModal();
 }

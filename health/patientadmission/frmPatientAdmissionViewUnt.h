@@ -43,6 +43,22 @@ public:
     // The style of a cell: the row's by state, or the cell's own rule.
     CellStyle* tvIngresoStylesGetContentStyle(const GridRecord& ARecord, GridColumn* AItem) const;
 
+    // The row actions.
+    void AnularIngreso();
+    void LiberarCama();
+    void InformeIngresoUrgencias();
+    void Transmitir();
+    void GenerarFactura();
+    void FacturaPagoFinish(StringList& AParams);
+    void FacturarIngresos();
+    void ReciboCaja();
+    void VerificarRegistro();
+    void MostrarFacturaVenta();
+    void MostrarNovedades();
+    // The library of the authorization forms for the session's server version: the
+    // module's below "4.0", its program code with ASuffix ("AIU", "APR") from "4.0".
+    QString libreriaAutorizaciones(const QString& ASuffix) const;
+
     QString TipoSerId() const { return FTipoSerId; }
     QString PerfilId() const { return FPerfilId; }
 
@@ -88,6 +104,18 @@ private:
     void buildGrid();
     void setIniParams();
     void abrirRegistro(int ATag);
+    void buildRowActions();
+    // The focused admission's id as text ("" on an empty list).
+    QString ingresoText() const;
+    int ingresoId() const;
+    QString rowText(const char* AField) const;
+    // The reply's first row copied over the list's row of the same admission; false when
+    // the list does not hold it.
+    bool aplicarRespuesta(TClientDataSet& AReply);
+    // A server call on the admission whose first result is applied to its row.
+    void llamarYAplicar(const QString& AMetodo, const QList<std::pair<QString, int>>& AParams);
+    // IngresoEditFinish, for as long as the list is there.
+    TProcFrmBase ingresoFinish();
     void tvIngresoCellDblClick(GridColumn* AColumn);
     bool rowFocused() const;
 

@@ -22,7 +22,7 @@ inline const QStringList kHubIngresoColumns = {
     "IngresoId:I",  "HistoriaId:I", "TipoDoc:S5",    "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1",
     "FechaNac:D",   "FechaEnt:D",   "HoraEnt:D",     "FechaSys:D",    "TipoSerId:S2",   "TipoSerOt:S2",
     "Estado:S2",    "ConsultaId:I", "MedicoId:I",    "Cid9:S1",       "VictimaConf:S1", "ProgPyPId:I", "SinTriage:S1",
-    "Triage:I",     "TipoAtenId:S1", "FechaSal:D",
+    "Triage:I",     "TipoAtenId:S1", "FechaSal:D",   "FechaAtn:D",
 };
 
 // The admission as the hub and the clinical forms read it; `more` overrides.
@@ -157,7 +157,7 @@ protected:
         PatientAdmissionFixture::SetUp();
         installOnce(kEventProbe, FormRegistry::EventForm);
         installOnce("TfrmClinicalHistoryFormsCons", FormRegistry::EventForm);
-        for (const char* cls : {"TfrmPatientAdmissionAydx", "TfrmPatientSafetyFormsVRsg", "TfrmPatientAdmissionHist",
+        for (const char* cls : {"TfrmPatientAdmissionAydx", "TfrmPatientSafetyFormsVRsg",
                                 "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionEvls", "TfrmPatientAdmissionNots"})
             installOnce(cls);
         sessionUser(15);

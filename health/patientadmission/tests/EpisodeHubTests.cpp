@@ -190,19 +190,19 @@ TEST_F(EpisodeHub, TheDockedFormGoesBeforeTheNextOneAsksTheServer)
 TEST_F(EpisodeHub, AnAddedEventReloadsOnceAfterTheFormHasClosedAndOpensIt)
 {
     TfrmBase* hub = openHub();
-    picklists::stayOpen(QStringLiteral("TfrmPatientAdmissionHist"));
-    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionHist"),
+    picklists::stayOpen(QStringLiteral("TfrmClinicalHistoryFormsHlab"));
+    picklists::scriptResults(QStringLiteral("TfrmClinicalHistoryFormsHlab"),
                              {picklists::ResultLine::value(QStringLiteral("Operacion=0")),
                               picklists::ResultLine::value(QStringLiteral("HojaGasto=S")),
                               picklists::ResultLine::table(QStringLiteral("Novedad"), {"NovedadId:I", "TipoNovId:I"},
                                                            {{99, 23}})});
     // A stacked form the hub opened with its callback.
-    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acAtencionesAnt")));
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acResultadosLab")));
     fd::processEvents();
-    const auto* stacked = request(QStringLiteral("TfrmPatientAdmissionHist"));
+    const auto* stacked = request(QStringLiteral("TfrmClinicalHistoryFormsHlab"));
     ASSERT_NE(stacked, nullptr);
     EXPECT_TRUE(stacked->sameForm);
-    EXPECT_EQ(stacked->params, (QStringList{"IngresoId=1520", "HistoriaId=12"}));
+    EXPECT_EQ(stacked->params, QStringList{"HistoriaId=12"});
 
     QList<QVariantMap> eventos = eventosDemo();
     eventos << evento(99, 0, 23, "Acto Nuevo", dateTime(2024, 3, 1, 12, 0));
@@ -223,10 +223,10 @@ TEST_F(EpisodeHub, AnAddedEventReloadsOnceAfterTheFormHasClosedAndOpensIt)
 TEST_F(EpisodeHub, AModifiedEventIsFocusedWithoutReloading)
 {
     TfrmBase* hub = openHub();
-    picklists::scriptResults(QStringLiteral("TfrmPatientAdmissionHist"),
+    picklists::scriptResults(QStringLiteral("TfrmClinicalHistoryFormsHlab"),
                              {picklists::ResultLine::value(QStringLiteral("Operacion=1")),
                               picklists::ResultLine::table(QStringLiteral("Novedad"), {"NovedadId:I"}, {{102}})});
-    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acAtencionesAnt")));
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acResultadosLab")));
     fd::processEvents();
     EXPECT_EQ(calls("THospital.getIngresoDetalle").size(), 1);
     EXPECT_EQ(tree(hub)->focusedNode()->Data.toInt(), 102);
@@ -259,8 +259,8 @@ TEST_F(EpisodeHub, AnEventDeletedByItsDockedFormReloadsAndOpensTheFirstEvent)
 TEST_F(EpisodeHub, AFormClosingWithoutAnEventRefreshesNothing)
 {
     TfrmBase* hub = openHub();
-    picklists::script(QStringLiteral("TfrmPatientAdmissionHist"), {QStringLiteral("Operacion=0")});
-    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acAtencionesAnt")));
+    picklists::script(QStringLiteral("TfrmClinicalHistoryFormsHlab"), {QStringLiteral("Operacion=0")});
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acResultadosLab")));
     fd::processEvents();
     EXPECT_EQ(calls("THospital.getIngresoDetalle").size(), 1);
     EXPECT_EQ(tree(hub)->focusedNode()->Data.toInt(), 101);
