@@ -28,6 +28,19 @@ ZipWriter::ZipWriter(const QString& zipFileName) : m_fileName(zipFileName), m_zi
     }
 }
 
+ZipWriter::ZipWriter(QIODevice* ATarget, const QString& AName)
+    : m_fileName(AName), m_zip(std::make_unique<Archive>()), m_ownFile(false)
+{
+    if (!ATarget)
+        throw FileError(QStringLiteral("No hay dónde escribir el archivo comprimido \"%1\"").arg(m_fileName));
+    m_zip->zip.setIoDevice(ATarget);
+    m_zip->zip.setUtf8Enabled(true);
+    if (!m_zip->zip.open(QuaZip::mdCreate)) {
+        m_zip.reset();
+        throw FileError(QStringLiteral("No se puede crear el archivo comprimido \"%1\"").arg(m_fileName));
+    }
+}
+
 ZipWriter::~ZipWriter()
 {
     if (m_zip && m_zip->zip.isOpen())
@@ -119,7 +132,8 @@ void ZipWriter::close()
     ensureOpen();
     m_zip->zip.close();
     if (m_zip->zip.getZipError() != ZIP_OK) {
-        QFile::remove(m_fileName);
+        if (m_ownFile)
+            QFile::remove(m_fileName);
         throw FileError(QStringLiteral("No se pudo completar el archivo comprimido \"%1\"").arg(m_fileName));
     }
 }
@@ -128,5 +142,6 @@ void ZipWriter::discard()
 {
     if (m_zip && m_zip->zip.isOpen())
         m_zip->zip.close();
-    QFile::remove(m_fileName);
+    if (m_ownFile)
+        QFile::remove(m_fileName);
 }

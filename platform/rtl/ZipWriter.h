@@ -4,15 +4,25 @@
 // archive. The archive is created anew; errors are FileError with the file's name. An
 // entry name that would unpack elsewhere (a ".." part, a leading "/" or "\\", a drive)
 // is refused.
+//
+// The archive can also go to a device the caller owns and opens nothing of: a QBuffer
+// (a package built in memory, never written to disk) or a file the caller created
+// private (PrivateFile::open). The device is opened by the writer when it is not open.
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
+class QIODevice;
+
 class ZipWriter {
 public:
     // Creates (or replaces) the archive file.
     explicit ZipWriter(const QString& zipFileName);
+    // Writes into ATarget (which must outlive the writer); AName names the archive in
+    // errors. close() leaves the bytes in the device; discard() leaves the device to
+    // its owner.
+    ZipWriter(QIODevice* ATarget, const QString& AName);
     // Closes the archive when close() or discard() was not called; errors are then lost,
     // so callers that care call close() themselves.
     ~ZipWriter();
@@ -45,5 +55,6 @@ private:
     struct Archive;
     QString m_fileName;
     std::unique_ptr<Archive> m_zip;
+    bool m_ownFile = true;
     int m_count = 0;
 };

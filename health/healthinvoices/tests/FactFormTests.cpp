@@ -176,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Options, FactMissingRights,
 
 TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
 {
+    const auto printRequests = [this] {
+        int n = 0;
+        for (const auto& r : shell->requests())
+            n += r.className.compare(QStringLiteral("TfrmHealthInvoicesIFac"), Qt::CaseInsensitive) == 0;
+        return n;
+    };
+    reply(QStringLiteral("THospital.getFacturaVentaImprQx"), Reply().table(QStringLiteral("result"), kFacturaCols, {header(12, "CE")}));
+    onModal(QStringLiteral("TfrmHealthInvoicesIFac"), [](TfrmBase&) {});
     conActo();
     // The payment dialog on an invoice with nothing left to pay: closed at once.
     reply(QStringLiteral("THospital.LiquidarFacturaVentaHsp"),
@@ -195,9 +203,9 @@ TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
     ASSERT_TRUE(run(form, "acContabilizar"));
     EXPECT_EQ(lastParams(QStringLiteral("THospital.LiquidarFacturaVentaHsp")), (QStringList{"TipoDocId=FV", "Documento=12"}));
     ASSERT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
-    const QList<QStringList> printed = picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac"));
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(printed[0], (QStringList{"TipoDocId=FV", "Documento=12"}));
+    // The print dialog is the module's own (a double when the module was not loaded yet).
+    EXPECT_EQ(printRequests(), 1);
+    EXPECT_EQ(params(QStringLiteral("TfrmHealthInvoicesIFac")), (QStringList{"TipoDocId=FV", "Documento=12"}));
     fd::processEvents();
     const auto* asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
     ASSERT_TRUE(asked);
@@ -211,7 +219,7 @@ TEST_F(FactForm, ClosingGoesThroughThePaymentDialogThenPrintsAndCloses)
     form = openFactura();
     ASSERT_TRUE(run(form, "acContabilizar"));
     EXPECT_EQ(calls(QStringLiteral("THospital.CerrarFacturaVenta")).size(), 1);
-    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmHealthInvoicesIFac")).isEmpty());
+    EXPECT_EQ(printRequests(), 1);
     fd::processEvents();
     asked = request(QStringLiteral("TfrmHealthInvoicesFact"));
     EXPECT_TRUE(asked->form.isNull() || !asked->form->isVisible());

@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ZipWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,10 +31,9 @@ struct Entry {
     int method = -1;
 };
 
-std::map<QString, Entry> readBack(const QString& zipName)
+std::map<QString, Entry> readBack(QuaZip& zip)
 {
     std::map<QString, Entry> out;
-    QuaZip zip(zipName);
     if (!zip.open(QuaZip::mdUnzip))
         return out;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -46,6 +46,12 @@ std::map<QString, Entry> readBack(const QString& zipName)
     }
     zip.close();
     return out;
+}
+
+std::map<QString, Entry> readBack(const QString& zipName)
+{
+    QuaZip zip(zipName);
+    return readBack(zip);
 }
 
 TEST(ZipWriter, TwoFilesAndAFolderReadBackEqual)
@@ -148,3 +154,26 @@ TEST(ZipWriter, ErrorsNameTheFileAndDiscardLeavesNothing)
 }
 
 } // namespace
+
+// A package built in memory: the same archive in the buffer, nothing on disk; a
+// discarded one leaves the caller's buffer alone.
+TEST(ZipWriter, ArchiveInMemoryReadsBackLikeAFile)
+{
+    QBuffer buffer;
+    {
+        ZipWriter zip(&buffer, QStringLiteral("z900FV1.zip"));
+        zip.addData("ADFV1.xml", "<x/>");
+        zip.addData("FVFV1.pdf", QByteArray("%PDF-1.4 ") + QByteArray(5000, 'p'));
+        zip.close();
+    }
+    const QByteArray bytes = buffer.data();
+    ASSERT_TRUE(bytes.startsWith("PK"));
+    QBuffer in;
+    in.setData(bytes);
+    QuaZip zip(&in);
+    const auto entries = readBack(zip);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.at("ADFV1.xml").data, "<x/>");
+    EXPECT_EQ(entries.at("FVFV1.pdf").method, Z_DEFLATED);
+    EXPECT_THROW(ZipWriter(nullptr, QStringLiteral("x.zip")), FileError);
+}

@@ -1,0 +1,88 @@
+#include "sales/common/DocumentPackage.h"
+
+#include "platform/rtl/AnsiText.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrivateFile.h"
+#include "platform/rtl/SafePath.h"
+#include "platform/rtl/ZipWriter.h"
+
+#include <QBuffer>
+
+QString DocumentPackage::key(const QString& ATipoDocId, qint64 ADocumento)
+{
+    return SafePath::plainName(ATipoDocId.trimmed() + QString::number(ADocumento));
+}
+
+QString DocumentPackage::baseName(const QString& ANombreArch, const QString& AKey)
+{
+    return ANombreArch.isEmpty() ? AKey : SafePath::plainName(ANombreArch);
+}
+
+QString DocumentPackage::mailName(const QString& ANitEmpresa, const QString& AKey)
+{
+    return SafePath::plainName(QStringLiteral("z") + ANitEmpresa.trimmed() + AKey + QStringLiteral(".zip"));
+}
+
+QByteArray DocumentPackage::mailPackage(const QString& AScope, const QString& AName, const QByteArray& AXml,
+                                        const QByteArray& APdf)
+{
+    const QString scope = SafePath::plainName(AScope.isEmpty() ? QStringLiteral("FV") : AScope);
+    QBuffer buffer;
+    ZipWriter zip(&buffer, mailName(QString(), AName));
+    if (!AXml.isEmpty())
+        zip.addData(QStringLiteral("AD") + AName + QStringLiteral(".xml"), AXml);
+    zip.addData(scope + AName + QStringLiteral(".pdf"), APdf);
+    zip.close();
+    return buffer.data();
+}
+
+QString DocumentPackage::share(Currency AValorTOT, Currency AValorUSR, Currency AValorMOD)
+{
+    const Currency value = (AValorTOT - AValorUSR - AValorMOD).roundTo(0, Currency::Rounding::HalfAwayFromZero);
+    return QString::number(value.truncated());
+}
+
+QString DocumentPackage::downloadBase(const QString& AKind, const QString& AFirstType, qint64 AFirstNumber,
+                                      const QString& ALastType, qint64 ALastNumber)
+{
+    return QStringList{QStringLiteral("docs"), AKind, AFirstType, QString::number(AFirstNumber), ALastType,
+                       QString::number(ALastNumber)}
+        .join(QLatin1Char('_'));
+}
+
+DocumentPackage::Download::Download(const QString& AFileName) : FFileName(AFileName), FFile(AFileName)
+{
+    if (!PrivateFile::open(FFile, QIODevice::WriteOnly | QIODevice::Truncate))
+        throw FileError(QStringLiteral("No se puede crear el archivo comprimido \"%1\": %2").arg(AFileName, FFile.errorString()));
+    FZip = std::make_unique<ZipWriter>(&FFile, AFileName);
+}
+
+DocumentPackage::Download::~Download() = default;
+
+void DocumentPackage::Download::addXml(const QString& AKey, const QString& AName, const QByteArray& AXml)
+{
+    if (!AXml.isEmpty())
+        FZip->addData(AKey + QStringLiteral("/AD") + AName + QStringLiteral(".xml"), AXml);
+}
+
+void DocumentPackage::Download::addPdf(const QString& AKey, const QString& AShare, const QByteArray& APdf)
+{
+    FZip->addData(AKey + QLatin1Char('/') + AKey + QLatin1Char('-') + AShare + QStringLiteral(".pdf"), APdf);
+}
+
+void DocumentPackage::Download::failed(const QString& AKey, const QString& AMessage)
+{
+    FFailures << AKey + QStringLiteral(" => ") + AMessage;
+}
+
+void DocumentPackage::Download::close()
+{
+    if (!FZip)
+        return;
+    // The writer goes before the file it writes into, also when finishing fails.
+    const std::unique_ptr<ZipWriter> zip = std::move(FZip);
+    if (!FFailures.isEmpty())
+        zip->addData(QStringLiteral("Informe.txt"), AnsiText::linesToAnsiText(FFailures));
+    zip->close();
+    FFile.close();
+}
