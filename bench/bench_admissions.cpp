@@ -1,7 +1,9 @@
 // The admission list as it loads: a getIngresos reply of 45 fields per admission parsed,
 // loaded with the client fields appended and computed as each row arrives (ages, stay,
 // reason, invoice...), indexed by admission time and bound to a grid of every column.
-// The whole road for 5,000 admissions should stay well under a second.
+// The whole road for 5,000 admissions should stay well under a second. Invoicing every
+// listed admission sends the whole list as "Registros": 3,000 rows with their client
+// fields serialised, under 300 ms.
 #include "framework/clientruntime/JSONTools.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "platform/data/ClientDataSet.h"
@@ -103,5 +105,31 @@ void BM_AdmissionListLoad(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_AdmissionListLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// "Facturar Ingresos": the list as it stands (client fields included) written as the
+// request's "Registros" table.
+void BM_InvoiceAllRegistros(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    TClientDataSet fields(QStringLiteral("tbIngresoFld"));
+    for (const TFieldDef& f : ClinicalDataModule::ingresoFldFields())
+        fields.FieldDefs().Add(f.Name(), f.DataType(), f.Size());
+    fields.CreateDataSet();
+    TClientDataSet list(QStringLiteral("tbIngresos"));
+    list.BeforePost = ClinicalDataModule::admissionRowBeforePost;
+    list.AfterOpen = ClinicalDataModule::admissionListAfterOpen;
+    JsonDocument doc;
+    QString error;
+    if (!doc.parse(reply(rows), &error))
+        state.SkipWithError(error.toStdString().c_str());
+    TJSONTools::JSONToDataset(doc.root().member(QStringLiteral("result")), &list, &fields, true);
+    list.SetIndexFieldNames(QStringLiteral("HoraEnt"));
+    for (auto _ : state) {
+        const QByteArray registros = TJSONTools::DatasetToJSON(list).toJson();
+        benchmark::DoNotOptimize(registros.size());
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_InvoiceAllRegistros)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,12 @@
 #include "health/patientadmission/EpisodeTree.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/FormDock.h"
-#include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/frmBaseUnt.h"
-#include "health/patientadmission/dmPatientAdmissionUnt.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/TreeList.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -345,26 +340,6 @@ TreeListNode* EpisodeTree::BuscarNovedadArbol(const TreeList& ATree, int ANoveda
     return nullptr;
 }
 
-void EpisodeTree::cargarDetalle(TdmPatientAdmission& ADm, int AIngresoId, const QString& AIndexHistoria)
-{
-    TClientDataSet* historia = ADm.tbHistoria;
-    TClientDataSet* atencion = ADm.tbAtencion;
-    historia->SetIndexFieldNames(QString());
-    atencion->SetIndexFieldNames(QString());
-    {
-        TTCPClientCall call(*ADm.svrCont, QStringLiteral("getIngresoDetalle"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("IngresoId"), AIngresoId);
-        call->getDataSet(ADm.tbIngreso, ADm.tbIngresoFld);
-        call->getDataSet(atencion, nullptr, QStringLiteral("Atencion"), false, true);
-        call->getDataSet(historia, nullptr, QStringLiteral("Detalle"), false, true);
-    }
-    if (atencion->Active() && atencion->FindField(QStringLiteral("AtencionId")))
-        atencion->SetIndexFieldNames(QStringLiteral("AtencionId"));
-    if (historia->Active() && historia->FindField(QStringLiteral("AtencionId"))
-        && historia->FindField(QStringLiteral("NovedadIn")))
-        historia->SetIndexFieldNames(AIndexHistoria);
-}
-
 void EpisodeTree::mostrarNodo(TreeList& ATree, TreeListNode* ANode)
 {
     ATree.setFocusedNode(ANode);
@@ -376,20 +351,4 @@ void EpisodeTree::mostrarNodo(TreeList& ATree, TreeListNode* ANode)
 int EpisodeTree::anchoPanel(int AFormWidth)
 {
     return std::clamp(int(std::lround(AFormWidth * 0.2)), 220, 350);
-}
-
-void EpisodeTree::dockForm(TfrmBase& AOpener, FormDock& ADock, const QString& ALibrary, const QString& AClass,
-                           StringList& AParams, std::function<void(QObject*, StringList&)> AFinish, bool AOnlyEvents)
-{
-    // The docked form goes before the next one is asked for.
-    ADock.release();
-    TfrmBase* form = nullptr;
-    {
-        std::optional<FormRegistry::RequiredMarks> onlyEvents;
-        if (AOnlyEvents)
-            onlyEvents.emplace(FormRegistry::EventForm);
-        form = AOpener.CreateNewForm(ALibrary, AClass, &AParams, std::move(AFinish), nullptr);
-    }
-    if (form)
-        ADock.dock(form);
 }

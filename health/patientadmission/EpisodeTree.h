@@ -19,11 +19,7 @@
 #include <functional>
 #include <vector>
 
-class FormDock;
-class StringList;
 class TClientDataSet;
-class TdmPatientAdmission;
-class TfrmBase;
 class TreeList;
 class TreeListNode;
 
@@ -82,19 +78,11 @@ public:
     // Depth of a node: 0 at the top.
     static int depth(const TreeListNode* ANode);
 
-    // What the episode hub and the previous encounters share:
-    // - the admission row, its episodes ("Atencion") and events ("Detalle") of one
-    //   admission (THospital.getIngresoDetalle), episodes indexed on AtencionId and events
-    //   on AIndexHistoria; raises on a server error;
-    static void cargarDetalle(TdmPatientAdmission& ADm, int AIngresoId, const QString& AIndexHistoria);
-    // - a node selected, focused and shown with every node above it expanded;
+    // A node selected, focused and shown with every node above it expanded.
     static void mostrarNodo(TreeList& ATree, TreeListNode* ANode);
-    // - the left panel's width: a fifth of the form, between 220 and 350 pixels;
+    // The left panel's width of the hub and the previous encounters: a fifth of the form,
+    // between 220 and 350 pixels.
     static int anchoPanel(int AFormWidth);
-    // - the form of a node docked: the docked one goes first, then the new one is made with
-    //   no owner (only a clinical event form when AOnlyEvents: the server named its class).
-    static void dockForm(TfrmBase& AOpener, FormDock& ADock, const QString& ALibrary, const QString& AClass,
-                         StringList& AParams, std::function<void(QObject*, StringList&)> AFinish, bool AOnlyEvents);
 
 private:
     TreeListNode* eventNode(TreeListNode* AParent, const EpisodeEvent& AEvent, const QString& ACaption);

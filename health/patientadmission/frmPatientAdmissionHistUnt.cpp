@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/patientadmission/EpisodeTree.h"
+#include "health/patientadmission/EpisodeView.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
@@ -200,7 +201,7 @@ void TfrmPatientAdmissionHist::doUpdateForm(StringList&)
 
 void TfrmPatientAdmissionHist::cargarIngreso(const QString& AIndexHistoria)
 {
-    EpisodeTree::cargarDetalle(*dmLocal, FIngresoCn, AIndexHistoria);
+    EpisodeView::cargarDetalle(*dmLocal, FIngresoCn, AIndexHistoria);
 }
 
 void TfrmPatientAdmissionHist::cbAtencionPropertiesChange()
@@ -304,7 +305,7 @@ void TfrmPatientAdmissionHist::dockForm(const QString& ALibrary, const QString& 
                 self->NovedadEditFinish(sender, results);
         };
     }
-    EpisodeTree::dockForm(*this, *FDock, ALibrary, AClass, AParams, std::move(finish), AOnlyEvents);
+    EpisodeView::dockForm(*this, *FDock, ALibrary, AClass, AParams, std::move(finish), AOnlyEvents);
 }
 
 void TfrmPatientAdmissionHist::NovedadEditFinish(QObject* Sender, StringList& AParams)

@@ -7,6 +7,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "health/patientadmission/EpisodeTree.h"
+#include "health/patientadmission/EpisodeView.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
@@ -589,7 +590,7 @@ void TfrmPatientAdmissionIngr::doCreateForm(StringList& AParams)
 
 void TfrmPatientAdmissionIngr::cargarIngreso(const QString& AIndexHistoria)
 {
-    EpisodeTree::cargarDetalle(*dmLocal, FIngresoId, AIndexHistoria);
+    EpisodeView::cargarDetalle(*dmLocal, FIngresoId, AIndexHistoria);
     const QDateTime sys = dmLocal->tbIngreso->Active() && !dmLocal->tbIngreso->IsEmpty()
                                   && dmLocal->tbIngreso->FindField(QStringLiteral("FechaSys"))
                               ? dmLocal->tbIngreso->FieldByName(QStringLiteral("FechaSys"))->AsDateTime()
@@ -703,7 +704,7 @@ void TfrmPatientAdmissionIngr::tvHistoriaClick()
 void TfrmPatientAdmissionIngr::dockForm(const QString& ALibrary, const QString& AClass, StringList& AParams,
                                         bool ACallback, bool AOnlyEvents)
 {
-    EpisodeTree::dockForm(*this, *FDock, ALibrary, AClass, AParams, ACallback ? finishCallback() : TProcFrmBase{},
+    EpisodeView::dockForm(*this, *FDock, ALibrary, AClass, AParams, ACallback ? finishCallback() : TProcFrmBase{},
                           AOnlyEvents);
 }
 

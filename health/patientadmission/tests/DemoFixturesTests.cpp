@@ -16,6 +16,9 @@
 #include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -275,6 +278,66 @@ TEST(PatientAdmissionDemo, AnOutpatientAdmissionFromItsAppointmentWithItsService
     fd::clickButton(record, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+// The hub of the running outpatient consultation shows its orders and formats and its
+// clock, and the patient's earlier admissions; the desk voids, invoices and frees a bed.
+TEST(PatientAdmissionDemo, TheHubsMenusClockAndEarlierAdmissionsAndTheDesksActions)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    TfrmBase* hub = openHub(main, 1520);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    // The desk stays beneath the forms stacked on its tab.
+    auto* list = main->findChild<TfrmBase*>(QStringLiteral("frmPatientAdmissionView"));
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
+    auto* actions = list->findChild<ActionList*>(QStringLiteral("acManager"));
+    auto* bar = fd::find<QToolBar>(fd::find<QWidget>(hub, QStringLiteral("pnHistoria")), QStringLiteral("bmAtencion"));
+    QStringList shown;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            if (QWidget* w = bar->widgetForAction(a))
+                shown << w->objectName();
+    EXPECT_EQ(shown, (QStringList{"btOrdenes", "btFormatos"}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0[5-9]':\\d\\d\"$"))
+                    .match(fd::find<QLabel>(hub, QStringLiteral("lbTiempo"))->text())
+                    .hasMatch())
+        << fd::find<QLabel>(hub, QStringLiteral("lbTiempo"))->text().toStdString();
+
+    hub->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acAtencionesAnt")));
+    fd::processEvents();
+    TfrmBase* earlier = main->activeForm();
+    ASSERT_NE(earlier, nullptr);
+    ASSERT_EQ(earlier->objectName(), QStringLiteral("frmPatientAdmissionHist")) << messages.texts().join('\n').toStdString();
+    auto* combo = fd::find<QComboBox>(earlier, QStringLiteral("cbAtencion"));
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("URGENCIAS DEL  16/03/2023 (MEDICINA GENERAL)"));
+    ASSERT_NE(dockedIn(earlier), nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(dockedIn(earlier)->objectName(), QStringLiteral("frmPatientAdmissionCons"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+
+    auto act = [&](int ingresoId, const char* action) {
+        main->activateWindow();
+        EXPECT_TRUE(rows->Locate(QStringLiteral("IngresoId"), ingresoId));
+        actions->updateNow();
+        messages.answerDialog(mrYes);
+        EXPECT_TRUE(fd::trigger(list, QString::fromLatin1(action))) << action;
+        fd::processEvents();
+        EXPECT_TRUE(rows->Locate(QStringLiteral("IngresoId"), ingresoId));
+    };
+    act(1520, "acGenerarFactura");
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Documento"))->AsString(), QStringLiteral("10460"));
+    messages.clear();   // the payment form belongs to the invoicing module
+    act(1521, "acLiberarCama");
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("CamaId"))->AsInteger(), 0);
+    act(1520, "acAnular");
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Estado"))->AsString(), QStringLiteral("AN"));
+    EXPECT_EQ(messages.texts(), (QStringList{"Confirma que desea Liberar la Cama C-101 ?",
+                                             "Confirma Anular el Ingreso 1520 del paciente LUISA FERNANDA ROJAS DIAZ?"}));
 }
 
 } // namespace
