@@ -29,6 +29,13 @@ CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound
                          QStringLiteral("GrupoId"), ANotFound);
 }
 
+CodeCheck productGroupNameCheck(const QString& AObjectName)
+{
+    CodeCheck c = productGroupCheck(AObjectName);
+    c.refusals = {};
+    return c;
+}
+
 CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFound)
 {
     return inventarCheck(AObjectName, QStringLiteral("getProductoXCodigo"), QStringLiteral("CodigoProd"),

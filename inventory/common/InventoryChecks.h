@@ -11,6 +11,8 @@ inline const QString FamiliaNoValida =
 inline const QString GrupoNoValido = QStringLiteral("El grupo de productos especificado no es un grupo válido");
 inline const QString ProductoNoValido = QStringLiteral("El producto especificado no es un producto válido");
 inline const QString ClasificacionNoValida = QStringLiteral("El valor especificado no es un valor válido");
+// The stock reports' product ranges.
+inline const QString ProductoNoValidoInforme = QStringLiteral("El producto especificado no es válido");
 } // namespace InventoryTexts
 
 // A family: TInventar.getFamiliaXCodigo with "CodigoFam" = the text; no row refused.
@@ -20,6 +22,10 @@ CodeCheck familyCheck(const QString& AObjectName, const QString& ANotFound = Inv
 // A product group: TInventar.getGrupoProdXCod with "CodigoGrp" = the text; no row
 // refused. The combo's Tag takes GrupoId; NombreGrp is the name to show.
 CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::GrupoNoValido);
+
+// A product group named beside a report's range: as productGroupCheck, but an unknown
+// code is no error (the name stays empty and the code is sent as typed).
+CodeCheck productGroupNameCheck(const QString& AObjectName);
 
 // A product of the catalogue: TInventar.getProductoXCodigo with "CodigoProd" = the text;
 // no row refused. The combo's Tag takes ProductoId; NombreProd is the name to show.

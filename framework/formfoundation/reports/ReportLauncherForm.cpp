@@ -11,6 +11,7 @@
 #include "framework/reportprinting/PrintActions.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/ScopedBeforePost.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
@@ -33,28 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Puts a handler in a dataset's BeforePost for one step and puts back the one it had,
-// however the step ends (a server error included).
-class BeforePostSwap {
-public:
-    BeforePostSwap(TClientDataSet& ADataSet, TClientDataSet::Event AHandler)
-        : FDataSet(&ADataSet), FKept(ADataSet.BeforePost)
-    {
-        ADataSet.BeforePost = std::move(AHandler);
-    }
-    ~BeforePostSwap()
-    {
-        if (FDataSet)
-            FDataSet->BeforePost = std::move(FKept);
-    }
-    BeforePostSwap(const BeforePostSwap&) = delete;
-    BeforePostSwap& operator=(const BeforePostSwap&) = delete;
-
-private:
-    QPointer<TClientDataSet> FDataSet;
-    TClientDataSet::Event FKept;
-};
 
 bool isText(const TField& AField)
 {
@@ -94,6 +73,7 @@ QWidget* ReportLauncherForm::createEditor(const ReportField& AField, QWidget* AP
     switch (AField.kind) {
     case ReportFieldKind::Lookup: {
         auto* e = new LookupComboBox(AParent, name);
+        e->setTag(AField.fixedTag);
         if (AField.upperCase)
             e->Properties().CharCase = TEditCharCase::ecUpperCase;
         return e;
@@ -384,15 +364,16 @@ void ReportLauncherForm::bindChecks()
         DataEditor* ed = editor(f.objectName);
         QPointer<QLabel> name = nameLabel(f.objectName);
         std::optional<CodeCheck> check = f.check;
+        const int fixedTag = f.fixedTag;
         if (check && check->labelObject.isEmpty() && name)
             check->labelObject = name->objectName();
         markCodeBox(*ed);
         QPointer<ReportLauncherForm> self(this);
-        ed->OnValidate = [self, ed, name, check](QVariant& value, QString& errorText, bool& error) {
+        ed->OnValidate = [self, ed, name, check, fixedTag](QVariant& value, QString& errorText, bool& error) {
             if (!self || DataEditor::insideClosing(self))
                 return;
             // The id goes with the code: cleared first, found again only for a code that exists.
-            ed->setTag(0);
+            ed->setTag(fixedTag);
             if (name)
                 name->clear();
             // An empty box covers every row (id 0).
@@ -840,14 +821,14 @@ void ReportLauncherForm::loadReply()
     {
         // The rows are computed while they load: the form's handler after the data
         // module's own, for this load only.
-        TClientDataSet::Event own = target->BeforePost;
         QPointer<ReportLauncherForm> self(this);
-        const BeforePostSwap rows(*target, [self, own](TClientDataSet& row) {
-            if (own)
-                own(row);
-            if (self)
-                self->computeRow(row);
-        });
+        const ScopedBeforePost rows(
+            *target,
+            [self](TClientDataSet& row) {
+                if (self)
+                    self->computeRow(row);
+            },
+            ScopedBeforePost::Mode::Chain);
         target->DisableControls();
         const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
         TTCPClientCall call(svrCont(), queryMethod(), q.serverClass);
@@ -907,7 +888,7 @@ void ReportLauncherForm::numberRows()
     if (FSpec.query.numberField.isEmpty() || !target->Active() || !target->FindField(FSpec.query.numberField))
         return;
     // Numbering changes no computed column: no row handler runs for it.
-    const BeforePostSwap none(*target, {});
+    const ScopedBeforePost none(*target, {});
     target->DisableControls();
     const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
     TField* number = target->FieldByName(FSpec.query.numberField);

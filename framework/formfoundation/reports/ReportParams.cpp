@@ -53,6 +53,23 @@ GroupingLevel nextGroupingLevel(const QStringList& AItems, int AChosen)
     return next;
 }
 
+QList<GroupingChoice> classificationGroupings(const QStringList& AClassNames)
+{
+    QList<GroupingChoice> out{{QString(), QStringLiteral("Sin Agrupar")},
+                              {QStringLiteral("GrupoId"), QStringLiteral("Grupo de Artículos")}};
+    for (int n = 1; n <= AClassNames.size(); ++n)
+        if (!AClassNames.at(n - 1).isEmpty())
+            out << GroupingChoice{QStringLiteral("CodigoAlt") + QString::number(n), AClassNames.at(n - 1)};
+    return out;
+}
+
+ClassificationCaptions classificationCaptions(const QString& AName)
+{
+    if (AName.isEmpty())
+        return {};
+    return {AName + QStringLiteral(" I&nicial :"), AName + QStringLiteral(" &Final :"), true};
+}
+
 QString fieldRef(const QString& AField, const QString& ADataSet)
 {
     return ADataSet + QStringLiteral(".\"") + AField + QLatin1Char('"');

@@ -8,6 +8,7 @@
 //   ReportParams::groupTitle({"NumeroNitAg", "NombreTercAg"})
 //                                        -> [Informe."NumeroNitAg"] - [Informe."NombreTercAg"]
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,25 @@ struct GroupingLevel {
     bool enabled = false;
 };
 GroupingLevel nextGroupingLevel(const QStringList& AItems, int AChosen);
+
+// The grouping choices of the stock reports, {value, description} in order: "Sin
+// Agrupar" (no value), "Grupo de Artículos" ("GrupoId"), then one per product
+// classification the company names (AClassNames[n - 1] = the name of classification n,
+// "" when unused), in classification order: its name, value "CodigoAlt" + n.
+struct GroupingChoice {
+    QString value;
+    QString description;
+};
+QList<GroupingChoice> classificationGroupings(const QStringList& AClassNames);
+
+// The captions of a classification's code range: the name followed by " I&nicial :"
+// and " &Final :"; an unnamed classification has empty captions and its editors hidden.
+struct ClassificationCaptions {
+    QString from;
+    QString to;
+    bool shown = false;
+};
+ClassificationCaptions classificationCaptions(const QString& AName);
 
 // A field of a report dataset as the designs write it: Informe."AgenteId".
 QString fieldRef(const QString& AField, const QString& ADataSet = QStringLiteral("Informe"));

@@ -34,9 +34,9 @@ QList<QPointer<ReportResultGridForm>>& liveViews()
     return views;
 }
 
-QString columnName(const ReportColumn& AColumn)
+QString columnName(const ReportColumn& AColumn, const QString& APrefix = QStringLiteral("tvDatos"))
 {
-    return AColumn.objectName.isEmpty() ? QStringLiteral("tvDatos") + AColumn.field : AColumn.objectName;
+    return AColumn.objectName.isEmpty() ? APrefix + AColumn.field : AColumn.objectName;
 }
 
 SummaryKind summaryKind(ReportSummary AKind)
@@ -84,6 +84,12 @@ SpecProblems validateSpec(const ReportGridSpec& ASpec)
         if (c.band >= ASpec.bands.size())
             problems << QStringLiteral("la columna %1 va bajo la banda %2, que no existe.").arg(columnName(c)).arg(c.band);
     }
+    QStringList summarySeen;
+    for (const ReportColumn& c : ASpec.summaryColumns) {
+        if (c.field.trimmed().isEmpty())
+            problems << QStringLiteral("la columna %1 del resumen no tiene campo.").arg(c.caption);
+        checkUniqueName(problems, summarySeen, columnName(c, ASpec.summaryName), QStringLiteral("columna"));
+    }
     for (int i = 0; i < ASpec.bands.size(); ++i)
         if (ASpec.bands.at(i).parent >= i)
             problems << QStringLiteral("la banda %1 cuelga de una banda que no está antes.").arg(ASpec.bands.at(i).caption);
@@ -130,7 +136,13 @@ ReportResultGridForm::ReportResultGridForm(const ReportGridSpec& ASpec, QObject*
     tvDatos = new GridView(this, QStringLiteral("tvDatos"));
     layout->addWidget(tvDatos, 1);
     dsInforme = new TDataSource(QStringLiteral("dsInforme"), this);
-    buildColumns();
+    buildColumns(tvDatos, FSpec.columns, QStringLiteral("tvDatos"));
+    if (!FSpec.summaryColumns.isEmpty()) {
+        tvResumen = new GridView(this, FSpec.summaryName);
+        tvResumen->setVisible(false);
+        layout->addWidget(tvResumen, 1);
+        buildColumns(tvResumen, FSpec.summaryColumns, FSpec.summaryName);
+    }
     bindLinks();
     liveViews().append(this);
 }
@@ -141,18 +153,23 @@ ReportResultGridForm::~ReportResultGridForm()
     // The grid lets go of the rows before they (or the copies this view owns) go.
     if (tvDatos)
         tvDatos->setDataSource(nullptr);
+    if (tvResumen)
+        tvResumen->setDataSource(nullptr);
 }
 
-void ReportResultGridForm::buildColumns()
+void ReportResultGridForm::buildColumns(GridView* AView, const SpecList<ReportColumn>& AColumns, const QString& APrefix)
 {
-    for (const ReportBand& b : FSpec.bands)
-        tvDatos->addBand(b.caption, b.parent);
+    // Bands belong to the detail view.
+    if (AView == tvDatos)
+        for (const ReportBand& b : FSpec.bands)
+            AView->addBand(b.caption, b.parent);
     bool footers = false;
-    for (const ReportColumn& c : FSpec.columns) {
-        GridColumn* col = tvDatos->addColumn(columnName(c), c.field, c.caption, c.width);
+    for (const ReportColumn& c : AColumns) {
+        GridColumn* col = AView->addColumn(columnName(c, APrefix), c.field, c.caption, c.width);
         col->DisplayFormat = c.format;
         col->Alignment = c.align;
-        col->Band = c.band;
+        col->Band = AView == tvDatos ? c.band : -1;
+        col->Options.Sorting = c.sortable;
         if (!c.valueMap.isEmpty()) {
             col->Kind = GridCellKind::ImageCombo;
             for (const auto& [stored, shown] : c.valueMap)
@@ -180,9 +197,9 @@ void ReportResultGridForm::buildColumns()
         if (c.hidden)
             col->setVisible(false);
     }
-    tvDatos->setFooterVisible(footers || FSpec.showFooter);
+    AView->setFooterVisible(footers || FSpec.showFooter);
     if (FSpec.groupRowHeight > 0)
-        tvDatos->setGroupRowHeight(FSpec.groupRowHeight);
+        AView->setGroupRowHeight(FSpec.groupRowHeight);
 }
 
 // ---------------------------------------------------------------- links
@@ -266,7 +283,14 @@ void ReportResultGridForm::doCreateForm(StringList& AParams)
         FormHelpers::setActionImages(dm, *acManager);
     }
     setGridParams(tvDatos);
-    setFocusCtl(tvDatos);
+    if (tvResumen)
+        setGridParams(tvResumen);
+    FSummary = tvResumen && FSpec.showSummary && FSpec.showSummary(*this);
+    if (FSummary) {
+        tvDatos->setVisible(false);
+        tvResumen->setVisible(true);
+    }
+    setFocusCtl(gvDatos());
     TClientDataSet* rows = tbInforme();
     if (FSpec.columns.isEmpty() && rows && rows->Active()) {
         dsInforme->SetDataSet(rows);
@@ -278,7 +302,8 @@ void ReportResultGridForm::doCreateForm(StringList& AParams)
     if (rows && rows->Active())
         rows->First();
     dsInforme->SetDataSet(rows);
-    tvDatos->setDataSource(dsInforme);
+    // Only the view shown is bound to the rows.
+    gvDatos()->setDataSource(dsInforme);
 }
 
 void ReportResultGridForm::afterCreate()
@@ -306,12 +331,14 @@ GridColumn* ReportResultGridForm::column(const QString& AObjectNameOrField) cons
 {
     if (GridColumn* c = tvDatos->columnByName(AObjectNameOrField))
         return c;
-    return tvDatos->columnByField(AObjectNameOrField);
+    if (GridColumn* c = tvDatos->columnByField(AObjectNameOrField))
+        return c;
+    return tvResumen ? tvResumen->columnByName(AObjectNameOrField) : nullptr;
 }
 
 QString ReportResultGridForm::acExcelExecute()
 {
-    return ExportToExcel(tvDatos, FSpec.excelName);
+    return ExportToExcel(gvDatos(), FSpec.excelName);
 }
 
 // ---------------------------------------------------------------- rows outliving their form

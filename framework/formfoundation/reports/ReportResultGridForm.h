@@ -56,6 +56,7 @@ struct ReportColumn {
     ReportSummary groupFooter = ReportSummary::None;   // each group's footer
     QString summaryFormat{};    // "" = the table's sumFormat for sums and averages
     Qt::Alignment align{};      // {} = the field's own (numbers right)
+    bool sortable = true;       // false: a click on its caption does not sort by it
     ~ReportColumn();
 };
 
@@ -97,6 +98,12 @@ struct ReportGridSpec {
     int groupRowHeight = 25;
     bool showFooter = false;    // the footer row (and group footers) shown even without sums
     SpecList<ReportLink> links{};
+    // A second view of the same rows (one row per group: a summary), shown in place of
+    // the first when showSummary says so for the opening lines; its columns are named
+    // after summaryName ("tvResumen" + field) unless they have a name.
+    SpecList<ReportColumn> summaryColumns{};
+    QString summaryName = QStringLiteral("tvResumen");
+    std::function<bool(ReportResultGridForm&)> showSummary{};
     // After the columns are bound: captions and visibility by the opening lines.
     std::function<void(ReportResultGridForm&)> afterCreate{};
     ~ReportGridSpec();
@@ -122,7 +129,11 @@ public:
     void doCreateForm(StringList& AParams) override;
 
     GridView* tvDatos = nullptr;   // the grid (its saved layout is named after "tvDatos")
-    GridView* gvDatos() const { return tvDatos; }
+    GridView* tvResumen = nullptr; // the summary view (null without summaryColumns)
+    // The view shown (tvResumen when the summary is shown, else tvDatos): the one bound
+    // to the rows and exported.
+    GridView* gvDatos() const { return FSummary ? tvResumen : tvDatos; }
+    bool summaryShown() const { return FSummary; }
     TDataSource* dsInforme = nullptr;
     ActionList* acManager = nullptr;
     Action* acExcel = nullptr;     // null without excelName
@@ -133,6 +144,7 @@ public:
     TClientDataSet* object(const QString& ALine) const;
     // A text line of the opening parameters ("TipoRepId").
     QString line(const QString& AName) const;
+    // A column of tvDatos by name or field, else one of tvResumen by name.
     GridColumn* column(const QString& AObjectNameOrField) const;
 
     // "Copiar a Excel": the grid as shown (filter and order) to Temp/<excelName>_<n>.xlsx.
@@ -150,7 +162,7 @@ protected:
     ReportGridSpec FSpec;
 
 private:
-    void buildColumns();
+    void buildColumns(GridView* AView, const SpecList<ReportColumn>& AColumns, const QString& APrefix);
     void bindLinks();
     void keepCopy(TClientDataSet* ASource);
     const ReportLink* linkAt(const GridColumn* AColumn) const;
@@ -159,6 +171,7 @@ private:
     QHash<QString, QPointer<TClientDataSet>> FObjects;   // line (lower case) -> dataset
     QHash<QString, QString> FLines;                      // text line (lower case) -> value
     QString FDataLine;
+    bool FSummary = false;
 };
 
 struct ReportGridRegistrar {

@@ -44,7 +44,7 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
     }
     for (const ReportField& f : ASpec.fields) {
         checkUniqueName(problems, seen, f.objectName, QStringLiteral("editor"));
-        if (f.kind == ReportFieldKind::Lookup && f.check && f.check->tagField.isEmpty())
+        if (f.kind == ReportFieldKind::Lookup && f.check && f.check->tagField.isEmpty() && f.fixedTag <= 0)
             problems << QStringLiteral("la búsqueda %1 no dice de qué campo toma su identificador.").arg(f.objectName);
         if (!f.rangeFrom.isEmpty() && !seen.contains(f.rangeFrom, Qt::CaseInsensitive))
             problems << QStringLiteral("el rango de %1 empieza en %2, que no está antes.").arg(f.objectName, f.rangeFrom);

@@ -92,6 +92,8 @@ struct ReportField {
     QString nameField{};        // parameter field receiving the name shown ("NombreSede")
     QString labelName{};        // the name label's objectName ("" = "lb" + the name without its prefix)
     bool sessionSite = false;   // opens on the session's site (SedeId, CodigoSede, NombreSede)
+    int fixedTag = 0;           // > 0: the Tag stays this number (a classification's, which the
+                                //   check sends) instead of the id of the code found
     // --- CheckList and Choice
     StringPairs items{};        // fixed items {value, description}, in order
     ReportItems source{};       // or items from a dataset, after afterCreate

@@ -66,6 +66,32 @@ TEST(ReportParams, GroupingCascade)
     }
 }
 
+TEST(ReportParams, ClassificationGroupingsAndCaptions)
+{
+    struct Case {
+        QStringList names;
+        QStringList items;   // "description=value"
+    };
+    const Case cases[] = {
+        {{"LINEA", "", "MARCA", "", ""}, {"Sin Agrupar=", "Grupo de Artículos=GrupoId", "LINEA=CodigoAlt1", "MARCA=CodigoAlt3"}},
+        {{"", "", "", "", ""}, {"Sin Agrupar=", "Grupo de Artículos=GrupoId"}},
+        {{"", "", "", "", "TALLA"}, {"Sin Agrupar=", "Grupo de Artículos=GrupoId", "TALLA=CodigoAlt5"}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const ReportParams::GroupingChoice& g : ReportParams::classificationGroupings(c.names))
+            got << g.description + QLatin1Char('=') + g.value;
+        EXPECT_EQ(got, c.items) << c.names.join(',').toStdString();
+    }
+    const ReportParams::ClassificationCaptions linea = ReportParams::classificationCaptions("LINEA");
+    EXPECT_EQ(linea.from, QStringLiteral("LINEA I&nicial :"));
+    EXPECT_EQ(linea.to, QStringLiteral("LINEA &Final :"));
+    EXPECT_TRUE(linea.shown);
+    const ReportParams::ClassificationCaptions none = ReportParams::classificationCaptions("");
+    EXPECT_TRUE(none.from.isEmpty() && none.to.isEmpty());
+    EXPECT_FALSE(none.shown);
+}
+
 TEST(ReportParams, ReferencesTitlesAndOrders)
 {
     EXPECT_EQ(ReportParams::fieldRef("AgenteId"), QStringLiteral("Informe.\"AgenteId\""));
