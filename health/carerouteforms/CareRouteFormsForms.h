@@ -13,4 +13,6 @@ TfrmBase* newTfrmCareRouteFormsFGram(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFmPs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsFrlc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsRNac(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);

@@ -27,6 +27,8 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsFmPs", newTfrmCareRouteFormsFmPs},           // Persona
     {"TfrmCareRouteFormsFrlc", newTfrmCareRouteFormsFrlc},           // Persona (relación)
     {"TfrmCareRouteFormsPrimGrfc", newTfrmCareRouteFormsPrimGrfc},   // Gráficas de Crecimiento y desarrollo
+    {"TfrmCareRouteFormsPrimGrfs", newTfrmCareRouteFormsPrimGrfs},   // Gráficas de Crecimiento y desarrollo (historia)
+    {"TfrmCareRouteFormsRNac", newTfrmCareRouteFormsRNac, kEvent},   // Atención para el seguimiento al recién nacido
 };
 
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];

@@ -3,16 +3,21 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
+#include "health/carerouteforms/common/ChildhoodRecord.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/common/AgeMath.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/grids/Ead3Grid.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/formengine/grids/ValeGrids.h"
+#include "health/formengine/scales/CareRouteScales.h"
+#include "health/formengine/scales/ScaleBinding.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
@@ -83,60 +88,79 @@ const CareRouteMember kMiembro{.ecoMapaTab = "15. EcoMapa",
                                .fieldRules = true,
                                .firstVisitControl = "FechaPrimeraInf"};
 
-CareEventSpec primeraInfanciaSpec()
+} // namespace pinf
+
+CareEventSpec childhoodRecordSpec(const CareRouteTexts& ATexts, bool ANewborn)
 {
-    CareEventSpec s = careRouteSpec(kTextos, kRequeridos);
-    s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                     careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                     careTable(QStringLiteral("PlanVacunas"), QStringLiteral("tbVacuna"), QStringLiteral("tbVacunaFld")),
-                     careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
-                     careTable(QStringLiteral("CamposForm"), QStringLiteral("tbCampos")),
-                     careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                     careMergeRows(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"), QStringLiteral("VacunaId")),
-                     careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
-                     careTable(QStringLiteral("Escala"), QStringLiteral("tbEscala"), QStringLiteral("tbEscalaFld")),
-                     careTable(QStringLiteral("DetalleEAD"), QStringLiteral("tbDetEscala")),
-                     careTable(QStringLiteral("PuntajePD"), QStringLiteral("tbPuntajePD")),
-                     careTable(QStringLiteral("Generales"), QStringLiteral("tbPerinatal"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Estructurales"), QStringLiteral("tbEstructural"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("tbValeFld")),
-                     careTable(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("tbValeFld")),
-                     careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                               QStringLiteral("CausaCod")),
-                     careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                               QStringLiteral("Codigo")),
-                     careServerTime(QStringLiteral("FechaSys"))};
+    CareEventSpec s = careRouteSpec(ATexts, pinf::kRequeridos);
+    s.toolbar.append(QStringLiteral("|acGrafica"));
+    // The newborn record reads no company nor zones and has no examination grid.
+    QList<CareResult> abrir{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                            careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                            careTable(QStringLiteral("PlanVacunas"), QStringLiteral("tbVacuna"), QStringLiteral("tbVacunaFld")),
+                            careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
+                            careTable(QStringLiteral("CamposForm"), QStringLiteral("tbCampos"))};
+    if (!ANewborn)
+        abrir << careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"));
+    abrir << careMergeRows(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"), QStringLiteral("VacunaId"));
+    if (!ANewborn)
+        abrir << careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico"));
+    abrir << careTable(QStringLiteral("Escala"), QStringLiteral("tbEscala"), QStringLiteral("tbEscalaFld"))
+          << careTable(QStringLiteral("DetalleEAD"), QStringLiteral("tbDetEscala"))
+          << careTable(QStringLiteral("PuntajePD"), QStringLiteral("tbPuntajePD"))
+          << careTable(QStringLiteral("Generales"), QStringLiteral("tbPerinatal"), QStringLiteral("tbValeFld"))
+          << careTable(QStringLiteral("Estructurales"), QStringLiteral("tbEstructural"), QStringLiteral("tbValeFld"))
+          << careTable(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("tbValeFld"))
+          << careTable(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("tbValeFld"))
+          << careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
+                       QStringLiteral("CausaCod"))
+          << careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
+                       QStringLiteral("Codigo"))
+          << careServerTime(QStringLiteral("FechaSys"));
+    s.openResults = SpecList<CareResult>(abrir);
     s.loadMerges = {{QStringLiteral("Perinatal"), QStringLiteral("tbPerinatal"), QStringLiteral("Codigo")},
                     {QStringLiteral("Estructural"), QStringLiteral("tbEstructural"), QStringLiteral("Codigo")},
                     {QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"), QStringLiteral("Codigo")},
                     {QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"), QStringLiteral("Codigo")}};
-    s.saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                    careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                    careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-                    careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
-                    careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")),
-                    careDataSet(QStringLiteral("Escala"), QStringLiteral("tbEscala")),
-                    careDataSet(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion")),
-                    careDataSet(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular")),
-                    careDataSet(QStringLiteral("Perinatal"), QStringLiteral("tbPerinatal")),
-                    careDataSet(QStringLiteral("Estructural"), QStringLiteral("tbEstructural"))};
+    QList<CareParam> guardar{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId),
+                             careParam(CareParam::NovedadIn), careParam(CareParam::ItemId),
+                             careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                             careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    if (!ANewborn)
+        guardar << careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico"));
+    guardar << careDataSet(QStringLiteral("Vacunas"), QStringLiteral("tbVacuna"))
+            << careDataSet(QStringLiteral("Escala"), QStringLiteral("tbEscala"))
+            << careDataSet(QStringLiteral("Valoracion"), QStringLiteral("tbValoracion"))
+            << careDataSet(QStringLiteral("Vestibular"), QStringLiteral("tbVestibular"))
+            << careDataSet(QStringLiteral("Perinatal"), QStringLiteral("tbPerinatal"))
+            << careDataSet(QStringLiteral("Estructural"), QStringLiteral("tbEstructural"));
+    s.saveParams = SpecList<CareParam>(guardar);
     // One read of the print call; its unnamed result, when the server sends one, is the
     // company's row.
     s.printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                       careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle")),
                       careTable(QString(), QStringLiteral("tbEmpresa"))};
-    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                        {QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")},
-                        {QStringLiteral("Escala"), QStringLiteral("tbEscala")},
-                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    QList<CareReportData> informe{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                                  {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                                  {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                                  {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}};
+    if (!ANewborn)
+        informe << CareReportData{QStringLiteral("Fisico"), QStringLiteral("tbFisico")};
+    informe << CareReportData{QStringLiteral("Vacunas"), QStringLiteral("tbVacuna")}
+            << CareReportData{QStringLiteral("Escala"), QStringLiteral("tbEscala")}
+            << CareReportData{QStringLiteral("Detalle"), QStringLiteral("tbDetalle")};
+    s.reportDataSets = SpecList<CareReportData>(informe);
+    if (ANewborn) {
+        // No rights asked, no owner check and no edit lock: the server keeps those.
+        s.rights = {};
+        s.ownershipMessage.clear();
+    }
     return s;
 }
 
-const CareEventSpec kSpec = primeraInfanciaSpec();
+namespace pinf {
+
+const CareEventSpec kSpec = childhoodRecordSpec(kTextos, false);
 
 using K = LayoutKind;
 
@@ -264,18 +288,11 @@ const LayoutRow kPaginas[] = {
     {K::Group, "gbExamen", " Examen Físico "},
 
     {K::Page, "tsAntropometria", "4. Patrones Antropométricos"},
-    {K::Group, "gbPesoTalla", "Peso para la Talla"},
-    {K::Number, "PesoPT", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Number, "TallaPT", "Talla (cm) :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Group, "gbTallaEdad", "Talla para la Edad"},
-    {K::Number, "TallaTE", "Talla (cm) :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Group, "gbIMCEdad", "IMC para la Edad"},
-    {K::Number, "IMCE", "IMC :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Group, "gbPesoEdad", "Peso para la Edad"},
-    {K::Number, "PesoPE", "Peso (Kg) :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Group, "gbCefalicoEdad", "Perímetro Cefálico para la Edad"},
-    {K::Number, "PerimetroCef", "Perímetro Cefálico (cm) :", nullptr, 6, 80, nullptr, 0, true},
+};
 
+// The anthropometric page's groups (ChildhoodRecord::patternRows) stand here.
+
+const LayoutRow kPaginasResto[] = {
     {K::Page, "tsSalud", "5. Valorar la Salud"},
     {K::Group, "gbSaludBucal", "Salud Bucal"},
     {K::Choice, "Labios", "Labios :", kNAE, 1, 0, nullptr, 3},
@@ -568,6 +585,47 @@ const LayoutRow kPaginas[] = {
     {K::Label, "FamilioGrama", nullptr, nullptr, 3},
 };
 
+// What an answer does to other controls: the rows the newborn record shares, then the
+// record's own.
+const AnswerRule kReglasComunes[] = {
+    {"ParentescoAcompanante", "OT", RuleEffect::Enable, "CualAcompanante"},
+    {"ParentescoAcompanante", "!OT", RuleEffect::Clear, "CualAcompanante"},
+    {"DisFisicaI", "SI", RuleEffect::Enable, "DiscpMot"},
+    {"DisFisicaI", "!SI", RuleEffect::Clear, "DiscpMot"},
+    {"DisSensorialI", "V", RuleEffect::Enable, "DiscpVis"},
+    {"DisSensorialI", "!V", RuleEffect::Clear, "DiscpVis"},
+    {"DisSensorialI", "A", RuleEffect::Enable, "DiscpAud"},
+    {"DisSensorialI", "!A", RuleEffect::Clear, "DiscpAud"},
+    {"Exclusiva", "SI", RuleEffect::Enable, "DiasExclusiva"},
+    {"Exclusiva", "SI", RuleEffect::SetValue, "Complementaria", "NO"},
+    {"Exclusiva", "!SI", RuleEffect::SetValue, "DiasExclusiva", "0"},
+    {"Complementaria", "SI", RuleEffect::Enable, "MesComplementaria"},
+    {"Complementaria", "!SI", RuleEffect::SetValue, "MesComplementaria", "0"},
+    {"Prematuro", "SI", RuleEffect::Enable, "SemPrematuro"},
+    {"Prematuro", "!SI", RuleEffect::SetValue, "SemPrematuro", "0"},
+    {"ActivaRuta", "SI", RuleEffect::Enable, "Remitea"},
+    {"ActivaRuta", "!SI", RuleEffect::Clear, "Remitea"},
+};
+
+const AnswerRule kReglasPropias[] = {
+    // The level and the date follow the haemoglobin's state.
+    {"AnemiaDetect", "SI", RuleEffect::Enable, "Hemoglobina,NivelHemo,FechaTHemo"},
+    {"AnemiaDetect", "!SI", RuleEffect::SetValue, "Hemoglobina", "0"},
+    {"AnemiaDetect", "!SI", RuleEffect::Clear, "NivelHemo"},
+    // The supplies' boxes as yes/no answers, out of sight.
+    {"sumsulfatoferroso", "1", RuleEffect::SetValue, "SupHierro", "SI"},
+    {"sumsulfatoferroso", "!1", RuleEffect::SetValue, "SupHierro", "NO"},
+    {"sumvitaminaa", "1", RuleEffect::SetValue, "SupVitaminaA", "SI"},
+    {"sumvitaminaa", "!1", RuleEffect::SetValue, "SupVitaminaA", "NO"},
+    {"SumForCasero", "1", RuleEffect::SetValue, "SupForCasera", "SI"},
+    {"SumForCasero", "!1", RuleEffect::SetValue, "SupForCasera", "NO"},
+};
+
+const char* const kSuplementos[] = {"SupCalcio", "SupHierro", "SupZinc", "SupVitaminaA", "SupOtro", "SupForCasera"};
+
+// Shown from 12 months.
+const char* const kDesparasitacion[] = {"Adesparacitacion", "DesparacitacionF"};
+
 // Out of sight: kept with the record, shown by rules of their own.
 const char* const kOcultos[] = {"ecomapa", "FamilioGrama", "Valevaloracion", "ValorVale", "VisualEAo", "OD1", "OD2",
                                 "OI1", "OI2", "AO1", "AO2", "SupHierro", "SupVitaminaA", "SupForCasera"};
@@ -591,19 +649,109 @@ void addRow(QWidget* group, QWidget* w)
 
 } // namespace pinf
 
-TfrmCareRouteFormsPInf::TfrmCareRouteFormsPInf(QObject* AOwner) : CareRouteRecordForm(pinf::kSpec, pinf::kMiembro, AOwner)
+namespace pinf {
+
+const std::vector<LayoutRow>& registro()
 {
-    buildPages(RecordLayout(pinf::kPaginas));
-    for (const char* name : pinf::kOcultos)
+    static const std::vector<LayoutRow> rows = [] {
+        std::vector<LayoutRow> out(std::begin(kPaginas), std::end(kPaginas));
+        const std::vector<LayoutRow>& patrones = ChildhoodRecord::patternRows();
+        out.insert(out.end(), patrones.begin(), patrones.end());
+        out.insert(out.end(), std::begin(kPaginasResto), std::end(kPaginasResto));
+        return out;
+    }();
+    return rows;
+}
+
+const std::vector<AnswerRule>& reglas()
+{
+    static const std::vector<AnswerRule> rows = [] {
+        std::vector<AnswerRule> out(std::begin(kReglasComunes), std::end(kReglasComunes));
+        out.insert(out.end(), std::begin(kReglasPropias), std::end(kReglasPropias));
+        return out;
+    }();
+    return rows;
+}
+
+const ChildhoodVariant kPrimeraInfancia{.rows = registro(),
+                                        .hidden = kOcultos,
+                                        .examGrid = true,
+                                        .rules = reglas(),
+                                        .supplements = kSuplementos,
+                                        .familyApgar = true,
+                                        .growth = {.olderCurves = true, .classifyFrom60 = true},
+                                        .deworming = true};
+
+} // namespace pinf
+
+std::span<const AnswerRule> TfrmCareRouteFormsPInf::sharedRules()
+{
+    return pinf::kReglasComunes;
+}
+
+std::span<const LayoutRow> TfrmCareRouteFormsPInf::recordRows()
+{
+    return pinf::registro();
+}
+
+TfrmCareRouteFormsPInf::TfrmCareRouteFormsPInf(QObject* AOwner)
+    : TfrmCareRouteFormsPInf(pinf::kSpec, pinf::kMiembro, pinf::kPrimeraInfancia, AOwner)
+{
+}
+
+TfrmCareRouteFormsPInf::TfrmCareRouteFormsPInf(const CareEventSpec& ASpec, const CareRouteMember& AMember,
+                                               const ChildhoodVariant& AVariant, QObject* AOwner)
+    : CareRouteRecordForm(ASpec, AMember, AOwner), FVariant(AVariant)
+{
+    buildPages(RecordLayout(AVariant.rows));
+    for (const char* name : AVariant.hidden)
         pinf::host(this, name)->hide();
-    buildGrids(pinf::host(this, "gbExamen"), nullptr);
+    if (AVariant.examGrid)
+        buildGrids(pinf::host(this, "gbExamen"), nullptr);
     buildScalePage();
     buildValePage();
     tvVacuna = new GridView(pinf::host(this, "gbVacunas"), QStringLiteral("tvVacuna"));
     tvVacuna->setMinimumHeight(420);
     pinf::addRow(pinf::host(this, "gbVacunas"), tvVacuna);
     dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
-    FormControls::onChange(pinf::host(this, "ParentescoAcompanante"), this, [this] { ParentescoClick(); });
+    FGrowth = new ChildhoodGrowth(this, AVariant.growth);
+    acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Graficas"), QStringLiteral("graph"));
+    acGrafica->setExecuteHandler([this](Action&) { FGrowth->acGraficaExecute(); });
+    for (const char* name : AVariant.supplements)
+        FormControls::onChange(pinf::host(this, name), this, [this] {
+            if (!FRules->loading())
+                FormControls::setValue(pinf::host(this, "SupNinguno"), ChildhoodRecord::noneFlag(this, FVariant.supplements));
+        });
+    const QStringList apgar{"ApgarP1", "ApgarP2", "ApgarP3", "ApgarP4", "ApgarP5"};
+    if (AVariant.familyApgar)
+        FApgar = new ScaleBinding(
+            this, apgar,
+            [](const QStringList& v) {
+                std::array<int, 5> a{};
+                for (size_t i = 0; i < a.size(); ++i)
+                    a[i] = v[int(i)].isEmpty() ? -1 : v[int(i)].toInt();
+                return FamilyApgar::score(a);
+            },
+            {.score = "TotalApgarDF", .label = "ResultadoApgaDF"});
+    if (FApgar)
+        FScales.push_back(FApgar);
+    FRules = new AnswerRules(this, AVariant.rules);
+}
+
+std::vector<LoadHold> TfrmCareRouteFormsPInf::holdAnswers()
+{
+    std::vector<LoadHold> holds;
+    holds.push_back(FRules->holdForLoad());
+    for (ScaleBinding* scale : FScales)
+        holds.push_back(scale->holdForLoad());
+    return holds;
+}
+
+void TfrmCareRouteFormsPInf::doCreateForm(StringList& AParams)
+{
+    // Pre-filled answers, a draft and a saved record arrive as they were given.
+    const std::vector<LoadHold> holds = holdAnswers();
+    CareRouteRecordForm::doCreateForm(AParams);
 }
 
 TfrmCareRouteFormsPInf::~TfrmCareRouteFormsPInf() = default;
@@ -816,11 +964,31 @@ void TfrmCareRouteFormsPInf::MostrarDatosForm()
     FEscala->begin(FEdadCR, FOperation == rcAdd);
     if (FOperation == rcCon)
         showPanel(QString(), QString(), QString());
+    // Deworming is asked from 12 months; breastfeeding counselling up to 7 months.
+    for (const char* name : FVariant.deworming ? std::span<const char* const>(pinf::kDesparasitacion)
+                                               : std::span<const char* const>()) {
+        QWidget* w = pinf::host(this, name);
+        w->setVisible(FEdadCR >= 12);
+        if (QLabel* label = FormControls::labelOf(w))
+            label->setVisible(FEdadCR >= 12);
+    }
+    QWidget* consejeria = pinf::host(this, "ConsejeriaLactancia");
+    consejeria->setEnabled(FEdadCR <= 7);
+    if (QLabel* label = FormControls::labelOf(consejeria))
+        label->setEnabled(FEdadCR <= 7);
+    FGrowth->setPatient(FEdadCR, ingresoText(QStringLiteral("SexoMF")), ingresoText(QStringLiteral("Edad")),
+                        ingresoText(QStringLiteral("SexoCalc")));
+    FGrowth->setLinksVisible(FOperation != rcCon);
 }
 
 void TfrmCareRouteFormsPInf::CargarDatosForm()
 {
-    CareRouteRecordForm::CargarDatosForm();
+    {
+        const std::vector<LoadHold> holds = holdAnswers();
+        CareRouteRecordForm::CargarDatosForm();
+        // Older records kept the relationship as free text.
+        ChildhoodRecord::restoreCompanion(this, *dataset(QStringLiteral("tbDatosForm")));
+    }
     // The next count of one list keeps the stored count of the other.
     auto number = [this](const char* name) {
         double v = 0;
@@ -842,26 +1010,20 @@ void TfrmCareRouteFormsPInf::showPanel(const QString& area, const QString& estad
 void TfrmCareRouteFormsPInf::showValeCounts(const QString* valoracion, const QString* vestibular)
 {
     const ValeCount::Counters& c = FVale->counters();
+    // The newborn record keeps no "valorado" marks.
     if (valoracion) {
         FormControls::setValue(pinf::host(this, "PuntComprension"), c.comprension);
         FormControls::setValue(pinf::host(this, "PuntExpresion"), c.expresion);
         FormControls::setValue(pinf::host(this, "PuntInteraccion"), c.interaccion);
-        FormControls::setValue(pinf::host(this, "Valevaloracion"), *valoracion);
+        if (auto* marca = findChild<QWidget*>(QStringLiteral("Valevaloracion")))
+            FormControls::setValue(marca, *valoracion);
     }
     if (vestibular) {
         FormControls::setValue(pinf::host(this, "PuntVestibular"), c.vestibular);
-        FormControls::setValue(pinf::host(this, "ValorVale"), *vestibular);
+        if (auto* marca = findChild<QWidget*>(QStringLiteral("ValorVale")))
+            FormControls::setValue(marca, *vestibular);
     }
     FormControls::setValue(pinf::host(this, "TotalValora"), c.total());
-}
-
-void TfrmCareRouteFormsPInf::ParentescoClick()
-{
-    QWidget* cual = pinf::host(this, "CualAcompanante");
-    const bool otro = FormControls::valueText(pinf::host(this, "ParentescoAcompanante")) == QLatin1String("OT");
-    if (!otro)
-        FormControls::setValue(cual, QVariant());
-    cual->setEnabled(otro);
 }
 
 // ---------------------------------------------------------------- checks

@@ -5,10 +5,32 @@
 // area, the VALE instrument's four lists and counts, the vaccination plan, the ecomap
 // and genogram as pages 15 and 16, and a draft kept every five seconds for a new record.
 #include "health/carerouteforms/common/CareRouteRecordForm.h"
+#include "health/carerouteforms/common/ChildhoodRecord.h"
+#include "health/formengine/AnswerRules.h"
 
+#include <vector>
+
+class Action;
 class Ead3Grid;
+class ScaleBinding;
 class ValeGrids;
 class VaccinePlanGrid;
+
+// The table of the early-childhood record and of its newborn copy, which reads no
+// company nor zones, keeps no examination grid and asks no right.
+CareEventSpec childhoodRecordSpec(const CareRouteTexts& ATexts, bool ANewborn);
+
+// What the early-childhood record and its newborn copy differ in.
+struct ChildhoodVariant {
+    std::span<const LayoutRow> rows;           // the whole record
+    std::span<const char* const> hidden;       // kept with the record, out of sight
+    bool examGrid = true;                      // the examination grid in "gbExamen"
+    std::span<const AnswerRule> rules;
+    std::span<const char* const> supplements;  // the answers "SupNinguno" follows
+    bool familyApgar = true;                   // ApgarP1..5 scored as the family's
+    ChildhoodGrowth::Options growth;
+    bool deworming = true;                     // shown from 12 months
+};
 
 class TfrmCareRouteFormsPInf : public CareRouteRecordForm {
     Q_OBJECT
@@ -16,6 +38,11 @@ public:
     explicit TfrmCareRouteFormsPInf(QObject* AOwner);
     ~TfrmCareRouteFormsPInf() override;
 
+    // The record's rows and the answer rules its newborn copy takes too.
+    static std::span<const LayoutRow> recordRows();
+    static std::span<const AnswerRule> sharedRules();
+
+    void doCreateForm(StringList& AParams) override;
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
 
@@ -28,8 +55,18 @@ public:
     Ead3Grid* FEscala = nullptr;
     ValeGrids* FVale = nullptr;
     VaccinePlanGrid* FVacunas = nullptr;
+    AnswerRules* FRules = nullptr;
+    ScaleBinding* FApgar = nullptr;
+    ChildhoodGrowth* FGrowth = nullptr;
+    Action* acGrafica = nullptr;
 
 protected:
+    TfrmCareRouteFormsPInf(const CareEventSpec& ASpec, const CareRouteMember& AMember, const ChildhoodVariant& AVariant,
+                           QObject* AOwner);
+    // The rules and scores held while values load.
+    std::vector<LoadHold> holdAnswers();
+    const ChildhoodVariant& FVariant;
+    std::vector<ScaleBinding*> FScales;
     ClinicalDataModule* createDataModule() override;
     void afterOpeningCall() override;
     void ValidarDatosMiembro() override;
@@ -39,7 +76,6 @@ private:
     void buildValePage();
     void showPanel(const QString& area, const QString& estado, const QString& descripcion);
     void showValeCounts(const QString* valoracion, const QString* vestibular);
-    void ParentescoClick();
     void verificarFecha(const char* control);
     void verificarSuplemento(const char* answer, const char* date, bool byCode, const char* missingDate,
                              const char* notGiven);

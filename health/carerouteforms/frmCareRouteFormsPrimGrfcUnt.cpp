@@ -1,6 +1,5 @@
 #include "health/carerouteforms/frmCareRouteFormsPrimGrfcUnt.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -30,11 +29,6 @@ QDateTime dateOf(TClientDataSet& ds, const char* name)
 {
     TField* f = ds.FindField(QString::fromLatin1(name));
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
-
-bool positive(const QDateTime& d)
-{
-    return d.isValid() && naive::toSerial(d) > 0;
 }
 
 // A number of the opening list; 0 when missing or not a number.
@@ -115,46 +109,15 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión abierta."));
     dmLocal = new TdmCareRouteForms(this);
-    dmLocal->addDataSet({.name = QStringLiteral("tbPercentil"),
-                         .fields = {{QStringLiteral("ParamId"), ftFloat},
-                                    {QStringLiteral("ValorPrm1"), ftFloat},
-                                    {QStringLiteral("ValorPrm2"), ftFloat},
-                                    {QStringLiteral("ValorPrm3"), ftFloat},
-                                    {QStringLiteral("ValorPrm4"), ftFloat},
-                                    {QStringLiteral("ValorPrm5"), ftFloat},
-                                    {QStringLiteral("ValorPrm6"), ftFloat},
-                                    {QStringLiteral("ValorPrm7"), ftFloat}}});
     AddMenu(tbGraficas);
     dmLocal->setConexion(*dm);
     VerificarPermisos();
     FHistoriaId = int(number(AParams, "HistoriaId"));
     FEdadMM = number(AParams, "EdadMM");
     FGraficaId = int(number(AParams, "GraficaId"));
-
+    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId, [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); });
     TClientDataSet* benefi = dmLocal->tbBenefi;
     TClientDataSet* detalle = dmLocal->tbDetalle;
-    TClientDataSet* trabajo = dmLocal->tbTrabajo;
-    {
-        // The patient comes before the measurements, whose ages need the birth date.
-        benefi->BeforePost = [this](TClientDataSet& ds) { GrowthChartForm::patientRow(ds, *dmLocal); };
-        detalle->BeforePost = [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); };
-        const FormHelpers::ScopeExit unhook([&] {
-            benefi->BeforePost = {};
-            detalle->BeforePost = {};
-            if (dmLocal->svrCont)
-                dmLocal->svrCont->CloseConexion();
-        });
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGraphMen5"), QStringLiteral("THospital"));
-        call->AddParam(QStringLiteral("HistoriaId"), FHistoriaId);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
-        const QDateTime sys = trabajo->Active() && !trabajo->IsEmpty() ? dateOf(*trabajo, "FechaSys") : QDateTime();
-        dmLocal->FFechaSys = positive(sys) ? sys : QDateTime();
-        call->getDataSet(benefi, dmLocal->tbIngresoFld, QStringLiteral("Historia"), false, true);
-        detalle->SetIndexFieldNames(QString());
-        call->getDataSet(detalle, dmLocal->dataset(QStringLiteral("tbPercentil")), QString(), false, true);
-        call->getDataSet(dmLocal->tbParams, nullptr, QStringLiteral("Params"), false, true);
-    }
     InsertarPunto(*datos);
 
     const GrowthChart* grafica = RecordGrowthChart::chart(FGraficaId);

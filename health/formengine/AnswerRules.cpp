@@ -39,7 +39,7 @@ AnswerRules::AnswerRules(QWidget* form, std::span<const AnswerRule> rules) : QOb
             throw AppError(QStringLiteral("La regla de \"%1\" no nombra controles").arg(QString::fromUtf8(r.source)));
         if (r.effect == RuleEffect::Require && !(r.message && *r.message))
             throw AppError(QStringLiteral("La regla que exige un valor por \"%1\" no tiene mensaje").arg(QString::fromUtf8(r.source)));
-        if (r.effect == RuleEffect::Enable || r.effect == RuleEffect::Disable)
+        if (r.effect == RuleEffect::Enable || r.effect == RuleEffect::Disable || r.effect == RuleEffect::Show)
             for (QWidget* t : b.targets)
                 if (!m_labels.contains(t))
                     m_labels.insert(t, FormControls::labelOf(t));
@@ -137,10 +137,13 @@ void AnswerRules::applyState(const Bound& b)
                 m_required.remove(t);
             break;
         case RuleEffect::Show:
-            if (auto* sheet = qobject_cast<TabSheet*>(t))
+            if (auto* sheet = qobject_cast<TabSheet*>(t)) {
                 sheet->setTabVisible(holds);
-            else
+            } else {
                 t->setVisible(holds);
+                if (QLabel* label = m_labels.value(t))
+                    label->setVisible(holds);
+            }
             break;
         default: break;
         }

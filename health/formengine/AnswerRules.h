@@ -22,8 +22,8 @@
 //
 // Two kinds of effect:
 //  - states (Enable, Disable, Require, Show) follow the condition both ways: a target
-//    is enabled while it holds and disabled while it does not. Enabling a control
-//    enables its label too (the QLabel whose buddy it is).
+//    is enabled while it holds and disabled while it does not. Enabling or showing a
+//    control enables or shows its label too (the QLabel whose buddy it is).
 //  - actions (Clear, SetValue) happen when the source changes and the condition holds.
 //
 // When a source changes, its rules run in table order; a value an action changed runs

@@ -107,6 +107,9 @@ public:
     void CargarBarrios(const QString& ACiudadId);
 
     TdmCareRouteForms* dmCareRoute() const;
+    // The record is open and not viewed: a value changed from here on is the user's (or
+    // a rule's), not one being loaded.
+    bool typingOpen() const { return formReady() && FOperation != rcCon; }
     int FTipoConsId = 0;
     GridView* tvFisico = nullptr;
     GridView* tvDetalle = nullptr;

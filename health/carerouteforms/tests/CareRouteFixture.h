@@ -52,7 +52,7 @@ inline QVariantMap with(QVariantMap base, const QVariantMap& more)
 
 inline const QStringList kIngresoColumns = {
     "IngresoId:I", "TipoDoc:S5", "NumeroNit:S20", "NombreBen:S120", "SexoMF:S1", "FechaNac:D", "FechaEnt:D", "Estado:S2",
-    "ProgPyPId:I",
+    "ProgPyPId:I", "HistoriaId:I",
 };
 
 inline QVariantMap ingreso(const QVariantMap& more = {})
@@ -64,7 +64,8 @@ inline QVariantMap ingreso(const QVariantMap& more = {})
                  {"SexoMF", "F"},
                  {"FechaNac", dateTime(1990, 1, 5)},
                  {"FechaEnt", dateTime(2024, 3, 1)},
-                 {"Estado", "AC"}},
+                 {"Estado", "AC"},
+                 {"HistoriaId", 12}},
                 more);
 }
 
@@ -140,6 +141,32 @@ inline Reply datosForm(const QList<std::pair<QString, QString>>& rows)
 inline QByteArray novedadGuardada(int id)
 {
     return Reply().table("result", {"NovedadId:I", "IngresoId:I", "Estado:S2"}, {{id, 10, "AC"}});
+}
+
+// The growth data of the history 12 (getParamsGraphMen5): a girl or boy SARA LUCIA, the
+// measurements given and every reference table, curve n of table k at 100 k + n, so a
+// drawn curve names its table.
+inline const char* const kTablas[] = {"P02", "P25", "T02", "T25", "T18", "C02", "C25", "I02", "I25", "I18", "F05"};
+
+inline QByteArray graficaParams(const QString& sexo, const QList<QVariantList>& medidas,
+                                const QDateTime& nacimiento = dateTime(2023, 1, 10))
+{
+    QList<QVariantList> curvas;
+    for (int k = 0; k < int(std::size(kTablas)); ++k)
+        for (int x : {0, 30, 60, 120})
+            curvas << QVariantList{kTablas[k], x, 100 * k + 1, 100 * k + 2, 100 * k + 3, 100 * k + 4, 100 * k + 5,
+                                   100 * k + 6, 100 * k + 7};
+    return Reply()
+        .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}})
+        .table("Historia",
+               {"HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "Nombre1:S30", "Nombre2:S30", "NombreBen:S120", "SexoMF:S1",
+                "FechaNac:D"},
+               {{12, "RC", "1098765432", "SARA", "LUCIA", "SARA LUCIA ROJAS", sexo, nacimiento}})
+        .table("result", {"FechaReg:D", "Peso:F", "Talla:F", "IMC:F", "PerimetroCefalico:F"}, medidas)
+        .table("Params",
+               {"GraficaId:S5", "ParamId:F", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F", "ValorPrm4:F", "ValorPrm5:F",
+                "ValorPrm6:F", "ValorPrm7:F"},
+               curvas);
 }
 
 class CareRouteFixture : public moduletest::FormDrivingFixture {

@@ -2,7 +2,7 @@
 // curves, axes, subtitle and background by sex; the history's measurements at their
 // chart age and the caller's points at the caller's age; the stop without the caller's
 // points; the print with the charts drawn into the report's pictures.
-#include "health/carerouteforms/tests/CareRouteFixture.h"
+#include "health/carerouteforms/tests/ChartProbe.h"
 
 #include "platform/report/Report.h"
 #include "platform/rtl/ProgramFolder.h"
@@ -21,28 +21,7 @@ namespace careroute {
 namespace {
 
 const QString kPrimGrfcClass = QStringLiteral("TfrmCareRouteFormsPrimGrfc");
-const char* const kTablas[] = {"P02", "P25", "T02", "T25", "T18", "C02", "C25", "I02", "I25", "I18", "F05"};
 const QDateTime kNacimiento = dateTime(2023, 1, 10);
-
-// Every reference table, curve n of table k at 100 k + n, so a drawn curve names its table.
-QByteArray graficaParams(const QString& sexo, const QList<QVariantList>& medidas)
-{
-    QList<QVariantList> curvas;
-    for (int k = 0; k < int(std::size(kTablas)); ++k)
-        for (int x : {0, 30, 60, 120})
-            curvas << QVariantList{kTablas[k], x, 100 * k + 1, 100 * k + 2, 100 * k + 3, 100 * k + 4, 100 * k + 5,
-                                   100 * k + 6, 100 * k + 7};
-    return Reply()
-        .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}})
-        .table("Historia",
-               {"HistoriaId:I", "TipoDoc:S5", "NumeroNit:S20", "Nombre1:S30", "Nombre2:S30", "SexoMF:S1", "FechaNac:D"},
-               {{12, "RC", "1098765432", "SARA", "LUCIA", sexo, kNacimiento}})
-        .table("result", {"FechaReg:D", "Peso:F", "Talla:F", "IMC:F", "PerimetroCefalico:F"}, medidas)
-        .table("Params",
-               {"GraficaId:S5", "ParamId:F", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F", "ValorPrm4:F", "ValorPrm5:F",
-                "ValorPrm6:F", "ValorPrm7:F"},
-               curvas);
-}
 
 // 20, 21 and 31 March of the birth year (2, 2.5 and 3 months), one before birth, and one
 // without weight.
@@ -80,28 +59,6 @@ protected:
     }
 
     static ChartWidget* chart(TfrmBase* f, const char* name) { return at<ChartWidget>(f, QString::fromLatin1(name)); }
-    static int seriesNamed(ChartWidget* c, const QString& name)
-    {
-        for (int i = 0; i < c->seriesCount(); ++i)
-            if (c->seriesName(i) == name)
-                return i;
-        return -1;
-    }
-    static QString codeOf(ChartWidget* c)
-    {
-        const int zero = seriesNamed(c, QStringLiteral("0"));
-        if (zero < 0 || c->seriesPoints(zero).empty())
-            return {};
-        return QString::fromLatin1(kTablas[int(c->seriesPoints(zero).front().y()) / 100]);
-    }
-    static QStringList hidden(ChartWidget* c)
-    {
-        QStringList out;
-        for (const char* n : {"-3", "-2", "-1", "0", "+1", "+2", "+3"})
-            if (!c->isSeriesVisible(seriesNamed(c, QString::fromLatin1(n))))
-                out << QString::fromLatin1(n);
-        return out;
-    }
     // The pages whose tab shows.
     static QStringList shownPages(TfrmBase* f)
     {
@@ -160,7 +117,7 @@ TEST_F(PrimGrfc, TheCallersNumberAndAgeChooseTheChartItsBandAndAxes)
         EXPECT_EQ(ch->axisStep(Qt::Vertical), c.yStep);
         EXPECT_EQ(ch->axisXRange(), c.x);
         EXPECT_EQ(ch->axisStep(Qt::Horizontal), c.xStep);
-        EXPECT_EQ(hidden(ch), c.hidden);
+        EXPECT_EQ(hiddenCurves(ch), c.hidden);
         // Each curve drawn is named once, at its last point, nine blanks before its name.
         for (const char* n : {"-3", "-2", "-1", "0", "+1", "+2", "+3"}) {
             const QString name = QString::fromLatin1(n);

@@ -57,6 +57,39 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)
     }
 }
 
+void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<void(TClientDataSet&)>& measureAge)
+{
+    if (!dm.dataset(QStringLiteral("tbPercentil"))) {
+        QList<TFieldDef> percentil{{QStringLiteral("ParamId"), ftFloat}};
+        for (int i = 1; i <= 7; ++i)
+            percentil.append({QStringLiteral("ValorPrm%1").arg(i), ftFloat});
+        dm.addDataSet({.name = QStringLiteral("tbPercentil"), .fields = percentil});
+    }
+    TClientDataSet& benefi = dm.requireDataSet(QStringLiteral("tbBenefi"));
+    TClientDataSet& detalle = dm.requireDataSet(QStringLiteral("tbDetalle"));
+    TClientDataSet& trabajo = dm.requireDataSet(QStringLiteral("tbTrabajo"));
+    // The patient comes before the measurements, whose ages need the birth date.
+    benefi.BeforePost = [&dm](TClientDataSet& ds) { patientRow(ds, dm); };
+    detalle.BeforePost = measureAge;
+    const FormHelpers::ScopeExit unhook([&] {
+        benefi.BeforePost = {};
+        detalle.BeforePost = {};
+        if (dm.svrCont)
+            dm.svrCont->CloseConexion();
+    });
+    TTCPClientCall call(*dm.svrCont, QStringLiteral("getParamsGraphMen5"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("HistoriaId"), historiaId);
+    trabajo.Close();
+    call->getDataSet(&trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
+    TField* sys = trabajo.Active() && !trabajo.IsEmpty() ? trabajo.FindField(QStringLiteral("FechaSys")) : nullptr;
+    const QDateTime fecha = sys && !sys->IsNull() ? sys->AsDateTime() : QDateTime();
+    dm.FFechaSys = fecha.isValid() && naive::toSerial(fecha) > 0 ? fecha : QDateTime();
+    call->getDataSet(&benefi, dm.dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Historia"), false, true);
+    detalle.SetIndexFieldNames(QString());
+    call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbPercentil")), QString(), false, true);
+    call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
+}
+
 void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,
            int tag, const std::function<bool()>& canDesign)
 {

@@ -41,6 +41,14 @@ PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run);
 // skipped.
 void patientRow(TClientDataSet& row, const ClinicalDataModule& dm);
 
+// The growth data of a history (THospital.getParamsGraphMen5 with "HistoriaId"): the
+// server's date ("FechaSys", through tbTrabajo) into FFechaSys, the patient ("Historia")
+// into tbBenefi with the columns of tbIngresoFld and its computed row, the measurements
+// (the unnamed result) into tbDetalle with the curve columns of tbPercentil and each
+// row's months set by `measureAge` as it arrives, and the curves ("Params") into
+// tbParams. The row hooks go and the connection closes whatever the call does.
+void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<void(TClientDataSet&)>& measureAge);
+
 // Prints (tag 0), previews (1) or designs (2, when canDesign says so) the report `code`
 // with "Usuario" (the data module's tbBenefi) and "Empresa" (its tbEmpresa, read with
 // THospitalInf.getDatosEmpresa first); the connection is closed at the end.

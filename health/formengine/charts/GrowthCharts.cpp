@@ -157,7 +157,7 @@ GrowthChartPages::GrowthChartPages(PageControl* pages, std::span<const GrowthCha
         auto* d = new QVBoxLayout(datos);
         d->setContentsMargins(0, 0, 0, 0);
         p->source = new TDataSource(QStringLiteral("ds") + base, datos);
-        p->grid = new GridView(datos, QStringLiteral("tv") + base);
+        p->grid = new GridView(datos, c.grid ? utf8(c.grid) : QStringLiteral("tv") + base);
         d->addWidget(p->grid);
         GridColumn* fecha = p->grid->addColumn(p->grid->objectName() + QStringLiteral("FechaReg"), QStringLiteral("FechaReg"),
                                                QStringLiteral("Fecha Atención"), 110);

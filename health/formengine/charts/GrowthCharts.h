@@ -41,6 +41,7 @@ struct GrowthChart {
     const char* caption;        // the page's tab ("Peso para la Edad")
     std::span<const GrowthMeasure> measures;
     const char* picture;        // the report's picture object ("chartPeso")
+    const char* grid = nullptr; // the data page's grid; nullptr: "tv" + the chart's name without "ch"
 };
 
 namespace GrowthCharts {
@@ -52,8 +53,8 @@ std::span<const GrowthChart> underFive();
 
 // The pages of a set of growth charts on a page control: per chart a page with the
 // sub-pages "Vista Gráfica" (the chart, named as its profile) and "Vista Datos" (a
-// read-only grid "tv" + profile name without "ch", on the chart's own copy of the
-// measurements it plots). Without data pages a chart's page holds "Vista Gráfica" alone.
+// read-only grid named by the chart's row, on the chart's own copy of the measurements
+// it plots). Without data pages a chart's page holds "Vista Gráfica" alone.
 class GrowthChartPages {
 public:
     enum class DataPages { Shown, None };

@@ -85,6 +85,44 @@ const GrowthChart kCharts[] = {
     {&kCefalico, "tsCefalico", "Perímetro Cefálico", kCefalicoMeasures, "chartCefalico"},
 };
 
+// The history's charts: its own axes where they differ.
+const ChartBand kTallaHistoriaBands[] = {
+    {24, "T02", " 0 a 2 años", 40, 100, 5, 0, 25, 2, kOuter},
+    {60, "T25", " 2 a 5 años", 75, 125, 5, 24, 62, 2, kOuter},
+    {kAnyAge, "T18", " 5 a 18 años", 90, 200, 10, 60, 218, 2, kOuter},
+};
+const ChartBand kIMCHistoriaBands[] = {
+    {24, "I02", " 0 a 2 años", 8, 24, 1, 0, 26, 2, hideCurve(0)},
+    {60, "I25", " 2 a 5 años", 11, 22, 1, 24, 62, 2, hideCurve(0)},
+    {kAnyAge, "I18", " 5 a 18 años", 10, 34, 2, 60, 228, 3, hideCurve(0) | hideCurve(2) | hideCurve(4)},
+};
+const ChartBand kCefalicoHistoriaBands[] = {
+    {kAnyAge, "F05", " 0 a 5 años", 30, 56, 2, 0, 64, 2, kOuter},
+};
+
+const ChartProfile kTallaEdadHistoria = {"chTallaEdad", "Talla para la edad", "Meses", "Longitud(cm)", "ParamId", "Talla",
+                                         "Talla", kTallaCurves, kTallaHistoriaBands, kSexes, kWhite, 1, 9};
+const ChartProfile kIMCHistoria = {"chIMC", "Indice de masa corporal", "Meses", "IMC(Kg/m2)", "ParamId", "IMC", "IMC",
+                                   kIMCCurves, kIMCHistoriaBands, kSexes, kWhite, 1, 9};
+const ChartProfile kCefalicoHistoria = {"chCefalico", "Perimetro cefálico", "Meses", "Perímetro cefálico", "ParamId",
+                                        "PerimetroCefalico", "PerimetroCefalico", kCefalicoCurves, kCefalicoHistoriaBands,
+                                        kSexes, kWhite, 1, 9};
+
+// The data pages' columns after the date and the months.
+const GrowthMeasure kPesoDatos[] = {{"peso", "Peso (Kg)"}};
+const GrowthMeasure kTallaDatos[] = {{"Talla", "Talla (cms)"}};
+const GrowthMeasure kPesoTallaDatos[] = {{"peso", "Peso (Kg)"}, {"Talla", "Talla (cms)"}};
+const GrowthMeasure kIMCDatos[] = {{"peso", "Peso (Kg)"}, {"Talla", "Talla (cms)"}, {"IMC", "I.M.C."}};
+const GrowthMeasure kCefalicoDatos[] = {{"PerimetroCefalico", "Perímetro Cefálico"}};
+
+const GrowthChart kHistoria[] = {
+    {&kPesoEdad, "tsPeso", "Peso para la Edad", kPesoDatos, "chartPeso", "tvPeso"},
+    {&kTallaEdadHistoria, "tsTalla", "Talla para la Edad", kTallaDatos, "chartTalla", "tvTalla"},
+    {&kPesoTalla, "tsPesoTalla", "Peso para la Talla", kPesoTallaDatos, "chartPesoTalla", "tvPesoTalla"},
+    {&kIMCHistoria, "cxTabSheet3", "Indica Masa Corporal", kIMCDatos, "chartIMC", "tvIMC"},
+    {&kCefalicoHistoria, "tsCefalico", "Perímetro Cefálico", kCefalicoDatos, "chartCefalico", "tvCefalico"},
+};
+
 } // namespace recordchart
 
 namespace RecordGrowthChart {
@@ -103,6 +141,11 @@ const GrowthChart* chart(int graficaId)
 std::span<const GrowthChart> all()
 {
     return kCharts;
+}
+
+std::span<const GrowthChart> history()
+{
+    return kHistoria;
 }
 
 } // namespace RecordGrowthChart

@@ -17,4 +17,10 @@ const GrowthChart* chart(int graficaId);
 // length for age, weight for length, BMI, head circumference.
 std::span<const GrowthChart> all();
 
+// The growth charts of a history, in the same order: the same charts with the history's
+// own axes for length and BMI from five years and one head-circumference band from birth
+// to five years, each with its data page ("tvPeso", "tvTalla", "tvPesoTalla", "tvIMC",
+// "tvCefalico").
+std::span<const GrowthChart> history();
+
 } // namespace RecordGrowthChart

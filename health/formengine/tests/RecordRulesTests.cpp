@@ -208,6 +208,17 @@ TEST(AnswerRules, AChainOfAnswersSettlesAtOnceAndActionsRunOnlyOnTheirSourcesCha
     EXPECT_TRUE(rqc->TabVisible());
     r.click(fd::find<QAbstractButton>(r.form.get(), "RiesgoMental"));
     EXPECT_FALSE(rqc->TabVisible());
+
+    // A control shown while its answer holds goes with its label.
+    static const AnswerRule kMostrar[] = {{"Desnutricion", "SI|NO", RuleEffect::Show, "Cesareas"}};
+    new AnswerRules(r.form.get(), kMostrar);
+    QLabel* cesareas = fd::find<QLabel>(r.form.get(), "lbCesareas");
+    r.choose("Desnutricion", "SI");
+    EXPECT_TRUE(r.w("Cesareas")->isVisibleTo(r.form.get()));
+    EXPECT_TRUE(cesareas->isVisibleTo(r.form.get()));
+    FormControls::setValue(r.w("Desnutricion"), QVariant());
+    EXPECT_FALSE(r.w("Cesareas")->isVisibleTo(r.form.get()));
+    EXPECT_FALSE(cesareas->isVisibleTo(r.form.get()));
 }
 
 TEST(AnswerRules, ARecordLoadedFromSavedValuesEndsAsTheSameAnswersTypedByHand)

@@ -1,0 +1,108 @@
+#pragma once
+// What the early-childhood and newborn records share beyond the care-route frame:
+//
+//  - the page of the anthropometric patterns (the copies of the measures, the child's age
+//    and sex, each band's flag and its class's flag as the growth classifier's tables
+//    give them, and a "(Ver Gráficas)" link per indicator);
+//  - ChildhoodGrowth: the body-mass index and the five growth classifications as the
+//    weight, height and head circumference are typed, against the curve rows read once
+//    per form (getParamsGrafCyDxSexoMF by the child's sex), the chart of a measure from
+//    its link and the growth charts of the history from the "Graficas" action;
+//  - the companion's relationship of older records read back into its codes;
+//  - the "none" flag of the supplements.
+//
+//   rows = ChildhoodRecord::patternRows();                 // after the page's own row
+//   FGrowth = new ChildhoodGrowth(this, {.olderCurves = true, .classifyFrom60 = true});
+//   FGrowth->setPatient(FEdadCR, sexoMF, edadText, sexoCalc);   // MostrarDatosForm
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/scales/GrowthClassifier.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+class CareRouteRecordForm;
+class QWidget;
+class TClientDataSet;
+
+namespace ChildhoodRecord {
+
+// The groups of the anthropometric page in their order, each with its copies of the
+// measures, the labels of the child's age and sex, and the flags of its bands and classes.
+const std::vector<LayoutRow>& patternRows();
+
+// The "(Ver Gráficas)" links by the chart they open (0 weight for length, 1 length for
+// age, 2 head circumference, 3 BMI, 4 weight for age).
+inline constexpr const char* kChartLinks[] = {"LbVerGraficasPT", "LbVerGraficaTE", "LbVerGraficaPC", "LbVerGraficaIMC",
+                                              "LbVerGraficaPE"};
+
+// The relationship code of a stored value: "PA", "MA", "HE", "TI", "AM" as they are;
+// older free texts "MADRE" "MA", "PADRE" "PA", "HERMANA"/"HERMANO" "HE", "TIO"/"TIA"
+// "TI" (upper-cased and trimmed first); anything else, empty included, "OT" with the text
+// for `CualAcompanante` in `other`.
+QString companionCode(const QString& stored, QString* other);
+
+// Applies companionCode to the stored row "ParentescoAcompanante" of a record's
+// name/value rows (none: an empty value) on the form's controls.
+void restoreCompanion(QWidget* form, TClientDataSet& datosForm);
+
+// "SupNinguno" from the supplements' answers: empty while any is unanswered, "SI" when
+// every one is "NO", "NO" otherwise.
+QString noneFlag(QWidget* form, std::span<const char* const> supplements);
+
+} // namespace ChildhoodRecord
+
+class ChildhoodGrowth : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        // From 24 months the "25" curves (and "I18" from 60); false: no curve from 24
+        // months, so nothing is classed.
+        bool olderCurves = true;
+        // From 60 months height, BMI and weight for age are still classed (weight for
+        // height is not); false: nothing is classed from 60 months.
+        bool classifyFrom60 = true;
+    };
+
+    // Adds the links into their groups and hooks the measures (they class only once the
+    // form is open and not viewed).
+    ChildhoodGrowth(CareRouteRecordForm* form, Options options);
+
+    // The child's age in whole months and sex, and the groups' labels: the months and
+    // `sexoCalc`, weight for height the admission's age text.
+    void setPatient(int months, const QString& sexoMF, const QString& edadText, const QString& sexoCalc);
+    // The links are hidden while viewing.
+    void setLinksVisible(bool visible);
+
+    // The index and every classification from the weight and height (and their copies).
+    void PesoPropertiesEditValueChanged();
+    // The head circumference's copy and class.
+    void PerimetroCefalicoPropertiesEditValueChanged();
+    // The chart of a link (modal), with the new record's measures as its point.
+    void LbVerGraficaClick(int graficaId);
+    // The growth charts of the history, docked.
+    void acGraficaExecute();
+
+    // The curve code of an indicator at the child's age (empty: none).
+    QString curveCode(GrowthIndicator indicator) const
+    {
+        if (indicator != GrowthIndicator::HeadForAge && !m_options.olderCurves && m_months >= 24)
+            return QString();
+        return GrowthClassifier::curveCode(indicator, m_months);
+    }
+
+private:
+    bool classifies() const;
+    // One classification: every flag "N", then the band of the row (code, position) "S".
+    void Desviacion(GrowthIndicator indicator, double position, double value);
+    bool loadCuts();
+
+    CareRouteRecordForm* m_form;
+    Options m_options;
+    int m_months = 0;
+    QString m_sexo;
+    bool m_loaded = false;
+};

@@ -1,0 +1,171 @@
+#include "health/carerouteforms/frmCareRouteFormsPrimGrfsUnt.h"
+
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/carerouteforms/CareRouteFormsForms.h"
+#include "health/carerouteforms/dmCareRouteFormsUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/charts/GrowthChartForm.h"
+#include "health/formengine/charts/GrowthCharts.h"
+#include "health/formengine/charts/RecordGrowthChart.h"
+#include "health/formengine/charts/ReferenceCurves.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QGridLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The form's tables, in a namespace of their own: the module builds as one unit.
+namespace primgrfs {
+
+// The patient's header: caption, field.
+const struct {
+    const char* caption;
+    const char* field;
+    const char* name;
+} kCabecera[] = {
+    {"Identificación :", "NumeroNit", "dbNumeroNit"},
+    {"Nombre :", "NombreBen", "dbNombreBen"},
+    {"Sexo :", "SexoCalc", "lbSexoMF"},
+    {"Edad :", "Edad", "lbEdad"},
+};
+
+// A number of the opening list; 0 when missing or not a number (a decimal comma read too).
+double number(const StringList& params, const char* name)
+{
+    bool ok = false;
+    QString text = params.values(QString::fromLatin1(name)).trimmed();
+    double v = text.toDouble(&ok);
+    if (!ok)
+        v = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace primgrfs
+
+TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner)
+{
+    return new TfrmCareRouteFormsPrimGrfs(AOwner);
+}
+
+TfrmCareRouteFormsPrimGrfs::TfrmCareRouteFormsPrimGrfs(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmCareRouteFormsPrimGrfs"));
+    setFormClassName(QStringLiteral("TfrmCareRouteFormsPrimGrfs"));
+    setCaption(QStringLiteral("Gráficas de Crecimiento y desarrollo"));
+    resize(1000, 720);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+
+    const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });
+    acManager = barra.list;
+    acImprimir = barra.imprimir;
+    acPreliminar = barra.preliminar;
+    acDiseno = barra.diseno;
+    tbGraficas = barra.bar;
+    btImprimir = barra.button;
+
+    dsHistoria = new TDataSource(QStringLiteral("dsHistoria"), this);
+    auto* pnSuperior = new QWidget(this);
+    pnSuperior->setObjectName(QStringLiteral("pnSuperior"));
+    auto* cabecera = new QGridLayout(pnSuperior);
+    cabecera->setContentsMargins(0, 0, 0, 0);
+    int col = 0;
+    for (const auto& c : primgrfs::kCabecera) {
+        cabecera->addWidget(new Label(QString::fromUtf8(c.caption), pnSuperior), 0, col++);
+        auto* value = new Label(QString(), pnSuperior, QString::fromLatin1(c.name));
+        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        value->setDataBinding(dsHistoria, QString::fromLatin1(c.field));
+        cabecera->addWidget(value, 0, col++);
+    }
+    cabecera->setColumnStretch(3, 1);
+    auto* imprimir = new ToolBar(pnSuperior, QStringLiteral("tbImprimirGraficas"));
+    btImprimirGraficas = FormHelpers::addMenuButton(imprimir, QStringLiteral("btImprimirGraficas"), QStringLiteral("Imprimir"),
+                                                    {acImprimir, acPreliminar, nullptr, acDiseno}, QStringLiteral("print"));
+    cabecera->addWidget(imprimir, 0, col++);
+    root->addWidget(pnSuperior);
+
+    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
+    root->addWidget(pcContenido, 1);
+    FGraficas = std::make_unique<GrowthChartPages>(pcContenido, RecordGrowthChart::history());
+}
+
+TfrmCareRouteFormsPrimGrfs::~TfrmCareRouteFormsPrimGrfs()
+{
+    dsHistoria->SetDataSet(nullptr);
+}
+
+void TfrmCareRouteFormsPrimGrfs::setIniParams()
+{
+    if (TdmBase* dm = dmData()) {
+        tbGraficas->setImages(dm->ilImages);
+        FormHelpers::setActionImages(dm, *acManager, {btImprimir->defaultAction(), btImprimirGraficas->defaultAction()});
+    }
+    for (size_t i = 0; i < FGraficas->size(); ++i)
+        setGridParams(FGraficas->grid(i));
+}
+
+void TfrmCareRouteFormsPrimGrfs::VerificarPermisos()
+{
+    // Print and preview are everyone's; changing the design is not.
+    TdmBase* dm = dmData();
+    FDiseno = dm && fixedRule(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("DSG")).granted(*dm);
+    if (!FDiseno)
+        acDiseno->setExecuteHandler({});
+}
+
+void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
+{
+    setIniParams();
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión abierta."));
+    dmLocal = new TdmCareRouteForms(this);
+    AddMenu(tbGraficas);
+    dmLocal->setConexion(*dm);
+    VerificarPermisos();
+    FHistoriaId = int(primgrfs::number(AParams, "HistoriaId"));
+    FEdadMM = primgrfs::number(AParams, "EdadMM");
+    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId, [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); });
+
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    ReferenceCurveTable curvas;
+    if (dmLocal->tbParams->Active())
+        curvas.load(*dmLocal->tbParams);
+    const QString nombre = (FormHelpers::fieldText(benefi, QStringLiteral("Nombre1")) + QLatin1Char(' ')
+                            + FormHelpers::fieldText(benefi, QStringLiteral("Nombre2")))
+                               .trimmed();
+    if (detalle->Active())
+        FGraficas->prepare(curvas, *detalle, FEdadMM, FormHelpers::fieldText(benefi, QStringLiteral("SexoMF")), nombre);
+    // Each chart shows its page as it is drawn, the BMI's excepted: the last one stays.
+    pcContenido->setActivePage(FGraficas->page(FGraficas->size() - 1));
+    dsHistoria->SetDataSet(benefi);
+}
+
+void TfrmCareRouteFormsPrimGrfs::tbGraficaBeforePost(TClientDataSet& ds)
+{
+    TField* mes = ds.FindField(QStringLiteral("ParamId"));
+    TClientDataSet* benefi = dmLocal->tbBenefi;
+    if (!mes || !benefi->Active() || benefi->IsEmpty())
+        return;
+    TField* nac = benefi->FindField(QStringLiteral("FechaNac"));
+    TField* reg = ds.FindField(QStringLiteral("FechaReg"));
+    if (nac && reg && !nac->IsNull() && !reg->IsNull())
+        mes->SetAsFloat(AgeMath::chartAgeMonths(nac->AsDateTime(), reg->AsDateTime()));
+}
+
+void TfrmCareRouteFormsPrimGrfs::acImprimirExecute(int ATag)
+{
+    GrowthChartForm::print(this, dmData() ? dmData()->getEmpresaId() : 0, *dmLocal, *FGraficas,
+                           QStringLiteral("PREVENTIONFORMSGR"), ATag, [this] { return FDiseno; });
+}
