@@ -1,11 +1,9 @@
 #include "health/carerouteforms/frmCareRouteFormsPrimGrfcUnt.h"
 
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
-#include "health/common/AgeMath.h"
 #include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/RecordGrowthChart.h"
@@ -22,14 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kPrograma = QStringLiteral("PATIENTADMISSION.BPL");
-
-QDateTime dateOf(TClientDataSet& ds, const char* name)
-{
-    TField* f = ds.FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
 
 // A number of the opening list; 0 when missing or not a number.
 double number(const StringList& params, const char* name)
@@ -89,15 +79,6 @@ void TfrmCareRouteFormsPrimGrfc::setIniParams()
         FGraficas->page(i)->setTabVisible(false);
 }
 
-void TfrmCareRouteFormsPrimGrfc::VerificarPermisos()
-{
-    // Print and preview are everyone's; changing the design is not.
-    TdmBase* dm = dmData();
-    FDiseno = dm && fixedRule(kPrograma, QStringLiteral("DSG")).granted(*dm);
-    if (!FDiseno)
-        acDiseno->setExecuteHandler({});
-}
-
 void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
 {
     setIniParams();
@@ -111,11 +92,12 @@ void TfrmCareRouteFormsPrimGrfc::doCreateForm(StringList& AParams)
     dmLocal = new TdmCareRouteForms(this);
     AddMenu(tbGraficas);
     dmLocal->setConexion(*dm);
-    VerificarPermisos();
+    // Print and preview are everyone's; changing the design is not.
+    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
     FHistoriaId = int(number(AParams, "HistoriaId"));
     FEdadMM = number(AParams, "EdadMM");
     FGraficaId = int(number(AParams, "GraficaId"));
-    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId, [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); });
+    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
     TClientDataSet* benefi = dmLocal->tbBenefi;
     TClientDataSet* detalle = dmLocal->tbDetalle;
     InsertarPunto(*datos);
@@ -157,18 +139,6 @@ void TfrmCareRouteFormsPrimGrfc::InsertarPunto(TClientDataSet& datos)
     }
     if (hold > 0)
         datos.SetRecNo(hold);
-}
-
-void TfrmCareRouteFormsPrimGrfc::tbGraficaBeforePost(TClientDataSet& ds)
-{
-    TField* mes = ds.FindField(QStringLiteral("ParamId"));
-    TClientDataSet* benefi = dmLocal->tbBenefi;
-    if (!mes || !benefi->Active() || benefi->IsEmpty())
-        return;
-    const QDateTime nacimiento = dateOf(*benefi, "FechaNac");
-    const QDateTime medida = dateOf(ds, "FechaReg");
-    if (nacimiento.isValid() && medida.isValid())
-        mes->SetAsFloat(AgeMath::chartAgeMonths(nacimiento, medida));
 }
 
 void TfrmCareRouteFormsPrimGrfc::acImprimirExecute(int ATag)

@@ -46,8 +46,6 @@ public:
 
 private:
     void setIniParams();
-    void VerificarPermisos();
     void InsertarPunto(TClientDataSet& datos);
-    void tbGraficaBeforePost(TClientDataSet& ds);
     bool FDiseno = false;
 };

@@ -1,11 +1,9 @@
 #include "health/carerouteforms/frmCareRouteFormsPrimGrfsUnt.h"
 
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/carerouteforms/CareRouteFormsForms.h"
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
-#include "health/common/AgeMath.h"
 #include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "health/formengine/charts/RecordGrowthChart.h"
@@ -114,15 +112,6 @@ void TfrmCareRouteFormsPrimGrfs::setIniParams()
         setGridParams(FGraficas->grid(i));
 }
 
-void TfrmCareRouteFormsPrimGrfs::VerificarPermisos()
-{
-    // Print and preview are everyone's; changing the design is not.
-    TdmBase* dm = dmData();
-    FDiseno = dm && fixedRule(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("DSG")).granted(*dm);
-    if (!FDiseno)
-        acDiseno->setExecuteHandler({});
-}
-
 void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
 {
     setIniParams();
@@ -132,10 +121,11 @@ void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
     dmLocal = new TdmCareRouteForms(this);
     AddMenu(tbGraficas);
     dmLocal->setConexion(*dm);
-    VerificarPermisos();
+    // Print and preview are everyone's; changing the design is not.
+    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
     FHistoriaId = int(primgrfs::number(AParams, "HistoriaId"));
     FEdadMM = primgrfs::number(AParams, "EdadMM");
-    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId, [this](TClientDataSet& ds) { tbGraficaBeforePost(ds); });
+    GrowthChartForm::loadHistory(*dmLocal, FHistoriaId);
 
     TClientDataSet* benefi = dmLocal->tbBenefi;
     TClientDataSet* detalle = dmLocal->tbDetalle;
@@ -150,18 +140,6 @@ void TfrmCareRouteFormsPrimGrfs::doCreateForm(StringList& AParams)
     // Each chart shows its page as it is drawn, the BMI's excepted: the last one stays.
     pcContenido->setActivePage(FGraficas->page(FGraficas->size() - 1));
     dsHistoria->SetDataSet(benefi);
-}
-
-void TfrmCareRouteFormsPrimGrfs::tbGraficaBeforePost(TClientDataSet& ds)
-{
-    TField* mes = ds.FindField(QStringLiteral("ParamId"));
-    TClientDataSet* benefi = dmLocal->tbBenefi;
-    if (!mes || !benefi->Active() || benefi->IsEmpty())
-        return;
-    TField* nac = benefi->FindField(QStringLiteral("FechaNac"));
-    TField* reg = ds.FindField(QStringLiteral("FechaReg"));
-    if (nac && reg && !nac->IsNull() && !reg->IsNull())
-        mes->SetAsFloat(AgeMath::chartAgeMonths(nac->AsDateTime(), reg->AsDateTime()));
 }
 
 void TfrmCareRouteFormsPrimGrfs::acImprimirExecute(int ATag)

@@ -47,7 +47,5 @@ public:
 
 private:
     void setIniParams();
-    void VerificarPermisos();
-    void tbGraficaBeforePost(TClientDataSet& ds);
     bool FDiseno = false;
 };

@@ -3,7 +3,12 @@
 // table the curves come from (graficaParams puts curve n of table k at 100 k + n) and the
 // curves drawn hidden.
 #include "health/carerouteforms/tests/CareRouteFixture.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/charts/ChartWidget.h"
+
+#include <QImage>
+
+#include <map>
 
 namespace careroute {
 
@@ -30,6 +35,30 @@ inline QStringList hiddenCurves(ChartWidget* c)
         if (!c->isSeriesVisible(seriesNamed(c, QString::fromLatin1(n))))
             out << QString::fromLatin1(n);
     return out;
+}
+
+// The chart pictures a report holds when it is previewed.
+struct ChartPictureUi : report::RecordingReportUi {
+    std::map<QString, QImage> pictures;
+    void preview(report::Report& r) override
+    {
+        for (const char* name : {"chartPeso", "chartTalla", "chartPesoTalla", "chartIMC", "chartCefalico"})
+            pictures[QString::fromLatin1(name)] = r.picture(QString::fromLatin1(name));
+        RecordingReportUi::preview(r);
+    }
+};
+
+// Whether a picture has anything drawn on it (not one colour all over).
+inline bool drawn(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            if (picture.pixel(x, y) != first)
+                return true;
+    return false;
 }
 
 } // namespace careroute

@@ -208,17 +208,6 @@ TEST_F(PrimGrfc, WithoutTheCallersPointsNothingIsAskedAndNoFormOpens)
     EXPECT_EQ(int(server.requests().size()), before);
 }
 
-// The pictures a report holds when it is previewed.
-struct ChartPictureUi : report::RecordingReportUi {
-    std::map<QString, QImage> pictures;
-    void preview(report::Report& r) override
-    {
-        for (const char* name : {"chartPeso", "chartTalla", "chartPesoTalla", "chartIMC", "chartCefalico"})
-            pictures[QString::fromLatin1(name)] = r.picture(QString::fromLatin1(name));
-        RecordingReportUi::preview(r);
-    }
-};
-
 TEST_F(PrimGrfc, ThePrintDrawsTheChartIntoItsPictureAndLeavesTheClipboardAlone)
 {
     const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("CLINICALHISTORYFORMSGR.qrep");
@@ -244,12 +233,7 @@ TEST_F(PrimGrfc, ThePrintDrawsTheChartIntoItsPictureAndLeavesTheClipboardAlone)
     // 94 x 75 mm at 150 dots an inch, with the chart drawn on it.
     const QImage talla = ui.pictures[QStringLiteral("chartTalla")];
     ASSERT_EQ(talla.size(), QSize(555, 443));
-    bool blank = true;
-    const QRgb first = talla.pixel(0, 0);
-    for (int y = 0; y < talla.height() && blank; y += 3)
-        for (int x = 0; x < talla.width() && blank; x += 3)
-            blank = talla.pixel(x, y) == first;
-    EXPECT_FALSE(blank);
+    EXPECT_TRUE(drawn(talla));
     EXPECT_EQ(clipboard.text(), QStringLiteral("texto del usuario"));
     EXPECT_FALSE(clipboard.hasImage());
 

@@ -126,17 +126,6 @@ TEST_F(PrimGrfs, AHistoryWithoutMeasurementsShowsTheCurvesAloneAndEmptyGrids)
     }
 }
 
-// The pictures a report holds when it is previewed.
-struct PicturesUi : report::RecordingReportUi {
-    std::map<QString, QImage> pictures;
-    void preview(report::Report& r) override
-    {
-        for (const char* name : {"chartPeso", "chartTalla", "chartPesoTalla", "chartIMC", "chartCefalico"})
-            pictures[QString::fromLatin1(name)] = r.picture(QString::fromLatin1(name));
-        RecordingReportUi::preview(r);
-    }
-};
-
 TEST_F(PrimGrfs, ThePrintFillsTheFivePicturesOfItsDesign)
 {
     const QString target = QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath("PREVENTIONFORMSGR.qrep");
@@ -144,7 +133,7 @@ TEST_F(PrimGrfs, ThePrintFillsTheFivePicturesOfItsDesign)
     ASSERT_TRUE(QFile::copy(QStringLiteral(CAREROUTE_REPORTS "/PREVENTIONFORMSGR.qrep"), target));
     reply("THospitalInf.getDatosEmpresa",
           Reply().table("Empresa", {"EmpresaId:I", "NombreEmp", "Nit:S20"}, {{1, "IPS SALUD TOTAL", "900123456"}}));
-    PicturesUi ui;
+    ChartPictureUi ui;
     report::ReportUi::setInstance(&ui);
     TfrmBase* f = openCharts({"HistoriaId=12", "EdadMM=2"});
     const bool ran = f && fd::trigger(f, QStringLiteral("acPreliminar"));
@@ -154,15 +143,8 @@ TEST_F(PrimGrfs, ThePrintFillsTheFivePicturesOfItsDesign)
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PREVENTIONFORMSGR"));
     EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Usuario", "Empresa"}));
-    for (const auto& [name, picture] : ui.pictures) {
-        EXPECT_FALSE(picture.isNull()) << s(name);
-        bool blank = true;
-        const QRgb first = picture.isNull() ? 0 : picture.pixel(0, 0);
-        for (int y = 0; y < picture.height() && blank; y += 3)
-            for (int x = 0; x < picture.width() && blank; x += 3)
-                blank = picture.pixel(x, y) == first;
-        EXPECT_FALSE(blank) << s(name);
-    }
+    for (const auto& [name, picture] : ui.pictures)
+        EXPECT_TRUE(drawn(picture)) << s(name);
     EXPECT_EQ(ui.pictures.size(), 5u);
 }
 

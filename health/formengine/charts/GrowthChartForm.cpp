@@ -2,6 +2,9 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/common/AgeMath.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
@@ -57,7 +60,7 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)
     }
 }
 
-void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<void(TClientDataSet&)>& measureAge)
+void loadHistory(ClinicalDataModule& dm, int historiaId)
 {
     if (!dm.dataset(QStringLiteral("tbPercentil"))) {
         QList<TFieldDef> percentil{{QStringLiteral("ParamId"), ftFloat}};
@@ -70,7 +73,13 @@ void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<voi
     TClientDataSet& trabajo = dm.requireDataSet(QStringLiteral("tbTrabajo"));
     // The patient comes before the measurements, whose ages need the birth date.
     benefi.BeforePost = [&dm](TClientDataSet& ds) { patientRow(ds, dm); };
-    detalle.BeforePost = measureAge;
+    detalle.BeforePost = [&benefi](TClientDataSet& row) {
+        TField* mes = row.FindField(QStringLiteral("ParamId"));
+        TField* nac = benefi.Active() && !benefi.IsEmpty() ? benefi.FindField(QStringLiteral("FechaNac")) : nullptr;
+        TField* reg = row.FindField(QStringLiteral("FechaReg"));
+        if (mes && nac && reg && !nac->IsNull() && !reg->IsNull())
+            mes->SetAsFloat(AgeMath::chartAgeMonths(nac->AsDateTime(), reg->AsDateTime()));
+    };
     const FormHelpers::ScopeExit unhook([&] {
         benefi.BeforePost = {};
         detalle.BeforePost = {};
@@ -88,6 +97,14 @@ void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<voi
     detalle.SetIndexFieldNames(QString());
     call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbPercentil")), QString(), false, true);
     call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
+}
+
+bool designRight(TdmBase* session, Action& diseno)
+{
+    const bool granted = session && fixedRule(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("DSG")).granted(*session);
+    if (!granted)
+        diseno.setExecuteHandler({});
+    return granted;
 }
 
 void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,

@@ -17,6 +17,7 @@ class QObject;
 class QToolButton;
 class QWidget;
 class TClientDataSet;
+class TdmBase;
 class ToolBar;
 
 namespace GrowthChartForm {
@@ -45,9 +46,14 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm);
 // server's date ("FechaSys", through tbTrabajo) into FFechaSys, the patient ("Historia")
 // into tbBenefi with the columns of tbIngresoFld and its computed row, the measurements
 // (the unnamed result) into tbDetalle with the curve columns of tbPercentil and each
-// row's months set by `measureAge` as it arrives, and the curves ("Params") into
-// tbParams. The row hooks go and the connection closes whatever the call does.
-void loadHistory(ClinicalDataModule& dm, int historiaId, const std::function<void(TClientDataSet&)>& measureAge);
+// row's "ParamId" at its chart age (AgeMath::chartAgeMonths from the birth to "FechaReg"),
+// and the curves ("Params") into tbParams. The row hooks go and the connection closes
+// whatever the call does.
+void loadHistory(ClinicalDataModule& dm, int historiaId);
+
+// The right to change the chart forms' design ("DSG" on the admissions' program): without
+// it the design action loses its handler. Print and preview are everyone's.
+bool designRight(TdmBase* session, Action& diseno);
 
 // Prints (tag 0), previews (1) or designs (2, when canDesign says so) the report `code`
 // with "Usuario" (the data module's tbBenefi) and "Empresa" (its tbEmpresa, read with
