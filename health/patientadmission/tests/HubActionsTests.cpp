@@ -324,6 +324,26 @@ TEST_F(HubActions, TheClockOfAnOutpatientConsultation)
     }
 }
 
+TEST_F(HubActions, AFormSavingAfterItsHubIsGoneReachesNothing)
+{
+    TfrmBase* hub = openHub();
+    picklists::stayOpen(QStringLiteral("TfrmMorbidityFormsIncM"));
+    picklists::scriptResults(QStringLiteral("TfrmMorbidityFormsIncM"),
+                             {picklists::ResultLine::value(QStringLiteral("Operacion=0")),
+                              picklists::ResultLine::table(QStringLiteral("Novedad"), {"NovedadId:I"}, {{150}})});
+    ASSERT_TRUE(run(hub, QStringLiteral("acIncapacidad")));
+    QPointer<TfrmBase> leave = request(QStringLiteral("TfrmMorbidityFormsIncM"))->form;
+    ASSERT_NE(leave, nullptr);
+    closeHub(hub);
+    const int loads = int(calls("THospital.getIngresoDetalle").size());
+    // The form stays open on its own page, its opener gone.
+    ASSERT_FALSE(leave.isNull());
+    picklists::answerNow(leave);
+    fd::processEvents();
+    EXPECT_EQ(int(calls("THospital.getIngresoDetalle").size()), loads);
+    picklists::stayOpen(QStringLiteral("TfrmMorbidityFormsIncM"), false);
+}
+
 TEST_F(HubActions, TheClockFollowsTheServersTimeNotTheWorkstations)
 {
     // The workstation runs ten minutes ahead of the server.
