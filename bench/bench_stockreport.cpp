@@ -141,6 +141,22 @@ void BM_ExistencesDataViewGrouped(benchmark::State& state)
 }
 BENCHMARK(BM_ExistencesDataViewGrouped)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_ExistencesDataViewOpen(benchmark::State& state)
+{
+    std::unique_ptr<TfrmBase> owner;
+    ReportLauncherForm* form = launcher(owner, state);
+    if (!form)
+        return;
+    form->CargarDatosInforme();
+    for (auto _ : state) {
+        std::unique_ptr<TfrmBase> view = dataView(*form);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ExistencesDataViewOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_ExistencesExport(benchmark::State& state)
 {
     static RecordingDesktopService desktop;
