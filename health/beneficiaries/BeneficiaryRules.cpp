@@ -1,6 +1,7 @@
 #include "health/beneficiaries/BeneficiaryRules.h"
 
 #include "health/common/AgeMath.h"
+#include "health/common/DocumentAgeRules.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,20 +15,7 @@ Edad edadAproximada(const QDateTime& nacimiento, const QDateTime& ahora)
 
 bool tipoDocNoCorresponde(const QString& tipoDoc, const Edad& edad)
 {
-    const QString t = tipoDoc.trimmed().toUpper();
-    if (t == QLatin1String("CC") || t == QLatin1String("AS"))
-        return edad.years < 18;
-    if (t == QLatin1String("TI"))
-        return edad.years < 7 || edad.years >= 18;
-    if (t == QLatin1String("RC") || t == QLatin1String("NU"))
-        return edad.years >= 7;
-    if (t == QLatin1String("MS"))
-        return edad.months > 1;
-    if (t == QLatin1String("CN"))
-        return edad.months >= 3;
-    if (t == QLatin1String("CE"))
-        return edad.years < 7;
-    return false;
+    return DocumentAgeRules::doesNotFit(tipoDoc, {edad.years, edad.months}, DocumentAgeRules::kBeneficiaries);
 }
 
 bool ocupacionNoCorresponde(const QString& codigoOcup, const Edad& edad)
@@ -38,8 +26,7 @@ bool ocupacionNoCorresponde(const QString& codigoOcup, const Edad& edad)
 
 QString preguntaEdad(const QString& AQue, const QString& AValor)
 {
-    return AQue + QStringLiteral(" \"") + AValor + QStringLiteral("\" No Corresponde Para la Edad del paciente. ") +
-           QStringLiteral("Continuar con la Actualización de los datos del usuario?");
+    return DocumentAgeRules::question(AQue, AValor);
 }
 
 QByteArray imagenBmp(const QImage& image)

@@ -28,9 +28,10 @@ struct Edad {
 };
 Edad edadAproximada(const QDateTime& nacimiento, const QDateTime& ahora);
 
-// Whether the identity document type does not fit the age: "CC" under 18 years, "TI"
-// under 7 or from 18, "RC" from 7, "AS" under 18, "MS" over 1 month, "CN" from 3 months,
-// "CE" under 7 years, "NU" from 7. Other types fit any age.
+// Whether the identity document type does not fit the age, by the beneficiary register's
+// rules (health/common DocumentAgeRules::kBeneficiaries): "CC" under 18 years, "TI" under
+// 7 or from 18, "RC" from 7, "AS" under 18, "MS" over 1 month, "CN" from 3 months, "CE"
+// under 7 years, "NU" from 7. Other types fit any age.
 bool tipoDocNoCorresponde(const QString& tipoDoc, const Edad& edad);
 // Whether the occupation does not fit the age: minors have only "9998", adults never.
 bool ocupacionNoCorresponde(const QString& codigoOcup, const Edad& edad);

@@ -1,0 +1,99 @@
+#include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace {
+
+QList<DataSetSpec> tables()
+{
+    return {
+        // The register's criteria, in the order the server reads them.
+        {.name = "tbParams",
+         .fields = {TFieldDef("FechaIni", ftDateTime), TFieldDef("FechaFin", ftDateTime), TFieldDef("HistoriaId", ftInteger),
+                    TFieldDef("EntidadId", ftInteger), TFieldDef("PolizaNro", ftString, 20),
+                    TFieldDef("ConductorId", ftInteger), TFieldDef("PlacaVeh", ftString, 10)}},
+        {.name = "tbDatos"},
+        {.name = "tbRegistro"},
+        {.name = "tbDatosForm"},
+        {.name = "tbTrabajo"},
+        {.name = "tbTrabajoI"},
+        {.name = "tbTiposDoc"},
+        {.name = "tbEmpresa"},
+        {.name = "tbDetalle"},
+        {.name = "tbFacturaFld", .fields = {TFieldDef("Select", ftString, 20), TFieldDef("ValorTrn", ftCurrency)}},
+        {.name = "tbDatosIng"},
+        {.name = "tbGlosa"},
+        {.name = "tbRadicado"},
+        {.name = "tbDatosDet"},
+    };
+}
+
+} // namespace
+
+TdmAccidentClaimForm::TdmAccidentClaimForm(QObject* AOwner) : ModuleData(AOwner, tables())
+{
+    setObjectName(QStringLiteral("dmAccidentClaimForm"));
+    tbParams = dataset(QStringLiteral("tbParams"));
+    tbDatos = dataset(QStringLiteral("tbDatos"));
+    tbRegistro = dataset(QStringLiteral("tbRegistro"));
+    tbDatosForm = dataset(QStringLiteral("tbDatosForm"));
+    tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
+    tbTrabajoI = dataset(QStringLiteral("tbTrabajoI"));
+    tbTiposDoc = dataset(QStringLiteral("tbTiposDoc"));
+    tbEmpresa = dataset(QStringLiteral("tbEmpresa"));
+    tbDetalle = dataset(QStringLiteral("tbDetalle"));
+    tbFacturaFld = dataset(QStringLiteral("tbFacturaFld"));
+    tbDatosIng = dataset(QStringLiteral("tbDatosIng"));
+    tbGlosa = dataset(QStringLiteral("tbGlosa"));
+    tbRadicado = dataset(QStringLiteral("tbRadicado"));
+    tbDatosDet = dataset(QStringLiteral("tbDatosDet"));
+}
+
+void TdmAccidentClaimForm::getHistoricoFurips()
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getHistoricoFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Params"), tbParams);
+    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::ActualizarFuripsDet(qint64 AFuripsId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFuripsDet"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+QDateTime TdmAccidentClaimForm::getFuripsParams(qint64 AFuripsId)
+{
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getFuripsParams"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+        call->getDataSet(tbRegistro, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(tbDatosForm, nullptr, QStringLiteral("DatosForm"), false);
+        call->getDataSet(tbTiposDoc, nullptr, QStringLiteral("TipoDoc"), false);
+        call->getDataSet(tbTrabajoI, nullptr, QStringLiteral("FechaSys"), false);
+    }
+    const TField* fecha = tbTrabajoI->Active() ? tbTrabajoI->FindField(QStringLiteral("FechaSys")) : nullptr;
+    if (!fecha || tbTrabajoI->IsEmpty() || fecha->IsNull())
+        return {};
+    tbTrabajoI->First();
+    return fecha->AsDateTime();
+}
+
+void TdmAccidentClaimForm::ActualizarFurips(int AOperacion)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Registro"), tbRegistro);
+    call->AddParam(QStringLiteral("DatosForm"), tbDatosForm);
+    call->AddParam(QStringLiteral("Operacion"), AOperacion);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::getBeneficiarioFurips(qint64 AHistoriaId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getBeneficiarioFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("HistoriaId"), int64_t(AHistoriaId));
+    call->getDataSet(tbTiposDoc, nullptr, QStringLiteral("TiposDoc"), true);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), false);
+}

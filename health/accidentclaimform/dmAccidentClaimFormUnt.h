@@ -1,0 +1,50 @@
+#pragma once
+// The module's data module: every form of the module creates its own, owned by the
+// form. It holds the criteria and the rows of the claims register, the claim being
+// edited with its name/value rows, the server's time, the document types and the
+// replies of checks and saves, and the tables of a claim's invoices, printing and
+// filings.
+#include "framework/formfoundation/catalog/ModuleData.h"
+
+class TClientDataSet;
+
+// The library the module's forms are opened under, also the program of its rights.
+inline const QString kAccidentClaimFormLibrary = QStringLiteral("ACCIDENTCLAIMFORM.BPL");
+
+class TdmAccidentClaimForm : public ModuleData {
+    Q_OBJECT
+public:
+    explicit TdmAccidentClaimForm(QObject* AOwner = nullptr);
+
+    // The register's rows for the criteria in tbParams (sent whole, even without a row).
+    void getHistoricoFurips();
+    // The server recomputes the totals of one claim.
+    void ActualizarFuripsDet(qint64 AFuripsId);
+    // A claim and what its editor needs: the record into tbRegistro, its name/value rows
+    // into tbDatosForm, the document types into tbTiposDoc and the server's time into
+    // tbTrabajoI. Returns the server's time.
+    QDateTime getFuripsParams(qint64 AFuripsId);
+    // Saves the claim (tbRegistro and tbDatosForm) for the operation; the claim as a
+    // register row into tbTrabajo.
+    void ActualizarFurips(int AOperacion);
+    // The victim's stored personal data into tbTrabajo and the document types into
+    // tbTiposDoc.
+    void getBeneficiarioFurips(qint64 AHistoriaId);
+
+    TClientDataSet* tbParams = nullptr;
+    TClientDataSet* tbDatos = nullptr;
+    TClientDataSet* tbRegistro = nullptr;
+    TClientDataSet* tbDatosForm = nullptr;
+    TClientDataSet* tbTrabajo = nullptr;
+    TClientDataSet* tbTrabajoI = nullptr;
+    TClientDataSet* tbTiposDoc = nullptr;
+    TClientDataSet* tbEmpresa = nullptr;
+    TClientDataSet* tbDetalle = nullptr;
+    TClientDataSet* tbFacturaFld = nullptr;
+    TClientDataSet* tbDatosIng = nullptr;
+    TClientDataSet* tbGlosa = nullptr;
+    TClientDataSet* tbRadicado = nullptr;
+    TClientDataSet* tbDatosDet = nullptr;
+    // The victim dialog's record: the claim editor's tbRegistro, not owned here.
+    TClientDataSet* tbTercero = nullptr;
+};

@@ -1,0 +1,66 @@
+// What a newcomer sees with scripts/run --standin: the claims register opened from the
+// ribbon against the demo replies, a traffic accident opened in the editor with its
+// vehicles, drivers and transport, and the earthquake's pages closed.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace accidentclaim_demo {
+
+namespace fd = formdriver;
+
+TEST(AccidentClaimFormDemo, TheRegisterOpensFromTheRibbonAndItsClaimsOpenInTheEditor)
+{
+    moduletest::DemoProgram demo({QStringLiteral("AccidentClaimForm.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(449);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("FURIPS"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("FURIPS"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 2);
+
+    struct Case {
+        int row;
+        const char* secondDriver;   // the second driver's plate
+        const char* ambulance;
+        bool vehicles;              // the vehicle pages open
+    };
+    for (const Case c : {Case{0, "KLM456", "OSA123", true}, Case{1, "", "OSB991", false}}) {
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(c.row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->findChild<ActionList*>("acManager")->updateNow();
+        bool seen = false;
+        fd::whenModal([&](QWidget* modal) {
+            auto* editor = modal ? (qobject_cast<TfrmBase*>(modal) ? qobject_cast<TfrmBase*>(modal) : modal->findChild<TfrmBase*>()) : nullptr;
+            ASSERT_TRUE(editor);
+            seen = true;
+            EXPECT_EQ(fd::find<QLineEdit>(editor, "PlacaVeh2")->text(), QString::fromLatin1(c.secondDriver));
+            EXPECT_EQ(fd::find<QLineEdit>(editor, "PlacaAmbulanc")->text(), QString::fromLatin1(c.ambulance));
+            EXPECT_EQ(fd::find<QWidget>(editor, "tsVehiculo")->isEnabled(), c.vehicles);
+            fd::clickButton(editor, "btCancelar");
+        });
+        ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+        EXPECT_TRUE(seen) << c.row;
+    }
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace accidentclaim_demo
