@@ -303,6 +303,8 @@ TEST_F(HubActions, TheClockOfAnOutpatientConsultation)
         {"emergency", {{"TipoSerId", "U"}, {"FechaAtn", ahora.addSecs(-125)}}, "", ""},
         {"not seen", {{"TipoSerId", "E"}, {"ConsultaId", 0}, {"FechaAtn", ahora.addSecs(-125)}}, "", ""},
         {"past the hundred minutes", {{"TipoSerId", "E"}, {"FechaAtn", ahora.addSecs(-5995)}}, "99':55\"", "99':59\""},
+        // A start after the server's time shows no negative minutes.
+        {"starting later", {{"TipoSerId", "E"}, {"FechaAtn", ahora.addSecs(20)}}, "", "00':10\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
