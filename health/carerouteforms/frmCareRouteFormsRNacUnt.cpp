@@ -48,7 +48,8 @@ const CareRouteCheck kDiagnostico[] = {
     {"TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
 
-const CareRouteMember kMiembro{.measures = kMedidas, .requiredAfter = kDiagnostico, .fieldRules = true};
+// No values are carried from the patient's earlier records.
+const CareRouteMember kMiembro{.measures = kMedidas, .requiredAfter = kDiagnostico, .fieldRules = true, .carryOver = false};
 
 // The newborn APGAR's answers, each coded 0, 1 and 2 in its order.
 const char* const kApgar[] = {"FrecuenciaCardiaca", "Respiracion", "Tonomuscular", "Rptaestímulos", "ColorPiel"};

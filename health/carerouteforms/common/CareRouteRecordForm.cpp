@@ -356,7 +356,7 @@ void CareRouteRecordForm::CrearRegistroNuevo()
     }
     if (dm->tbPrograma->Active() && !dm->tbPrograma->IsEmpty())
         ConfigurarDiagnostico(*dm->tbPrograma);
-    if (dm->tbDatosForm->Active() && dm->tbDatosForm->FindField(QStringLiteral("NombreVar"))) {
+    if (FMember.carryOver && dm->tbDatosForm->Active() && dm->tbDatosForm->FindField(QStringLiteral("NombreVar"))) {
         dm->tbDatosForm->SetIndexFieldNames(QStringLiteral("NombreVar"));
         TFormUtil::cargarDataForm(this, dm->tbDatosForm);
     }

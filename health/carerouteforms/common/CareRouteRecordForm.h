@@ -49,6 +49,7 @@ struct CareRouteMember {
     std::span<const CareRouteCheck> requiredAfter{};
     bool fieldRules = true;                  // the server's "CamposForm" rows are enforced
     const char* firstVisitControl = nullptr; // set to the opening date for a first-time consultation
+    bool carryOver = true;                   // a new record takes the patient's earlier answers ("HistoriaData")
 };
 
 // The table of a care-route record: "Ingreso", "Novedad", "CamposForm", "Empresa",

@@ -115,4 +115,53 @@ TEST(CareRouteFormsDemo, TheEarlyChildhoodRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheNewbornRecordOpensNewAndSavedAndTheChildsChartsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4162);
+    ASSERT_NE(nueva, nullptr);
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención para el seguimiento al recién nacido"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DEL RECIEN NACIDO")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "NombreAcompanante", QStringLiteral("CAROLINA RUIZ")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "DireccionAcompanante", QStringLiteral("CLL 12 # 4-30")), QString());
+    EXPECT_EQ(moduletest::enterValue(form, "ParentescoAcompanante", QStringLiteral("MA")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 4.2}, {"Talla", 54}, {"Temperatura", 36.7},
+                                                      {"PerimetroCefalico", 37}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    // One month: classed against the girl's curves.
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("ClasPTRg45"))), QStringLiteral("S"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPrimInfanc"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4163);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_EQ(fd::find<Memo>(view, QStringLiteral("MotivoConsulta"))->Text(), QStringLiteral("CONTROL DEL RECIEN NACIDO"));
+    // Kept as free text by an older record: read back as the mother.
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QStringLiteral("ParentescoAcompanante"))), QStringLiteral("MA"));
+
+    QToolButton* graficas = main->ribbon()->findItem(4164);
+    ASSERT_NE(graficas, nullptr);
+    fd::click(graficas);
+    fd::processEvents();
+    TfrmBase* charts = main->activeForm();
+    ASSERT_NE(charts, nullptr) << texts(messages);
+    EXPECT_EQ(charts->Caption(), QStringLiteral("Gráficas de Crecimiento y desarrollo"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
