@@ -48,6 +48,12 @@ inline constexpr Choice kTiposVehiculo[] = {
 
 inline constexpr Choice kTiposAmbulancia[] = {{"Ambulancia Básica", "1"}, {"Ambulancia Medicalizada ", "2"}};
 
+// A transport claim's service: the register shows the five kinds, the editor offers the
+// two ambulances.
+inline constexpr Choice kServiciosTraslado[] = {{"Ambulancia Básica", "1"}, {"Ambulancia Medicada", "2"}, {"Particular", "3"},
+                                                {"Servicio Público", "4"},  {"Otro", "5"}};
+inline constexpr int kServiciosAmbulancia = 2;
+
 inline constexpr Choice kGeneros[] = {{"Masculino", "M"}, {"Femenino", "F"}};
 
 } // namespace ClaimTables

@@ -64,6 +64,20 @@ void TdmAccidentClaimForm::ActualizarFuripsDet(qint64 AFuripsId)
     call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
 }
 
+namespace {
+
+// The server's time the last reply left in ATable ("FechaSys"); invalid without one.
+QDateTime fechaSys(TClientDataSet* ATable)
+{
+    const TField* fecha = ATable->Active() ? ATable->FindField(QStringLiteral("FechaSys")) : nullptr;
+    if (!fecha || ATable->IsEmpty() || fecha->IsNull())
+        return {};
+    ATable->First();
+    return fecha->AsDateTime();
+}
+
+} // namespace
+
 QDateTime TdmAccidentClaimForm::getFuripsParams(qint64 AFuripsId)
 {
     {
@@ -74,11 +88,7 @@ QDateTime TdmAccidentClaimForm::getFuripsParams(qint64 AFuripsId)
         call->getDataSet(tbTiposDoc, nullptr, QStringLiteral("TipoDoc"), false);
         call->getDataSet(tbTrabajoI, nullptr, QStringLiteral("FechaSys"), false);
     }
-    const TField* fecha = tbTrabajoI->Active() ? tbTrabajoI->FindField(QStringLiteral("FechaSys")) : nullptr;
-    if (!fecha || tbTrabajoI->IsEmpty() || fecha->IsNull())
-        return {};
-    tbTrabajoI->First();
-    return fecha->AsDateTime();
+    return fechaSys(tbTrabajoI);
 }
 
 void TdmAccidentClaimForm::ActualizarFurips(int AOperacion)
@@ -96,4 +106,38 @@ void TdmAccidentClaimForm::getBeneficiarioFurips(qint64 AHistoriaId)
     call->AddParam(QStringLiteral("HistoriaId"), int64_t(AHistoriaId));
     call->getDataSet(tbTiposDoc, nullptr, QStringLiteral("TiposDoc"), true);
     call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), false);
+}
+
+void TdmAccidentClaimForm::getFurtrans()
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFurtrans"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Params"), tbParams);
+    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+}
+
+QDateTime TdmAccidentClaimForm::getFurtran(qint64 AFurtranId)
+{
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getFurtran"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("FurtranId"), int64_t(AFurtranId));
+        call->getDataSet(tbRegistro, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(tbTrabajoI, nullptr, QStringLiteral("FechaSys"), false);
+    }
+    return fechaSys(tbTrabajoI);
+}
+
+void TdmAccidentClaimForm::ActualizarFurtran(int AOperacion)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFurtran"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Registro"), tbRegistro);
+    call->AddParam(QStringLiteral("Operacion"), AOperacion);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::getFurtranImpr(qint64 AFurtranId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFurtranImpr"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FurtranId"), int64_t(AFurtranId));
+    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Empresa"), false);
 }

@@ -31,6 +31,17 @@ public:
     // tbTiposDoc.
     void getBeneficiarioFurips(qint64 AHistoriaId);
 
+    // The transport claims (FURTRAN) for the criteria in tbParams into tbDatos.
+    void getFurtrans();
+    // One transport claim into tbRegistro and the server's time into tbTrabajoI.
+    // Returns the server's time.
+    QDateTime getFurtran(qint64 AFurtranId);
+    // Saves the transport claim in tbRegistro for the operation; the claim as a register
+    // row into tbTrabajo.
+    void ActualizarFurtran(int AOperacion);
+    // The print row of a transport claim into tbDatos and the company's into tbTrabajo.
+    void getFurtranImpr(qint64 AFurtranId);
+
     TClientDataSet* tbParams = nullptr;
     TClientDataSet* tbDatos = nullptr;
     TClientDataSet* tbRegistro = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/accidentclaimform/ClaimChecks.h"
 #include "health/accidentclaimform/ClaimTables.h"
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "health/common/HealthChecks.h"
 #include "health/formengine/FormUtilUnt.h"
@@ -35,22 +36,10 @@
 
 namespace {
 
+using namespace ClaimWidgets;
+
 // The vehicles' page colour.
 constexpr quint32 kColorVehiculos = 0xF9F9F8;
-
-void editar(TClientDataSet* ds)
-{
-    if (ds->State() == dsBrowse)
-        ds->Edit();
-}
-
-void asignar(TClientDataSet* ds, const QString& AField, const QVariant& AValue)
-{
-    if (TField* f = ds->FindField(AField)) {
-        editar(ds);
-        f->SetValue(AValue);
-    }
-}
 
 QVariant valor(const TClientDataSet* ds, const char* AField)
 {
@@ -70,51 +59,6 @@ int numero(const QVariant& AValue)
     bool ok = false;
     const int n = AValue.toInt(&ok);
     return AValue.isValid() && !AValue.isNull() && ok ? n : -1;
-}
-
-void llenar(ImageComboBox* ABox, const ClaimTables::Choices& AChoices)
-{
-    for (const ClaimTables::Choice& c : AChoices)
-        ABox->Items().Add(QString::fromUtf8(c.caption), QString::fromLatin1(c.value));
-}
-
-// A grid of captioned boxes, row by row.
-class Rejilla {
-public:
-    explicit Rejilla(QWidget* AParent) : FParent(AParent), FGrid(new QGridLayout(AParent)) {}
-    QGridLayout* grid() const { return FGrid; }
-    QLabel* label(const char* ACaption, QWidget* ABuddy, int ARow, int ACol, const char* AName = nullptr)
-    {
-        auto* l = new QLabel(QString::fromUtf8(ACaption), FParent);
-        if (AName)
-            l->setObjectName(QLatin1String(AName));
-        l->setBuddy(ABuddy);
-        FGrid->addWidget(l, ARow, ACol);
-        return l;
-    }
-    void put(QWidget* AWidget, int ARow, int ACol, int ASpan = 1) { FGrid->addWidget(AWidget, ARow, ACol, 1, ASpan); }
-
-private:
-    QWidget* FParent;
-    QGridLayout* FGrid;
-};
-
-TextEdit* texto(QWidget* AParent, const QString& AName, bool AUpper, int AMax = 0)
-{
-    auto* e = new TextEdit(AParent, AName);
-    if (AUpper)
-        e->setCharCase(TEditCharCase::ecUpperCase);
-    if (AMax > 0)
-        e->setMaxLength(AMax);
-    return e;
-}
-
-LookupComboBox* codigo(QWidget* AParent, const QString& AName)
-{
-    auto* c = new LookupComboBox(AParent, AName);
-    c->Properties().CharCase = TEditCharCase::ecUpperCase;
-    c->Properties().DropDownRows = 12;
-    return c;
 }
 
 // Boxes that travel as name/value rows carry a Tag.

@@ -3,6 +3,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
+#include "health/accidentclaimform/ClaimRegister.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
@@ -35,18 +36,11 @@ TdmAccidentClaimForm* TfrmAccidentClaimFormView::dm() const { return data<TdmAcc
 DocumentListSpec TfrmAccidentClaimFormView::table()
 {
     const auto edit = [this](int op) { acNuevoExecute(op); };
-    return {
+    return claimRegister({
         .objectName = "frmAccidentClaimFormView",
         .caption = "FURIPS",
-        .program = kAccidentClaimFormLibrary,
-        .dataModule = [](QObject* o) -> ModuleData* { return new TdmAccidentClaimForm(o); },
         .noSession = "No hay una sesión activa para abrir los FURIPS.",
-        .rows = "tbDatos",
         .key = "FuripsId",
-        .emptyKey = {"0"},
-        .bar = "tbFurips",
-        .barTitle = "FURIPS",
-        .mergeBar = true,
         .actions =
             {DocRow::nuevo([edit] { edit(0); }),
              {.name = "acEditar", .caption = "Editar", .image = "edit", .tag = 1, .keys = {Qt::Key_Return, Qt::Key_Enter},
@@ -60,7 +54,6 @@ DocumentListSpec TfrmAccidentClaimFormView::table()
         .items = {DocBar::separator(), DocBar::button("acBuscar"), DocBar::button("acNuevo"), DocBar::button("acEditar"),
                   DocBar::separator(), DocBar::button("acEliminar"), DocBar::separator(), DocBar::button("acFactura"),
                   DocBar::menu("mnHerramientas", "Herramientas", {"acActualizar"}, "tools")},
-        .gates = {{"MOD", {"acNuevo", "acEliminar"}}},
         .columns = {{.field = "FuripsId", .caption = "Id", .align = Qt::AlignRight | Qt::AlignVCenter},
                     {.field = "NumeroNitVc", .caption = "Historia"},
                     {.field = "NombreBenVc", .caption = "Nombres y Apellidos"},
@@ -76,7 +69,7 @@ DocumentListSpec TfrmAccidentClaimFormView::table()
                     {.field = "GastosTOT", .caption = "Gastos Poliza", .format = kMoney}},
         .dblClick = "acFactura",
         .search = "TfrmAccidentClaimFormFind",
-    };
+    });
 }
 
 void TfrmAccidentClaimFormView::afterCreate(StringList&)

@@ -63,4 +63,55 @@ TEST(AccidentClaimFormDemo, TheRegisterOpensFromTheRibbonAndItsClaimsOpenInTheEd
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+TEST(AccidentClaimFormDemo, TheTransportRegisterOpensItsEditorAndPrintsOnlyAnActiveClaim)
+{
+    moduletest::DemoProgram demo({QStringLiteral("AccidentClaimForm.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(4491);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("FURTRAN"));
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Formulario FURTRAN"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 2);
+    auto* actions = list->findChild<ActionList*>("acManager");
+    const auto focus = [&](int row) {
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        actions->updateNow();
+    };
+    const auto modal = [](QWidget* w) {
+        return w ? (qobject_cast<TfrmBase*>(w) ? qobject_cast<TfrmBase*>(w) : w->findChild<TfrmBase*>()) : nullptr;
+    };
+
+    // The editor is found among the module's forms though the register names another library.
+    focus(0);
+    QString conductor;
+    fd::whenModal([&](QWidget* w) {
+        TfrmBase* editor = modal(w);
+        ASSERT_TRUE(editor);
+        conductor = fd::find<QWidget>(editor, "lbNombreCond")->property("text").toString();
+        fd::clickButton(editor, "btCancelar");
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+    EXPECT_EQ(conductor, QStringLiteral("TRANSPORTES AMBULANCIAS DEL ORIENTE"));
+
+    QString fecha;
+    fd::whenModal([&](QWidget* w) {
+        TfrmBase* print = modal(w);
+        ASSERT_TRUE(print);
+        fecha = fd::find<QWidget>(print, "lbFecha")->property("text").toString();
+        fd::clickButton(print, "btCancelar");
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acImprimir")));
+    EXPECT_EQ(fecha, QStringLiteral(" Del 03/11/2026"));
+
+    focus(1);
+    EXPECT_FALSE(fd::find<QAction>(list, "acImprimir")->isEnabled());
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace accidentclaim_demo
