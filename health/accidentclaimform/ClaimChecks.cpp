@@ -1,5 +1,6 @@
 #include "health/accidentclaimform/ClaimChecks.h"
 
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -11,11 +12,7 @@ namespace ClaimChecks {
 
 namespace {
 
-QString texto(TClientDataSet& ADs, const char* AField)
-{
-    const TField* f = ADs.FindField(QString::fromLatin1(AField));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
+QString texto(TClientDataSet& ADs, const char* AField) { return ClaimWidgets::campoTexto(&ADs, AField); }
 
 } // namespace
 

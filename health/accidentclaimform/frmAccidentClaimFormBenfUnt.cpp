@@ -9,6 +9,7 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/accidentclaimform/ClaimChecks.h"
 #include "health/accidentclaimform/ClaimTables.h"
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "health/common/DocumentAgeRules.h"
 #include "platform/data/ClientDataSet.h"
@@ -30,11 +31,7 @@
 
 namespace {
 
-QString campo(const TClientDataSet* ds, const char* AField)
-{
-    const TField* f = ds ? ds->FindField(QString::fromLatin1(AField)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
+QString campo(const TClientDataSet* ds, const char* AField) { return ClaimWidgets::campoTexto(ds, AField); }
 
 } // namespace
 

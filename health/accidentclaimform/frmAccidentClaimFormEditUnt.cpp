@@ -434,24 +434,13 @@ void TfrmAccidentClaimFormEdit::setIniParams()
 
 void TfrmAccidentClaimFormEdit::VerificarPermisos()
 {
-    TdmBase* dm = dmData();
-    const bool modificar = dm && dm->getPermiso(kAccidentClaimFormLibrary, QStringLiteral("MOD"));
-    btAceptar->setEnabled(modificar);
-    if (!modificar)
-        setControlEnabled(tsBasico, false);
+    permitirModificar(*this, btAceptar, tsBasico);
 }
 
 void TfrmAccidentClaimFormEdit::CrearRegistroNuevo()
 {
     TClientDataSet* reg = dmLocal->tbRegistro;
-    reg->EmptyDataSet();
-    reg->Append();
-    TdmBase* dm = dmData();
-    asignar(reg, QStringLiteral("SedeId"), dm ? dm->sessionInt(QStringLiteral("SedeId")) : 0);
-    if (FFechaSys.isValid()) {
-        asignar(reg, QStringLiteral("FechaEvt"), naive::dateTime(FFechaSys.date()));
-        asignar(reg, QStringLiteral("HoraEvt"), naive::timeOnly(QTime(FFechaSys.time().hour(), FFechaSys.time().minute())));
-    }
+    registroNuevo(*this, reg, FFechaSys, "FechaEvt", "HoraEvt", QTime(FFechaSys.time().hour(), FFechaSys.time().minute()));
     for (const char* flag : {"RespGlosa", "Autoridad", "Excedente"})
         asignar(reg, QLatin1String(flag), QStringLiteral("N"));
     reg->Post();
@@ -467,8 +456,7 @@ void TfrmAccidentClaimFormEdit::ModificarRegistro()
 
 void TfrmAccidentClaimFormEdit::EliminarRegistro()
 {
-    setCaption(QStringLiteral("Eliminar ") + Caption() + QStringLiteral("?"));
-    setControlEnabled(tsBasico, false);
+    marcarEliminar(*this, tsBasico);
 }
 
 void TfrmAccidentClaimFormEdit::MostrarDatosForma()

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/accidentclaimform/ClaimChecks.h"
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
@@ -23,50 +24,25 @@
 
 TfrmAccidentClaimFormFind::TfrmAccidentClaimFormFind(QObject* AOwner) : TfrmBase(AOwner)
 {
-    setObjectName(QStringLiteral("frmAccidentClaimFormFind"));
-    setCaption(QStringLiteral("Buscar FURIPS"));
-    auto* v = new QVBoxLayout(this);
-    auto* pages = new PageControl(this, QStringLiteral("pcBuscar"));
-    v->addWidget(pages, 1);
-    QWidget* tab = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar FURIPS "));
-    auto* grid = new QGridLayout(tab);
-    const auto label = [&](const char* text, QWidget* buddy, int row, int col) {
-        auto* l = new QLabel(QString::fromUtf8(text), tab);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, col);
-    };
-    const auto nombre = [tab](const char* name) {
-        auto* l = new QLabel(tab);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    const auto codigo = [tab](const char* name) {
-        auto* c = new LookupComboBox(tab, QLatin1String(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        c->Properties().DropDownRows = 12;
-        return c;
-    };
+    using namespace ClaimWidgets;
+    QVBoxLayout* v = nullptr;
+    QWidget* tab = paginaBusqueda(*this, "frmAccidentClaimFormFind", "Buscar FURIPS", " Buscar FURIPS ", v);
+    Rejilla r(tab);
     edFechaIni = new DateEdit(tab, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(tab, QStringLiteral("edFechaFin"));
-    label("Evento del :", edFechaIni, 0, 0);
-    grid->addWidget(edFechaIni, 0, 1);
-    label("al ", edFechaFin, 0, 2);
-    grid->addWidget(edFechaFin, 0, 3);
-    edBenefici = codigo("edBenefici");
-    label("Paciente :", edBenefici, 1, 0);
-    grid->addWidget(edBenefici, 1, 1);
-    lbNombreBen = nombre("lbNombreBen");
-    grid->addWidget(lbNombreBen, 1, 2, 1, 3);
-    edEntidadId = codigo("edEntidadId");
-    label("Aseguradora :", edEntidadId, 2, 0);
-    grid->addWidget(edEntidadId, 2, 1);
-    lbEntidadId = nombre("lbEntidadId");
-    grid->addWidget(lbEntidadId, 2, 2, 1, 3);
+    r.fila("Evento del :", edFechaIni, 0);
+    r.label("al ", edFechaFin, 0, 2);
+    r.put(edFechaFin, 0, 3);
+    edBenefici = codigo(tab, QStringLiteral("edBenefici"));
+    lbNombreBen = etiqueta(tab, "lbNombreBen");
+    r.fila("Paciente :", edBenefici, 1, lbNombreBen);
+    edEntidadId = codigo(tab, QStringLiteral("edEntidadId"));
+    lbEntidadId = etiqueta(tab, "lbEntidadId");
+    r.fila("Aseguradora :", edEntidadId, 2, lbEntidadId);
     PolizaNro = new TextEdit(tab, QStringLiteral("PolizaNro"));
-    label("Poliza Nro :", PolizaNro, 3, 0);
-    grid->addWidget(PolizaNro, 3, 1);
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(4, 1);
+    r.fila("Poliza Nro :", PolizaNro, 3);
+    r.grid()->setColumnStretch(4, 1);
+    r.grid()->setRowStretch(4, 1);
     FormHelpers::addDialogButtons(this, v, btBuscar, btCancelar, QStringLiteral("&Aceptar"), true);
     btBuscar->setObjectName(QStringLiteral("btBuscar"));
     connect(btBuscar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
@@ -79,10 +55,7 @@ void TfrmAccidentClaimFormFind::doCreateForm(StringList&)
     dmLocal = new TdmAccidentClaimForm(this);
     if (TdmBase* dm = dmData())
         dmLocal->setConexion(*dm, true);
-    // Yesterday and today, set once: the dialog keeps what was typed afterwards.
-    const QDateTime hoy = naive::today();
-    edFechaIni->setDate(hoy.addDays(-1));
-    edFechaFin->setDate(hoy);
+    ClaimWidgets::periodoInicial(edFechaIni, edFechaFin);
     lbNombreBen->clear();
     lbEntidadId->clear();
     FFindEntidad = bindSearchInsurer(*this, *edEntidadId, *dmLocal, QStringLiteral("lbEntidadId"),
@@ -94,11 +67,7 @@ void TfrmAccidentClaimFormFind::doCreateForm(StringList&)
                     ClaimChecks::victimCheck(QStringLiteral("edBenefici"), ClaimChecks::kPacienteNoValido, edBenefici,
                                              QStringLiteral("lbNombreBen")));
     // The name goes with the code: emptied before each check.
-    const auto check = edBenefici->OnValidate;
-    edBenefici->OnValidate = [this, check](QVariant& AValue, QString& AErrorText, bool& AError) {
-        lbNombreBen->clear();
-        check(AValue, AErrorText, AError);
-    };
+    ClaimWidgets::vaciarAntes(edBenefici, lbNombreBen);
     FFindHosp->setActive(true);
 }
 

@@ -43,12 +43,6 @@ const QString kEnfermeroNoValido =
 // person's id, number and name (the row's state, site and the like are the claim's own).
 const char* const kCamposBeneficiario[] = {"HistoriaId", "NumeroNit", "NombreBen"};
 
-QString texto(const TClientDataSet* ADs, const char* AField)
-{
-    const TField* f = ADs->FindField(QString::fromLatin1(AField));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
 } // namespace
 
 TfrmAccidentClaimFormFurE::TfrmAccidentClaimFormFurE(QObject* AOwner) : TfrmBase(AOwner)
@@ -186,33 +180,21 @@ void TfrmAccidentClaimFormFurE::setIniParams()
 
 void TfrmAccidentClaimFormFurE::VerificarPermisos()
 {
-    TdmBase* dm = dmData();
-    const bool modificar = dm && dm->getPermiso(kAccidentClaimFormLibrary, QStringLiteral("MOD"));
-    btAceptar->setEnabled(modificar);
-    if (!modificar)
-        setControlEnabled(tsBasico, false);
+    permitirModificar(*this, btAceptar, tsBasico);
 }
 
 void TfrmAccidentClaimFormFurE::CrearRegistroNuevo()
 {
     // The record read for the focused claim is replaced: nothing of it remains.
     TClientDataSet* reg = dmLocal->tbRegistro;
-    reg->EmptyDataSet();
-    reg->Append();
-    TdmBase* dm = dmData();
-    asignar(reg, QStringLiteral("SedeId"), dm ? dm->sessionInt(QStringLiteral("SedeId")) : 0);
-    if (FFechaSys.isValid()) {
-        asignar(reg, QStringLiteral("FechaTras"), naive::dateTime(FFechaSys.date()));
-        asignar(reg, QStringLiteral("HoraTras"), naive::timeOnly(FFechaSys.time()));
-    }
+    registroNuevo(*this, reg, FFechaSys, "FechaTras", "HoraTras", FFechaSys.time());
     reg->Post();
     setFocusCtl(dbConductorId);
 }
 
 void TfrmAccidentClaimFormFurE::EliminarRegistro()
 {
-    setCaption(QStringLiteral("Eliminar ") + Caption() + QStringLiteral("?"));
-    setControlEnabled(tsBasico, false);
+    marcarEliminar(*this, tsBasico);
 }
 
 // ---------------------------------------------------------------- checks
@@ -241,7 +223,7 @@ void TfrmAccidentClaimFormFurE::bindChecks()
     FTrasladado = ClaimChecks::victimCheck(QStringLiteral("dbHistoriaId"), ClaimChecks::kAccidentadoNoEncontrado, dbHistoriaId);
     TClientDataSet* reg = dmLocal->tbRegistro;
     FTrasladado.after = [reg](TClientDataSet& AReply, DataEditor&) {
-        asignar(reg, QStringLiteral("NombreBen"), texto(&AReply, "TipoDoc") + QStringLiteral("-") + texto(&AReply, "NombreBen"));
+        asignar(reg, QStringLiteral("NombreBen"), campoTexto(&AReply, "TipoDoc") + QStringLiteral("-") + campoTexto(&AReply, "NombreBen"));
     };
     bindCodeCheck(*dbHistoriaId, FTrasladado, env);
     const auto trasladado = dbHistoriaId->OnValidate;
@@ -322,7 +304,7 @@ void TfrmAccidentClaimFormFurE::BeneficiEditFinish(StringList& AResults)
     // The person saved there is looked up again as if typed in the box.
     dbHistoriaId->setTag(0);
     DataEditor* box = DataEditor::of(dbHistoriaId);
-    const QString error = runCodeCheck(FTrasladado, checkEnv(), *box, texto(reg, "NumeroNit"));
+    const QString error = runCodeCheck(FTrasladado, checkEnv(), *box, campoTexto(reg, "NumeroNit"));
     if (reg->State() != dsBrowse)
         reg->Post();
     if (error.isEmpty())

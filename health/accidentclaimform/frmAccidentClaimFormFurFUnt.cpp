@@ -9,6 +9,7 @@
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/accidentclaimform/ClaimChecks.h"
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "health/common/HealthChecks.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -24,71 +25,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The box's name label is emptied before each check (the check then fills it).
-void clearLabelFirst(LookupComboBox* ABox, QLabel* ALabel)
-{
-    const auto check = ABox->OnValidate;
-    ABox->OnValidate = [ALabel, check](QVariant& AValue, QString& AErrorText, bool& AError) {
-        ALabel->clear();
-        check(AValue, AErrorText, AError);
-    };
-}
-
-} // namespace
 
 TfrmAccidentClaimFormFurF::TfrmAccidentClaimFormFurF(QObject* AOwner) : TfrmBase(AOwner)
 {
-    setObjectName(QStringLiteral("frmAccidentClaimFormFurF"));
-    setCaption(QStringLiteral("Buscar  Furtran"));
-    auto* v = new QVBoxLayout(this);
-    auto* pages = new PageControl(this, QStringLiteral("pcBuscar"));
-    v->addWidget(pages, 1);
-    QWidget* tab = pages->addSheet(QStringLiteral("tsBuscar"), QStringLiteral(" Buscar FURTRAN "));
-    auto* grid = new QGridLayout(tab);
-    const auto label = [&](const char* text, QWidget* buddy, int row, int col) {
-        auto* l = new QLabel(QString::fromUtf8(text), tab);
-        l->setBuddy(buddy);
-        grid->addWidget(l, row, col);
-    };
-    const auto nombre = [tab](const char* name) {
-        auto* l = new QLabel(tab);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    const auto codigo = [tab](const char* name) {
-        auto* c = new LookupComboBox(tab, QLatin1String(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        c->Properties().DropDownRows = 12;
-        return c;
-    };
+    using namespace ClaimWidgets;
+    QVBoxLayout* v = nullptr;
+    QWidget* tab = paginaBusqueda(*this, "frmAccidentClaimFormFurF", "Buscar  Furtran", " Buscar FURTRAN ", v);
+    Rejilla r(tab);
     edFechaIni = new DateEdit(tab, QStringLiteral("edFechaIni"));
     edFechaFin = new DateEdit(tab, QStringLiteral("edFechaFin"));
-    label("Fecha &Inicial :", edFechaIni, 0, 0);
-    grid->addWidget(edFechaIni, 0, 1);
-    label("Fecha &Final :", edFechaFin, 0, 2);
-    grid->addWidget(edFechaFin, 0, 3);
-    edConductorId = codigo("edConductorId");
-    label("Conductor :", edConductorId, 1, 0);
-    grid->addWidget(edConductorId, 1, 1);
-    lbConductorId = nombre("lbConductorId");
-    grid->addWidget(lbConductorId, 1, 2, 1, 3);
-    edHistoriaId = codigo("edHistoriaId");
-    label("Trasladado :", edHistoriaId, 2, 0);
-    grid->addWidget(edHistoriaId, 2, 1);
-    lbNombreBen = nombre("lbNombreBen");
-    grid->addWidget(lbNombreBen, 2, 2, 1, 3);
+    r.fila("Fecha &Inicial :", edFechaIni, 0);
+    r.label("Fecha &Final :", edFechaFin, 0, 2);
+    r.put(edFechaFin, 0, 3);
+    edConductorId = codigo(tab, QStringLiteral("edConductorId"));
+    lbConductorId = etiqueta(tab, "lbConductorId");
+    r.fila("Conductor :", edConductorId, 1, lbConductorId);
+    edHistoriaId = codigo(tab, QStringLiteral("edHistoriaId"));
+    lbNombreBen = etiqueta(tab, "lbNombreBen");
+    r.fila("Trasladado :", edHistoriaId, 2, lbNombreBen);
     edPlacaVeh = new TextEdit(tab, QStringLiteral("edPlacaVeh"));
-    label("Placa Nro. :", edPlacaVeh, 3, 0);
-    grid->addWidget(edPlacaVeh, 3, 1);
+    r.fila("Placa Nro. :", edPlacaVeh, 3);
     edRegistros = new SpinEdit(tab, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setValue(0);
-    label("Registros :", edRegistros, 4, 0);
-    grid->addWidget(edRegistros, 4, 1);
-    grid->setColumnStretch(4, 1);
-    grid->setRowStretch(5, 1);
+    r.fila("Registros :", edRegistros, 4);
+    r.grid()->setColumnStretch(4, 1);
+    r.grid()->setRowStretch(5, 1);
     FormHelpers::addDialogButtons(this, v, btBuscar, btCancelar, QStringLiteral("&Aceptar"), true);
     btBuscar->setObjectName(QStringLiteral("btBuscar"));
     connect(btBuscar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
@@ -101,10 +63,7 @@ void TfrmAccidentClaimFormFurF::doCreateForm(StringList&)
     dmLocal = new TdmAccidentClaimForm(this);
     if (TdmBase* dm = dmData())
         dmLocal->setConexion(*dm, true);
-    // Yesterday and today, set once: the dialog keeps what was typed afterwards.
-    const QDateTime hoy = naive::today();
-    edFechaIni->setDate(hoy.addDays(-1));
-    edFechaFin->setDate(hoy);
+    ClaimWidgets::periodoInicial(edFechaIni, edFechaFin);
     lbConductorId->clear();
     lbNombreBen->clear();
 
@@ -120,11 +79,11 @@ void TfrmAccidentClaimFormFurF::doCreateForm(StringList&)
     conductor.labelObject = QStringLiteral("lbConductorId");
     conductor.labelField = QStringLiteral("NombreTerc");
     bindSearchCheck(*this, *edConductorId, *dmLocal, conductor);
-    clearLabelFirst(edConductorId, lbConductorId);
+    ClaimWidgets::vaciarAntes(edConductorId, lbConductorId);
     bindSearchCheck(*this, *edHistoriaId, *dmLocal,
                     ClaimChecks::victimCheck(QStringLiteral("edHistoriaId"), ClaimChecks::kAccidentadoNoEncontrado,
                                              edHistoriaId, QStringLiteral("lbNombreBen")));
-    clearLabelFirst(edHistoriaId, lbNombreBen);
+    ClaimWidgets::vaciarAntes(edHistoriaId, lbNombreBen);
     FFindCont->setActive(true);
     FFindHosp->setActive(true);
 }

@@ -4,6 +4,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -20,12 +21,6 @@ namespace {
 const PrintBinding kFurtran{.code = "ACCIDENTCLAIMFORMFURT",
                             .datasets = {{.userName = "Furtran", .dataset = "tbDatos"},
                                          {.userName = "Empresa", .dataset = "tbTrabajo"}}};
-
-QString texto(const TClientDataSet* ADs, const char* AField)
-{
-    const TField* f = ADs->Active() ? ADs->FindField(QString::fromLatin1(AField)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
 
 } // namespace
 
@@ -65,9 +60,9 @@ void TfrmAccidentClaimFormIFur::MostrarDatosFurtran()
     lbFecha->setText(QStringLiteral(" Del ") +
                      (fecha && !fecha->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), fecha->AsDateTime()) : QString()));
     // The print row carries one identification number: the one shown beside both names.
-    const QString nit = texto(datos, "NumeroNit");
-    lbConductor->setText(nit + QStringLiteral(" - ") + texto(datos, "NombreTerc"));
-    lbTrasladado->setText(nit + QStringLiteral(" - ") + texto(datos, "NombreBen"));
+    const QString nit = ClaimWidgets::campoTexto(datos, "NumeroNit");
+    lbConductor->setText(nit + QStringLiteral(" - ") + ClaimWidgets::campoTexto(datos, "NombreTerc"));
+    lbTrasladado->setText(nit + QStringLiteral(" - ") + ClaimWidgets::campoTexto(datos, "NombreBen"));
 }
 
 void TfrmAccidentClaimFormIFur::imprimir(int ATag)
