@@ -121,8 +121,9 @@ bool PickListOpener::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* edit = qobject_cast<QLineEdit*>(watched);
+        const PickBinding* binding = edit ? bindingOf(edit) : nullptr;
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && edit &&
-            edit->cursorPosition() == 0 && !edit->isReadOnly()) {
+            edit->cursorPosition() == 0 && !edit->isReadOnly() && (!binding || binding->spaceOpens)) {
             // A space at the start opens the list instead of going into the text.
             guarded([&] { open(edit); });
             return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Opens the pick list of a look-up combo: Ctrl+B on the focused combo, or a space
-// typed at the start of its text, creates the list form of the combo's table row with
+// typed at the start of its text (where its row allows), creates the list form of the combo's table row with
 // "RETURN=SI" (and the row's extra lines) and shows it modally; its "result" is written
 // into the combo's field and the combo is left modified, so its code check runs when
 // the focus leaves it. A control without a row opens nothing.
@@ -25,6 +25,7 @@ struct PickBinding {
     QString library{};          // "CHARTOFACCOUNTS.BPL"
     QString cls{};              // "TfrmChartOfAccountsView"
     QStringList extra{};        // lines after "RETURN=SI"
+    bool spaceOpens = true;     // a space typed at the start of the text opens the list too
     ~PickBinding();
 };
 

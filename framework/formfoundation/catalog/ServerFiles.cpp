@@ -18,7 +18,21 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
     const QString name = SafePath::fileNameOnly(QFileInfo(QString(reportedName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
     if (name.isEmpty())
         throw FileError(QStringLiteral("El nombre del archivo recibido no es válido: ") + reportedName);
-    const QString target = GetTempDirectory() + name;
+    QString target = GetTempDirectory() + name;
+    // A copy of that name still open in its program is left alone: the file takes the
+    // next free name beside it ("<name>_<n>.<ext>").
+    if (isFileInUse(target)) {
+        const QFileInfo info(name);
+        const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        const QString base = info.suffix().isEmpty() ? name : info.completeBaseName();
+        for (int n = 1; n < 100000; ++n) {
+            const QString candidate = GetTempDirectory() + base + QLatin1Char('_') + QString::number(n) + ext;
+            if (!isFileInUse(candidate) && !QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+                target = candidate;
+                break;
+            }
+        }
+    }
     // Written beside the target under a temporary name and put in its place once the
     // whole stream has arrived: a failed download leaves an earlier file as it was.
     // A document of the company's: readable by the user alone.

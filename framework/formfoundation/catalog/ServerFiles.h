@@ -20,8 +20,9 @@ constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 
 // Saves the stream `streamName` of the prepared call (executing it first when
 // AExecute) into Temp/<reportedName reduced to a file name> (mode 0600), replacing a
-// file of that name only once the whole stream has arrived, then opens it (allow-listed
-// kinds) or reveals it. Returns the file written.
+// file of that name only once the whole stream has arrived (one still open in its
+// program is kept, and the file takes the next free "<name>_<n>.<ext>"), then opens it
+// (allow-listed kinds) or reveals it. Returns the file written.
 // A name that reduces to nothing is refused before anything is written.
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);

@@ -1,0 +1,46 @@
+// What a newcomer sees with scripts/run --standin: the register opened from the ribbon
+// against the demo replies, the asset with files marked, and its files shown.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/attachments/AttachmentPanel.h"
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(FixedAssetsDemo, TheRegisterOpensFromTheRibbonWithTheFilesOfAnAsset)
+{
+    moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(8401);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Activos Fijos"));
+    fd::click(item);
+    fd::processEvents();
+    auto* view = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(view->Caption(), QStringLiteral("Activos Fijos"));
+    TClientDataSet* rows = view->tbDatos();
+    ASSERT_EQ(rows->RecordCount(), 5);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+    ASSERT_TRUE(view->tvDatos->focusRecNo(rows->RecNo()));
+    view->tvDatos->OnCellDblClick(view->tvDatos->columnByField(QStringLiteral("IndAnexo")));
+    auto* files = view->findChild<AttachmentPanel*>(QStringLiteral("pnArchivos"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_FALSE(files->isHidden());
+    EXPECT_EQ(files->tbArchivo->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "assets/fixedassets/tests/FixedAssetsFixture.h"
+
+#include <QItemSelectionModel>
+
+namespace fatest {
+
+void FixedAssetsFixture::SetUp()
+{
+    clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    scopedClock = std::make_unique<ScopedClock>(*clock);
+    ModuleFixture::SetUp();
+    permisos(QStringLiteral("RUN=S,MOD=S"));
+    // The module's forms of the next steps, and the file editor of the help desk. Once per run.
+    static const bool installed = [] {
+        for (const char* cls : {"TfrmFixedAssetsEdit", "TfrmFixedAssetsFind", "TfrmFixedAssetsDAct",
+                                "TfrmFixedAssetsCarg", "TfrmFixedAssetsIBar", "TfrmSupportRequestsArch"})
+            picklists::installDouble(QLatin1String(cls));
+        return true;
+    }();
+    (void)installed;
+    picklists::reset();
+    ClipboardService::setInstance(&clipboard);
+    DesktopService::setInstance(&desktop);
+    reply(QStringLiteral("TActivoFijo.getActivosFijos"), registro());
+}
+
+void FixedAssetsFixture::TearDown()
+{
+    ModuleFixture::TearDown();
+    picklists::reset();
+    ClipboardService::setInstance(nullptr);
+    DesktopService::setInstance(nullptr);
+    scopedClock.reset();
+    clock.reset();
+}
+
+CatalogListForm* FixedAssetsFixture::openList()
+{
+    auto* list = dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmFixedAssetsView")));
+    if (list)
+        list->updateActions();
+    return list;
+}
+
+bool FixedAssetsFixture::enabled(QObject* form, const QString& action)
+{
+    Action* a = ModuleFixture::action(form, action);
+    return a && a->isEnabled();
+}
+
+int FixedAssetsFixture::rowOf(CatalogListForm* list, int activoId)
+{
+    TClientDataSet* ds = list->tbDatos();
+    if (!ds->Locate(QStringLiteral("ActivoId"), activoId))
+        return -1;
+    return ds->displayRowForRecNo(ds->RecNo());
+}
+
+void FixedAssetsFixture::focus(CatalogListForm* list, int activoId)
+{
+    TClientDataSet* ds = list->tbDatos();
+    ASSERT_TRUE(ds->Locate(QStringLiteral("ActivoId"), activoId)) << activoId;
+    ASSERT_TRUE(list->tvDatos->focusRecNo(ds->RecNo()));
+    list->updateActions();
+}
+
+void FixedAssetsFixture::select(CatalogListForm* list, const QList<int>& activoIds)
+{
+    GridView* grid = list->tvDatos;
+    focus(list, activoIds.last());
+    for (int id : activoIds) {
+        const int row = rowOf(list, id);
+        ASSERT_GE(row, 0) << id;
+        grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    list->updateActions();
+}
+
+QString FixedAssetsFixture::value(CatalogListForm* list, int activoId, const QString& field)
+{
+    TClientDataSet* ds = list->tbDatos();
+    if (!ds->Locate(QStringLiteral("ActivoId"), activoId))
+        return QStringLiteral("<sin fila>");
+    return ds->FieldByName(field)->AsString();
+}
+
+} // namespace fatest
