@@ -5,7 +5,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
-#include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/attachments/ListAttachments.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/SelectionDataset.h"
@@ -18,10 +18,8 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QFileInfo>
-#include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace {
@@ -175,38 +173,11 @@ void TfrmFixedAssetsView::createActions()
     }
 
     // The files of the focused asset, in a panel below the list with its own bar.
-    QWidget* host = tvDatos->parentWidget();
-    spArchivos = new QSplitter(Qt::Vertical, host);
-    spArchivos->setObjectName(QStringLiteral("spArchivos"));
-    if (QLayout* layout = host->layout())
-        delete layout->replaceWidget(tvDatos, spArchivos);
-    spArchivos->addWidget(tvDatos);
-    pnArchivos = new AttachmentPanel(archivosSpec(), spArchivos);
-    pnArchivos->setOpener(this);
-    pnArchivos->tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
+    FArchivos = new ListAttachments(*this, archivosSpec(), acNuevoArc);
+    pnArchivos = FArchivos->panel;
     acEditarArc = pnArchivos->acEditarArc;
     acEliminarArc = pnArchivos->acEliminar;
     acEliminarArc->setObjectName(QStringLiteral("acEliminarArc"));
-    if (QAction* first = pnArchivos->tbArchivos->actions().value(0))
-        pnArchivos->tbArchivos->insertAction(first, acNuevoArc);
-    else
-        pnArchivos->tbArchivos->addAction(acNuevoArc);
-    if (GridColumn* fecha = pnArchivos->tvArchivo->columnByField(QStringLiteral("FechaIng"))) {
-        fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
-        fecha->Alignment = Qt::AlignCenter;
-    }
-    if (GridColumn* tamano = pnArchivos->tvArchivo->columnByField(QStringLiteral("Tamano"))) {
-        tamano->DisplayFormat = QStringLiteral("#,##0");
-        tamano->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    spArchivos->addWidget(pnArchivos);
-    spArchivos->setStretchFactor(0, 3);
-    spArchivos->setStretchFactor(1, 1);
-    pnArchivos->setVisible(false);
-    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
-    tArchivo->setObjectName(QStringLiteral("tArchivo"));
-
-    tvDatos->OnCellDblClick = [this](GridColumn* column) { tvDatosCellDblClick(column); };
     // The mark of an asset with files takes the hand: a double click there shows them.
     tvDatos->OnGetCellCursor = [](const GridRecord& record, GridColumn* column) {
         return column && column->objectName() == QLatin1String("tvDatosAnexo") &&
@@ -215,28 +186,17 @@ void TfrmFixedAssetsView::createActions()
                    : Qt::ArrowCursor;
     };
     FormHelpers::openFilterOnTyping(tvDatos);
-    tvDatos->OnFocusedRecordChanged = [this] {
-        if (!FCargando && pnArchivos->isVisible())
-            tArchivo->request();
-    };
 }
 
 void TfrmFixedAssetsView::afterCreate(StringList&)
 {
-    pnArchivos->setConnection(dmLocal->svrCont);
-    if (TdmBase* dm = dmData())
-        FormHelpers::setActionImages(dm, *pnArchivos->acManager, pnArchivos->tbArchivos->actions());
+    FArchivos->connectList();
 }
 
 void TfrmFixedAssetsView::doUpdateForm(StringList& AParams)
 {
     // A reload moves the focused row without hiding the files.
-    FCargando = true;
-    struct Restore {
-        bool& flag;
-        ~Restore() { flag = false; }
-    } restore{FCargando};
-    CatalogListForm::doUpdateForm(AParams);
+    FArchivos->reloading([&] { CatalogListForm::doUpdateForm(AParams); });
 }
 
 void TfrmFixedAssetsView::acBuscarExecute()
@@ -323,24 +283,12 @@ void TfrmFixedAssetsView::acNuevoArcExecute()
 
 void TfrmFixedAssetsView::tvDatosCellDblClick(GridColumn* AColumn)
 {
-    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosAnexo")) {
-        MostrarArchivos();
-        return;
-    }
-    acEditar->update();
-    if (acEditar->isEnabled())
-        acEditar->execute();
+    FArchivos->cellDblClick(AColumn);
 }
 
 void TfrmFixedAssetsView::MostrarArchivos()
 {
-    if (!hasRow())
-        return;
-    tArchivo->cancel();
-    pnArchivos->setContext(QStringLiteral("ArchivoId"), rowValue(QStringLiteral("AnexosId")).toInt());
-    pnArchivos->load();
-    pnArchivos->setVisible(true);
-    spArchivos->setSizes({spArchivos->height() * 2 / 3, spArchivos->height() / 3});
+    FArchivos->show();
 }
 
 QUORLA_REGISTER_FORM(TfrmFixedAssetsView);

@@ -7,9 +7,8 @@
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 
 class AttachmentPanel;
-class DeferredHide;
 class GridColumn;
-class QSplitter;
+class ListAttachments;
 class TdmFixedAssets;
 
 class TfrmFixedAssetsView : public CatalogListForm {
@@ -30,9 +29,8 @@ public:
     Action* acNuevoArc = nullptr;     // "Adjuntar Archivo" (the files' bar)
     Action* acEditarArc = nullptr;    // "Modificar Descripción"
     Action* acEliminarArc = nullptr;  // "Eliminar" (the files' bar)
+    ListAttachments* FArchivos = nullptr;   // the files below the list
     AttachmentPanel* pnArchivos = nullptr;
-    QSplitter* spArchivos = nullptr;
-    DeferredHide* tArchivo = nullptr;
 
     // The actions' work (public so scripts and tests run them).
     void acBuscarExecute();
@@ -58,5 +56,4 @@ private:
     bool unaFila() const;
 
     SearchDialogBinding FFormFind;
-    bool FCargando = false;
 };

@@ -4,7 +4,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
-#include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/attachments/ListAttachments.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
@@ -18,10 +18,8 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QSplitter>
 #include <QToolButton>
 
 namespace {
@@ -211,41 +209,10 @@ void TfrmEmploymentContractsView::createActions()
     }
 
     // The files of the focused contract, in a panel below the list.
-    QWidget* host = tvDatos->parentWidget();
-    spArchivos = new QSplitter(Qt::Vertical, host);
-    spArchivos->setObjectName(QStringLiteral("spArchivos"));
-    if (QLayout* layout = host->layout())
-        delete layout->replaceWidget(tvDatos, spArchivos);
-    spArchivos->addWidget(tvDatos);
-    pnArchivos = new AttachmentPanel(archivosSpec(), spArchivos);
-    pnArchivos->setOpener(this);
+    FArchivos = new ListAttachments(*this, archivosSpec(), acNuevoArc);
+    pnArchivos = FArchivos->panel;
     pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };
-    pnArchivos->tbArchivos->setWindowTitle(QStringLiteral("Archivos"));
-    if (QAction* first = pnArchivos->tbArchivos->actions().value(0))
-        pnArchivos->tbArchivos->insertAction(first, acNuevoArc);
-    else
-        pnArchivos->tbArchivos->addAction(acNuevoArc);
-    if (GridColumn* fecha = pnArchivos->tvArchivo->columnByField(QStringLiteral("FechaIng"))) {
-        fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
-        fecha->Alignment = Qt::AlignCenter;
-    }
-    if (GridColumn* tamano = pnArchivos->tvArchivo->columnByField(QStringLiteral("Tamano"))) {
-        tamano->DisplayFormat = QStringLiteral("#,##0");
-        tamano->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-    spArchivos->addWidget(pnArchivos);
-    spArchivos->setStretchFactor(0, 3);
-    spArchivos->setStretchFactor(1, 1);
-    pnArchivos->setVisible(false);
-    tArchivo = new DeferredHide({pnArchivos}, 1000, this);
-    tArchivo->setObjectName(QStringLiteral("tArchivo"));
-
-    tvDatos->OnCellDblClick = [this](GridColumn* column) { tvDatosCellDblClick(column); };
     FormHelpers::openFilterOnTyping(tvDatos);
-    tvDatos->OnFocusedRecordChanged = [this] {
-        if (!FCargando && pnArchivos->isVisible())
-            tArchivo->request();
-    };
 }
 
 void TfrmEmploymentContractsView::afterCreate(StringList&)
@@ -257,9 +224,7 @@ void TfrmEmploymentContractsView::afterCreate(StringList&)
         if (GridColumn* c = tvDatos->columnByField(QString::fromLatin1(field)))
             c->setVisible(oficial);
     FEstadoAut = dm && dm->getPermiso(kEmploymentContractsLibrary, QStringLiteral("EST"));
-    pnArchivos->setConnection(dmLocal->svrCont);
-    if (dm)
-        FormHelpers::setActionImages(dm, *pnArchivos->acManager, pnArchivos->tbArchivos->actions());
+    FArchivos->connectList();
 }
 
 QString TfrmEmploymentContractsView::estado() const
@@ -270,12 +235,7 @@ QString TfrmEmploymentContractsView::estado() const
 void TfrmEmploymentContractsView::doUpdateForm(StringList& AParams)
 {
     // A reload moves the focused row without hiding the files.
-    FCargando = true;
-    struct Restore {
-        bool& flag;
-        ~Restore() { flag = false; }
-    } restore{FCargando};
-    CatalogListForm::doUpdateForm(AParams);
+    FArchivos->reloading([&] { CatalogListForm::doUpdateForm(AParams); });
 }
 
 void TfrmEmploymentContractsView::reload()
@@ -375,24 +335,12 @@ void TfrmEmploymentContractsView::acAdjuntarExecute()
 
 void TfrmEmploymentContractsView::tvDatosCellDblClick(GridColumn* AColumn)
 {
-    if (AColumn && AColumn->objectName() == QLatin1String("tvDatosAnexo")) {
-        MostrarArchivos();
-        return;
-    }
-    acEditar->update();
-    if (acEditar->isEnabled())
-        acEditar->execute();
+    FArchivos->cellDblClick(AColumn);
 }
 
 void TfrmEmploymentContractsView::MostrarArchivos()
 {
-    if (!hasRow())
-        return;
-    tArchivo->cancel();
-    pnArchivos->setContext(QStringLiteral("ArchivoId"), rowValue(QStringLiteral("AnexosId")).toInt());
-    pnArchivos->load();
-    pnArchivos->setVisible(true);
-    spArchivos->setSizes({spArchivos->height() * 2 / 3, spArchivos->height() / 3});
+    FArchivos->show();
 }
 
 QUORLA_REGISTER_FORM(TfrmEmploymentContractsView);

@@ -7,9 +7,8 @@
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 
 class AttachmentPanel;
-class DeferredHide;
 class GridColumn;
-class QSplitter;
+class ListAttachments;
 
 class TfrmEmploymentContractsView : public CatalogListForm {
     Q_OBJECT
@@ -27,9 +26,8 @@ public:
     Action* acImportar = nullptr;
     Action* acAdjuntar = nullptr;    // "Adjuntar Soporte" (Herramientas)
     Action* acNuevoArc = nullptr;    // "Adjuntar Archivos" (the files' bar)
+    ListAttachments* FArchivos = nullptr;   // the files below the list
     AttachmentPanel* pnArchivos = nullptr;
-    QSplitter* spArchivos = nullptr;
-    DeferredHide* tArchivo = nullptr;
     bool FEstadoAut = false;
 
     // The actions' work (public so scripts and tests run them).
@@ -58,5 +56,4 @@ private:
     void reemplazarFila();
 
     SearchDialogBinding FFormFind;
-    bool FCargando = false;
 };
