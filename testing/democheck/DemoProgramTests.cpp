@@ -55,7 +55,7 @@ QStringList builtModules()
     return out;
 }
 
-const QStringList kAreas{"health", "accounting", "admin", "budget", "inventory", "payroll", "process", "purchasing", "sales"};
+const QStringList kAreas{"health", "accounting", "admin", "assets", "budget", "inventory", "payroll", "process", "purchasing", "sales"};
 
 // The rows of the menu the server sent.
 struct Row {
