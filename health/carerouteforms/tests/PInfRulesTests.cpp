@@ -1,12 +1,10 @@
 // The early-childhood record's rules: what answers enable and clear, the relationship of
 // older records, the supplements' flags, the family APGAR, what the child's age shows,
 // the growth classes as the measures are typed, and the charts opened from the record.
+#include "health/carerouteforms/tests/ChartProbe.h"
 #include "health/carerouteforms/tests/ChildhoodFixture.h"
 
 #include "health/carerouteforms/common/ChildhoodRecord.h"
-#include "health/carerouteforms/frmCareRouteFormsPInfUnt.h"
-#include "health/carerouteforms/dmCareRouteFormsUnt.h"
-#include "health/carerouteforms/frmCareRouteFormsPrimGrfcUnt.h"
 #include "platform/widgets/Editors.h"
 
 #include <QLabel>
@@ -215,25 +213,37 @@ TEST_F(ReglasPrimeraInfancia, TheChildsAgeShowsItsHeaderDewormingCounsellingAndI
 
 TEST_F(ReglasPrimeraInfancia, TheCurvesOfTheChildsAgeAreChosenAsTheMonthsCount)
 {
+    // Each curve's rows tell which one classed: the "02" curves above every value (lowest
+    // band), the "25" ones below it (top band), "I18" around the index (+1 to +2).
+    QList<QVariantList> rows{{"C02", 75, 20, 21, 22, 23, 24, 25, 26}, {"C25", 75, 1, 2, 3, 4, 5, 6, 7}};
+    for (int m : {23, 24, 60})
+        rows << QVariantList{"T02", m, 100, 101, 102, 103, 104, 105, 106} << QVariantList{"T25", m, 10, 11, 12, 13, 14, 15, 16}
+             << QVariantList{"I02", m, 20, 21, 22, 23, 24, 25, 26} << QVariantList{"I25", m, 1, 2, 3, 4, 5, 6, 7}
+             << QVariantList{"I18", m, 10, 11, 12, 13, 17, 18, 19} << QVariantList{"P02", m, 20, 21, 22, 23, 24, 25, 26}
+             << QVariantList{"P25", m, 1, 2, 3, 4, 5, 6, 7};
+    reply("THospital.getParamsGrafCyDxSexoMF", cortes(rows));
     const struct {
         QDateTime nacimiento, entrada;
-        int months;
-        QStringList codes;   // weight for height, height, BMI, weight
+        const char* months;
+        QStringList flags;
     } cases[] = {
-        {dateTime(2022, 3, 1), dateTime(2024, 2, 29), 23, {"C02", "T02", "I02", "P02"}},
-        {dateTime(2022, 3, 1), dateTime(2024, 3, 1), 24, {"C25", "T25", "I25", "P25"}},
-        {dateTime(2019, 3, 1), dateTime(2024, 3, 1), 60, {"C25", "T25", "I18", "P25"}},
+        // 730 days: 23 months.
+        {dateTime(2022, 3, 1), dateTime(2024, 2, 29), "23 Meses", {"ClasPTRg1", "PTRg1", "ClasTERg1", "TERg1", "ClasIMCRg4",
+                                                                   "IMCRg4", "ClasPERg1", "PERg1"}},
+        {dateTime(2022, 3, 1), dateTime(2024, 3, 1), "24 Meses", {"ClasPTRg8", "PTRg8", "ClasTERg3", "TERg3", "ClasIMCRg7",
+                                                                  "IMCRg7", "ClasPERg4", "PERg4"}},
+        // From five years: no weight for height.
+        {dateTime(2019, 3, 1), dateTime(2024, 3, 1), "60 Meses", {"ClasTERg3", "TERg3", "ClasIMCRg5", "IMCRg5", "ClasPERg4",
+                                                                  "PERg4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.months);
         openWith(nino({{"FechaNac", c.nacimiento}, {"FechaEnt", c.entrada}}));
-        auto* form = static_cast<TfrmCareRouteFormsPInf*>(open(kPInf, {"IngresoId=10"}));
-        EXPECT_EQ(form->FEdadCR, c.months);
-        QStringList codes;
-        for (GrowthIndicator i : {GrowthIndicator::WeightForHeight, GrowthIndicator::HeightForAge, GrowthIndicator::BmiForAge,
-                                  GrowthIndicator::WeightForAge})
-            codes << form->FGrowth->curveCode(i);
-        EXPECT_EQ(codes, c.codes);
+        TfrmBase* form = open(kPInf, {"IngresoId=10"});
+        EXPECT_EQ(at<QLabel>(form, "lbEdadTE")->text(), QString::fromLatin1(c.months));
+        EXPECT_EQ(typeInto(form, "Peso", 10), QString());
+        EXPECT_EQ(typeInto(form, "Talla", 75), QString());
+        EXPECT_EQ(todosMarcados(form), c.flags);
         closeForm(form);
     }
 }
@@ -307,12 +317,14 @@ TEST_F(ReglasPrimeraInfancia, ALinkOpensTheChartOfItsMeasureWithTheNewRecordsPoi
     reply("THospital.getParamsGraphMen5", graficaParams(QStringLiteral("M"), {}));
     TfrmBase* form = open(kPInf, {"IngresoId=10"});
     EXPECT_EQ(typeInto(form, "PerimetroCefalico", 48), QString());
-    int puntos = -1;
-    int grafica = -1;
+    QString pagina;
+    std::vector<QPointF> puntos;
     shell->onModal(QStringLiteral("TfrmCareRouteFormsPrimGrfc"), [&](TfrmBase& chart) {
-        auto& grfc = static_cast<TfrmCareRouteFormsPrimGrfc&>(chart);
-        puntos = grfc.dmLocal->tbDetalle->RecordCount();
-        grafica = grfc.FGraficaId;
+        pagina = at<PageControl>(&chart, "pcContenido")->currentWidget()->objectName();
+        ChartWidget* cefalico = at<ChartWidget>(&chart, "chCefalico");
+        const int paciente = seriesNamed(cefalico, QStringLiteral("SARA LUCIA"));
+        if (paciente >= 0)
+            puntos = cefalico->seriesPoints(paciente);
     });
     fd::click(at<QWidget>(form, "LbVerGraficaPC"));
     fd::processEvents();
@@ -321,8 +333,9 @@ TEST_F(ReglasPrimeraInfancia, ALinkOpensTheChartOfItsMeasureWithTheNewRecordsPoi
     EXPECT_EQ(r->kind, fd::TestShell::Request::Created);
     EXPECT_EQ(r->library, QStringLiteral("CLINICALHISTORYFORMS.BPL"));
     EXPECT_EQ(r->params, (QStringList{"HistoriaId=12", "EdadMM=30", "Datos", "GraficaId=2"}));
-    EXPECT_EQ(grafica, 2);
-    EXPECT_EQ(puntos, 1);
+    // The head circumference's chart with the record's point alone, at the record's age.
+    EXPECT_EQ(pagina, QStringLiteral("tsCefalico"));
+    EXPECT_EQ(puntos, (std::vector<QPointF>{{30, 48}}));
     TClientDataSet* datos = dataset(form, "tbDatoGrf");
     ASSERT_EQ(datos->RecordCount(), 1);
     EXPECT_EQ(datos->FieldByName(QStringLiteral("FechaReg"))->AsDateTime(), dateTime(2024, 3, 1));
