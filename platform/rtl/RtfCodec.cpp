@@ -687,7 +687,8 @@ public:
     }
 
 private:
-    // The number of a font by name; a text that names no font ("") takes a font entry
+    // The number of a font by its exact name (names that differ in case are different
+    // fonts, as the reader keeps them); a text that names no font ("") takes a font entry
     // without a name, so that it reads back naming none.
     int fontNumber(const QString& name, int charset = 0)
     {
@@ -695,7 +696,7 @@ private:
             return m_doc.defaultFont;
         QSet<int> used;
         for (const RtfFont& f : std::as_const(m_fonts)) {
-            if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            if (f.name == name)
                 return f.number;
             used.insert(f.number);
         }

@@ -49,6 +49,9 @@ const QList<Stored>& storedTexts()
          "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li360 Primero\\par\r\n"
          "{\\pntext\\f1\\'b7\\tab}Segundo\\par\r\n\\pard Sin vi\\'f1eta\\par}",
          "Primero\r\nSegundo\r\nSin viñeta"},
+        // Two fonts whose names differ only in case stay two fonts once edited.
+        {"fonts named alike but for their case",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 ARIAL;}}\\pard\\f1 Uno \\f0 dos\\par}", "Uno dos"},
         {"plain text stored as it is", "L\xednea uno\r\nL\xednea dos\r\n", "Línea uno\r\nLínea dos"},
     };
     return texts;
