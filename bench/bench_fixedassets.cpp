@@ -94,6 +94,23 @@ void BM_AssetRegisterLoad(benchmark::State& state)
 }
 BENCHMARK(BM_AssetRegisterLoad)->Unit(benchmark::kMillisecond);
 
+// The same reply into a plain dataset with no row rule and no grid: what the rule and the
+// grid add to the load.
+void BM_AssetReplyOnly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TClientDataSet rows;
+        JsonDocument doc;
+        QString error;
+        if (!doc.parse(reply(), &error))
+            state.SkipWithError("reply not parsed");
+        TJSONTools::JSONToDataset(doc.root().member(QStringLiteral("result")), &rows, nullptr, true);
+        benchmark::DoNotOptimize(rows.RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kActivos);
+}
+BENCHMARK(BM_AssetReplyOnly)->Unit(benchmark::kMillisecond);
+
 void BM_LabelSelection(benchmark::State& state)
 {
     Register list;

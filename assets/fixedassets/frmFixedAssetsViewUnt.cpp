@@ -1,6 +1,7 @@
 #include "assets/fixedassets/frmFixedAssetsViewUnt.h"
 
 #include "assets/fixedassets/dmFixedAssetsUnt.h"
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -268,8 +271,10 @@ void TfrmFixedAssetsView::acNuevoArcExecute()
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteDocumento"), QStringLiteral("TActivoFijo"));
         call->AddParam(QStringLiteral("ActivoId"), rowValue(QStringLiteral("ActivoId")).toInt());
         call->AddParam(QStringLiteral("NombreArch"), QFileInfo(path).fileName());
-        // Read whole (refused above the size the wire carries) before anything is sent.
-        auto archivo = ServerFiles::attachFile(call.client(), path, {.fileName = QString()});
+        // Read whole before anything is sent; a file larger than the wire carries is
+        // refused here, not cut off half-way.
+        const qint64 tope = std::min<qint64>(ServerFiles::kMaxAttachBytes, FrameLimits::maxStreamBytes());
+        auto archivo = ServerFiles::attachFile(call.client(), path, {.fileName = QString()}, QString(), tope);
         call->getDataSet(trabajo);
     }
     if (trabajo->Active() && !trabajo->IsEmpty())

@@ -5,12 +5,14 @@
 // focused.
 #include "assets/fixedassets/tests/FixedAssetsFixture.h"
 
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "platform/rtl/MessageService.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace fatest {
 namespace {
@@ -134,6 +136,17 @@ TEST_F(AttachmentTest, AnUploadSendsTheFileWholeAndTheReplyReplacesTheRow)
     EXPECT_EQ(value(list, 11, QStringLiteral("AnexosId")), QStringLiteral("15"));
     EXPECT_EQ(value(list, 11, QStringLiteral("IndAnexo")), QStringLiteral("1"));
     EXPECT_EQ(list->tbDatos()->RecordCount(), 4);
+
+    // A file larger than the wire carries is refused before anything is sent.
+    FrameLimits::setMaxStreamBytes(16);
+    const auto restore = qScopeGuard([] { FrameLimits::setMaxStreamBytes(0); });
+    focus(list, 13);
+    messages.answerFile(path);
+    run(list, QStringLiteral("acSoporte"));
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.ActualizarSoporteDocumento")).size(), 1);
+    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("supera el tamaño máximo permitido")))
+        << messages.texts().join('\n').toStdString();
+    FrameLimits::setMaxStreamBytes(0);
 
     // From the files' bar with the panel open, the panel shows the new set; a cancelled
     // dialog sends nothing.
