@@ -1,11 +1,12 @@
 // What a newcomer sees with scripts/run --standin: the health invoice with a surgical
-// act and the multi-user invoice opened from the ribbon, and a line added through the
-// "Servicio" dialog.
+// act and the multi-user invoice opened from the ribbon, a line added through the
+// "Servicio" dialog, and the list of health documents with an accepted invoice downloaded.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
@@ -14,8 +15,11 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QToolButton>
+
+#include <quazip/quazip.h>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,43 @@ TEST(HealthInvoicesDemo, TheInvoicesOpenFromTheRibbonAndTakeANewLine)
               fd::find<TabSheet>(multi, QStringLiteral("tsFacturas")));
     EXPECT_EQ(fd::find<GridView>(multi, QStringLiteral("tvFacturas"))->recordCount(), 3);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(HealthInvoicesDemo, TheListOpensFromTheRibbonAndDownloadsAnAcceptedInvoice)
+{
+    moduletest::DemoProgram demo({QStringLiteral("HealthInvoices.bpl")}, {QStringLiteral("health")});
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop(desktop);
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(447, "Facturas de Salud");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Facturas de Salud"));
+    auto* rows = fd::find<TClientDataSet>(list, QStringLiteral("tbFacturas"));
+    EXPECT_EQ(rows->RecordCount(), 9);
+
+    // FV-13 is accepted by the tax authority and has an attachment: it downloads as one ZIP.
+    auto* grid = fd::find<GridView>(list, QStringLiteral("tvDatos"));
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Documento"))->AsInteger(), 13);
+    fd::whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmBase*>(modal);
+        if (!dialog && modal)
+            dialog = modal->findChild<TfrmBase*>(QStringLiteral("frmHealthInvoicesIFcs"));
+        ASSERT_NE(dialog, nullptr);
+        fd::find<ActionList>(dialog, QStringLiteral("acManager"))->updateNow();
+        fd::trigger(dialog, QStringLiteral("acImprimir"));
+    });
+    fd::find<ActionList>(list, QStringLiteral("acManager"))->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDescargar")));
+    fd::processEvents();
+    ASSERT_EQ(desktop.revealed.size(), 1) << demo.shownTexts();
+    EXPECT_TRUE(desktop.revealed[0].endsWith(QStringLiteral("docs__FV_13_FV_13_1.zip"))) << desktop.revealed[0].toStdString();
+    QuaZip zip(desktop.revealed[0]);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    EXPECT_EQ(zip.getFileNameList(), (QStringList{"FV13/ADFV13.xml", "FV13/FV13-800000.pdf"}));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
