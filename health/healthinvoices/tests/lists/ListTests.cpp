@@ -178,5 +178,30 @@ TEST_F(HealthList, MailedRowsShowTheirNewStateInTheList)
     EXPECT_EQ(d->RecordCount(), 2);
 }
 
+TEST_F(HealthList, AttachmentsAndTheTaxAuthoritysComments)
+{
+    withElectronicInvoices();
+    QVariantList withFile = listRow(13, "CE", "7200004");
+    withFile[kListCols.indexOf("AnexosId:L")] = 8101;
+    withFile[kListCols.indexOf("Presentada:S1")] = "S";
+    withFile[kListCols.indexOf("Comments")] = "Regla FAD06";
+    replyList({listRow(12, "AC"), withFile});
+    reply(QStringLiteral("TConsole.getArchivosAdjuntos"),
+          Reply().table("result", {"ArchivoId:L", "ItemId:I", "NombreArc:S120", "Descripcion"}, {{8101, 1, "aut.pdf", "EPS"}}));
+    TfrmBase* list = openList();
+    GridView* g = grid(list);
+    // A document without attachments asks for none.
+    dblClickCell(g, 0, QStringLiteral("tvDatosIndAnexo"));
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.getArchivosAdjuntos")).isEmpty());
+    dblClickCell(g, 1, QStringLiteral("tvDatosIndAnexo"));
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getArchivosAdjuntos")), QStringList{"ArchivoId=8101"});
+    EXPECT_TRUE(find<QWidget>(list, QStringLiteral("pnArchivos"))->isVisible());
+    EXPECT_EQ(table(list, "tbArchivo")->RecordCount(), 1);
+    // The tax authority's answer shows its comments once presented.
+    dblClickCell(g, 1, QStringLiteral("tvDatosResponse"));
+    EXPECT_EQ(messages.lastText(), "Regla FAD06");
+    EXPECT_EQ(g->columnByField(QStringLiteral("Response"))->Visible(), true);
+}
+
 } // namespace
 } // namespace healthinv
