@@ -12,6 +12,7 @@
 #include "platform/widgets/GridView.h"
 
 #include <QFile>
+#include <QItemSelectionModel>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,11 @@ ModuleBenchSession& session()
 {
     static ModuleBenchSession s(QUORLA_BENCH_MODULES, {"HealthInvoices.bpl"},
                                 R"({"result":"RUN=S,MOD=S,ANL=S,DNL=S,CON=S,DES=S,NRO=S,DSG=S"})");
+    static const bool once = [] {
+        s.company(1);
+        return true;
+    }();
+    (void)once;
     return s;
 }
 
@@ -93,9 +99,12 @@ void BM_HealthInvoicesOpen(benchmark::State& state)
         std::unique_ptr<TfrmBase> list = openList(s);
         state.PauseTiming();
         auto* grid = list->findChild<GridView*>(QStringLiteral("tvDatos"));
-        if (!grid || !grid->DataSet() || grid->DataSet()->RecordCount() != rows)
-            state.SkipWithError("the list did not load");
+        const bool loaded = grid && grid->DataSet() && grid->DataSet()->RecordCount() == rows;
         list.reset();
+        if (!loaded) {
+            state.SkipWithError("the list did not load");
+            break;
+        }
         state.ResumeTiming();
     }
     state.SetComplexityN(rows);
@@ -112,15 +121,22 @@ void BM_HealthInvoicesSignMerge(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TfrmBase> list = openList(s);
+        auto* grid = list->findChild<GridView*>(QStringLiteral("tvDatos"));
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         auto* sign = list->findChild<Action*>(QStringLiteral("acFirmar"));
         state.ResumeTiming();
-        sign->execute();
+        const bool ran = sign->execute();
         state.PauseTiming();
-        TClientDataSet* d = list->findChild<GridView*>(QStringLiteral("tvDatos"))->DataSet();
+        TClientDataSet* d = grid->DataSet();
         d->First();
-        if (d->RecordCount() != rows || d->FieldByName(QStringLiteral("Response"))->AsString() != QLatin1String("100"))
-            state.SkipWithError("the reply was not merged");
+        const bool merged = ran && d->RecordCount() == rows &&
+                            d->FieldByName(QStringLiteral("Response"))->AsString() == QLatin1String("100");
         list.reset();
+        if (!merged) {
+            state.SkipWithError(ran ? "the reply was not merged" : "the step did not run");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -166,11 +182,12 @@ void BM_HealthInvoicesDownload(benchmark::State& state)
         dialog->setFreeOnClose(false);
         dialog->findChild<Action*>(QStringLiteral("acImprimir"))->execute();
         state.PauseTiming();
-        if (desktop.revealed.isEmpty())
-            state.SkipWithError("nothing was downloaded");
-        else
-            QFile::remove(desktop.revealed.takeLast());
         dialog.reset();
+        if (desktop.revealed.isEmpty()) {
+            state.SkipWithError("nothing was downloaded");
+            break;
+        }
+        QFile::remove(desktop.revealed.takeLast());
         state.ResumeTiming();
     }
     state.counters["peak_rss_MB"] = double(peakResidentKb()) / 1024.0;

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/rtl/StringList.h"
@@ -48,6 +49,17 @@ struct ModuleBenchSession {
         dm.reset();
         server.stop();
         ProgramFolder::setPath(QString());
+    }
+
+    // The signed-in company (print designs are asked under it): the session row's EmpresaId.
+    void company(int AEmpresaId)
+    {
+        TClientDataSet& sesion = *dm->tbSession;
+        sesion.Close();
+        sesion.FieldDefs().Clear();
+        sesion.FieldDefs().Add(QStringLiteral("EmpresaId"), ftInteger);
+        sesion.CreateDataSet();
+        sesion.AppendRecord({AEmpresaId});
     }
 
     // The form of that class, opened with those lines.
