@@ -176,7 +176,7 @@ private:
             {.name = "acImprimir", .caption = "Imprimir", .image = "print", .keys = {Qt::CTRL | Qt::Key_P},
              .needs = Needs::Rows, .run = print(0)},
             {.name = "acImprimirDoc", .caption = "Imprimir Documento", .image = "print", .needs = Needs::Rows, .run = print(0)},
-            {.name = "acCorreo", .caption = "Enviar por Correo Electrónico", .image = "mail", .tag = 1,
+            {.name = "acCorreo", .caption = "Enviar por Correo Electrónico", .tag = 1,
              .needs = Needs::Rows, .run = print(1)},
             {.name = "acOrden", .caption = "Imprimir Orden de Entrega", .needs = Needs::Rows,
              .run = [this] { imprimir(0, QStringLiteral("ORDEN")); }},
