@@ -71,6 +71,7 @@ protected:
 
     void afterCreate(StringList&) override
     {
+        mailMarks();
         FModulo = programOf(*dmData());
         if (auto* find = searchBinding())
             find->createLines = {QStringLiteral("TipoFactura=") + FTipoFactura};
@@ -318,6 +319,22 @@ private:
                           {QStringLiteral("NRO"), {"acNumero"}}});
         if (FTipoFactura == QLatin1String("M"))
             action(QStringLiteral("acConvertir"))->setExecuteHandler(nullptr);
+    }
+
+    // The mail state's picture, or its words where the session has no picture for it.
+    void mailMarks()
+    {
+        TdmBase* session = dmData();
+        GridColumn* column = tvDatos->columnByField(QStringLiteral("Presentada"));
+        if (!column)
+            return;
+        column->ImageItems.Clear();
+        const char* const kMarks[][3] = {{"C", "Enviando Correo", "mailC"}, {"E", "Enviado por Correo", "mailE"},
+                                         {"N", "Error de Correo", "mailN"}};
+        for (const auto& m : kMarks) {
+            const int image = session && session->ilImages ? session->getImageIndex(QLatin1String(m[2])) : -1;
+            column->ImageItems.Add(image >= 0 ? QString() : QString::fromUtf8(m[1]), QLatin1String(m[0]), image);
+        }
     }
 
     void relabel(const char* AAction, const char* ACaption, const char* AHint = nullptr)

@@ -200,6 +200,9 @@ TEST_F(HealthList, AttachmentsAndTheTaxAuthoritysComments)
     // The tax authority's answer shows its comments once presented.
     dblClickCell(g, 1, QStringLiteral("tvDatosResponse"));
     EXPECT_EQ(messages.lastText(), "Regla FAD06");
+    // Without the session's pictures the mail state shows in words.
+    EXPECT_EQ(g->columnByField(QStringLiteral("Presentada"))->ImageItems.descriptionOf(QStringLiteral("E")),
+              "Enviado por Correo");
     EXPECT_EQ(g->columnByField(QStringLiteral("Response"))->Visible(), true);
 }
 
