@@ -50,3 +50,21 @@ CodeCheck classificationCheck(const QString& AObjectName, const QString& ANotFou
                 {.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoAlt")}};
     return c;
 }
+
+CodeCheck warehouseCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getBodegaXCod"), QStringLiteral("CodigoBod"),
+                         QStringLiteral("BodegaId"), ANotFound);
+}
+
+CodeCheck transactionCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getMotivoXCod"), QStringLiteral("CodigoMot"),
+                         QStringLiteral("MotivoId"), ANotFound);
+}
+
+CodeCheck transferTypeCheck(const QString& AObjectName, const QString& ANotFound)
+{
+    return inventarCheck(AObjectName, QStringLiteral("getTipoTrasladoXCod"), QStringLiteral("CodigoTra"),
+                         QStringLiteral("TipoTraId"), ANotFound);
+}

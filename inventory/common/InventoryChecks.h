@@ -13,6 +13,11 @@ inline const QString ProductoNoValido = QStringLiteral("El producto especificado
 inline const QString ClasificacionNoValida = QStringLiteral("El valor especificado no es un valor válido");
 // The stock reports' product ranges.
 inline const QString ProductoNoValidoInforme = QStringLiteral("El producto especificado no es válido");
+inline const QString BodegaNoValida = QStringLiteral("El código de bodega especificado no es una bodega válida");
+inline const QString MotivoNoValido =
+    QStringLiteral("La transacción de inventario especificado no es una transacción válida");
+inline const QString TipoTrasladoNoValido =
+    QStringLiteral("El Tipo de Traslado especificado no es un tipo de traslado válido");
 } // namespace InventoryTexts
 
 // A family: TInventar.getFamiliaXCodigo with "CodigoFam" = the text; no row refused.
@@ -37,3 +42,16 @@ CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFou
 // the form keeps; the Tag is left as it is.
 CodeCheck classificationCheck(const QString& AObjectName,
                               const QString& ANotFound = InventoryTexts::ClasificacionNoValida);
+
+// A warehouse: TInventar.getBodegaXCod with "CodigoBod" = the text; no row refused.
+// The combo's Tag takes BodegaId; NombreBod is the name to show.
+CodeCheck warehouseCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::BodegaNoValida);
+
+// An inventory transaction: TInventar.getMotivoXCod with "CodigoMot" = the text; no row
+// refused. The combo's Tag takes MotivoId; NombreMot is the name to show.
+CodeCheck transactionCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::MotivoNoValido);
+
+// A warehouse transfer type: TInventar.getTipoTrasladoXCod with "CodigoTra" = the text; no
+// row refused. The combo's Tag takes TipoTraId; NombreTTra is the name to show.
+CodeCheck transferTypeCheck(const QString& AObjectName,
+                            const QString& ANotFound = InventoryTexts::TipoTrasladoNoValido);

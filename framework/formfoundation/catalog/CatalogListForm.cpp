@@ -158,6 +158,11 @@ void CatalogListForm::buildComponents()
         acExcel = makeAction(QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), QStringLiteral("excel"), 0);
         acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, FSpec.excelName); });
         acExcel->setUpdateHandler([](Action& a) { a.setEnabled(a.hasExecuteHandler()); });
+    }
+    if (acExcel && FSpec.excelOnBar) {
+        tbMenu->addSeparator();
+        tbMenu->addActionButton(acExcel)->setObjectName(QStringLiteral("btExcel"));
+    } else if (acExcel) {
         auto* tools = new QMenu(QStringLiteral("Herramientas"), this);
         tools->setObjectName(QStringLiteral("mnHerramientas"));
         tools->addAction(acExcel);
@@ -632,7 +637,8 @@ void CatalogListForm::selectResult()
         const double number = value.trimmed().toDouble(&ok);
         value = QString::number(ok ? qint64(std::llround(number)) : 0);
     }
-    Results().clear();
+    if (!FSpec.pick.keepResults)
+        Results().clear();
     AddResultParam(QStringLiteral("result"), value);
     Close(mrOk);
 }

@@ -120,6 +120,8 @@ struct CatalogListSpec {
     QString editCaption = QStringLiteral("Editar");               // "Modificar" on some lists
     bool addMenu = false;                             // merge the toolbar into the shell's bar
     QString excelName{};                              // "" = no "Copiar a Excel"
+    bool excelOnBar = false;                          // "Copiar a Excel" is a button of its own (btExcel),
+                                                      //   not an item of the "Herramientas" sub-menu
     struct Pick {
         [[no_unique_address]] NamedOnly named{};
         bool supported = false;                       // "RETURN=SI" turns the list into a pick list
@@ -130,6 +132,8 @@ struct CatalogListSpec {
         QKeySequence alsoSelectKey{};                 // a second key that selects too (Tab and Enter)
         bool selectNeedsRow = true;                   // false: Select has no enabling rule (an empty list returns "" or "0")
         PickResult convert = PickResult::Text;        // how resultField becomes the "result" text
+        bool keepResults = false;                     // "result" is added to the results already there
+                                                      //   (the opener's earlier lines are not cleared first)
         QStringList hideActions{};                    // actions (objectName) hidden and withheld in pick mode
         std::function<QString(CatalogListForm&)> result{};   // the "result" value; none = resultField of the focused row
     } pick{};

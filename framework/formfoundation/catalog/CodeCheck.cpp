@@ -57,6 +57,37 @@ bool refuses(const CodeRefusal& r, TClientDataSet& reply)
     return false;
 }
 
+bool isTextField(const TField& f)
+{
+    switch (f.DataType()) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo:
+    case ftWideMemo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The id and the name of a code taken away from its combo.
+void clearEmptied(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor)
+{
+    TClientDataSet* rec = env.record;
+    if (rec && rec->Active() && !rec->IsEmpty()) {
+        ensureEditing(*rec);
+        for (const QString& name : check.emptiedClears)
+            if (TField* f = rec->FindField(name)) {
+                if (isTextField(*f))
+                    f->SetAsString(QString());
+                else
+                    f->SetAsInteger(0);
+            }
+    }
+    editor.setTag(0);
+}
+
 void clearFirst(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& editor)
 {
     if (check.preClear.isEmpty())
@@ -174,6 +205,8 @@ QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor
     QString error;
     if (text.isEmpty() && !check.runWhenEmpty && check.clearWhenEmpty)
         clearFirst(check, env, editor);
+    if (text.isEmpty() && !check.runWhenEmpty && !check.emptiedClears.isEmpty())
+        clearEmptied(check, env, editor);
     bool needed = true;
     if (!check.needsField.isEmpty()) {
         const TField* own = env.record && env.record->Active() ? env.record->FindField(check.needsField) : nullptr;

@@ -79,6 +79,9 @@ struct CodeCheck {
     QStringList preClear{};                // record fields cleared (and the combo's Tag set 0) before anything
     bool clearWhenEmpty = false;         // preClear runs for an emptied combo too (its id goes with its code)
     bool clearToZero = false;            // preClear writes 0 rather than leaving the fields empty ("no user")
+    QStringList emptiedClears{};           // record fields reset when the combo is emptied (numbers to 0, texts
+                                           //   to ""; the combo's Tag to 0): an optional code taken away takes
+                                           //   its id and name with it. A refused code leaves them as they were.
     QString mustContain{};                 // refuse before any call when the text lacks it ("." of accounts)
     QString mustContainMessage{};          //   with this text
     SpecList<CodeRefusal> refusals{};      // in order

@@ -27,6 +27,7 @@ void addSpecColumns(GridView& AGrid, const SpecList<ColumnSpec>& AColumns, const
         if (c.hidden)
             col->setVisible(false);
         col->Options.Sorting = c.sortable;
+        col->Options.Filtering = c.filtering;
         if (c.footerSum)
             col->FooterSummary = GridSummary{SummaryKind::Sum, c.format};
     }

@@ -33,6 +33,8 @@ struct ColumnSpec {
     StringPairs imageMap{};                           // icon only: stored value → session image name ("1" → "attachs")
     Qt::Alignment align{};                            // cells' alignment ({} = the field's own: numbers right)
     bool sortable = true;                             // false: a click on the caption does not sort
+    bool filtering = true;                            // false: the column offers no filter (its cell of the
+                                                      //   filter row filters nothing)
     bool footerSum = false;                           // the footer sums the column (in its format)
     ~ColumnSpec();
 };

@@ -109,8 +109,8 @@ const CatalogListSpec kTestSecciones{
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestSecciones);
 
-// Enter selects (editing moves to Ctrl+Enter), the result is a number and Select has no
-// enabling rule: an empty list returns "0".
+// Enter selects (editing moves to Ctrl+Enter), the result is a number added to the
+// results already there, and Select has no enabling rule: an empty list returns "0".
 const CatalogListSpec kTestNumeros{
     .formClass = "TfrmCatalogTestNumV",
     .caption = "Secciones",
@@ -123,6 +123,7 @@ const CatalogListSpec kTestNumeros{
     .pick = {.supported = true,
              .selectKey = QKeySequence(Qt::Key_Return),
              .selectNeedsRow = false,
+             .keepResults = true,
              .result = [](CatalogListForm& f) { return QString::number(f.num("tbDatos", "SeccionId")); }},
 };
 QUORLA_REGISTER_CATALOG_LIST(kTestNumeros);
@@ -714,6 +715,8 @@ TEST_F(CatalogListTest, PickListModeReturnsTheFocusedCode)
         EXPECT_EQ(list->acAceptar->shortcut(), QKeySequence(Qt::Key_Tab));
         EXPECT_FALSE(list->tvDatos->columnByName(QStringLiteral("tvDatosNombreSala"))->Visible());
         ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("SalaId"), 7));
+        // A line already among the results goes: "result" comes back alone.
+        list->AddResultParam(QStringLiteral("Previo"), QStringLiteral("1"));
         list->setFreeOnClose(false);
         const Qt::Key key = c.key;
         formdriver::whenModal([&, key](QWidget*) {
@@ -761,7 +764,8 @@ TEST_F(CatalogListTest, PickListWithoutReturnOrWithoutSelection)
 TEST_F(CatalogListTest, PickListVariantsSelectOnEnterAndConvertTheResult)
 {
     struct Case { QList<QStringList> rows; QString results; };
-    const Case cases[] = {{{{"2", "QUI"}}, QStringLiteral("result=2\r\n")}, {{}, QStringLiteral("result=0\r\n")}};
+    const Case cases[] = {{{{"2", "QUI"}}, QStringLiteral("Previo=1\r\nresult=2\r\n")},
+                          {{}, QStringLiteral("Previo=1\r\nresult=0\r\n")}};
     for (const Case& c : cases) {
         server.clearReplies();
         server.on(QStringLiteral("TConsole.getPermisosPrg"), StandInReply::value(QStringLiteral("RUN=S")));
@@ -773,6 +777,7 @@ TEST_F(CatalogListTest, PickListVariantsSelectOnEnterAndConvertTheResult)
         EXPECT_EQ(list->acEditar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
         list->updateActions();
         EXPECT_TRUE(list->acAceptar->isEnabled());
+        list->AddResultParam(QStringLiteral("Previo"), QStringLiteral("1"));
         list->setFreeOnClose(false);
         formdriver::whenModal([&](QWidget*) {
             formdriver::focus(list->tvDatos);

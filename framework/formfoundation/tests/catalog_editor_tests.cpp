@@ -482,6 +482,44 @@ TEST_F(CatalogEditorTest, CodeChecksSendNumbersAndTagsAndMayClearForAnEmptiedBox
     EXPECT_TRUE(nombre->IsNull());
     EXPECT_EQ(combo->Tag(), 0);
     EXPECT_EQ(requestsFor(kProducto).size(), 1);
+
+}
+
+// An optional code taken away takes its id (0) and its name ("", not null) with it; a
+// code refused leaves both as they were.
+TEST_F(CatalogEditorTest, AnEmptiedBoxResetsItsIdAndNameAndARefusedCodeKeepsThem)
+{
+    CodeCheck check;
+    check.objectName = QStringLiteral("dbCodigoSala");
+    check.method = QStringLiteral("getProductoXCodigo");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoProd")}};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("No encontrado")}};
+    check.emptiedClears = {QStringLiteral("SalaId"), QStringLiteral("NombreSala")};
+    CatalogEditorForm& f = open(roomSpec(), {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* combo = formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala"));
+    TField* id = f.tbRegistro()->FieldByName(QStringLiteral("SalaId"));
+    TField* nombre = f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"));
+    const auto keep = [&] {
+        f.tbRegistro()->Edit();
+        id->SetAsInteger(7);
+        nombre->SetAsString(QStringLiteral("GASA"));
+        combo->setTag(7);
+    };
+
+    keep();
+    server.on(kProducto, productReply({}));
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QStringLiteral("ZZ")), QStringLiteral("No encontrado"));
+    EXPECT_EQ(id->AsInteger(), 7);
+    EXPECT_EQ(nombre->AsString(), QStringLiteral("GASA"));
+
+    const int asked = requestsFor(kProducto).size();
+    EXPECT_EQ(runCodeCheck(check, f.codeCheckEnv(), *combo, QString()), QString());
+    EXPECT_EQ(requestsFor(kProducto).size(), asked);
+    EXPECT_FALSE(id->IsNull());
+    EXPECT_EQ(id->AsInteger(), 0);
+    EXPECT_FALSE(nombre->IsNull());
+    EXPECT_EQ(nombre->AsString(), QString());
+    EXPECT_EQ(combo->Tag(), 0);
 }
 
 TEST_F(CatalogEditorTest, ARefusedCodeStopsAcceptWithItsMessage)

@@ -31,6 +31,15 @@ TEST(InventoryChecks, UnknownCodesRefusedAndKnownOnesKeepTheirId)
         {"product", catalogProductCheck(QStringLiteral("dbCodigo")), "TInventar.getProductoXCodigo", "CodigoProd",
          {"ProductoId:I", "CodigoProd:S15", "NombreProd"}, {57, "P57", "JABON"},
          QString::fromUtf8("El producto especificado no es un producto válido")},
+        {"warehouse", warehouseCheck(QStringLiteral("dbCodigo")), "TInventar.getBodegaXCod", "CodigoBod",
+         {"BodegaId:I", "CodigoBod:S10", "NombreBod"}, {5, "B05", "FARMACIA"},
+         QString::fromUtf8("El código de bodega especificado no es una bodega válida")},
+        {"transaction", transactionCheck(QStringLiteral("dbCodigo")), "TInventar.getMotivoXCod", "CodigoMot",
+         {"MotivoId:I", "CodigoMot:S10", "NombreMot"}, {21, "M21", "TRASLADO"},
+         QString::fromUtf8("La transacción de inventario especificado no es una transacción válida")},
+        {"transfer type", transferTypeCheck(QStringLiteral("dbCodigo")), "TInventar.getTipoTrasladoXCod", "CodigoTra",
+         {"TipoTraId:I", "CodigoTra:S10", "NombreTTra"}, {4, "T4", "ENTRE SEDES"},
+         QString::fromUtf8("El Tipo de Traslado especificado no es un tipo de traslado válido")},
     };
     CodeCheckBench b;
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -111,6 +112,34 @@ protected:
             return e.message();
         }
         return QString();
+    }
+
+    // "&Aceptar" pressed before each value is typed (into its control, then left) and once
+    // after the last: what each press refused, in order ("" when it saved).
+    QStringList acceptAsFilled(CatalogEditorForm& ed, const QList<std::pair<const char*, const char*>>& values)
+    {
+        QStringList refusals;
+        for (const auto& [control, value] : values) {
+            refusals << catalog->accept(ed);
+            catalog->type(ed, QLatin1String(control), QString::fromUtf8(value));
+        }
+        refusals << catalog->accept(ed);
+        return refusals;
+    }
+
+    // A list opened under a server generation and the rights given on every program, a
+    // minute after the clock's last use (rights are kept a minute per program); `asked`
+    // takes the programs whose rights it asked.
+    CatalogListForm* openWithRights(ManualClock& clock, const char* version, const char* grants, const QString& cls,
+                                    const QStringList& lines, QStringList& asked)
+    {
+        clock.advanceSecs(61);
+        dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(version));
+        permisos(QString::fromLatin1(grants));
+        const qsizetype before = programsAsked().size();
+        CatalogListForm* list = catalog->openList(cls, lines);
+        asked = programsAsked().mid(before);
+        return list;
     }
 
     static QStringList shownCaptions(CatalogListForm& list)
