@@ -12,6 +12,7 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -83,7 +84,10 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
         int rows;
     };
     for (const Case& c : {Case{1, "LÍNEA", 3}, Case{2, "Familias de Productos", 3}, Case{3, "Grupos de Productos", 5},
-                          Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3}}) {
+                          Case{10, "Bodegas / Almacenes", 3}, Case{20, "Tarifas de I.V.A.", 3},
+                          Case{4, "Unidades", 4}, Case{31, "Tipos de Traslado", 2}, Case{32, "Tipos de Solicitud", 2},
+                          Case{33, "Tipos de Pedido", 2}, Case{40, "Unidades de Producción", 3},
+                          Case{41, "Listado de Actividades", 2}, Case{30, "Transacciones de Inventario", 6}}) {
         SCOPED_TRACE(c.caption);
         ASSERT_NE(bar->findItem(c.itemId), nullptr);
         fd::click(bar->findItem(c.itemId));
@@ -93,6 +97,16 @@ TEST(InventorySettingsDemo, TheSettingsHubDocksEachCatalogueWithSampleRows)
         EXPECT_EQ(list->Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
     }
+    // The transactions (shown last): the accounting interface of the purchases, in their tab.
+    auto* transacciones = dynamic_cast<CatalogListForm*>(pages->currentWidget());
+    ASSERT_TRUE(transacciones && transacciones->tbDatos()->Locate(QStringLiteral("CodigoMot"), QStringLiteral("EC")));
+    transacciones->tvDatos->focusRecNo(transacciones->tbDatos()->RecNo());
+    ASSERT_TRUE(fd::trigger(transacciones, QStringLiteral("acContable")));
+    fd::processEvents();
+    auto* interfaz = demo.main->findChild<CatalogListForm*>(QStringLiteral("TfrmInventorySettingsTranCtac"));
+    ASSERT_NE(interfaz, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(interfaz->headerValue(0)->text(), QStringLiteral("EC - ENTRADA POR COMPRAS"));
+    EXPECT_EQ(interfaz->tbDatos()->RecordCount(), 1);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
