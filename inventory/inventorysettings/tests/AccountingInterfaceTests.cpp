@@ -3,6 +3,8 @@
 // row: its load, the checks of the three combos, the required values and the save.
 #include "inventory/inventorysettings/tests/InventorySettingsFixture.h"
 
+#include "testing/picklists/PickListDoubles.h"
+
 #include <QLabel>
 
 namespace inv {
@@ -158,6 +160,38 @@ TEST_F(AccountingInterface, EditingARowChangesItsAccountOnlyAndARefusedSaveChang
     ASSERT_TRUE(catalog->run(*list, "acEditar"));
     EXPECT_TRUE(refusal.endsWith(QString::fromUtf8("Violación de llave primaria"))) << refusal.toStdString();
     EXPECT_EQ(catalog->column(list->tbDatos(), "CuentaId"), (QStringList{"6135.10", "6135.15", "6135.05"}));
+}
+
+// Each combo opens its own pick list ("RETURN=SI"), the families under their program.
+TEST_F(AccountingInterface, EachComboOpensItsOwnPickList)
+{
+    picklists::install();
+    picklists::reset();
+    reply("TInventar.getFamilias", Reply().table("result", kFamiliaCols, {familia(1, "MED", "MEDICAMENTOS")}));
+    CatalogEditorForm* ed =
+        catalog->openEditor(QStringLiteral("TfrmInventorySettingsTraECtac"), {"Operacion=0", "MotivoId=7"});
+    ASSERT_TRUE(ed);
+    struct Case {
+        const char* combo;
+        const char* library;
+        const char* cls;
+    };
+    for (const Case& c : {Case{"dbFamilia", "INVENTORYSETTINGSFAM", "TfrmInventorySettingsFaml"},
+                          Case{"dbProyectoId", "COSTCENTRES.BPL", "TfrmCostCentresView"},
+                          Case{"dbCuentaIng", "CHARTOFACCOUNTS.BPL", "TfrmChartOfAccountsView"}}) {
+        SCOPED_TRACE(c.combo);
+        if (QLatin1String(c.cls) == QLatin1String("TfrmInventorySettingsFaml"))
+            onModal(QStringLiteral("TfrmInventorySettingsFaml"), [](TfrmBase&) {});
+        QWidget* combo = ed->control(QLatin1String(c.combo));
+        fd::focus(combo);
+        fd::pressKey(combo, Qt::Key_B, Qt::ControlModifier);
+        fd::processEvents();
+        const auto* req = request(QLatin1String(c.cls));
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->library, QLatin1String(c.library));
+        EXPECT_EQ(req->params, QStringList{"RETURN=SI"});
+    }
+    picklists::reset();
 }
 
 } // namespace

@@ -258,6 +258,7 @@ TEST_F(TransactionEditor, AnAccountMustBeAuxiliaryAndKnownAndAnEmptyOneIsAccepte
 TEST_F(TransactionEditor, ABlankFirstInTheAccountOpensTheChartOfAccountsAndItsChoiceIsChecked)
 {
     picklists::install();
+    picklists::reset();
     picklists::script(QStringLiteral("TfrmChartOfAccountsView"), {QStringLiteral("result=5105.10")});
     reply("TContable.getCuentaContable",
           Reply().table("result", {"CuentaId:S20", "NombreCuenta"}, {{"5105.10", "SUELDOS"}}));
@@ -272,6 +273,7 @@ TEST_F(TransactionEditor, ABlankFirstInTheAccountOpensTheChartOfAccountsAndItsCh
         fd::focus(ed.control("dbNombreMot"));
         EXPECT_EQ(ed.tbRegistro()->FieldByName("NombreCuenta")->AsString(), QStringLiteral("SUELDOS"));
     });
+    picklists::reset();
 }
 
 TEST_F(TransactionEditor, DeletingShowsTheTransactionOnADisabledPageAndSendsOperationTwo)
