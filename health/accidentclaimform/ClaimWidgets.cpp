@@ -5,6 +5,7 @@
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
@@ -101,6 +102,13 @@ void asignar(TClientDataSet* ADs, const QString& AField, const QVariant& AValue)
             ADs->Edit();
         f->SetValue(AValue);
     }
+}
+
+qint64 numeroParam(const StringList& AParams, const char* AName)
+{
+    bool ok = false;
+    const qint64 n = AParams.values(QLatin1String(AName)).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
 }
 
 QString campoTexto(const TClientDataSet* ADs, const char* AField)

@@ -19,6 +19,7 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 class TClientDataSet;
+class StringList;
 class TextEdit;
 
 namespace ClaimWidgets {
@@ -58,6 +59,8 @@ void llenar(ImageComboBox* ABox, const ClaimTables::Choices& AChoices);
 // The record's field set (the record put in edit first); nothing when it has no such field.
 void asignar(TClientDataSet* ADs, const QString& AField, const QVariant& AValue);
 
+// The whole number of the opening line ("FuripsId=7"); 0 when missing or not a number.
+qint64 numeroParam(const StringList& AParams, const char* AName);
 // The field's text; "" when the dataset has no such field or it is null.
 QString campoTexto(const TClientDataSet* ADs, const char* AField);
 

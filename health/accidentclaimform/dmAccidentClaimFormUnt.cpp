@@ -141,3 +141,58 @@ void TdmAccidentClaimForm::getFurtranImpr(qint64 AFurtranId)
     call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
     call->getDataSet(tbTrabajo, nullptr, QStringLiteral("Empresa"), false);
 }
+
+void TdmAccidentClaimForm::getRegistrosFurips(qint64 AFuripsId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getRegistrosFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->getDataSet(tbDetalle, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbRegistro, nullptr, QStringLiteral("Furips"), false);
+    call->getDataSet(tbRadicado, nullptr, QStringLiteral("Radicado"), false);
+}
+
+void TdmAccidentClaimForm::RetirarFacturaFurips(qint64 AFuripsId, qint64 ARegistroId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("RetirarFacturaFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->ExecuteUpdate();
+}
+
+void TdmAccidentClaimForm::getFacturasFurips(qint64 AFuripsId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFacturasFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->getDataSet(tbDetalle, tbFacturaFld, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::ActualizarFacturaFurips(TClientDataSet* ARegistros)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFacturaFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Registros"), ARegistros);
+    call->getDataSet(ARegistros, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::ActualizarFoliosFurips(qint64 AFuripsId, qint64 ARegistroId, const QString& AFolios)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarFoliosFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->AddParam(QStringLiteral("Folios"), AFolios);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::getRegistrosFuripsInt(qint64 AFuripsId, qint64 ARegistroId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getRegistrosFuripsInt"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->getDataSet(tbDatos, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::ActualizarGastosTrnFurips()
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarGastosTrnFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Detalle"), tbDatos);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}

@@ -42,6 +42,23 @@ public:
     // The print row of a transport claim into tbDatos and the company's into tbTrabajo.
     void getFurtranImpr(qint64 AFurtranId);
 
+    // A claim's invoices: the items into tbDetalle, the header ("Furips") into
+    // tbRegistro and the objection filings ("Radicado") into tbRadicado.
+    void getRegistrosFurips(qint64 AFuripsId);
+    // Takes an invoice item off the claim.
+    void RetirarFacturaFurips(qint64 AFuripsId, qint64 ARegistroId);
+    // The invoices that can be attached to the claim into tbDetalle, with the local
+    // fields of tbFacturaFld (Select, ValorTrn).
+    void getFacturasFurips(qint64 AFuripsId);
+    // Attaches the invoices of ARegistros; the new items into tbTrabajo.
+    void ActualizarFacturaFurips(TClientDataSet* ARegistros);
+    // The item's folios (sent as typed); the item into tbTrabajo.
+    void ActualizarFoliosFurips(qint64 AFuripsId, qint64 ARegistroId, const QString& AFolios);
+    // One invoice item with its transport expenses into tbDatos.
+    void getRegistrosFuripsInt(qint64 AFuripsId, qint64 ARegistroId);
+    // The item of tbDatos with its typed transport expenses; the item into tbTrabajo.
+    void ActualizarGastosTrnFurips();
+
     TClientDataSet* tbParams = nullptr;
     TClientDataSet* tbDatos = nullptr;
     TClientDataSet* tbRegistro = nullptr;

@@ -23,6 +23,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
 
 #include <QGroupBox>
 #include <QGridLayout>

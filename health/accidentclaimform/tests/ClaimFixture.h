@@ -1,6 +1,6 @@
 #pragma once
 // What every test of the AccidentClaimForm module starts from: the module fixture over
-// "ACCIDENTCLAIMFORM.BPL" with every right, the claims' invoices form as a double, a
+// "ACCIDENTCLAIMFORM.BPL" with every right, a
 // register of claims, a claim record as the editor reads it, and the ways a user drives
 // the forms.
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -130,7 +130,6 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
-        picklists::installDouble(QStringLiteral("TfrmAccidentClaimFormForm"));
         permisos(QStringLiteral("RUN=S,MOD=S,BEN=S,NIT=S"));
         workParam(QStringLiteral("SedeId"), 2);
     }

@@ -1,6 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the claims register opened from the
 // ribbon against the demo replies, a traffic accident opened in the editor with its
-// vehicles, drivers and transport, and the earthquake's pages closed.
+// vehicles, drivers and transport, and the earthquake's pages closed; a claim's invoices;
+// the ambulance transport claims.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -111,6 +112,33 @@ TEST(AccidentClaimFormDemo, TheTransportRegisterOpensItsEditorAndPrintsOnlyAnAct
 
     focus(1);
     EXPECT_FALSE(fd::find<QAction>(list, "acImprimir")->isEnabled());
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(AccidentClaimFormDemo, AClaimsInvoicesOpenInTheRegistersTabWithTheirFilings)
+{
+    moduletest::DemoProgram demo({QStringLiteral("AccidentClaimForm.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(449);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr);
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->findChild<ActionList*>("acManager")->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acFactura")));
+    fd::processEvents();
+    auto* hub = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(hub, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(hub->Caption(), QStringLiteral("FURIPS # 1"));
+    auto* facturas = fd::find<GridView>(hub, "tvDetalle");
+    ASSERT_EQ(facturas->DataSet()->RecordCount(), 2);
+    // The second invoice carries the claim's one filing.
+    facturas->selectionModel()->setCurrentIndex(facturas->model()->index(1, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(fd::find<GridView>(hub, "tvRadicado")->DataSet()->RecordCount(), 1);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
