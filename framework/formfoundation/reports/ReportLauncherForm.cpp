@@ -322,6 +322,8 @@ void ReportLauncherForm::VerificarPermisos()
         rule = versioned(FSpec.module, FInforme, QStringLiteral("DSG"));
     else if (FSpec.program == ReportProgram::Suffix)
         rule = versioned(FSpec.module, FSpec.programSuffix, QStringLiteral("DSG"));
+    if (!FSpec.programCode.isEmpty())
+        rule = fixedRule(FSpec.programCode, QStringLiteral("DSG"));
     FCodigoProg = rule.programCode(*dm);
     if (acDiseno && !rule.granted(*dm))
         acDiseno->setExecuteHandler(nullptr);

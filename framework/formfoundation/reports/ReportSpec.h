@@ -214,6 +214,8 @@ struct ReportSpec {
     QString library{};          // the module's library name ("" = module + ".BPL")
     ReportProgram program = ReportProgram::Library;
     QString programSuffix{};    // ReportProgram::Suffix
+    QString programCode{};      // a fixed program code the design right is asked on, whatever the
+                                //   server's version ("EXPENSEEXECUTIONREPORTTRI"); "" = by program
     std::optional<PermissionRule> runRule{};   // refused: the form does not open (the framework's RUN text)
     std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module; none: a plain one
                                                                //   (tbParams must then come from the hooks)

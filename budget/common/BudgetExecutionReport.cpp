@@ -1,0 +1,215 @@
+#include "budget/common/BudgetExecutionReport.h"
+
+#include "framework/budgetlookup/FindPresUnt.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+const QString kPerInicial = QStringLiteral("cbPerInicial");
+const QString kPeriodo = QStringLiteral("cbPeriodo");
+const QString kSucursal = QStringLiteral("edSucursal");
+const QString kFiltro = QStringLiteral("cbFiltroRubro");
+
+ReportField month(const QString& AName, const char* ALabel, const char* AField, QVariant AInitial = {})
+{
+    return {.objectName = AName, .kind = ReportFieldKind::Month, .label = QString::fromUtf8(ALabel),
+            .field = QLatin1String(AField), .initial = std::move(AInitial)};
+}
+
+// The item range: each editor sends its text as typed.
+ReportField item(const char* AName, const char* ALabel, const char* AField)
+{
+    return {.objectName = QLatin1String(AName), .label = QString::fromUtf8(ALabel), .codeField = QLatin1String(AField)};
+}
+
+SpecList<ReportField> panel(const BudgetExecutionDef& ADef)
+{
+    QList<ReportField> f;
+    if (ADef.kind == BudgetExecutionKind::Monthly) {
+        f << month(kPeriodo, "Periodo :", "PeriodoId");
+    } else {
+        // The span starts in January.
+        f << month(kPerInicial, "Periodo :", "PerIniId", 1);
+        f << month(kPeriodo, "Hasta :", "PeriodoId");
+    }
+    f << ReportField{.objectName = kSucursal, .kind = ReportFieldKind::CheckList, .label = QStringLiteral("Sucursal :"),
+                     .field = QStringLiteral("Sucursales"), .listValue = ListValue::Tags,
+                     .emptyText = kConsolidadoEmpresa};
+    f << item("edRubroIni", "Rubro Inicial :", "RubroIni");
+    f << item("edRubroFin", "Rubro Final :", "RubroFin");
+    f << ReportField{.objectName = QStringLiteral("edTitulo"), .kind = ReportFieldKind::Text,
+                     .label = QStringLiteral("Título Informe :"), .initial = ADef.defaultTitle, .upperCase = false};
+    if (ADef.kind == BudgetExecutionKind::Year)
+        f << ReportField{.objectName = kFiltro, .kind = ReportFieldKind::Choice, .label = QStringLiteral("Mostrar :"),
+                         .items = budgetYearFilters(), .initial = QStringLiteral("T")};
+    return SpecList<ReportField>(f);
+}
+
+} // namespace
+
+const StringPairs& budgetYearFilters()
+{
+    static const StringPairs filters{{QStringLiteral("T"), QStringLiteral("Todos los Rubros")},
+                                     {QStringLiteral("V"), QStringLiteral("Rubros Vigencia Actual")},
+                                     {QStringLiteral("A"), QStringLiteral("Rubros Vigencia Anterior")}};
+    return filters;
+}
+
+ReportSpec budgetExecutionSpec(const BudgetExecutionDef& ADef)
+{
+    return ReportSpec{
+        .formClass = ADef.formClass,
+        .caption = ADef.caption,
+        .title = ADef.title,
+        .module = ADef.module,
+        .programCode = ADef.programCode,
+        .dataModule = ADef.dataModule,
+        .dates = {.shown = false},
+        .fields = panel(ADef),
+        .paramsRow = ParamsRow::Edited,
+        .query = {.method = ADef.method,
+                  .serverClass = QStringLiteral("TPresupto"),
+                  .fieldsTemplate = ADef.kind == BudgetExecutionKind::Year ? QStringLiteral("tbInformeFld") : QString(),
+                  .index = QStringLiteral("RubroId")},
+        .print = {.code = ADef.printCode},
+        .result = {.formClass = ADef.resultClass},
+        .mainButton = ADef.previewButton ? MainButton::Preview : MainButton::Print,
+        .verifyOnExits = false,
+        .focus = kPeriodo,
+    };
+}
+
+BudgetExecutionForm::BudgetExecutionForm(const ReportSpec& ASpec, const BudgetExecutionDef& ADef, QObject* AOwner)
+    : ReportLauncherForm(ASpec, AOwner), FDef(ADef)
+{
+    // The budget year heads the panel.
+    if (auto* grid = qobject_cast<QGridLayout*>(tsInforme->layout())) {
+        const int row = grid->rowCount();
+        grid->setRowStretch(row - 1, 0);
+        auto* caption = new QLabel(QStringLiteral("Vigencia :"), tsInforme);
+        caption->setObjectName(QStringLiteral("lbVigenciaCap"));
+        lbVigencia = new QLabel(tsInforme);
+        lbVigencia->setObjectName(QStringLiteral("lbVigencia"));
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(lbVigencia, row, 1);
+        grid->setRowStretch(row + 1, 1);
+    }
+}
+
+void BudgetExecutionForm::doCreateForm(StringList& AParams)
+{
+    {
+        const FormHelpers::ScopeExit active([this] {
+            if (FFindPres)
+                FFindPres->setActive(true);
+        });
+        ReportLauncherForm::doCreateForm(AParams);
+    }
+    if (FDef.kind != BudgetExecutionKind::Monthly)
+        setFocusCtl(control(kPerInicial));
+}
+
+void BudgetExecutionForm::afterCreate()
+{
+    TdmBase* dm = dmData();
+    FVigencia = dm->sessionInt(QStringLiteral("VigenciaPr"));
+    lbVigencia->setText(QString::number(FVigencia));
+    if (auto* filter = qobject_cast<ImageComboBox*>(control(kFiltro)))
+        filter->setImages(dm->ilImages);
+
+    if (!dmLocal->svrFind)
+        dmLocal->svrFind = dm->getConexion(QStringLiteral("Find"));
+    FFindPres = new TFindPres(this, dmLocal->svrFind);
+    FFindPres->setProperty("deleteBeforeControls", true);
+    for (const char* name : {"edRubroIni", "edRubroFin"}) {
+        auto* combo = qobject_cast<LookupComboBox*>(control(QLatin1String(name)));
+        if (FDef.income)
+            FFindPres->BuscarRubroIngreso(combo, FVigencia);
+        else
+            FFindPres->BuscarRubroEgreso(combo, FVigencia);
+    }
+
+    {
+        TTCPClientCall call(svrCont(), QStringLiteral("getSucursales"), QStringLiteral("TContable"));
+        call->getDataSet(tbTrabajo());
+    }
+    fillItems(kSucursal, *tbTrabajo(),
+              {.dataset = QStringLiteral("tbTrabajo"), .descFields = {QStringLiteral("NombreSuc")},
+               .valueField = QStringLiteral("SucursalId"), .tagField = QStringLiteral("SucursalId")});
+}
+
+QString BudgetExecutionForm::filterValue() const
+{
+    auto* filter = qobject_cast<ImageComboBox*>(control(kFiltro));
+    return filter ? filter->editValue().toString() : QStringLiteral("T");
+}
+
+void BudgetExecutionForm::fillParams(TClientDataSet& AParams)
+{
+    AParams.FieldByName(QStringLiteral("Vigencia"))->SetAsInteger(FVigencia);
+    const auto monthName = [&](const QString& combo, const char* field) {
+        if (auto* box = qobject_cast<ImageComboBox*>(control(combo)))
+            AParams.FieldByName(QLatin1String(field))->SetAsString(box->currentText());
+    };
+    monthName(kPeriodo, "NombrePerd");
+    monthName(kPerInicial, "NomPerIni");
+    AParams.FieldByName(QStringLiteral("NombreSuc"))->SetAsString(editor(kSucursal)->displayValue().toString());
+    AParams.FieldByName(QStringLiteral("Titulo"))->SetAsString(editor(QStringLiteral("edTitulo"))->displayValue().toString());
+    if (FDef.kind == BudgetExecutionKind::Year) {
+        // The filter of the last run goes before the load.
+        tbInforme()->SetFiltered(false);
+        tbInforme()->SetFilter(QString());
+    }
+}
+
+void BudgetExecutionForm::afterLoad()
+{
+    if (FDef.kind != BudgetExecutionKind::Year)
+        return;
+    TClientDataSet* rows = tbInforme();
+    rows->SetIndexFieldNames(QStringLiteral("RubroId"));
+    const QString value = filterValue();
+    rollupBudget(*rows, FDef.income ? incomeFigures() : expenseFigures(), value);
+    const QString filter = value == QLatin1String("T") ? QString()
+                                                       : QStringLiteral("FiltroRubro = '") + value + QLatin1Char('\'');
+    rows->SetFilter(filter);
+    rows->SetFiltered(!filter.isEmpty());
+}
+
+void BudgetExecutionForm::resultLines(StringList& ALines)
+{
+    if (FDef.kind == BudgetExecutionKind::Year)
+        ALines.add(QStringLiteral("FiltroRubro=") + filterValue());
+}
+
+// ---------------------------------------------------------------- data views
+
+ReportColumn budgetColumn(const char* AField, const char* ACaption, int ABand, const QString& AFormat)
+{
+    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption),
+            .objectName = QStringLiteral("tvDatos") + QLatin1String(AField), .format = AFormat, .band = ABand};
+}
+
+QList<ReportColumn> budgetItemColumns(int ABand)
+{
+    ReportColumn nivel = budgetColumn("NivelRubro", "NivelRubro", ABand, QString());
+    nivel.hidden = true;
+    return {budgetColumn("RubroId", "Rubro", ABand, QString()), budgetColumn("NombreRubro", "Nombre del Rubro", ABand, QString()),
+            nivel};
+}
+
+void tallBandHeaders(ReportResultGridForm& AView)
+{
+    AView.tvDatos->setBandHeaderHeight(25);
+}
