@@ -33,8 +33,35 @@ ReportField item(const char* AName, const char* ALabel, const char* AField)
     return {.objectName = QLatin1String(AName), .label = QString::fromUtf8(ALabel), .codeField = QLatin1String(AField)};
 }
 
+ReportField branchList()
+{
+    return {.objectName = kSucursal, .kind = ReportFieldKind::CheckList, .label = QStringLiteral("Sucursal :"),
+            .field = QStringLiteral("Sucursales"), .listValue = ListValue::Tags, .emptyText = kConsolidadoEmpresa};
+}
+
+ReportField check(const char* AName, const char* ACaption, const char* AField)
+{
+    return {.objectName = QLatin1String(AName), .kind = ReportFieldKind::Check, .label = QString::fromUtf8(ACaption),
+            .field = QLatin1String(AField)};
+}
+
+// The book: the branches, the date range after them, the item range and what to include.
+SpecList<ReportField> bookPanel()
+{
+    QList<ReportField> f;
+    f << branchList();
+    f << item("edRubroIni", "Rubro Inicial :", "RubroIni");
+    f << item("edRubroFin", "Rubro Final :", "RubroFin");
+    f << check("cbModificaciones", "Incluir Modificaciónes", "IncModifica");
+    f << check("cbRecaudos", "Incluir Recaudos", "IncRecaudo");
+    f << check("cbReconocimientos", "Incluir Reconocimientos", "IncReconoc");
+    return SpecList<ReportField>(f);
+}
+
 SpecList<ReportField> panel(const BudgetExecutionDef& ADef)
 {
+    if (ADef.kind == BudgetExecutionKind::Book)
+        return bookPanel();
     QList<ReportField> f;
     if (ADef.kind == BudgetExecutionKind::Monthly) {
         f << month(kPeriodo, "Periodo :", "PeriodoId");
@@ -43,9 +70,7 @@ SpecList<ReportField> panel(const BudgetExecutionDef& ADef)
         f << month(kPerInicial, "Periodo :", "PerIniId", 1);
         f << month(kPeriodo, "Hasta :", "PeriodoId");
     }
-    f << ReportField{.objectName = kSucursal, .kind = ReportFieldKind::CheckList, .label = QStringLiteral("Sucursal :"),
-                     .field = QStringLiteral("Sucursales"), .listValue = ListValue::Tags,
-                     .emptyText = kConsolidadoEmpresa};
+    f << branchList();
     f << item("edRubroIni", "Rubro Inicial :", "RubroIni");
     f << item("edRubroFin", "Rubro Final :", "RubroFin");
     f << ReportField{.objectName = QStringLiteral("edTitulo"), .kind = ReportFieldKind::Text,
@@ -68,7 +93,8 @@ const StringPairs& budgetYearFilters()
 
 ReportSpec budgetExecutionSpec(const BudgetExecutionDef& ADef)
 {
-    return ReportSpec{
+    const bool book = ADef.kind == BudgetExecutionKind::Book;
+    ReportSpec spec{
         .formClass = ADef.formClass,
         .caption = ADef.caption,
         .title = ADef.title,
@@ -88,6 +114,17 @@ ReportSpec budgetExecutionSpec(const BudgetExecutionDef& ADef)
         .verifyOnExits = false,
         .focus = kPeriodo,
     };
+    if (book) {
+        // A fresh row per run, the dates after the branches, the rows by order, item and date.
+        spec.dates = {.after = kSucursal, .fromLabel = QStringLiteral("Fecha Inicial :"),
+                      .toLabel = QStringLiteral("Fecha Final :"), .preset = DatePreset::Last30Days,
+                      .send = DateSend::Day};
+        spec.paramsRow = ParamsRow::Fresh;
+        spec.query.fieldsTemplate = QStringLiteral("tbInformeFld");
+        spec.query.index = QStringLiteral("Orden;RubroId; FechaDoc");
+        spec.focus.clear();
+    }
+    return spec;
 }
 
 BudgetExecutionForm::BudgetExecutionForm(const ReportSpec& ASpec, const BudgetExecutionDef& ADef, QObject* AOwner)
@@ -116,7 +153,7 @@ void BudgetExecutionForm::doCreateForm(StringList& AParams)
         });
         ReportLauncherForm::doCreateForm(AParams);
     }
-    if (FDef.kind != BudgetExecutionKind::Monthly)
+    if (FDef.kind == BudgetExecutionKind::Period || FDef.kind == BudgetExecutionKind::Year)
         setFocusCtl(control(kPerInicial));
 }
 
@@ -165,7 +202,8 @@ void BudgetExecutionForm::fillParams(TClientDataSet& AParams)
     monthName(kPeriodo, "NombrePerd");
     monthName(kPerInicial, "NomPerIni");
     AParams.FieldByName(QStringLiteral("NombreSuc"))->SetAsString(editor(kSucursal)->displayValue().toString());
-    AParams.FieldByName(QStringLiteral("Titulo"))->SetAsString(editor(QStringLiteral("edTitulo"))->displayValue().toString());
+    if (control(QStringLiteral("edTitulo")))
+        AParams.FieldByName(QStringLiteral("Titulo"))->SetAsString(editor(QStringLiteral("edTitulo"))->displayValue().toString());
     if (FDef.kind == BudgetExecutionKind::Year) {
         // The filter of the last run goes before the load.
         tbInforme()->SetFiltered(false);
@@ -207,6 +245,30 @@ QList<ReportColumn> budgetItemColumns(int ABand)
     nivel.hidden = true;
     return {budgetColumn("RubroId", "Rubro", ABand, QString()), budgetColumn("NombreRubro", "Nombre del Rubro", ABand, QString()),
             nivel};
+}
+
+SpecList<ReportColumn> budgetColumns(const QList<BudgetCol>& AColumns, const QString& AFormat)
+{
+    QList<ReportColumn> c = budgetItemColumns(0);
+    for (const BudgetCol& col : AColumns)
+        c << budgetColumn(col.field, col.caption, col.band, AFormat);
+    return SpecList<ReportColumn>(c);
+}
+
+QList<BudgetCol> budgetModificationColumns()
+{
+    return {{"ValorPRE", "Presupuesto Inicial", 1},
+            {"ValorADD", "Incorporaciones", 1},
+            {"ValorRED", "Reducciones", 1},
+            {"ValorDEF", "Presupuesto Definitivo", 1}};
+}
+
+SpecList<ReportBand> budgetBands(std::initializer_list<const char*> ACaptions)
+{
+    QList<ReportBand> b;
+    for (const char* caption : ACaptions)
+        b << ReportBand{.caption = QString::fromUtf8(caption)};
+    return SpecList<ReportBand>(b);
 }
 
 void tallBandHeaders(ReportResultGridForm& AView)

@@ -18,6 +18,7 @@ enum class BudgetExecutionKind {
     Monthly,   // one month: cbPeriodo
     Period,    // a span of months: cbPerInicial .. cbPeriodo
     Year,      // the span split by budget year and rolled up: cbFiltroRubro
+    Book,      // the income execution book: a date range, document by document
 };
 
 // What tells one execution report from another.
@@ -30,7 +31,7 @@ struct BudgetExecutionDef {
     QString printCode;         // "EXPENSEEXECUTIONREPORTEMES"
     QString programCode;       // the design right's program ("" = the library)
     QString resultClass;       // the data view
-    QString defaultTitle;      // "EJECUCIÓN PRESUPUESTAL DE GASTOS"
+    QString defaultTitle;      // "EJECUCIÓN PRESUPUESTAL DE GASTOS" ("" = no title: the book)
     BudgetExecutionKind kind = BudgetExecutionKind::Monthly;
     bool previewButton = true; // the button previews (false: it prints)
     bool income = false;       // income items and income figures
@@ -74,5 +75,15 @@ private:
 ReportColumn budgetColumn(const char* AField, const char* ACaption, int ABand, const QString& AFormat);
 // "Rubro", "Nombre del Rubro" and the hidden NivelRubro, under ABand.
 QList<ReportColumn> budgetItemColumns(int ABand);
+// The columns of a banded view: the item columns under the first band, then the figures.
+struct BudgetCol {
+    const char* field;
+    const char* caption;
+    int band;
+};
+SpecList<ReportColumn> budgetColumns(const QList<BudgetCol>& AColumns, const QString& AFormat);
+// "Presupuesto Inicial", "Incorporaciones", "Reducciones", "Presupuesto Definitivo" under band 1.
+QList<BudgetCol> budgetModificationColumns();
+SpecList<ReportBand> budgetBands(std::initializer_list<const char*> ACaptions);
 // The band captions 25 pixels high (by period and by year).
 void tallBandHeaders(ReportResultGridForm& AView);

@@ -10,36 +10,10 @@ const QString kMonthFormat = QStringLiteral(",0;-,0;#");
 const QString kFormat = QStringLiteral(",0.00;-,0.00;#");
 const QString kBar = QStringLiteral("Ejecución Presupuestal");
 
-struct Col {
-    const char* field;
-    const char* caption;
-    int band;
-};
-
-SpecList<ReportColumn> columns(const QList<Col>& ACols, const QString& AFormat)
-{
-    QList<ReportColumn> c = budgetItemColumns(0);
-    for (const Col& col : ACols)
-        c << budgetColumn(col.field, col.caption, col.band, AFormat);
-    return SpecList<ReportColumn>(c);
-}
-
-SpecList<ReportBand> bands(std::initializer_list<const char*> ACaptions)
-{
-    QList<ReportBand> b;
-    for (const char* caption : ACaptions)
-        b << ReportBand{.caption = QString::fromUtf8(caption)};
-    return SpecList<ReportBand>(b);
-}
-
 const ReportGridSpec kMesData{
     .formClass = QStringLiteral("TfrmExpenseExecutionReportData"),
     .caption = QStringLiteral("Ejecución Presupuestal"),
-    .columns = columns({{"ValorPRE", "Presupuesto Inicial", 1},
-                        {"ValorADD", "Incorporaciones", 1},
-                        {"ValorRED", "Reducciones", 1},
-                        {"ValorDEF", "Presupuesto Definitivo", 1},
-                        {"ValorREGAnt", "Meses Anteriores", 2},
+    .columns = budgetColumns(budgetModificationColumns() + QList<BudgetCol>{{"ValorREGAnt", "Meses Anteriores", 2},
                         {"ValorREG", "Compromisos del Mes", 2},
                         {"TotalREG", "Total Compromisos", 2},
                         {"ValorPAGAnt", "Meses Anteriores", 3},
@@ -51,7 +25,7 @@ const ReportGridSpec kMesData{
                         {"SaldoPRE", "Saldo Presupuesto", 5},
                         {"SaldoCXP", "Saldo CxP", 5}},
                        kMonthFormat),
-    .bands = bands({"", "PRESUPUESTO Y MODIFICACIONES", "COMPROMISOS", "OBLIGACIONES", "PAGOS", ""}),
+    .bands = budgetBands({"", "PRESUPUESTO Y MODIFICACIONES", "COMPROMISOS", "OBLIGACIONES", "PAGOS", ""}),
     .excelName = QStringLiteral("Ejecución_Presupuesto"),
     .toolbarCaption = kBar,
 };
@@ -59,16 +33,12 @@ const ReportGridSpec kMesData{
 const ReportGridSpec kTriData{
     .formClass = QStringLiteral("TfrmExpenseExecutionReportDTri"),
     .caption = QStringLiteral("Ejecución Presupuestal x Periodo"),
-    .columns = columns({{"ValorPRE", "Presupuesto Inicial", 1},
-                        {"ValorADD", "Incorporaciones", 1},
-                        {"ValorRED", "Reducciones", 1},
-                        {"ValorDEF", "Presupuesto Definitivo", 1},
-                        {"TotalDSP", "Disponibilidades Periodo", 2},
+    .columns = budgetColumns(budgetModificationColumns() + QList<BudgetCol>{{"TotalDSP", "Disponibilidades Periodo", 2},
                         {"TotalREG", "Compromisos Periodo", 3},
                         {"TotalPAG", "Definitivas Periodo", 4},
                         {"TotalCEG", "Pagos Periodo", 5}},
                        kFormat),
-    .bands = bands({"", "PRESUPUESTO Y MODIFICACIONES", "DISPONIBILIDADES", "COMPROMISOS", "OBLIGACIONES", "PAGOS"}),
+    .bands = budgetBands({"", "PRESUPUESTO Y MODIFICACIONES", "DISPONIBILIDADES", "COMPROMISOS", "OBLIGACIONES", "PAGOS"}),
     .excelName = QStringLiteral("Ejecución_Presupuesto_Periodo"),
     .toolbarCaption = kBar,
     .afterCreate = tallBandHeaders,
@@ -91,7 +61,7 @@ void yearColumns(ReportResultGridForm& AView)
 const ReportGridSpec kVigData{
     .formClass = QStringLiteral("TfrmExpenseExecutionReportDVig"),
     .caption = QStringLiteral("Ejecución Presupuestal x Vigencia"),
-    .columns = columns({{"ValorPRE", "Presupuesto Inicial", 1},
+    .columns = budgetColumns({{"ValorPRE", "Presupuesto Inicial", 1},
                         {"ValorADD", "Incorporaciones", 1},
                         {"ValorRED", "Reducciones", 1},
                         {"TotalDEF", "Definitivo Vig Actual", 1},
@@ -107,7 +77,7 @@ const ReportGridSpec kVigData{
                         {"ValorCEGAnt", "Vigencia Anterior", 4},
                         {"TotalCEG", "Total Pagos", 4}},
                        kFormat),
-    .bands = bands({"", "", "COMPROMISOS", "OBLIGACIONES", "PAGOS"}),
+    .bands = budgetBands({"", "", "COMPROMISOS", "OBLIGACIONES", "PAGOS"}),
     .excelName = QStringLiteral("Ejecución_Presupuesto_Vigencia"),
     .toolbarCaption = kBar,
     .afterCreate = yearColumns,
