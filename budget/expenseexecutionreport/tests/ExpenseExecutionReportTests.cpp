@@ -13,6 +13,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "budget/common/tests/ExecutionReportFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,24 +36,17 @@ const QList<QVariantList> kTree{{"2", "GASTOS", "T", "", "", 0.0, 0.0, 0.0, 0.0,
                                 {"2101", "NOMINA", "D", "21", "S", 0.0, 100.0, 7.0, 0.0, 40.0, 30.0, 20.0, 9.0, 9.0, 9.0, 9.0},
                                 {"2102", "SERVICIOS", "D", "21", "", 50.0, 70.0, 0.0, 0.0, 5.0, 4.0, 3.0, 9.0, 9.0, 9.0, 9.0}};
 
-class ExpenseExecutionReportTest : public moduletest::ModuleFixture {
+class ExpenseExecutionReportTest : public budgettests::ExecutionReportFixture {
 protected:
-    ExpenseExecutionReportTest() : ModuleFixture(QStringLiteral("EXPENSEEXECUTIONREPORT.BPL")) {}
+    ExpenseExecutionReportTest() : ExecutionReportFixture(QStringLiteral("EXPENSEEXECUTIONREPORT.BPL"), naive::dateTime(2026, 3, 15, 9, 0))
+    {
+    }
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        workParam(QStringLiteral("VigenciaPr"), 2026);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        report::ReportUi::setInstance(&ui);
+        ExecutionReportFixture::SetUp();
         branches({{3, "CENTRO"}, {12, "NORTE"}, {15, "SUR"}});
         rows(kTree);
-    }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
     }
     void branches(const QList<QVariantList>& ARows)
     {
@@ -61,18 +55,6 @@ protected:
     void rows(const QList<QVariantList>& ARows)
     {
         reply(kMethod, Reply().table("result", kFields, ARows).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "E.S.E. DEMO"}}).json());
-    }
-    BudgetExecutionForm* launcher(const char* AClass)
-    {
-        auto* f = qobject_cast<BudgetExecutionForm*>(open(QLatin1String(AClass)));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-    QStringList runAction(BudgetExecutionForm* form, const char* AAction)
-    {
-        messages.clear();
-        fd::trigger(form, QLatin1String(AAction));
-        return messages.texts();
     }
     QVariantMap sent()
     {
@@ -83,11 +65,6 @@ protected:
         EXPECT_EQ(records.size(), 1);
         return records.value(0);
     }
-    ReportResultGridForm* view(const char* AClass)
-    {
-        const fd::TestShell::Request* r = request(QLatin1String(AClass));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
     static QStringList shownIds(TClientDataSet* ARows)
     {
         QStringList ids;
@@ -95,10 +72,6 @@ protected:
             ids << ARows->FieldByName(QStringLiteral("RubroId"))->AsString();
         return ids;
     }
-
-    ManualClock clock{naive::dateTime(2026, 3, 15, 9, 0)};
-    ScopedClock scopedClock{clock};
-    report::RecordingReportUi ui;
 };
 
 TEST_F(ExpenseExecutionReportTest, OpeningReadsTheBranchesAndSetsTheMonthsAndTheBudgetYear)

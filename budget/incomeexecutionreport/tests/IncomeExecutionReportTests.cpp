@@ -13,6 +13,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "budget/common/tests/ExecutionReportFixture.h"
 
 #include <QItemSelectionModel>
 
@@ -30,17 +31,15 @@ const QStringList kItemFields{"RubroId",    "NombreRubro", "NivelRubro",  "Rubro
 const QStringList kBookFields{"Orden:I",   "RubroId",  "NombreRubro", "FechaDoc:D", "TipoDocId", "Documento:I",
                               "DocCn:I",   "NumeroNit", "NombreTerc", "valorPAC:C", "ValorDSP:C", "valorPAG:C"};
 
-class IncomeExecutionReportTest : public moduletest::ModuleFixture {
+class IncomeExecutionReportTest : public budgettests::ExecutionReportFixture {
 protected:
-    IncomeExecutionReportTest() : ModuleFixture(QStringLiteral("INCOMEEXECUTIONREPORT.BPL")) {}
+    IncomeExecutionReportTest() : ExecutionReportFixture(QStringLiteral("INCOMEEXECUTIONREPORT.BPL"), naive::dateTime(2026, 3, 31, 9, 0))
+    {
+    }
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        workParam(QStringLiteral("VigenciaPr"), 2026);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        report::ReportUi::setInstance(&ui);
+        ExecutionReportFixture::SetUp();
         reply("TContable.getSucursales", Reply().table("result", {"SucursalId:I", "NombreSuc"}, {{3, "CENTRO"}}).json());
         const QList<QVariantList> items{
             {"1", "INGRESOS", "T", "", "", 0.0, 0.0, 9.0, 9.0, 0.0, 9.0, 9.0},
@@ -54,23 +53,6 @@ protected:
             {1, "1101", "CONTRIBUTIVO", naive::dateTime(2026, 3, 1, 0, 0), "FV", 7, 87, "900", "EPS NORTE", 0.0, 300.0, 0.0}};
         reply(kBook, Reply().table("result", kBookFields, book).table("Empresa", {"NombreEmp"}, {{"E.S.E. DEMO"}}).json());
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-    BudgetExecutionForm* launcher(const char* AClass)
-    {
-        auto* f = qobject_cast<BudgetExecutionForm*>(open(QLatin1String(AClass)));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-    QStringList runAction(BudgetExecutionForm* form, const char* AAction)
-    {
-        messages.clear();
-        fd::trigger(form, QLatin1String(AAction));
-        return messages.texts();
-    }
     QVariantMap sent(const QString& AMethod)
     {
         const QList<StandInRequest> runs = calls(AMethod);
@@ -78,15 +60,6 @@ protected:
             return {};
         return fd::tableRows(runs.last().param(QStringLiteral("Params"))).value(0);
     }
-    ReportResultGridForm* view(const char* AClass)
-    {
-        const fd::TestShell::Request* r = request(QLatin1String(AClass));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
-
-    ManualClock clock{naive::dateTime(2026, 3, 31, 9, 0)};
-    ScopedClock scopedClock{clock};
-    report::RecordingReportUi ui;
 };
 
 TEST_F(IncomeExecutionReportTest, TheByItemReportsPreviewTheirDesignsWithTheIncomeTitle)
