@@ -14,6 +14,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace TreasuryEditor {
@@ -119,6 +120,56 @@ void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QStr
     ABox->setVisible(foreign);
 }
 
+void loadLine(TdmTreasuryDocuments& ADm, const QString& AMethod, const Key& AKey)
+{
+    TTCPClientCall call(*ADm.svrCont, AMethod, QStringLiteral("TContable"));
+    call->AddParam(QStringLiteral("TipoDocId"), AKey.tipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(AKey.documento));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(AKey.registroId));
+    call->getDataSet(ADm.tbRegistro, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), true);
+}
+
+void appendLineFromTemplate(TdmTreasuryDocuments& ADm)
+{
+    TClientDataSet* reg = ADm.tbRegistro;
+    if (!reg->Active())
+        throw AppError(QStringLiteral("El servidor no devolvió la estructura del registro."));
+    TClientDataSet* from = reg->IsEmpty() ? ADm.tbDocumento : reg;
+    QVariantMap plantilla;
+    if (from->Active() && !from->IsEmpty())
+        for (int i = 0; i < from->FieldCount(); ++i)
+            plantilla.insert(from->Fields(i)->FieldName(), from->Fields(i)->Value());
+    reg->EmptyDataSet();
+    reg->Append();
+    for (auto it = plantilla.cbegin(); it != plantilla.cend(); ++it)
+        if (TField* f = reg->FindField(it.key()))
+            f->SetValue(it.value());
+    for (const char* name : {"CuentaId", "CodigoConc", "NombreConc"})
+        TreasuryRecord::setIf(reg, name, QString());
+    for (const char* name : {"ValorCon", "ValorConMon"})
+        TreasuryRecord::setIf(reg, name, 0);
+    TreasuryRecord::setIf(reg, "MonedaId", FormHelpers::fieldText(ADm.tbDocumento, QStringLiteral("MonedaId")));
+}
+
+void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion)
+{
+    TClientDataSet* reg = ADm.tbRegistro;
+    if (reg->State() != dsBrowse)
+        reg->Post();
+    {
+        TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarRegistroTes"), QStringLiteral("TContable"));
+        call->AddParam(QStringLiteral("Registro"), reg);
+        call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
+        call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), true);
+    }
+    AForm.AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(ADm.tbTrabajo), true);
+    AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbDocumento));
+    AForm.AddResultParam(QStringLiteral("Operacion"), QString::number(int(AOperacion)));
+    AForm.setModalResult(mrOk);
+}
+
 std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataSet* ARecord, const QString& AText,
                                          std::optional<qint64> ATerceroId)
 {
@@ -154,6 +205,16 @@ void takePicked(TClientDataSet* ARecord, TextEdit* ABox, const DocKey& AKey)
     TreasuryRecord::setIf(ARecord, "DocumentoAf", AKey.documento);
     ABox->setEditValue(AKey.tipoDocId + QLatin1Char('-') + QString::number(AKey.documento));
     ABox->setEditModified(true);
+}
+
+void pickCrossDocument(TfrmBase& AForm, TClientDataSet* ARecord, TextEdit* ABox, const CarteraPick::Request& ARequest)
+{
+    QPointer<TfrmBase> form(&AForm);
+    QPointer<TClientDataSet> record(ARecord);
+    CarteraPick::open(AForm, ARequest, [form, record, ABox](const CarteraPick::Picked& p) {
+        if (form && record && !p.key.tipoDocId.isEmpty())
+            takePicked(record, ABox, p.key);
+    });
 }
 
 } // namespace TreasuryEditor

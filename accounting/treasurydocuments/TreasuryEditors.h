@@ -4,6 +4,7 @@
 // opening (the connection closed, the type-ahead switched on), and small record helpers.
 #include "framework/clientruntime/frmClassesUnt.h"
 
+#include "accounting/vouchercommon/CarteraPick.h"
 #include "framework/formfoundation/documents/DocKey.h"
 
 #include <QString>
@@ -73,6 +74,18 @@ void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipo
 // The exchange rate's label and box show only for a currency that is not the company's.
 void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QString& AEmpresaMoneda);
 
+// ---- the line editors (concept lines, settling lines, payment lines)
+// The line asked by the key (method "getRegistroDocmTes", "getDocumentoTesPago"): the line
+// into tbRegistro, the document's header ("Documento") into tbDocumento.
+void loadLine(TdmTreasuryDocuments& ADm, const QString& AMethod, const Key& AKey);
+// A new line in tbRegistro: the loaded line as template, else the header (same-named
+// fields), with no account, concept or amount and the document's currency; posted.
+void appendLineFromTemplate(TdmTreasuryDocuments& ADm);
+// TContable.ActualizarRegistroTes with the whole line and the operation, then the results
+// "Registro" (the saved line), "Documento" (the refreshed header) and "Operacion", and
+// the dialog closed with OK.
+void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOperacion);
+
 // ---- the cross-document box ("TT-N": the open document a receipt, payment or line settles)
 // A cleared text clears the record's TipoDocAf and DocumentoAf (no document the screen no
 // longer shows goes out) and gives nothing; otherwise TContable.getDocumentoCartera with the
@@ -84,6 +97,9 @@ std::optional<DocKey> checkCrossDocument(TdmTreasuryDocuments& ADm, TClientDataS
 // What the open-balance picker handed back: the record's TipoDocAf and DocumentoAf, the box
 // showing "TT-N" and left modified, so that its check runs when it is left.
 void takePicked(TClientDataSet* ARecord, TextEdit* ABox, const DocKey& AKey);
+// Opens the open-balance picker with the request; what it hands back goes to the record
+// and the box as takePicked does (while the form lives).
+void pickCrossDocument(TfrmBase& AForm, TClientDataSet* ARecord, TextEdit* ABox, const CarteraPick::Request& ARequest);
 
 } // namespace TreasuryEditor
 

@@ -286,27 +286,13 @@ void TfrmTreasuryDocumentsMovt::bindChecks()
 
 void TfrmTreasuryDocumentsMovt::CrearRegistroNuevo()
 {
-    TClientDataSet* reg = dmLocal->tbRegistro;
-    if (!reg->Active())
-        throw AppError(QStringLiteral("El servidor no devolvió la estructura del concepto."));
     // The window's current line is the template; without one, the document's header.
-    TClientDataSet* from = reg->IsEmpty() ? dmLocal->tbDocumento : reg;
-    QVariantMap plantilla;
-    if (from->Active() && !from->IsEmpty())
-        for (int i = 0; i < from->FieldCount(); ++i)
-            plantilla.insert(from->Fields(i)->FieldName(), from->Fields(i)->Value());
-    reg->EmptyDataSet();
-    reg->Append();
-    for (auto it = plantilla.cbegin(); it != plantilla.cend(); ++it)
-        if (TField* f = reg->FindField(it.key()))
-            f->SetValue(it.value());
-    for (const char* name : {"CuentaId", "CodigoConc", "NombreConc", "TipoDocAf"})
-        TreasuryRecord::setIf(reg, name, QString());
-    for (const char* name : {"DocumentoAf", "ValorCon", "ValorConMon"})
-        TreasuryRecord::setIf(reg, name, 0);
+    TreasuryEditor::appendLineFromTemplate(*dmLocal);
+    TClientDataSet* reg = dmLocal->tbRegistro;
+    TreasuryRecord::setIf(reg, "TipoDocAf", QString());
+    TreasuryRecord::setIf(reg, "DocumentoAf", 0);
     for (const char* name : {"OrdenProId", "TipoDocOp", "DocumentoOp"})
         TreasuryRecord::setIf(reg, name, QVariant());
-    TreasuryRecord::setIf(reg, "MonedaId", header(QStringLiteral("MonedaId")));
     reg->Post();
     dbNumeroDocOP->setEditValue(QString());
     setFocusCtl(dbConcepto);
@@ -542,11 +528,7 @@ void TfrmTreasuryDocumentsMovt::sbNumeroDocClick()
     request.terceroId = FormHelpers::fieldLargeInt(dmLocal->tbRegistro, QStringLiteral("TerceroId"));
     request.tipoCtaId = FTipoCtaId;
     request.cuentaId = line(QStringLiteral("CuentaId"));
-    QPointer<TfrmTreasuryDocumentsMovt> self(this);
-    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
-        if (self && !p.key.tipoDocId.isEmpty())
-            TreasuryEditor::takePicked(self->dmLocal->tbRegistro, self->dbNumeroDoc, p.key);
-    });
+    TreasuryEditor::pickCrossDocument(*this, dmLocal->tbRegistro, dbNumeroDoc, request);
 }
 
 QString TfrmTreasuryDocumentsMovt::line(const QString& AField) const
@@ -581,17 +563,7 @@ void TfrmTreasuryDocumentsMovt::btAceptarClick()
     else
         TreasuryRecord::setIf(reg, "ProyectoId", QVariant());
     VerificarValorConcepto();
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarRegistroTes"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("Registro"), reg);
-        call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
-        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
-    }
-    AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
-    AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(dmLocal->tbDocumento));
-    AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));
-    setModalResult(mrOk);
+    TreasuryEditor::acceptLine(*this, *dmLocal, FOperacion);
 }
 
 void TfrmTreasuryDocumentsMovt::VerificarValorConcepto()

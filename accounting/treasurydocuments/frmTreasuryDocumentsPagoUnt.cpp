@@ -426,12 +426,7 @@ void TfrmTreasuryDocumentsPago::sbNumeroDocClick()
         return;
     CarteraPick::Request request;
     request.tipoCtaId = FAlcance == QLatin1String("RC") ? PaymentFormRules::kReceivableAccount : PaymentFormRules::kPayableAccount;
-    QPointer<TfrmTreasuryDocumentsPago> self(this);
-    CarteraPick::open(*this, request, [self](const CarteraPick::Picked& p) {
-        if (!self || p.key.tipoDocId.isEmpty())
-            return;
-        TreasuryEditor::takePicked(self->dmLocal->tbDocumento, self->dbNumeroDoc, p.key);
-    });
+    TreasuryEditor::pickCrossDocument(*this, dmLocal->tbDocumento, dbNumeroDoc, request);
 }
 
 // ---------------------------------------------------------------- accept

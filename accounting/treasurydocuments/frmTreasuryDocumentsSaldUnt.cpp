@@ -114,14 +114,7 @@ void TfrmTreasuryDocumentsSald::doCreateForm(StringList& AParams)
     FTipoDocId = key.tipoDocId;
     FDocumento = key.documento;
     FRegistroId = key.registroId;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDocumentoTesPago"), QStringLiteral("TContable"));
-        call->AddParam(QStringLiteral("TipoDocId"), FTipoDocId);
-        call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
-        call->AddParam(QStringLiteral("RegistroId"), int64_t(FRegistroId));
-        call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
-    }
+    TreasuryEditor::loadLine(*dmLocal, QStringLiteral("getDocumentoTesPago"), key);
     if (FOperacion == rcAdd)
         CrearRegistroNuevo();
     else if (FOperacion == rcDel)

@@ -10,8 +10,7 @@ namespace {
 
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
-    "TfrmTreasuryDocumentsMDoc",
-    "TfrmTreasuryDocumentsCart", "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
+    "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
     "TfrmAccountingVouchersCart",
 };

@@ -177,6 +177,26 @@ inline QVariantList line(const QVariantMap& v = {}) { return row(kLineCols, line
 inline QVariantList pago(const QVariantMap& v = {}) { return row(kPagoCols, pagoDefaults(), v); }
 inline QVariantList doc(const QVariantMap& v = {}) { return row(kDocsCols, docsDefaults(), v); }
 
+// ---- open items (getDocumentosCartXTercero)
+inline const QStringList kOpenItemCols{
+    "TipoDocId:S4", "Documento:L",   "CuotaNro:I",    "NumeroDoc:S20", "Soporte:S30",   "FechaDoc:D",
+    "Vencimiento:D", "MovtoDebMon:C", "MovtoCreMon:C", "MovtoCre:C",    "SaldoDocMon:C", "ValorCuota:C",
+    "Naturaleza:S1", "IndDefPago:S1", "DefPagoId:I",   "NombreTerc:S120", "IndMovito:S1", "AnexosId:I"};
+
+// An open debit item of third party 7 dated 1 February 2024, due on that day of March 2024,
+// with that balance (a debit of 600), overridden by `v`.
+inline QVariantList item(const char* tipo, qint64 documento, int dueDay, double saldo, const QVariantMap& v = {})
+{
+    return row(kOpenItemCols,
+               {{"TipoDocId", tipo}, {"Documento", documento}, {"CuotaNro", 1},
+                {"NumeroDoc", QString::fromLatin1(tipo) + QLatin1Char('-') + QString::number(documento)},
+                {"Soporte", ""}, {"FechaDoc", naive::dateTime(2024, 2, 1)}, {"Vencimiento", naive::dateTime(2024, 3, dueDay)},
+                {"MovtoDebMon", 600.0}, {"MovtoCreMon", 0.0}, {"MovtoCre", 0.0}, {"SaldoDocMon", saldo}, {"ValorCuota", 0.0},
+                {"Naturaleza", "D"}, {"IndDefPago", "N"}, {"DefPagoId", 0}, {"NombreTerc", "ACME S.A."}, {"IndMovito", "N"},
+                {"AnexosId", 0}},
+               v);
+}
+
 // The datasets of a form's data module, by name, and one value of their current row.
 inline TClientDataSet* dataset(QObject* form, const QString& name)
 {

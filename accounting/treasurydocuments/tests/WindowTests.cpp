@@ -195,17 +195,21 @@ TEST_F(TreasuryWindow, ApplyingOpenItemsOpensTheCartWithWhatThePaymentsLeave)
                   QList<QVariantList>{pago()});
     TfrmBase* w = openWindow();
     ASSERT_NE(w, nullptr) << s(openError);
-    picklists::scriptResults(QStringLiteral("TfrmTreasuryDocumentsCart"),
-                             {picklists::ResultLine::table(QStringLiteral("Documento"), kHeaderCols,
-                                                           {header({{"TotalDocMon", 900.0}, {"ValorDocMon", 900.0}})}),
-                              picklists::ResultLine::table(QStringLiteral("Registros"), kLineCols,
-                                                           {line({{"RegistroId", 5}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1520}}),
-                                                            line({{"RegistroId", 6}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1521}})}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0"))});
+    const QString cart = QStringLiteral("TfrmTreasuryDocumentsCart");
+    reply(QStringLiteral("TContable.getConceptosTesTipo"),
+          Reply().table(QStringLiteral("result"), {"NombreConc:S120", "CuentaId:S20"}, {}));
+    reply(QStringLiteral("TContable.getDocumentosCartXTercero"),
+          Reply().table(QStringLiteral("result"), kOpenItemCols, {item("FV", 1520, 1, 500.0), item("FV", 1521, 2, 500.0)}));
+    reply(QStringLiteral("TContable.AgregarDocumentosPago"),
+          Reply()
+              .table(QStringLiteral("result"), kLineCols,
+                     {line({{"RegistroId", 5}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1520}}),
+                      line({{"RegistroId", 6}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1521}})})
+              .table(QStringLiteral("Documento"), kHeaderCols, {header({{"TotalDocMon", 900.0}, {"ValorDocMon", 900.0}})}));
+    onModal(cart, [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
     ASSERT_TRUE(run(w, QStringLiteral("acNuevo")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsCart")).value(0),
-              (QStringList{"Operacion=0", "TipoDocId=RC", "Documento=15", "RegistroId=4", "SucursalId=1", "Alcance=RC",
-                           "TerceroId=7", "TipoCtaId=3", "SaldoDoc=600"}));
+    EXPECT_EQ(params(cart), (QStringList{"Operacion=0", "TipoDocId=RC", "Documento=15", "RegistroId=4", "SucursalId=1",
+                                         "Alcance=RC", "TerceroId=7", "TipoCtaId=3", "SaldoDoc=600"}));
     EXPECT_EQ(column(dataset(w, QStringLiteral("tbDetalle")), QStringLiteral("NumeroDocAf")),
               (QStringList{"", "FV-1520", "FV-1521"}));
     EXPECT_EQ(label(w, "dbValorDocMon"), "900.00");
@@ -215,11 +219,11 @@ TEST_F(TreasuryWindow, ApplyingOpenItemsOpensTheCartWithWhatThePaymentsLeave)
     // A payment voucher applies payables.
     replyDocument(header({{"TipoDocId", "CE"}, {"Alcance", "CE"}, {"TotalPagMon", 250.5}, {"TotalDocMon", 300.0}}),
                   {}, QList<QVariantList>{});
-    picklists::script(QStringLiteral("TfrmTreasuryDocumentsCart"), {});
     TfrmBase* ce = openWindow(QStringLiteral("CE"));
     ASSERT_NE(ce, nullptr) << s(openError);
+    onModal(cart, [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(ce, QStringLiteral("acNuevo")));
-    const QStringList opened = picklists::openings(QStringLiteral("TfrmTreasuryDocumentsCart")).value(1);
+    const QStringList opened = params(cart);
     EXPECT_EQ(opened.mid(3, 1), QStringList{"RegistroId=0"});
     EXPECT_EQ(opened.mid(7), (QStringList{"TipoCtaId=4", "SaldoDoc=-49.5"}));
 }
@@ -244,19 +248,20 @@ TEST_F(TreasuryWindow, LineAndPaymentActionsOpenTheirFormsAndTakeWhatTheyReturn)
                             {1, "acEliminar", "TfrmTreasuryDocumentsMDoc", "Operacion=2"},
                             {0, "acOtrosConc", "TfrmTreasuryDocumentsMovt", "Operacion=0"}};
     const QString movt = QStringLiteral("TfrmTreasuryDocumentsMovt");
+    const QString mdoc = QStringLiteral("TfrmTreasuryDocumentsMDoc");
     replyMovt({movtLine()});
+    QStringList mdocOpened;
     for (const Route& r : routes) {
         SCOPED_TRACE(r.action + std::to_string(r.row));
         focusCell(lines(w), r.row);
-        const bool real = QLatin1String(r.cls) == movt;
-        if (real)
-            onModal(movt, [](TfrmBase& f) { f.Close(mrCancel); });
+        onModal(QLatin1String(r.cls), [](TfrmBase& f) { f.Close(mrCancel); });
         ASSERT_TRUE(run(w, QLatin1String(r.action)));
-        const QStringList opened = real ? params(movt) : picklists::openings(QLatin1String(r.cls)).last();
+        const QStringList opened = params(QLatin1String(r.cls));
         EXPECT_EQ(opened.value(0), QLatin1String(r.operacion));
+        if (QLatin1String(r.cls) == mdoc && mdocOpened.isEmpty())
+            mdocOpened = opened;
     }
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmTreasuryDocumentsMDoc")).first(),
-              (QStringList{"Operacion=1", "TipoDocId=RC", "Documento=15", "RegistroId=2", "SucursalId=1", "Alcance=RC"}));
+    EXPECT_EQ(mdocOpened, (QStringList{"Operacion=1", "TipoDocId=RC", "Documento=15", "RegistroId=2", "SucursalId=1", "Alcance=RC"}));
     EXPECT_EQ(params(movt), (QStringList{"Operacion=0", "TipoDocId=RC", "Alcance=RC", "Documento=15", "RegistroId=1"}));
 
     // A line editor's record goes back to its row, the header follows.

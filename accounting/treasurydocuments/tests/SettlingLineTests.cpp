@@ -1,0 +1,167 @@
+// The line that settles one open document: which amount it edits, the document checked and
+// its balance taken, the accept and the delete.
+#include "accounting/treasurydocuments/tests/TreasuryFixture.h"
+
+#include "platform/widgets/Editors.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tdtest {
+namespace {
+
+const QStringList kMDocCols{"RegistroId:I", "TipoDocAf:S4",  "DocumentoAf:L",  "naturaleza:S1", "SaldoDocAf:C",
+                            "FechaDocAf:D", "VencimientoAf:D", "ValorConMon:C", "ValorDesMon:C", "ValorCon:C",
+                            "MonedaId:S3",  "CuentaId:S20",  "ConceptoId:I",   "TerceroId:I",   "NumeroNit:S20",
+                            "NombreTerc:S120"};
+
+QVariantList mdocLine(const QVariantMap& v = {})
+{
+    return row(kMDocCols,
+               {{"RegistroId", 2}, {"TipoDocAf", "FV"}, {"DocumentoAf", 1100}, {"naturaleza", "D"}, {"SaldoDocAf", 900.0},
+                {"FechaDocAf", naive::dateTime(2024, 2, 1)}, {"VencimientoAf", naive::dateTime(2024, 3, 1)},
+                {"ValorConMon", 300.0}, {"ValorDesMon", 0.0}, {"ValorCon", 300.0}, {"MonedaId", "COP"},
+                {"CuentaId", "1305.05"}, {"ConceptoId", 4}, {"TerceroId", 7}, {"NumeroNit", "900123456"},
+                {"NombreTerc", "ACME S.A."}},
+               v);
+}
+
+const QStringList kMDocCarteraCols{"MovtoDebMon:C", "MovtoCreMon:C", "naturaleza:S1", "CuentaId:S20", "ConceptoId:I",
+                               "TerceroId:I", "NumeroNit:S20", "NombreTerc:S120"};
+
+class SettlingLine : public TreasuryFixture {
+protected:
+    void replyLine(const QVariantMap& line = {}, const QVariantMap& head = {})
+    {
+        QVariantMap h{{"TipoDocId", "RC"}, {"Documento", 15}, {"Alcance", "RC"}, {"MonedaId", "COP"}, {"MonedaEmp", "COP"},
+                      {"Estado", "AC"}, {"TerceroId", 7}};
+        for (auto it = head.begin(); it != head.end(); ++it)
+            h.insert(it.key(), it.value());
+        reply(QStringLiteral("TContable.getRegistroDocmTes"),
+              Reply()
+                  .table(QStringLiteral("result"), kMDocCols, {mdocLine(line)})
+                  .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, h, {})}));
+    }
+    void replyCartera(double debito, double credito, const char* naturaleza)
+    {
+        reply(QStringLiteral("TContable.getDocumentoCartera"),
+              Reply().table(QStringLiteral("result"), kMDocCarteraCols,
+                            {{debito, credito, naturaleza, "1305.10", 9, 7, "900123456", "ACME S.A."}}));
+    }
+    QStringList openLine(int operacion, const char* alcance, std::function<void(TfrmBase&)> script)
+    {
+        return runDialog(QStringLiteral("TfrmTreasuryDocumentsMDoc"),
+                         {QStringLiteral("Operacion=%1").arg(operacion), QStringLiteral("TipoDocId=") + alcance,
+                          "Documento=15", "RegistroId=2", "SucursalId=1", QStringLiteral("Alcance=") + alcance},
+                         std::move(script));
+    }
+    static QString value(TfrmBase& f, const char* field) { return text(&f, QStringLiteral("tbRegistro"), QLatin1String(field)); }
+    static CalcEdit* monto(TfrmBase& f) { return fd::find<CalcEdit>(&f, QStringLiteral("dbDebitoMon")); }
+};
+
+TEST_F(SettlingLine, TheAmountEditedFollowsTheNatureTheDocumentSettles)
+{
+    struct Case {
+        const char* alcance;
+        const char* naturaleza;
+        const char* field;
+    };
+    const Case cases[] = {{"RC", "D", "ValorConMon"}, {"RC", "C", "ValorDesMon"}, {"CE", "C", "ValorConMon"}, {"CE", "D", "ValorDesMon"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.alcance) + c.naturaleza);
+        replyLine({{"naturaleza", c.naturaleza}, {"SaldoDocAf", -1250.0}}, {{"Alcance", c.alcance}});
+        openLine(1, c.alcance, [&](TfrmBase& f) {
+            EXPECT_EQ(lastParams(QStringLiteral("TContable.getRegistroDocmTes")),
+                      (QStringList{QStringLiteral("TipoDocId=") + c.alcance, "Documento=15", "RegistroId=2"}));
+            EXPECT_EQ(monto(f)->DataField(), QLatin1String(c.field));
+            EXPECT_EQ(fd::find<Label>(&f, QStringLiteral("lbSaldoDocAf"))->text(), "1,250.00");
+            EXPECT_EQ(fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"))->Text(), "FV-1100");
+            EXPECT_TRUE(fd::find<CalcEdit>(&f, QStringLiteral("dbDebito"))->isHidden());
+            EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbDebitoMon"))->text(), "&Monto (COP) :");
+            f.Close(mrCancel);
+        });
+    }
+    // A line in another currency types both amounts; a closed document is only shown.
+    replyLine({{"MonedaId", "USD"}}, {{"Estado", "CE"}});
+    openLine(1, "RC", [&](TfrmBase& f) {
+        EXPECT_FALSE(fd::find<CalcEdit>(&f, QStringLiteral("dbDebito"))->isHidden());
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbDebito"))->text(), "&Monto (COP) :");
+        EXPECT_FALSE(fd::find<QPushButton>(&f, QStringLiteral("btAceptar"))->isEnabled());
+        EXPECT_FALSE(monto(f)->isEnabled());
+        f.Close(mrCancel);
+    });
+}
+
+TEST_F(SettlingLine, ADocumentTypedIsCheckedAndItsBalanceBecomesTheAmount)
+{
+    replyLine();
+    openLine(1, "RC", [&](TfrmBase& f) {
+        replyCartera(2000.0, 750.0, "D");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("FV-1200")), "");
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")),
+                  (QStringList{"TipoDocId=FV", "Documento=1200", "TerceroId=7"}));
+        EXPECT_EQ(value(f, "DocumentoAf"), "1200");
+        EXPECT_EQ(value(f, "ValorConMon"), "1250");
+        EXPECT_EQ(value(f, "CuentaId"), "1305.10");
+        // What the line showed of its old document stays.
+        EXPECT_EQ(value(f, "SaldoDocAf"), "900");
+
+        // A credit note: deducted, and the box shows what was deducted.
+        replyCartera(0.0, 80.0, "C");
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("NC-7")), "");
+        EXPECT_EQ(value(f, "ValorConMon"), "0");
+        EXPECT_EQ(value(f, "ValorDesMon"), "80");
+        EXPECT_EQ(monto(f)->Value(), 80.0);
+
+        reply(QStringLiteral("TContable.getDocumentoCartera"), Reply().table(QStringLiteral("result"), kMDocCarteraCols, {}));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("dbNumeroDoc"), QStringLiteral("1300")),
+                  "El Documento especificado no fue encontrado");
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getDocumentoCartera")),
+                  (QStringList{"TipoDocId=", "Documento=1300", "TerceroId=7"}));
+        EXPECT_EQ(value(f, "DocumentoAf"), "7");
+        f.Close(mrCancel);
+    });
+}
+
+TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
+{
+    reply(QStringLiteral("TContable.ActualizarRegistroTes"),
+          Reply()
+              .table(QStringLiteral("result"), kMDocCols, {mdocLine({{"ValorConMon", 450.0}})})
+              .table(QStringLiteral("Documento"), kMovtHeaderCols, {row(kMovtHeaderCols, {{"ValorDocMon", 450.0}}, {})}));
+    replyLine();
+    const QStringList got = openLine(1, "RC", [&](TfrmBase& f) {
+        CalcEdit* ed = monto(f);
+        fd::focus(ed);
+        ed->selectAll();
+        fd::typeText(ed, QStringLiteral("450"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
+    EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarRegistroTes")).value("ValorConMon").toDouble(), 450.0);
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).last(), "Operacion=1");
+
+    // No document: nothing is sent.
+    replyLine({{"TipoDocAf", ""}, {"DocumentoAf", 0}});
+    const int before = int(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size());
+    EXPECT_TRUE(openLine(1, "RC", [&](TfrmBase& f) {
+                    fd::clickButton(&f, QStringLiteral("btAceptar"));
+                    EXPECT_EQ(messages.lastText(), "No se ha especificado el documento a cancelar");
+                    f.Close(mrCancel);
+                }).isEmpty());
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), before);
+
+    replyLine();
+    const QStringList deleted = openLine(2, "CE", [&](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), "Eliminar Documento?");
+        EXPECT_FALSE(monto(f)->isEnabled());
+        EXPECT_FALSE(fd::find<TextEdit>(&f, QStringLiteral("dbNumeroDoc"))->isEnabled());
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    EXPECT_EQ(deleted.value(2), "Operacion=2");
+    EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).last(), "Operacion=2");
+}
+
+} // namespace
+} // namespace tdtest
