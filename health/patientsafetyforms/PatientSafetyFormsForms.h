@@ -7,3 +7,12 @@ TfrmBase* newTfrmPatientSafetyFormsBrad(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsRies(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsAldr(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEkar(QObject* AOwner);
+// The reading lists of the safety records.
+TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVSeg(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner);

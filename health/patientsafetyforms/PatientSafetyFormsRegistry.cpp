@@ -29,12 +29,12 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
     {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
     {"TfrmPatientSafetyFormsValR", nullptr},           // Valoración de Seguridad
-    {"TfrmPatientSafetyFormsVBrd", nullptr},           // Escala de Braden (list)
+    {"TfrmPatientSafetyFormsVBrd", newTfrmPatientSafetyFormsVBrd},          // Escala de Braden (list)
     {"TfrmPatientSafetyFormsVenE", nullptr},           // Monitoreo Respiratorio
     {"TfrmPatientSafetyFormsVent", nullptr},           // Monitoreo Respiratorio (list)
-    {"TfrmPatientSafetyFormsVEvn", nullptr},           // Eventos Adversos (list)
-    {"TfrmPatientSafetyFormsVRsg", nullptr},           // Riesgo de Caidas (list)
-    {"TfrmPatientSafetyFormsVSeg", nullptr},           // Valoración Seguridad (list)
+    {"TfrmPatientSafetyFormsVEvn", newTfrmPatientSafetyFormsVEvn},          // Eventos Adversos (list)
+    {"TfrmPatientSafetyFormsVRsg", newTfrmPatientSafetyFormsVRsg},          // Riesgo de Caidas (list)
+    {"TfrmPatientSafetyFormsVSeg", newTfrmPatientSafetyFormsVSeg},          // Valoración Seguridad (list)
     {"TfrmPatientSafetyFormsCons", nullptr, kEvent},   // Consulta Médica
     {"TfrmPatientSafetyFormsEvol", nullptr, kEvent},   // Evolución Médica
     {"TfrmPatientSafetyFormsCard", nullptr, kEvent},   // Riesgo Cardiovascular
@@ -42,13 +42,13 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
     {"TfrmPatientSafetyFormsSoap", nullptr, kEvent},   // Evolución Médica (SOAP)
     {"TfrmPatientSafetyFormsEEnf", nullptr},           // Cuidado estandarizado de Enfermeria
-    {"TfrmPatientSafetyFormsVEnf", nullptr},           // Cuidado estandarizado de Enfermeria (list)
+    {"TfrmPatientSafetyFormsVEnf", newTfrmPatientSafetyFormsVEnf},          // Cuidado estandarizado de Enfermeria (list)
     {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral
-    {"TfrmPatientSafetyFormsVByL", nullptr},           // Escalas de Barthel & Lawton-Brody (list)
+    {"TfrmPatientSafetyFormsVByL", newTfrmPatientSafetyFormsVByL},          // Escalas de Barthel & Lawton-Brody (list)
     {"TfrmPatientSafetyFormsAldr", newTfrmPatientSafetyFormsAldr},          // Escala de Aldrete
-    {"TfrmPatientSafetyFormsVAld", nullptr},           // Escala de Aldrete (list)
+    {"TfrmPatientSafetyFormsVAld", newTfrmPatientSafetyFormsVAld},          // Escala de Aldrete (list)
     {"TfrmPatientSafetyFormsEkar", newTfrmPatientSafetyFormsEkar},          // Índice de Karnofsky
-    {"TfrmPatientSafetyFormsVkar", nullptr},           // Escala de Karnofsky (list)
+    {"TfrmPatientSafetyFormsVkar", newTfrmPatientSafetyFormsVkar},          // Escala de Karnofsky (list)
 };
 
 // The registrars live in the module's own static storage, which names the module

@@ -1,5 +1,7 @@
 #include "health/patientsafetyforms/frmPatientSafetyFormsRiesUnt.h"
 
+#include "health/formengine/ClinicalDataModule.h"
+
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/scales/SafetyScores.h"

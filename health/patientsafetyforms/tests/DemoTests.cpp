@@ -6,6 +6,7 @@
 #include "health/formengine/FormControls.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -65,6 +66,33 @@ TEST(PatientSafetyFormsDemo, BradenAndFallRiskEvaluationsAreRecorded)
     TfrmBase* ekar = demo.openItem(4153, "Índice de Karnofsky");
     ASSERT_NE(ekar, nullptr) << demo.shownTexts();
     EXPECT_EQ(value(ekar, "lbtotal"), QStringLiteral("100"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(PatientSafetyFormsDemo, TheSafetyListsShowTheAdmissionsRecords)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* name;
+        const char* caption;
+    } lists[] = {{4190, "Lista Escala de Braden", "Escala de Braden "},
+                 {4191, "Eventos Adversos", "Eventos Adversos"},
+                 {4192, "Lista Riesgo de Caídas", "Riesgo de Caidas"},
+                 {4193, "Valoración de Seguridad", "Valoración Seguridad"},
+                 {4194, "Cuidado Estándar Enfermería", "Cuidado estandarizado de Enfermeria"},
+                 {4195, "Barthel & Lawton-Brody", " Escalas de Barthel & Lawton-Brody"},
+                 {4196, "Lista Escala de Aldrete", "Escala de Aldrete "},
+                 {4197, "Lista Escala de Karnofsky", "Escala de Karnofsky "}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        TfrmBase* list = demo.openItem(l.item, l.name);
+        ASSERT_NE(list, nullptr) << demo.shownTexts();
+        EXPECT_EQ(list->Caption(), QString::fromUtf8(l.caption));
+        EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvDatos"))->recordCount(), 2);
+    }
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }

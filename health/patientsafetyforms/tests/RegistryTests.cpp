@@ -35,9 +35,11 @@ TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPatientSafetyForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsRies", "TfrmPatientSafetyFormsAldr",
-                                 "TfrmPatientSafetyFormsEkar"}));
-    for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR"}) {
+    EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsRies", "TfrmPatientSafetyFormsVBrd",
+                                 "TfrmPatientSafetyFormsVEvn", "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg",
+                                 "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
+                                 "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
+    for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR", "TfrmPatientSafetyFormsVKar"}) {
         EXPECT_TRUE(FormRegistry::isRegistered(QString::fromLatin1(asked))) << asked;
         EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(asked))) << asked;
     }

@@ -1,0 +1,283 @@
+#include "health/patientsafetyforms/common/SafetyListForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "health/formengine/FormControls.h"
+#include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+
+using FormControls::tableText;
+
+namespace {
+
+const QString kAdmissionProgram = QStringLiteral("PATIENTADMISSION.BPL");
+
+CatalogListSpec listSpecFor(const SafetyListSpec& s)
+{
+    CatalogListSpec c;
+    c.formClass = tableText(s.className);
+    c.caption = tableText(s.caption);
+    c.library = tableText(s.recordLibrary);
+    c.editorClass = tableText(s.recordClass);
+    c.serverClass = QStringLiteral("THospital");
+    c.contextKeys = {QStringLiteral("IngresoId"), QStringLiteral("FormId")};
+    // The list's own load reads the rows (doUpdateForm); the table names the call for the kit.
+    c.list = CatalogCall{.method = QStringLiteral("getParamsListaSalida"), .target = QStringLiteral("tbDetalle")};
+    QList<ColumnSpec> columns;
+    for (const SafetyListColumn& col : s.columns)
+        columns << ColumnSpec{.objectName = QStringLiteral("tvDatos") + tableText(col.field),
+                              .field = tableText(col.field),
+                              .caption = tableText(col.caption),
+                              .format = col.date ? QStringLiteral("dd/mm/yyyy") : QString(),
+                              .align = col.date ? Qt::AlignHCenter : Qt::Alignment{}};
+    c.columns = columns;
+    // Each list hands its own form type to the record form, so two lists sharing a
+    // default (Braden and Karnofsky, the checklist and nursing care) stay apart once
+    // the hub gives them theirs.
+    c.editorParams = {ctxLine(QStringLiteral("IngresoId")), rowLine(QStringLiteral("NovedadId"), QString(), QStringLiteral("0")),
+                      opLine(), ctxLine(QStringLiteral("FormId"))};
+    c.keyFields = {QStringLiteral("NovedadId")};
+    c.resultName = QStringLiteral("Novedad");
+    c.gates = {PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("AMD")), .withheld = Act::New},
+               PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("DSG")),
+                              .withheld = ActionSet(0, {QStringLiteral("acDiseno")})}};
+    c.dblClick = CatalogListSpec::Dbl::None;
+    c.editCaption = tableText(s.modifyCaption);
+    c.dataModule = [](QObject* owner) -> ModuleData* { return new TdmPatientSafetyForms(owner); };
+    return c;
+}
+
+} // namespace
+
+SafetyListForm::SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner)
+    : CatalogListForm(listSpecFor(ASpec), kitCatalogDefaults(), AOwner), FList(ASpec)
+{
+    // The bar and the grid stand on the list's one page.
+    pcDatos = new PageControl(this, QStringLiteral("pcDatos"));
+    TabSheet* page = pcDatos->addSheet(QStringLiteral("tsDatos"), tableText(FList.pageCaption));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    layout()->removeWidget(tbMenu);
+    layout()->removeWidget(tvDatos);
+    pageLayout->addWidget(tbMenu);
+    pageLayout->addWidget(tvDatos, 1);
+    layout()->addWidget(pcDatos);
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(pcDatos, 1);
+    resize(720, 460);
+
+    tvDatos->setFooterVisible(true);
+    if (tvDatos->ColumnCount() > 0)
+        tvDatos->Columns(0)->FooterSummary = {SummaryKind::Count, QStringLiteral(",0")};
+}
+
+SafetyListForm::~SafetyListForm() = default;
+
+TdmPatientSafetyForms* SafetyListForm::dm() const
+{
+    return static_cast<TdmPatientSafetyForms*>(dmLocal);
+}
+
+void SafetyListForm::createActions()
+{
+    acNuevo->setText(tableText(FList.newCaption));
+    acEditar->setText(tableText(FList.modifyCaption));
+    // The records are never deleted from their list.
+    withholdActions(*acManager, ActionSet(Act::Delete));
+    acEliminar->setVisible(false);
+
+    acVer = acManager->addAction(tableText(FList.viewAction), tableText(FList.viewCaption), this);
+    acVer->setTag(6);
+    acVer->setProperty("imageName", QStringLiteral("print"));
+    addBarButton(acVer, QStringLiteral("bt") + tableText(FList.viewAction).mid(2), false);
+
+    acImprimir = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Lecturas"), this);
+    acImprimir->setTag(0);
+    acImprimir->setProperty("imageName", QStringLiteral("print"));
+    acPreliminar = acManager->addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), this);
+    acPreliminar->setTag(1);
+    acDiseno = acManager->addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), this);
+    acDiseno->setTag(2);
+    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
+        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    }
+    auto* menu = new QMenu(this);
+    menu->addAction(acImprimir);
+    menu->addAction(acPreliminar);
+    menu->addSeparator();
+    menu->addAction(acDiseno);
+    auto* print = new QAction(QStringLiteral("Imprimir"), this);
+    print->setObjectName(QStringLiteral("acImprimirMenu"));
+    print->setProperty("imageName", QStringLiteral("print"));
+    print->setMenu(menu);
+    addBarButton(print, QStringLiteral("btImprimir"), true);
+
+    // New, modify and view share one handler, told apart by the tag.
+    for (Action* a : {acNuevo, acEditar, acVer})
+        a->setExecuteHandler([this](Action& act) { acNuevoExecute(act.Tag()); });
+    acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && admissionOpen()); });
+    // Modifying needs a row too: on an empty list there is nothing to modify.
+    acEditar->setUpdateHandler(
+        [this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && admissionOpen() && GridHaveRecords(tvDatos)); });
+    acVer->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
+
+    tvDatos->OnDblClick = nullptr;
+    tvDatos->OnCellDblClick = [this](GridColumn*) {
+        acVer->update();
+        if (acVer->isEnabled())
+            acVer->execute();
+    };
+}
+
+void SafetyListForm::afterCreate(StringList& AParams)
+{
+    (void)AParams;
+    if (ctx(QStringLiteral("FormId")) == 0)
+        setCtx(QStringLiteral("FormId"), QString::number(FList.defaultFormId));
+    FIngresoId = ctx(QStringLiteral("IngresoId"));
+    FFormId = ctx(QStringLiteral("FormId"));
+    if (TdmBase* session = dmData())
+        FUsuarioId = session->svrParams().values(QStringLiteral("UsuarioId")).trimmed().toInt();
+}
+
+bool SafetyListForm::admissionOpen() const
+{
+    const QString estado = str(QStringLiteral("tbIngreso"), QStringLiteral("Estado"));
+    return estado == QLatin1String("AC") || estado == QLatin1String("SU");
+}
+
+void SafetyListForm::doUpdateForm(StringList& AParams)
+{
+    (void)AParams;
+    if (!dmLocal || !dmLocal->svrCont)
+        return;
+    TdmPatientSafetyForms* local = dm();
+    // The grid lets go of the rows while they are rebuilt and takes them back in every case.
+    dsDatos->SetDataSet(nullptr);
+    struct Finally {
+        SafetyListForm* form;
+        ~Finally()
+        {
+            TdmPatientSafetyForms* local = form->dm();
+            form->dsDatos->SetDataSet(local->tbDetalle);
+            form->tvDatos->setDataSource(form->dsDatos);
+            if (local->svrCont)
+                local->svrCont->CloseConexion();
+        }
+    };
+    {
+        Finally fin{this};
+        TTCPClientCall call(*local->svrCont, QStringLiteral("getParamsListaSalida"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("FormId"), FFormId);
+        call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"));
+        call->getDataSet(local->tbDetalle, nullptr, QStringLiteral("Novedad"), false);
+        local->tbTrabajo->Close();
+        call->getDataSet(local->tbTrabajo, nullptr, QStringLiteral("FechaSys"), false);
+        local->FFechaSys = QDateTime();
+        if (local->tbTrabajo->Active() && !local->tbTrabajo->IsEmpty())
+            if (TField* f = local->tbTrabajo->FindField(QStringLiteral("FechaSys")))
+                local->FFechaSys = f->AsDateTime();
+        if (local->tbDetalle->Active())
+            local->tbDetalle->First();
+    }
+    tvDatos->refresh();
+    updateActions();
+}
+
+void SafetyListForm::acNuevoExecute(int ATag)
+{
+    StringList params = buildParams(spec().editorParams, ATag);
+    // A new record has no id of its own yet, whichever row is focused.
+    if (ATag == 0)
+        params.setValue(QStringLiteral("NovedadId"), QStringLiteral("0"));
+    QPointer<SafetyListForm> self(this);
+    TProcFrmBase finish = [self](QObject*, StringList& AResults) {
+        if (self)
+            self->recordClosed(AResults);
+    };
+    if (FList.docked) {
+        OpenNewForm(tableText(FList.recordLibrary), tableText(FList.recordClass), &params, std::move(finish), true);
+    } else if (TfrmBase* record = CreateNewForm(tableText(FList.recordLibrary), tableText(FList.recordClass), &params,
+                                                std::move(finish))) {
+        record->showModal();
+    }
+    if (self)
+        updateActions();
+}
+
+void SafetyListForm::recordClosed(StringList& AResults)
+{
+    // Cancel and view hand back nothing.
+    if (AResults.count() == 0)
+        return;
+    TClientDataSet* rows = dm()->tbDetalle;
+    TClientDataSet* record = getClientDataSet(AResults, QStringLiteral("Novedad"));
+    if (!record || !record->Active() || record->IsEmpty())
+        return;
+    const TRecOperation op = getRecOperation(AResults);
+    TField* key = record->FindField(QStringLiteral("NovedadId"));
+    const bool listed = rows->Active() && key && rows->FindField(QStringLiteral("NovedadId"))
+                        && rows->Locate(QStringLiteral("NovedadId"), key->Value());
+    if (op == rcMod && !listed) {
+        // The modified row is not among those shown: the list is read again rather than
+        // another record being overwritten.
+        StringList none;
+        doUpdateForm(none);
+        return;
+    }
+    if (op == rcAdd && rows->Active())
+        AppendRecordCDS(record, rows);
+    else if (op == rcMod)
+        CopyRecordCDS(record, rows, false);
+    else if (op == rcAdd) {
+        StringList none;
+        doUpdateForm(none);
+        return;
+    }
+    tvDatos->refresh();
+    updateActions();
+}
+
+void SafetyListForm::acImprimirExecute(int ATag)
+{
+    TdmPatientSafetyForms* local = dm();
+    TdmPrint print(this);
+    struct Finally {
+        TdmPatientSafetyForms* local;
+        ~Finally()
+        {
+            if (local->svrCont)
+                local->svrCont->CloseConexion();
+        }
+    } fin{local};
+    print.setServerConn(local->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
+    {
+        TTCPClientCall call(*local->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
+        call->getDataSet(local->tbEmpresa, nullptr, QStringLiteral("Empresa"));
+    }
+    const PrintBinding binding{.code = tableText(FList.reportCode),
+                               .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                                            {.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
+                                            {.userName = tableText(FList.rowsName), .dataset = QStringLiteral("tbDetalle")}}};
+    PrintActionOptions options;
+    options.canDesign = [this] { return acDiseno->hasExecuteHandler(); };
+    runPrintBinding(print, binding, [local](const QString& name) { return local->dataset(name); }, ATag, options);
+}

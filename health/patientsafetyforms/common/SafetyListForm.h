@@ -1,0 +1,79 @@
+#pragma once
+// The reading lists of an admission's safety records (Braden, adverse events, fall risk,
+// the safety checklist, nursing care, Barthel & Lawton-Brody, Aldrete, Karnofsky): one
+// form driven by a SafetyListSpec row. The episode hub docks a list with "IngresoId"; the
+// list reads the records of its kind (getParamsListaSalida with "IngresoId" and "FormId"),
+// opens the record form to add (Tag 0), modify (1) or view (6) one, applies the row the
+// record form hands back and prints the list with the company's row.
+//
+//   const SafetyListSpec kVBrd{.className = "TfrmPatientSafetyFormsVBrd", .caption = "Escala de Braden ",
+//       .pageCaption = " Escala de Braden ", .defaultFormId = 90,
+//       .recordClass = "TfrmPatientSafetyFormsBrad", ...};
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+
+#include <span>
+
+class PageControl;
+class TdmPatientSafetyForms;
+
+struct SafetyListColumn {
+    const char* caption = nullptr;
+    const char* field = nullptr;   // matched without regard to case ("dato1" is Dato1)
+    bool date = false;             // a centred date
+};
+
+struct SafetyListSpec {
+    const char* className = nullptr;
+    const char* caption = nullptr;
+    const char* pageCaption = nullptr;
+    int defaultFormId = 0;                   // "FormId" when the opener gives none
+    const char* recordClass = nullptr;       // the record form opened
+    const char* recordLibrary = "PATIENTSAFETYFORMS.BPL";
+    bool docked = false;                     // opened docked through OpenNewForm ("RUN" checked), not modally
+    const char* newCaption = nullptr;
+    const char* modifyCaption = nullptr;
+    const char* viewCaption = nullptr;
+    const char* viewAction = "acImpVal";     // the view action's name
+    std::span<const SafetyListColumn> columns{};
+    const char* reportCode = nullptr;
+    const char* rowsName = "Notas";          // the name the report gives the list rows
+    const char* finishName = "SignoEditFinish";   // the record form's close callback
+};
+
+class SafetyListForm : public CatalogListForm {
+    Q_OBJECT
+public:
+    SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner = nullptr);
+    ~SafetyListForm() override;
+
+    const SafetyListSpec& list() const { return FList; }
+
+    // Reloads the rows of the admission and form type read when the list opened.
+    void doUpdateForm(StringList& AParams) override;
+
+    // The new, modify and view actions: opens the record form with the operation of the tag.
+    void acNuevoExecute(int ATag);
+    // The record form's close callback: its returned row goes into the list.
+    void recordClosed(StringList& AResults);
+    // Tag 0 prints, 1 previews, 2 opens the designer.
+    void acImprimirExecute(int ATag);
+
+    int FIngresoId = 0;
+    int FFormId = 0;
+    int FUsuarioId = 0;
+    TdmPatientSafetyForms* dm() const;
+
+    PageControl* pcDatos = nullptr;
+    Action* acVer = nullptr;        // the view action (acImpVal, acImpEven, acImpRies)
+    Action* acImprimir = nullptr;
+    Action* acPreliminar = nullptr;
+    Action* acDiseno = nullptr;
+
+protected:
+    void createActions() override;
+    void afterCreate(StringList& AParams) override;
+
+private:
+    bool admissionOpen() const;
+    const SafetyListSpec& FList;
+};
