@@ -7,6 +7,7 @@ class TfrmBase;
 TfrmBase* newTfrmPatientAdmissionAdmM(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionData(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionExam(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionFFind(QObject* AOwner);

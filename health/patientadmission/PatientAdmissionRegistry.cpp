@@ -28,7 +28,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
-    {"TfrmPatientAdmissionData", nullptr, kEvent},   // Historia Clínica
+    {"TfrmPatientAdmissionData", newTfrmPatientAdmissionData, kEvent},   // Historia Clínica
     {"TfrmPatientAdmissionDilt", nullptr},   // Lectura Dilatación (list)
     {"TfrmPatientAdmissionDltE", nullptr},   // Lectura Dilatación (entry)
     {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente

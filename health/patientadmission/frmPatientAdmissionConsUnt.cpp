@@ -1,19 +1,35 @@
 #include "health/patientadmission/frmPatientAdmissionConsUnt.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormDock.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/AnswerRules.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/grids/FindingsGrid.h"
+#include "health/formengine/scales/Anthropometry.h"
+#include "health/formengine/scales/Scales.h"
+#include "health/patientadmission/ConsultationRecord.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
-#include "platform/widgets/Editors.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
+#include "platform/widgets/ToolBar.h"
 
-#include <QGridLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace PatientAdmissionRights;
@@ -21,14 +37,6 @@ using namespace PatientAdmissionRights;
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner) { return new TfrmPatientAdmissionCons(AOwner); }
 
 namespace {
-
-// The save's checks, in order.
-const SaveCheck kConsultaChecks[] = {
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-};
 
 const CareEventSpec kConsultaSpec{
     .className = QStringLiteral("TfrmPatientAdmissionCons"),
@@ -61,11 +69,15 @@ const CareEventSpec kConsultaSpec{
     .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                      careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
     .reportCode = QStringLiteral("PATIENTADMISSIONCONS"),
-    .reportDataSets = {{QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                       {QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")}},
+                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                       {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
+                       {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                       {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+                       {QStringLiteral("Notas"), QStringLiteral("tbNotas")}},
+    .ordersReportCode = QStringLiteral("PATIENTADMISSIONORDN"),
     .copyMethod = QStringLiteral("getUltConsulta"),
     .copyQuestion = QStringLiteral("Este proceso copia la información de la última Consulta. Es su responsabilidad "
                                    "modificar, eliminar o confirmar los datos copiados. ¿Confirma que desea copiar la "
@@ -73,35 +85,51 @@ const CareEventSpec kConsultaSpec{
     .lockNoun = QStringLiteral("la Consulta"),
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
     .responsableStates = {QStringLiteral("AC"), QStringLiteral("SU")},
-    .rights = {{.option = Opcion::DSG, .actions = {QStringLiteral("acDiseno")}},
-               {.option = Opcion::PRN, .actions = {QStringLiteral("acImprimir"), QStringLiteral("acPreliminar")}},
+    .rights = {{.option = Opcion::DSG, .actions = {QStringLiteral("acDiseno"), QStringLiteral("acDisenoSoat")}},
+               {.option = Opcion::PRN,
+                .actions = {QStringLiteral("acImprimir"), QStringLiteral("acPreliminar"), QStringLiteral("acImpSoat"),
+                            QStringLiteral("acPrelSoat")}},
                {.option = Opcion::MED, .actions = {QStringLiteral("acEditar")}},
                {.option = Opcion::MES, .actions = {QStringLiteral("acResponsable")}},
                {.option = Opcion::CUC, .actions = {QStringLiteral("acCopiarUltEvol")}, .hideButtons = true},
                {.option = Opcion::ACT}},
-    .checks = kConsultaChecks,
-    .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
-                  {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
-                  {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
-                  {QStringLiteral("DiagnosticoRel3"), QStringLiteral("NomDiagnosticoRel3")}},
+    .checks = ConsultationRecord::checks(),
+    .diagnoses = careDiagnoses(),
     .prefill = {CarePrefill::ProgramDefaults, CarePrefill::AdmissionData, CarePrefill::PreviousRecord,
                 CarePrefill::MemberDefaults, CarePrefill::StampRecord},
     .autosave = true,
     .focusControl = QStringLiteral("FinalidadConsulta"),
-    .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("acImpOrden")},
 };
 
-// The review of systems and the examination zones.
-QList<TFieldDef> systemFields(bool withDefault)
-{
-    QList<TFieldDef> f{{QStringLiteral("Codigo"), ftString, 8},
-                       {QStringLiteral("Nombre"), ftString, 120},
-                       {QStringLiteral("Indicador"), ftString, 2},
-                       {QStringLiteral("Resultado"), ftMemo}};
-    if (withDefault)
-        f.append({QStringLiteral("Valor"), ftMemo});
-    return f;
-}
+// The traffic-accident (SOAT) print's datasets.
+const SpecList<CareReportData> kSoatDataSets{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                                             {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                                             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                                             {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                                             {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+
+// Measured again at every consultation: a copied value starts at 0.
+const char* const kMedidasNuevas[] = {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "Fetocardia",
+                                      "PresionArtS", "PresionArtD", "PerimetroCefalico"};
+
+// The admission's last vital-sign reading (TipoSerOt "A"): its field and the control.
+const struct {
+    const char* field;
+    const char* control;
+} kSignosIngreso[] = {{"Peso", "Peso"},           {"Talla", "Talla"},
+                      {"IndiceMC", "IMC"},        {"Temperatura", "Temperatura"},
+                      {"FrecCard", "FrecuenciaCard"}, {"FrecResp", "FrecuenciaResp"},
+                      {"PresSist", "PresionArtS"}, {"PresDias", "PresionArtD"}};
+
+// The obstetric counts that make the gestations (and those that only run the sum).
+const char* const kConteos[] = {"PartosNormal", "Cesarias", "Abortos", "Ectopicos",
+                                "PartosMuertos", "Mortinatos", "Macrosomicos"};
+
+// The date and time pairs joined before the save.
+const char* const kFechasHora[] = {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"};
+
+const QString kSi = QStringLiteral("SI");
 
 } // namespace
 
@@ -109,151 +137,212 @@ TfrmPatientAdmissionCons::TfrmPatientAdmissionCons(QObject* AOwner) : CareEventF
 {
     dsSistema = new TDataSource(QStringLiteral("dsSistema"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
-    buildPages();
+    buildPages(RecordLayout(ConsultationRecord::layout()));
+    tsBasicos = findChild<TabSheet*>(QStringLiteral("tsBasicos"));
+    tsSistema = findChild<TabSheet*>(QStringLiteral("tsSistema"));
+    tsFisico = findChild<TabSheet*>(QStringLiteral("tsFisico"));
+    tsNutricional = findChild<TabSheet*>(QStringLiteral("tsNutricional"));
+    tsDiagnostico = findChild<TabSheet*>(QStringLiteral("tsDiagnostico"));
+
+    // The grids take the room of their pages (the zones' below the signs).
+    tvSistema = FindingsGrid::build(tsSistema, QStringLiteral("tvSistema"), dsSistema, QStringLiteral("Sistema"));
+    tvSistema->setMinimumHeight(320);
+    if (QVBoxLayout* content = RecordLayout::pageContent(tsSistema))
+        content->insertWidget(0, tvSistema, 1);
+    tvFisico = FindingsGrid::build(tsFisico, QStringLiteral("tvFisico"), dsFisico, QStringLiteral("Zona"));
+    tvFisico->setMinimumHeight(260);
+    if (QVBoxLayout* content = RecordLayout::pageContent(tsFisico))
+        content->insertWidget(content->count() - 1, tvFisico, 1);
+
+    // The attention time with the companion's data; the separator above the violence group.
+    if (auto* form = qobject_cast<QFormLayout*>(ctl("gbAcompanante")->layout())) {
+        dbHoraAtn->setParent(ctl("gbAcompanante"));
+        dbHoraAtn->show();
+        auto* label = new QLabel(QStringLiteral("Fecha  de la Atención :"), ctl("gbAcompanante"));
+        label->setObjectName(QStringLiteral("lbHoraAtn"));
+        form->insertRow(1, label, dbHoraAtn);
+    }
+    if (QVBoxLayout* content = RecordLayout::pageContent(tsBasicos)) {
+        auto* separador = new QLabel(content->parentWidget());
+        separador->setObjectName(QStringLiteral("lbSeparador2"));
+        separador->setFrameShape(QFrame::HLine);
+        content->insertWidget(content->indexOf(ctl("GrupoViolencia")), separador);
+    }
+
+    // The weeks at birth show their unit; each anthropometric group its chart link.
+    if (auto* form = qobject_cast<QFormLayout*>(ctl("gbMenor2")->layout())) {
+        auto* unidad = new QLabel(QStringLiteral("Semanas"), ctl("gbMenor2"));
+        unidad->setObjectName(QStringLiteral("lbSemanasNacer"));
+        int row = -1;
+        QFormLayout::ItemRole role;
+        form->getWidgetPosition(ctl("SemGestacionNacer"), &row, &role);
+        form->insertRow(row + 1, QString(), unidad);
+    }
+    for (const ConsultationRecord::ChartGroup& g : ConsultationRecord::chartGroups()) {
+        auto* link = new QLabel(QStringLiteral("(Ver Gráficas)"), ctl(g.group));
+        link->setObjectName(QString::fromLatin1(g.link));
+        link->setProperty("Tag", g.chart);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+        if (auto* form = qobject_cast<QFormLayout*>(ctl(g.group)->layout()))
+            form->addRow(link);
+        const int chart = g.chart;
+        FormHelpers::onLeftClick(link, [this, chart] { lbVerGraficasClick(chart); });
+    }
+
+    acImpSoat = addAction(QStringLiteral("acImpSoat"), QStringLiteral("Atención SOAT"), QStringLiteral("print"), 0);
+    acPrelSoat = addAction(QStringLiteral("acPrelSoat"), QStringLiteral("Presentación Preliminar"), QString(), 1);
+    acDisenoSoat = addAction(QStringLiteral("acDisenoSoat"), QStringLiteral("Modificar Diseño"), QString(), 2);
+    for (Action* a : {acImpSoat, acPrelSoat, acDisenoSoat})
+        a->setExecuteHandler([this](Action& act) { acImpSoatExecute(act.Tag()); });
+    acGraficas = addAction(QStringLiteral("acGraficas"), QStringLiteral("Gráficas"), QStringLiteral("graph"));
+    acGraficas->setExecuteHandler([this](Action&) { acGraficasExecute(); });
+
+    // The gestations, the measures' calculators and the breastfeeding's unit.
+    for (const char* name : kConteos)
+        FormControls::onChange(ctl(name), this, [this] {
+            auto count = [this](const char* n) -> std::optional<double> {
+                double v = 0;
+                if (!FormControls::numberValue(ctl(n), v))
+                    return std::nullopt;
+                return v;
+            };
+            FormControls::setValue(ctl("Gestaciones"), Scales::gestations({.normales = count("PartosNormal"),
+                                                                           .cesareas = count("Cesarias"),
+                                                                           .abortos = count("Abortos"),
+                                                                           .ectopicos = count("Ectopicos"),
+                                                                           .mortinatos = count("Mortinatos"),
+                                                                           .muertos = count("PartosMuertos")}));
+        });
+    for (const char* name : {"Peso", "Talla", "TallaTE", "Gestante", "SemGestacion"})
+        FormControls::onChange(ctl(name), this, [this] { PesoPropertiesChange(); });
+    FormControls::onChange(ctl("PerimetroCefalico"), this, [this] { PerimetroCefalicoPropertiesChange(); });
+    FormControls::onChange(ctl("LactanciaMaterna"), this, [this] { lactanciaMaternaClick(); });
+    FRules = new AnswerRules(this, ConsultationRecord::rules());
+    lactanciaMaternaClick();
 }
 
-TfrmPatientAdmissionCons::~TfrmPatientAdmissionCons() = default;
+TfrmPatientAdmissionCons::~TfrmPatientAdmissionCons()
+{
+    // The notes go first: nothing of theirs outlives the consultation.
+    FNotesDock.reset();
+}
+
+QWidget* TfrmPatientAdmissionCons::ctl(const char* AName) const
+{
+    return FormControls::control(const_cast<TfrmPatientAdmissionCons*>(this), QString::fromLatin1(AName));
+}
+
+QString TfrmPatientAdmissionCons::value(const char* AName) const
+{
+    return FormControls::valueText(ctl(AName));
+}
+
+double TfrmPatientAdmissionCons::number(const char* AName) const
+{
+    double v = 0;
+    return FormControls::numberValue(ctl(AName), v) ? v : 0;
+}
+
+TfrmBase* TfrmPatientAdmissionCons::FFormCont() const
+{
+    return FNotesDock ? FNotesDock->form() : nullptr;
+}
 
 ClinicalDataModule* TfrmPatientAdmissionCons::createDataModule()
 {
     auto* dm = new TdmPatientAdmission(this);
-    // New rows of both grids start as normal ("SI").
-    auto startNormal = [](TClientDataSet& ds) { ds.FieldByName(QStringLiteral("Indicador"))->SetValue(QStringLiteral("SI")); };
-    for (TClientDataSet* grid : {dm->addDataSet({.name = QStringLiteral("tbSistema"), .fields = systemFields(false)}),
-                                 dm->addDataSet({.name = QStringLiteral("tbFisico"), .fields = systemFields(true)})})
-        grid->OnNewRecord = startNormal;
+    for (const char* name : {"tbSistema", "tbFisico"}) {
+        QList<TFieldDef> fields = FindingsGrid::fields();
+        if (qstrcmp(name, "tbFisico") == 0)
+            fields.append({QStringLiteral("Valor"), ftMemo});
+        dm->addDataSet({.name = QString::fromLatin1(name), .fields = fields})->OnNewRecord = FindingsGrid::startNormal;
+    }
+    dm->addDataSet({.name = QStringLiteral("tbNotas")});
+    dm->addDataSet({.name = QStringLiteral("tbDatoGrf"), .fields = ClinicalDataModule::datoGrfFields()});
+
+    // A zone turned normal takes its default finding; turned abnormal it loses it.
+    TClientDataSet* fisico = &dm->requireDataSet(QStringLiteral("tbFisico"));
+    fisico->BeforeEdit = [this](TClientDataSet& ds) {
+        FIndicadorAnterior = ds.FieldByName(QStringLiteral("Indicador"))->AsString();
+    };
+    fisico->BeforePost = [this](TClientDataSet&) { zoneIndicatorChanged(); };
     return dm;
 }
 
-void TfrmPatientAdmissionCons::buildPages()
+void TfrmPatientAdmissionCons::zoneIndicatorChanged()
 {
-    auto labelled = [](QGridLayout* g, int row, QWidget* page, const QString& caption, const char* name, QWidget* editor,
-                       QWidget* extra = nullptr) {
-        g->addWidget(new Label(caption, page, QString::fromLatin1(name)), row, 0);
-        g->addWidget(editor, row, 1);
-        if (extra)
-            g->addWidget(extra, row, 2);
-    };
-
-    tsBasicos = addPage(QStringLiteral("tsBasicos"), QStringLiteral(" Datos Consulta "));
-    auto* basicos = new QGridLayout(tsBasicos);
-    CausaExtConsulta = new ImageComboBox(tsBasicos, QStringLiteral("CausaExtConsulta"));
-    FinalidadConsulta = new ImageComboBox(tsBasicos, QStringLiteral("FinalidadConsulta"));
-    labelled(basicos, 0, tsBasicos, QStringLiteral("Causa Externa Consulta * :"), "lbCausaExtConsulta", CausaExtConsulta);
-    labelled(basicos, 1, tsBasicos, QStringLiteral("Finalidad de la Consulta * :"), "lbFinalidadConsulta", FinalidadConsulta);
-    dbHoraAtn->setParent(tsBasicos);
-    dbHoraAtn->show();
-    labelled(basicos, 2, tsBasicos, QStringLiteral("Fecha  de la Atención :"), "lbHoraAtn", dbHoraAtn);
-    basicos->setColumnStretch(2, 1);
-    basicos->setRowStretch(3, 1);
-
-    auto gridPage = [this](TabSheet*& sheet, GridView*& grid, TDataSource* source, const char* sheetName,
-                           const char* caption, const char* gridName) {
-        sheet = addPage(QString::fromLatin1(sheetName), QString::fromUtf8(caption));
-        auto* v = new QVBoxLayout(sheet);
-        grid = new GridView(sheet, QString::fromLatin1(gridName));
-        grid->setDataSource(source);
-        const QString prefix = QString::fromLatin1(gridName).mid(2);
-        GridColumn* codigo = grid->addColumn(QStringLiteral("col") + prefix + QStringLiteral("Codigo"),
-                                             QStringLiteral("Codigo"), QStringLiteral("Código"), 60);
-        codigo->setVisible(false);
-        grid->addColumn(QStringLiteral("col") + prefix + QStringLiteral("Nombre"), QStringLiteral("Nombre"),
-                        QStringLiteral("Nombre"), 220);
-        GridColumn* si = grid->addColumn(QStringLiteral("col") + prefix + QStringLiteral("SI"),
-                                         QStringLiteral("Indicador"), QStringLiteral("SI"), 40);
-        GridColumn* no = grid->addColumn(QStringLiteral("col") + prefix + QStringLiteral("NO"),
-                                         QStringLiteral("Indicador"), QStringLiteral("NO"), 40);
-        si->Kind = no->Kind = GridCellKind::Check;
-        si->ValueChecked = no->ValueUnchecked = QStringLiteral("SI");
-        si->ValueUnchecked = no->ValueChecked = QStringLiteral("NO");
-        GridColumn* resultado = grid->addColumn(QStringLiteral("col") + prefix + QStringLiteral("Resultado"),
-                                                QStringLiteral("Resultado"), QStringLiteral("Anotación"), 360);
-        resultado->Properties.Kind = GridEditorKind::Memo;
-        for (GridColumn* c : {si, no, resultado})
-            c->Options.Editing = true;
-        v->addWidget(grid);
-    };
-    gridPage(tsSistema, tvSistema, dsSistema, "tsSistema", "Revisión x Sistema", "tvSistema");
-    gridPage(tsFisico, tvFisico, dsFisico, "tsFisico", " Examen Físico ", "tvFisico");
-
-    tsDiagnostico = addPage(QStringLiteral("tsDiagnostico"), QStringLiteral("Diagnóstico"));
-    auto* dx = new QGridLayout(tsDiagnostico);
-    auto diagnosis = [this](const char* name) {
-        auto* combo = new LookupComboBox(tsDiagnostico, QString::fromLatin1(name));
-        combo->setTag(2);
-        return combo;
-    };
-    auto nameLabel = [this](const char* name) {
-        auto* label = new Label(QString(), tsDiagnostico, QString::fromLatin1(name));
-        label->setTag(2);
-        label->setWordWrap(true);
-        return label;
-    };
-    DiagnosticoPpal = diagnosis("DiagnosticoPpal");
-    NomDiagnosticoPpal = nameLabel("NomDiagnosticoPpal");
-    TipoDiagnostico = new ImageComboBox(tsDiagnostico, QStringLiteral("TipoDiagnostico"));
-    TipoDiagnostico->Items().Add(QStringLiteral("Impresión Diagnóstica"), QStringLiteral("1"));
-    TipoDiagnostico->Items().Add(QStringLiteral("Confirmado Nuevo"), QStringLiteral("2"));
-    TipoDiagnostico->Items().Add(QStringLiteral("Confirmado Repetido"), QStringLiteral("3"));
-    TipoDiagnostico->setTag(2);
-    DiagnosticoRel1 = diagnosis("DiagnosticoRel1");
-    DiagnosticoRel2 = diagnosis("DiagnosticoRel2");
-    DiagnosticoRel3 = diagnosis("DiagnosticoRel3");
-    NomDiagnosticoRel1 = nameLabel("NomDiagnosticoRel1");
-    NomDiagnosticoRel2 = nameLabel("NomDiagnosticoRel2");
-    NomDiagnosticoRel3 = nameLabel("NomDiagnosticoRel3");
-    labelled(dx, 0, tsDiagnostico, QStringLiteral("Diagnóstico Principal * :"), "lbDiagnosticoPpal", DiagnosticoPpal,
-             NomDiagnosticoPpal);
-    labelled(dx, 1, tsDiagnostico, QStringLiteral(" * "), "lbTipoDiagnostico", TipoDiagnostico);
-    labelled(dx, 2, tsDiagnostico, QStringLiteral("Diagnóstico Relacionado 1 :"), "lbDiagnosticoRel1", DiagnosticoRel1,
-             NomDiagnosticoRel1);
-    labelled(dx, 3, tsDiagnostico, QStringLiteral("Diagnóstico Relacionado 2 :"), "lbDiagnosticoRel2", DiagnosticoRel2,
-             NomDiagnosticoRel2);
-    labelled(dx, 4, tsDiagnostico, QStringLiteral("Diagnóstico Relacionado 3 :"), "lbDiagnosticoRel3", DiagnosticoRel3,
-             NomDiagnosticoRel3);
-    dx->setColumnStretch(2, 1);
-    dx->setRowStretch(5, 1);
-
-    for (DataEditor* e : std::initializer_list<DataEditor*>{CausaExtConsulta, FinalidadConsulta})
-        e->setTag(2);
+    if (!formReady() || FOperation == rcCon)
+        return;
+    TClientDataSet* fisico = dataset(QStringLiteral("tbFisico"));
+    const QString indicador = fisico->FieldByName(QStringLiteral("Indicador"))->AsString();
+    TField* valor = fisico->FindField(QStringLiteral("Valor"));
+    if (!valor || indicador == FIndicadorAnterior)
+        return;
+    FIndicadorAnterior = indicador;
+    if (valor->AsString() == fisico->FieldByName(QStringLiteral("Nombre"))->AsString())
+        return;
+    TField* resultado = fisico->FieldByName(QStringLiteral("Resultado"));
+    if (indicador == kSi && resultado->AsString().isEmpty())
+        resultado->SetValue(valor->AsString());
+    else if (indicador == QLatin1String("NO") && resultado->AsString() == valor->AsString())
+        resultado->SetValue(QString());
 }
 
 void TfrmPatientAdmissionCons::setIniParams()
 {
     CareEventForm::setIniParams();
-    setGridParams(tvSistema);
-    setGridParams(tvFisico);
-    tvSistema->setHeaderHeight(21);
-    for (GridColumn* c : {tvSistema->columnByName(QStringLiteral("colSistemaSI")),
-                          tvSistema->columnByName(QStringLiteral("colSistemaNO")),
-                          tvSistema->columnByName(QStringLiteral("colSistemaResultado")),
-                          tvFisico->columnByName(QStringLiteral("colFisicoSI")),
-                          tvFisico->columnByName(QStringLiteral("colFisicoNO")),
-                          tvFisico->columnByName(QStringLiteral("colFisicoResultado"))})
-        c->Options.Editing = true;
+    // After the record's and the orders' prints: the SOAT attention, then the charts.
+    FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImpSoat"), QStringLiteral("Atención SOAT"),
+                               {acImpSoat, acPrelSoat, nullptr, acDisenoSoat}, QStringLiteral("print"));
+    mnAtencion->addSeparator();
+    auto* graficas = new QToolButton(mnAtencion);
+    graficas->setObjectName(QStringLiteral("btGraficas"));
+    graficas->setDefaultAction(acGraficas);
+    graficas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    mnAtencion->addWidget(graficas);
+    if (TdmBase* dm = dmData())
+        FormHelpers::setActionImages(dm, *acManager, {});
+}
+
+void TfrmPatientAdmissionCons::memberRights()
+{
+    for (Action* a : {acImpSoat, acPrelSoat, acDisenoSoat, acGraficas})
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
 }
 
 void TfrmPatientAdmissionCons::afterOpeningCall()
 {
     dsSistema->SetDataSet(dataset(QStringLiteral("tbSistema")));
     dsFisico->SetDataSet(dataset(QStringLiteral("tbFisico")));
+    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
+    FEdadAA = FormHelpers::fieldInt(ingreso, QStringLiteral("EdadAA"));
+    FSexoMF = ingresoText(QStringLiteral("SexoMF"));
+    TField* nac = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaNac")) : nullptr;
+    TField* ent = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaEnt")) : nullptr;
+    FEdadMM = nac && ent && !nac->IsNull() && !ent->IsNull() ? AgeMath::monthsBetween(nac->AsDateTime(), ent->AsDateTime())
+                                                              : 0;
+}
+
+void TfrmPatientAdmissionCons::CrearRegistroNuevo()
+{
+    // The rules wait for the pre-filled values; the calculators do not run on them.
+    auto hold = FRules->holdForLoad();
+    CareEventForm::CrearRegistroNuevo();
 }
 
 void TfrmPatientAdmissionCons::memberProgramDefaults(TClientDataSet& APrograma)
 {
-    auto text = [&](const char* field) { return FormHelpers::fieldText(&APrograma, QString::fromLatin1(field)); };
-    TFormUtil::setComboValue(FinalidadConsulta, text("Finalidad"));
-    TFormUtil::setComboValue(CausaExtConsulta, text("CausaExt"));
-    DiagnosticoPpal->setEditValue(text("Diagnostico"));
-    NomDiagnosticoPpal->setText(text("NombreDiag"));
-    TFormUtil::setComboValue(TipoDiagnostico, text("TipoDiagId"));
+    ConfigurarDiagnostico(APrograma);
 }
 
 void TfrmPatientAdmissionCons::memberDefaults()
 {
+    for (const char* name : kMedidasNuevas)
+        FormControls::setValue(ctl(name), 0);
     // Zones whose default finding differs from their name start with it as the annotation.
     TClientDataSet* fisico = dataset(QStringLiteral("tbFisico"));
-    if (fisico->FindField(QStringLiteral("Valor"))) {
+    if (fisico->Active() && fisico->FindField(QStringLiteral("Valor"))) {
         for (fisico->First(); !fisico->Eof(); fisico->Next()) {
             const QString valor = fisico->FieldByName(QStringLiteral("Valor"))->AsString();
             if (valor != fisico->FieldByName(QStringLiteral("Nombre"))->AsString()) {
@@ -264,8 +353,279 @@ void TfrmPatientAdmissionCons::memberDefaults()
         }
         fisico->First();
     }
-    if (FinalidadConsulta->ItemIndex() < 0)
-        TFormUtil::setComboValue(FinalidadConsulta, QStringLiteral("10"));
-    if (CausaExtConsulta->ItemIndex() < 0)
-        TFormUtil::setComboValue(CausaExtConsulta, QStringLiteral("13"));
+    if (value("FinalidadConsulta").isEmpty())
+        FormControls::setValue(ctl("FinalidadConsulta"), QStringLiteral("10"));
+    if (value("CausaExtConsulta").isEmpty())
+        FormControls::setValue(ctl("CausaExtConsulta"), QStringLiteral("13"));
+    if (FSexoMF != QLatin1String("F"))
+        FormControls::setValue(ctl("CancerCervix"), QStringLiteral("NA"));
+    // A consultation of the outpatient service takes the admission's last vital signs.
+    TClientDataSet* signos = dataset(QStringLiteral("tbSignoVital"));
+    if (ingresoText(QStringLiteral("TipoSerOt")) == QLatin1String("A") && signos->Active() && !signos->IsEmpty()) {
+        signos->First();
+        for (const auto& s : kSignosIngreso)
+            if (TField* f = signos->FindField(QString::fromLatin1(s.field)))
+                FormControls::setValue(ctl(s.control), f->IsNull() ? 0.0 : f->AsFloat());
+    }
+}
+
+void TfrmPatientAdmissionCons::ConsultarRegistro()
+{
+    CareEventForm::ConsultarRegistro();
+    dockNotes();
+}
+
+void TfrmPatientAdmissionCons::dockNotes()
+{
+    // The notes of the record, a page of the consultation; the one before goes first.
+    FNotesDock.reset();
+    const QString notas = QStringLiteral("TfrmPatientAdmissionNots");
+    if (!FormRegistry::isRegistered(notas))
+        return;
+    StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId), QStringLiteral("AtencionId=0"),
+                      QStringLiteral("TipoNovId=19"), QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
+    TfrmBase* form = CreateNewForm(kPrograma, notas, &params, {}, this);
+    if (!form)
+        return;
+    form->setCaption(QStringLiteral("Anotación"));
+    FNotesDock = std::make_unique<FormDock>(pcAtencion, 0);
+    FNotesDock->dock(form);
+    // Before the record's page.
+    const int from = pcAtencion->indexOf(form);
+    const int to = pcAtencion->indexOf(tsAtencion) - 1;
+    if (from >= 0 && to >= 0 && from != to)
+        pcAtencion->tabBar()->moveTab(from, to);
+    pcAtencion->setCurrentIndex(0);
+}
+
+void TfrmPatientAdmissionCons::CargarDatosForm()
+{
+    auto hold = FRules->holdForLoad();
+    CareEventForm::CargarDatosForm();
+}
+
+void TfrmPatientAdmissionCons::MostrarDatosForm()
+{
+    CareEventForm::MostrarDatosForm();
+    const QString servicio = ingresoText(QStringLiteral("TipoSerId"));
+    const bool mujer = FSexoMF == QLatin1String("F");
+    tsNutricional->setTabVisible(servicio == QLatin1String("E"));
+    ctl("chSinSignos")->setVisible(servicio == QLatin1String("U"));
+    ctl("SinSignos")->setVisible(servicio != QLatin1String("U"));
+    ctl("gbGestacion")->setVisible(mujer);
+    const QString edad = QString::number(FEdadMM) + QStringLiteral(" Meses");
+    for (const ConsultationRecord::ChartGroup& g : ConsultationRecord::chartGroups()) {
+        FormControls::setValue(ctl(g.edad), edad);
+        FormControls::setValue(ctl(g.sexo), ingresoText(QStringLiteral("SexoCalc")));
+    }
+    if (FOperation != rcCon) {
+        for (const char* name : {"CancerCervix", "AntGinecologico", "Fetocardia", "gbGestante"}) {
+            ctl(name)->setEnabled(mujer);
+            if (QLabel* label = FormControls::labelOf(ctl(name)))
+                label->setEnabled(mujer);
+        }
+        ctl("gbMenor2")->setEnabled(FEdadAA < 2);
+    }
+    OcultarPanelesIMC();
+    // The SOAT print follows the cause shown.
+    if (auto* soat = findChild<QToolButton*>(QStringLiteral("btImpSoat")))
+        mnAtencion->setWidgetVisible(soat, value("CausaExtConsulta") == QLatin1String("02"));
+}
+
+void TfrmPatientAdmissionCons::OcultarPanelesIMC()
+{
+    for (const char* name : ConsultationRecord::kImcGroups) {
+        auto* box = qobject_cast<QGroupBox*>(ctl(name));
+        box->hide();
+        box->setTitle(QString());
+    }
+    ctl("lbGraficaIMC")->hide();
+    const bool gestante = value("Gestante") == kSi;
+    auto showPair = [this](const char* desviacion, const char* clasificacion) {
+        if (desviacion) {
+            qobject_cast<QGroupBox*>(ctl(desviacion))->setTitle(QStringLiteral("Desviación Estandar"));
+            ctl(desviacion)->show();
+        }
+        qobject_cast<QGroupBox*>(ctl(clasificacion))->setTitle(QStringLiteral("Clasificación Antropométrica"));
+        ctl(clasificacion)->show();
+    };
+    switch (Anthropometry::bmiGroup(FEdadAA, gestante)) {
+    case Anthropometry::BmiGroup::Pregnant: showPair(nullptr, "gClasGestantes"); break;
+    case Anthropometry::BmiGroup::UnderFive:
+        showPair("gIMCMenorA5", "gClasMenorA5");
+        ctl("lbGraficaIMC")->show();
+        break;
+    case Anthropometry::BmiGroup::FiveTo17:
+        showPair("gIMCHasta17", "gClas5A17");
+        ctl("lbGraficaIMC")->show();
+        break;
+    case Anthropometry::BmiGroup::Adult: showPair("gIMCMayor18", "gClasMayor18"); break;
+    }
+}
+
+void TfrmPatientAdmissionCons::lactanciaMaternaClick()
+{
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lbTiempoLactancia")))
+        label->setText(value("LactanciaMaterna") == QLatin1String("E") ? QStringLiteral("Número Días :")
+                                                                          : QStringLiteral("Número Meses :"));
+}
+
+// ---------------------------------------------------------------- calculators
+
+bool TfrmPatientAdmissionCons::calculating() const
+{
+    // Not while the record opens or loads, nor on the copies the calculators write.
+    return formReady() && FOperation != rcCon && !FInCalculator && !isTearingDown();
+}
+
+void TfrmPatientAdmissionCons::fetchCurves()
+{
+    auto* dm = static_cast<TdmPatientAdmission*>(dmLocal);
+    if (dm->tbParamsGrf->Active() || FSexoMF.isEmpty())
+        return;
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getParamsGrafCyDxSexoMF"), spec().serverClass);
+    call->AddParam(QStringLiteral("Sexo"), FSexoMF);
+    call->getDataSet(dm->tbParamsGrf);
+}
+
+void TfrmPatientAdmissionCons::PesoPropertiesChange()
+{
+    if (!calculating())
+        return;
+    FInCalculator = true;
+    auto done = FormHelpers::ScopeExit([this] { FInCalculator = false; });
+    const bool gestante = value("Gestante") == kSi;
+    OcultarPanelesIMC();
+    double imc = 0;
+    try {
+        double peso = 0;
+        double talla = 0;
+        const bool read = FormControls::numberValue(ctl("Peso"), peso) && FormControls::numberValue(ctl("Talla"), talla);
+        if (read && peso > 0 && talla > 0) {
+            imc = Scales::bodyMassIndex(peso, talla);
+            fetchCurves();
+            const Anthropometry::Patient paciente{
+                .months = FEdadMM, .years = FEdadAA, .pregnant = gestante, .weeks = number("SemGestacion")};
+            Anthropometry::show(this, Anthropometry::classifyMeasures(static_cast<TdmPatientAdmission*>(dmLocal)->tbParamsGrf,
+                                                                      paciente, peso, talla, imc));
+        }
+    } catch (...) {
+        // A value that is not a number or the curves' failure: no index, nothing classified.
+        imc = 0;
+    }
+    FormControls::setValue(ctl("IMC"), imc);
+    for (const char* copia : {"PesoPT", "PesoPE"})
+        FormControls::setValue(ctl(copia), value("Peso"));
+    for (const char* copia : {"TallaPT", "TallaTE"})
+        FormControls::setValue(ctl(copia), value("Talla"));
+    FormControls::setValue(ctl("IMCE"), value("IMC"));
+    if (dmLocal && dmLocal->svrCont)
+        dmLocal->svrCont->CloseConexion();
+}
+
+void TfrmPatientAdmissionCons::PerimetroCefalicoPropertiesChange()
+{
+    if (!calculating())
+        return;
+    FInCalculator = true;
+    auto done = FormHelpers::ScopeExit([this] {
+        FInCalculator = false;
+        if (dmLocal && dmLocal->svrCont)
+            dmLocal->svrCont->CloseConexion();
+    });
+    FormControls::setValue(ctl("PerimetroCef"), value("PerimetroCefalico"));
+    const double perimetro = number("PerimetroCefalico");
+    if (!(perimetro > 0))
+        return;
+    // A server error here reaches the user.
+    fetchCurves();
+    const Anthropometry::Patient paciente{.months = FEdadMM, .years = FEdadAA};
+    Anthropometry::show(this, Anthropometry::classifyHead(static_cast<TdmPatientAdmission*>(dmLocal)->tbParamsGrf,
+                                                          paciente, perimetro));
+}
+
+void TfrmPatientAdmissionCons::lbVerGraficasClick(int AGraficaId)
+{
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatoGrf"));
+    if (!datos->Active())
+        datos->CreateDataSet();
+    datos->EmptyDataSet();
+    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
+    if (FOperation == rcAdd) {
+        datos->Append();
+        TField* entrada = ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(QStringLiteral("FechaEnt")) : nullptr;
+        if (entrada && !entrada->IsNull())
+            datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada->AsDateTime());
+        datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(number("Peso"));
+        datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(number("Talla"));
+        datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(number("IMC"));
+        datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(FEdadMM);
+        datos->FieldByName(QStringLiteral("Perimetrocefalico"))->SetAsFloat(AGraficaId == 1 ? 0.0 : number("PerimetroCefalico"));
+        datos->Post();
+    }
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId")),
+                      QStringLiteral("EdadMM=") + QString::number(FEdadMM)};
+    params.addObject(QStringLiteral("Datos"), datos);
+    params.add(QStringLiteral("GraficaId=") + QString::number(AGraficaId));
+    FormHelpers::showModalForm(*this,
+                               AGraficaId == 1 ? QStringLiteral("CLINICALHISTORYFORMS.BPL") : QStringLiteral("CAREROUTEFORMS.BPL"),
+                               QStringLiteral("TfrmCareRouteFormsPrimGrfc"), params);
+}
+
+// ---------------------------------------------------------------- saving and printing
+
+void TfrmPatientAdmissionCons::ValidarDatosEntrada()
+{
+    // Each date of the violence group takes the time of its time box.
+    for (const char* name : kFechasHora) {
+        auto* dia = qobject_cast<DateEdit*>(ctl(name));
+        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, QString::fromLatin1(name) + QStringLiteral("Hora")));
+        if (dia && hora && dia->Date().isValid() && hora->Time().isValid())
+            dia->setDate(QDateTime(dia->Date().date(), hora->Time()));
+    }
+    CareEventForm::ValidarDatosEntrada();
+}
+
+void TfrmPatientAdmissionCons::saveCheckConditions(SaveChecks& AChecks)
+{
+    // The box that excuses the signs: the emergency's "no signs", else the teleconsultation's.
+    const bool urgencias = ingresoText(QStringLiteral("TipoSerId")) == QLatin1String("U");
+    const bool signos = value(urgencias ? "chSinSignos" : "SinSignos") != kSi;
+    AChecks.when("signos", signos)
+        .when("signosAdulto", signos && FEdadAA >= 15)
+        .rule("sinAlergia", [this] { return value("Alergico").isEmpty(); })
+        .rule("alergiaSinAntecedente",
+              [this] { return value("Alergico") == kSi && value("AntAlergicos").trimmed().isEmpty(); })
+        .rule("sistemas",
+              [this] {
+                  FindingsGrid::requireAnnotations(tvSistema, tsSistema,
+                                                   QStringLiteral("No se ha especificado una anotación para el sistema "),
+                                                   QStringLiteral(", encontrado como ANORMAL"));
+                  return false;
+              })
+        .rule("examen", [this] {
+            FindingsGrid::requireAnnotations(tvFisico, tsFisico, QStringLiteral("No se ha especificado una anotación para la zona "),
+                                             QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
+            return false;
+        });
+}
+
+void TfrmPatientAdmissionCons::beforePrint()
+{
+    // The admission's clinical-history notes print with the record.
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNotaclinicaIngreso"), spec().serverClass);
+    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    call->AddParam(QStringLiteral("TipoNovId"), 19);
+    call->getDataSet(dataset(QStringLiteral("tbNotas")));
+}
+
+void TfrmPatientAdmissionCons::acImpSoatExecute(int ATag)
+{
+    printRecord(QStringLiteral("PATIENTADMISSIONSOAT"), kSoatDataSets, ATag, false);
+}
+
+void TfrmPatientAdmissionCons::acGraficasExecute()
+{
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
+    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {}, true);
 }

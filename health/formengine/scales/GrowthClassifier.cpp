@@ -2,6 +2,7 @@
 
 #include "health/formengine/FormControls.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 
 #include <QWidget>
 
@@ -122,6 +123,17 @@ const GrowthBand kZPesoEdad[] = {
     {B::Below, 5, "4", nullptr, "<1 a ≥-1", "Peso adecuado para edad"},
 };
 
+// An adult's index against fixed bands (cuts 18.5, 25, 30, 34.9, 40: kAdultCuts). The
+// second grade of obesity starts at 34.9.
+const GrowthBand kImcAdultos[] = {
+    {B::Below, 1, "IMCRg1Mayor18", "ClasIMCRg1Mayor18", "< +18,5", "Delgadez"},
+    {B::Below, 2, "IMCRg2Mayor18", "ClasIMCRg2Mayor18", "≥ 18,5 < +25", "Normal"},
+    {B::Below, 3, "IMCRg3Mayor18", "ClasIMCRg3Mayor18", "≥ 25 < +30", "Sobrepeso"},
+    {B::Below, 4, "IMCRg4Mayor18", "ClasIMCRg4Mayor18", "+30 a +34,9", "Obesidad Grado I"},
+    {B::Below, 5, "IMCRg5Mayor18", "ClasIMCRg5Mayor18", "+35 a +39,9", "Obesidad Grado II"},
+    {B::Otherwise, 0, "IMCRg6Mayor18", "ClasIMCRg6Mayor18", "≥ +40", "Obesidad Grado III"},
+};
+
 // ---------------------------------------------------------------- records
 
 const GrowthTable kPrimeraInfancia[] = {
@@ -162,6 +174,19 @@ const GrowthTable kNutricion[] = {
     {R::Nutrition, I::WeightForAge, kPesoEdad},
 };
 
+// The medical consultation: every indicator; its head circumference speaks as the
+// early-childhood records'.
+const GrowthTable kConsulta[] = {
+    {R::Consultation, I::WeightForHeight, kPesoTalla},
+    {R::Consultation, I::BmiForAge, kImcMenor5},
+    {R::Consultation, I::BmiForAgeFrom5, kImc5a17},
+    {R::Consultation, I::BmiAdult, kImcAdultos},
+    {R::Consultation, I::BmiForGestation, kImcGestacion},
+    {R::Consultation, I::HeightForAge, kTallaEdad},
+    {R::Consultation, I::WeightForAge, kPesoEdad},
+    {R::Consultation, I::HeadForAge, kCefalicoPrimeraInfancia},
+};
+
 const GrowthTable kPrevencion[] = {
     {R::PreventionTyped, I::WeightForHeight, kZPesoTalla},
     {R::PreventionTyped, I::BmiForAge, kZImcEdad},
@@ -182,6 +207,7 @@ std::span<const GrowthTable> tables(GrowthRecord record)
     case R::Adolescent: return kAdolescencia;
     case R::Nutrition: return kNutricion;
     case R::PreventionTyped: return kPrevencion;
+    case R::Consultation: return kConsulta;
     }
     return {};
 }
@@ -196,10 +222,19 @@ const GrowthTable* table(GrowthRecord record, GrowthIndicator indicator)
 
 int classify(const GrowthTable& table, const Cuts& cuts, double value)
 {
+    // In ten-thousandths: 34.9 typed and 34.9 worked out are the same cut.
+    if (!Currency::fits(value))
+        return -1;
+    const int64_t v = Currency::fromDouble(value).raw();
     for (size_t i = 0; i < table.bands.size(); ++i) {
         const GrowthBand& b = table.bands[i];
-        const double cut = b.cut >= 1 && b.cut <= 7 ? cuts[size_t(b.cut - 1)] : 0;
-        if (b.test == B::Otherwise || (b.test == B::Below && value < cut) || (b.test == B::AtMost && value <= cut))
+        if (b.test == B::Otherwise)
+            return int(i);
+        const double cutValue = b.cut >= 1 && b.cut <= 7 ? cuts[size_t(b.cut - 1)] : 0;
+        if (!Currency::fits(cutValue))
+            return -1;
+        const int64_t cut = Currency::fromDouble(cutValue).raw();
+        if ((b.test == B::Below && v < cut) || (b.test == B::AtMost && v <= cut))
             return int(i);
     }
     return -1;
@@ -258,6 +293,7 @@ QString curveCode(GrowthIndicator indicator, double months)
     case I::HeadForAge: return QStringLiteral("F05");
     case I::BmiForAgeFrom5: return QStringLiteral("I18");
     case I::BmiForGestation: return QStringLiteral("G01");
+    case I::BmiAdult: return QString();
     }
     return QString();
 }

@@ -17,6 +17,8 @@
 //
 // Every band includes its lower cut and excludes its upper one; the top band of each
 // indicator takes every value from its cut up (a value exactly on the +3 line is in it).
+// Values and cuts are compared as decimals of four places, so a value typed or worked
+// out exactly on a cut is on it, whatever its binary approximation.
 #include <QString>
 
 #include <array>
@@ -34,6 +36,7 @@ enum class GrowthIndicator : unsigned char {
     BmiForAgeFrom5,    // 5 to 17 years, where the record tells it apart
     HeadForAge,
     BmiForGestation,   // a pregnant patient's index by gestational week
+    BmiAdult,          // an adult's index against fixed bands (no curve)
 };
 
 // The records that classify growth, each with its own band tables.
@@ -44,6 +47,7 @@ enum class GrowthRecord : unsigned char {
     Adolescent,        // the adolescent care-route record
     Nutrition,         // the nutrition, preconception and puerperium records (by age and pregnancy)
     PreventionTyped,   // the prevention visit of a child under five: standard deviations typed
+    Consultation,      // the admission's medical consultation (every age; Anthropometry.h)
 };
 
 struct GrowthBand {
@@ -77,7 +81,8 @@ std::span<const GrowthTable> tables(GrowthRecord record);
 // The record's table of an indicator; nullptr when the record does not class it.
 const GrowthTable* table(GrowthRecord record, GrowthIndicator indicator);
 
-// The index of the first band whose test holds (-1 when none).
+// The index of the first band whose test holds (-1 when none; -1 too for a value or a
+// cut that is not a finite number).
 int classify(const GrowthTable& table, const Cuts& cuts, double value);
 // The band of a typed standard deviation (nullptr when none).
 const GrowthBand* band(GrowthRecord record, GrowthIndicator indicator, double z);

@@ -1,8 +1,9 @@
 // The consultation, the care-event template's reference member: a new record's calls
 // and pre-filling, the required fields, the save's parameters and results, the
 // ownership and edit-time rules of a modification, the view mode's edit copy and
-// co-responsibility, the diagnosis check and the print.
-#include "health/patientadmission/tests/ClinicalFixture.h"
+// co-responsibility, the diagnosis check and the print (the content's own rules, checks
+// and calculators: ConsultationContentTests).
+#include "health/patientadmission/tests/ConsultationFixture.h"
 
 #include "platform/report/Report.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -14,29 +15,6 @@
 
 namespace padm {
 namespace {
-
-const QString kCons = QStringLiteral("TfrmPatientAdmissionCons");
-
-class Consultation : public ClinicalFixture {
-protected:
-    void SetUp() override
-    {
-        ClinicalFixture::SetUp();
-        permisos(QStringLiteral("RUN=S,MED=S,MES=S,PRN=S,DSG=S,CUC=S"));
-        replyParams(hubIngreso(), {});
-        reply("THospital.getProgramaPyPIngreso", Reply().table("result", {"Finalidad:S2", "CausaExt:S2"}, {}));
-        reply("THospital.getIngresoData", datosForm({{"diagnosticoppal", "R10"}, {"nomdiagnosticoppal", "DOLOR ABDOMINAL"}}));
-        reply("THospital.getHistoriaData", datosForm({}));
-        reply("THospital.getDiagnostico",
-              Reply().table("result", {"Codigo:S10", "NombreDiag", "TipoNotId:I"}, {{"A09", "DIARREA Y GASTROENTERITIS", 0}}));
-        reply("THospital.guardarNovedadConsulta", novedadGuardada(501, 2));
-    }
-    void replyParams(const QVariantMap& ingreso, const QList<QVariantMap>& novedad, int tiempoEvl = 0)
-    {
-        reply("THospital.getParamsFormConsulta", formParams(ingreso, novedad, dateTime(2024, 3, 1, 9, 0), tiempoEvl));
-    }
-    TfrmBase* openCons(const QStringList& lines) { return open(kCons, lines); }
-};
 
 TEST_F(Consultation, ANewRecordOpensWithItsCallsAndThePreviousData)
 {
@@ -78,6 +56,7 @@ TEST_F(Consultation, ANewRecordKeepsItsDraftUntilItIsSaved)
     EXPECT_EQ(at<LookupComboBox>(cons, "DiagnosticoRel1")->text(), QStringLiteral("A09"));
     EXPECT_EQ(at<LookupComboBox>(cons, "DiagnosticoPpal")->text(), QStringLiteral("R10"));
     EXPECT_EQ(choose(cons, "TipoDiagnostico", QStringLiteral("2")), QString());
+    completar(cons);
     EXPECT_EQ(accept(cons), QString());
     EXPECT_FALSE(QFile::exists(draft));   // the save deletes it
 
@@ -100,17 +79,6 @@ TEST_F(Consultation, AClosedAdmissionOpensInViewMode)
     EXPECT_TRUE(at<LookupComboBox>(cons, "DiagnosticoPpal")->isReadOnly());
 }
 
-TEST_F(Consultation, RequiredFieldsStopTheSaveWithNothingSent)
-{
-    TfrmBase* cons = openCons({"IngresoId=1520", "Operacion=0"});
-    at<LookupComboBox>(cons, "DiagnosticoPpal")->setText(QString());
-    EXPECT_EQ(accept(cons), QStringLiteral("No se ha especificado el diagnóstico principal"));
-    EXPECT_TRUE(calls("THospital.guardarNovedadConsulta").isEmpty());
-    at<LookupComboBox>(cons, "DiagnosticoPpal")->setText(QStringLiteral("A09"));
-    EXPECT_EQ(accept(cons), QStringLiteral("No se ha especificado el tipo de diagnóstico principal"));
-    EXPECT_TRUE(calls("THospital.guardarNovedadConsulta").isEmpty());
-}
-
 TEST_F(Consultation, TheSaveSendsTheRecordAndHandsBackTheSavedRow)
 {
     struct Case {
@@ -128,6 +96,7 @@ TEST_F(Consultation, TheSaveSendsTheRecordAndHandsBackTheSavedRow)
             at<DateTimeEdit>(cons, "dbHoraAtn")->setEditValue(typed);
         EXPECT_EQ(choose(cons, "TipoDiagnostico", QStringLiteral("2")), QString());
         EXPECT_EQ(typeInto(cons, "DiagnosticoRel1", QStringLiteral("A09")), QString());
+        completar(cons);
         EXPECT_EQ(accept(cons), QString());
 
         const QList<StandInRequest> saved = calls("THospital.guardarNovedadConsulta");
@@ -245,6 +214,7 @@ TEST_F(Consultation, ViewModeEditCopyAndCoResponsibility)
     ASSERT_FALSE(edit.isNull());
     const int loads = int(calls("THospital.getNovedadDataConsulta").size());
     EXPECT_EQ(choose(edit, "TipoDiagnostico", QStringLiteral("1")), QString());
+    completar(edit);
     EXPECT_EQ(accept(edit), QString());
     EXPECT_EQ(lastParams("THospital.guardarNovedadConsulta").value(4), QStringLiteral("Operacion=1"));
     fd::processEvents();
@@ -307,13 +277,20 @@ TEST_F(Consultation, ThePreviewBindsTheRecordsDatasets)
           Reply()
               .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}})
               .table("Detalle", {"ProductoId:I", "NombreProd"}, {{7, "HEMOGRAMA"}}));
+    reply("THospital.getNotaclinicaIngreso",
+          Reply().table("result", {"NovedadId:I", "Nota:M"}, {{530, "PACIENTE TRANQUILA"}}));
     TfrmBase* cons = openCons({"IngresoId=1520", "NovedadId=501", "Operacion=6"});
     ASSERT_TRUE(fd::trigger(cons, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(lastParams("THospital.getNovedadConsultaImpr"), (QStringList{"IngresoId=1520", "NovedadId=501"}));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONCONS"));
-    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Empresa", "Detalle", "Ingreso", "Novedad", "Atencion"}));
+    EXPECT_EQ(ui.entries.back().dataSets,
+              (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Sistema", "Fisico", "Detalle", "Notas"}));
+    // The admission's notes are asked after the record's print call.
+    EXPECT_EQ(sent().mid(sent().indexOf(QStringLiteral("THospital.getNovedadConsultaImpr"))),
+              (QStringList{"THospital.getNovedadConsultaImpr", "THospital.getNotaclinicaIngreso"}));
+    EXPECT_EQ(lastParams("THospital.getNotaclinicaIngreso"), (QStringList{"IngresoId=1520", "TipoNovId=19"}));
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 

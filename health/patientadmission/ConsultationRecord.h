@@ -1,0 +1,33 @@
+#pragma once
+// The medical consultation's record as tables: its eight sections with their controls
+// (the anthropometric groups on the nutrition page), the answer rules between them and
+// the save's checks in their order. The form (frmPatientAdmissionConsUnt) builds them
+// and adds the grids, the links and its own calculators.
+#include <span>
+
+struct AnswerRule;
+struct LayoutRow;
+struct SaveCheck;
+
+namespace ConsultationRecord {
+
+std::span<const LayoutRow> layout();
+std::span<const AnswerRule> rules();
+std::span<const SaveCheck> checks();
+
+// The anthropometric groups: each one's box, its inputs' copies, its age and sex labels,
+// its chart link and the chart number the link passes ("GraficaId").
+struct ChartGroup {
+    const char* group;
+    const char* edad;
+    const char* sexo;
+    const char* link;
+    int chart;
+};
+std::span<const ChartGroup> chartGroups();
+
+// The index groups' boxes: standard deviation and classification, per age group.
+inline constexpr const char* kImcGroups[] = {"gIMCMenorA5", "gClasMenorA5", "gIMCHasta17", "gClas5A17",
+                                              "gIMCMayor18", "gClasMayor18", "gClasGestantes"};
+
+} // namespace ConsultationRecord
