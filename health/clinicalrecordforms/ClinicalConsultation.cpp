@@ -19,14 +19,19 @@ using FormControls::valueText;
 
 const char* const kCancerItems = "No Aplica=NA|SI=SI|NO=NO|No Evaluado=NE";
 
-const LayoutRow kPaginasFisioterapia[] = {
+const LayoutRow kDatosConsulta[] = {
     {LayoutKind::Page, "tsDatosConsulta", " Datos Consulta ", nullptr, 2},
     {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
     {LayoutKind::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
     {LayoutKind::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
+};
+
+const LayoutRow kLesionFisioterapia[] = {
     {LayoutKind::Memo, "MecanismoLesion", "Mecanismo de Lesión :", nullptr, 2},
     {LayoutKind::Memo, "TiempoEvolucion", "Tiempo de Evolución :", nullptr, 2},
+};
 
+const LayoutRow kAntecedentes[] = {
     {LayoutKind::Page, "tsAntecedentes", " Antecedentes Personales "},
     {LayoutKind::Memo, "AntGinecologico", "Ginecológicos :", nullptr, 3},
     {LayoutKind::Memo, "AntQuirurgicos", "Quirúrgicos :", nullptr, 3},
@@ -60,6 +65,7 @@ const LayoutRow kPaginasFisioterapia[] = {
 
     {LayoutKind::Page, "tsFamiliares", "Antecedentes Familiares"},
     {LayoutKind::Group, "gbFamiliares", " Antecedentes Médicos Familiares "},
+    {LayoutKind::Label, "lbAntecedentesFam", nullptr, nullptr, 0, 0, "Antecedentes Familiares :"},
     {LayoutKind::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 3},
     {LayoutKind::Check, "ConvulsionesFam", "Convulsiones", nullptr, 3},
     {LayoutKind::Check, "AlcoholismoFam", "Alcoholismo", nullptr, 3},
@@ -79,7 +85,9 @@ const LayoutRow kPaginasFisioterapia[] = {
     {LayoutKind::Check, "CancerPielFam", "Piel", nullptr, 3},
     {LayoutKind::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
     {LayoutKind::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+};
 
+const LayoutRow kValoracionFisioterapia[] = {
     {LayoutKind::Page, "tsValoracion", " Valoración I "},
     {LayoutKind::Group, "gbSignosVitales", " Signos Vitales "},
     {LayoutKind::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
@@ -117,7 +125,9 @@ const LayoutRow kPaginasFisioterapia[] = {
     {LayoutKind::Text, "PosturaLat", "Lateral :", nullptr, 1},
     {LayoutKind::Group, "gbMarcha", nullptr},
     {LayoutKind::Memo, "MarchaFisio", "7. MARCHA :", nullptr, 1},
+};
 
+const LayoutRow kDiagnostico[] = {
     {LayoutKind::Page, "tsDiagnostico", " Diagnóstico "},
     {LayoutKind::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
     {LayoutKind::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
@@ -145,22 +155,44 @@ const SaveCheck kConsultaChecks[] = {
 
 } // namespace
 
-std::span<const LayoutRow> physiotherapyLayout()
+std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart)
 {
-    return kPaginasFisioterapia;
+    switch (APart) {
+    case ConsultationPart::Reason: return kDatosConsulta;
+    case ConsultationPart::History: return kAntecedentes;
+    case ConsultationPart::Diagnosis: return kDiagnostico;
+    }
+    return {};
+}
+
+const std::vector<LayoutRow>& physiotherapyLayout()
+{
+    static const std::vector<LayoutRow> rows = joinLayout({kDatosConsulta, kLesionFisioterapia, kAntecedentes,
+                                                           kValoracionFisioterapia, kDiagnostico});
+    return rows;
+}
+
+std::vector<LayoutRow> joinLayout(std::initializer_list<std::span<const LayoutRow>> AParts)
+{
+    std::vector<LayoutRow> out;
+    for (std::span<const LayoutRow> part : AParts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
 }
 
 CareEventSpec consultationSpec(const ConsultationTexts& t)
 {
     const QString programa = QStringLiteral("PATIENTADMISSION.BPL");
+    // Read first, the record row makes the admission's ages count to its date of care.
+    CareResult ingreso = careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld"));
+    CareResult novedad = careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad"));
     return {
         .className = text(t.className),
         .caption = text(t.caption),
         .library = programa,
         .defaultFormId = t.defaultFormId,
         .openMethod = QStringLiteral("getParamsFormConsulta"),
-        .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                        careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+        .openResults = {t.eventFirst ? novedad : ingreso, t.eventFirst ? ingreso : novedad,
                         careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                         careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
                                   QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
@@ -199,7 +231,7 @@ CareEventSpec consultationSpec(const ConsultationTexts& t)
         .prefill = {CarePrefill::AdmissionData, CarePrefill::PreviousRecord, CarePrefill::MemberDefaults},
         .historyBar = false,
         .attentionTime = false,
-        .patientHeader = false,
+        .patientHeader = t.patientHeader,
         .viewSkin = false,
         .focusControl = QStringLiteral("FinalidadConsulta"),
         .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("acImpOrden")},
@@ -260,6 +292,11 @@ void ClinicalConsultationForm::MostrarDatosForm()
 void ClinicalConsultationForm::ValidarDatosEntrada()
 {
     CareEventForm::ValidarDatosEntrada();
+    checkMeasures();
+}
+
+void ClinicalConsultationForm::checkMeasures()
+{
     if (valueText(FormControls::control(this, QStringLiteral("SinSignos"))) == QLatin1String("SI"))
         return;
     const struct {

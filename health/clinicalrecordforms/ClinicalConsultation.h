@@ -7,7 +7,9 @@
 // the weight and height required unless vital signs are not taken.
 #include "health/formengine/CareEventForm.h"
 
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 struct LayoutRow;
 
@@ -17,6 +19,8 @@ struct ConsultationTexts {
     int defaultFormId;
     const char* reportCode;   // the attention's report
     const char* lockNoun;     // the record in the edit-time lock's message
+    bool eventFirst = false;  // the opening reads "Novedad" before "Ingreso" (ages at the date of care)
+    bool patientHeader = false;
 };
 
 // The table of a consultation member: getParamsFormConsulta, getNovedadDataConsulta,
@@ -26,7 +30,14 @@ CareEventSpec consultationSpec(const ConsultationTexts& ATexts);
 
 // The physiotherapy record's pages: consultation data, personal and family history, the
 // two assessment pages and the diagnoses.
-std::span<const LayoutRow> physiotherapyLayout();
+const std::vector<LayoutRow>& physiotherapyLayout();
+
+// The parts the consultation members share: the first page's finality, external cause
+// and reason; the personal and family history pages; the diagnosis page.
+enum class ConsultationPart { Reason, History, Diagnosis };
+std::span<const LayoutRow> consultationLayoutPart(ConsultationPart APart);
+// The rows of the parts, in order.
+std::vector<LayoutRow> joinLayout(std::initializer_list<std::span<const LayoutRow>> AParts);
 
 class ClinicalConsultationForm : public CareEventForm {
     Q_OBJECT
@@ -49,5 +60,7 @@ protected:
 
     // Binds the computed values to the controls the pages hold; once the pages are built.
     void bindCalculators();
+    // Weight and height above 0 unless vital signs are not taken.
+    void checkMeasures();
     bool isWoman() const;
 };

@@ -6,4 +6,5 @@ class TfrmBase;
 TfrmBase* newTfrmClinicalRecordFormsLab(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsScrn(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsFist(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsNutr(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsTblE(QObject* AOwner);

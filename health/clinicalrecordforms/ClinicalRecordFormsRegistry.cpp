@@ -35,7 +35,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsNacE", nullptr},           // Recién Nacido
     {"TfrmClinicalRecordFormsNacm", nullptr, kEvent},   // Datos del Nacimiento
     {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia
-    {"TfrmClinicalRecordFormsNutr", nullptr, kEvent},   // Nutrición y Dietética
+    {"TfrmClinicalRecordFormsNutr", newTfrmClinicalRecordFormsNutr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsPsic", nullptr, kEvent},   // Consulta Psicología
     {"TfrmClinicalRecordFormsObst", nullptr, kEvent},   // Consulta Obstetrica
     {"TfrmClinicalRecordFormsLeng", nullptr, kEvent},   // Terapia de Lenguaje

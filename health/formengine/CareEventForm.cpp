@@ -32,6 +32,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -268,14 +269,35 @@ void CareEventForm::useSummaryPage(const QString& ACaption)
     tsAtencion->setCaption(ACaption);
     if (auto* registrado = findChild<QLabel*>(QStringLiteral("lbNombreUsr")))
         registrado->setText(QStringLiteral("Registrado Por :"));
-    if (auto* grid = qobject_cast<QGridLayout*>(tsAtencion->layout())) {
-        auto* fecha = new Label(QString(), tsAtencion, QStringLiteral("dbFechaAtn"));
-        fecha->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
-        grid->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), tsAtencion, QStringLiteral("lbFechaAtn")), 2, 0);
-        grid->addWidget(fecha, 2, 1, 1, 2);
-        grid->setRowStretch(2, 0);
-        grid->setRowStretch(3, 1);
-    }
+    auto* grid = qobject_cast<QGridLayout*>(tsAtencion->layout());
+    if (!grid)
+        return;
+    // The attention's date, who registered it and who answers for it, in the group
+    // " Atención Médica ".
+    auto* group = new QGroupBox(QStringLiteral(" Atención Médica "), tsAtencion);
+    group->setObjectName(QStringLiteral("gbAtencionMedica"));
+    auto* inner = new QGridLayout(group);
+    auto* fecha = new Label(QString(), group, QStringLiteral("dbFechaAtn"));
+    fecha->setDataBinding(dsNovedad, QStringLiteral("FechaAtn"));
+    auto move = [&](const char* name, int row, int column, int span = 1) {
+        auto* w = tsAtencion->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (!w)
+            return;
+        grid->removeWidget(w);
+        inner->addWidget(w, row, column, 1, span);
+    };
+    inner->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), group, QStringLiteral("lbFechaAtn")), 0, 0);
+    inner->addWidget(fecha, 0, 1, 1, 2);
+    move("lbNombreUsr", 1, 0);
+    move("dbNombreUsr", 1, 1, 2);
+    move("lbNombreRsp", 2, 0);
+    move("dbNombreRsp", 2, 1);
+    move("btResponsable", 2, 2);
+    inner->setColumnStretch(1, 1);
+    grid->addWidget(group, 0, 0, 1, 3);
+    for (int row = 0; row < 3; ++row)
+        grid->setRowStretch(row, 0);
+    grid->setRowStretch(1, 1);
 }
 
 void CareEventForm::buildToolbar()

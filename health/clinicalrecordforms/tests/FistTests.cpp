@@ -9,6 +9,8 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 
@@ -97,6 +99,16 @@ TEST_F(Fisioterapia, ANewRecordOpensWithItsCallsAndDefaults)
     EXPECT_EQ(at<Memo>(fist, "MotivoConsulta")->Text(), QStringLiteral("CONTROL"));
     EXPECT_TRUE(at<Memo>(fist, "MotivoConsulta")->isReadOnly());
     EXPECT_EQ(at<Label>(fist, "dbFechaAtn")->text(), QStringLiteral("20/02/2024 08:00"));
+    // The summary's date, author, responsible professional and co-responsibility in " Atención Médica ".
+    auto* grupo = at<QGroupBox>(fist, "gbAtencionMedica");
+    EXPECT_EQ(grupo->title(), QStringLiteral(" Atención Médica "));
+    for (const char* name : {"lbFechaAtn", "dbFechaAtn", "lbNombreUsr", "dbNombreUsr", "lbNombreRsp", "dbNombreRsp",
+                             "btResponsable"})
+        EXPECT_EQ(at(fist, name)->parentWidget(), grupo) << name;
+    EXPECT_EQ(at<QLabel>(fist, "lbNombreUsr")->text(), QStringLiteral("Registrado Por :"));
+    // The family history's caption line above its check boxes.
+    EXPECT_EQ(at<Label>(fist, "lbAntecedentesFam")->text(), QStringLiteral("Antecedentes Familiares :"));
+    EXPECT_EQ(at(fist, "lbAntecedentesFam")->parentWidget(), at(fist, "gbFamiliares"));
     EXPECT_TRUE(calls("THospital.getIngresoData").size() == 3);
 }
 
