@@ -2,6 +2,8 @@
 
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "framework/reportprinting/PrintBinding.h"
+#include "framework/reportprinting/dmPrintUnt.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -12,7 +14,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace ClaimWidgets {
 
@@ -144,6 +148,22 @@ void registroNuevo(TfrmBase& AForm, TClientDataSet* ARecord, const QDateTime& AF
         asignar(ARecord, QLatin1String(AFechaField), naive::dateTime(AFechaSys.date()));
         asignar(ARecord, QLatin1String(AHoraField), naive::timeOnly(AHora));
     }
+}
+
+void imprimir(TfrmBase& AForm, TdmAccidentClaimForm& ADm, const PrintBinding& ABinding, int ATag)
+{
+    TdmBase* session = AForm.dmData();
+    if (!session)
+        return;
+    auto dmPrint = std::make_unique<TdmPrint>(&AForm);
+    dmPrint->setServerConn(ADm.svrCont, session->getEmpresaId());
+    PrintActionOptions options;
+    QPointer<TfrmBase> form(&AForm);
+    options.canDesign = [form] {
+        TdmBase* dm = form ? form->dmData() : nullptr;
+        return dm && dm->getPermiso(kAccidentClaimFormLibrary, QStringLiteral("DSG"));
+    };
+    runPrintBinding(*dmPrint, ABinding, [&ADm](const QString& name) { return ADm.dataset(name); }, ATag, options);
 }
 
 } // namespace ClaimWidgets

@@ -21,6 +21,8 @@ class QWidget;
 class TClientDataSet;
 class StringList;
 class TextEdit;
+class TdmAccidentClaimForm;
+struct PrintBinding;
 
 namespace ClaimWidgets {
 
@@ -74,5 +76,9 @@ void marcarEliminar(TfrmBase& AForm, QWidget* APage);
 // the server's day and time when known.
 void registroNuevo(TfrmBase& AForm, TClientDataSet* ARecord, const QDateTime& AFechaSys, const char* AFechaField,
                    const char* AHoraField, const QTime& AHora);
+
+// A claim's print for the tag (0 print, 1 preview, 2 design, this one for users holding
+// "DSG"): the binding's datasets taken from the form's data module.
+void imprimir(TfrmBase& AForm, TdmAccidentClaimForm& ADm, const PrintBinding& ABinding, int ATag);
 
 } // namespace ClaimWidgets

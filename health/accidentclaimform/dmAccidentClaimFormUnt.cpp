@@ -26,6 +26,14 @@ QList<DataSetSpec> tables()
         {.name = "tbGlosa"},
         {.name = "tbRadicado"},
         {.name = "tbDatosDet"},
+        {.name = "tbProcedimDet"},
+        {.name = "tbDetalleFld", .fields = {TFieldDef("Selecciona", ftString, 2), TFieldDef("ValorAcept", ftCurrency),
+                                            TFieldDef("Saldo", ftCurrency)}},
+        {.name = "tbDetalleqx"},
+        {.name = "tbSaldo"},
+        {.name = "tbSaldoQx"},
+        {.name = "tbValores"},
+        {.name = "tbValoresqx"},
     };
 }
 
@@ -48,6 +56,13 @@ TdmAccidentClaimForm::TdmAccidentClaimForm(QObject* AOwner) : ModuleData(AOwner,
     tbGlosa = dataset(QStringLiteral("tbGlosa"));
     tbRadicado = dataset(QStringLiteral("tbRadicado"));
     tbDatosDet = dataset(QStringLiteral("tbDatosDet"));
+    tbProcedimDet = dataset(QStringLiteral("tbProcedimDet"));
+    tbDetalleFld = dataset(QStringLiteral("tbDetalleFld"));
+    tbDetalleqx = dataset(QStringLiteral("tbDetalleqx"));
+    tbSaldo = dataset(QStringLiteral("tbSaldo"));
+    tbSaldoQx = dataset(QStringLiteral("tbSaldoQx"));
+    tbValores = dataset(QStringLiteral("tbValores"));
+    tbValoresqx = dataset(QStringLiteral("tbValoresqx"));
 }
 
 void TdmAccidentClaimForm::getHistoricoFurips()
@@ -194,5 +209,91 @@ void TdmAccidentClaimForm::ActualizarGastosTrnFurips()
 {
     TTCPClientCall call(*svrCont, QStringLiteral("ActualizarGastosTrnFurips"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("Detalle"), tbDatos);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::getFuripsDetParams(qint64 AFuripsId, qint64 ARegistroId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFuripsDetParams"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->getDataSet(tbRegistro, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbDatosForm, nullptr, QStringLiteral("DatosForm"), false);
+}
+
+void TdmAccidentClaimForm::getIngresoDataFurips(qint64 AIngresoId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getIngresoDataFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("IngresoId"), int64_t(AIngresoId));
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbDatosIng, nullptr, QStringLiteral("Ingreso"), false);
+}
+
+void TdmAccidentClaimForm::ActualizarDataFurips(qint64 AFuripsId, qint64 ARegistroId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarDataFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->AddParam(QStringLiteral("DatosForm"), tbDatosForm);
+    call->AddParam(QStringLiteral("Registro"), tbRegistro);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+void TdmAccidentClaimForm::getFacturaFuripsImpr(qint64 AFuripsId, qint64 ARegistroId, qint64 AIngresoId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFacturaFuripsImpr"), QStringLiteral("THospitalInf"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->AddParam(QStringLiteral("IngresoId"), int64_t(AIngresoId));
+    call->getDataSet(tbRegistro, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+    call->getDataSet(tbDetalle, nullptr, QStringLiteral("Detalle"), false);
+    call->getDataSet(tbDatosForm, nullptr, QStringLiteral("DatosForm"), false);
+    call->getDataSet(tbDatosIng, nullptr, QStringLiteral("DatosIng"), false);
+}
+
+QDateTime TdmAccidentClaimForm::getRadicadoFuripsInt(qint64 AFuripsId, qint64 ARegistroId, qint64 ARadicaId)
+{
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getRadicadoFuripsInt"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+        call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+        call->AddParam(QStringLiteral("RadicaId"), int64_t(ARadicaId));
+        call->getDataSet(tbGlosa, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(tbRadicado, nullptr, QStringLiteral("Detalle"), false);
+        call->getDataSet(tbProcedimDet, nullptr, QStringLiteral("Detalleqx"), false);
+        call->getDataSet(tbTrabajo, nullptr, QStringLiteral("FechaSys"), false);
+    }
+    return fechaSys(tbTrabajo);
+}
+
+void TdmAccidentClaimForm::ActualizarRadicadoFurips(int AOperacion)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarRadicadoFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("Glosa"), tbGlosa);
+    call->AddParam(QStringLiteral("Detalle"), tbRadicado);
+    call->AddParam(QStringLiteral("DetalleQx"), tbProcedimDet);
+    call->AddParam(QStringLiteral("Operacion"), AOperacion);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbTrabajoI, nullptr, QStringLiteral("Registro"), false);
+}
+
+void TdmAccidentClaimForm::getFacturasDetFurips(qint64 AFuripsId, qint64 ARegistroId)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getFacturasDetFurips"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->getDataSet(tbSaldo, nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbSaldoQx, nullptr, QStringLiteral("SaldoQx"), false);
+    call->getDataSet(tbDetalle, tbDetalleFld, QStringLiteral("Detalle"), false);
+    call->getDataSet(tbDetalleqx, tbDetalleFld, QStringLiteral("DetalleQx"), false);
+}
+
+void TdmAccidentClaimForm::ActualizarRadicadoSiras(qint64 AFuripsId, qint64 ARegistroId, const QString& ARadicado)
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("ActualizarRadicadoSiras"), QStringLiteral("THospital"));
+    call->AddParam(QStringLiteral("FuripsId"), int64_t(AFuripsId));
+    call->AddParam(QStringLiteral("RegistroId"), int64_t(ARegistroId));
+    call->AddParam(QStringLiteral("Radicado"), ARadicado);
     call->getDataSet(tbTrabajo, nullptr, QStringLiteral("result"), true);
 }

@@ -59,6 +59,33 @@ public:
     // The item of tbDatos with its typed transport expenses; the item into tbTrabajo.
     void ActualizarGastosTrnFurips();
 
+    // The referral and diagnosis of an invoice item: the item into tbRegistro, its
+    // name/value rows into tbDatosForm.
+    void getFuripsDetParams(qint64 AFuripsId, qint64 ARegistroId);
+    // What the admission knows of the item's care: name/value rows into tbTrabajo, the
+    // admission's dates ("Ingreso") into tbDatosIng.
+    void getIngresoDataFurips(qint64 AIngresoId);
+    // Saves the item's referral and diagnosis (tbRegistro and tbDatosForm); the reply into
+    // tbTrabajo.
+    void ActualizarDataFurips(qint64 AFuripsId, qint64 ARegistroId);
+    // What the claim form of an invoice item prints: the claim into tbRegistro, the
+    // company, the invoice, the referral's name/value rows and the admission into
+    // tbEmpresa, tbDetalle, tbDatosForm and tbDatosIng.
+    void getFacturaFuripsImpr(qint64 AFuripsId, qint64 ARegistroId, qint64 AIngresoId);
+    // An objection filing of an invoice item (none for ARadicaId 0): the header into
+    // tbGlosa, its accepted lines into tbRadicado, its accepted procedure details into
+    // tbProcedimDet and the server's time into tbTrabajo. Returns the server's time.
+    QDateTime getRadicadoFuripsInt(qint64 AFuripsId, qint64 ARegistroId, qint64 ARadicaId);
+    // Saves the filing in tbGlosa with its lines and details for the operation: the
+    // filing row into tbTrabajo, the invoice item into tbTrabajoI.
+    void ActualizarRadicadoFurips(int AOperacion);
+    // The invoice item's lines and procedure details that a filing may accept, with the
+    // amounts already taken: tbSaldo, tbSaldoQx, tbDetalle and tbDetalleqx (the last two
+    // with the local fields of tbDetalleFld).
+    void getFacturasDetFurips(qint64 AFuripsId, qint64 ARegistroId);
+    // The item's SIRAS filing number; the item into tbTrabajo.
+    void ActualizarRadicadoSiras(qint64 AFuripsId, qint64 ARegistroId, const QString& ARadicado);
+
     TClientDataSet* tbParams = nullptr;
     TClientDataSet* tbDatos = nullptr;
     TClientDataSet* tbRegistro = nullptr;
@@ -73,6 +100,14 @@ public:
     TClientDataSet* tbGlosa = nullptr;
     TClientDataSet* tbRadicado = nullptr;
     TClientDataSet* tbDatosDet = nullptr;
+    // A filing's accepted procedure details, and the picker's tables.
+    TClientDataSet* tbProcedimDet = nullptr;
+    TClientDataSet* tbDetalleFld = nullptr;
+    TClientDataSet* tbDetalleqx = nullptr;
+    TClientDataSet* tbSaldo = nullptr;
+    TClientDataSet* tbSaldoQx = nullptr;
+    TClientDataSet* tbValores = nullptr;
+    TClientDataSet* tbValoresqx = nullptr;
     // The victim dialog's record: the claim editor's tbRegistro, not owned here.
     TClientDataSet* tbTercero = nullptr;
 };

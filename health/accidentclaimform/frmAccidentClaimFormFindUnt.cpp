@@ -1,5 +1,6 @@
 #include "health/accidentclaimform/frmAccidentClaimFormFindUnt.h"
 
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
@@ -12,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"

@@ -124,5 +124,36 @@ void TfrmAccidentClaimFormAuxTrns::btAceptarClick()
     devolver(*this, dmLocal->tbTrabajo);
 }
 
+// ---------------------------------------------------------------- SIRAS
+
+TfrmAccidentClaimFormRadS::TfrmAccidentClaimFormRadS(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmAccidentClaimFormRadS"));
+    setCaption(QStringLiteral("Radicado SIRAS"));
+    edRadicado = new TextEdit(this, QStringLiteral("edRadicado"));
+    armar(*this, edRadicado, "Número de Radicado :", btAceptar, btCancelar);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edRadicado);
+}
+
+void TfrmAccidentClaimFormRadS::doCreateForm(StringList& AParams)
+{
+    dmLocal = datos(*this);
+    FFuripsId = ClaimWidgets::numeroParam(AParams, "FuripsId");
+    FRegistroId = ClaimWidgets::numeroParam(AParams, "RegistroId");
+    FRadicado = AParams.values(QStringLiteral("Radicado"));
+    edRadicado->setText(FRadicado);
+}
+
+void TfrmAccidentClaimFormRadS::btAceptarClick()
+{
+    VerificarOnExits();
+    if (edRadicado->text().trimmed().isEmpty())
+        RaiseException(edRadicado, QStringLiteral("Debe Diligenciar el radicado SIRAS"));
+    dmLocal->ActualizarRadicadoSiras(FFuripsId, FRegistroId, edRadicado->text());
+    devolver(*this, dmLocal->tbTrabajo);
+}
+
 QUORLA_REGISTER_FORM(TfrmAccidentClaimFormFols);
+QUORLA_REGISTER_FORM(TfrmAccidentClaimFormRadS);
 QUORLA_REGISTER_FORM(TfrmAccidentClaimFormAuxTrns);

@@ -3,7 +3,6 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/reportprinting/PrintBinding.h"
-#include "framework/reportprinting/dmPrintUnt.h"
 #include "health/accidentclaimform/ClaimWidgets.h"
 #include "health/accidentclaimform/dmAccidentClaimFormUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -13,7 +12,6 @@
 #include "platform/widgets/Editors.h"
 
 #include <QToolButton>
-#include <memory>
 
 namespace {
 
@@ -67,17 +65,7 @@ void TfrmAccidentClaimFormIFur::MostrarDatosFurtran()
 
 void TfrmAccidentClaimFormIFur::imprimir(int ATag)
 {
-    TdmBase* session = dmData();
-    if (!session)
-        return;
-    auto dmPrint = std::make_unique<TdmPrint>(this);
-    dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* dm = dmData();
-        return dm && dm->getPermiso(kAccidentClaimFormLibrary, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*dmPrint, kFurtran, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    ClaimWidgets::imprimir(*this, *dmLocal, kFurtran, ATag);
 }
 
 QUORLA_REGISTER_FORM(TfrmAccidentClaimFormIFur);

@@ -139,6 +139,45 @@ TEST(AccidentClaimFormDemo, AClaimsInvoicesOpenInTheRegistersTabWithTheirFilings
     facturas->selectionModel()->setCurrentIndex(facturas->model()->index(1, 0),
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(fd::find<GridView>(hub, "tvRadicado")->DataSet()->RecordCount(), 1);
+    const auto modal = [](QWidget* w) {
+        return w ? (qobject_cast<TfrmBase*>(w) ? qobject_cast<TfrmBase*>(w) : w->findChild<TfrmBase*>()) : nullptr;
+    };
+    auto* acciones = hub->findChild<ActionList*>("acManager");
+    acciones->updateNow();
+
+    // The filing opens with its accepted lines, and the picker with the invoice's lines.
+    QString anterior;
+    int lineas = 0;
+    int items = 0;
+    fd::whenModal([&](QWidget* w) {
+        TfrmBase* editor = modal(w);
+        ASSERT_TRUE(editor);
+        anterior = fd::find<QLineEdit>(editor, "dbRadicaAnt")->text();
+        lineas = fd::find<GridView>(editor, "tvRadicado")->DataSet()->RecordCount();
+        fd::whenModal([&](QWidget* p) {
+            TfrmBase* picker = modal(p);
+            ASSERT_TRUE(picker);
+            items = fd::find<GridView>(picker, "tvDetalle")->DataSet()->RecordCount();
+            fd::clickButton(picker, "btCancelar");
+        });
+        fd::trigger(editor, QStringLiteral("acAgregar"));
+        fd::clickButton(editor, "btCancelar");
+    });
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acEditarRd")));
+    EXPECT_EQ(anterior, QStringLiteral("GL-2026-51"));
+    EXPECT_EQ(lineas, 2);
+    EXPECT_EQ(items, 3);
+
+    // The referral shows the stored referral and admission.
+    QString diagnostico;
+    fd::whenModal([&](QWidget* w) {
+        TfrmBase* referral = modal(w);
+        ASSERT_TRUE(referral);
+        diagnostico = fd::find<QWidget>(referral, "NomDiagnosticoPpal")->property("text").toString();
+        fd::clickButton(referral, "btCancelar");
+    });
+    ASSERT_TRUE(fd::trigger(hub, QStringLiteral("acRemision")));
+    EXPECT_EQ(diagnostico, QStringLiteral("FRACTURA DEL CUELLO DEL FEMUR"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

@@ -41,14 +41,6 @@ QByteArray claimInvoices(const QList<QVariantList>& AItems, const QList<QVariant
 
 class HubTest : public ClaimFixture {
 protected:
-    void SetUp() override
-    {
-        ClaimFixture::SetUp();
-        // The referral, printing and filing forms of a claim's invoice, built apart.
-        for (const char* cls : {"TfrmAccidentClaimFormData", "TfrmAccidentClaimFormImpr", "TfrmAccidentClaimFormRadS",
-                                "TfrmAccidentClaimFormRadGls"})
-            picklists::installDouble(QString::fromLatin1(cls));
-    }
     TfrmBase* openHub(const QList<QVariantList>& AItems, const QList<QVariantList>& AFilings = {})
     {
         reply("THospital.getRegistrosFurips", claimInvoices(AItems, AFilings));
@@ -209,34 +201,52 @@ TEST_F(HubTest, TheFilingGridStandsOnTheFilingAddedAndOnTheFirstAfterADelete)
 {
     TfrmBase* hub = openHub({item(1, 110)}, {filing(1, 30), filing(1, 31)});
     focusInvoice(hub, 0);
-    const QStringList invoice = kDetalleCols;
     QVariantList aceptada = item(1, 110);
     aceptada[6] = 250000.0;
-    picklists::scriptResults(QStringLiteral("TfrmAccidentClaimFormRadGls"),
-                             {picklists::ResultLine::table("Furips", kRadicadoCols, {filing(1, 35)}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=0")),
-                              picklists::ResultLine::table("Registro", invoice, {aceptada})});
+    const QStringList glosaCols{"FuripsId:I", "RegistroId:I", "RadicaId:I", "RespGlosa:S1", "FechaRad:D", "TipoRecl:S1",
+                                "Radicado:S20", "RadicaAnt:S20"};
+    const auto editor = [&](const QList<QVariantList>& AGlosa) {
+        return Reply()
+            .table("result", glosaCols, AGlosa)
+            .table("Detalle", {"ItemId:I", "ProductoId:I", "CodigoProd:S10", "Descripcion", "Cantidad:F", "ValorAcept:C"}, {})
+            .table("Detalleqx", {"ItemId:I", "DetalleId:I", "ProductoId:I", "ValorAcept:C"}, {})
+            .table("FechaSys", {"FechaSys:D"}, {{naive::dateTime(2026, 12, 18, 9, 15)}});
+    };
+    const auto saved = [&](const QVariantList& AFiling) {
+        return Reply().table("result", kRadicadoCols, {AFiling}).table("Registro", kDetalleCols, {aceptada});
+    };
+    // A new total objection, saved without lines.
+    reply("THospital.getRadicadoFuripsInt", editor({}));
+    reply("THospital.ActualizarRadicadoFurips", saved(filing(1, 35)));
+    onModal(QStringLiteral("TfrmAccidentClaimFormRadGls"), [&](TfrmBase& d) {
+        escribir(&d, "dbRadicaAnt", QStringLiteral("R-29"));
+        elegir(&d, "dbTipoRecl", 0);
+        aceptar(&d);
+    });
     ASSERT_TRUE(run(hub, QStringLiteral("acNuevoRd")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmAccidentClaimFormRadGls")).constLast(),
+    EXPECT_EQ(params(QStringLiteral("TfrmAccidentClaimFormRadGls")),
               (QStringList{"Operacion=0", "FuripsId=7", "RegistroId=1", "RadicaId=0"}));
     TClientDataSet* rad = radicados(hub)->DataSet();
     EXPECT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 31, 35}));
     rad->Locate(QStringLiteral("RadicaId"), 35);
-    picklists::scriptResults(QStringLiteral("TfrmAccidentClaimFormRadGls"),
-                             {picklists::ResultLine::table("Furips", kRadicadoCols, {filing(1, 31)}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=1")),
-                              picklists::ResultLine::table("Registro", invoice, {aceptada})});
+
+    reply("THospital.getRadicadoFuripsInt",
+          editor({{7, 1, 31, "S", naive::dateTime(2026, 12, 1), "0", "R-31", "R-29"}}));
+    reply("THospital.ActualizarRadicadoFurips", saved(filing(1, 31)));
+    onModal(QStringLiteral("TfrmAccidentClaimFormRadGls"), [&](TfrmBase& d) { aceptar(&d); });
     focusCell(radicados(hub), 1);
     ASSERT_TRUE(run(hub, QStringLiteral("acEditarRd")));
+    EXPECT_EQ(lastParams("THospital.getRadicadoFuripsInt"), (QStringList{"FuripsId=7", "RegistroId=1", "RadicaId=31"}));
     EXPECT_EQ(rad->FieldByName("RadicaId")->AsInteger(), 31);
     EXPECT_EQ(facturas(hub)->DataSet()->FieldByName("ValorAcept")->AsCurrency(), Currency::fromInt(250000));
 
-    picklists::scriptResults(QStringLiteral("TfrmAccidentClaimFormRadGls"),
-                             {picklists::ResultLine::table("Furips", kRadicadoCols, {filing(1, 31)}),
-                              picklists::ResultLine::value(QStringLiteral("Operacion=2")),
-                              picklists::ResultLine::table("Registro", invoice, {aceptada})});
+    onModal(QStringLiteral("TfrmAccidentClaimFormRadGls"), [&](TfrmBase& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Eliminar Radicado de glosas?"));
+        aceptar(&d);
+    });
     focusCell(radicados(hub), 1);
     ASSERT_TRUE(run(hub, QStringLiteral("acEliminarRd")));
+    EXPECT_EQ(lastParams("THospital.ActualizarRadicadoFurips").constLast(), QStringLiteral("Operacion=2"));
     EXPECT_EQ(column(radicados(hub), "RadicaId"), (QList<int>{30, 35}));
     rad->First();
     EXPECT_EQ(rad->FieldByName("RadicaId")->AsInteger(), 30);
@@ -251,9 +261,19 @@ TEST_F(HubTest, WithoutTheRightToModifyInvoicesAreNeitherAttachedNorWithdrawn)
         EXPECT_FALSE(action(hub, QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"acFoliar", "acImprimir", "acRemision", "acRadicSIRAS"})
         EXPECT_TRUE(action(hub, QString::fromLatin1(name))->isEnabled()) << name;
+    reply("THospital.getFuripsDetParams", Reply().table("result", {"IngresoId:I", "TipoRems:S1"}, {{901, "O"}}));
+    reply("THospital.getIngresoDataFurips", Reply().table("result", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {}));
+    onModal(QStringLiteral("TfrmAccidentClaimFormData"), [&](TfrmBase& d) {
+        // Seen, not changed: the referral's Accept needs the right too.
+        EXPECT_FALSE(enabled(&d, "btAceptar"));
+        d.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(hub, QStringLiteral("acRemision")));
+    EXPECT_EQ(params(QStringLiteral("TfrmAccidentClaimFormData")), (QStringList{"FuripsId=7", "RegistroId=1"}));
+    reply("THospitalInf.getFacturaFuripsImpr", Reply().table("result", {"NumeroNit:S20"}, {{"1098765432"}}));
+    onModal(QStringLiteral("TfrmAccidentClaimFormImpr"), [&](TfrmBase& d) { d.Close(mrCancel); });
     ASSERT_TRUE(run(hub, QStringLiteral("acImprimir")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmAccidentClaimFormImpr")).constLast(),
-              (QStringList{"FuripsId=7", "RegistroId=1", "IngresoId=901"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmAccidentClaimFormImpr")), (QStringList{"FuripsId=7", "RegistroId=1", "IngresoId=901"}));
 }
 
 } // namespace
