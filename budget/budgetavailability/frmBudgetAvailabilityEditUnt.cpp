@@ -53,27 +53,17 @@ void TfrmBudgetAvailabilityEdit::bindChecks()
                             .assign = {{"DependenId", "CarpetaId"}, {"NombreCar", "NombreCar"}}},
                   env);
     bindCodeCheck(editor("dbDisponOt"),
-                  CodeCheck{.objectName = "dbDisponOt",
-                            .cls = "TPresupto",
-                            .method = "getDisponibilidad",
-                            .params = {{.src = CodeCheckParam::RecordField, .name = "Vigencia", .field = "Vigencia"},
-                                       {.src = CodeCheckParam::IntText, .name = "DisponId"}},
-                            .trimText = true,
-                            .refusals = {{.kind = CodeRefusal::TextIn, .values = {"0"}, .message = {}},
-                                         {.kind = CodeRefusal::NoRow,
-                                          .message = "El número de Disponibilidad Presupuestal especificado no es válido"},
-                                         {.kind = CodeRefusal::FieldNotIn,
-                                          .field = "Estado",
-                                          .values = {"CE"},
-                                          .message = "El número de Disponibilidad Presupuestal especificado no esta "
-                                                     "disponible en este momento"}},
-                            .assign = {{"SolicitaId", "SolicitaId"},
+                  closedDocumentCheck(QStringLiteral("dbDisponOt"), QStringLiteral("getDisponibilidad"), QStringLiteral("DisponId"),
+                                      QStringLiteral("El número de Disponibilidad Presupuestal especificado no es válido"),
+                                      QStringLiteral("El número de Disponibilidad Presupuestal especificado no esta "
+                                                     "disponible en este momento"),
+                                      {{"SolicitaId", "SolicitaId"},
                                        {"NitSolicita", "NitSolicita"},
                                        {"NombreSolc", "NombreSolc"},
                                        {"Concepto", "Concepto"},
                                        {"DependenId", "DependenId"},
                                        {"CodigoCar", "CodigoCar"},
-                                       {"NombreCar", "NombreCar"}}},
+                                       {"NombreCar", "NombreCar"}}),
                   env);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The search dialog of a budget document list ("Buscar Disponibilidades"): period,
-// first and last number, applicant, concept, registrations and state. The list creates
-// it once and keeps it, so it shows the last criteria; Accept returns one line per
-// criterion given ("FECHAINI=", "FECHAFIN=", "DOCUMENTO=", "DOCFINAL=", "SOLICITAID=",
-// "CONCEPTO=" always, "REGISTROS=", "ESTADO=").
+// first and last number, and by the member's table the applicant, the beneficiary, the
+// concept or the accounting document type; registrations and state. The list creates it
+// once and keeps it, so it shows the last criteria; Accept returns one line per criterion
+// given, in this order: "FECHAINI=", "FECHAFIN=", "TIPODOCID=" (always, with it
+// "DOCUMENTO=" and "DOCFINAL=" always too), "DOCUMENTO=", "DOCFINAL=", "TERCEROID=",
+// "SOLICITAID=", "CONCEPTO=" (always), "REGISTROS=", "ESTADO=". A typed third party is
+// checked first: its id goes, or its error shows.
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
@@ -31,9 +34,12 @@ public:
     DateEdit* edFechaFin = nullptr;
     SpinEdit* edDocumento = nullptr;
     SpinEdit* edDocFinal = nullptr;
-    LookupComboBox* edSolicitaId = nullptr;
+    LookupComboBox* edTipoDocId = nullptr;    // members that search by accounting document
+    LookupComboBox* edSolicitaId = nullptr;   // members that search by applicant...
     Label* lbSolicitaId = nullptr;
-    TextEdit* edConcepto = nullptr;
+    LookupComboBox* edTerceroId = nullptr;    // ...by beneficiary
+    Label* lbTerceroId = nullptr;
+    TextEdit* edConcepto = nullptr;           // ...by concept
     SpinEdit* edRegistros = nullptr;
     ImageComboBox* cbEstado = nullptr;
     QPushButton* btAceptar = nullptr;
@@ -43,6 +49,6 @@ public:
     TFindCont* FFindCont = nullptr;
 
 private:
+    const BudgetDocSpec& FSpec;
     DataFactory FMakeData;
-    CodeCheck FCheck;
 };

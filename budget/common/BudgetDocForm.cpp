@@ -25,6 +25,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
@@ -123,11 +124,18 @@ void BudgetDocForm::buildComponents()
     for (const BudgetHeaderCell& c : spec.header) {
         auto* l = new Label(c.caption, pnHeader, QStringLiteral("lb") + c.name.mid(2));
         auto* v = new Label(QString(), pnHeader, c.name);
-        v->setDataBinding(dsDocumento, c.field);
+        if (c.origin.isEmpty())
+            v->setDataBinding(dsDocumento, c.field);
+        else
+            FOrigins.append({&c, v});
         g->addWidget(l, c.row, c.column);
         g->addWidget(v, c.row, c.column + 1);
         if (c.documentOnly)
             FDocumentOnly << l << v;
+    }
+    if (spec.stateLabel) {
+        dbEstado = new Label(QString(), pnHeader, QStringLiteral("dbEstado"));
+        g->addWidget(dbEstado, g->rowCount(), 3);
     }
     g->setColumnStretch(1, 1);
     layout->addWidget(pnHeader);
@@ -177,6 +185,8 @@ void BudgetDocForm::buildComponents()
     };
     tvRegistro->OnDblClick = [this] { guarded([this] { abrirSeguimiento(); }); };
     rv->addWidget(tvRegistro, 1);
+    // A member without documents taken from it shows no such page.
+    regs->setTabVisible(!follow.caption.isEmpty());
     pcDetalle->setActivePage(lines);
     layout->addWidget(pcDetalle, 1);
 }
@@ -280,8 +290,10 @@ void BudgetDocForm::doUpdateForm(StringList&)
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
         call->getDataSet(table("tbDetalle"), table("tbDocsFld"), QStringLiteral("result"), true);
-        call->getDataSet(table("tbDocumento"), nullptr, QStringLiteral("Documento"), false);
-        call->getDataSet(table("tbRegistro"), table("tbDocsFld"), FSpec.document.followUp.side, false);
+        call->getDataSet(table("tbDocumento"), FSpec.document.headerLocalColumns ? table("tbDocsFld") : nullptr,
+                         QStringLiteral("Documento"), false);
+        if (!FSpec.document.followUp.side.isEmpty())
+            call->getDataSet(table("tbRegistro"), table("tbDocsFld"), FSpec.document.followUp.side, false);
     }
     MostrarAjuste();
 }
@@ -305,6 +317,21 @@ void BudgetDocForm::MostrarAjuste()
     }
     for (QWidget* w : std::as_const(FDocumentOnly))
         w->setVisible(!ajuste);
+    MostrarEncabezado();
+}
+
+void BudgetDocForm::MostrarEncabezado()
+{
+    const bool ajuste = isAdjustment();
+    for (const auto& [cell, label] : std::as_const(FOrigins))
+        label->setText(header(cell->field) + (ajuste ? cell->adjustmentOrigin + header(cell->adjustmentOriginField)
+                                                     : cell->origin + header(cell->originField)));
+    if (dbEstado) {
+        static const QHash<QString, QString> estados{{QStringLiteral("AC"), QStringLiteral("ABIERTO")},
+                                                     {QStringLiteral("CE"), QStringLiteral("CERRADO")},
+                                                     {QStringLiteral("AN"), QStringLiteral("ANULADO")}};
+        dbEstado->setText(estados.value(header(QStringLiteral("Estado"))));
+    }
 }
 
 QString BudgetDocForm::header(const QString& AField) const
@@ -338,6 +365,7 @@ void BudgetDocForm::stateCall(const QString& AMethod, bool ACloses)
         reply->First();
         CopyRecordCDS(reply, table("tbDocumento"), false);
     }
+    MostrarEncabezado();
     setDocumentResults();
     acManager->updateNow();
     if (ACloses)
@@ -362,6 +390,7 @@ void BudgetDocForm::openLineEditor(int AOperacion)
 
 void BudgetDocForm::LineaFinish(StringList&)
 {
+    MostrarEncabezado();
     setDocumentResults();
     acManager->updateNow();
 }

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class Action;
 class ActionList;
 class GridView;
@@ -24,6 +26,7 @@ class TClientDataSet;
 class TDataSource;
 class ToolBar;
 struct BudgetDocSpec;
+struct BudgetHeaderCell;
 
 class BudgetDocForm : public TfrmBase {
     Q_OBJECT
@@ -59,12 +62,15 @@ public:
     Action* acEliminar = nullptr;
     Action* acExcel = nullptr;
     Action* acPegar = nullptr;   // only when the member pastes lines
+    Label* dbEstado = nullptr;   // only when the member shows the state in the header
 
 private:
     void buildComponents();
     void buildRules();
     void VerificarPermisos();
     void MostrarAjuste();
+    // The header's texts made of more than one field: the origin after the number, the state.
+    void MostrarEncabezado();
     void openLineEditor(int AOperacion);
     void LineaFinish(StringList& AResults);
     void stateCall(const QString& AMethod, bool ACloses);
@@ -80,4 +86,5 @@ private:
     int FVigencia = 0;
     int FNumero = 0;
     QList<QWidget*> FDocumentOnly;   // the header's values hidden in an adjustment, with their captions
+    QList<std::pair<const BudgetHeaderCell*, Label*>> FOrigins;   // values shown with the document's origin
 };

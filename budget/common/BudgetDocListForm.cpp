@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -88,6 +90,8 @@ void BudgetDocListForm::buildComponents()
     acImpDispo = action("acImpDispo", FSpec.printDocCaption, "");
     acImpSol = action("acImpSol", FSpec.printSolCaption, "");
     acExcel = action("acExcel", QStringLiteral("Copiar a Excel"), "excel");
+    if (!FSpec.mListImport.isEmpty())
+        acPegar = action("acPegar", FSpec.listImportCaption, "paste");
     acVerificar = action("acVerificar", FSpec.verifyCaption, "");
 
     tbDocumentos = new ToolBar(this, QStringLiteral("tbDocumentos"));
@@ -123,6 +127,8 @@ void BudgetDocListForm::buildComponents()
     mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
     mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
     mnHerramientas->addAction(acExcel);
+    if (acPegar)
+        mnHerramientas->addAction(acPegar);
     mnHerramientas->addSeparator();
     mnHerramientas->addAction(acVerificar);
     mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
@@ -147,10 +153,12 @@ void BudgetDocListForm::buildComponents()
         e->ImageItems.Add(QStringLiteral("Cerrado"), QStringLiteral("CE"));
         e->ImageItems.Add(QStringLiteral("Anulado"), QStringLiteral("AN"));
     }
-    tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn*) -> CellStyle* {
+    tvDatos->OnGetContentStyle = [this](const GridRecord& r, GridColumn* c) -> CellStyle* {
         TdmBase* dm = dmData();
         if (!dm)
             return nullptr;
+        if (c && !FSpec.listLink.column.isEmpty() && c->objectName() == FSpec.listLink.column)
+            return dm->getStyle(QStringLiteral("LinkStyle"));
         const QString e = r.Values(QStringLiteral("Estado")).toString();
         if (e == QLatin1String("AC"))
             return dm->getStyle(QStringLiteral("StateSU"));
@@ -158,7 +166,10 @@ void BudgetDocListForm::buildComponents()
             return dm->getStyle(QStringLiteral("StateAN"));
         return nullptr;
     };
+    tvDatos->OnGetCellCursor = [this](const GridRecord& r, GridColumn* c) { return FLinks.cursor(r, c); };
     tvDatos->OnDblClick = [this] {
+        if (abrirVinculo())
+            return;
         acManager->updateNow();
         if (acDetalle->isEnabled())
             acDetalle->trigger();
@@ -190,6 +201,18 @@ void BudgetDocListForm::buildRules()
         rule(a, [this] { return oneRow() && estado() == QLatin1String("CE"); });
     rule(acExcel, always);
     rule(acVerificar, always);
+    if (acPegar) {
+        acPegar->setUpdateHandler([](Action& a) {
+            bool text = false;
+            try {
+                text = ClipboardService::instance().hasText();
+            } catch (...) {
+                text = false;   // a clipboard that cannot be read holds no text to paste
+            }
+            a.setEnabled(a.hasExecuteHandler() && text);
+        });
+        acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
+    }
 
     acBuscar->setExecuteHandler([this](Action&) {
         FFormFind->run(*this, criterios(), [this] {
@@ -234,12 +257,21 @@ void BudgetDocListForm::doCreateForm(StringList& AParams)
     if (dm->ilImages)
         tbDocumentos->setImages(dm->ilImages);
     setFocusCtl(tvDatos);
-    if (FSpec.isAdjustment(FTipo)) {
+    const bool ajuste = FSpec.isAdjustment(FTipo);
+    if (ajuste) {
         setCaption(FSpec.adjustmentCaption);
-        for (const BudgetListColumn& c : FSpec.columns)
+        for (const BudgetListColumn& c : FSpec.columns) {
+            GridColumn* col = tvDatos->columnByName(c.name);
             if (c.adjustmentOnly || c.documentOnly)
-                tvDatos->columnByName(c.name)->setVisible(c.adjustmentOnly);
+                col->setVisible(c.adjustmentOnly);
+            if (!c.adjustmentCaption.isEmpty())
+                col->setCaption(c.adjustmentCaption);
+            if (!c.adjustmentField.isEmpty())
+                col->setFieldName(c.adjustmentField);
+        }
     }
+    if (const DrillLink& link = ajuste ? FSpec.listLink.adjustment : FSpec.listLink.document; !link.formClass.isEmpty())
+        FLinks = DrillLinks({link});
     dmLocal = FMakeData(this);
     dmLocal->setConexion(*dm);
     FFormFind = std::make_unique<SearchDialogBinding>(FSpec.library, FSpec.form("Find"));
@@ -251,7 +283,7 @@ void BudgetDocListForm::doCreateForm(StringList& AParams)
 void BudgetDocListForm::VerificarPermisos()
 {
     applyOptionGates(*acManager, *dmData(), FSpec.library,
-                     {{QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acCopiar")}},
+                     {{QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acCopiar"), QStringLiteral("acPegar")}},
                       {QStringLiteral("ANL"), {QStringLiteral("acAnular"), QStringLiteral("acEliminar"), QStringLiteral("acDesAnular")}},
                       {QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
                       {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}}});
@@ -284,7 +316,7 @@ void BudgetDocListForm::doUpdateForm(StringList&)
         call->AddParam(QStringLiteral("Params"), criterios());
         call->getDataSet(docs, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("result"), true);
     }
-    docs->SetIndexFieldNames(QStringLiteral("FechaDoc;") + FSpec.keyField);
+    docs->SetIndexFieldNames(FSpec.listIndex.isEmpty() ? QStringLiteral("FechaDoc;") + FSpec.keyField : FSpec.listIndex);
     docs->First();
 }
 
@@ -312,7 +344,8 @@ void BudgetDocListForm::openHeaderEditor(int AOperacion)
     StringList params;
     params.add(QStringLiteral("Operacion=%1").arg(AOperacion));
     params.add(QStringLiteral("Vigencia=%1").arg(FVigencia));
-    params.add(FSpec.typeParam + QLatin1Char('=') + FTipo);
+    if (!FSpec.typeParam.isEmpty())
+        params.add(FSpec.typeParam + QLatin1Char('=') + FTipo);
     const QString numero = AOperacion == 0 || !oneRow() ? QStringLiteral("0") : row(FSpec.keyField);
     params.add(FSpec.keyField + QLatin1Char('=') + numero);
     bool added = false;
@@ -411,6 +444,28 @@ void BudgetDocListForm::acVerificarExecute()
     call->AddParam(QStringLiteral("Vigencia"), FVigencia);
     call->AddParam(QStringLiteral("Documentos"), FSpec.verifyDocuments);
     call->ExecuteUpdate();
+}
+
+void BudgetDocListForm::acPegarExecute()
+{
+    // The server's reply alone tells the outcome: no counts, no log of refused rows. The
+    // clipboard is emptied once the server answered (refused rows are an answer too); a
+    // failed load keeps it and leaves the list as it was.
+    ImportSpec spec;
+    spec.cls = FSpec.serverClass;
+    spec.method = FSpec.mListImport;
+    spec.quiet = true;
+    ServerImport::paste(*dmLocal->svrCont, spec, ClipboardService::instance(), {{QStringLiteral("Vigencia"), FVigencia}},
+                        *dmLocal->dataset(QStringLiteral("tbCargue")), *dmLocal->dataset(QStringLiteral("tbTrabajo")));
+    StringList none;
+    doUpdateForm(none);
+}
+
+bool BudgetDocListForm::abrirVinculo()
+{
+    if (FLinks.isEmpty() || !oneRow())
+        return false;
+    return FLinks.open(*this, *documentos(), tvDatos->focusedColumn());
 }
 
 void BudgetDocListForm::printDialog(const QString& AClass)

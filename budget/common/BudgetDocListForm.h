@@ -7,6 +7,7 @@
 //
 // A member is its table (BudgetDocSpec) plus its data module:
 //     TfrmBudgetAvailabilityView(QObject* o) : BudgetDocListForm(budgetAvailabilitySpec(), makeData, o) {}
+#include "framework/formfoundation/documents/DrillLinks.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QString>
@@ -63,6 +64,7 @@ public:
     Action* acImpDispo = nullptr;
     Action* acImpSol = nullptr;
     Action* acExcel = nullptr;
+    Action* acPegar = nullptr;   // only when the member pastes documents into its list
     Action* acVerificar = nullptr;
 
     TClientDataSet* documentos() const;
@@ -79,6 +81,9 @@ private:
     void acEliminarExecute();
     void acDesAnularExecute();
     void acVerificarExecute();
+    void acPegarExecute();
+    // A double click on the link column opens the document its cell names.
+    bool abrirVinculo();
     void printDialog(const QString& AClass);
     // One call on the current document (its own year and number); the returned row
     // replaces the list's row of the same key.
@@ -96,4 +101,5 @@ private:
     QString FTipo;
     int FVigencia = 0;
     std::unique_ptr<SearchDialogBinding> FFormFind;
+    DrillLinks FLinks;   // the list link of this list's type (none without a form)
 };

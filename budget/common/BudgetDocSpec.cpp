@@ -145,6 +145,7 @@ BudgetDocSpec makeAvailability()
     s.line = {
         .suffix = QStringLiteral("Movt"),
         .caption = QStringLiteral("Registro Disponibilidad"),
+        .page = QStringLiteral(" Registro Disponibilidad "),
         .readMethod = QStringLiteral("getRegistroDisponibilidad"),
         .readSides = {{"Balance", "tbBalance"}, {"RubroCPC", "tbTrabajo"}},
         .sessionBranch = true,
@@ -159,6 +160,7 @@ BudgetDocSpec makeAvailability()
     s.adjustmentLine = {
         .suffix = QStringLiteral("Ajst"),
         .caption = QStringLiteral("Ajuste Disponibilidad"),
+        .page = QStringLiteral(" Ajuste Disponibilidad "),
         .readMethod = QStringLiteral("getAjusteDisponibilidad"),
         .itemMethod = QStringLiteral("getRubroEgresoDispon"),
         .sourceParam = QStringLiteral("DisponId"),

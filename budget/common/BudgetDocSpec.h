@@ -5,6 +5,7 @@
 // methods, captions and questions, list columns, report codes and verification literal.
 // The family's forms read everything member-specific from here.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/documents/DrillLinks.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,25 @@ struct BudgetListColumn {
     bool documentOnly = false;     // hidden in the adjustment list
     QString hint{};                // the header's hint
     QString adjustmentCaption{};   // its caption in an adjustment ("" = the same)
+    QString adjustmentField{};     // the field it shows in the adjustment list ("" = the same)
+};
+
+// The list column drawn as a link: a double click while it is focused opens the document
+// its cell names (in the adjustment list the adjustment's), anywhere else the row's own.
+// A link without a form is only drawn so.
+struct BudgetListLink {
+    QString column{};            // "tvDatosDisponId" ("" = none)
+    DrillLink document{};
+    DrillLink adjustment{};
+};
+
+// What the search dialog offers besides period, numbers, registrations and state.
+struct BudgetFindSpec {
+    bool byApplicant = true;       // "Solicitado Por :" -> SOLICITAID (when typed)
+    bool byBeneficiary = false;    // "Beneficiario :" -> TERCEROID (when typed)
+    bool byConcept = true;         // "Concepto :" -> CONCEPTO (always)
+    // "Tipo Documento :" -> TIPODOCID; with it "DOCUMENTO=" and "DOCFINAL=" go always, as typed.
+    bool byDocumentType = false;
 };
 
 // A value of the document form's header panel (its caption label is named "lb" + name without "db").
@@ -32,6 +52,12 @@ struct BudgetHeaderCell {
     int row = 0;
     int column = 0;              // 0 left, 2 right
     bool documentOnly = false;   // hidden in an adjustment
+    // The document's origin after the value: "  Disponibilidad : " and the header's DisponId
+    // ("  Registro Ajustado : " and ReservaOt in an adjustment).
+    QString origin{};
+    QString originField{};
+    QString adjustmentOrigin{};
+    QString adjustmentOriginField{};
 };
 
 // The documents taken from one (the registrations of a certificate): the page, the
@@ -58,6 +84,8 @@ struct BudgetDocFormSpec {
     bool reopenNeedsLines = false;   // "Abrir Documento" needs a line too
     // The paste of lines (the member's mImport; none when empty): the refused rows' log base name.
     QString importErrorBase;     // "Cargue_Registros"
+    bool stateLabel = false;     // the header shows the state ("ABIERTO", "CERRADO", "ANULADO")
+    bool headerLocalColumns = false; // the header gets the local columns too (NumeroDoc)
 };
 
 enum class BudgetFieldKind { Date, Number, Text, Upper, Memo, Lookup };
@@ -72,6 +100,9 @@ struct BudgetHeaderField {
     QString nameField{};         // ..."NombreSolc"
     bool adjustmentOnly = false; // shown only in an adjustment
     bool wide = false;           // spans the name column too
+    bool documentOnly = false;   // hidden in an adjustment
+    bool lockedOnModify = false; // disabled when an existing document is changed
+    bool adjustmentLocked = false; // disabled in an adjustment (its value comes from the adjusted one)
 };
 
 // An Accept requirement of the header editor, checked in table order.
@@ -80,10 +111,12 @@ struct BudgetRequirement {
     QString message;
     bool adjustmentOnly = false;
     bool positive = false;       // the field's number must be above 0 (else: not empty)
+    bool documentOnly = false;   // not asked of an adjustment
 };
 
 struct BudgetHeaderSpec {
     QString caption;             // "Disponibilidad"
+    QString adjustmentCaption{}; // the caption of an adjustment's editor ("" = the same)
     QList<BudgetHeaderField> fields;
     QList<BudgetRequirement> required;
     QString modifyFocus;         // "dbNitSolicita"
@@ -92,7 +125,7 @@ struct BudgetHeaderSpec {
 
 // A value the item check copies from the source document's line, shown under the value.
 struct BudgetSourceAmount {
-    QString caption;             // "Valor Disponibilidad :"
+    QString caption;             // "Valor Disponibilidad :" ("" = copied, not shown)
     QString name;                // "dbValorDSPOt"
     QString field;               // "ValorDSPOt": the edited line's field
     QString from;                // "ValorDSP": the source line's field
@@ -102,6 +135,7 @@ struct BudgetSourceAmount {
 struct BudgetLineSpec {
     QString suffix;              // "Movt" (form class and object name)
     QString caption;             // "Registro Disponibilidad"
+    QString page;                // " Registro Disponibilidad ": the capture page's caption
     QString readMethod;          // "getRegistroDisponibilidad"
     QString readType{};          // the type line sent after the key when the read takes one ("R")
     StringPairs readSides{};     // further members of the read: {"Balance", "tbBalance"}
@@ -114,6 +148,7 @@ struct BudgetLineSpec {
     QString notDetailMessage;    // the item is not a detail item
     // The item's balance ("tbBalance": ValorDEF, ValorDSP and what is left), with its captions; none when empty.
     QStringList balanceCaptions{};
+    QString balanceThirdField{}; // the third balance value, as the server sends it (none: ValorDEF - ValorDSP)
     bool cpc = false;            // the line chooses a CPC code among the item's ("RubroCPC" into tbTrabajo)
     // The source document's line for the item ("tbTrabajo"): its absence refuses the item.
     QString sourceMissingMessage{};
@@ -155,6 +190,8 @@ struct BudgetDocSpec {
     // Server methods.
     QString mList, mRead, mSave, mVoid, mRevive, mClose, mReopen, mDuplicate, mDelete;
     QString mDetail, mLineSave, mImport, mPrint;
+    QString mListImport{};      // the list's paste of documents ("CargarReservas"; none when empty)
+    QString listImportCaption{}; // "Pegar Registros Presupuestales"
     QString mVerify;            // "VerificarPresuptoEgr"
     QString verifyDocuments;    // "DSP"
 
@@ -163,6 +200,9 @@ struct BudgetDocSpec {
     QString reportSol;          // "BUDGETAVAILABILITYSOLC"
 
     QList<BudgetListColumn> columns;
+    BudgetListLink listLink{};
+    QString listIndex{};        // the list's order ("" = "FechaDoc;" + the key)
+    BudgetFindSpec find{};
 
     BudgetDocFormSpec document;
     BudgetHeaderSpec headerEditor;
@@ -170,7 +210,8 @@ struct BudgetDocSpec {
     BudgetLineSpec adjustmentLine;   // suffix "" when the member has no adjustment lines
     // The print dialogs: their page, the drop-down's print item, the labels after "Documento :".
     QString printPage;          // " Disponibilidad Presupuestal "
-    QString printItem;          // the print item of both dialogs' drop-down
+    QString printItem;          // the print item of both dialogs' drop-down...
+    QString printSolItem{};     // ...the request dialog's when it has its own
     QList<BudgetPrintLabel> printLabels;
 
     QString form(const char* suffix) const { return formPrefix + QLatin1String(suffix); }
@@ -180,3 +221,7 @@ struct BudgetDocSpec {
 
 // The availability certificates and their adjustments.
 const BudgetDocSpec& budgetAvailabilitySpec();
+// The budget registrations taken from closed certificates, and their adjustments.
+const BudgetDocSpec& budgetRegistrationsSpec();
+// The income recognitions (no type, no adjustments).
+const BudgetDocSpec& revenueRecognitionSpec();

@@ -30,6 +30,24 @@ DataEditor* editorOf(QWidget* AControl)
 
 } // namespace
 
+CodeCheck closedDocumentCheck(const QString& AObject, const QString& AMethod, const QString& AKeyParam,
+                              const QString& ANotFound, const QString& ANotClosed, StringPairs AAssign)
+{
+    return CodeCheck{.objectName = AObject,
+                     .cls = QStringLiteral("TPresupto"),
+                     .method = AMethod,
+                     .params = {{.src = CodeCheckParam::RecordField, .name = QStringLiteral("Vigencia"), .field = QStringLiteral("Vigencia")},
+                                {.src = CodeCheckParam::IntText, .name = AKeyParam}},
+                     .trimText = true,
+                     .refusals = {{.kind = CodeRefusal::TextIn, .values = {QStringLiteral("0")}, .message = {}},
+                                  {.kind = CodeRefusal::NoRow, .message = ANotFound},
+                                  {.kind = CodeRefusal::FieldNotIn,
+                                   .field = QStringLiteral("Estado"),
+                                   .values = {QStringLiteral("CE")},
+                                   .message = ANotClosed}},
+                     .assign = std::move(AAssign)};
+}
+
 BudgetHeaderEditor::BudgetHeaderEditor(const BudgetDocSpec& ASpec, DataFactory AMakeData, QObject* AOwner)
     : TfrmBase(AOwner), FSpec(ASpec), FMakeData(AMakeData)
 {
@@ -142,6 +160,9 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         call->getDataSet(doc, nullptr, QStringLiteral("result"), true);
     }
     const BudgetHeaderSpec& spec = FSpec.headerEditor;
+    const bool ajuste = isAdjustment();
+    if (ajuste && !spec.adjustmentCaption.isEmpty())
+        setCaption(spec.adjustmentCaption);
     switch (FOperacion) {
     case rcAdd: {
         pnAnular->setVisible(false);
@@ -171,11 +192,18 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         setFocusCtl(control(spec.modifyFocus));
         break;
     }
-    const bool ajuste = isAdjustment();
-    for (const BudgetHeaderField& f : spec.fields)
-        if (f.adjustmentOnly)
-            for (QWidget* w : {control(f.name), control(QStringLiteral("lb") + f.name.mid(2))})
-                w->setVisible(ajuste);
+    for (const BudgetHeaderField& f : spec.fields) {
+        const QList<QWidget*> row{control(f.name), control(QStringLiteral("lb") + f.name.mid(2)), control(f.nameLabel)};
+        for (QWidget* w : row) {
+            if (!w)
+                continue;
+            if (f.adjustmentOnly || f.documentOnly)
+                w->setVisible(f.adjustmentOnly == ajuste);
+        }
+        // The number a document was made from stays; an adjustment's beneficiary is the adjusted one's.
+        if ((f.lockedOnModify && FOperacion == rcMod) || (f.adjustmentLocked && ajuste))
+            control(f.name)->setEnabled(false);
+    }
     // A document that is not open is only shown.
     if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
         setControlEnabled(pnPagina, false);
@@ -193,7 +221,7 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
 void BudgetHeaderEditor::bindFields()
 {
     for (const BudgetHeaderField& f : FSpec.headerEditor.fields) {
-        if (DataEditor* e = editorOf(control(f.name)))
+        if (DataEditor* e = f.field.isEmpty() ? nullptr : editorOf(control(f.name)))
             e->setDataBinding(dsDocumento, f.field);
         if (DataEditor* e = f.nameLabel.isEmpty() ? nullptr : editorOf(control(f.nameLabel)))
             e->setDataBinding(dsDocumento, f.nameField);
@@ -212,12 +240,14 @@ void BudgetHeaderEditor::btAceptarClick()
 void BudgetHeaderEditor::GuardarDocumento()
 {
     VerificarOnExits();
+    // A code refused when its box was left is still in the record: checked again.
+    recheckCodeBoxes(this);
     TClientDataSet* doc = documento();
     if (doc->State() != dsBrowse)
         doc->Post();
     const bool ajuste = FSpec.isAdjustment(header(FSpec.typeParam));
     for (const BudgetRequirement& r : FSpec.headerEditor.required) {
-        if (r.adjustmentOnly && !ajuste)
+        if ((r.adjustmentOnly && !ajuste) || (r.documentOnly && ajuste))
             continue;
         QWidget* c = control(r.control);
         if (!r.positive) {

@@ -4,6 +4,7 @@
 // requirements are the member's table; the member binds its look-ups and field checks
 // (bindChecks). A document that is not open, or a user without "MOD", only sees it.
 // The saved header goes back to the list as "Documento".
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QHash>
@@ -16,6 +17,13 @@ class QWidget;
 class TClientDataSet;
 class TDataSource;
 struct BudgetDocSpec;
+
+// The check of a box naming the closed document a new one is taken from or adjusts, by
+// its number in the header's year (0 names none): no row refuses with ANotFound, a state
+// other than "CE" with ANotClosed; else the record takes AAssign (record <- reply).
+//     closedDocumentCheck("dbDisponOt", "getDisponibilidad", "DisponId", noValida, noDisponible, {{"Concepto", "Concepto"}})
+CodeCheck closedDocumentCheck(const QString& AObject, const QString& AMethod, const QString& AKeyParam,
+                              const QString& ANotFound, const QString& ANotClosed, StringPairs AAssign);
 
 class BudgetHeaderEditor : public TfrmBase {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,8 +56,9 @@ void BudgetLineEditor::buildComponents()
 {
     dsRegistro = new TDataSource(QStringLiteral("dsRegistro"), this);
     auto* v = new QVBoxLayout(this);
-    pnPagina = new QWidget(this);
-    pnPagina->setObjectName(QStringLiteral("pnPagina"));
+    // The capture page, under the editor's page caption.
+    auto* pages = new PageControl(this, QStringLiteral("pcPagina"));
+    pnPagina = pages->addSheet(QStringLiteral("pnPagina"), FLine.page);
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
     const auto label = [&](const QString& text, QWidget* buddy) {
@@ -100,9 +102,10 @@ void BudgetLineEditor::buildComponents()
         lbSaldo = info(FLine.balanceCaptions[2], QStringLiteral("lbSaldo"), QString());
     }
     for (const BudgetSourceAmount& a : FLine.sourceAmounts)
-        info(a.caption, a.name, a.field);
+        if (!a.caption.isEmpty())
+            info(a.caption, a.name, a.field);
     g->setColumnStretch(2, 1);
-    v->addWidget(pnPagina);
+    v->addWidget(pages);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     setFocusCtl(dbRubroId);
@@ -202,7 +205,7 @@ void BudgetLineEditor::MostrarBalance()
     const Currency dsp = FormHelpers::fieldMoney(balance, QStringLiteral("ValorDSP"));
     lbValorDEF->setText(money(def));
     lbValorDSP->setText(money(dsp));
-    lbSaldo->setText(money(def - dsp));
+    lbSaldo->setText(money(FLine.balanceThirdField.isEmpty() ? def - dsp : FormHelpers::fieldMoney(balance, FLine.balanceThirdField)));
 }
 
 void BudgetLineEditor::LlenarCPC()
@@ -244,17 +247,21 @@ void BudgetLineEditor::bindChecks()
                            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
                            .record = table("tbRegistro"),
                            .form = this};
-    // A branch change takes the item with it: it must be entered again for the new branch.
-    bindCodeCheck(*dbCodigoSuc,
-                  CodeCheck{.objectName = "dbCodigoSuc",
-                            .cls = "TContable",
-                            .method = "getSucursalXCod",
-                            .params = {{.src = CodeCheckParam::Text, .name = "CodigoSuc"}},
-                            .preClear = {"RubroId", "NombreRubro"},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = "El código de sucursal especificado no fue encontrado"}},
-                            .assign = {{"SucursalId", "SucursalId"}, {"NombreSuc", "NombreSuc"}}},
-                  env);
+    // A branch found takes the item with it: it must be entered again for the new branch.
+    // A branch refused leaves the line as it was.
+    CodeCheck sucursal{.objectName = "dbCodigoSuc",
+                       .cls = "TContable",
+                       .method = "getSucursalXCod",
+                       .params = {{.src = CodeCheckParam::Text, .name = "CodigoSuc"}},
+                       .refusals = {{.kind = CodeRefusal::NoRow, .message = "El código de sucursal especificado no fue encontrado"}},
+                       .assign = {{"SucursalId", "SucursalId"}, {"NombreSuc", "NombreSuc"}}};
+    sucursal.after = [reg = table("tbRegistro")](TClientDataSet&, DataEditor&) {
+        edit(reg);
+        for (const char* f : {"RubroId", "NombreRubro"})
+            if (TField* field = reg->FindField(QLatin1String(f)))
+                field->Clear();
+    };
+    bindCodeCheck(*dbCodigoSuc, std::move(sucursal), env);
     CodeCheck rubro{.objectName = "dbRubroId",
                     .cls = FSpec.serverClass,
                     .method = FLine.itemMethod,

@@ -15,7 +15,9 @@
 
 BudgetPrintDialog::BudgetPrintDialog(const BudgetDocSpec& ASpec, const QString& ACode, const QString& ACaption,
                                      DataFactory AMakeData, QObject* AOwner)
-    : PrintOutputDialog(ASpec.printPage, ASpec.printItem, AOwner), FSpec(ASpec), FCode(ACode), FMakeData(AMakeData)
+    : PrintOutputDialog(ASpec.printPage,
+                        ACode == ASpec.reportSol && !ASpec.printSolItem.isEmpty() ? ASpec.printSolItem : ASpec.printItem, AOwner),
+      FSpec(ASpec), FCode(ACode), FMakeData(AMakeData)
 {
     setCaption(ACaption);
     lbDocumento = addHeader(QStringLiteral("Documento :"), QStringLiteral("lbDocumento"));

@@ -1,5 +1,6 @@
 #include "budget/common/BudgetRules.h"
 
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 
@@ -44,6 +45,31 @@ void DisplayFormats(TClientDataSet& ADataSet)
             format(ADataSet, name, amount);
 }
 
+void RegistrationFormats(TClientDataSet& ADataSet)
+{
+    const QString amount = QStringLiteral("#,##0.00");
+    format(ADataSet, "ValorREG", amount);
+    format(ADataSet, "ValorPAG", amount);
+    format(ADataSet, "FechaDoc", QStringLiteral("dd/mm/yyyy"));
+    if (ADataSet.FindField(QStringLiteral("ValorDSP")))
+        for (const char* name : {"ValorDSP", "ValorREGDsp", "ValorAJSDsp", "SaldoDsp"})
+            format(ADataSet, name, amount);
+    if (ADataSet.FindField(QStringLiteral("ValorREGOt")))
+        for (const char* name : {"ValorREGOt", "ValorPAGOt", "ValorAJSOt", "SaldoREGOt"})
+            format(ADataSet, name, amount);
+}
+
+void NumeroDoc(TClientDataSet& ADataSet)
+{
+    TField* numero = ADataSet.FindField(QStringLiteral("NumeroDoc"));
+    if (!numero)
+        return;
+    // A row whose document was taken away shows none (text() of a number 0 is "").
+    DocKey key = DocKey::ofRow(ADataSet);
+    key.tipoDocId = key.tipoDocId.trimmed();
+    numero->SetAsString(key.text(25));
+}
+
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue)
 {
     if (TField* f = ADataSet.FindField(AField))
@@ -74,6 +100,57 @@ QList<DataSetSpec> documentTables(const QString& ATypeField)
         {.name = "tbCargue"},
         {.name = "tbEmpresa"},
         {.name = "tbDocsFld", .fields = {{"SaldoDsp", ftCurrency}, {"SaldoReg", ftCurrency}}, .afterOpen = DisplayFormats},
+    };
+}
+
+QList<DataSetSpec> registrationTables()
+{
+    return {
+        {.name = "tbDocumentos", .beforePost = SaldoREG},
+        {.name = "tbParams",
+         .fields = {{"FechaIni", ftDateTime},
+                    {"FechaFin", ftDateTime},
+                    {"TipoDocId", ftString, 4},
+                    {"Documento", ftInteger},
+                    {"DocFinal", ftInteger},
+                    {"SolicitaId", ftInteger},
+                    {"TerceroId", ftInteger},
+                    {"Registros", ftInteger},
+                    {"Estado", ftString, 2}}},
+        {.name = "tbDocumento", .afterOpen = RegistrationFormats},
+        {.name = "tbDetalle", .beforePost = SaldoREG},
+        {.name = "tbRegistro", .afterOpen = RegistrationFormats},
+        {.name = "tbRubro"},
+        {.name = "tbBalance"},
+        {.name = "tbTrabajo"},
+        {.name = "tbCargue"},
+        {.name = "tbEmpresa"},
+        {.name = "tbDocsFld", .fields = {{"SaldoReg", ftCurrency}}},
+    };
+}
+
+QList<DataSetSpec> recognitionTables()
+{
+    return {
+        {.name = "tbDocumentos", .beforePost = NumeroDoc},
+        {.name = "tbTrabajo"},
+        {.name = "tbParams",
+         .fields = {{"FechaIni", ftDateTime},
+                    {"FechaFin", ftDateTime},
+                    {"TipoDocId", ftString, 4},
+                    {"Documento", ftInteger},
+                    {"DocFinal", ftInteger},
+                    {"Registros", ftInteger},
+                    {"Concepto", ftString, 250},
+                    {"Estado", ftString, 2}}},
+        {.name = "tbDocumento", .beforePost = NumeroDoc, .afterOpen = DisplayFormats},
+        {.name = "tbEmpresa"},
+        {.name = "tbDetalle"},
+        {.name = "tbRegistro"},
+        {.name = "tbRubro"},
+        {.name = "tbBalance"},
+        {.name = "tbCargue"},
+        {.name = "tbDocsFld", .fields = {{"NumeroDoc", ftString, 25}, {"SaldoDsp", ftCurrency}}},
     };
 }
 

@@ -20,6 +20,13 @@ void SaldoREG(TClientDataSet& ADataSet);
 // exists; with ValorDSPOt, the four amounts of an adjusted line too.
 void DisplayFormats(TClientDataSet& ADataSet);
 
+// After open, for registrations: ValorREG and ValorPAG "#,##0.00", FechaDoc "dd/mm/yyyy";
+// with ValorDSP the certificate line's four amounts, with ValorREGOt the adjusted line's.
+void RegistrationFormats(TClientDataSet& ADataSet);
+// NumeroDoc = TipoDocId "-" Documento when the row has NumeroDoc and Documento is above 0;
+// empty otherwise (a row without an accounting document, or whose document was taken away).
+void NumeroDoc(TClientDataSet& ADataSet);
+
 // Sets the field when the row has it (server rows differ in the fields they carry).
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue);
 
@@ -28,5 +35,11 @@ void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVarian
 // (the local SaldoDsp and SaldoReg columns). ATypeField names the criteria's list-type
 // field ("TipoDsp").
 QList<DataSetSpec> documentTables(const QString& ATypeField);
+// The registrations' datasets: the same names; balances SaldoREG on the list and the lines,
+// criteria with the beneficiary (TerceroId) and no concept, the local column SaldoReg.
+QList<DataSetSpec> registrationTables();
+// The recognitions' datasets: the same names; NumeroDoc on the list and the header,
+// criteria with the concept and no third party, the local columns NumeroDoc and SaldoDsp.
+QList<DataSetSpec> recognitionTables();
 
 } // namespace BudgetRules

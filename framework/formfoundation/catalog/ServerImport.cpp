@@ -61,7 +61,7 @@ ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payl
 // the caller adds the stored rows to its list.
 void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
 {
-    if (r.refused == 0)
+    if (r.refused == 0 || spec.quiet)
         return;
     const QString first = r.stored > 0 ? QString(spec.storedOk).replace(QStringLiteral("%1"), QString::number(r.stored))
                                        : spec.storedNone;

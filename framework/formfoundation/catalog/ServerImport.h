@@ -28,6 +28,8 @@ struct ImportSpec {
     // A paste whose text holds characters Windows-1252 lacks (they would reach the
     // server as "?") asks first, Yes/No; No sends nothing and leaves the clipboard.
     bool askLossyText = false;
+    // The server's reply alone tells the outcome: no counts asked, no refused-row file.
+    bool quiet = false;
 };
 
 struct ImportResult {
