@@ -12,8 +12,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/data/DataSource.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -72,7 +76,7 @@ void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const Q
     doc->Post();
 }
 
-void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion)
+void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool ACerrar)
 {
     TClientDataSet* doc = ADm.tbDocumento;
     if (doc->State() != dsBrowse)
@@ -80,6 +84,8 @@ void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion)
     TTCPClientCall call(*ADm.svrCont, QStringLiteral("ActualizarDocumentoTes"), QStringLiteral("TContable"));
     call->AddParam(QStringLiteral("Registro"), doc);
     call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
+    if (ACerrar)
+        call->AddParam(QStringLiteral("Cerrar"), QStringLiteral("SI"));
     call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
     call->getDataSet(ADm.tbPagos, nullptr, QStringLiteral("Pagos"), false);
 }
@@ -113,6 +119,59 @@ void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipo
     AForm.setModalResult(mrOk);
 }
 
+void listOwnTypes(LookupComboBox& ABox, TDataSource* ASource, TClientDataSet* ATipos)
+{
+    ASource->SetDataSet(ATipos);
+    LookupComboProperties& list = ABox.Properties();
+    list.ListSource = ASource;
+    list.ListColumns.clear();
+    list.addListColumn(QStringLiteral("NombreTDoc"), QStringLiteral("Tipo Documento"), 200);
+    list.addListColumn(QStringLiteral("TipoDocId"), QStringLiteral("T.D."), 40);
+    list.KeyFieldNames = QStringLiteral("TipoDocId");
+    list.ListFieldIndex = 1;
+}
+
+DocumentTypeRules::Effect applyDocumentType(TdmTreasuryDocuments& ADm, TClientDataSet& ATipo, QWidget* ANumber,
+                                            QWidget* ACurrency, const QString& AEmpresaMoneda)
+{
+    const DocumentTypeRules::Effect e = DocumentTypeRules::apply(
+        {FormHelpers::fieldText(&ATipo, QStringLiteral("Numeracion")),
+         FormHelpers::fieldLargeInt(&ATipo, QStringLiteral("Consecutivo")),
+         FormHelpers::fieldText(&ATipo, QStringLiteral("MonedaId"))},
+        AEmpresaMoneda);
+    TClientDataSet* doc = ADm.tbDocumento;
+    TreasuryRecord::edit(doc);
+    ANumber->setEnabled(e.numberEnabled);
+    TreasuryRecord::setIf(doc, "Documento", e.documento);
+    ACurrency->setEnabled(!e.currencyLocked);
+    if (e.rateOne)
+        TreasuryRecord::setIf(doc, "TasaCambio", 1.0);
+    TreasuryRecord::setIf(doc, "MonedaId", e.monedaId);
+    TreasuryRecord::setIf(doc, "NombreTDoc", FormHelpers::fieldText(&ATipo, QStringLiteral("NombreTDoc")));
+    return e;
+}
+
+CurrencyRow addCurrencyRow(QWidget* APage, QGridLayout* AGrid, int& ARow)
+{
+    CurrencyRow r;
+    r.dbMoneda = new ImageComboBox(APage, QStringLiteral("dbMoneda"));
+    r.lbMoneda = new QLabel(QStringLiteral("Moneda :"), APage);
+    r.lbMoneda->setObjectName(QStringLiteral("lbMoneda"));
+    r.lbMoneda->setBuddy(r.dbMoneda);
+    AGrid->addWidget(r.lbMoneda, ARow, 0);
+    AGrid->addWidget(r.dbMoneda, ARow, 1);
+    r.dbTasa = new CalcEdit(APage, QStringLiteral("dbTasa"));
+    r.dbTasa->setDisplayFormat(QStringLiteral("#,##0.0000"));
+    r.lbTasa = new QLabel(QStringLiteral("Tasa de &Cambio :"), APage);
+    r.lbTasa->setObjectName(QStringLiteral("lbTasa"));
+    r.lbTasa->setBuddy(r.dbTasa);
+    AGrid->addWidget(r.lbTasa, ARow, 2);
+    AGrid->addWidget(r.dbTasa, ARow++, 3);
+    r.lbMoneda->setVisible(false);
+    r.dbMoneda->setVisible(false);
+    return r;
+}
+
 void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QString& AEmpresaMoneda)
 {
     const bool foreign = !AMoneda.isEmpty() && AMoneda != AEmpresaMoneda;
@@ -127,7 +186,7 @@ void loadLine(TdmTreasuryDocuments& ADm, const QString& AMethod, const Key& AKey
     call->AddParam(QStringLiteral("Documento"), int64_t(AKey.documento));
     call->AddParam(QStringLiteral("RegistroId"), int64_t(AKey.registroId));
     call->getDataSet(ADm.tbRegistro, nullptr, QStringLiteral("result"), true);
-    call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), true);
+    call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), false);
 }
 
 void appendLineFromTemplate(TdmTreasuryDocuments& ADm)
@@ -162,7 +221,7 @@ void acceptLine(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(AOperacion));
         call->getDataSet(ADm.tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), true);
+        call->getDataSet(ADm.tbDocumento, nullptr, QStringLiteral("Documento"), false);
     }
     AForm.AddResultParam(QStringLiteral("Registro"), static_cast<QObject*>(ADm.tbTrabajo), true);
     AForm.AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(ADm.tbDocumento));

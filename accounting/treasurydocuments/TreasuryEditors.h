@@ -5,6 +5,7 @@
 #include "framework/clientruntime/frmClassesUnt.h"
 
 #include "accounting/vouchercommon/CarteraPick.h"
+#include "accounting/vouchercommon/PaymentFormRules.h"
 #include "framework/formfoundation/documents/DocKey.h"
 
 #include <QString>
@@ -12,7 +13,13 @@
 
 #include <optional>
 
+class CalcEdit;
+class ImageComboBox;
+class QGridLayout;
+class QLabel;
 class LookupBinder;
+class LookupComboBox;
+class TDataSource;
 class Memo;
 class TfrmBase;
 class QWidget;
@@ -60,7 +67,8 @@ private:
 void appendNewHeader(TdmTreasuryDocuments& ADm, const QString& AAlcance, const QString& ATipoDocId = QString());
 // TContable.ActualizarDocumentoTes with the whole header and the operation: the reply into
 // tbTrabajo, its payment lines ("Pagos") into tbPagos.
-void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion);
+// With ACerrar the server is asked to close it as well ("Cerrar" = "SI").
+void saveHeader(TdmTreasuryDocuments& ADm, TRecOperation AOperacion, bool ACerrar = false);
 // TContable.AnularDocumento with the key received (never an edited one) and the cause: the
 // reply into tbTrabajo.
 void voidDocument(TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, const QString& ACausa);
@@ -71,6 +79,22 @@ void acceptSave(TfrmBase& AForm, TdmTreasuryDocuments& ADm, TRecOperation AOpera
 // The accept in void mode: the cause required, the document voided, the results "Documento"
 // and "Operacion=1", and the dialog closed with OK.
 void acceptVoid(TfrmBase& AForm, TdmTreasuryDocuments& ADm, const QString& ATipoDocId, qint64 ADocumento, Memo* ACausa);
+// The type box offers exactly the types of the reply (tbTiposDoc): a list of its own, no search.
+void listOwnTypes(LookupComboBox& ABox, TDataSource* ASource, TClientDataSet* ATipos);
+// A document type checked (getTipoDocumento's row): the header takes its number (by hand:
+// the next one, the box enabled; else 0), its currency (locked at rate 1 when the type has
+// one, else the company's) and its name.
+DocumentTypeRules::Effect applyDocumentType(TdmTreasuryDocuments& ADm, TClientDataSet& ATipo, QWidget* ANumber,
+                                            QWidget* ACurrency, const QString& AEmpresaMoneda);
+// The header editors' currency row: "Moneda :" (never shown: the currency follows the
+// document type) and "Tasa de &Cambio :", added to the page's grid at the row, which moves on.
+struct CurrencyRow {
+    QLabel* lbMoneda = nullptr;
+    ImageComboBox* dbMoneda = nullptr;
+    QLabel* lbTasa = nullptr;
+    CalcEdit* dbTasa = nullptr;
+};
+CurrencyRow addCurrencyRow(QWidget* APage, QGridLayout* AGrid, int& ARow);
 // The exchange rate's label and box show only for a currency that is not the company's.
 void showRate(QWidget* ALabel, QWidget* ABox, const QString& AMoneda, const QString& AEmpresaMoneda);
 

@@ -245,7 +245,7 @@ void TfrmTreasuryDocumentsCart::btAceptarClick()
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("Documentos"), trabajo);
         call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(documento, nullptr, QStringLiteral("Documento"), true);
+        call->getDataSet(documento, nullptr, QStringLiteral("Documento"), false);
     }
     AddResultParam(QStringLiteral("Registros"), static_cast<QObject*>(trabajo), true);
     AddResultParam(QStringLiteral("Documento"), static_cast<QObject*>(documento));

@@ -114,18 +114,11 @@ void TfrmTreasuryDocumentsEdit::buildComponents()
     g->addWidget(label("lbDescripcion", "Descripción :", dbDescripcion), row, 0, Qt::AlignTop);
     g->addWidget(dbDescripcion, row++, 1, 1, 3);
 
-    dbMoneda = new ImageComboBox(pnPagina, QStringLiteral("dbMoneda"));
-    lbMoneda = label("lbMoneda", "Moneda :", dbMoneda);
-    g->addWidget(lbMoneda, row, 0);
-    g->addWidget(dbMoneda, row, 1);
-    dbTasa = new CalcEdit(pnPagina, QStringLiteral("dbTasa"));
-    dbTasa->setDisplayFormat(QStringLiteral("#,##0.0000"));
-    lbTasa = label("lbTasa", "Tasa de &Cambio :", dbTasa);
-    g->addWidget(lbTasa, row, 2);
-    g->addWidget(dbTasa, row++, 3);
-    // The currency comes from the type: it is never chosen here.
-    lbMoneda->setVisible(false);
-    dbMoneda->setVisible(false);
+    const TreasuryEditor::CurrencyRow moneda = TreasuryEditor::addCurrencyRow(pnPagina, g, row);
+    lbMoneda = moneda.lbMoneda;
+    dbMoneda = moneda.dbMoneda;
+    lbTasa = moneda.lbTasa;
+    dbTasa = moneda.dbTasa;
 
     dbPlazo = new SpinEdit(pnPagina, QStringLiteral("dbPlazo"));
     dbPlazo->setRange(-99999, 99999);

@@ -207,7 +207,7 @@ void TfrmTreasuryDocumentsMovt::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("Documento"), int64_t(FDocumento));
         call->AddParam(QStringLiteral("RegistroId"), int64_t(FRegistroId));
         call->getDataSet(dmLocal->tbRegistro, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
         call->getDataSet(dmLocal->tbCuenta, nullptr, QStringLiteral("Cuenta"), false);
         call->getDataSet(dmLocal->tbImpuesto, nullptr, QStringLiteral("Impuesto"), false);
     }

@@ -110,18 +110,11 @@ void TfrmTreasuryDocumentsPago::buildComponents()
     dbMontoDoc->setDisplayFormat(QStringLiteral(",0.00;-,0.00;#"));
     g->addWidget(label("lbMontoDoc", "La suma de :", dbMontoDoc), row, 0);
     g->addWidget(dbMontoDoc, row++, 1);
-    dbMoneda = new ImageComboBox(pnPagina, QStringLiteral("dbMoneda"));
-    lbMoneda = label("lbMoneda", "Moneda :", dbMoneda);
-    g->addWidget(lbMoneda, row, 0);
-    g->addWidget(dbMoneda, row, 1);
-    dbTasa = new CalcEdit(pnPagina, QStringLiteral("dbTasa"));
-    dbTasa->setDisplayFormat(QStringLiteral("#,##0.0000"));
-    lbTasa = label("lbTasa", "Tasa de &Cambio :", dbTasa);
-    g->addWidget(lbTasa, row, 2);
-    g->addWidget(dbTasa, row++, 3);
-    // The currency comes from the type: it is never chosen here.
-    lbMoneda->setVisible(false);
-    dbMoneda->setVisible(false);
+    const TreasuryEditor::CurrencyRow moneda = TreasuryEditor::addCurrencyRow(pnPagina, g, row);
+    lbMoneda = moneda.lbMoneda;
+    dbMoneda = moneda.dbMoneda;
+    lbTasa = moneda.lbTasa;
+    dbTasa = moneda.dbTasa;
 
     dbCobradorId = new LookupComboBox(pnPagina, QStringLiteral("dbCobradorId"));
     dbCobradorId->Properties().CharCase = TEditCharCase::ecUpperCase;
@@ -212,17 +205,9 @@ void TfrmTreasuryDocumentsPago::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
         call->getDataSet(dmLocal->tbSucursal, nullptr, QStringLiteral("Sucursal"), false);
         call->getDataSet(dmLocal->tbMoneda, nullptr, QStringLiteral("Monedas"), false);
-        call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), true);
+        call->getDataSet(dmLocal->tbTiposDoc, nullptr, QStringLiteral("TipoDocs"), false);
     }
-    // The type box offers exactly the types of the reply: a list of its own, no search.
-    dsTiposDoc->SetDataSet(dmLocal->tbTiposDoc);
-    LookupComboProperties& list = dbTipoDocId->Properties();
-    list.ListSource = dsTiposDoc;
-    list.ListColumns.clear();
-    list.addListColumn(QStringLiteral("NombreTDoc"), QStringLiteral("Tipo Documento"), 200);
-    list.addListColumn(QStringLiteral("TipoDocId"), QStringLiteral("T.D."), 40);
-    list.KeyFieldNames = QStringLiteral("TipoDocId");
-    list.ListFieldIndex = 1;
+    TreasuryEditor::listOwnTypes(*dbTipoDocId, dsTiposDoc, dmLocal->tbTiposDoc);
 
     switch (FOperacion) {
     case rcAdd:
@@ -377,22 +362,9 @@ QString TfrmTreasuryDocumentsPago::empresaMoneda() const
 
 void TfrmTreasuryDocumentsPago::tipoDocumentoValido(TClientDataSet& ATipo)
 {
-    const DocumentTypeRules::Effect e = DocumentTypeRules::apply(
-        {FormHelpers::fieldText(&ATipo, QStringLiteral("Numeracion")),
-         FormHelpers::fieldLargeInt(&ATipo, QStringLiteral("Consecutivo")),
-         FormHelpers::fieldText(&ATipo, QStringLiteral("MonedaId"))},
-        empresaMoneda());
-    TClientDataSet* doc = dmLocal->tbDocumento;
-    TreasuryRecord::edit(doc);
-    dbDocumento->setEnabled(e.numberEnabled);
-    TreasuryRecord::setIf(doc, "Documento", e.documento);
-    dbMoneda->setEnabled(!e.currencyLocked);
-    if (e.rateOne)
-        TreasuryRecord::setIf(doc, "TasaCambio", 1.0);
-    TreasuryRecord::setIf(doc, "MonedaId", e.monedaId);
-    const QString nombre = FormHelpers::fieldText(&ATipo, QStringLiteral("NombreTDoc"));
-    TreasuryRecord::setIf(doc, "NombreTDoc", nombre);
-    lbNombreTDoc->setText(nombre);
+    const DocumentTypeRules::Effect e =
+        TreasuryEditor::applyDocumentType(*dmLocal, ATipo, dbDocumento, dbMoneda, empresaMoneda());
+    lbNombreTDoc->setText(FormHelpers::fieldText(&ATipo, QStringLiteral("NombreTDoc")));
     VerificarMoneda();
     if (e.numberEnabled)
         SetFocusControl(dbDocumento);

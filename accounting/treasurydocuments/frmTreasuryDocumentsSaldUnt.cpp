@@ -250,7 +250,7 @@ void TfrmTreasuryDocumentsSald::btAceptarClick()
         call->AddParam(QStringLiteral("Registro"), reg);
         call->AddParam(QStringLiteral("Operacion"), int64_t(FOperacion));
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), true);
+        call->getDataSet(dmLocal->tbDocumento, nullptr, QStringLiteral("Documento"), false);
     }
     AddResultParam(QStringLiteral("Pago"), static_cast<QObject*>(dmLocal->tbTrabajo), true);
     AddResultParam(QStringLiteral("Operacion"), QString::number(int(FOperacion)));

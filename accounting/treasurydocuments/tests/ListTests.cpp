@@ -294,6 +294,9 @@ TEST_F(TreasuryList, EditorsOfTheScopeAndWhatTheyReturn)
 
     // Print and renumber.
     focusCell(grid(list), 0);
+    reply(QStringLiteral("TContable.getDocumentoTesImpr"),
+          Reply().table(QStringLiteral("result"), {"TipoDocId:S4", "Documento:L", "Alcance:S2"}, {{"RC", 15, "RC"}}));
+    onModal(QStringLiteral("TfrmTreasuryDocumentsIDoc"), [](TfrmBase& f) { f.Close(mrCancel); });
     ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
     EXPECT_EQ(params(QStringLiteral("TfrmTreasuryDocumentsIDoc")), (QStringList{"TipoDocId=RC", "Documento=15", "Alcance=RC"}));
     EXPECT_EQ(request(QStringLiteral("TfrmTreasuryDocumentsIDoc"))->library, "TreasuryDocuments.BPL");

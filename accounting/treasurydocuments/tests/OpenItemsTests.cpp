@@ -207,6 +207,7 @@ TEST_F(OpenItemsApplication, AcceptSendsTheTickedItemsAndReturnsTheLines)
     EXPECT_EQ(got, (QStringList{"Registros", "Documento"}));
     EXPECT_EQ(returned.value("Registros").value("DocumentoAf").toLongLong(), 2);
     EXPECT_EQ(returned.value("Documento").value("TotalDocMon").toDouble(), 1100.0);
+    EXPECT_EQ(calls(QStringLiteral("TContable.AgregarDocumentosPago")).size(), 2) << "one request per accept";
 }
 
 } // namespace

@@ -139,6 +139,9 @@ TEST_F(SettlingLine, AcceptSendsTheLineAndDeleteAsksFirst)
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     EXPECT_EQ(got, (QStringList{"Registro", "Documento", "Operacion=1"}));
+    // One request each: the header riding on a reply is read from it, never asked again.
+    EXPECT_EQ(calls(QStringLiteral("TContable.getRegistroDocmTes")).size(), 1);
+    EXPECT_EQ(calls(QStringLiteral("TContable.ActualizarRegistroTes")).size(), 1);
     EXPECT_EQ(savedRecord(QStringLiteral("TContable.ActualizarRegistroTes")).value("ValorConMon").toDouble(), 450.0);
     EXPECT_EQ(lastParams(QStringLiteral("TContable.ActualizarRegistroTes")).last(), "Operacion=1");
 

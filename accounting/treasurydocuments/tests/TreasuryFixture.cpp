@@ -10,7 +10,7 @@ namespace {
 
 // Forms of this module built with later work, and the accounting forms it opens.
 const char* const kDoubles[] = {
-    "TfrmTreasuryDocumentsIDoc", "TfrmTreasuryDocumentsSdCa",
+
     "TfrmTreasuryDocumentsCarg", "TfrmAccountingVouchersDocm", "TfrmAccountingVouchersCNum",
     "TfrmAccountingVouchersCart",
 };
