@@ -741,8 +741,13 @@ void CareEventForm::btAceptarClick()
             trabajo->Close();
             call->getDataSet(trabajo);
         }
-        AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
-        AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
+        if (FSpec.novedadFirst) {
+            AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo), true);
+            AddResultParam(QStringLiteral("Operacion"), int(FOperation));
+        } else {
+            AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
+            AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
+        }
         if (FSaver)
             FSaver->removeDraft();
     }

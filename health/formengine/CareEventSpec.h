@@ -177,6 +177,7 @@ struct CareEventSpec {
     SpecList<CareMerge> loadMerges{};
     QString saveMethod{};
     SpecList<CareParam> saveParams{};     // in order; first result: the saved record row
+    bool novedadFirst = false;            // the save hands back "Novedad" first, then "Operacion"
     QString printMethod{};                // empty: the record prints without a call of its own
     QString printClass{};                 // the print call's server class; empty: serverClass
     SpecList<CareParam> printParams{};    // in order

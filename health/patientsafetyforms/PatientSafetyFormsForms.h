@@ -7,6 +7,9 @@ TfrmBase* newTfrmPatientSafetyFormsBrad(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsRies(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsAldr(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEkar(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsEvAd(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
 // The reading lists of the safety records.
 TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner);

@@ -21,14 +21,14 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsBrad", newTfrmPatientSafetyFormsBrad},          // Evaluación Riesgo de Úlcera
-    {"TfrmPatientSafetyFormsEvAd", nullptr},           // Eventos Adversos
+    {"TfrmPatientSafetyFormsEvAd", newTfrmPatientSafetyFormsEvAd},          // Eventos Adversos
     {"TfrmPatientSafetyFormsGlsw", nullptr},           // Evaluación Neurológica
     {"TfrmPatientSafetyFormsNerg", nullptr},           // Evaluación Neurológica (list)
     {"TfrmPatientSafetyFormsRies", newTfrmPatientSafetyFormsRies},          // Valoración Riesgo Caidas
     {"TfrmPatientSafetyFormsSabn", nullptr},           // Sabana
     {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
     {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
-    {"TfrmPatientSafetyFormsValR", nullptr},           // Valoración de Seguridad
+    {"TfrmPatientSafetyFormsValR", newTfrmPatientSafetyFormsValR},          // Valoración de Seguridad
     {"TfrmPatientSafetyFormsVBrd", newTfrmPatientSafetyFormsVBrd},          // Escala de Braden (list)
     {"TfrmPatientSafetyFormsVenE", nullptr},           // Monitoreo Respiratorio
     {"TfrmPatientSafetyFormsVent", nullptr},           // Monitoreo Respiratorio (list)
@@ -41,7 +41,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsNefr", nullptr, kEvent},   // Nefroprotección
     {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
     {"TfrmPatientSafetyFormsSoap", nullptr, kEvent},   // Evolución Médica (SOAP)
-    {"TfrmPatientSafetyFormsEEnf", nullptr},           // Cuidado estandarizado de Enfermeria
+    {"TfrmPatientSafetyFormsEEnf", newTfrmPatientSafetyFormsEEnf},          // Cuidado estandarizado de Enfermeria
     {"TfrmPatientSafetyFormsVEnf", newTfrmPatientSafetyFormsVEnf},          // Cuidado estandarizado de Enfermeria (list)
     {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral
     {"TfrmPatientSafetyFormsVByL", newTfrmPatientSafetyFormsVByL},          // Escalas de Barthel & Lawton-Brody (list)

@@ -22,8 +22,32 @@
 
 #include <span>
 
+class GridView;
 class QToolButton;
 class SafetyRecordForm;
+
+// A grid of rows the server sends with the record (the safety checklist's items, the
+// nursing diagnoses and activities): each row Codigo, Nombre, Descripcion and its answer
+// Indicador; the catalogue comes with the opening, a saved record's answers are laid
+// over it by Codigo, and every row is sent with the save.
+struct SafetyCatalog {
+    const char* result = nullptr;        // the reply member and the save parameter ("Seguridad")
+    const char* dataset = nullptr;       // the data module's dataset ("tbSeguridad")
+    const char* grid = nullptr;          // the grid's objectName ("Seguridad")
+    const char* page = nullptr;          // the page it stands on (built by the layout)
+    const char* codeCaption = nullptr;   // the bands' captions
+    const char* nameCaption = nullptr;
+    const char* answerCaption = nullptr;
+    const char* newAnswer = nullptr;     // Indicador of a new row ("NA", "N")
+    bool threeWay = false;               // answered SI / NO / NA; else a check box S / N
+    bool typingFilters = false;          // typing opens the filter row
+};
+
+// A dataset of the report and the data module's dataset bound to it.
+struct SafetyReportData {
+    const char* name = nullptr;
+    const char* dataset = nullptr;
+};
 
 struct SafetyRecordSpec {
     const char* className = nullptr;
@@ -42,6 +66,17 @@ struct SafetyRecordSpec {
     std::span<const char* const> requiredItems{};   // ...named so in the refusal
     bool zeroIsAnswer = false;             // "0" answers a required group
     QSize size{};
+    // The server calls, where the record has its own.
+    const char* openMethod = "getParamsFormSalida";
+    const char* loadMethod = "getNovedadDataForm";
+    const char* saveMethod = "guardarNovedadSeguridad";
+    const char* editLibrary = nullptr;     // the edit copy's library ("" = the admission's)
+    bool ownerCheck = false;               // another professional's record is modified only with "ACT"
+    bool novedadFirst = false;             // the save hands back "Novedad" before "Operacion"
+    bool shrinkAlways = false;             // the hidden bar's room is given back in every mode
+    std::span<const SafetyCatalog> catalogs{};
+    std::span<const char* const> openTables{};   // further tables of the opening: "Result:tbDataset"
+    std::span<const SafetyReportData> report{};  // the report's datasets ({} = Empresa, Ingreso, Novedad, Atencion)
 };
 
 class SafetyRecordForm : public CareEventForm {
@@ -66,6 +101,8 @@ public:
     QStringList answers(std::span<const char* const> ANames) const;
     // Runs the record's score as a click does.
     void rescore();
+    // The grid of a catalogue, by its objectName.
+    GridView* catalogGrid(const QString& AName) const;
 
     QToolButton* btImprimirEv = nullptr;
 
@@ -76,7 +113,11 @@ protected:
     // Runs fn when the user clicks the named answer (a choice or a check box).
     void onClick(const QString& AName, std::function<void()> fn);
 
+    void giveBackMenuRoom();
+
 private:
+    void buildCatalogs();
     const SafetyRecordSpec& FRecord;
     int FMenuHeight = 0;
+    bool FShrunk = false;
 };

@@ -127,6 +127,13 @@ protected:
         ASSERT_NE(b, nullptr) << group << " " << index;
         b->click();
     }
+    // The focus stands on the named control (or inside it).
+    static bool focusedOn(TfrmBase* f, const char* name)
+    {
+        QWidget* w = at<QWidget>(f, QString::fromLatin1(name));
+        QWidget* focus = f->focusWidget();
+        return focus && (focus == w || w->isAncestorOf(focus));
+    }
     // An answer's value as the record saves it.
     static QString shown(TfrmBase* f, const char* name)
     {

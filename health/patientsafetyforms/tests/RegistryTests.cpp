@@ -35,8 +35,9 @@ TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPatientSafetyForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsRies", "TfrmPatientSafetyFormsVBrd",
-                                 "TfrmPatientSafetyFormsVEvn", "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg",
+    EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsEvAd", "TfrmPatientSafetyFormsRies",
+                                 "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVEvn",
+                                 "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsEEnf",
                                  "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
                                  "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
     for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR", "TfrmPatientSafetyFormsVKar"}) {
