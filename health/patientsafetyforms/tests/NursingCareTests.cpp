@@ -41,15 +41,7 @@ protected:
         GridView* g = grid(f, name);
         ASSERT_TRUE(g->toggleCheck(row, g->columnByName(QString::fromLatin1(name) + QStringLiteral("Indicador"))));
     }
-    static QStringList marks(TfrmBase* f, const char* table)
-    {
-        QStringList out;
-        TClientDataSet* rows = dataset(f, QString::fromLatin1(table));
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out << rows->FieldByName(QStringLiteral("Codigo"))->AsString() + QLatin1Char('=')
-                       + rows->FieldByName(QStringLiteral("Indicador"))->AsString();
-        return out;
-    }
+    static QStringList marks(TfrmBase* f, const char* table) { return catalogAnswers(f, table); }
 };
 
 TEST_F(NursingCare, TheOpeningReadsTheCataloguesAndShowsTheWeight)

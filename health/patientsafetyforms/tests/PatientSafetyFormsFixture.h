@@ -134,6 +134,16 @@ protected:
         QWidget* focus = f->focusWidget();
         return focus && (focus == w || w->isAncestorOf(focus));
     }
+    // The rows of a catalogue grid's dataset as "Codigo=Indicador", in table order.
+    static QStringList catalogAnswers(TfrmBase* f, const char* table)
+    {
+        QStringList out;
+        TClientDataSet* rows = dataset(f, QString::fromLatin1(table));
+        for (rows->First(); !rows->Eof(); rows->Next())
+            out << rows->FieldByName(QStringLiteral("Codigo"))->AsString() + QLatin1Char('=')
+                       + rows->FieldByName(QStringLiteral("Indicador"))->AsString();
+        return out;
+    }
     // An answer's value as the record saves it.
     static QString shown(TfrmBase* f, const char* name)
     {

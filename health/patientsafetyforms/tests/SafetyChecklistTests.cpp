@@ -43,15 +43,7 @@ protected:
     {
         ASSERT_TRUE(grid(f)->toggleCheck(row, grid(f)->columnByName(QStringLiteral("SeguridadIndicador") + QLatin1String(value))));
     }
-    static QStringList answers(TfrmBase* f)
-    {
-        QStringList out;
-        TClientDataSet* rows = dataset(f, "tbSeguridad");
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out << rows->FieldByName(QStringLiteral("Codigo"))->AsString() + QLatin1Char('=')
-                       + rows->FieldByName(QStringLiteral("Indicador"))->AsString();
-        return out;
-    }
+    static QStringList answers(TfrmBase* f) { return catalogAnswers(f, "tbSeguridad"); }
 };
 
 TEST_F(SafetyChecklist, ANewChecklistStartsEveryItemNotApplicable)
