@@ -24,14 +24,18 @@ QString DocumentPackage::mailName(const QString& ANitEmpresa, const QString& AKe
 }
 
 QByteArray DocumentPackage::mailPackage(const QString& AScope, const QString& AName, const QByteArray& AXml,
-                                        const QByteArray& APdf)
+                                        const QByteArray& APdf, EntryOrder AOrder)
 {
     const QString scope = SafePath::plainName(AScope.isEmpty() ? QStringLiteral("FV") : AScope);
     QBuffer buffer;
     ZipWriter zip(&buffer, mailName(QString(), AName));
+    const QString name = SafePath::plainName(AName);
+    if (AOrder == EntryOrder::PdfFirst)
+        zip.addData(scope + name + QStringLiteral(".pdf"), APdf);
     if (!AXml.isEmpty())
-        zip.addData(QStringLiteral("AD") + AName + QStringLiteral(".xml"), AXml);
-    zip.addData(scope + AName + QStringLiteral(".pdf"), APdf);
+        zip.addData(QStringLiteral("AD") + name + QStringLiteral(".xml"), AXml);
+    if (AOrder == EntryOrder::XmlFirst)
+        zip.addData(scope + name + QStringLiteral(".pdf"), APdf);
     zip.close();
     return buffer.data();
 }

@@ -33,9 +33,11 @@ public:
     // "z" + company NumeroNit + K + ".zip".
     static QString mailName(const QString& ANitEmpresa, const QString& AKey);
     // The mail package's bytes: the XML entry (when AXml is not empty), then the PDF
-    // under AScope + N + ".pdf" ("FV" when the scope is empty).
+    // under AScope + N + ".pdf" ("FV" when the scope is empty); the sales documents'
+    // dialog puts the PDF first.
+    enum class EntryOrder { XmlFirst, PdfFirst };
     static QByteArray mailPackage(const QString& AScope, const QString& AName, const QByteArray& AXml,
-                                  const QByteArray& APdf);
+                                  const QByteArray& APdf, EntryOrder AOrder = EntryOrder::XmlFirst);
     // The insurer's share ValorTOT - ValorUSR - ValorMOD as a whole number ("0", rounded
     // half away from zero, "-" when negative).
     static QString share(Currency AValorTOT, Currency AValorUSR, Currency AValorMOD);

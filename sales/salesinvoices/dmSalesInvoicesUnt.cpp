@@ -4,11 +4,17 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/devices/RawPrinter.h"
+#include "platform/report/CurrentPrinter.h"
+#include "platform/rtl/Formats.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/system/PrinterService.h"
 #include "sales/common/DocumentRules.h"
 
+#include <QFileInfo>
 #include <limits>
 
 namespace {
@@ -212,6 +218,32 @@ QString TdmSalesInvoices::getDecimalFormat(TField* AField)
 QString TdmSalesInvoices::getImpresasoraRed(const QString& APrinter)
 {
     return PrinterService::localName(APrinter, GetPCName());
+}
+
+QByteArray TdmSalesInvoices::SecuenciaCaja(const QString& ALine)
+{
+    StringList items;
+    items.setCommaText(ALine);
+    QByteArray bytes;
+    bytes.reserve(items.count());
+    for (int i = 0; i < items.count(); ++i)
+        bytes.append(char(StrToInt(items[i]) & 0xFF));
+    return bytes;
+}
+
+void TdmSalesInvoices::AbrirCajaRegistradora()
+{
+    const QString path = ProgramFolder::path() + QStringLiteral("AbrirCaja.prn");
+    if (!QFileInfo::exists(path))
+        return;
+    StringList lines;
+    lines.loadFromFile(path);
+    ImprimirDirecto(SecuenciaCaja(lines.count() > 0 ? lines[0] : QString()));
+}
+
+void TdmSalesInvoices::ImprimirDirecto(const QByteArray& ABytes)
+{
+    RawPrinter::instance().send(report::currentPrinter(), QStringLiteral("Abrir Caja Registradora"), ABytes);
 }
 
 void TdmSalesInvoices::CalcularPrecioDescuento(Currency& APrecioVta, Currency& ADescuento, Currency& APorcentajeMin)

@@ -51,6 +51,18 @@ public:
     // this same computer ("\\<this computer>\COCINA") by its local name.
     static QString getImpresasoraRed(const QString& APrinter);
 
+    // --- Cash drawer
+    // Opens the drawer hung on the receipt printer: sends the bytes of "AbrirCaja.prn"
+    // beside the program (its first line, decimal numbers separated by commas, each
+    // giving its low eight bits) to the current printer. Nothing without the file; an
+    // item that is not a whole number raises the invalid-integer error, nothing sent.
+    static void AbrirCajaRegistradora();
+    // The bytes as one raw job "Abrir Caja Registradora" on the current printer; a
+    // printer that cannot be opened is passed over silently.
+    static void ImprimirDirecto(const QByteArray& ABytes);
+    // The bytes the drawer file's first line gives.
+    static QByteArray SecuenciaCaja(const QString& ALine);
+
     // --- Prices by unit
     // The unit price, discount percentage and minimum-price fraction of the line in
     // tbRegistro from its price list's row in tbPrecio (moving tbPrecio to that row).

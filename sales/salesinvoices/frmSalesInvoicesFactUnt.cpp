@@ -9,6 +9,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
+#include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/ToolBar.h"
 #include "sales/common/DocumentRules.h"
 #include "sales/common/ProgramCodes.h"
+#include "sales/salesinvoices/KitchenTicketPrinter.h"
 #include "sales/salesinvoices/SalesDialogKit.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
@@ -298,6 +300,14 @@ void TfrmSalesInvoicesFact::buildActions()
     acPegar->setExecuteHandler(run(&TfrmSalesInvoicesFact::acPegarExecute));
     acImportarRegistros->setExecuteHandler(run(&TfrmSalesInvoicesFact::acImportarRegistrosExecute));
     acExcel->setExecuteHandler(run(&TfrmSalesInvoicesFact::acExcelExecute));
+    acCerrarFactura->setExecuteHandler(run(&TfrmSalesInvoicesFact::acCerrarFacturaExecute));
+    acAbrirFactura->setExecuteHandler(run(&TfrmSalesInvoicesFact::acAbrirFacturaExecute));
+    acCerrarCotizacion->setExecuteHandler(run(&TfrmSalesInvoicesFact::acCerrarCotizacionExecute));
+    acAbrirCotizacion->setExecuteHandler(run(&TfrmSalesInvoicesFact::acAbrirCotizacionExecute));
+    acImprimirFactura->setExecuteHandler(run(&TfrmSalesInvoicesFact::acImprimirFacturaExecute));
+    acImprimirUltima->setExecuteHandler(run(&TfrmSalesInvoicesFact::acImprimirUltimaExecute));
+    acAbrirCaja->setExecuteHandler(run(&TfrmSalesInvoicesFact::acAbrirCajaExecute));
+    acComanda->setExecuteHandler(run(&TfrmSalesInvoicesFact::acComandaExecute));
     acCapturarSerie->setExecuteHandler([this](Action&) {
         avisoDevolucion();
         VerificarNumeroFactura();
@@ -1196,6 +1206,8 @@ void TfrmSalesInvoicesFact::ActualizarDocumento(StringList& AResults)
                     vueltos += Currency::fromDouble(pagos->cellValue(row, f->Index()).toDouble());
             }
         FFacturaAnt = {FTipoDocId, FDocumento, DocKey{FTipoDocId, FDocumento}.text(), efectivo, vueltos};
+        if (isPOS() && efectivo > Currency())
+            AbrirCajaRegistradora();
     }
     MostrarDatosFactura();
 }
@@ -1252,6 +1264,186 @@ void TfrmSalesInvoicesFact::generarLogCargue(TClientDataSet* AErrores)
                + row.FieldByName(QStringLiteral("msgError"))->AsString();
     });
     verArchivo(file);
+}
+
+// ---------------------------------------------------------------- closing, reopening and printing
+
+void TfrmSalesInvoicesFact::AbrirCajaRegistradora()
+{
+    // The sale is closed already: a drawer file that cannot be read is shown and the
+    // step goes on.
+    guarded([] { TdmSalesInvoices::AbrirCajaRegistradora(); });
+}
+
+void TfrmSalesInvoicesFact::vendedorPrimero()
+{
+    if (isPOS() && headerInt("AgenteId") <= 1)
+        acVendedor->execute();
+}
+
+void TfrmSalesInvoicesFact::siguienteVenta()
+{
+    if (!isPOS()) {
+        // Closed once the payment dialog that got here is gone.
+        postDeferred([this] { Close(); });
+        return;
+    }
+    FDocumento = 0;
+    CargarFactura();
+    NuevaFactura();
+    setFocusCtl(edProducto);
+    if (edProducto->isVisible())
+        edProducto->setFocus();
+}
+
+StringList TfrmSalesInvoicesFact::parametrosPago() const
+{
+    return StringList{QStringLiteral("TipoDocId=") + headerText("TipoDocId"),
+                      QStringLiteral("Documento=%1").arg(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))),
+                      QStringLiteral("Operacion=1"), QStringLiteral("OrigenId=") + FOrigenId};
+}
+
+bool TfrmSalesInvoicesFact::pagar()
+{
+    vendedorPrimero();
+    StringList params = parametrosPago();
+    auto pagada = std::make_shared<bool>(false);
+    QPointer<TfrmSalesInvoicesFact> self(this);
+    TfrmBase* pago = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesPago"), &params,
+                                   [self, pagada](QObject*, StringList& r) {
+                                       if (!self || r.count() == 0)
+                                           return;
+                                       *pagada = true;
+                                       self->ActualizarDocumento(r);
+                                   });
+    if (!pago)
+        return false;
+    pago->showModal();
+    return self && *pagada;
+}
+
+void TfrmSalesInvoicesFact::acCerrarFacturaExecute()
+{
+    if (FAlcance == QLatin1String("PF")) {
+        acCerrarCotizacionExecute();
+        return;
+    }
+    if (pagar())
+        siguienteVenta();
+}
+
+void TfrmSalesInvoicesFact::cambiarEstado(const char* AMethod)
+{
+    TClientDataSet* reply = dmLocal->tbTrabajo;
+    reply->Close();
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QString::fromLatin1(AMethod), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), headerText("TipoDocId"));
+        call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))));
+        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+    }
+    if (reply->Active() && !reply->IsEmpty())
+        UpdateRecordCDS(reply, dmLocal->tbFactura, rcMod);
+}
+
+void TfrmSalesInvoicesFact::acAbrirFacturaExecute()
+{
+    if (FAlcance == QLatin1String("PF")) {
+        acAbrirCotizacionExecute();
+        return;
+    }
+    cambiarEstado("AbrirFacturaVenta");
+    MostrarDatosFactura();
+}
+
+void TfrmSalesInvoicesFact::acCerrarCotizacionExecute()
+{
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("LiquidarFacturaVenta"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), headerText("TipoDocId"));
+        call->AddParam(QStringLiteral("Documento"), int64_t(fieldLargeInt(dmLocal->tbFactura, QStringLiteral("Documento"))));
+        call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true);
+    }
+    cambiarEstado("CerrarCotizacion");
+}
+
+void TfrmSalesInvoicesFact::acAbrirCotizacionExecute()
+{
+    cambiarEstado("AbrirCotizacion");
+}
+
+void TfrmSalesInvoicesFact::ImprimirFactura()
+{
+    TClientDataSet documentos(QStringLiteral("Documentos"));
+    documentos.FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+    documentos.FieldDefs().Add(QStringLiteral("Documento"), ftLargeint);
+    documentos.CreateDataSet();
+    documentos.AppendRecord({FTipoDocId, FDocumento});
+    StringList params;
+    params.addObject(QStringLiteral("Documentos"), &documentos);
+    params.addObject(QStringLiteral("Documento"), dmLocal->tbFactura);
+    params.add(QStringLiteral("Alcance=") + FAlcance);
+    if (isPOS())
+        params.add(QStringLiteral("IMPRIMIR=SI"));
+    TfrmBase* form = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesIFcs"), &params, {});
+    if (!form)
+        return;
+    // At the point of sale it printed while it was made.
+    if (isPOS())
+        delete form;
+    else
+        form->showModal();
+}
+
+void TfrmSalesInvoicesFact::acImprimirFacturaExecute()
+{
+    const QString state = estado();
+    if (isPOS() && state != QLatin1String("AC"))
+        return;
+    if (state != QLatin1String("AC") || FAlcance != QLatin1String("FV")) {
+        ImprimirFactura();
+        return;
+    }
+    // An open invoice is paid first, then printed.
+    if (!dmData()->getPermiso(FModulo, QStringLiteral("CON")) || !pagar())
+        return;
+    ImprimirFactura();
+    siguienteVenta();
+}
+
+void TfrmSalesInvoicesFact::acImprimirUltimaExecute()
+{
+    if (FFacturaAnt.Documento <= 0)
+        return;
+    StringList params{QStringLiteral("TipoDocId=") + FFacturaAnt.TipoDocId,
+                      QStringLiteral("Documento=%1").arg(FFacturaAnt.Documento), QStringLiteral("IMPRIMIR=SI")};
+    // It prints while it is made.
+    delete CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesIFac"), &params, {});
+}
+
+void TfrmSalesInvoicesFact::acAbrirCajaExecute()
+{
+    if (isPOS() && !dmData()->getPermiso(QStringLiteral("SALESINVOICESPOS"), QStringLiteral("ACM"))
+        && !AutorizaOperacion(QStringLiteral("ACM")))
+        return;
+    TdmSalesInvoices::AbrirCajaRegistradora();
+}
+
+void TfrmSalesInvoicesFact::acComandaExecute()
+{
+    TdmBase& session = *dmData();
+    // The ticket's own report and data, for its duration only.
+    std::unique_ptr<TdmPrint> print(new TdmPrint(this));
+    std::unique_ptr<TdmSalesInvoices> data(new TdmSalesInvoices(this));
+    print->setServerConn(dmLocal->svrCont, session.getEmpresaId());
+    KitchenTicketPrinter ticket(*print, *data);
+    ticket.load(*dmLocal->svrCont, FTipoDocId, FDocumento);
+    const KitchenTicketPrinter::Outcome outcome = ticket.print(FTipoDocId);
+    // The protocol marks the whole ticket: its lines count as sent even when a printer
+    // failed, and the user is told which.
+    KitchenTicketPrinter::markPrinted(*dmLocal->svrCont, *dmLocal, FTipoDocId, FDocumento);
+    if (!outcome.failures.isEmpty())
+        MessageService::instance().messageDlg(outcome.failures.join(QLatin1Char('\n')), mtWarning, TMsgDlgButtons(mbOK));
 }
 
 QUORLA_REGISTER_FORM(TfrmSalesInvoicesFact);

@@ -104,6 +104,29 @@ private:
     void acImportarRegistrosExecute();
     void acExcelExecute();
     void generarLogCargue(TClientDataSet* AErrores);
+
+    // Closing, reopening and printing.
+    void vendedorPrimero();
+    void siguienteVenta();
+    StringList parametrosPago() const;
+    // Seller first, then the payment dialog; true when the document was paid.
+    bool pagar();
+    void cambiarEstado(const char* AMethod);
+    void acCerrarFacturaExecute();
+    void acAbrirFacturaExecute();
+    void acCerrarCotizacionExecute();
+    void acAbrirCotizacionExecute();
+    void acImprimirFacturaExecute();
+    void acImprimirUltimaExecute();
+    void acAbrirCajaExecute();
+    void acComandaExecute();
+
+public:
+    // Prints the document through the documents' print dialog (at the point of sale
+    // without showing it).
+    void ImprimirFactura();
+    // Opens the cash drawer; an unreadable drawer file is shown, nothing is lost.
+    static void AbrirCajaRegistradora();
     void tvDetalleKeyPress(class QKeyEvent* AKey);
 
 public:

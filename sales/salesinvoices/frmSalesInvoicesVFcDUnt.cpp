@@ -20,12 +20,12 @@
 
 namespace {
 
-const QString kMoney = QStringLiteral("#,##0.00");
+const QString kVFcDMoney = QStringLiteral("#,##0.00");
 
 QString money(TClientDataSet* ds, const char* field)
 {
     TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QLatin1String(field)) : nullptr;
-    return f ? FormatCurr(kMoney, f->AsCurrency()) : QString();
+    return f ? FormatCurr(kVFcDMoney, f->AsCurrency()) : QString();
 }
 
 } // namespace
@@ -71,13 +71,13 @@ public:
                         {.field = "LoteNro", .caption = "Detalle"},
                         {.field = "Cantidad", .caption = "Cantidad", .format = "#,##0.##", .footerSum = true},
                         {.field = "UnidadVta", .caption = "Unidad"},
-                        {.field = "PrecioVta", .caption = "Valor Unidad", .format = kMoney},
+                        {.field = "PrecioVta", .caption = "Valor Unidad", .format = kVFcDMoney},
                         {.field = "Descuento", .caption = "% Dsc", .format = "#,##0.##"},
-                        {.field = "SubTotal", .caption = "Valor Total", .format = kMoney, .footerSum = true},
+                        {.field = "SubTotal", .caption = "Valor Total", .format = kVFcDMoney, .footerSum = true},
                         {.field = "TarifaCon", .caption = "% ICO", .format = "#,##0.##"},
                         {.field = "TarifaIva", .caption = "% IVA", .format = "#,##0.##"},
                         {.field = "Descripcion", .caption = "Descripción"},
-                        {.field = "PrecioRef", .caption = "Precio Referencia", .format = kMoney}},
+                        {.field = "PrecioRef", .caption = "Precio Referencia", .format = kVFcDMoney}},
                        QStringLiteral("tvDetalle"));
         if (GridColumn* item = tvDetalle->columnByField(QStringLiteral("ItemId")))
             item->FooterSummary = {SummaryKind::Count, QStringLiteral("#,##0")};

@@ -14,28 +14,6 @@
 namespace sales {
 namespace {
 
-const QStringList kLiqCols{"TipoDocId:S4", "Documento:I", "Alcance:S2", "Estado:S2", "FechaDoc:D", "TerceroId:I",
-                           "FormaPagId:I", "NivelRetId:I", "AplicarRet:I", "SubTotalMon:C", "TotalIvaMon:C",
-                           "TotalPagMon:C", "PropinaMon:C", "Plazo:I"};
-const QStringList kLiquidaCols{"TipoLiq:I", "CuentaId:S20", "NombreCuenta", "TarifaLq:F", "ValorLiqMon:C",
-                               "CuentaRet:S20", "NombreCtaRet", "TarifaLqRet:F", "ValorRetMon:C"};
-const QStringList kPagoCols{"FormaPagId:I", "NombrePago", "ValorPagMon:C", "ValorCuota:C", "NroCuotas:I", "Efectivo:C",
-                            "Vueltos:C", "Vencimiento:D", "TipoDocAf:S4", "DocumentoAf:I", "TerceroId:I", "Descripcion"};
-const QStringList kFormaCols{"FormaPagId:I", "NombrePago", "TipoCtaId:I", "Naturaleza:S1", "IndCuota:S1", "IndCreBco:S1",
-                             "CuentaId:I"};
-const QList<QVariantList> kFormas{
-    {1, "EFECTIVO", 1, "D", "N", "N", 110505},     {2, "TARJETA", 2, "D", "N", "S", 111005},
-    {3, "CREDITO", 3, "D", "N", "N", 130505},      {4, "ANTICIPO", 3, "C", "N", "N", 280505},
-    {5, "CUOTAS", 2, "D", "S", "N", 111010},
-};
-
-QVariantList liq(double subTotal, double iva, double totalPag, double propina, int nivelRet = 1, int aplicar = 0,
-                 const char* estado = "AC")
-{
-    return {"FV", 501, "FV", estado, QDateTime(QDate(2024, 3, 1), QTime()), 88, 1, nivelRet, aplicar, subTotal, iva,
-            totalPag, propina, 30};
-}
-
 class PagoForm : public SalesFixture {
 protected:
     void SetUp() override
@@ -47,21 +25,7 @@ protected:
 
     void document(const QVariantList& header, const QList<QVariantList>& recorded = {})
     {
-        reply(QStringLiteral("TInventar.LiquidarPropina"), Reply().table(QStringLiteral("result"), kLiqCols, {header}));
-        reply(QStringLiteral("TInventar.LiquidarFacturaVenta"),
-              Reply()
-                  .table(QStringLiteral("result"), kLiqCols, {header})
-                  .table(QStringLiteral("Liquida"), kLiquidaCols,
-                         {{1, "413505", "VENTAS", 0, 42016.81, "", "", 0, 0},
-                          {2, "240805", "IVA", 19, 7983.19, "135517", "RETE IVA", 15, 1197.48}}));
-        reply(QStringLiteral("TInventar.getFacturaVentaLiq"),
-              Reply().table(QStringLiteral("result"), kLiqCols, {header}).table(QStringLiteral("Liquida"), kLiquidaCols, {}));
-        reply(QStringLiteral("TInventar.getFacturaPagosFormas"),
-              Reply().table(QStringLiteral("result"), kPagoCols, recorded).table(QStringLiteral("FormasPago"), kFormaCols, kFormas));
-        QVariantList closed = header;
-        closed[3] = "CE";
-        reply(QStringLiteral("TInventar.CerrarFacturaVenta"),
-              Reply().table(QStringLiteral("result"), kLiqCols, {closed}).value(QStringLiteral("AlertaResolucion"), "R"));
+        payable(header, recorded);
     }
 
     TfrmBase* openPago(const QStringList& lines = {"Operacion=1", "TipoDocId=FV", "Documento=501", "OrigenId=POS"})

@@ -53,6 +53,29 @@ inline const QStringList kDetalleCols{"ItemId:I", "CodigoProd:S20", "NombreProd"
                                       "SubTotalMon:C", "TotalFacMon:C", "PromoId:I", "DatoTec1:S20"};
 inline const QStringList kEmpresaCols{"PreciosIVA:S1", "IndPrecioDec:S1", "Decimales:F", "ValorUVT:C"};
 
+// The liquidation, payments and methods the payment dialog reads.
+inline const QStringList kLiqCols{"TipoDocId:S4", "Documento:I", "Alcance:S2", "Estado:S2", "FechaDoc:D", "TerceroId:I",
+                           "FormaPagId:I", "NivelRetId:I", "AplicarRet:I", "SubTotalMon:C", "TotalIvaMon:C",
+                           "TotalPagMon:C", "PropinaMon:C", "Plazo:I"};
+inline const QStringList kLiquidaCols{"TipoLiq:I", "CuentaId:S20", "NombreCuenta", "TarifaLq:F", "ValorLiqMon:C",
+                               "CuentaRet:S20", "NombreCtaRet", "TarifaLqRet:F", "ValorRetMon:C"};
+inline const QStringList kPagoCols{"FormaPagId:I", "NombrePago", "ValorPagMon:C", "ValorCuota:C", "NroCuotas:I", "Efectivo:C",
+                            "Vueltos:C", "Vencimiento:D", "TipoDocAf:S4", "DocumentoAf:I", "TerceroId:I", "Descripcion"};
+inline const QStringList kFormaCols{"FormaPagId:I", "NombrePago", "TipoCtaId:I", "Naturaleza:S1", "IndCuota:S1", "IndCreBco:S1",
+                             "CuentaId:I"};
+inline const QList<QVariantList> kFormas{
+    {1, "EFECTIVO", 1, "D", "N", "N", 110505},     {2, "TARJETA", 2, "D", "N", "S", 111005},
+    {3, "CREDITO", 3, "D", "N", "N", 130505},      {4, "ANTICIPO", 3, "C", "N", "N", 280505},
+    {5, "CUOTAS", 2, "D", "S", "N", 111010},
+};
+
+inline QVariantList liq(double subTotal, double iva, double totalPag, double propina, int nivelRet = 1, int aplicar = 0,
+                 const char* estado = "AC")
+{
+    return {"FV", 501, "FV", estado, QDateTime(QDate(2024, 3, 1), QTime()), 88, 1, nivelRet, aplicar, subTotal, iva,
+            totalPag, propina, 30};
+}
+
 class SalesFixture : public moduletest::ModuleFixture {
 protected:
     SalesFixture() : ModuleFixture(QStringLiteral("SALESINVOICES.BPL")) {}
@@ -111,6 +134,26 @@ protected:
                   .table(QStringLiteral("Factura"), kFacturaCols, {header})
                   .table(QStringLiteral("FormaPago"), {"NombrePago", "ValorPagMon:C"}, {{"EFECTIVO", 50000}, {"TARJETA", 9500}})
                   .table(QStringLiteral("Empresa"), kEmpresaCols, {empresa}));
+    }
+
+    // The replies the payment dialog needs to liquidate, pay and close the document.
+    void payable(const QVariantList& header, const QList<QVariantList>& recorded = {})
+    {
+        reply(QStringLiteral("TInventar.LiquidarPropina"), Reply().table(QStringLiteral("result"), kLiqCols, {header}));
+        reply(QStringLiteral("TInventar.LiquidarFacturaVenta"),
+              Reply()
+                  .table(QStringLiteral("result"), kLiqCols, {header})
+                  .table(QStringLiteral("Liquida"), kLiquidaCols,
+                         {{1, "413505", "VENTAS", 0, 42016.81, "", "", 0, 0},
+                          {2, "240805", "IVA", 19, 7983.19, "135517", "RETE IVA", 15, 1197.48}}));
+        reply(QStringLiteral("TInventar.getFacturaVentaLiq"),
+              Reply().table(QStringLiteral("result"), kLiqCols, {header}).table(QStringLiteral("Liquida"), kLiquidaCols, {}));
+        reply(QStringLiteral("TInventar.getFacturaPagosFormas"),
+              Reply().table(QStringLiteral("result"), kPagoCols, recorded).table(QStringLiteral("FormasPago"), kFormaCols, kFormas));
+        QVariantList closed = header;
+        closed[3] = "CE";
+        reply(QStringLiteral("TInventar.CerrarFacturaVenta"),
+              Reply().table(QStringLiteral("result"), kLiqCols, {closed}).value(QStringLiteral("AlertaResolucion"), "R"));
     }
 
     // A header row in the order of kFacturaCols.

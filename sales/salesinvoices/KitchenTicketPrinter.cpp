@@ -1,0 +1,155 @@
+#include "sales/salesinvoices/KitchenTicketPrinter.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "sales/salesinvoices/dmSalesInvoicesUnt.h"
+
+#include <QDebug>
+#include <algorithm>
+
+using FormHelpers::fieldText;
+
+KitchenTicketPrinter::KitchenTicketPrinter(TdmPrint& APrint, TdmSalesInvoices& AData) : FPrint(APrint), FData(AData) {}
+
+void KitchenTicketPrinter::load(TTCPClient& AConn, const QString& ATipoDocId, qint64 ADocumento)
+{
+    TTCPClientCall call(AConn, QStringLiteral("getFacturaComanda"), QStringLiteral("TInventar"));
+    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    call->getDataSet(FData.tbFactura, FData.tbFacturafld, QStringLiteral("result"), true);
+    call->getDataSet(FData.tbDetalle, nullptr, QStringLiteral("Detalle"), false);
+    call->getDataSet(FData.tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+}
+
+void KitchenTicketPrinter::markPrinted(TTCPClient& AConn, TdmSalesInvoices& AData, const QString& ATipoDocId,
+                                       qint64 ADocumento)
+{
+    TTCPClientCall call(AConn, QStringLiteral("ActualizarComandaImpr"), QStringLiteral("TInventar"));
+    call->AddParam(QStringLiteral("TipoDocId"), ATipoDocId);
+    call->AddParam(QStringLiteral("Documento"), int64_t(ADocumento));
+    call->getDataSet(AData.tbTrabajo, nullptr, QStringLiteral("result"), true);
+}
+
+QString KitchenTicketPrinter::designCode(const QString& ATipoDocId, bool AMatrix)
+{
+    return QStringLiteral("SALESINVOICESCD") + ATipoDocId + (AMatrix ? QStringLiteral("S") : QString());
+}
+
+QString KitchenTicketPrinter::lineOrder(int AOrdenImpId)
+{
+    switch (AOrdenImpId) {
+    case 1: return QStringLiteral("Impresora;ItemId");
+    case 2: return QStringLiteral("Impresora;CodigoProd");
+    case 3: return QStringLiteral("Impresora;NombreProd");
+    default: return QStringLiteral("Impresora");
+    }
+}
+
+QString KitchenTicketPrinter::printerFilter(const QString& APrinter)
+{
+    QString quoted = APrinter;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("Impresora = '") + quoted + QLatin1Char('\'');
+}
+
+QStringList KitchenTicketPrinter::printersOf(TClientDataSet& ALines)
+{
+    QStringList names;
+    if (!ALines.Active() || !ALines.FindField(QStringLiteral("Impresora")))
+        return names;
+    TField* f = ALines.FieldByName(QStringLiteral("Impresora"));
+    for (ALines.First(); !ALines.Eof(); ALines.Next()) {
+        const QString name = f->AsString();
+        if (!names.contains(name))
+            names << name;
+    }
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+QString KitchenTicketPrinter::failureText(const QString& APrinter, const QString& AError)
+{
+    return QStringLiteral("No fue posible imprimir la comanda en %1: %2").arg(APrinter, AError);
+}
+
+void KitchenTicketPrinter::prepareReport(const QString& ATipoDocId)
+{
+    const bool matrix = fieldText(FData.tbFactura, QStringLiteral("IndMatrix")) == QLatin1String("S");
+    const QString suffix = matrix ? QStringLiteral("S") : QString();
+    FPrint.CargarInforme(designCode(ATipoDocId, matrix));
+    report::Report& r = *FPrint.frInforme;
+    if (r.pagesCount() == 0)
+        FPrint.CargarInforme(QStringLiteral("SALESINVOICESNOTA") + suffix);
+    r.setShowPrintDialog(false);
+    r.setTextMode(matrix);
+    r.clearDataSets();
+    FPrint.dbDatos1->setUserName(QStringLiteral("Documento"));
+    FPrint.dbDatos1->setDataSet(FData.tbFactura);
+    FPrint.dbDatos2->setUserName(QStringLiteral("Detalle"));
+    FPrint.dbDatos2->setDataSet(FData.tbDetalle);
+    FPrint.dbEmpresa->setDataSet(FData.tbEmpresa);
+    r.addDataSet(FPrint.dbDatos1);
+    r.addDataSet(FPrint.dbDatos2);
+    r.addDataSet(FPrint.dbEmpresa);
+}
+
+bool KitchenTicketPrinter::printOn(const QString& APrinter, Outcome& AOutcome)
+{
+    report::Report& r = *FPrint.frInforme;
+    // The job names its printer; the program's current printer stays as it was.
+    r.setPrinterName(APrinter.isEmpty() ? QString() : TdmSalesInvoices::getImpresasoraRed(APrinter));
+    QString error;
+    try {
+        if (!r.prepare())
+            error = r.errors().join(QLatin1Char('\n'));
+        else if (r.print())
+            ++AOutcome.jobs;
+    } catch (const AppError& e) {
+        error = e.message();
+    }
+    if (error.isEmpty())
+        return true;
+    const QString text = failureText(APrinter.isEmpty() ? r.printerName() : APrinter, error);
+    qWarning().noquote() << text;
+    AOutcome.failures << text;
+    return false;
+}
+
+KitchenTicketPrinter::Outcome KitchenTicketPrinter::print(const QString& ATipoDocId, const QString& ADefault)
+{
+    Outcome outcome;
+    TClientDataSet* lines = FData.tbDetalle;
+    if (lines->Active() && lines->FindField(QStringLiteral("Impresora")))
+        lines->SetIndexFieldNames(lineOrder(FormHelpers::fieldInt(FData.tbFactura, QStringLiteral("OrdenImpId"))));
+    prepareReport(ATipoDocId);
+    const QStringList printers = printersOf(*lines);
+    if (printers.isEmpty()) {
+        if (ADefault.isEmpty())
+            return outcome;
+        printOn(ADefault, outcome);
+        outcome.printed = true;
+        return outcome;
+    }
+    // Each printer receives only its own lines; the filter goes once every one printed.
+    struct Unfilter {
+        TClientDataSet* lines;
+        ~Unfilter()
+        {
+            lines->SetFiltered(false);
+            lines->SetFilter(QString());
+        }
+    } unfilter{lines};
+    for (const QString& printer : printers) {
+        lines->SetFiltered(false);
+        lines->SetFilter(printerFilter(printer));
+        lines->SetFiltered(true);
+        lines->First();
+        printOn(printer, outcome);
+    }
+    outcome.printed = true;
+    return outcome;
+}

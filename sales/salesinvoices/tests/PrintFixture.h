@@ -1,0 +1,99 @@
+#pragma once
+// What the tests of closing and printing sales documents add to the module's fixture:
+// raw jobs and reports kept by recorders, the program's current printer "CAJA", the
+// designs the server is asked for (only those in `designed` exist, each one band over
+// the lines), and each print's lines as the printer got them.
+#include "sales/salesinvoices/tests/SalesFixture.h"
+
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/devices/RawPrinter.h"
+#include "platform/report/CurrentPrinter.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QMutex>
+
+namespace sales {
+
+// Keeps, per print, the printer and the product names of the lines the report reads.
+class TicketUi : public report::RecordingReportUi {
+public:
+    struct Job {
+        QString printer;
+        QStringList lines;
+        bool textMode = false;
+    };
+    bool print(report::Report& r, const QString& printerName, bool showDialog) override
+    {
+        Job job{printerName, {}, r.textMode()};
+        for (const auto& slot : r.dataSets())
+            if (slot && slot->userName() == QLatin1String("Detalle") && slot->dataSet()) {
+                TClientDataSet* d = slot->dataSet();
+                for (d->First(); !d->Eof(); d->Next())
+                    job.lines << d->FieldByName(QStringLiteral("NombreProd"))->AsString();
+            }
+        {
+            QMutexLocker lock(&mutex);
+            jobs.push_back(job);
+            dialogs.push_back(showDialog);
+        }
+        if (failOn.contains(printerName))
+            throw AppError(QStringLiteral("No se encontró la impresora \"%1\"").arg(printerName));
+        return true;
+    }
+    QMutex mutex;
+    std::vector<Job> jobs;
+    std::vector<bool> dialogs;
+    QStringList failOn;
+};
+
+class PrintFixture : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        moduletest::putSessionColumn(*dm->tbSession, QStringLiteral("EmpresaId"), 1);
+        RawPrinter::setInstance(&raw);
+        report::setCurrentPrinter(QStringLiteral("CAJA"));
+        report::ReportUi::setInstance(&ui);
+        TdmPrint::setDesignFetcher([this](TTCPClient*, int, const QString& code) {
+            QMutexLocker lock(&designsLock);
+            designs << code;
+            if (!designed.contains(code))
+                return QByteArray();
+            report::ReportTemplate t;
+            t.name = code;
+            report::ReportBand band;
+            band.dataset = QStringLiteral("Detalle");
+            report::ReportObject memo;
+            memo.rect = QRectF(0, 0, 80, 5);
+            memo.text = QStringLiteral("[Detalle.NombreProd]");
+            band.objects.push_back(memo);
+            t.bands.push_back(band);
+            return t.toXml();
+        });
+    }
+    void TearDown() override
+    {
+        TdmPrint::setDesignFetcher({});
+        report::ReportUi::setInstance(nullptr);
+        report::setCurrentPrinter(QString());
+        RawPrinter::setInstance(nullptr);
+        SalesFixture::TearDown();
+    }
+
+    QStringList designsAsked()
+    {
+        QMutexLocker lock(&designsLock);
+        return designs;
+    }
+
+    RecordingRawPrinter raw;
+    TicketUi ui;
+    QMutex designsLock;
+    QStringList designs;
+    QStringList designed;
+};
+
+} // namespace sales
