@@ -8,6 +8,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/SelectionWalk.h"
 #include "framework/formfoundation/reports/PrintOutputDialog.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/healthinvoices/HealthInvoicesPrint.h"
@@ -60,34 +61,6 @@ const KindNames& namesOf(const QString& AKind)
             return n;
     return invoices;
 }
-
-// The selection held still while the dialog walks it: its controls quiet, its row put
-// back at the end.
-class SelectionWalk {
-public:
-    explicit SelectionWalk(TClientDataSet* ADocs) : FDocs(ADocs)
-    {
-        if (!FDocs)
-            return;
-        FDocs->DisableControls();
-        if (FDocs->Active() && !FDocs->IsEmpty())
-            FMark = FDocs->GetBookmark();
-    }
-    ~SelectionWalk()
-    {
-        if (!FDocs)
-            return;
-        if (FDocs->Active() && FDocs->BookmarkValid(FMark))
-            FDocs->GotoBookmark(FMark);
-        FDocs->EnableControls();
-    }
-    SelectionWalk(const SelectionWalk&) = delete;
-    SelectionWalk& operator=(const SelectionWalk&) = delete;
-
-private:
-    TClientDataSet* FDocs;
-    TBookmark FMark;
-};
 
 } // namespace
 

@@ -153,3 +153,39 @@ KitchenTicketPrinter::Outcome KitchenTicketPrinter::print(const QString& ATipoDo
     outcome.printed = true;
     return outcome;
 }
+
+int runKitchenPass(const KitchenPass& APass)
+{
+    const auto progress = [&](const QString& text) {
+        if (APass.progress)
+            APass.progress(text);
+    };
+    TdmSalesInvoices data;
+    TdmPrint print;
+    print.setServerConn(APass.designConn ? APass.designConn : APass.conn, APass.empresaId);
+    TClientDataSet* pending = data.tbFacturas;
+    {
+        TTCPClientCall call(*APass.conn, QStringLiteral("getFacturasComanda"), QStringLiteral("TInventar"));
+        call->AddParam(QStringLiteral("TipoDocId"), APass.tipoDocId);
+        call->getDataSet(pending, nullptr, QStringLiteral("result"), true);
+    }
+    int printed = 0;
+    if (!pending->Active())
+        return printed;
+    KitchenTicketPrinter ticket(print, data);
+    for (pending->First(); !pending->Eof(); pending->Next()) {
+        const QString tipo = fieldText(pending, QStringLiteral("TipoDocId"));
+        const qint64 documento = FormHelpers::fieldLargeInt(pending, QStringLiteral("Documento"));
+        progress(QStringLiteral("Imprimiendo ") + tipo + QStringLiteral(" - ") + QString::number(documento));
+        ticket.load(*APass.conn, tipo, documento);
+        const KitchenTicketPrinter::Outcome outcome = ticket.print(tipo, APass.defaultPrinter);
+        if (!outcome.printed) {
+            progress(outcome.failures.join(QLatin1Char('\n')));
+            continue;
+        }
+        KitchenTicketPrinter::markPrinted(*APass.conn, data, tipo, documento);
+        ++printed;
+        progress(outcome.failures.isEmpty() ? QStringLiteral("Verificando...") : outcome.failures.join(QLatin1Char('\n')));
+    }
+    return printed;
+}

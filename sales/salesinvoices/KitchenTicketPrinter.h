@@ -17,6 +17,8 @@ class TdmPrint;
 class TdmSalesInvoices;
 class TTCPClient;
 
+#include <functional>
+
 class KitchenTicketPrinter {
 public:
     struct Outcome {
@@ -57,3 +59,18 @@ private:
     TdmPrint& FPrint;
     TdmSalesInvoices& FData;
 };
+
+// One pass of the kitchen monitor: every invoice of the type with pending kitchen lines
+// (TInventar.getFacturasComanda) printed by printer and marked sent. It makes its own
+// data and report, so it runs on any thread; progress texts go through `progress`. A
+// server or report error ends the pass (it propagates); what was marked stays marked.
+struct KitchenPass {
+    QString tipoDocId;
+    QString defaultPrinter;          // a ticket without lines goes here ("" : not printed)
+    TTCPClient* conn = nullptr;      // the monitor's connection
+    TTCPClient* designConn = nullptr; // the report's (designs)
+    int empresaId = 0;
+    std::function<void(const QString&)> progress;
+};
+// The invoices printed.
+int runKitchenPass(const KitchenPass& APass);

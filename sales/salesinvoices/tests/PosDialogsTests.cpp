@@ -294,7 +294,7 @@ TEST_F(PosDialogs, TheModulesFormClassesAreKnownByNameInAnyCase)
                                     "Find", "ICom", "IFac", "IFcs", "ImpD", "Lote", "Mapa", "Pagm", "Pago", "PedV", "Port",
                                     "PrdS", "Prec", "Prod", "PUnd", "RemS", "Retn", "Tctl", "UniM", "VFcD", "VFcE", "View"};
     const QStringList built{"Autr", "Cant", "CNum", "CPro", "Csd", "Cufe", "DPrc", "DTyC", "DVen", "ECli", "Edit", "EVen",
-                            "Fact", "Find", "IFac", "IFcs", "Lote", "Pagm", "Pago", "Port", "Prod", "PUnd", "VFcD",
+                            "Fact", "Find", "ICom", "IFac", "IFcs", "Lote", "Pagm", "Pago", "Port", "Prod", "PUnd", "VFcD",
                             "VFcE", "View"};
     open(QStringLiteral("TfrmSalesInvoicesCsd"));   // the module is loaded
     QStringList all;

@@ -23,10 +23,15 @@ public:
         QString printer;
         QStringList lines;
         bool textMode = false;
+        QString qr;   // the header's CUFEStr when it has one
     };
     bool print(report::Report& r, const QString& printerName, bool showDialog) override
     {
-        Job job{printerName, {}, r.textMode()};
+        Job job{printerName, {}, r.textMode(), {}};
+        for (const auto& slot : r.dataSets())
+            if (slot && slot->userName() == QLatin1String("Documento") && slot->dataSet()
+                && slot->dataSet()->FindField(QStringLiteral("CUFEStr")))
+                job.qr = slot->dataSet()->FieldByName(QStringLiteral("CUFEStr"))->AsString();
         for (const auto& slot : r.dataSets())
             if (slot && slot->userName() == QLatin1String("Detalle") && slot->dataSet()) {
                 TClientDataSet* d = slot->dataSet();
