@@ -15,6 +15,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,8 +62,10 @@ void BudgetHeaderEditor::buildComponents()
 {
     dsDocumento = new TDataSource(QStringLiteral("dsDocumento"), this);
     auto* v = new QVBoxLayout(this);
-    pnPagina = new QWidget(this);
-    pnPagina->setObjectName(QStringLiteral("pnPagina"));
+    // The capture page, under the editor's caption (an adjustment's, once the document is known).
+    auto* pages = new PageControl(this, QStringLiteral("pcPagina"));
+    tsPagina = pages->addSheet(QStringLiteral("pnPagina"), FSpec.headerEditor.caption);
+    pnPagina = tsPagina;
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
     for (const BudgetHeaderField& f : FSpec.headerEditor.fields) {
@@ -103,7 +106,7 @@ void BudgetHeaderEditor::buildComponents()
         ++row;
     }
     g->setColumnStretch(2, 1);
-    v->addWidget(pnPagina);
+    v->addWidget(pages);
 
     pnAnular = new QWidget(this);
     pnAnular->setObjectName(QStringLiteral("pnAnular"));
@@ -161,8 +164,10 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
     }
     const BudgetHeaderSpec& spec = FSpec.headerEditor;
     const bool ajuste = isAdjustment();
-    if (ajuste && !spec.adjustmentCaption.isEmpty())
+    if (ajuste && !spec.adjustmentCaption.isEmpty()) {
         setCaption(spec.adjustmentCaption);
+        tsPagina->setCaption(spec.adjustmentCaption);
+    }
     switch (FOperacion) {
     case rcAdd: {
         pnAnular->setVisible(false);

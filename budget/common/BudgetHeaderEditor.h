@@ -14,6 +14,7 @@ class Memo;
 class ModuleData;
 class QPushButton;
 class QWidget;
+class TabSheet;
 class TClientDataSet;
 class TDataSource;
 struct BudgetDocSpec;
@@ -43,7 +44,8 @@ public:
 
     ModuleData* dmLocal = nullptr;
     TDataSource* dsDocumento = nullptr;
-    QWidget* pnPagina = nullptr;
+    QWidget* pnPagina = nullptr;     // the capture page (tsPagina)
+    TabSheet* tsPagina = nullptr;
     QWidget* pnAnular = nullptr;
     Memo* edCausaAnul = nullptr;
     QPushButton* btAceptar = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QApplication>
 
@@ -74,6 +75,7 @@ TEST_F(RegistrationEditorTest, TheSourceCertificateMustBeAClosedCertificateAndBr
     onModal("TfrmBudgetRegistrationsEdit", [&](TfrmBase& f) {
         shown = true;
         EXPECT_EQ(f.Caption(), QStringLiteral("Registro Presupuestal"));
+        EXPECT_EQ(find<TabSheet>(&f, "pnPagina")->Caption(), QStringLiteral("Registro Presupuestal"));
         EXPECT_TRUE(find<QWidget>(&f, "dbReservaOt")->isHidden());
         EXPECT_EQ(field(f, "TipoRsvId"), QStringLiteral("R"));
         struct Case {
@@ -223,6 +225,7 @@ TEST_F(RegistrationEditorTest, AnAdjustmentTakesAClosedRegistrationAndItsBenefic
                                              .table("DefsPago", {"DefPagoId:I"}, {}));
     onModal("TfrmBudgetRegistrationsEdit", [&](TfrmBase& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Ajuste a Registro Presupuestal"));
+        EXPECT_EQ(find<TabSheet>(&f, "pnPagina")->Caption(), QStringLiteral("Ajuste a Registro Presupuestal"));
         EXPECT_TRUE(find<QWidget>(&f, "dbDisponId")->isHidden());
         EXPECT_FALSE(find<QWidget>(&f, "dbReservaOt")->isHidden());
         EXPECT_FALSE(find<QWidget>(&f, "dbNumeroNit")->isEnabled());
