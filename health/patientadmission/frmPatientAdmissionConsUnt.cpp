@@ -392,7 +392,7 @@ void TfrmPatientAdmissionCons::dockNotes()
     FNotesDock->dock(form);
     // Before the record's page.
     const int from = pcAtencion->indexOf(form);
-    const int to = pcAtencion->indexOf(tsAtencion) - 1;
+    const int to = pcAtencion->indexOf(tsAtencion);
     if (from >= 0 && to >= 0 && from != to)
         pcAtencion->tabBar()->moveTab(from, to);
     pcAtencion->setCurrentIndex(0);

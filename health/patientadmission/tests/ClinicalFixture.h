@@ -107,9 +107,10 @@ inline const QStringList kNovedadColumns = {
 };
 
 // The opening call of a clinical form: the admission, its record (none for a new one),
-// the company's edit time, the lists and the server's time.
+// the company's edit time, the lists, the server's time and the admission's last vital
+// signs (Peso, Talla, IndiceMC, Temperatura, FrecCard, FrecResp, PresSist, PresDias).
 inline QByteArray formParams(const QVariantMap& ingreso, const QList<QVariantMap>& novedad, const QDateTime& fechaSys,
-                             int tiempoEvl = 0)
+                             int tiempoEvl = 0, const QList<QVariantList>& signos = {})
 {
     Reply r;
     r.member("Ingreso", rowsJson(kHubIngresoColumns, {ingreso}));
@@ -121,7 +122,9 @@ inline QByteArray formParams(const QVariantMap& ingreso, const QList<QVariantMap
             {{"01", "ACCIDENTE DE TRABAJO"}, {"02", "ACCIDENTE DE TRANSITO"}, {"13", "ENFERMEDAD GENERAL"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"07", "DETECCION TEMPRANA"}});
     r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
-    return r.table("SignosVitales", {"Peso:F", "Talla:F"}, {});
+    return r.table("SignosVitales",
+                   {"Peso:F", "Talla:F", "IndiceMC:F", "Temperatura:F", "FrecCard:F", "FrecResp:F", "PresSist:F", "PresDias:F"},
+                   signos);
 }
 
 // A record of the signed-in user (15) or of another professional.
