@@ -122,7 +122,7 @@ TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
     EXPECT_EQ(hub->Caption(), QStringLiteral("Ingreso 1521"));
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     QStringList opened;
-    for (const char* caption : {"Registro Paciente", "Consulta Médica", "Orden de Salida"}) {
+    for (const char* caption : {"Registro Paciente", "Consulta Médica", "Historia Clínica", "Orden de Salida"}) {
         const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(caption), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << caption;
         tree->setCurrentItem(found.first());
@@ -132,7 +132,8 @@ TEST(PatientAdmissionDemo, TheHubDocksTheEventsAndStartsTheDischarge)
         ASSERT_NE(form, nullptr) << caption << messages.texts().join('\n').toStdString();
         opened << form->objectName();
     }
-    EXPECT_EQ(opened, (QStringList{"frmPatientAdmissionEdit", "frmPatientAdmissionCons", "frmPatientAdmissionSald"}));
+    EXPECT_EQ(opened, (QStringList{"frmPatientAdmissionEdit", "frmPatientAdmissionCons", "frmPatientAdmissionData",
+                                   "frmPatientAdmissionSald"}));
     auto* actions = dockedIn(hub)->findChild<ActionList*>(QStringLiteral("acManager"));
     actions->updateNow();
     EXPECT_TRUE(actions->find(QStringLiteral("acConfirmar"))->isEnabled());
