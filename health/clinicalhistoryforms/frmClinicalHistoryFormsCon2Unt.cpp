@@ -23,13 +23,6 @@ namespace {
 
 const CareEventSpec kConsulta = consultaSpec();
 
-// The SOAT attention of a traffic accident.
-const SpecList<CareReportData> kSoatDataSets{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                                             {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                                             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                                             {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                                             {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
-
 } // namespace
 
 TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner)
@@ -143,19 +136,15 @@ void TfrmClinicalHistoryFormsCon2::OrdenaCompNutricionalClick()
 void TfrmClinicalHistoryFormsCon2::beforePrint()
 {
     // The admission's clinical notes print with the record.
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNotaclinicaIngreso"), spec().serverClass);
-    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-    call->AddParam(QStringLiteral("TipoNovId"), 19);
-    call->getDataSet(dataset(QStringLiteral("tbNotas")));
+    loadAdmissionNotes();
 }
 
 void TfrmClinicalHistoryFormsCon2::acImpSoatExecute(int ATag)
 {
-    printRecord(QStringLiteral("PATIENTADMISSIONSOAT"), kSoatDataSets, ATag, false);
+    printSoat(ATag);
 }
 
 void TfrmClinicalHistoryFormsCon2::acGraficasExecute()
 {
-    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
-    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {}, true);
+    openPreventionCharts();
 }

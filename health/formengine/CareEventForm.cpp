@@ -895,6 +895,30 @@ void CareEventForm::printRecord(const QString& ACode, const SpecList<CareReportD
     runPrintBinding(print, binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
 }
 
+void CareEventForm::loadAdmissionNotes(int ATipoNovId)
+{
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNotaclinicaIngreso"), FSpec.serverClass);
+    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    call->AddParam(QStringLiteral("TipoNovId"), ATipoNovId);
+    call->getDataSet(dataset(QStringLiteral("tbNotas")));
+}
+
+void CareEventForm::printSoat(int ATag)
+{
+    static const SpecList<CareReportData> kSoat{{QStringLiteral("Ingreso"), kIngreso},
+                                                {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                                                {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                                                {QStringLiteral("Atencion"), kAtencion},
+                                                {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    printRecord(QStringLiteral("PATIENTADMISSIONSOAT"), kSoat, ATag, false);
+}
+
+void CareEventForm::openPreventionCharts()
+{
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
+    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {}, true);
+}
+
 void CareEventForm::acImpOrdenExecute(int ATag)
 {
     TdmPrint print(this);

@@ -188,6 +188,15 @@ protected:
     // Prints the record with another design and datasets (Tag 0 prints, 1 previews, 2
     // designs): the table's print call, then, with AMemberSteps, beforePrint().
     void printRecord(const QString& ACode, const SpecList<CareReportData>& ADataSets, int ATag, bool AMemberSteps);
+    // The admission's clinical-history notes of that kind (getNotaclinicaIngreso) into
+    // the data module's "tbNotas" (which the member adds), for a record printing them.
+    void loadAdmissionNotes(int ATipoNovId = 19);
+    // The consultations' traffic-accident attention print "PATIENTADMISSIONSOAT" (Tag 0
+    // prints, 1 previews, 2 designs): the table's print call, then Ingreso, Empresa,
+    // Novedad, Atencion and Detalle.
+    void printSoat(int ATag);
+    // The patient's growth charts of the prevention programmes, stacked on the current tab.
+    void openPreventionCharts();
     // A page of pcAtencion, before " Registro ".
     TabSheet* addPage(const QString& AName, const QString& ACaption);
     // The pages of a record's layout table, built into pcAtencion before " Registro ".

@@ -102,13 +102,6 @@ const CareEventSpec kConsultaSpec{
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("acImpOrden")},
 };
 
-// The traffic-accident (SOAT) print's datasets.
-const SpecList<CareReportData> kSoatDataSets{{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                                             {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                                             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                                             {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                                             {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
-
 // Measured again at every consultation: a copied value starts at 0.
 const char* const kMedidasNuevas[] = {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "Fetocardia",
                                       "PresionArtS", "PresionArtD", "PerimetroCefalico"};
@@ -613,19 +606,15 @@ void TfrmPatientAdmissionCons::saveCheckConditions(SaveChecks& AChecks)
 void TfrmPatientAdmissionCons::beforePrint()
 {
     // The admission's clinical-history notes print with the record.
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNotaclinicaIngreso"), spec().serverClass);
-    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-    call->AddParam(QStringLiteral("TipoNovId"), 19);
-    call->getDataSet(dataset(QStringLiteral("tbNotas")));
+    loadAdmissionNotes();
 }
 
 void TfrmPatientAdmissionCons::acImpSoatExecute(int ATag)
 {
-    printRecord(QStringLiteral("PATIENTADMISSIONSOAT"), kSoatDataSets, ATag, false);
+    printSoat(ATag);
 }
 
 void TfrmPatientAdmissionCons::acGraficasExecute()
 {
-    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
-    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {}, true);
+    openPreventionCharts();
 }
