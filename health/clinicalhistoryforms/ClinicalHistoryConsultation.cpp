@@ -3,6 +3,7 @@
 #include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordCalculators.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/grids/FindingsGrid.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const char* const kCancerItems = "No Aplica=NA|SI=SI|NO=NO|No Evaluado=NE";
 const char* const kSiNo = "Si=SI|No=NO";
 
 const LayoutRow kPaginas[] = {
@@ -52,16 +52,14 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::Time, "FechaNotifInstHora", "Hora :", nullptr, 1},
 
     {LayoutKind::Page, "tsAntecedente", " Antecedentes Personales "},
-    {LayoutKind::Choice, "CancerCervix", "Cancer de Cervix :", kCancerItems, 1, 0, nullptr, 4},
-    {LayoutKind::Choice, "CancerSeno", "Cancer de Seno :", kCancerItems, 1, 0, nullptr, 4},
+};
+
+// Between the patient's cancer screening and the organs (shared rows).
+const LayoutRow kGrupoCancer[] = {
     {LayoutKind::Group, "gbCancer", "Antecedentes Cancer :"},
-    {LayoutKind::Check, "CancerOvario", "Ovario", nullptr, 3},
-    {LayoutKind::Check, "CancerUtero", "Útero", nullptr, 3},
-    {LayoutKind::Check, "CancerProstata", "Próstata", nullptr, 3},
-    {LayoutKind::Check, "CancerEstomago", "Estomago", nullptr, 3},
-    {LayoutKind::Check, "CancerColon", "Colo Rectal", nullptr, 3},
-    {LayoutKind::Check, "CancerPiel", "Piel", nullptr, 3},
-    {LayoutKind::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
+};
+
+const LayoutRow kPaginasGestacion[] = {
     {LayoutKind::Group, "gbGestacion", " Gestaciones "},
     {LayoutKind::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
     {LayoutKind::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 80, "0"},
@@ -102,15 +100,10 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::CheckNull, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
     {LayoutKind::CheckNull, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
     {LayoutKind::Group, "gbCancerFam", "Antecedentes Cáncer :"},
-    {LayoutKind::Check, "CancerSenoFam", "Seno", nullptr, 3},
-    {LayoutKind::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
-    {LayoutKind::Check, "CancerUteroFam", "Útero", nullptr, 3},
-    {LayoutKind::Check, "CancercervixFam", "Cervix", nullptr, 3},
-    {LayoutKind::Check, "CAProstataFam", "Próstata", nullptr, 3},
-    {LayoutKind::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
-    {LayoutKind::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
-    {LayoutKind::Check, "CancerPielFam", "Piel", nullptr, 3},
-    {LayoutKind::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
+};
+
+// After the family's cancer history (shared rows).
+const LayoutRow kPaginasFinales[] = {
     {LayoutKind::Group, "gbOtrosFam", nullptr},
     {LayoutKind::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
 
@@ -221,7 +214,10 @@ const SaveCheck kCon2Checks[] = {
 
 std::span<const LayoutRow> consultaLayout()
 {
-    return kPaginas;
+    static const std::vector<LayoutRow> kFilas =
+        joinRows({kPaginas, HistoryRows::cancerScreening(), kGrupoCancer, HistoryRows::cancerOrgans(), kPaginasGestacion,
+                  HistoryRows::familyCancer(), kPaginasFinales});
+    return kFilas;
 }
 
 std::span<const SaveCheck> consultaChecks(bool ANutricion)

@@ -15,6 +15,7 @@
 #include "health/dentalforms/odontogram/TreatmentPlan.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -46,7 +47,6 @@ namespace {
 
 using FormControls::valueText;
 
-const char* const kCancerItems = "No Aplica=NA|SI=SI|NO=NO|No Evaluado=NE";
 const char* const kSiNo = "SI|NO";
 
 const LayoutRow kPaginas[] = {
@@ -92,15 +92,10 @@ const LayoutRow kPaginas[] = {
     {LayoutKind::Memo, "AntFamiliares", "Familiares :", nullptr, 3},
     {LayoutKind::Memo, "antFarmacologicos", "Farmacológicos :", nullptr, 4},
     {LayoutKind::Group, "gbCancer", "Antecedentes Cancer :"},
-    {LayoutKind::Choice, "CancerCervix", "Cancer de Cervix :", kCancerItems, 1, 0, nullptr, 4},
-    {LayoutKind::Choice, "CancerSeno", "Cancer de Seno :", kCancerItems, 1, 0, nullptr, 4},
-    {LayoutKind::Check, "CancerOvario", "Ovario", nullptr, 3},
-    {LayoutKind::Check, "CancerUtero", "Útero", nullptr, 3},
-    {LayoutKind::Check, "CancerProstata", "Próstata", nullptr, 3},
-    {LayoutKind::Check, "CancerEstomago", "Estomago", nullptr, 3},
-    {LayoutKind::Check, "CancerColon", "Colo Rectal", nullptr, 3},
-    {LayoutKind::Check, "CancerPiel", "Piel", nullptr, 3},
-    {LayoutKind::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
+};
+
+// After the shared cancer history.
+const LayoutRow kPaginasGestaciones[] = {
     {LayoutKind::Group, "gbGestaciones", " Gestaciones "},
     {LayoutKind::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
     {LayoutKind::Number, "PartosVivos", "Vivos :", nullptr, 3, 80, "0", 0, true},
@@ -349,7 +344,9 @@ QString str(const char* s) { return QString::fromUtf8(s); }
 TfrmDentalFormsOdon::TfrmDentalFormsOdon(QObject* AOwner) : CareEventForm(kOdontologia, AOwner)
 {
     resize(980, 720);
-    buildPages(RecordLayout(kPaginas));
+    static const std::vector<LayoutRow> kFilas = joinRows(
+        {kPaginas, HistoryRows::cancerScreening(), HistoryRows::cancerOrgans(), kPaginasGestaciones});
+    buildPages(RecordLayout(kFilas));
 
     auto click = [this](QLabel* l) { ValoradoAntecedenteClick(l); };
     auto* antecedentes = findChild<QWidget*>(QStringLiteral("cbAntecedentes"));

@@ -90,6 +90,14 @@ bool captionsItself(LayoutKind k)
 
 } // namespace
 
+std::vector<LayoutRow> joinRows(std::initializer_list<std::span<const LayoutRow>> parts)
+{
+    std::vector<LayoutRow> rows;
+    for (std::span<const LayoutRow> part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 RecordLayout::RecordLayout(std::span<const LayoutRow> rows) : RecordLayout(rows, {}) {}
 
 RecordLayout::RecordLayout(std::span<const LayoutRow> rows, std::span<const LayoutChange> changes)

@@ -42,6 +42,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -87,6 +88,9 @@ struct LayoutChange {
     const char* target;              // Insert: the anchor (nullptr: at the end); else the row
     LayoutRow row = {};              // Insert: the row; Change: the fields replaced
 };
+
+// One table from several in order (a record's own rows and shared ones, HistoryRows.h).
+std::vector<LayoutRow> joinRows(std::initializer_list<std::span<const LayoutRow>> parts);
 
 class RecordLayout {
 public:

@@ -1,6 +1,7 @@
 #include "health/patientadmission/ConsultationRecord.h"
 
 #include "health/formengine/AnswerRules.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 
@@ -11,7 +12,6 @@ namespace {
 using K = LayoutKind;
 
 const char* const kSiNo = "Si=SI|No=NO";
-const char* const kCancer = "No Aplica=NA|SI=SI|NO=NO|No Evaluado=NE";
 const char* const kDiscapacidad = "Parcial=P|Total=T|Ninguna=N";
 
 const LayoutRow kLayout[] = {
@@ -71,15 +71,10 @@ const LayoutRow kLayout[] = {
     {K::Memo, "AntToxicologicos", "Toxicológicos :", nullptr, 3},
     {K::Memo, "antFarmacologicos", "Farmacológicos :", nullptr, 3},
     {K::Group, "gbCancer", "Antecedentes Cáncer :"},
-    {K::Choice, "CancerCervix", "Cáncer de Cérvix :", kCancer, 3, 0, nullptr, 4},
-    {K::Choice, "CancerSeno", "Cáncer de Seno :", kCancer, 3, 0, nullptr, 4},
-    {K::Check, "CancerOvario", "Ovario", nullptr, 3},
-    {K::Check, "CancerUtero", "Útero", nullptr, 3},
-    {K::Check, "CancerProstata", "Próstata", nullptr, 3},
-    {K::Check, "CancerEstomago", "Estómago", nullptr, 3},
-    {K::Check, "CancerColon", "Colo Rectal", nullptr, 3},
-    {K::Check, "CancerPiel", "Piel", nullptr, 3},
-    {K::Check, "CancerPulmonar", "Pulmonar", nullptr, 3},
+};
+
+// After the patient's cancer history (shared rows).
+const LayoutRow kGestaciones[] = {
     {K::Group, "gbGestacion", " Gestaciones "},
     {K::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
     {K::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 80, "0"},
@@ -108,15 +103,10 @@ const LayoutRow kLayout[] = {
     {K::Check, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
     {K::Check, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
     {K::Group, "gbCancerFam", "Antecedentes Cáncer :"},
-    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
-    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
-    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
-    {K::Check, "CancercervixFam", "Cérvix", nullptr, 3},
-    {K::Check, "CAProstataFam", "Próstata", nullptr, 3},
-    {K::Check, "CancerEstomagoFam", "Estómago", nullptr, 3},
-    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
-    {K::Check, "CancerPielFam", "Piel", nullptr, 3},
-    {K::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
+};
+
+// After the family's cancer history (shared rows).
+const LayoutRow kOtrosFamiliares[] = {
     {K::Group, "gbOtrosFam", nullptr},
     {K::Memo, "OtrosAntecedentesFam", "Otros Antecedentes Familiares :", nullptr, 3},
 
@@ -378,7 +368,13 @@ const ChartGroup kChartGroups[] = {
 
 } // namespace
 
-std::span<const LayoutRow> layout() { return kLayout; }
+std::span<const LayoutRow> layout()
+{
+    static const std::vector<LayoutRow> kFilas =
+        joinRows({kLayout, HistoryRows::cancerScreening(), HistoryRows::cancerOrgans(), kGestaciones,
+                  HistoryRows::familyCancer(), kOtrosFamiliares});
+    return kFilas;
+}
 std::span<const AnswerRule> rules() { return kRules; }
 std::span<const SaveCheck> checks() { return kChecks; }
 std::span<const ChartGroup> chartGroups() { return kChartGroups; }
