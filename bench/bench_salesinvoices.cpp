@@ -2,14 +2,21 @@
 // loopback: getFacturasVenta of 100,000 documents in every electronic state, each row
 // taking its client fields (attachment mark, state text, the tax authority's status and
 // comments with their events) as it is loaded; then a quick close whose reply of 1,000
-// rows is put over the list by key (half of them found, half appended).
+// rows is put over the list by key (half of them found, half appended); one pass of the
+// kitchen monitor.
 #include "bench/support/ModuleBenchSession.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/report/Report.h"
+#include "sales/salesinvoices/KitchenTicketPrinter.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -91,5 +98,87 @@ void BM_SalesInvoicesQuickCloseMerge(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SalesInvoicesQuickCloseMerge)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+
+// One pass of the kitchen monitor over 200 pending invoices, each with lines for three
+// printers (600 tickets), into a print recorder that keeps nothing: the server's replies
+// on loopback, the tickets laid out by the automatic layout. The resident size is read
+// after each pass: it stays flat from one pass to the next.
+class CountingReportUi : public report::ReportUi {
+public:
+    bool print(report::Report&, const QString&, bool) override
+    {
+        ++jobs;
+        return true;
+    }
+    void preview(report::Report&) override {}
+    void design(report::Report&) override {}
+    void showData(report::Report&) override {}
+    std::atomic<int> jobs{0};
+};
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+QByteArray pendientes(int rows)
+{
+    QByteArray out = "{\"result\":{\"table\":[" + column("TipoDocId", 1, 4) + "," + column("Documento", 25, 0) + "],\"data\":[";
+    for (int r = 0; r < rows; ++r)
+        out += (r ? ",[\"FV\"," : "[\"FV\",") + QByteArray::number(1000 + r) + "]";
+    return out + "]}}";
+}
+
+QByteArray comanda()
+{
+    QByteArray out = "{\"result\":{\"table\":[" + column("TipoDocId", 1, 4) + "," + column("Documento", 25, 0) + ","
+                     + column("OrdenImpId", 3, 0) + "," + column("IndMatrix", 1, 1) + "],\"data\":[[\"FV\",1000,3,\"N\"]]},";
+    out += "\"Detalle\":{\"table\":[" + column("ItemId", 3, 0) + "," + column("CodigoProd", 1, 20) + ","
+           + column("NombreProd", 1, 100) + "," + column("Impresora", 1, 60) + "],\"data\":[";
+    static const char* const printers[] = {"COCINA", "BAR", "PARRILLA"};
+    for (int i = 0; i < 6; ++i)
+        out += (i ? ",[" : "[") + QByteArray::number(i + 1) + ",\"P" + QByteArray::number(i) + "\",\"PRODUCTO "
+               + QByteArray::number(i) + "\",\"" + printers[i % 3] + "\"]";
+    out += "]},\"Empresa\":{\"table\":[" + column("NombreTerc", 1, 100) + "],\"data\":[[\"RESTAURANTE\"]]}}";
+    return out;
+}
+
+void BM_KitchenMonitorPass(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    ModuleBenchSession& s = session();
+    s.company(1);
+    s.server.on(QStringLiteral("TInventar.getFacturasComanda"), pendientes(rows));
+    s.server.on(QStringLiteral("TInventar.getFacturaComanda"), comanda());
+    s.server.on(QStringLiteral("TInventar.ActualizarComandaImpr"), QByteArray("{\"result\":1}"));
+    TdmPrint::setDesignFetcher([](TTCPClient*, int, const QString&) { return QByteArray(); });
+    CountingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    KitchenPass pass;
+    pass.tipoDocId = QStringLiteral("FV");
+    pass.conn = s.dm->getConexion(QStringLiteral("Print"));
+    pass.designConn = s.dm->svrConn();
+    pass.empresaId = 1;
+    long first = 0;
+    long last = 0;
+    for (auto _ : state) {
+        ui.jobs = 0;
+        if (runKitchenPass(pass) != rows || ui.jobs != rows * 3)
+            state.SkipWithError("the pass did not print every ticket");
+        last = residentKb();
+        if (!first)
+            first = last;
+    }
+    report::ReportUi::setInstance(nullptr);
+    TdmPrint::setDesignFetcher({});
+    state.counters["tickets"] = rows * 3;
+    state.counters["rss_growth_kb"] = double(last - first);
+}
+BENCHMARK(BM_KitchenMonitorPass)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

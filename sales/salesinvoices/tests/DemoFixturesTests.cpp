@@ -1,9 +1,11 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the shell's and the sales demo fixtures, the point of sale and an office
-// invoice opened from the ribbon.
+// invoice opened from the ribbon, and the kitchen monitor of the list.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/devices/RawPrinter.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
@@ -11,8 +13,11 @@
 
 #include "platform/widgets/DataEditor.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QToolButton>
 
 #include <tuple>
@@ -83,6 +88,55 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
         EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvDatos"))->recordCount(), count);
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+// The list's kitchen monitor prints the two pending orders of the demo by printer into
+// the print recorder and marks them printed.
+TEST(SalesDemo, TheKitchenMonitorPrintsThePendingOrdersByPrinter)
+{
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    RecordingRawPrinter raw;
+    RawPrinter::setInstance(&raw);
+    struct Restore {
+        ~Restore()
+        {
+            report::ReportUi::setInstance(nullptr);
+            RawPrinter::setInstance(nullptr);
+        }
+    } restore;
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(703, "Facturas de Venta");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acComandas"))) << demo.shownTexts();
+    TfrmBase* monitor = demo.main->activeForm();
+    ASSERT_NE(monitor, nullptr) << demo.shownTexts();
+    EXPECT_EQ(monitor->Caption(), QStringLiteral("Imprimir Comandas"));
+    fd::find<QLineEdit>(monitor, QStringLiteral("edTipoDocId"))->setText(QStringLiteral("FV"));
+    fd::click(fd::find<QPushButton>(monitor, QStringLiteral("btIniciar")));
+    QElapsedTimer settle;
+    settle.start();
+    int marks = 0;
+    while (settle.elapsed() < 15000) {
+        marks = 0;
+        for (const StandInRequest& r : demo.server.requests())
+            marks += r.mth == QLatin1String("ActualizarComandaImpr");
+        if (marks >= 2)
+            break;
+        fd::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_GE(marks, 2) << demo.shownTexts();
+    // Order 1521 goes to BAR and COCINA, order 1522 to its printer-less line and BAR.
+    QStringList printers;
+    for (const auto& e : ui.entries)
+        if (e.kind == report::RecordingReportUi::Kind::Print)
+            printers << e.printerName;
+    EXPECT_EQ(printers.mid(0, 4), (QStringList{"BAR", "COCINA", "", "BAR"}));
+    fd::click(fd::find<QPushButton>(monitor, QStringLiteral("btIniciar")));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
