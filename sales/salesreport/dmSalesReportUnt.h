@@ -1,0 +1,36 @@
+#pragma once
+// The data module of the sales reports: one instance per parameter form, holding the
+// one-row filter record the form sends (tbParams), the datasets the reply fills
+// (tbInforme, tbEmpresa, tbPagos, tbTiposIva), the company's inventory parameters
+// (tbEmpresaIn), a scratch dataset for the opening loads and the look-ups (tbTrabajo)
+// and the client columns added to the results (tbVtaCliFld, tbInformePrf).
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "sales/salesreport/SalesReportRules.h"
+
+#include <QString>
+
+class TClientDataSet;
+
+inline const QString kSalesReportLibrary = QStringLiteral("SALESREPORT.BPL");
+
+class TdmSalesReport : public ModuleData {
+    Q_OBJECT
+public:
+    // Creates tbParams with its one empty record already posted.
+    explicit TdmSalesReport(QObject* AOwner = nullptr);
+
+    TClientDataSet* tbInforme;
+    TClientDataSet* tbEmpresa;
+    TClientDataSet* tbTrabajo;
+    TClientDataSet* tbVtaCliFld;
+    TClientDataSet* tbPagos;
+    TClientDataSet* tbParams;
+    TClientDataSet* tbTiposIva;
+    TClientDataSet* tbEmpresaIn;
+    TClientDataSet* tbInformePrf;
+
+    // The row rules of the sales report on the current row of a result being loaded.
+    static void applyRowRules(TClientDataSet& ARow, SalesReport::Kind AKind, bool ACanSeeCost);
+    // A loaded result's "NuevoSal" column shows with thousands and two decimals.
+    static void tbInformeAfterOpen(TClientDataSet& AData);
+};

@@ -1,0 +1,53 @@
+// What a newcomer sees with scripts/run --standin: "Informe de Ventas" and "Ventas x
+// Horas" under the sales reports, each opening on the demo replies and showing the week's
+// rows in its data view docked in the tab.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
+{
+    struct Case {
+        int item;
+        const char* caption;
+        const char* view;
+        int rows;
+    };
+    const Case cases[] = {{731, "Informe de Ventas", "TfrmSalesReportData", 8},
+                          {732, "Ventas x Horas", "TfrmSalesReportHora", 8}};
+    moduletest::DemoProgram demo({QStringLiteral("SalesReport.bpl")}, {QStringLiteral("sales")});
+    ASSERT_TRUE(demo.signIn());
+    for (const Case& c : cases) {
+        QToolButton* button = demo.main->ribbon()->findItem(c.item);
+        ASSERT_NE(button, nullptr) << c.caption;
+        EXPECT_EQ(button->text(), QLatin1String(c.caption));
+        fd::click(button);
+        fd::processEvents();
+        auto* form = qobject_cast<ReportLauncherForm*>(demo.main->activeForm());
+        ASSERT_NE(form, nullptr) << demo.shownTexts();
+        EXPECT_EQ(form->objectName(), QStringLiteral("TfrmSalesReportView"));
+        fd::trigger(form, QStringLiteral("acDatos"));
+        fd::processEvents();
+        EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+        auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
+        ASSERT_NE(view, nullptr) << c.caption;
+        EXPECT_EQ(view->objectName(), QLatin1String(c.view));
+        EXPECT_EQ(view->gvDatos()->recordCount(), c.rows) << c.caption;
+    }
+}
+
+} // namespace
