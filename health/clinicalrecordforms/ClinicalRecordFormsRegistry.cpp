@@ -30,10 +30,10 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsAten", nullptr},           // Atención Procedimiento
     {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
     {"TfrmClinicalRecordFormsQxEd", nullptr},           // Procedimiento (line editor)
-    {"TfrmClinicalRecordFormsRems", nullptr, kEvent},   // Referencia / ContraReferencia
+    {"TfrmClinicalRecordFormsRems", newTfrmClinicalRecordFormsRems, kEvent},   // Referencia / ContraReferencia
     {"TfrmClinicalRecordFormsExam", nullptr, kEvent},   // Resultado
-    {"TfrmClinicalRecordFormsNacE", nullptr},           // Recién Nacido
-    {"TfrmClinicalRecordFormsNacm", nullptr, kEvent},   // Datos del Nacimiento
+    {"TfrmClinicalRecordFormsNacE", newTfrmClinicalRecordFormsNacE},           // Recién Nacido
+    {"TfrmClinicalRecordFormsNacm", newTfrmClinicalRecordFormsNacm, kEvent},   // Datos del Nacimiento
     {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia
     {"TfrmClinicalRecordFormsNutr", newTfrmClinicalRecordFormsNutr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsPsic", nullptr, kEvent},   // Consulta Psicología

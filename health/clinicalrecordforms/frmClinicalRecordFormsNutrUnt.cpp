@@ -252,18 +252,18 @@ const LayoutChange kCambiosNutricion[] = {
     {LayoutOp::Change, "DiagnosticoMedico", {K::Memo, nullptr, nullptr, nullptr, 1}},
 };
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+QString nutrText(const char* s) { return QString::fromUtf8(s); }
 
-QDateTime rowDate(TClientDataSet* ds, const QString& name)
+QDateTime nutrDate(TClientDataSet* ds, const QString& name)
 {
     TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(name) : nullptr;
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
 }
 
-double number(QWidget* form, const char* name)
+double nutrNumber(QWidget* form, const char* name)
 {
     double v = 0;
-    return numberValue(FormControls::control(form, text(name)), v) ? v : 0;
+    return numberValue(FormControls::control(form, nutrText(name)), v) ? v : 0;
 }
 
 } // namespace
@@ -292,9 +292,9 @@ TfrmClinicalRecordFormsNutr::TfrmClinicalRecordFormsNutr(QObject* AOwner) : Clin
     RecordCalculators::bindObstetricCounts(this);
     // Bound from the start: a saved record's measures class as they are loaded.
     for (const char* name : {"Peso", "Talla", "SemanaGestacion", "TallaTE"})
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
+        FormControls::onChange(FormControls::control(this, nutrText(name)), this, [this] { PesoPropertiesEditValueChanged(); });
     for (const char* name : {"cintura", "cadera", "PerimetroCefal", "PerimetroBrazo", "PerimetroMuñeca"})
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { cinturaPropertiesEditValueChanged(); });
+        FormControls::onChange(FormControls::control(this, nutrText(name)), this, [this] { cinturaPropertiesEditValueChanged(); });
     FormControls::onChange(FormControls::control(this, QStringLiteral("CausaExtConsulta")), this,
                            [this] { CausaExtConsultaPropertiesChange(); });
     CausaExtConsultaPropertiesChange();
@@ -321,8 +321,8 @@ void TfrmClinicalRecordFormsNutr::afterOpeningCall()
     ClinicalConsultationForm::afterOpeningCall();
     FEdadAA = FormHelpers::fieldInt(dataset(QStringLiteral("tbIngreso")), QStringLiteral("EdadAA"));
     FSexoMF = ingresoText(QStringLiteral("SexoMF"));
-    const QDateTime nac = rowDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaNac"));
-    const QDateTime ent = rowDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
+    const QDateTime nac = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaNac"));
+    const QDateTime ent = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
     FEdadMM = nac.isValid() && ent.isValid() ? double(AgeMath::monthsBetween(nac, ent)) : 0;
     dmLocal->addDataSets({{.name = QStringLiteral("tbDatoGrf"),
                            .fields = {{QStringLiteral("FechaReg"), ftDateTime},
@@ -338,7 +338,7 @@ void TfrmClinicalRecordFormsNutr::memberDefaults()
     ClinicalConsultationForm::memberDefaults();
     // The previous record's vital signs are not this consultation's.
     for (const char* name : {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "PresionArtS", "PresionArtD"})
-        FormControls::setValue(FormControls::control(this, text(name)), 0);
+        FormControls::setValue(FormControls::control(this, nutrText(name)), 0);
 }
 
 void TfrmClinicalRecordFormsNutr::ConsultarRegistro()
@@ -354,15 +354,15 @@ void TfrmClinicalRecordFormsNutr::MostrarDatosForm()
     const QString edad = ingresoText(QStringLiteral("EdadMin"));
     const QString sexo = ingresoText(QStringLiteral("SexoCalc"));
     for (const GrupoCrecimiento& g : kGrupos) {
-        FormControls::setValue(FormControls::control(this, text(g.edad)), edad);
-        FormControls::setValue(FormControls::control(this, text(g.sexo)), sexo);
+        FormControls::setValue(FormControls::control(this, nutrText(g.edad)), edad);
+        FormControls::setValue(FormControls::control(this, nutrText(g.sexo)), sexo);
     }
     FormControls::control(this, QStringLiteral("gbGestaciones"))->setVisible(isWoman());
     OcultarPanelesIMC();
     if (FOperation == rcCon)
         return;
     for (const char* name : {"CancerCervix", "CancerSeno"})
-        FormControls::control(this, text(name))->setEnabled(isWoman());
+        FormControls::control(this, nutrText(name))->setEnabled(isWoman());
 }
 
 void TfrmClinicalRecordFormsNutr::CausaExtConsultaPropertiesChange()
@@ -372,7 +372,7 @@ void TfrmClinicalRecordFormsNutr::CausaExtConsultaPropertiesChange()
     for (const char* c : kCausasAccidente)
         accidente = accidente || causa == QLatin1String(c);
     for (const char* g : kGruposAccidente)
-        FormControls::control(this, text(g))->setVisible(accidente);
+        FormControls::control(this, nutrText(g))->setVisible(accidente);
 }
 
 void TfrmClinicalRecordFormsNutr::ValidarDatosEntrada()
@@ -388,9 +388,9 @@ void TfrmClinicalRecordFormsNutr::ValidarDatosEntrada()
             {"CausaAtencion", "No se ha especificado la causa de la atención"},
         };
         for (const auto& a : accidente) {
-            QWidget* w = FormControls::control(this, text(a.name));
+            QWidget* w = FormControls::control(this, nutrText(a.name));
             if (valueText(w).trimmed().isEmpty())
-                RaiseException(w, text(a.message));
+                RaiseException(w, nutrText(a.message));
         }
     }
     checkMeasures();
@@ -401,9 +401,9 @@ void TfrmClinicalRecordFormsNutr::beforeSave()
     // Each date of the accident group goes with the time of its hours:minutes box.
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
     for (const char* name : {"FechaOcurrencia", "FechaNotifPol", "FechaNotifFam", "FechaNotifInst"}) {
-        auto* fecha = qobject_cast<DateEdit*>(FormControls::control(this, text(name)));
-        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, text(name) + QStringLiteral("Hora")));
-        if (!fecha || fecha->isNull() || !datos->Locate(QStringLiteral("NombreVar"), text(name).toLower()))
+        auto* fecha = qobject_cast<DateEdit*>(FormControls::control(this, nutrText(name)));
+        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, nutrText(name) + QStringLiteral("Hora")));
+        if (!fecha || fecha->isNull() || !datos->Locate(QStringLiteral("NombreVar"), nutrText(name).toLower()))
             continue;
         QDateTime when = fecha->Date();
         if (hora && hora->editValue().isValid())
@@ -428,13 +428,13 @@ void TfrmClinicalRecordFormsNutr::cinturaPropertiesEditValueChanged()
 
 bool TfrmClinicalRecordFormsNutr::pregnant() const
 {
-    return number(const_cast<TfrmClinicalRecordFormsNutr*>(this), "SemanaGestacion") > 0;
+    return nutrNumber(const_cast<TfrmClinicalRecordFormsNutr*>(this), "SemanaGestacion") > 0;
 }
 
 void TfrmClinicalRecordFormsNutr::OcultarPanelesIMC()
 {
     for (const GrupoBandas& b : gruposBandas(2))
-        FormControls::control(this, text(b.group))->hide();
+        FormControls::control(this, nutrText(b.group))->hide();
     QWidget* link = FormControls::control(this, QStringLiteral("LbVerGraficaIMC"));
     link->hide();
     QStringList shown;
@@ -518,7 +518,7 @@ void TfrmClinicalRecordFormsNutr::PesoPropertiesEditValueChanged()
             const QString sufijo = joven ? QStringLiteral("02") : FEdadMM < 60 ? QStringLiteral("25") : QStringLiteral("18");
             Desviacion(GrowthIndicator::WeightForHeight, joven ? QStringLiteral("C02") : QStringLiteral("C25"), talla, peso);
             if (pregnant())
-                DesviacionIMC(QStringLiteral("G01"), number(this, "SemanaGestacion"), imc);
+                DesviacionIMC(QStringLiteral("G01"), nutrNumber(this, "SemanaGestacion"), imc);
             else
                 DesviacionIMC(QStringLiteral("I") + sufijo, FEdadMM, imc);
             Desviacion(GrowthIndicator::HeightForAge, QStringLiteral("T") + sufijo, FEdadMM, talla);
@@ -534,8 +534,8 @@ void TfrmClinicalRecordFormsNutr::PesoPropertiesEditValueChanged()
         const char* to;
     } copias[] = {{"Peso", "PesoPT"}, {"Talla", "TallaPT"}, {"Talla", "TallaTE"}, {"IMC", "IMCE"}};
     for (const auto& c : copias) {
-        const QString v = valueText(FormControls::control(this, text(c.from)));
-        FormControls::setValue(FormControls::control(this, text(c.to)), v.isEmpty() ? QVariant() : QVariant(v));
+        const QString v = valueText(FormControls::control(this, nutrText(c.from)));
+        FormControls::setValue(FormControls::control(this, nutrText(c.to)), v.isEmpty() ? QVariant() : QVariant(v));
     }
 }
 
@@ -560,12 +560,12 @@ void TfrmClinicalRecordFormsNutr::LbVerGraficaTEClick()
     // A recorded event's measures are among the history's points already.
     if (FOperation == rcAdd) {
         datos->Append();
-        const QDateTime entrada = rowDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
+        const QDateTime entrada = nutrDate(dataset(QStringLiteral("tbIngreso")), QStringLiteral("FechaEnt"));
         if (entrada.isValid())
             datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada);
-        datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(number(this, "Peso"));
-        datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(number(this, "Talla"));
-        datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(number(this, "IMC"));
+        datos->FieldByName(QStringLiteral("Peso"))->SetAsFloat(nutrNumber(this, "Peso"));
+        datos->FieldByName(QStringLiteral("Talla"))->SetAsFloat(nutrNumber(this, "Talla"));
+        datos->FieldByName(QStringLiteral("IMC"))->SetAsFloat(nutrNumber(this, "IMC"));
         datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(FEdadMM);
         datos->FieldByName(QStringLiteral("Perimetrocefalico"))->SetAsFloat(0);
         datos->Post();

@@ -227,6 +227,55 @@ CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound
     return c;
 }
 
+namespace {
+
+// The label of that name beside a box: among the children of its nearest ancestor that has one.
+void showNear(QWidget* ABox, const QString& ALabel, const QString& AText)
+{
+    if (ALabel.isEmpty())
+        return;
+    for (QWidget* p = ABox ? ABox->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* label = p->findChild<QLabel*>(ALabel)) {
+            label->setText(AText);
+            return;
+        }
+}
+
+// Each label beside the editor's box shows its field of the reply.
+std::function<void(TClientDataSet&, DataEditor&)> showFields(const QList<std::pair<QString, QString>>& ALabelFields)
+{
+    return [ALabelFields](TClientDataSet& AReply, DataEditor& AEditor) {
+        for (const auto& [label, field] : ALabelFields) {
+            TField* f = AReply.FindField(field);
+            showNear(AEditor.widget(), label, f ? f->AsString() : QString());
+        }
+    };
+}
+
+} // namespace
+
+CodeCheck referringProfessionalCheck(const QString& AObjectName, const ReferringLabels& ALabels, const QString& ANotFound)
+{
+    CodeCheck c = professionalCheck(AObjectName, ANotFound);
+    c.after = showFields({{ALabels.name, QStringLiteral("NombreUsr")},
+                          {ALabels.specialty, QStringLiteral("NombreEsp")},
+                          {ALabels.registration, QStringLiteral("TarjetaNro")}});
+    return c;
+}
+
+CodeCheck companionCityCheck(const QString& AObjectName, const QString& ACityLabel, const QString& ARegionLabel,
+                             const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.cls = QStringLiteral("TContable");
+    c.method = QStringLiteral("getCiudad");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CiudadId")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.after = showFields({{ACityLabel, QStringLiteral("NombreCiudad")}, {ARegionLabel, QStringLiteral("Region")}});
+    return c;
+}
+
 void bindServiceProfessionals(DataEditor& APerformer, DataEditor& AOrderer, const CodeCheckEnv& AEnv)
 {
     CodeCheck performer = professionalCheck(APerformer.widget()->objectName(), HealthTexts::ProfesionalNoEncontrado,

@@ -64,6 +64,9 @@ inline const QString DiagnosticoNoEncontrado = QStringLiteral("El código de Dia
 inline const QString IpsNoEncontrada = QStringLiteral("El código de I.P.S. especificado no fue encontrado");
 inline const QString EntidadInactiva = QStringLiteral("La entidad especificada no se encuentra Activa");
 inline const QString EntidadNoEsIps = QStringLiteral("La entidad especificada no corresponde a una IPS");
+inline const QString IdentificacionNoEncontrada =
+    QStringLiteral("El número de Identificación especificado no fue encontrado.");
+inline const QString CiudadNoValida = QStringLiteral("La Ciudad especificada no es válida");
 inline const QString ProfesionalNoEncontrado =
     QStringLiteral("El código del Profesional especificado no fue encontrado");
 inline const QString UsuarioNoValido =
@@ -136,6 +139,21 @@ CodeCheck diagnosisNameCheck(const QString& AObjectName, const QString& ALabelOb
 // professional's UsuarioId and NombreUsr.
 CodeCheck professionalCheck(const QString& AObjectName, const QString& ANotFound = HealthTexts::ProfesionalNoEncontrado,
                             const QString& AIdField = QString(), const QString& ANameField = QString());
+
+// A referring professional's code (THospital.getPersonalXCodigo with "CodigoUsr" = the
+// text); no row refused with ANotFound. The labels beside the box (found by name among the
+// box's nearest ancestors' children) show the name (NombreUsr), the specialty (NombreEsp)
+// and the registration card (TarjetaNro); an empty label name is skipped.
+struct ReferringLabels {
+    QString name, specialty, registration;
+};
+CodeCheck referringProfessionalCheck(const QString& AObjectName, const ReferringLabels& ALabels,
+                                     const QString& ANotFound = HealthTexts::IdentificacionNoEncontrada);
+
+// A companion's city (TContable.getCiudad with "CiudadId" = the text); no row refused with
+// ANotFound; the labels show the city (NombreCiudad) and its region (Region).
+CodeCheck companionCityCheck(const QString& AObjectName, const QString& ACityLabel, const QString& ARegionLabel,
+                             const QString& ANotFound = HealthTexts::CiudadNoValida);
 
 // The performer and orderer boxes of a service line, checked on leaving them: the
 // performer (refused with HealthTexts::ProfesionalNoEncontrado) gives MedicoId and

@@ -96,9 +96,12 @@ int LineEditorMode::lastValue(TClientDataSet& lines, const QString& field)
 
 TRecOperation LineEditorOpener::open(TfrmBase& opener, TClientDataSet& lines, TRecOperation operation,
                                      const QStringList& extra, TClientDataSet* header,
-                                     const std::function<void(StringList& results)>& after) const
+                                     const std::function<void(StringList& results)>& after,
+                                     const QList<QPair<QString, QObject*>>& objects) const
 {
     StringList params;
+    for (const auto& [name, object] : objects)
+        params.addObject(name, object);
     if (passRow && !line.rowName.isEmpty())
         params.addObject(line.rowName, &lines);
     params.add(QStringLiteral("Operacion=") + QString::number(int(operation)));

@@ -48,6 +48,8 @@
 // accept() with the saved row and the header the server refreshed.
 #include "framework/clientruntime/frmClassesUnt.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -120,11 +122,13 @@ struct LineEditorOpener {
     // Creates the editor with the object line rowName (the list, unless passRow is off),
     // "Operacion=" and the further lines in order, shows it modally and, when it hands a row
     // back, applies it (apply below); `header` (may be null) takes the refreshed header.
-    // `after` runs with the results once they are applied. Returns the operation applied,
-    // rcNone when the editor was cancelled or handed back nothing.
+    // `after` runs with the results once they are applied. `objects` go first, each as an
+    // object line of its name (the opener's header row an editor copies: "Ingreso").
+    // Returns the operation applied, rcNone when the editor was cancelled or handed back nothing.
     TRecOperation open(TfrmBase& opener, TClientDataSet& lines, TRecOperation operation,
                        const QStringList& extra = {}, TClientDataSet* header = nullptr,
-                       const std::function<void(StringList& results)>& after = {}) const;
+                       const std::function<void(StringList& results)>& after = {},
+                       const QList<QPair<QString, QObject*>>& objects = {}) const;
 
     // Applies a returned row by its returned "Operacion" to the line at `at` (the one current
     // when the editor opened): rcAdd appends it, rcMod and rcAnl copy it over that line, rcDel
