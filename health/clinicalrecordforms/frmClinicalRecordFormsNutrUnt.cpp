@@ -344,8 +344,9 @@ void TfrmClinicalRecordFormsNutr::memberDefaults()
 void TfrmClinicalRecordFormsNutr::ConsultarRegistro()
 {
     ClinicalConsultationForm::ConsultarRegistro();
-    if (btEditar && dmLocal->InactivarEditar() == QLatin1String("S"))
-        btEditar->setEnabled(false);
+    // Past the company's edit time the edit copy stays off (the button shows).
+    if (dmLocal->InactivarEditar() == QLatin1String("S"))
+        acEditar->setUpdateHandler([](Action& a) { a.setEnabled(false); });
 }
 
 void TfrmClinicalRecordFormsNutr::MostrarDatosForm()

@@ -99,6 +99,42 @@ TEST(ClinicalRecordFormsDemo, TheConsultationAndTheLaboratoryResultOpenFromTheRi
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(ClinicalRecordFormsDemo, TheNutritionBirthAndReferralFormsOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    // A new nutrition consultation: the previous record's history taken, its vital signs not.
+    TfrmBase* nutr = openItem(main, 4341, "Nutrición y Dietética");
+    ASSERT_NE(nutr, nullptr) << texts(messages);
+    EXPECT_EQ(nutr->Caption(), QStringLiteral("Nutrición y Dietética"));
+    EXPECT_EQ(fd::find<QPlainTextEdit>(nutr, QStringLiteral("NeoNatales"))->toPlainText(),
+              QStringLiteral("PARTO A TERMINO, SIN COMPLICACIONES"));
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(nutr, QStringLiteral("Temperatura")))->editValue().toDouble(), 0);
+    EXPECT_EQ(moduletest::enterValue(nutr, "Peso", 58), QString());
+    EXPECT_EQ(moduletest::enterValue(nutr, "Talla", 158), QString());
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+    // The recorded birth with its two newborns.
+    TfrmBase* nacm = openItem(main, 4342, "Datos del Nacimiento 130");
+    ASSERT_NE(nacm, nullptr) << texts(messages);
+    EXPECT_EQ(nacm->Caption(), QStringLiteral("Datos del Nacimiento"));
+    EXPECT_EQ(fd::find<GridView>(nacm, QStringLiteral("Producto"))->recordCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+    // A new referral from the consultation 77: its professional, its examination, referred.
+    TfrmBase* rems = openItem(main, 4343, "Referencia / ContraReferencia");
+    ASSERT_NE(rems, nullptr) << texts(messages);
+    EXPECT_EQ(rems->Caption(), QStringLiteral("Referencia / ContraReferencia"));
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(rems, QStringLiteral("MedicoRemite")))->editValue().toString(),
+              QStringLiteral("1015"));
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(rems, QStringLiteral("Remision")))->editValue().toString(), QStringLiteral("SI"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 TEST(ClinicalRecordFormsDemo, TheHubDocksTheRecordedConsultation)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("ClinicalRecordForms.bpl")},

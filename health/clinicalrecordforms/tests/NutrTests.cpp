@@ -19,12 +19,12 @@ const QString kNutr = QStringLiteral("TfrmClinicalRecordFormsNutr");
 
 // getParamsFormConsulta with the external causes of an accident.
 QByteArray nutrParams(const QVariantMap& ing, const QList<QVariantMap>& novedad,
-                      const QDateTime& fechaSys = dateTime(2024, 3, 1, 9, 0))
+                      const QDateTime& fechaSys = dateTime(2024, 3, 1, 9, 0), int tiempoEvl = 0)
 {
     Reply r;
     r.member("Novedad", rowsJson(kNovedadColumns, novedad));
     r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
-    r = empresa(r, 0);
+    r = empresa(r, tiempoEvl);
     r.table("CausaExt", {"CausaCod:S2", "CausaNombre"},
             {{"02", "ACCIDENTE DE TRANSITO"}, {"13", "ENFERMEDAD GENERAL"}, {"01", "ACCIDENTE DE TRABAJO"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}});
@@ -273,6 +273,14 @@ TEST_F(Nutricion, TheSaveAndThePrint)
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONNUTR"));
     EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion", "Ordenes"}));
+    EXPECT_TRUE(enabled(view, "acEditar"));
+
+    // Past the company's edit time (30 minutes from the care at 8:00) the edit button shows, disabled.
+    reply("THospital.getParamsFormConsulta",
+          nutrParams(ingreso(), {registro(90, 15, dateTime(2024, 3, 1, 8, 0))}, dateTime(2024, 3, 1, 9, 0), 30));
+    TfrmBase* late = open(kNutr, {"IngresoId=1520", "NovedadId=90", "Operacion=6"});
+    EXPECT_FALSE(enabled(late, "acEditar"));
+    EXPECT_TRUE(at<QWidget>(late, "btEditar")->isVisibleTo(late));
 }
 
 TEST_F(Nutricion, TheChartsItOpens)
