@@ -76,3 +76,19 @@ void TdmClinicalRecordForms::addAttachTarget(TTCPClient& ACall, bool AToEvent, i
         ACall.AddParam(QStringLiteral("ArchivoId"), AArchivoId);
     }
 }
+
+QList<TFieldDef> TdmClinicalRecordForms::newbornFields()
+{
+    return {
+        {QStringLiteral("ProductoId"), ftInteger},     {QStringLiteral("TipoDoc"), ftString, 5},
+        {QStringLiteral("NumeroNit"), ftString, 20},   {QStringLiteral("Nombre1"), ftString, 30},
+        {QStringLiteral("Nombre2"), ftString, 30},     {QStringLiteral("Apellido1"), ftString, 30},
+        {QStringLiteral("Apellido2"), ftString, 30},   {QStringLiteral("NombreBen"), ftString, 120},
+        {QStringLiteral("Sexo"), ftString, 1},         {QStringLiteral("FechaNac"), ftDateTime},
+        {QStringLiteral("HoraNac"), ftDateTime},       {QStringLiteral("Peso"), ftFloat},
+        {QStringLiteral("Talla"), ftFloat},            {QStringLiteral("EdadGest"), ftInteger},
+        {QStringLiteral("NroHijo"), ftInteger},        {QStringLiteral("Diagnostico"), ftString, 10},
+        {QStringLiteral("NombreDiag"), ftString, 250}, {QStringLiteral("CausaMuerte"), ftString, 10},
+        {QStringLiteral("NomCausaMuerte"), ftString, 250}, {QStringLiteral("FechaMuerte"), ftDateTime},
+    };
+}

@@ -10,9 +10,11 @@
 #include "health/formengine/ClinicalDataModule.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 class TClientDataSet;
+class TFieldDef;
 class TTCPClient;
 
 class TdmClinicalRecordForms : public ClinicalDataModule {
@@ -23,6 +25,9 @@ public:
 
     // The module's texts (ClinicalModuleTexts) as every form of the family reads them.
     static ClinicalModuleTexts moduleTexts();
+    // The fields of a newborn row of a birth record ("Productos"), for a list or an editor
+    // whose reply brings none.
+    static QList<TFieldDef> newbornFields();
 
     // "%d Años %d Meses %d Dias" and "%da %dm" of someone born on FechaNac at FechaEnt;
     // empty when FechaNac is later.

@@ -121,6 +121,13 @@ protected:
     {
         ModuleData* dm = dmLocal();
         dm->addDataSets({{.name = QStringLiteral("tbTiposDoc")}, {.name = QStringLiteral("tbIngresoMadre")}});
+        // A newborn's own fields, for an opener whose list is not open.
+        if (TClientDataSet* rec = tbRegistro(); !rec->Active()) {
+            rec->FieldDefs().Clear();
+            for (const TFieldDef& f : TdmClinicalRecordForms::newbornFields())
+                rec->FieldDefs().Add(f.Name(), f.DataType(), f.Size());
+            rec->CreateDataSet();
+        }
         {
             TTCPClientCall call(svrCont(), QStringLiteral("getTiposDocumento"), QStringLiteral("THospital"));
             call->getDataSet(dataset(QStringLiteral("tbTiposDoc")));

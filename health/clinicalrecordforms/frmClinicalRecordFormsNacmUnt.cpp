@@ -161,20 +161,6 @@ const LineEditorOpener kRecienNacido{.library = QStringLiteral("CLINICALRECORDFO
                                      .cls = QStringLiteral("TfrmClinicalRecordFormsNacE"),
                                      .line = {.rowName = QStringLiteral("Producto")}};
 
-// A newborn's fields, for a record whose reply brings no newborn columns.
-const QList<TFieldDef> kCamposProducto = {
-    {QStringLiteral("ProductoId"), ftInteger},     {QStringLiteral("TipoDoc"), ftString, 5},
-    {QStringLiteral("NumeroNit"), ftString, 20},   {QStringLiteral("Nombre1"), ftString, 30},
-    {QStringLiteral("Nombre2"), ftString, 30},     {QStringLiteral("Apellido1"), ftString, 30},
-    {QStringLiteral("Apellido2"), ftString, 30},   {QStringLiteral("NombreBen"), ftString, 120},
-    {QStringLiteral("Sexo"), ftString, 1},         {QStringLiteral("FechaNac"), ftDateTime},
-    {QStringLiteral("HoraNac"), ftDateTime},       {QStringLiteral("Peso"), ftFloat},
-    {QStringLiteral("Talla"), ftFloat},            {QStringLiteral("EdadGest"), ftInteger},
-    {QStringLiteral("NroHijo"), ftInteger},        {QStringLiteral("Diagnostico"), ftString, 10},
-    {QStringLiteral("NombreDiag"), ftString, 250}, {QStringLiteral("CausaMuerte"), ftString, 10},
-    {QStringLiteral("NomCausaMuerte"), ftString, 250}, {QStringLiteral("FechaMuerte"), ftDateTime},
-};
-
 // The newborn list's columns: field, caption, width, format.
 const struct Columna {
     const char* field;
@@ -295,7 +281,7 @@ void TfrmClinicalRecordFormsNacm::afterOpeningCall()
     if (!detalle->Active() || !detalle->FindField(QStringLiteral("ProductoId"))) {
         detalle->Close();
         detalle->FieldDefs().Clear();
-        for (const TFieldDef& f : kCamposProducto)
+        for (const TFieldDef& f : TdmClinicalRecordForms::newbornFields())
             detalle->FieldDefs().Add(f.Name(), f.DataType(), f.Size());
         detalle->CreateDataSet();
     }
