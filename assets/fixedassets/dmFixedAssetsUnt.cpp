@@ -1,6 +1,7 @@
 #include "assets/fixedassets/dmFixedAssetsUnt.h"
 
 #include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -141,6 +142,21 @@ ImportResult TdmFixedAssets::PegarActivosClipBoard()
     if (!svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
     return ServerImport::paste(*svrCont, cargueSpec(), ClipboardService::instance(), {}, *tbCargue, *tbTrabajo);
+}
+
+AttachmentSpec TdmFixedAssets::archivosSpec(const QString& APreguntaRetirar)
+{
+    AttachmentSpec spec;
+    spec.listParams = {ctx("ArchivoId")};
+    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
+                    {"ClasificaId", "Clasificación"},    {"NombreUsr", "Cargado por"},
+                    {"FechaIng", "Fecha Cargue"},        {"Tamano", "Tamaño"}};
+    spec.deleteClass = QStringLiteral("TConsole");
+    spec.deleteMethod = QStringLiteral("EliminarArchivo");
+    spec.deleteQuestion = APreguntaRetirar;
+    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
+    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
+    return spec;
 }
 
 ModuleData* makeFixedAssetsData(QObject* owner)

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/ServerImport.h"
 
 class TClientDataSet;
+struct AttachmentSpec;
 
 // The module's library name, also the program its permissions are asked on.
 inline const QString kFixedAssetsLibrary = QStringLiteral("FIXEDASSETS.BPL");
@@ -39,6 +40,10 @@ public:
     ImportResult PegarActivosClipBoard();
     // The load's texts and the refused-row log ("Cargue_Activos_<n>.txt").
     static const ImportSpec& cargueSpec();
+
+    // The files of an asset, an improvement or a maintenance job in the panel below a
+    // list: shown, opened, re-described and removed after that question.
+    static AttachmentSpec archivosSpec(const QString& APreguntaRetirar);
 
     TClientDataSet* tbDatos;      // the register (or the improvements list)
     TClientDataSet* tbRegistro;   // the one record an editor edits

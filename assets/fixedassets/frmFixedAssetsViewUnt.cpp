@@ -84,20 +84,6 @@ const CatalogListSpec kView{
     .dataModule = makeFixedAssetsData,
 };
 
-AttachmentSpec archivosSpec()
-{
-    AttachmentSpec spec;
-    spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
-                    {"ClasificaId", "Clasificación"},    {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"},        {"Tamano", "Tamaño"}};
-    spec.deleteClass = QStringLiteral("TConsole");
-    spec.deleteMethod = QStringLiteral("EliminarArchivo");
-    spec.deleteQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos?");
-    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
-    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
-    return spec;
-}
 
 } // namespace
 
@@ -176,7 +162,7 @@ void TfrmFixedAssetsView::createActions()
     }
 
     // The files of the focused asset, in a panel below the list with its own bar.
-    FArchivos = new ListAttachments(*this, archivosSpec(), acNuevoArc);
+    FArchivos = new ListAttachments(*this, TdmFixedAssets::archivosSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos?")), acNuevoArc);
     pnArchivos = FArchivos->panel;
     acEditarArc = pnArchivos->acEditarArc;
     acEliminarArc = pnArchivos->acEliminar;

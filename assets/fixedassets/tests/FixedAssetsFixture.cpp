@@ -10,10 +10,10 @@ void FixedAssetsFixture::SetUp()
     scopedClock = std::make_unique<ScopedClock>(*clock);
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S"));
-    // The module's forms of the next steps, and the file editor of the help desk. Once per run.
+    // The labels (not built yet) and the forms of other modules the asset forms open. Once per run.
     static const bool installed = [] {
-        for (const char* cls : {"TfrmFixedAssetsEdit", "TfrmFixedAssetsFind", "TfrmFixedAssetsDAct",
-                                "TfrmFixedAssetsCarg", "TfrmFixedAssetsIBar", "TfrmSupportRequestsArch"})
+        for (const char* cls : {"TfrmFixedAssetsIBar", "TfrmSupportRequestsArch", "TfrmAssetGroupsView",
+                                "TfrmThirdPartyRegistryView", "TfrmGeneralSettingsCiud"})
             picklists::installDouble(QLatin1String(cls));
         return true;
     }();

@@ -1,8 +1,8 @@
 #pragma once
 // What every test of the FixedAssets module starts from: the module fixture over
 // "FIXEDASSETS.BPL", a manual clock, an in-memory clipboard, a desktop that records what
-// it opens, a register of four assets (one with files, one disposed) and the doubles of
-// the forms the register opens that are not built yet or belong to other modules.
+// it opens, a register of four assets (one with files, one disposed), one asset's full
+// record, and the doubles of the forms of other modules (and the labels, not built yet).
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -21,6 +21,8 @@ namespace fatest {
 
 namespace fd = formdriver;
 using formdriver::Reply;
+
+inline std::string s(const QString& q) { return q.toStdString(); }
 
 inline const QStringList kListaCols{
     "ActivoId:I",   "CodigoAct:S50", "NombreAct",     "CodigoGrp:S8",   "NombreGrp",       "FechaCompra:D",
@@ -43,6 +45,33 @@ inline QByteArray registro()
     return Reply().table("result", kListaCols,
                          {filaActivo(10, "AF-003", "AC", 9), filaActivo(11, "AF-001"), filaActivo(12, "AF-002", "CE"),
                           filaActivo(13, "AF-004")});
+}
+
+// The full record the editor loads (and the detail's asset row).
+inline const QStringList kActivoCols{
+    "ActivoId:I",     "CodigoAct:S50",   "NombreAct",       "CodigoAlt:S30",  "GrupoActId:I",    "CodigoGrp:S8",
+    "NombreGrp",      "VidaUtil:I",      "VidaUtilNIF:I",   "TipoBien:S1",    "EstadoBien:S1",   "CarpetaId:I",
+    "ArbolId:I",      "CodigoCar:S10",   "NombreCar",       "ProyectoId:I",   "CodigoProy:S20",  "NombreProy",
+    "ResponsableId:I", "NumeroNitRes:S20", "NombreRes",     "Descripcion:M",  "ValorCompra:C",   "FechaCompra:D",
+    "ProveedorId:I",  "NumeroNit:S20",   "NombreTerc",      "SoporteCompra:S20", "TipoAdquis:S2", "Garantia:I",
+    "FechaVenceGrt:D", "FechaPrxMnt:D",  "ValorIni:C",      "ValorIniNIF:C",  "DepAcumIni:C",    "DepAcumIniNIF:C",
+    "MesesDepIni:I",  "MesesDepIniNIF:I", "Salvamento:C",   "DepAcum:C",      "DepAcumNIF:C",    "MesesDep:I",
+    "MesesDepNIF:I",  "ValorAct:C",      "ValorActNIF:C",   "ValorCom:C",     "FechaCom:D",      "Marca",
+    "Modelo",         "Serial",          "Ubicacion:M",     "NumEscritura",   "NumMatricula",    "AreaBien",
+    "Notaria",        "CiudadIdNotaria:I", "NombreCiudad",  "Estado:S2",      "AnexosId:I"};
+
+// Asset 5, a movable computer of group G1 in use, with its opening balances.
+inline QVariantMap activo5()
+{
+    return {{"ActivoId", 5},          {"CodigoAct", "AF-005"},   {"NombreAct", "PORTATIL GERENCIA"},
+            {"CodigoAlt", "7701005"}, {"GrupoActId", 3},         {"CodigoGrp", "ECO"},
+            {"NombreGrp", "EQUIPO DE COMPUTO"}, {"VidaUtil", 60}, {"VidaUtilNIF", 48},
+            {"TipoBien", "M"},        {"EstadoBien", "B"},       {"CarpetaId", 8},
+            {"ArbolId", 3},           {"CodigoCar", "ADM"},      {"NombreCar", "ADMINISTRACION"},
+            {"ResponsableId", 40},    {"NumeroNitRes", "52100200"}, {"NombreRes", "ANA PEREZ"},
+            {"ValorCompra", 3500000.0}, {"FechaCompra", QDateTime(QDate(2024, 1, 31), QTime())},
+            {"ValorIni", 3500000.0},  {"DepAcumIni", 250000.0},  {"MesesDepIni", 4},
+            {"Salvamento", 100000.0}, {"Marca", "LENOVO"},       {"Estado", "AC"}};
 }
 
 class FixedAssetsFixture : public moduletest::ModuleFixture {

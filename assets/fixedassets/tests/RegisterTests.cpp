@@ -3,18 +3,22 @@
 // their results merged, and the assets an import or a paste returns.
 #include "assets/fixedassets/tests/FixedAssetsFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace fatest {
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
 
 class RegisterTest : public FixedAssetsFixture {};
 
@@ -138,27 +142,42 @@ TEST_F(RegisterTest, WithoutModOnlySearchExportLabelsImportsAndFilesRemain)
 TEST_F(RegisterTest, TheEditorAndTheDetailGetTheirLinesAndTheirRowIsMerged)
 {
     CatalogListForm* list = openList();
-    const auto editado = [](int id, const char* codigo, const char* nombre, int op) {
+    reply(QStringLiteral("TActivoFijo.getActivoFijo"),
+          Reply().table("result", kActivoCols, {fd::rowOf(kActivoCols, activo5())}).table("TipoAdq", {"TipoAdq"}, {}));
+    const auto guardado = [](int id, const char* codigo, const char* nombre) {
         QVariantList fila = filaActivo(id, QLatin1String(codigo));
         fila[2] = QLatin1String(nombre);
-        return QList<picklists::ResultLine>{picklists::ResultLine::table("Param", kListaCols, {fila}),
-                                           picklists::ResultLine::value(QStringLiteral("Operacion=%1").arg(op))};
+        return Reply().table("result", kListaCols, {fila});
     };
     const struct {
         const char* action;
         int focusId;
         QString operacion;
-        QList<picklists::ResultLine> result;
+        QByteArray saved;   // empty: the editor is cancelled
         QStringList codes;
         QString name11;
     } cases[] = {
-        {"acEditar", 11, "1", editado(11, "AF-001", "PORTATIL", 1), {"AF-001", "AF-002", "AF-003", "AF-004"}, "PORTATIL"},
-        {"acCopiar", 11, "7", editado(20, "AF-005", "COPIA", 0), {"AF-001", "AF-002", "AF-003", "AF-004", "AF-005"}, "PORTATIL"},
+        {"acEditar", 11, "1", guardado(11, "AF-001", "PORTATIL"), {"AF-001", "AF-002", "AF-003", "AF-004"}, "PORTATIL"},
+        {"acCopiar", 11, "7", guardado(20, "AF-005", "COPIA"), {"AF-001", "AF-002", "AF-003", "AF-004", "AF-005"}, "PORTATIL"},
         {"acNuevo", 11, "0", {}, {"AF-001", "AF-002", "AF-003", "AF-004", "AF-005"}, "PORTATIL"},
-        {"acEliminar", 13, "2", editado(13, "AF-004", "", 2), {"AF-001", "AF-002", "AF-003", "AF-005"}, "PORTATIL"},
+        {"acEliminar", 13, "2", guardado(13, "AF-004", ""), {"AF-001", "AF-002", "AF-003", "AF-005"}, "PORTATIL"},
     };
     for (const auto& c : cases) {
-        picklists::scriptResults(QStringLiteral("TfrmFixedAssetsEdit"), c.result);
+        if (c.saved.isEmpty()) {
+            onModal(QStringLiteral("TfrmFixedAssetsEdit"), [](TfrmBase&) {});
+        } else {
+            reply(QStringLiteral("TActivoFijo.ActualizarActivoFijo"), c.saved);
+            onModal(QStringLiteral("TfrmFixedAssetsEdit"), [](TfrmBase& f) {
+                // A copy needs a code of its own.
+                auto* rec = dynamic_cast<CatalogEditorForm&>(f).tbRegistro();
+                if (rec->FieldByName(QStringLiteral("CodigoAct"))->AsString().isEmpty()) {
+                    rec->Edit();
+                    rec->FieldByName(QStringLiteral("CodigoAct"))->SetAsString(QStringLiteral("AF-005"));
+                    rec->Post();
+                }
+                fd::clickButton(&f, QStringLiteral("btAceptar"));
+            });
+        }
         focus(list, c.focusId);
         ASSERT_TRUE(run(list, QLatin1String(c.action))) << c.action;
         EXPECT_EQ(params(QStringLiteral("TfrmFixedAssetsEdit")),
@@ -167,32 +186,111 @@ TEST_F(RegisterTest, TheEditorAndTheDetailGetTheirLinesAndTheirRowIsMerged)
         EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoAct")), c.codes) << c.action;
         EXPECT_EQ(value(list, 11, QStringLiteral("NombreAct")), c.name11) << c.action;
     }
+    EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 
-    // The detail opens in a tab and its returned row is merged the same way.
-    picklists::scriptResults(QStringLiteral("TfrmFixedAssetsDAct"), editado(10, "AF-003", "SERVIDOR", 1));
+    // The detail opens in a tab on the focused asset.
+    reply(QStringLiteral("TActivoFijo.getDetallesActivoPol"),
+          Reply().table("result", {"ItemId:I"}, {}).table("Activo", kActivoCols, {fd::rowOf(kActivoCols, activo5())}));
     focus(list, 10);
     ASSERT_TRUE(run(list, QStringLiteral("acDetalle")));
     const auto* detalle = request(QStringLiteral("TfrmFixedAssetsDAct"));
     ASSERT_NE(detalle, nullptr);
     EXPECT_EQ(detalle->kind, fd::TestShell::Request::Opened);
     EXPECT_EQ(detalle->params, QStringList{"ActivoId=10"});
-    EXPECT_EQ(value(list, 10, QStringLiteral("NombreAct")), QStringLiteral("SERVIDOR"));
+    EXPECT_EQ(lastParams(QStringLiteral("TActivoFijo.getDetallesActivoPol")), QStringList{"ActivoId=10"});
 }
 
 TEST_F(RegisterTest, TheSearchIsKeptAndItsValuesReloadTheList)
 {
     CatalogListForm* list = openList();
-    picklists::script(QStringLiteral("TfrmFixedAssetsFind"), {"CodigoAct=AF", "Estado=AC", "Registros=100"});
-    reply(QStringLiteral("TActivoFijo.getActivosFijos"),
-          Reply().table("result", kListaCols, {filaActivo(11, "AF-001"), filaActivo(13, "AF-004")}));
+    // Untouched: the ids and the records at 0, no state.
+    onModal(QStringLiteral("TfrmFixedAssetsFind"), [](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Buscar Activos Fijos"));
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
-    const QString sent = lastParams(QStringLiteral("TActivoFijo.getActivosFijos")).value(0);
-    EXPECT_TRUE(sent.contains(QStringLiteral(R"("data":[["AF",null,null,null,null,null,null,"AC",null,100]])")))
-        << s(sent);
-    EXPECT_EQ(catalog->column(list->tbDatos(), QStringLiteral("CodigoAct")), (QStringList{"AF-001", "AF-004"}));
+    EXPECT_EQ(request(QStringLiteral("TfrmFixedAssetsFind"))->results,
+              (QStringList{"CODIGOACT=", "NOMBREACT=", "GRUPOACTID=0", "RESPONSABLEID=0", "REGISTROS=0", "CARPETAID=0"}));
+
+    const struct {
+        int estado;
+        QString sent;
+    } cases[] = {
+        {0, R"("data":[["AF",null,null,null,null,0,0,null,0,100]])"},   // "Todos los Productos": no state
+        {1, R"("data":[["AF",null,null,null,null,0,0,"AC",0,100]])"},
+        {2, R"("data":[["AF",null,null,null,null,0,0,"CE",0,100]])"},
+    };
+    // The list keeps its one dialog: each search shows it again.
+    QPointer<TfrmBase> dialogo = request(QStringLiteral("TfrmFixedAssetsFind"))->form;
+    ASSERT_TRUE(dialogo);
+    const auto alMostrar = [&](std::function<void(TfrmBase&)> fn) {
+        QTimer::singleShot(0, dialogo.data(), [dialogo, fn] {
+            if (dialogo)
+                fn(*dialogo);
+        });
+    };
+    for (const auto& c : cases) {
+        alMostrar([&](TfrmBase& f) {
+            find<TextEdit>(&f, QStringLiteral("edCodigoAct"))->setText(QStringLiteral(" af "));
+            find<ImageComboBox>(&f, QStringLiteral("cbEstado"))->setItemIndex(c.estado);
+            find<SpinEdit>(&f, QStringLiteral("edRegistros"))->setValue(100);
+            fd::clickButton(&f, QStringLiteral("btAceptar"));
+        });
+        ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+        const QString sent = lastParams(QStringLiteral("TActivoFijo.getActivosFijos")).value(0);
+        EXPECT_TRUE(sent.contains(c.sent)) << c.estado << " " << s(sent);
+    }
+    // The same form again, with what was typed; Cancel reloads nothing.
+    const int loads = int(calls(QStringLiteral("TActivoFijo.getActivosFijos")).size());
+    QString kept;
+    alMostrar([&](TfrmBase& f) {
+        kept = find<TextEdit>(&f, QStringLiteral("edCodigoAct"))->text().trimmed();
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
     ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmFixedAssetsFind")).size(), 1);
-    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getActivosFijos")).size(), 3);
+    EXPECT_EQ(kept, QStringLiteral("AF"));
+    EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getActivosFijos")).size(), loads);
+    int created = 0;
+    for (const auto& r : shell->requests())
+        created += r.className == QLatin1String("TfrmFixedAssetsFind") && !r.reused ? 1 : 0;
+    EXPECT_EQ(created, 1);
+}
+
+TEST_F(RegisterTest, TheSearchLooksUpItsCodesAndForgetsAnEmptiedOne)
+{
+    reply(QStringLiteral("TActivoFijo.getGrupoXCodigo"),
+          Reply().table("result", {"GrupoActId:I", "NombreGrp"}, {{7, "MUEBLES"}}));
+    reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{40, "ANA"}}));
+    reply(QStringLiteral("TConsole.getCarpetaXCod"), Reply().table("result", {"CarpetaId:I", "NombreCar"}, {}));
+    CatalogListForm* list = openList();
+    onModal(QStringLiteral("TfrmFixedAssetsFind"), [&](TfrmBase& f) {
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edCodigoGrp"), QStringLiteral("G1")), QString());
+        EXPECT_EQ(find<QLabel>(&f, QStringLiteral("lbNombreGrp"))->text(), QStringLiteral("MUEBLES"));
+        EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edResponsable"), QStringLiteral("52100")), QString());
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getTerceroXNit")), QStringList{"NumeroNit=52100"});
+        // An emptied group asks nothing and stands for none.
+        const auto grupos = calls(QStringLiteral("TActivoFijo.getGrupoXCodigo")).size();
+        auto* grupo = find<LookupComboBox>(&f, QStringLiteral("edCodigoGrp"));
+        fd::focus(grupo);
+        grupo->clear();
+        grupo->setEditModified(true);   // as the user's deleting leaves it
+        EXPECT_TRUE(grupo->validateEdit());
+        EXPECT_EQ(calls(QStringLiteral("TActivoFijo.getGrupoXCodigo")).size(), grupos);
+        EXPECT_EQ(find<QLabel>(&f, QStringLiteral("lbNombreGrp"))->text(), QString());
+        // A dependency refused keeps the focus; emptied it is still asked, and refused.
+        for (const QString& codigo : {QStringLiteral("ZZ"), QString()}) {
+            EXPECT_EQ(typeAndLeave(&f, QStringLiteral("edCodigoCar"), codigo),
+                      QStringLiteral("El código de Dependencia especificado no es válido"));
+            EXPECT_EQ(lastParams(QStringLiteral("TConsole.getCarpetaXCod")),
+                      (QStringList{"ArbolId=3", "CodigoCar=" + codigo}));
+        }
+        find<LookupComboBox>(&f, QStringLiteral("edCodigoCar"))->setEditModified(false);
+        fd::clickButton(&f, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    const QStringList results = request(QStringLiteral("TfrmFixedAssetsFind"))->results;
+    EXPECT_TRUE(results.contains(QStringLiteral("GRUPOACTID=0"))) << s(results.join(','));
+    EXPECT_TRUE(results.contains(QStringLiteral("RESPONSABLEID=40"))) << s(results.join(','));
 }
 
 TEST_F(RegisterTest, ImportedAssetsOverwriteTheirRowOrAreAppended)
@@ -210,11 +308,18 @@ TEST_F(RegisterTest, ImportedAssetsOverwriteTheirRowOrAreAppended)
          "SERVIDOR"},
     };
     for (const auto& c : cases) {
+        StandInReply cargue = StandInReply::object(
+            Reply().table("result", kListaCols, c.rows).table("Errados", {"CodigoAct", "NombreAct", "msgError"}, {}));
+        cargue.askUploads = QStringList{"Archivo"};
+        server.on(QStringLiteral("TActivoFijo.CargarActivos"), cargue);
         CatalogListForm* list = openList();
-        picklists::scriptResults(QStringLiteral("TfrmFixedAssetsCarg"),
-                                 {picklists::ResultLine::table("Activos", kListaCols, c.rows)});
         ASSERT_TRUE(run(list, QStringLiteral("acImportarAF"))) << c.name;
-        EXPECT_EQ(request(QStringLiteral("TfrmFixedAssetsCarg"))->kind, fd::TestShell::Request::Opened) << c.name;
+        const auto* carg = request(QStringLiteral("TfrmFixedAssetsCarg"));
+        ASSERT_NE(carg, nullptr) << c.name;
+        EXPECT_EQ(carg->kind, fd::TestShell::Request::Opened) << c.name;
+        ASSERT_TRUE(carg->form) << c.name;
+        clipboard.setText(QStringLiteral("AF-003\tSERVIDOR"));
+        ASSERT_TRUE(run(carg->form, QStringLiteral("acPegar"))) << c.name;
         list->tbDatos()->First();
         QStringList codes;
         for (TClientDataSet* d = list->tbDatos(); !d->Eof(); d->Next())

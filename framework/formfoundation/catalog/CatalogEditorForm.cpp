@@ -687,7 +687,17 @@ void CatalogEditorForm::btAceptarClick()
 
 void CatalogEditorForm::afterSave()
 {
-    Close(mrOk);
+    if (m_spec.seriesFocus.isEmpty() || m_operacion != rcAdd) {
+        Close(mrOk);
+        return;
+    }
+    // In series: the opener gets this record now, the editor stays for the next one.
+    if (doCloseForm)
+        doCloseForm(this, Results());
+    Results().clear();
+    CrearRegistroNuevo();
+    if (QWidget* w = control(m_spec.seriesFocus))
+        SetFocusControl(w);
 }
 
 void CatalogEditorForm::saveRecord()
@@ -728,6 +738,8 @@ void CatalogEditorForm::saveRecord()
         }
     }
     call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+    for (const auto& [member, target] : m_spec.saveSides)
+        call->getDataSet(dataset(target), nullptr, member, false);
 }
 
 // ---------------------------------------------------------------- pick lists

@@ -218,9 +218,14 @@ struct CatalogEditorSpec {
     SpecList<SaveParam> saveParams{};          // empty = Registro, Operacion
     QString saveClass{};                       // "" = the module's server class (CatalogDefaults)
     QString resultName{};                      // "Sala": the result line carrying the saved row
+    StringPairs saveSides{};                   // {reply member, dataset}: further results of the save
     std::optional<PermissionRule> gate{};      // refused: read only, btAceptar disabled
     bool gateDisablesPage = false;           // refused: the page is disabled too
     QString acceptCaption = QStringLiteral("&Aceptar");
+    // Adding in series: a new record once saved is handed to the opener's finish callback
+    // at once, a fresh record starts and this editor (objectName) takes the focus; the
+    // editor stays open for the next one until "Cancelar". "" = closes after the save.
+    QString seriesFocus{};
     // An editor without behaviour: nothing is loaded or saved, the page shows empty,
     // Accept does nothing and Cancel closes (no load, save or result is given).
     bool inert = false;
@@ -345,6 +350,10 @@ protected:
 
     // The connection "client".
     TTCPClient& svrCont() const;
+    // For editors whose opening turns into another operation (a copy saved as a new
+    // record): the operation Accept sends, and a key's value.
+    void setOperation(TRecOperation AOperation) { m_operacion = AOperation; }
+    void setKey(const QString& AName, const QVariant& AValue) { m_keys.insert(AName.toLower(), AValue); }
 private:
     void buildForm();
     void buildSheets();
