@@ -17,8 +17,6 @@
 namespace fatest {
 namespace {
 
-const QStringList kArchivoCols{"ArchivoId:I", "ItemId:I", "NombreArc", "Descripcion", "ClasificaId:I", "NombreUsr",
-                               "FechaIng:D", "Tamano:I"};
 
 class AttachmentTest : public FixedAssetsFixture {
 protected:

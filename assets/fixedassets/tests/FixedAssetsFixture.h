@@ -47,6 +47,10 @@ inline QByteArray registro()
                           filaActivo(13, "AF-004")});
 }
 
+// The files of the attachments panel.
+inline const QStringList kArchivoCols{"ArchivoId:I", "ItemId:I", "NombreArc", "Descripcion", "ClasificaId:I", "NombreUsr",
+                                      "FechaIng:D", "Tamano:I"};
+
 // The full record the editor loads (and the detail's asset row).
 inline const QStringList kActivoCols{
     "ActivoId:I",     "CodigoAct:S50",   "NombreAct",       "CodigoAlt:S30",  "GrupoActId:I",    "CodigoGrp:S8",
