@@ -10,6 +10,11 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -41,6 +46,46 @@ TEST(FixedAssetsDemo, TheRegisterOpensFromTheRibbonWithTheFilesOfAnAsset)
     EXPECT_FALSE(files->isHidden());
     EXPECT_EQ(files->tbArchivo->RecordCount(), 2);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(FixedAssetsDemo, TheEditorAndTheDetailOfAnAssetOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
+    ASSERT_TRUE(demo.signIn());
+    auto* view = dynamic_cast<CatalogListForm*>(demo.openItem(8401, "Activos Fijos"));
+    ASSERT_NE(view, nullptr) << demo.shownTexts();
+    TClientDataSet* rows = view->tbDatos();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001")));
+    ASSERT_TRUE(view->tvDatos->focusRecNo(rows->RecNo()));
+    view->updateActions();
+
+    // The editor shows the scanner's record with its acquisition types; cancelled.
+    QString nombre;
+    int tipos = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* edit = w->isVisible() ? w->findChild<CatalogEditorForm*>() : nullptr) {
+                nombre = edit->tbRegistro()->FieldByName(QStringLiteral("NombreAct"))->AsString();
+                tipos = edit->dataset(QStringLiteral("tbTipoAdq"))->RecordCount();
+                edit->btCerrar()->click();
+                return;
+            }
+    });
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_EQ(nombre, QStringLiteral("ECOGRAFO DOPPLER COLOR"));
+    EXPECT_EQ(tipos, 4);
+
+    // The detail, in a tab: its policies, improvement and maintenance jobs.
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* detalle = demo.main->activeForm();
+    ASSERT_NE(detalle, nullptr);
+    EXPECT_EQ(detalle->Caption(), QStringLiteral("Detalle de Activo Fijo")) << demo.shownTexts();
+    EXPECT_EQ(detalle->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"))->RecordCount(), 2);
+    EXPECT_EQ(detalle->findChild<TClientDataSet*>(QStringLiteral("tbMantnto"))->RecordCount(), 2);
+    EXPECT_EQ(detalle->findChild<QLabel*>(QStringLiteral("lbEstado"))->text(), QStringLiteral("ACTIVO"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
 } // namespace
