@@ -18,6 +18,8 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -196,6 +198,8 @@ protected:
             tipo->OnChange = [this, tipo] { MostrarDatosAdicionales(tipo->editValue().toString()); };
         if (QWidget* garantia = control(QStringLiteral("dbGarantia")))
             garantia->installEventFilter(this);
+        if (QWidget* proyecto = control(QStringLiteral("dbCodigoProy")))
+            proyecto->installEventFilter(this);
         if (DataEditor* soporte = editor(QStringLiteral("dbSoporteCompra"))) {
             markCodeBox(*soporte);
             soporte->OnValidate = [this](QVariant& value, QString& errorText, bool& error) {
@@ -247,6 +251,13 @@ protected:
     {
         if (AEvent->type() == QEvent::FocusOut && AWatched == control(QStringLiteral("dbGarantia")))
             VenceGarantia();
+        // The cost centre has no pick list: a space at its start, which opens one elsewhere,
+        // is only swallowed.
+        if (AEvent->type() == QEvent::KeyPress && AWatched == control(QStringLiteral("dbCodigoProy"))) {
+            auto* line = qobject_cast<QLineEdit*>(static_cast<QWidget*>(AWatched));
+            if (static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Space && line && line->cursorPosition() == 0)
+                return true;
+        }
         return CatalogEditorForm::eventFilter(AWatched, AEvent);
     }
 

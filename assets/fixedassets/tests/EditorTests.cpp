@@ -254,6 +254,17 @@ TEST_F(EditorTest, EachCodeIsLookedUpAsItIsLeft)
     EXPECT_EQ(campo(f, "NombreCiudad"), QStringLiteral("MEDELLIN"));
 }
 
+TEST_F(EditorTest, ASpaceAtTheStartOfTheCostCentreIsSwallowed)
+{
+    CatalogEditorForm* f = abrir(0, 0);
+    ASSERT_NE(f, nullptr);
+    auto* proyecto = qobject_cast<QLineEdit*>(f->control(QStringLiteral("dbCodigoProy")));
+    ASSERT_NE(proyecto, nullptr);
+    fd::focus(proyecto);
+    fd::typeText(proyecto, QStringLiteral(" 11 .01"));
+    EXPECT_EQ(proyecto->text(), QStringLiteral("11 .01"));
+}
+
 TEST_F(EditorTest, AnUnknownGroupIsRefused)
 {
     reply(QStringLiteral("TActivoFijo.getGrupoXCodigo"), Reply().table("result", {"GrupoActId:I"}, {}));
