@@ -866,7 +866,8 @@ void ReportLauncherForm::loadReply()
         }
         call->getDataSet(target, fields, QString(), run, true);
         if (!q.company.isEmpty())
-            call->getDataSet(dataset(q.company), nullptr, QStringLiteral("Empresa"), false);
+            call->getDataSet(dataset(q.company), q.companyFields.isEmpty() ? nullptr : dataset(q.companyFields),
+                             QStringLiteral("Empresa"), false);
         for (const auto& [reply, name] : q.sides)
             call->getDataSet(dataset(name), nullptr, reply, false);
     }

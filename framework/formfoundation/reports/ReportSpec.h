@@ -160,6 +160,8 @@ struct ReportQuery {
     QString target = QStringLiteral("tbInforme");                // receives "result", fields rebuilt
     QString fieldsTemplate = QStringLiteral("tbInformeFld");     // client columns added ("" or absent: none)
     QString company = QStringLiteral("tbEmpresa");               // receives "Empresa" ("" = not read)
+    QString companyFields{};                                     // client columns added to the company row
+                                                                 //   ("" = none): titles its BeforePost fills
     StringPairs sides{};                                         // {reply name, dataset}: further tables
     StringPairs before{};                                        // {reply name, dataset}: tables of the same
                                                                  //   reply read before the rows, so that the

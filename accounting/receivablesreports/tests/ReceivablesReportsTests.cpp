@@ -1,0 +1,343 @@
+// The open-item reports against the stand-in: the variants' panels, the parameter record
+// as the server reads it, the report codes, the rows' own columns at the cut-off, the
+// company's age titles, the data view by variant and the e-mail notice to customers.
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/SmallEditors.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QAction>
+
+namespace receivablesreports_tests {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+const QStringList kItemCols{"TipoDocId:S4", "Documento:I", "FechaDoc:D", "Vencimiento:D", "NumeroNit:S20", "NombreTerc",
+                            "TipoCtaId:I",  "MovtoDeb:C",  "MovtoCre:C", "Corriente:C",  "SaldoDoc1:C",   "SaldoDoc2:C",
+                            "SaldoDoc3:C",  "SaldoDoc4:C", "SaldoDoc5:C", "SaldoDoc6:C", "CuentaId:S16"};
+const QStringList kEmpresaCols{"NombreEmp", "EdadCar1:C", "EdadCar2:C", "EdadCar3:C", "EdadCar4:C", "EdadCar5:C",
+                               "CodClasif1:S30", "CodClasif2:S30", "DiasCPre:I"};
+
+QVariantList item(const char* ATipo, int ADocumento, const QDateTime& AVence, const char* ANit, int ACuenta, double ADeb,
+                  double ACre, double ACorriente)
+{
+    return {ATipo, ADocumento, naive::dateTime(2026, 10, 1), AVence, ANit, QStringLiteral("CLIENTE %1").arg(ANit), ACuenta,
+            ADeb, ACre, ACorriente, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "130505"};
+}
+
+// The column names of a table parameter, in the order sent.
+QStringList columnsOf(const QString& ALine)
+{
+    const QJsonObject o = QJsonDocument::fromJson(ALine.section('=', 1).toUtf8()).object();
+    QStringList out;
+    for (const QJsonValue& c : o.value(QStringLiteral("table")).toArray())
+        out << c.toArray().at(0).toString();
+    return out;
+}
+
+class ReceivablesTest : public moduletest::ModuleFixture {
+protected:
+    ReceivablesTest() : ModuleFixture(QStringLiteral("RECEIVABLESREPORTS.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        permisos(QStringLiteral("RUN=S,DSG=S"));
+        report::ReportUi::setInstance(&ui);
+        reply(QStringLiteral("TContable.getPrefijosTiposDocXUsu"),
+              Reply()
+                  .table("result", {"PrefijoId:I", "CodigoPre:S10", "NombrePre"}, {{3, "FV", "VENTAS"}, {5, "FX", "EXPORTACION"}, {7, "FE", "ELECTRONICA"}})
+                  .table("TiposDoc", {"TipoDocId:S4", "NombreTDoc"}, {{"FV", "FACTURA"}, {"R'X", "RARA"}}));
+        reply(QStringLiteral("TContable.getEmpCuentasTipoCuenta"),
+              Reply()
+                  .table("result", {"CuentaId:S16", "NombreCuenta"}, {{"130505", "CLIENTES NACIONALES"}})
+                  .table("Empresa", {"NombreEmp", "CodClasif1:S30", "CodClasif2:S30"}, {{"CLINICA", "ZONA", ""}}));
+        reply(QStringLiteral("TContable.getPeriodosCartera"),
+              Reply().table("result", {"PeriodoId:I", "NombrePer", "FechaMod:D", "FechaPer:D"},
+                            {{202611, "NOVIEMBRE 2026", naive::dateTime(2026, 12, 1), naive::dateTime(2026, 11, 30)}}));
+        detalle({item("FV", 10, naive::dateTime(2026, 12, 17), "800", 3, 100, 40, 0),
+                 item("FV", 11, naive::dateTime(2026, 12, 18), "800", 3, 100, 0, 100),
+                 item("NC", 12, naive::dateTime(2026, 12, 20), "900", 4, 40, 100, 60)});
+    }
+    void TearDown() override
+    {
+        report::ReportUi::setInstance(nullptr);
+        ModuleFixture::TearDown();
+    }
+    void detalle(const QList<QVariantList>& ARows, const QVariantList& AEmpresa = {"CLINICA", 1.0, 2.0, 3.0, 0.0, 0.0, "ZONA", "", 10})
+    {
+        reply(QStringLiteral("TContableInf.getDetalleCarteraImpr"),
+              Reply().table("result", kItemCols, ARows).table("Empresa", kEmpresaCols, {AEmpresa}));
+    }
+    ReportLauncherForm* variant(const char* AInforme)
+    {
+        auto* f = qobject_cast<ReportLauncherForm*>(
+            open(QStringLiteral("TfrmReceivablesReportsView"), {QStringLiteral("Informe=") + QLatin1String(AInforme)}));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+    QStringList runs(ReportLauncherForm* f, const char* AAction)
+    {
+        messages.clear();
+        fd::trigger(f, QLatin1String(AAction));
+        return messages.texts();
+    }
+    static QString param(ReportLauncherForm* f, const char* AField) { return f->tbParams()->FieldByName(QLatin1String(AField))->AsString(); }
+    static QString caption(ReportLauncherForm* f, const char* AName)
+    {
+        QWidget* w = f->control(QLatin1String(AName));
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->buddy() == w)
+                return l->text();
+        return {};
+    }
+    static bool shown(ReportLauncherForm* f, const char* AName) { return !f->control(QLatin1String(AName))->isHidden(); }
+    ReportResultGridForm* dataView()
+    {
+        const auto* opened = request(QStringLiteral("TfrmReceivablesReportsData"));
+        return opened ? qobject_cast<ReportResultGridForm*>(opened->form.data()) : nullptr;
+    }
+
+    ManualClock clock{naive::dateTime(2026, 12, 18, 10, 0)};
+    ScopedClock scopedClock{clock};
+    report::RecordingReportUi ui;
+};
+
+TEST_F(ReceivablesTest, EachVariantOpensWithItsCaptionsDatesAndRows)
+{
+    struct Case {
+        const char* informe;
+        const char* caption;
+        const char* tercero;
+        const char* fechas;
+        bool vendedor;
+        bool proyeccion;
+        const char* tipoCuenta;
+        bool clase;
+    };
+    const Case cases[] = {{"CC", "Proyección Recaudo", "Cliente :", "Vencimiento :", true, true, "3", true},
+                          {"CP", "Proyección Pagos", "Proveedor :", "Vencimiento :", false, true, "4", false},
+                          {"SC", "Saldos de Cartera", "Cliente :", "Fecha Desde :", true, false, "3", true},
+                          {"SP", "Saldos de CxP", "Proveedor :", "Fecha Desde :", false, false, "4", false},
+                          {"EC", "Cartera por Edades", "Cliente :", "Fecha Desde :", true, false, "3", false},
+                          {"EP", "CxP por Edades", "Proveedor :", "Fecha Desde :", false, false, "4", false}};
+    for (const Case& c : cases) {
+        ReportLauncherForm* f = variant(c.informe);
+        ASSERT_TRUE(f) << c.informe;
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption)) << c.informe;
+        EXPECT_EQ(lastParams(QStringLiteral("TContable.getEmpCuentasTipoCuenta")),
+                  QStringList{QStringLiteral("TipoCuenta=") + QLatin1String(c.tipoCuenta)}) << c.informe;
+        EXPECT_EQ(caption(f, "dbTerceroId"), QString::fromUtf8(c.tercero)) << c.informe;
+        EXPECT_EQ(caption(f, "edFechaIni"), QString::fromUtf8(c.fechas)) << c.informe;
+        EXPECT_EQ(shown(f, "dbAgenteId"), c.vendedor) << c.informe;
+        EXPECT_EQ(f->edFechaIni->isEnabled(), !c.proyeccion) << c.informe;
+        EXPECT_EQ(f->edFechaFin->editValue().toDate(), c.proyeccion ? QDate(2026, 12, 25) : QDate()) << c.informe;
+        // The company names one classification: offered to customers' projections and balances.
+        EXPECT_EQ(shown(f, "edClasiIni1"), c.clase) << c.informe;
+        EXPECT_FALSE(shown(f, "edClasiIni2")) << c.informe;
+        if (c.clase)
+            EXPECT_EQ(caption(f, "edClasiIni1"), QStringLiteral("ZONA :"));
+        // Without the fiscal id in use, its row is not offered.
+        EXPECT_FALSE(shown(f, "dbNitTercero")) << c.informe;
+        f->close();
+    }
+    sessionRow(QStringLiteral("IndNumNit"), QStringLiteral("S"));
+    ReportLauncherForm* f = variant("SC");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(shown(f, "dbNitTercero"));
+}
+
+TEST_F(ReceivablesTest, TheParameterRecordTravelsWholeWithTheListsAndRanges)
+{
+    ReportLauncherForm* f = variant("CC");
+    ASSERT_TRUE(f);
+    auto* prefijos = qobject_cast<CheckComboBox*>(f->control(QStringLiteral("edPrefijos")));
+    prefijos->setChecked(0, true);
+    prefijos->setChecked(2, true);
+    auto* tipos = qobject_cast<CheckComboBox*>(f->control(QStringLiteral("cbTipoDoc")));
+    tipos->setChecked(0, true);
+    tipos->setChecked(1, true);
+    reply(QStringLiteral("TInventar.getClasificaProdXCodigo"), Reply().table("result", {"NombreClas"}, {{"ZONA NORTE"}}));
+    EXPECT_EQ(typeAndLeave(f, QStringLiteral("edClasiIni1"), QStringLiteral("A10")), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("TInventar.getClasificaProdXCodigo")), (QStringList{"CodClasif=11", "CodigoAlt=A10"}));
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+
+    const QStringList sent = lastParams(QStringLiteral("TContableInf.getDetalleCarteraImpr"));
+    ASSERT_EQ(sent.size(), 1);
+    const QStringList cols = columnsOf(sent[0]);
+    ASSERT_EQ(cols.size(), 60);
+    EXPECT_EQ(cols.mid(0, 3), (QStringList{"Informe", "Alcance", "TipoDocId"}));
+    EXPECT_EQ(cols[52], QStringLiteral("NomInforme"));
+    EXPECT_EQ(cols[53], QStringLiteral("tbParamsField54"));
+    EXPECT_EQ(cols.last(), QStringLiteral("ResumenCta"));
+    EXPECT_EQ(param(f, "Alcance"), QStringLiteral("CC"));
+    EXPECT_EQ(param(f, "NomInforme"), QStringLiteral("Proyección Recaudo"));
+    EXPECT_EQ(param(f, "Prefijos"), QStringLiteral("3,7"));
+    EXPECT_EQ(param(f, "NomPrefijos"), QStringLiteral("FV - VENTAS,FE - ELECTRONICA"));
+    EXPECT_EQ(param(f, "TiposDoc"), QStringLiteral("'FV','R''X'"));
+    EXPECT_EQ(param(f, "CodigoClasI1"), QStringLiteral("A10"));
+    EXPECT_EQ(param(f, "CodigoClasF1"), QStringLiteral("A10ZZZZZZ"));
+    EXPECT_EQ(param(f, "NombreClas1"), QStringLiteral("ZONA NORTE"));
+    EXPECT_EQ(param(f, "CodigoClasI2"), QString());
+    EXPECT_EQ(param(f, "CodigoClasF2"), QStringLiteral("ZZZZZZ"));
+    EXPECT_TRUE(f->tbParams()->FieldByName(QStringLiteral("FechaIni"))->IsNull());
+    EXPECT_EQ(f->tbParams()->FieldByName(QStringLiteral("FechaFin"))->AsDateTime().date(), QDate(2026, 12, 25));
+    EXPECT_EQ(param(f, "NombreCuenta"), QStringLiteral("Todas las Cuentas"));
+    EXPECT_EQ(param(f, "PeriodoId"), QStringLiteral("0"));
+    EXPECT_EQ(param(f, "TotalTerc"), QStringLiteral("N"));
+}
+
+TEST_F(ReceivablesTest, TheReportCodeFollowsTheAgeVariantsAndTheSummaryByThirdParty)
+{
+    struct Case {
+        const char* informe;
+        bool total;
+        const char* code;
+    };
+    const Case cases[] = {{"SC", false, "RECEIVABLESREPORTSCR"},
+                          {"CP", true, "RECEIVABLESREPORTSCRT"},
+                          {"EC", false, "RECEIVABLESREPORTSCRE"},
+                          {"EP", true, "RECEIVABLESREPORTSCRET"}};
+    for (const Case& c : cases) {
+        ReportLauncherForm* f = variant(c.informe);
+        ASSERT_TRUE(f);
+        auto* total = qobject_cast<CheckBox*>(f->control(QStringLiteral("cbTotalTerc")));
+        EXPECT_FALSE(f->control(QStringLiteral("cbTotalCta"))->isEnabled());
+        total->setChecked(c.total);
+        EXPECT_EQ(f->control(QStringLiteral("cbTotalCta"))->isEnabled(), c.total);
+        EXPECT_EQ(runs(f, "acPreliminar"), QStringList()) << c.informe;
+        EXPECT_EQ(f->reportCode(), QLatin1String(c.code)) << c.informe;
+        f->close();
+    }
+    ASSERT_FALSE(ui.entries.empty());
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("RECEIVABLESREPORTSCRET"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params"}));
+}
+
+TEST_F(ReceivablesTest, RowsTakeTheirDaysAndAmountsAtTheCutOffAndTheCompanyItsTitles)
+{
+    ReportLauncherForm* f = variant("EC");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    TClientDataSet* rows = f->tbInforme();
+    ASSERT_EQ(rows->RecordCount(), 3);
+    QMap<QString, QStringList> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        got.insert(rows->FieldByName(QStringLiteral("DocumentoNro"))->AsString(),
+                   {rows->FieldByName(QStringLiteral("DiasVenc"))->AsString(), rows->FieldByName(QStringLiteral("ValorDocCalc"))->AsString(),
+                    rows->FieldByName(QStringLiteral("AbonosCalc"))->AsString(), rows->FieldByName(QStringLiteral("SaldoDocCalc"))->AsString()});
+    EXPECT_EQ(got.value("FV-10"), (QStringList{"1", "100", "40", "60"}));
+    EXPECT_EQ(got.value("FV-11"), (QStringList{"0", "100", "0", "100"}));
+    EXPECT_EQ(got.value("NC-12"), (QStringList{"0", "100", "40", "60"}));
+    TClientDataSet* empresa = f->tbEmpresa();
+    EXPECT_EQ(empresa->FieldByName(QStringLiteral("TituloEdad3"))->AsString(), QStringLiteral("61-90 días"));
+    EXPECT_EQ(empresa->FieldByName(QStringLiteral("TituloEdad4"))->AsString(), QStringLiteral("Más 90 días"));
+    EXPECT_EQ(empresa->FieldByName(QStringLiteral("TituloEdad5"))->AsString(), QString());
+
+    // A snapshot moves the cut-off to the day it was taken.
+    find<ImageComboBox>(f, QStringLiteral("edPeriodoId"))->setItemIndex(1);
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    EXPECT_EQ(param(f, "PeriodoId"), QStringLiteral("202611"));
+    EXPECT_TRUE(param(f, "NombrePeriodo").startsWith(QStringLiteral("NOVIEMBRE 2026 - (Foto tomada el: 01/12/2026)")));
+    rows->First();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("DocumentoNro"), QStringLiteral("FV-10")));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("DiasVenc"))->AsInteger(), 0);
+}
+
+TEST_F(ReceivablesTest, TheDataViewShowsTheAgesOfTheLimitsSetAndOffersTheNoticeToCustomersOnly)
+{
+    struct Case {
+        const char* informe;
+        bool total;
+        const char* nit;
+        bool notice;
+    };
+    const Case cases[] = {{"EC", false, "Cliente", true}, {"EP", false, "Proveedor", false}, {"SC", true, "Cliente", false}};
+    for (const Case& c : cases) {
+        ReportLauncherForm* f = variant(c.informe);
+        ASSERT_TRUE(f);
+        qobject_cast<CheckBox*>(f->control(QStringLiteral("cbTotalTerc")))->setChecked(c.total);
+        ASSERT_EQ(runs(f, "acDatos"), QStringList()) << c.informe;
+        ReportResultGridForm* view = dataView();
+        ASSERT_TRUE(view) << c.informe;
+        EXPECT_EQ(view->column(QStringLiteral("tvDatosNumeroNit"))->Caption(), QLatin1String(c.nit)) << c.informe;
+        const bool edades = QLatin1String(c.informe).startsWith(QLatin1Char('E'));
+        EXPECT_EQ(view->column(QStringLiteral("tvDatosCorriente"))->Visible(), edades) << c.informe;
+        // Limits of 1, 2 and 3 months: four age columns, the fourth past the last limit.
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(view->column(QStringLiteral("tvDatosSaldoDoc%1").arg(n))->Visible(), edades && n <= 4) << c.informe << n;
+        if (edades)
+            EXPECT_EQ(view->column(QStringLiteral("tvDatosSaldoDoc4"))->Caption(), QStringLiteral("Más 90 días"));
+        EXPECT_EQ(view->column(QStringLiteral("tvDatosDocumento"))->Visible(), !c.total) << c.informe;
+        EXPECT_EQ(fd::find<QAction>(view, "acGestionar")->isVisible(), c.notice) << c.informe;
+        view->close();
+        f->close();
+    }
+    // A company without limits has the six default buckets, every one shown and titled.
+    detalle({item("FV", 10, naive::dateTime(2026, 12, 17), "800", 3, 100, 40, 0)},
+            {"CLINICA", 0.0, 0.0, 0.0, 0.0, 0.0, "", "", 0});
+    ReportLauncherForm* f = variant("EC");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    ReportResultGridForm* view = dataView();
+    ASSERT_TRUE(view);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(view->column(QStringLiteral("tvDatosSaldoDoc%1").arg(n))->Visible()) << n;
+    EXPECT_EQ(view->column(QStringLiteral("tvDatosSaldoDoc6"))->Caption(), QStringLiteral("Más 180 días"));
+}
+
+TEST_F(ReceivablesTest, TheNoticeSendsTheRowsOfItsModeThatPassTheFilterAndKeepsTheFocusedRow)
+{
+    // Due in 5 and in 20 days with the company's 10 days ahead; one overdue; one of
+    // another customer, filtered away.
+    detalle({item("FV", 1, naive::dateTime(2026, 12, 23), "800", 3, 100, 0, 100),
+             item("FV", 2, naive::dateTime(2027, 1, 7), "800", 3, 100, 0, 100),
+             item("FV", 3, naive::dateTime(2026, 11, 1), "800", 3, 100, 0, 0),
+             item("FV", 4, naive::dateTime(2026, 11, 1), "900", 3, 100, 0, 0)});
+    ReportLauncherForm* f = variant("EC");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(runs(f, "acDatos"), QStringList());
+    ReportResultGridForm* view = dataView();
+    ASSERT_TRUE(view);
+    view->tvDatos->setFilterText(view->column(QStringLiteral("tvDatosNumeroNit")), QStringLiteral("800"));
+    TClientDataSet* rows = f->tbInforme();
+    rows->SetRecNo(2);
+    reply(QStringLiteral("TContableInf.EnviarCorreoCartera"), Reply().value("result", "1"));
+    const auto sentDocs = [&] {
+        QStringList out;
+        for (const QVariantMap& r : fd::tableRows(lastParams(QStringLiteral("TContableInf.EnviarCorreoCartera")).value(0).section('=', 1)))
+            out << r.value("DocumentoNro").toString();
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    messages.answerDialog(mrNo);
+    fd::trigger(view, QStringLiteral("acVencida"));
+    EXPECT_TRUE(calls(QStringLiteral("TContableInf.EnviarCorreoCartera")).isEmpty());
+
+    messages.answerDialog(mrYes);
+    fd::trigger(view, QStringLiteral("acVencida"));
+    EXPECT_EQ(sentDocs(), QStringList{"FV-3"});
+    EXPECT_EQ(lastParamNames(QStringLiteral("TContableInf.EnviarCorreoCartera")), QStringList{"Cartera"});
+    messages.answerDialog(mrYes);
+    fd::trigger(view, QStringLiteral("acPreventivo"));
+    EXPECT_EQ(sentDocs(), QStringList{"FV-1"});
+    EXPECT_EQ(rows->RecNo(), 2);
+}
+
+} // namespace receivablesreports_tests
