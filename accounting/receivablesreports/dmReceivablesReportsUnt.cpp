@@ -46,8 +46,8 @@ QList<DataSetSpec> tables()
             {.name = "tbPeriodo"},
             {.name = "tbTrabajo"},
             {.name = "tbComiFld",
-             .fields = {text("NroRecibo", 20), text("DocumentoNro", 20), money("DiasPago"), real("ValcomPorcentaje"),
-                        real("PorcentajeRep"), money("ValorComSinDev")}}};
+             .fields = {text("NroRecibo", 20), text("DocumentoNro", 20), money("DiasPago"), money("ValcomPorcentaje"),
+                        money("PorcentajeRep"), money("ValorComSinDev")}}};
 }
 
 } // namespace

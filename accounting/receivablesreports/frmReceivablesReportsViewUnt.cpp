@@ -4,6 +4,7 @@
 // row takes here its document number, days overdue and value, payments and balance by its
 // account's nature, and the company row the titles of its age buckets.
 #include "accounting/receivablescommon/ReceivableRowMath.h"
+#include "accounting/receivablescommon/ReceivablesFields.h"
 #include "accounting/receivablesreports/dmReceivablesReportsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 
 namespace {
+
+using namespace ReceivablesFields;
 
 // One variant of the report, by the entry's "Informe".
 struct Variante {
@@ -63,33 +66,6 @@ TdmReceivablesReports& dmOf(ReportLauncherForm& AForm)
     return *dm;
 }
 
-// The caption in front of a control of the panel.
-QLabel* captionOf(ReportLauncherForm& AForm, const char* AName)
-{
-    QWidget* w = AForm.control(QLatin1String(AName));
-    for (QLabel* l : AForm.findChildren<QLabel*>())
-        if (w && l->buddy() == w)
-            return l;
-    return nullptr;
-}
-
-void setCaption(ReportLauncherForm& AForm, const char* AName, const QString& AText)
-{
-    if (QLabel* l = captionOf(AForm, AName))
-        l->setText(AText);
-}
-
-// A control with its caption and name label shown or hidden.
-void showRow(ReportLauncherForm& AForm, const char* AName, bool AShown)
-{
-    if (QWidget* w = AForm.control(QLatin1String(AName)))
-        w->setVisible(AShown);
-    if (QLabel* l = captionOf(AForm, AName))
-        l->setVisible(AShown);
-    if (QLabel* l = AForm.nameLabel(QLatin1String(AName)))
-        l->setVisible(AShown);
-}
-
 ImageComboBox& choice(ReportLauncherForm& AForm, const char* AName)
 {
     auto* box = qobject_cast<ImageComboBox*>(AForm.control(QLatin1String(AName)));
@@ -98,45 +74,14 @@ ImageComboBox& choice(ReportLauncherForm& AForm, const char* AName)
     return *box;
 }
 
-QString texto(const TClientDataSet& ADs, const char* AField)
-{
-    const TField* f = ADs.Active() ? ADs.FindField(QLatin1String(AField)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-// The two classification ranges go to a page of their own, "Otros Filtros".
-void moveClassifications(ReportLauncherForm& AForm)
-{
-    TabSheet* filtro = AForm.pcInforme->addSheet(QStringLiteral("tsFiltro"), QStringLiteral("Otros Filtros"));
-    auto* grid = new QGridLayout(filtro);
-    int row = 0;
-    for (const char* name : {"edClasiIni1", "edClasiFin1", "edClasiIni2", "edClasiFin2"}) {
-        QWidget* box = AForm.control(QLatin1String(name));
-        QLabel* caption = captionOf(AForm, name);
-        QLabel* label = AForm.nameLabel(QLatin1String(name));
-        for (QWidget* w : {static_cast<QWidget*>(caption), box, static_cast<QWidget*>(label)})
-            if (w)
-                w->setParent(filtro);
-        if (caption)
-            grid->addWidget(caption, row, 0);
-        grid->addWidget(box, row, 1);
-        if (label)
-            grid->addWidget(label, row, 2);
-        ++row;
-    }
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(row, 1);
-}
-
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmReceivablesReports& dm = dmOf(AForm);
     const Variante* v = variante(AForm.FInforme);
-    moveClassifications(AForm);
     // Without the fiscal id in use, its row is not offered (the seller's takes its place).
     TdmBase* session = AForm.dmData();
     const bool nitFiscal = session && session->sessionFlag(QStringLiteral("IndNumNit"));
-    showRow(AForm, "dbNitTercero", nitFiscal);
+    showRow(AForm, QStringLiteral("dbNitTercero"), nitFiscal);
 
     auto* totalTerc = qobject_cast<CheckBox*>(AForm.control(QStringLiteral("cbTotalTerc")));
     QWidget* totalCta = AForm.control(QStringLiteral("cbTotalCta"));
@@ -163,8 +108,8 @@ void createPanel(ReportLauncherForm& AForm)
     cuentas.Items().Clear();
     cuentas.Items().Add(QStringLiteral("Todas las Cuentas"), QString());
     for (dm.tbCuentas->First(); dm.tbCuentas->Active() && !dm.tbCuentas->Eof(); dm.tbCuentas->Next())
-        cuentas.Items().Add(texto(*dm.tbCuentas, "CuentaId") + QStringLiteral(" - ") + texto(*dm.tbCuentas, "NombreCuenta"),
-                            texto(*dm.tbCuentas, "CuentaId"));
+        cuentas.Items().Add(text(*dm.tbCuentas, "CuentaId") + QStringLiteral(" - ") + text(*dm.tbCuentas, "NombreCuenta"),
+                            text(*dm.tbCuentas, "CuentaId"));
     cuentas.setItemIndex(0);
 
     ImageComboBox& periodos = choice(AForm, "edPeriodoId");
@@ -173,7 +118,7 @@ void createPanel(ReportLauncherForm& AForm)
     for (dm.tbPeriodo->First(); dm.tbPeriodo->Active() && !dm.tbPeriodo->Eof(); dm.tbPeriodo->Next()) {
         const TField* mod = dm.tbPeriodo->FindField(QStringLiteral("FechaMod"));
         const QString foto = mod && !mod->IsNull() ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), mod->AsDateTime()) : QString();
-        periodos.Items().Add(texto(*dm.tbPeriodo, "NombrePer") + QStringLiteral(" - (Foto tomada el: ") + foto + QLatin1Char(')'),
+        periodos.Items().Add(text(*dm.tbPeriodo, "NombrePer") + QStringLiteral(" - (Foto tomada el: ") + foto + QLatin1Char(')'),
                              dm.tbPeriodo->FieldByName(QStringLiteral("PeriodoId"))->AsInteger());
     }
     periodos.setItemIndex(0);
@@ -181,26 +126,19 @@ void createPanel(ReportLauncherForm& AForm)
     // The company's classifications, for the variants that offer them.
     QString clase1, clase2;
     if (v && v->clasificaciones) {
-        clase1 = texto(*dm.tbEmpresa, "CodClasif1");
-        clase2 = texto(*dm.tbEmpresa, "CodClasif2");
+        clase1 = text(*dm.tbEmpresa, "CodClasif1");
+        clase2 = text(*dm.tbEmpresa, "CodClasif2");
     }
-    const std::pair<const char*, const char*> pares[] = {{"edClasiIni1", "edClasiFin1"}, {"edClasiIni2", "edClasiFin2"}};
-    for (int i = 0; i < 2; ++i) {
-        const QString nombre = i == 0 ? clase1 : clase2;
-        setCaption(AForm, pares[i].first, nombre.isEmpty() ? QString() : nombre + QStringLiteral(" :"));
-        setCaption(AForm, pares[i].second, nombre.isEmpty() ? QString() : QStringLiteral("Hasta :"));
-        showRow(AForm, pares[i].first, !nombre.isEmpty());
-        showRow(AForm, pares[i].second, !nombre.isEmpty());
-    }
+    placeClassifications(AForm, clase1, clase2);
 
     if (!v)
         return;
     const QString caption = QString::fromUtf8(v->caption);
     AForm.setCaption(caption);
     AForm.tsInforme->setCaption(caption);
-    setCaption(AForm, "dbTerceroId", QString::fromUtf8(v->tercero));
-    setCaption(AForm, "edFechaIni", QString::fromUtf8(v->fechas));
-    showRow(AForm, "dbAgenteId", v->vendedor);
+    captionOf(AForm, QStringLiteral("dbTerceroId"))->setText(QString::fromUtf8(v->tercero));
+    captionOf(AForm, QStringLiteral("edFechaIni"))->setText(QString::fromUtf8(v->fechas));
+    showRow(AForm, QStringLiteral("dbAgenteId"), v->vendedor);
     if (v->proyeccion) {
         AForm.edFechaIni->setEditValue(QVariant());
         AForm.edFechaIni->setEnabled(false);
@@ -246,8 +184,8 @@ void orderOpenItems(ReportLauncherForm& AForm)
     if (!rows->Active())
         return;
     const TClientDataSet* params = AForm.tbParams();
-    const bool porTercero = texto(*params, "TotalTerc") == QLatin1String("S");
-    const bool porCuenta = texto(*params, "ResumenCta") == QLatin1String("S");
+    const bool porTercero = text(*params, "TotalTerc") == QLatin1String("S");
+    const bool porCuenta = text(*params, "ResumenCta") == QLatin1String("S");
     rows->SetIndexFieldNames(porTercero ? (porCuenta ? QStringLiteral("NombreTerc;NumeroNit;CuentaId") : QStringLiteral("NombreTerc;NumeroNit"))
                                         : QStringLiteral("NombreTerc;NumeroNit;FechaDoc;DocumentoNro"));
 }
@@ -262,57 +200,22 @@ QString openItemsCode(ReportLauncherForm& AForm)
     return code;
 }
 
-CodeCheck fiscalIdCheck()
+SpecList<ReportField> panel()
 {
-    CodeCheck c;
-    c.objectName = QStringLiteral("dbNitTercero");
-    c.cls = QStringLiteral("TContable");
-    c.method = QStringLiteral("getTerceroXNitFiscal");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("NitFiscal")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El Número de Identificación especificado no es válido")}};
-    return c;
-}
-
-CodeCheck classificationCheck(const char* AName, int ACodClasif)
-{
-    CodeCheck c;
-    c.objectName = QLatin1String(AName);
-    c.cls = QStringLiteral("TInventar");
-    c.method = QStringLiteral("getClasificaProdXCodigo");
-    c.params = {{.src = CodeCheckParam::Const, .name = QStringLiteral("CodClasif"), .value = QString::number(ACodClasif)},
-                {.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoAlt")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("El valor especificado no es un valor válido")}};
-    c.labelField = QStringLiteral("NombreClas");
-    return c;
-}
-
-CodeCheck thirdPartyTagged(const char* AName)
-{
-    CodeCheck c = thirdPartyCheck(QLatin1String(AName), QStringLiteral("El número de Identificación especificado no es válido"));
-    c.tagField = QStringLiteral("TerceroId");
-    c.labelField = QStringLiteral("NombreTerc");
-    return c;
-}
-
-// A classification combo: its Tag (1 to 4) tells which of the four it is.
-ReportField classification(const char* AName, int ATag, const char* ALabel, int ACodClasif, const char* ACodeField,
-                           const char* ANameField, const char* AFrom)
-{
-    ReportField f{.objectName = QLatin1String(AName),
-                  .kind = ReportFieldKind::Lookup,
-                  .label = AFrom ? QStringLiteral("Hasta :") : QStringLiteral("Clasificación :"),
-                  .lookup = QStringLiteral("BuscarCodClasif"),
-                  .lookupParams = {{QStringLiteral("CodClasif"), constant(QString::number(ACodClasif))}},
-                  .check = classificationCheck(AName, ACodClasif),
-                  .labelName = QLatin1String(ALabel),
-                  .fixedTag = ATag};
-    if (AFrom) {
-        f.field = QLatin1String(ACodeField);
-        f.rangeFrom = QLatin1String(AFrom);
-    } else {
-        f.codeField = QLatin1String(ACodeField);
-        f.nameField = QLatin1String(ANameField);
-    }
+    const QString noValido = QStringLiteral("El número de Identificación especificado no es válido");
+    QList<ReportField> f{
+        thirdParty("dbTerceroId", "Tercero :", "TerceroId", "NumeroNit", "NombreTerc", "", noValido),
+        thirdParty("dbAgenteId", "Vendedor :", "AgenteId", "NitAgente", "NombreAgen", "V", noValido),
+        fiscalId(),
+        city(),
+        {.objectName = "cbCuentaId", .kind = ReportFieldKind::Choice, .label = "Cuen&ta :"},
+        prefixes("edPrefijos", "&Prefijos(s) :", "Prefijos", "NomPrefijos", "Todas los Prefijos", "tbPrefijos"),
+        documentTypes("cbTipoDoc", "Ti&po Documento :", "TiposDoc", "", "Todos los Tipos de Documento", "tbTrabajo"),
+        {.objectName = "edPeriodoId", .kind = ReportFieldKind::Choice, .label = "Informe a Fecha :"},
+        {.objectName = "cbTotalTerc", .kind = ReportFieldKind::Check, .label = "Mostrar resumido por Tercero", .field = "TotalTerc"},
+        {.objectName = "cbTotalCta", .kind = ReportFieldKind::Check, .label = "Mostrar resumido por Cuenta", .field = "ResumenCta"}};
+    for (const ReportField& c : classifications())
+        f << c;
     return f;
 }
 
@@ -330,42 +233,7 @@ const ReportSpec kCartera{
               .send = DateSend::WhenSet,
               .fromMissing = "",
               .toMissing = ""},
-    .fields = {{.objectName = "dbTerceroId", .kind = ReportFieldKind::Lookup, .label = "Tercero :", .field = "TerceroId",
-                .lookup = "BuscarTercero", .lookupParams = {{"TipoTerc", constant("")}}, .check = thirdPartyTagged("dbTerceroId"),
-                .codeField = "NumeroNit", .nameField = "NombreTerc"},
-               {.objectName = "dbAgenteId", .kind = ReportFieldKind::Lookup, .label = "Vendedor :", .field = "AgenteId",
-                .lookup = "BuscarTercero", .lookupParams = {{"TipoTerc", constant("V")}}, .check = thirdPartyTagged("dbAgenteId"),
-                .codeField = "NitAgente", .nameField = "NombreAgen"},
-               {.objectName = "dbNitTercero", .kind = ReportFieldKind::Lookup, .label = "Identificación :",
-                .lookup = "BuscarNitTercero", .check = fiscalIdCheck(), .codeField = "NitFiscal",
-                // Nothing of the third party is kept: the number itself is sent.
-                .fixedTag = 1},
-               {.objectName = "edCiudadId", .kind = ReportFieldKind::Lookup, .label = "&Ciudad :", .field = "CiudadId",
-                .lookup = "BuscarCiudad",
-                .check = [] {
-                    CodeCheck c = cityCheck(QStringLiteral("edCiudadId"), QStringLiteral("La Ciudad especificada no es una ciudad válida"));
-                    c.tagField = QStringLiteral("CiudadId");
-                    c.labelField = QStringLiteral("NombreCiudad");
-                    return c;
-                }(),
-                .nameField = "NombreCiudad"},
-               {.objectName = "cbCuentaId", .kind = ReportFieldKind::Choice, .label = "Cuen&ta :"},
-               {.objectName = "edPrefijos", .kind = ReportFieldKind::CheckList, .label = "&Prefijos(s) :", .field = "Prefijos",
-                .source = {.dataset = "tbPrefijos", .descFields = {"CodigoPre", "NombrePre"}, .valueField = "CodigoPre",
-                           .tagField = "PrefijoId"},
-                .listValue = ListValue::Tags, .namesField = "NomPrefijos", .emptyText = "Todas los Prefijos"},
-               {.objectName = "cbTipoDoc", .kind = ReportFieldKind::CheckList, .label = "Ti&po Documento :", .field = "TiposDoc",
-                .source = {.dataset = "tbTrabajo", .descFields = {"TipoDocId", "NombreTDoc"}, .valueField = "TipoDocId"},
-                .shape = CodeListShape::Quoted, .emptyText = "Todos los Tipos de Documento"},
-               {.objectName = "edPeriodoId", .kind = ReportFieldKind::Choice, .label = "Informe a Fecha :"},
-               {.objectName = "cbTotalTerc", .kind = ReportFieldKind::Check, .label = "Mostrar resumido por Tercero",
-                .field = "TotalTerc"},
-               {.objectName = "cbTotalCta", .kind = ReportFieldKind::Check, .label = "Mostrar resumido por Cuenta",
-                .field = "ResumenCta"},
-               classification("edClasiIni1", 1, "lbCodigoClasI1", 11, "CodigoClasI1", "NombreClas1", nullptr),
-               classification("edClasiFin1", 2, "lbCodigoClasF1", 11, "CodigoClasF1", nullptr, "edClasiIni1"),
-               classification("edClasiIni2", 3, "lbCodigoClasI2", 12, "CodigoClasI2", "NombreClas2", nullptr),
-               classification("edClasiFin2", 4, "lbCodigoClasF2", 12, "CodigoClasF2", nullptr, "edClasiIni2")},
+    .fields = panel(),
     .paramsRow = ParamsRow::Fresh,
     .query = {.method = "getDetalleCarteraImpr",
               .serverClass = "TContableInf",

@@ -321,7 +321,8 @@ void ReportLauncherForm::VerificarPermisos()
     if (FSpec.program == ReportProgram::Variant)
         rule = versioned(FSpec.module, FInforme, QStringLiteral("DSG"));
     else if (FSpec.program == ReportProgram::Suffix)
-        rule = versioned(FSpec.module, FSpec.programSuffix, QStringLiteral("DSG"));
+        rule = versioned(FSpec.module, QString(FSpec.programSuffix).replace(QStringLiteral("{Informe}"), FInforme),
+                         QStringLiteral("DSG"));
     if (!FSpec.programCode.isEmpty())
         rule = fixedRule(FSpec.programCode, QStringLiteral("DSG"));
     FCodigoProg = rule.programCode(*dm);
@@ -653,14 +654,17 @@ void ReportLauncherForm::btAceptarClick(int ATag)
         PrintActionOptions options;
         options.canDesign = [this] { return acDiseno && acDiseno->hasExecuteHandler(); };
         RunPrintAction(*dmPrint, ATag, options);
-        return;
+        break;
     }
     case poShowData:
         MostrarDatosInforme();
-        return;
+        break;
     default:
         return;
     }
+    // Only a run that ended without an error gets here.
+    if (FSpec.afterRun)
+        FSpec.afterRun(*this);
 }
 
 void ReportLauncherForm::checkRequired(const ReportField& AField)
@@ -833,7 +837,10 @@ void ReportLauncherForm::loadReply()
             ScopedBeforePost::Mode::Chain);
         target->DisableControls();
         const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
-        TTCPClientCall call(svrCont(), queryMethod(), q.serverClass);
+        // A method named "Class.method" is asked of that class (a variant served by another).
+        const QString method = queryMethod();
+        const qsizetype dot = method.indexOf(QLatin1Char('.'));
+        TTCPClientCall call(svrCont(), dot < 0 ? method : method.mid(dot + 1), dot < 0 ? q.serverClass : method.left(dot));
         for (const CallParam& p : q.params) {
             switch (p.from.kind) {
             case ParamSource::DataSet:

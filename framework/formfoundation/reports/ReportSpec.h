@@ -215,7 +215,7 @@ struct ReportSpec {
     QString module{};           // "CAREREPORTS": the program codes are made from it
     QString library{};          // the module's library name ("" = module + ".BPL")
     ReportProgram program = ReportProgram::Library;
-    QString programSuffix{};    // ReportProgram::Suffix
+    QString programSuffix{};    // ReportProgram::Suffix ("{Informe}" stands for the variant: "P{Informe}")
     QString programCode{};      // a fixed program code the design right is asked on, whatever the
                                 //   server's version ("EXPENSEEXECUTIONREPORTTRI"); "" = by program
     std::optional<PermissionRule> runRule{};   // refused: the form does not open (the framework's RUN text)
@@ -249,7 +249,8 @@ struct ReportSpec {
     std::function<void(ReportLauncherForm&)> load{};
     // After the load, before the display order and the numbering.
     std::function<void(ReportLauncherForm&)> afterLoad{};
-    // The server method of this run ("" = query.method): a format choosing its query.
+    // The server method of this run ("" = query.method): a format choosing its query;
+    // "Class.method" asks another class than query.serverClass.
     std::function<QString(ReportLauncherForm&)> queryMethod{};
     // The design's code of this run ("" = print.code).
     std::function<QString(ReportLauncherForm&)> printCode{};
@@ -257,6 +258,9 @@ struct ReportSpec {
     std::function<QString(ReportLauncherForm&)> resultClass{};
     // Further lines for the data view (object or text lines).
     std::function<void(ReportLauncherForm&, StringList& lines)> resultLines{};
+    // After a run that ended without an error (printed, previewed, designed or shown):
+    // what the form remembers of a good run (the user's last ranges).
+    std::function<void(ReportLauncherForm&)> afterRun{};
     ~ReportSpec();
 };
 
