@@ -10,6 +10,7 @@ TfrmBase* newTfrmPatientSafetyFormsEkar(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEvAd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsGlsw(QObject* AOwner);
 // The reading lists of the safety records.
 TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner);
@@ -19,3 +20,5 @@ TfrmBase* newTfrmPatientSafetyFormsVEnf(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVByL(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVAld(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVkar(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner);

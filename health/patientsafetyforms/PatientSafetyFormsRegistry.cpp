@@ -22,8 +22,8 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsBrad", newTfrmPatientSafetyFormsBrad},          // Evaluación Riesgo de Úlcera
     {"TfrmPatientSafetyFormsEvAd", newTfrmPatientSafetyFormsEvAd},          // Eventos Adversos
-    {"TfrmPatientSafetyFormsGlsw", nullptr},           // Evaluación Neurológica
-    {"TfrmPatientSafetyFormsNerg", nullptr},           // Evaluación Neurológica (list)
+    {"TfrmPatientSafetyFormsGlsw", newTfrmPatientSafetyFormsGlsw}, // Evaluación Neurológica
+    {"TfrmPatientSafetyFormsNerg", newTfrmPatientSafetyFormsNerg}, // Evaluación Neurológica (list)
     {"TfrmPatientSafetyFormsRies", newTfrmPatientSafetyFormsRies},          // Valoración Riesgo Caidas
     {"TfrmPatientSafetyFormsSabn", nullptr},           // Sabana
     {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
@@ -31,7 +31,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsValR", newTfrmPatientSafetyFormsValR},          // Valoración de Seguridad
     {"TfrmPatientSafetyFormsVBrd", newTfrmPatientSafetyFormsVBrd},          // Escala de Braden (list)
     {"TfrmPatientSafetyFormsVenE", nullptr},           // Monitoreo Respiratorio
-    {"TfrmPatientSafetyFormsVent", nullptr},           // Monitoreo Respiratorio (list)
+    {"TfrmPatientSafetyFormsVent", newTfrmPatientSafetyFormsVent}, // Monitoreo Respiratorio (list)
     {"TfrmPatientSafetyFormsVEvn", newTfrmPatientSafetyFormsVEvn},          // Eventos Adversos (list)
     {"TfrmPatientSafetyFormsVRsg", newTfrmPatientSafetyFormsVRsg},          // Riesgo de Caidas (list)
     {"TfrmPatientSafetyFormsVSeg", newTfrmPatientSafetyFormsVSeg},          // Valoración Seguridad (list)

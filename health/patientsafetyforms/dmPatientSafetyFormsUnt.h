@@ -27,6 +27,11 @@ public:
         return shortAgeText(FechaEnt, FechaNac);
     }
 
+    // The patient's age as the difference of the calendar years of the admission's entry
+    // (FechaEnt) and birth (FechaNac) in the admission row; day and month are not counted.
+    // 0 without the row or either date.
+    static int calendarYears(TClientDataSet* AIngreso);
+
     // tbNovedad and tbEmpresa come from the clinical data module.
     TClientDataSet* tbIngreso = nullptr;      // the admission row "Ingreso" (+ tbIngresoFld)
     TClientDataSet* tbTrabajo = nullptr;      // scratch: FechaSys, a save's row, one-row results

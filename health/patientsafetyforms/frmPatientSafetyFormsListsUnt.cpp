@@ -1,8 +1,9 @@
-// The eight reading lists of an admission's safety records, one row each: what they are
+// The reading lists of an admission's safety records, one row each: what they are
 // called, the form type they read, the record form they open and how, their actions,
 // columns and print.
 #include "health/patientsafetyforms/PatientSafetyFormsForms.h"
 #include "health/patientsafetyforms/common/SafetyListForm.h"
+#include "health/patientsafetyforms/common/ReadingItems.h"
 
 namespace {
 
@@ -74,8 +75,79 @@ const SafetyListSpec kVkar{
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = kLecturaActions[2],
     .columns = kColsIndice, .reportCode = "PATIENTSAFETYFORMSKARD"};
 
+// The neurological evaluations and the ventilation readings: reading lists of their own.
+constexpr const char* kNum = "#,##0.00;(#,##0.00);#";
+constexpr const char* kWhole = "#,##0;(#,##0);#";
+constexpr const char* kSiNo = "S=S|N=N|N=";   // an empty check reads "N"
+
+const SafetyListColumn kColsGlasgow[] = {
+    {"Fecha de la Toma", "FechaToma", true},
+    {"Frec. Card.", "FrecCard", false, kNum},
+    {"Frec. Resp.", "FrecResp", false, kNum},
+    {"Sistole", "PresSist", false, kNum},
+    {"Diastole", "PresDias", false, kNum},
+    {"P.A.M.", "PresMed", false, kNum},
+    {"Temp", "Temperatura", false, kNum},
+    {"Puntaje Glasgow", "Glasgow", false, kNum},
+    {"R.Pupilar Izq.", "ReaccnOjoI_code", false, nullptr, ReadingItems::kPupila},
+    {"R.Pupilar Der.", "ReaccnOjoD_code", false, nullptr, ReadingItems::kPupila},
+    {"Tam. Pupila Der.", "TamanoD", false, kNum},
+    {"Tam. Pupila Izq.", "TamanoI", false, kNum},
+    {"Fuerza Muscular Der.", "MuscularD_code", false, nullptr, ReadingItems::kFuerza},
+    {"Fuerza Muscular Izq.", "MuscularI_code", false, nullptr, ReadingItems::kFuerza},
+    {"Lectura tomada por", "NombreUsr"},
+};
+
+const SafetyListSpec kNerg{
+    .className = "TfrmPatientSafetyFormsNerg", .caption = "Evaluación Neurológica",
+    .pageCaption = " Evaluación Neurológica ", .defaultFormId = 100, .recordClass = "TfrmPatientSafetyFormsGlsw",
+    .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1], .viewCaption = "Ver Datos",
+    .viewAction = "acVista", .columns = kColsGlasgow, .reportCode = "PATIENTADMISSIONSIGNRC",
+    .loadMethod = "getSignosNeuroIngreso", .passesAge = true, .viewImage = "note"};
+
+const SafetyListColumn kColsVentilacion[] = {
+    {"Fecha de la Toma", "FechaToma", true},
+    {"MODO", "modo", false, nullptr, nullptr, nullptr, true},
+    {"VC", "vc", false, kNum},
+    {"FR", "fr", false, "#,##0.00"},
+    {"FIO2", "FIO2", false, kWhole},
+    {"FLUJO", "flujo", false, nullptr, nullptr, nullptr, true},
+    {"PEEP", "peep", false, nullptr, nullptr, nullptr, true},
+    {"Relación I:E", "RELIE", false, nullptr, nullptr, nullptr, true},
+    {"PCPS", "PCPS", false, nullptr, nullptr, nullptr, true},
+    // The dialog writes the peak pressure as PPICO; older replies name it PP.
+    {"Presión Pico (PP)", "PP", false, nullptr, nullptr, "PPICO", true},
+    {"Presión Meseta", "PMESETA", false, nullptr, nullptr, nullptr, true},
+    {"PH", "PH", false, kWhole},
+    {"PaO2", "PAO2", false, kWhole},
+    {"PaCO2", "PACO2", false, kWhole},
+    {"HC03", "HC03", false, kWhole},
+    {"Lactato", "LACTATO", false, "#,##0.00;(-#,##0.00);#"},
+    {"BE", "BE", false, kWhole},
+    {"SaO2", "SAO2", false, kWhole},
+    {"PaFi", "PAFI", false, kWhole},
+    {"Secreciones", "SECREC", false, kWhole},
+    {"POSICION > 35", "POSICION", false, nullptr, kSiNo, nullptr, true},
+    {"Presión Manguito", "PMANGUITO", false, nullptr, kSiNo, nullptr, true},
+    {"CPIS", "CPIS", false, kWhole},
+    {"A. T. Reporte", "AT", false, nullptr, kSiNo, nullptr, true},
+    {"HISOPADOFARING", "HISOPADO", false, nullptr, kSiNo, nullptr, true},
+    {"RX", "RX", false, nullptr, nullptr, nullptr, true},
+    {"Dest", "DEST", false, nullptr, nullptr, nullptr, true},
+    {"Usuario", "NombreUsr"},
+};
+
+const SafetyListSpec kVent{
+    .className = "TfrmPatientSafetyFormsVent", .caption = "Monitoreo Respiratorio", .pageCaption = " Lectura  ",
+    .recordClass = "TfrmPatientSafetyFormsVenE", .recordLibrary = "PATIENTADMISSION.BPL",
+    .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1],
+    .columns = kColsVentilacion, .reportCode = "PATIENTADMISSIONVENT",
+    .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura"};
+
 } // namespace
 
+TfrmBase* newTfrmPatientSafetyFormsNerg(QObject* AOwner) { return new SafetyListForm(kNerg, AOwner); }
+TfrmBase* newTfrmPatientSafetyFormsVent(QObject* AOwner) { return new SafetyListForm(kVent, AOwner); }
 TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner) { return new SafetyListForm(kVBrd, AOwner); }
 TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner) { return new SafetyListForm(kVEvn, AOwner); }
 TfrmBase* newTfrmPatientSafetyFormsVRsg(QObject* AOwner) { return new SafetyListForm(kVRsg, AOwner); }

@@ -37,23 +37,33 @@ CatalogListSpec listSpecFor(const SafetyListSpec& s)
     c.editorClass = tableText(s.recordClass);
     c.serverClass = QStringLiteral("THospital");
     c.contextKeys = {QStringLiteral("IngresoId"), QStringLiteral("FormId")};
+    const QString key = tableText(s.keyField);
     // The list's own load reads the rows (doUpdateForm); the table names the call for the kit.
     c.list = CatalogCall{.method = QStringLiteral("getParamsListaSalida"), .target = QStringLiteral("tbDetalle")};
     QList<ColumnSpec> columns;
-    for (const SafetyListColumn& col : s.columns)
+    for (const SafetyListColumn& col : s.columns) {
+        StringPairs shown;
+        if (col.items)
+            for (const QString& item : tableText(col.items).split(QLatin1Char('|')))
+                shown.append({item.section(QLatin1Char('='), 1), item.section(QLatin1Char('='), 0, 0)});
         columns << ColumnSpec{.objectName = QStringLiteral("tvDatos") + tableText(col.field),
                               .field = tableText(col.field),
                               .caption = tableText(col.caption),
-                              .format = col.date ? QStringLiteral("dd/mm/yyyy") : QString(),
-                              .align = col.date ? Qt::AlignHCenter : Qt::Alignment{}};
+                              .format = col.date ? QStringLiteral("dd/mm/yyyy") : tableText(col.format),
+                              .valueMap = shown,
+                              .align = col.date || col.centred ? Qt::AlignHCenter : Qt::Alignment{}};
+    }
     c.columns = columns;
     // Each list hands its own form type to the record form, so two lists sharing a
     // default (Braden and Karnofsky, the checklist and nursing care) stay apart once
     // the hub gives them theirs.
-    c.editorParams = {ctxLine(QStringLiteral("IngresoId")), rowLine(QStringLiteral("NovedadId"), QString(), QStringLiteral("0")),
-                      opLine(), ctxLine(QStringLiteral("FormId"))};
-    c.keyFields = {QStringLiteral("NovedadId")};
-    c.resultName = QStringLiteral("Novedad");
+    if (s.loadMethod)
+        c.editorParams = {ctxLine(QStringLiteral("IngresoId")), rowLine(key, QString(), QStringLiteral("0")), opLine()};
+    else
+        c.editorParams = {ctxLine(QStringLiteral("IngresoId")), rowLine(key, QString(), QStringLiteral("0")), opLine(),
+                          ctxLine(QStringLiteral("FormId"))};
+    c.keyFields = {key};
+    c.resultName = tableText(s.resultName);
     c.gates = {PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("AMD")), .withheld = Act::New},
                PermissionGate{.rule = fixedRule(kAdmissionProgram, QStringLiteral("DSG")),
                               .withheld = ActionSet(0, {QStringLiteral("acDiseno")})}};
@@ -102,10 +112,12 @@ void SafetyListForm::createActions()
     withholdActions(*acManager, ActionSet(Act::Delete));
     acEliminar->setVisible(false);
 
-    acVer = acManager->addAction(tableText(FList.viewAction), tableText(FList.viewCaption), this);
-    acVer->setTag(6);
-    acVer->setProperty("imageName", QStringLiteral("print"));
-    addBarButton(acVer, QStringLiteral("bt") + tableText(FList.viewAction).mid(2), false);
+    if (FList.viewCaption) {
+        acVer = acManager->addAction(tableText(FList.viewAction), tableText(FList.viewCaption), this);
+        acVer->setTag(6);
+        acVer->setProperty("imageName", tableText(FList.viewImage));
+        addBarButton(acVer, QStringLiteral("bt") + tableText(FList.viewAction).mid(2), false);
+    }
 
     acImprimir = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Lecturas"), this);
     acImprimir->setTag(0);
@@ -131,15 +143,20 @@ void SafetyListForm::createActions()
 
     // New, modify and view share one handler, told apart by the tag.
     for (Action* a : {acNuevo, acEditar, acVer})
-        a->setExecuteHandler([this](Action& act) { acNuevoExecute(act.Tag()); });
+        if (a)
+            a->setExecuteHandler([this](Action& act) { acNuevoExecute(act.Tag()); });
     acNuevo->setUpdateHandler([this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && admissionOpen()); });
     // Modifying needs a row too: on an empty list there is nothing to modify.
-    acEditar->setUpdateHandler(
-        [this](Action& a) { a.setEnabled(handlerOrKeptRule(a) && admissionOpen() && GridHaveRecords(tvDatos)); });
-    acVer->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
+    acEditar->setUpdateHandler([this](Action& a) {
+        a.setEnabled(handlerOrKeptRule(a) && admissionOpen() && GridHaveRecords(tvDatos) && (!FList.loadMethod || ownRecentRow()));
+    });
+    if (acVer)
+        acVer->setUpdateHandler([this](Action& a) { a.setEnabled(a.hasExecuteHandler() && GridHaveRecords(tvDatos)); });
 
     tvDatos->OnDblClick = nullptr;
     tvDatos->OnCellDblClick = [this](GridColumn*) {
+        if (!acVer)
+            return;
         acVer->update();
         if (acVer->isEnabled())
             acVer->execute();
@@ -155,6 +172,24 @@ void SafetyListForm::afterCreate(StringList& AParams)
     FFormId = ctx(QStringLiteral("FormId"));
     if (TdmBase* session = dmData())
         FUsuarioId = session->svrParams().values(QStringLiteral("UsuarioId")).trimmed().toInt();
+}
+
+bool SafetyListForm::ownRecentRow() const
+{
+    // A reading is corrected only by its author, within a day of the server's time.
+    TClientDataSet* rows = dm()->tbDetalle;
+    if (!rows->Active() || rows->IsEmpty())
+        return false;
+    TField* fecha = rows->FindField(QStringLiteral("FechaIng"));
+    TField* autor = rows->FindField(QStringLiteral("ModificaId"));
+    if (!fecha || !autor || fecha->IsNull() || autor->IsNull() || !dm()->FFechaSys.isValid())
+        return false;
+    return fecha->AsDateTime() > dm()->FFechaSys.addDays(-1) && autor->AsInteger() == FUsuarioId;
+}
+
+int SafetyListForm::Edad() const
+{
+    return TdmPatientSafetyForms::calendarYears(dm()->tbIngreso);
 }
 
 bool SafetyListForm::admissionOpen() const
@@ -184,11 +219,18 @@ void SafetyListForm::doUpdateForm(StringList& AParams)
     };
     {
         Finally fin{this};
-        TTCPClientCall call(*local->svrCont, QStringLiteral("getParamsListaSalida"), QStringLiteral("THospital"));
+        const bool readings = FList.loadMethod != nullptr;
+        TTCPClientCall call(*local->svrCont, readings ? tableText(FList.loadMethod) : QStringLiteral("getParamsListaSalida"),
+                            QStringLiteral("THospital"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"));
-        call->getDataSet(local->tbDetalle, nullptr, QStringLiteral("Novedad"), false);
+        if (readings) {
+            call->getDataSet(local->tbDetalle);
+            call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"), false);
+        } else {
+            call->AddParam(QStringLiteral("FormId"), FFormId);
+            call->getDataSet(local->tbIngreso, local->tbIngresoFld, QStringLiteral("Ingreso"));
+            call->getDataSet(local->tbDetalle, nullptr, QStringLiteral("Novedad"), false);
+        }
         local->tbTrabajo->Close();
         call->getDataSet(local->tbTrabajo, nullptr, QStringLiteral("FechaSys"), false);
         local->FFechaSys = QDateTime();
@@ -198,6 +240,14 @@ void SafetyListForm::doUpdateForm(StringList& AParams)
         if (local->tbDetalle->Active())
             local->tbDetalle->First();
     }
+    // A column shows the field the rows carry when the reply names it otherwise.
+    for (const SafetyListColumn& col : FList.columns)
+        if (col.preferred)
+            for (int i = 0; i < tvDatos->ColumnCount(); ++i)
+                if (GridColumn* column = tvDatos->Columns(i); column->objectName() == QStringLiteral("tvDatos") + tableText(col.field))
+                    column->setFieldName(local->tbDetalle->Active() && local->tbDetalle->FindField(tableText(col.preferred))
+                                         ? tableText(col.preferred)
+                                         : tableText(col.field));
     tvDatos->refresh();
     updateActions();
 }
@@ -207,7 +257,14 @@ void SafetyListForm::acNuevoExecute(int ATag)
     StringList params = buildParams(spec().editorParams, ATag);
     // A new record has no id of its own yet, whichever row is focused.
     if (ATag == 0)
-        params.setValue(QStringLiteral("NovedadId"), QStringLiteral("0"));
+        params.setValue(tableText(FList.keyField), QStringLiteral("0"));
+    if (FList.passesAge) {
+        // The age goes before the operation.
+        const QString op = params.values(QStringLiteral("Operacion"));
+        params.setValue(QStringLiteral("Operacion"), QString());
+        params.setValue(QStringLiteral("Edad"), QString::number(Edad()));
+        params.setValue(QStringLiteral("Operacion"), op);
+    }
     QPointer<SafetyListForm> self(this);
     TProcFrmBase finish = [self](QObject*, StringList& AResults) {
         if (self)
@@ -229,13 +286,13 @@ void SafetyListForm::recordClosed(StringList& AResults)
     if (AResults.count() == 0)
         return;
     TClientDataSet* rows = dm()->tbDetalle;
-    TClientDataSet* record = getClientDataSet(AResults, QStringLiteral("Novedad"));
+    TClientDataSet* record = getClientDataSet(AResults, tableText(FList.resultName));
     if (!record || !record->Active() || record->IsEmpty())
         return;
     const TRecOperation op = getRecOperation(AResults);
-    TField* key = record->FindField(QStringLiteral("NovedadId"));
-    const bool listed = rows->Active() && key && rows->FindField(QStringLiteral("NovedadId"))
-                        && rows->Locate(QStringLiteral("NovedadId"), key->Value());
+    const QString keyName = tableText(FList.keyField);
+    TField* key = record->FindField(keyName);
+    const bool listed = rows->Active() && key && rows->FindField(keyName) && rows->Locate(keyName, key->Value());
     if (op == rcMod && !listed) {
         // The modified row is not among those shown: the list is read again rather than
         // another record being overwritten.

@@ -20,6 +20,10 @@ struct SafetyListColumn {
     const char* caption = nullptr;
     const char* field = nullptr;   // matched without regard to case ("dato1" is Dato1)
     bool date = false;             // a centred date
+    const char* format = nullptr;  // a number's display format
+    const char* items = nullptr;   // codes shown by their captions: "Caption=Code|..."
+    const char* preferred = nullptr;   // the field shown instead when the rows carry it
+    bool centred = false;
 };
 
 struct SafetyListSpec {
@@ -38,6 +42,13 @@ struct SafetyListSpec {
     const char* reportCode = nullptr;
     const char* rowsName = "Notas";          // the name the report gives the list rows
     const char* finishName = "SignoEditFinish";   // the record form's close callback
+    // A reading list reads its rows as the main result of its own call with "IngresoId"
+    // alone; its rows are modified only by their author within a day of the server time.
+    const char* loadMethod = nullptr;
+    const char* keyField = "NovedadId";      // the record's key, passed to the record form
+    const char* resultName = "Novedad";      // the row the record form hands back
+    bool passesAge = false;                  // "Edad=" (calendar years at entry) goes to the record form
+    const char* viewImage = "print";
 };
 
 class SafetyListForm : public CatalogListForm {
@@ -58,6 +69,9 @@ public:
     // Tag 0 prints, 1 previews, 2 opens the designer.
     void acImprimirExecute(int ATag);
 
+    // The patient's age in calendar years at entry (day and month not counted).
+    int Edad() const;
+
     int FIngresoId = 0;
     int FFormId = 0;
     int FUsuarioId = 0;
@@ -75,5 +89,7 @@ protected:
 
 private:
     bool admissionOpen() const;
+    bool ownRecentRow() const;
+    void loadReadings();
     const SafetyListSpec& FList;
 };

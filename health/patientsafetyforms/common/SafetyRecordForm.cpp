@@ -3,6 +3,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/scales/SafetyScores.h"
 #include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -70,6 +71,8 @@ CareEventSpec careSpecFor(const SafetyRecordSpec& s)
         save << careMember(QStringLiteral("FechaIni"));
     for (const SafetyCatalog& cat : s.catalogs)
         save << careDataSet(tableText(cat.result), tableText(cat.dataset));
+    if (s.valuesParam)
+        save << careDataSet(tableText(s.valuesParam), QStringLiteral("tbAtencion"));
     c.saveParams = save;
     c.printMethod = QStringLiteral("getNovedadConsultaImpr");
     c.printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)};
@@ -310,6 +313,13 @@ void SafetyRecordForm::memberDefaults()
     novedad->FieldByName(QStringLiteral("IngresoId"))->SetValue(FIngresoId);
     novedad->FieldByName(QStringLiteral("NovedadId"))->SetValue(0);
     novedad->Post();
+}
+
+void SafetyRecordForm::beforeSave()
+{
+    if (FRecord.valuesParam)
+        TFormUtil::generarTableData(this, dataset(QStringLiteral("tbDatosForm")),
+                                    dataset(QStringLiteral("tbAtencion")));
 }
 
 void SafetyRecordForm::CrearRegistroNuevo()

@@ -77,6 +77,7 @@ struct SafetyRecordSpec {
     std::span<const SafetyCatalog> catalogs{};
     std::span<const char* const> openTables{};   // further tables of the opening: "Result:tbDataset"
     std::span<const SafetyReportData> report{};  // the report's datasets ({} = Empresa, Ingreso, Novedad, Atencion)
+    const char* valuesParam = nullptr;     // the save also sends the one-row table of the values under this name
 };
 
 class SafetyRecordForm : public CareEventForm {
@@ -110,6 +111,8 @@ protected:
     ClinicalDataModule* createDataModule() override;
     // The new record's row: tbNovedad emptied and given IngresoId and NovedadId 0.
     void memberDefaults() override;
+    // The one-row table of the values, when the save sends it.
+    void beforeSave() override;
     // Runs fn when the user clicks the named answer (a choice or a check box).
     void onClick(const QString& AName, std::function<void()> fn);
 

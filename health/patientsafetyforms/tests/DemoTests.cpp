@@ -97,4 +97,18 @@ TEST(PatientSafetyFormsDemo, TheSafetyListsShowTheAdmissionsRecords)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PatientSafetyFormsDemo, NeurologicalAndRespiratoryReadingsAreListed)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* nerg = demo.openItem(4198, "Evaluación Neurológica");
+    ASSERT_NE(nerg, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<GridView>(nerg, QStringLiteral("tvDatos"))->recordCount(), 3);
+    TfrmBase* vent = demo.openItem(4199, "Monitoreo Respiratorio");
+    ASSERT_NE(vent, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<GridView>(vent, QStringLiteral("tvDatos"))->recordCount(), 4);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "testing/formdriver/ReplyTables.h"
@@ -168,6 +169,18 @@ protected:
         for (const QVariantMap& row : formdriver::tableRows(saves.last().param(QStringLiteral("DatosForm"))))
             out.insert(row.value(QStringLiteral("NombreVar")).toString(), row.value(QStringLiteral("ValorStr")).toString());
         return out;
+    }
+
+    // Previews the form's print: the design, then the datasets bound ("" when nothing printed).
+    static QStringList previewed(TfrmBase* f, const char* action = "acPreliminar")
+    {
+        report::RecordingReportUi ui;
+        report::ReportUi::setInstance(&ui);
+        const bool printed = fd::trigger(f, QString::fromLatin1(action));
+        report::ReportUi::setInstance(nullptr);
+        if (!printed || ui.entries.empty())
+            return {};
+        return QStringList{ui.entries.back().design} + ui.entries.back().dataSets;
     }
 
     ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
