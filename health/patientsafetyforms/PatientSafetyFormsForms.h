@@ -11,6 +11,7 @@ TfrmBase* newTfrmPatientSafetyFormsEvAd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsGlsw(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsVenE(QObject* AOwner);
 // The reading lists of the safety records.
 TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner);

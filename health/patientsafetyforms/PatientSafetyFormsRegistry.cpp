@@ -30,7 +30,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
     {"TfrmPatientSafetyFormsValR", newTfrmPatientSafetyFormsValR},          // Valoración de Seguridad
     {"TfrmPatientSafetyFormsVBrd", newTfrmPatientSafetyFormsVBrd},          // Escala de Braden (list)
-    {"TfrmPatientSafetyFormsVenE", nullptr},           // Monitoreo Respiratorio
+    {"TfrmPatientSafetyFormsVenE", newTfrmPatientSafetyFormsVenE}, // Monitoreo Respiratorio
     {"TfrmPatientSafetyFormsVent", newTfrmPatientSafetyFormsVent}, // Monitoreo Respiratorio (list)
     {"TfrmPatientSafetyFormsVEvn", newTfrmPatientSafetyFormsVEvn},          // Eventos Adversos (list)
     {"TfrmPatientSafetyFormsVRsg", newTfrmPatientSafetyFormsVRsg},          // Riesgo de Caidas (list)

@@ -37,7 +37,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
             ours << name;
     EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsEvAd", "TfrmPatientSafetyFormsGlsw",
                                  "TfrmPatientSafetyFormsNerg", "TfrmPatientSafetyFormsRies",
-                                 "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVent",
+                                 "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVenE",
+                                 "TfrmPatientSafetyFormsVent",
                                  "TfrmPatientSafetyFormsVEvn",
                                  "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsEEnf",
                                  "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
