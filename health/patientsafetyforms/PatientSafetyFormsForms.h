@@ -12,6 +12,10 @@ TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsGlsw(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVenE(QObject* AOwner);
+// The nursing flow sheet and its capture and variable dialogs.
+TfrmBase* newTfrmPatientSafetyFormsSabn(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsSVar(QObject* AOwner);
 // The reading lists of the safety records.
 TfrmBase* newTfrmPatientSafetyFormsVBrd(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVEvn(QObject* AOwner);

@@ -25,9 +25,9 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsGlsw", newTfrmPatientSafetyFormsGlsw}, // Evaluación Neurológica
     {"TfrmPatientSafetyFormsNerg", newTfrmPatientSafetyFormsNerg}, // Evaluación Neurológica (list)
     {"TfrmPatientSafetyFormsRies", newTfrmPatientSafetyFormsRies},          // Valoración Riesgo Caidas
-    {"TfrmPatientSafetyFormsSabn", nullptr},           // Sabana
-    {"TfrmPatientSafetyFormsSReg", nullptr},           // Captura Sabana
-    {"TfrmPatientSafetyFormsSVar", nullptr},           // Agregar Variables
+    {"TfrmPatientSafetyFormsSabn", newTfrmPatientSafetyFormsSabn}, // Sabana
+    {"TfrmPatientSafetyFormsSReg", newTfrmPatientSafetyFormsSReg}, // Captura Sabana
+    {"TfrmPatientSafetyFormsSVar", newTfrmPatientSafetyFormsSVar}, // Agregar Variables
     {"TfrmPatientSafetyFormsValR", newTfrmPatientSafetyFormsValR},          // Valoración de Seguridad
     {"TfrmPatientSafetyFormsVBrd", newTfrmPatientSafetyFormsVBrd},          // Escala de Braden (list)
     {"TfrmPatientSafetyFormsVenE", newTfrmPatientSafetyFormsVenE}, // Monitoreo Respiratorio

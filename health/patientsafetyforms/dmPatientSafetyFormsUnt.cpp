@@ -36,6 +36,12 @@ TdmPatientSafetyForms::TdmPatientSafetyForms(QObject* AOwner) : ClinicalDataModu
                                          {QStringLiteral("EdadMin"), ftString, 20},
                                          {QStringLiteral("SexoCalc"), ftString, 20}});
     tbAtencion = plain("tbAtencion");
+    // The flow sheet's rows: each hour's running total and the summary row's group.
+    QList<TFieldDef> sheet;
+    for (int h = 0; h < 24; ++h)
+        sheet.append({QStringLiteral("Acum%1").arg(h), ftCurrency});
+    sheet.append({QStringLiteral("TipoVarId"), ftInteger});
+    tmpl("tbDetalleFldSbn", sheet);
     tbPlanFld = tmpl("tbPlanFld", {{QStringLiteral("NombreCalc"), ftMemo}});
     tbNivelEduc = addEducationLevels();
     // The readings share the attachment handler, but a reading is no attachment: only a

@@ -115,8 +115,8 @@ const SafetyListColumn kColsVentilacion[] = {
     {"PEEP", "peep", false, nullptr, nullptr, nullptr, true},
     {"Relación I:E", "RELIE", false, nullptr, nullptr, nullptr, true},
     {"PCPS", "PCPS", false, nullptr, nullptr, nullptr, true},
-    // The dialog writes the peak pressure as PPICO; older replies name it PP.
-    {"Presión Pico (PP)", "PP", false, nullptr, nullptr, "PPICO", true},
+    // The dialog writes the peak pressure as PPICO; a reply may name it PP.
+    {"Presión Pico (PP)", "PPICO", false, nullptr, nullptr, "PP", true},
     {"Presión Meseta", "PMESETA", false, nullptr, nullptr, nullptr, true},
     {"PH", "PH", false, kWhole},
     {"PaO2", "PAO2", false, kWhole},

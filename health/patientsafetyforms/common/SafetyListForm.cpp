@@ -75,6 +75,32 @@ CatalogListSpec listSpecFor(const SafetyListSpec& s)
 
 } // namespace
 
+ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std::function<void(int)> APrint)
+{
+    ListPrintActions out;
+    out.imprimir = AActions.addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Lecturas"), AOwner);
+    out.imprimir->setTag(0);
+    out.imprimir->setProperty("imageName", QStringLiteral("print"));
+    out.preliminar = AActions.addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), AOwner);
+    out.preliminar->setTag(1);
+    out.diseno = AActions.addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), AOwner);
+    out.diseno->setTag(2);
+    for (Action* a : {out.imprimir, out.preliminar, out.diseno}) {
+        a->setExecuteHandler([APrint](Action& act) { APrint(act.Tag()); });
+        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
+    }
+    auto* menu = new QMenu(AOwner);
+    menu->addAction(out.imprimir);
+    menu->addAction(out.preliminar);
+    menu->addSeparator();
+    menu->addAction(out.diseno);
+    out.menu = new QAction(QStringLiteral("Imprimir"), AOwner);
+    out.menu->setObjectName(QStringLiteral("acImprimirMenu"));
+    out.menu->setProperty("imageName", QStringLiteral("print"));
+    out.menu->setMenu(menu);
+    return out;
+}
+
 SafetyListForm::SafetyListForm(const SafetyListSpec& ASpec, QObject* AOwner)
     : CatalogListForm(listSpecFor(ASpec), kitCatalogDefaults(), AOwner), FList(ASpec)
 {
@@ -119,27 +145,11 @@ void SafetyListForm::createActions()
         addBarButton(acVer, QStringLiteral("bt") + tableText(FList.viewAction).mid(2), false);
     }
 
-    acImprimir = acManager->addAction(QStringLiteral("acImprimir"), QStringLiteral("Imprimir Lecturas"), this);
-    acImprimir->setTag(0);
-    acImprimir->setProperty("imageName", QStringLiteral("print"));
-    acPreliminar = acManager->addAction(QStringLiteral("acPreliminar"), QStringLiteral("Presentación Preliminar"), this);
-    acPreliminar->setTag(1);
-    acDiseno = acManager->addAction(QStringLiteral("acDiseno"), QStringLiteral("Modificar Diseño"), this);
-    acDiseno->setTag(2);
-    for (Action* a : {acImprimir, acPreliminar, acDiseno}) {
-        a->setExecuteHandler([this](Action& act) { acImprimirExecute(act.Tag()); });
-        a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
-    }
-    auto* menu = new QMenu(this);
-    menu->addAction(acImprimir);
-    menu->addAction(acPreliminar);
-    menu->addSeparator();
-    menu->addAction(acDiseno);
-    auto* print = new QAction(QStringLiteral("Imprimir"), this);
-    print->setObjectName(QStringLiteral("acImprimirMenu"));
-    print->setProperty("imageName", QStringLiteral("print"));
-    print->setMenu(menu);
-    addBarButton(print, QStringLiteral("btImprimir"), true);
+    const ListPrintActions printing = addListPrintActions(*acManager, this, [this](int tag) { acImprimirExecute(tag); });
+    acImprimir = printing.imprimir;
+    acPreliminar = printing.preliminar;
+    acDiseno = printing.diseno;
+    addBarButton(printing.menu, QStringLiteral("btImprimir"), true);
 
     // New, modify and view share one handler, told apart by the tag.
     for (Action* a : {acNuevo, acEditar, acVer})
@@ -240,14 +250,14 @@ void SafetyListForm::doUpdateForm(StringList& AParams)
         if (local->tbDetalle->Active())
             local->tbDetalle->First();
     }
-    // A column shows the field the rows carry when the reply names it otherwise.
+    // A column shows its fallback field when the reply names the value so.
     for (const SafetyListColumn& col : FList.columns)
-        if (col.preferred)
+        if (col.fallback)
             for (int i = 0; i < tvDatos->ColumnCount(); ++i)
-                if (GridColumn* column = tvDatos->Columns(i); column->objectName() == QStringLiteral("tvDatos") + tableText(col.field))
-                    column->setFieldName(local->tbDetalle->Active() && local->tbDetalle->FindField(tableText(col.preferred))
-                                         ? tableText(col.preferred)
-                                         : tableText(col.field));
+                if (GridColumn* column = tvDatos->Columns(i); column->objectName() == QStringLiteral("tvDatos") + tableText(col.field)) {
+                    const bool own = local->tbDetalle->Active() && local->tbDetalle->FindField(tableText(col.field));
+                    column->setFieldName(own ? tableText(col.field) : tableText(col.fallback));
+                }
     tvDatos->refresh();
     updateActions();
 }

@@ -11,9 +11,13 @@
 //       .recordClass = "TfrmPatientSafetyFormsBrad", ...};
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 
+#include <functional>
 #include <span>
 
+class Action;
+class ActionList;
 class PageControl;
+class QAction;
 class TdmPatientSafetyForms;
 
 struct SafetyListColumn {
@@ -22,7 +26,7 @@ struct SafetyListColumn {
     bool date = false;             // a centred date
     const char* format = nullptr;  // a number's display format
     const char* items = nullptr;   // codes shown by their captions: "Caption=Code|..."
-    const char* preferred = nullptr;   // the field shown instead when the rows carry it
+    const char* fallback = nullptr;    // the field shown instead when the rows lack this one
     bool centred = false;
 };
 
@@ -50,6 +54,17 @@ struct SafetyListSpec {
     bool passesAge = false;                  // "Edad=" (calendar years at entry) goes to the record form
     const char* viewImage = "print";
 };
+
+// The print drop-down of the module's reading lists: "Imprimir Lecturas", "Presentación
+// Preliminar" and "Modificar Diseño" (tags 0, 1, 2) running APrint with the tag, and the
+// bar's action holding them as its menu.
+struct ListPrintActions {
+    Action* imprimir = nullptr;
+    Action* preliminar = nullptr;
+    Action* diseno = nullptr;
+    QAction* menu = nullptr;
+};
+ListPrintActions addListPrintActions(ActionList& AActions, QWidget* AOwner, std::function<void(int)> APrint);
 
 class SafetyListForm : public CatalogListForm {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include "health/formengine/FormControls.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
@@ -104,6 +105,22 @@ TEST(PatientSafetyFormsDemo, NeurologicalAndRespiratoryReadingsAreListed)
     TfrmBase* nerg = demo.openItem(4198, "Evaluación Neurológica");
     ASSERT_NE(nerg, nullptr) << demo.shownTexts();
     EXPECT_EQ(fd::find<GridView>(nerg, QStringLiteral("tvDatos"))->recordCount(), 3);
+    TfrmBase* sabn = demo.openItem(4200, "Hoja de Sabana");
+    ASSERT_NE(sabn, nullptr) << demo.shownTexts();
+    // Today's sheet with its intake, output and balance rows; the night before, its readings
+    // (the drain's only on that night).
+    auto* sheet = fd::find<GridView>(sabn, QStringLiteral("tvDatos"));
+    const auto names = [sheet] {
+        QStringList out;
+        for (int i = 0; i < sheet->recordCount(); ++i)
+            out << sheet->cellText(i, sheet->columnByField(QStringLiteral("NombreVar")));
+        return out;
+    };
+    EXPECT_TRUE(names().contains(QStringLiteral("BALANCE")));
+    EXPECT_FALSE(names().contains(QStringLiteral("Drenaje")));
+    fd::find<DateEdit>(sabn, QStringLiteral("btFechaLct"))->setDate(naive::dateTime(2024, 2, 29));
+    EXPECT_TRUE(names().contains(QStringLiteral("Drenaje")));
+    EXPECT_FALSE(names().contains(QStringLiteral("Via Oral")));
     TfrmBase* vent = demo.openItem(4199, "Monitoreo Respiratorio");
     ASSERT_NE(vent, nullptr) << demo.shownTexts();
     EXPECT_EQ(fd::find<GridView>(vent, QStringLiteral("tvDatos"))->recordCount(), 4);

@@ -36,7 +36,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
         if (name.startsWith(QLatin1String("TfrmPatientSafetyForms")))
             ours << name;
     EXPECT_EQ(ours, (QStringList{"TfrmPatientSafetyFormsBrad", "TfrmPatientSafetyFormsEvAd", "TfrmPatientSafetyFormsGlsw",
-                                 "TfrmPatientSafetyFormsNerg", "TfrmPatientSafetyFormsRies",
+                                 "TfrmPatientSafetyFormsNerg", "TfrmPatientSafetyFormsRies", "TfrmPatientSafetyFormsSabn",
+                                 "TfrmPatientSafetyFormsSReg", "TfrmPatientSafetyFormsSVar",
                                  "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVenE",
                                  "TfrmPatientSafetyFormsVent",
                                  "TfrmPatientSafetyFormsVEvn",

@@ -64,7 +64,7 @@ TEST_F(VentilationList, ItReadsTheReadingsAndShowsTheirColumns)
     EXPECT_EQ(captions.last(), QStringLiteral("Usuario"));
     ASSERT_EQ(grid(f)->recordCount(), 2);
     // The dialog's PPICO is shown when the reply has it; an empty check reads "N".
-    EXPECT_EQ(cell(f, 0, "tvDatosPP"), QStringLiteral("28"));
+    EXPECT_EQ(cell(f, 0, "tvDatosPPICO"), QStringLiteral("28"));
     EXPECT_EQ(cell(f, 0, "tvDatosAT"), QStringLiteral("S"));
     EXPECT_EQ(cell(f, 1, "tvDatosAT"), QStringLiteral("N"));
     EXPECT_EQ(cell(f, 0, "tvDatosHISOPADO"), QStringLiteral("N"));
@@ -75,7 +75,7 @@ TEST_F(VentilationList, ItReadsTheReadingsAndShowsTheirColumns)
     reply("THospital.getVentilacionIngreso",
           ventilacion(ingreso(), {"LecturaId:I", "FechaIng:D", "ModificaId:I", "PP:S20"}, {{803, dateTime(2024, 3, 1, 8, 0), 15, "31"}}));
     TfrmBase* older = openList();
-    EXPECT_EQ(cell(older, 0, "tvDatosPP"), QStringLiteral("31"));
+    EXPECT_EQ(cell(older, 0, "tvDatosPPICO"), QStringLiteral("31"));
 }
 
 TEST_F(VentilationList, OnlyTheAuthorModifiesAReadingOfLessThanADay)

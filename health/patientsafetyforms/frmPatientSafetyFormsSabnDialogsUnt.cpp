@@ -1,0 +1,294 @@
+// The two dialogs of the nursing flow sheet: "Captura Sabana", the values of every
+// variable of the sheet for one date and hour (the values already recorded for that date
+// and hour are shown and sent again), and "Agregar Variables", the catalogue of variables
+// with the patient's chosen ones (the default ones come pre-selected). Both send every row
+// on "Agregar" and hand the server's answer back under an empty name.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/patientsafetyforms/PatientSafetyFormsForms.h"
+#include "health/patientsafetyforms/dmPatientSafetyFormsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// What both dialogs share: the module's data module, a grid of the rows grouped by the
+// variable's group with editable cells, "Agregar" and "Cancelar".
+class SheetDialog : public TfrmBase {
+public:
+    SheetDialog(QObject* AOwner, const QString& AClass, const QString& ACaption) : TfrmBase(AOwner)
+    {
+        setObjectName(AClass.mid(1));
+        setFormClassName(AClass);
+        setCaption(ACaption);
+        auto* v = new QVBoxLayout(this);
+        pnHeader = new QWidget(this);
+        header = new QHBoxLayout(pnHeader);
+        header->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(pnHeader);
+        tvDatos = new GridView(this, QStringLiteral("tvDatos"));
+        v->addWidget(tvDatos, 1);
+        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Agregar"));
+        connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+        dsDetalle = new TDataSource(QStringLiteral("dsDetalle"), this);
+        resize(560, 600);
+    }
+
+    void btAceptarClick()
+    {
+        VerificarOnExits();
+        TClientDataSet* rows = dmLocal->tbDetalle;
+        if (rows->Active() && rows->State() != dsBrowse)
+            rows->Post();
+        auto close = FormHelpers::ScopeExit([this] {
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        {
+            TTCPClientCall call(*dmLocal->svrCont, saveMethod(), QStringLiteral("THospital"));
+            addSaveParams(call.client());
+            call->AddParam(QStringLiteral("Variables"), rows);
+            call->getDataSet(dmLocal->tbTrabajo);
+        }
+        Results().clear();
+        AddResultParam(QString(), dmLocal->tbTrabajo);
+        Close(mrOk);
+    }
+
+    TdmPatientSafetyForms* dmLocal = nullptr;
+    int FIngresoId = 0;
+    GridView* tvDatos = nullptr;
+    TDataSource* dsDetalle = nullptr;
+    QWidget* pnHeader = nullptr;
+    QHBoxLayout* header = nullptr;
+    QPushButton* btAceptar = nullptr;
+    QPushButton* btCancelar = nullptr;
+
+protected:
+    virtual QString saveMethod() const = 0;
+    virtual void addSaveParams(TTCPClient& ACall) { ACall.AddParam(QStringLiteral("IngresoId"), FIngresoId); }
+
+    // The module's data module and the grid's common set-up: cells editable, typing does
+    // not open the filter row, group rows 25 pixels high, grouped by the group's name.
+    void openCommon(StringList& AParams)
+    {
+        dmLocal = new TdmPatientSafetyForms(this);
+        if (TdmBase* dm = dmData())
+            dmLocal->setConexion(*dm);
+        FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt();
+        setGridParams(tvDatos);
+        tvDatos->OnKeyPress = [](QKeyEvent*) {};
+        tvDatos->setGroupRowHeight(25);
+        GridColumn* grupo = tvDatos->addColumn(QStringLiteral("tvDatosNombreGrp"), QStringLiteral("NombreGrp"), QStringLiteral("Grupo"));
+        grupo->setVisible(false);
+        grupo->setGroupIndex(0);
+        GridColumn* nombre = tvDatos->addColumn(QStringLiteral("tvDatosNombreVar"), QStringLiteral("NombreVar"),
+                                                QStringLiteral("Indicador / Concepto"), 300);
+        nombre->Options.Editing = false;
+    }
+    void bindRows()
+    {
+        dsDetalle->SetDataSet(dmLocal->tbDetalle);
+        tvDatos->setDataSource(dsDetalle);
+        tvDatos->refresh();
+    }
+};
+
+// ---------------------------------------------------------------- capture
+
+class TfrmPatientSafetyFormsSReg : public SheetDialog {
+public:
+    explicit TfrmPatientSafetyFormsSReg(QObject* AOwner)
+        : SheetDialog(AOwner, QStringLiteral("TfrmPatientSafetyFormsSReg"), QStringLiteral("Captura Sabana"))
+    {
+        header->addWidget(new QLabel(QStringLiteral("Fecha Lectura :"), pnHeader));
+        edFechaLct = new DateEdit(pnHeader, QStringLiteral("edFechaLct"));
+        edFechaLct->setSpecialValueText(QString());
+        header->addWidget(edFechaLct);
+        header->addWidget(new QLabel(QStringLiteral("Hora Lectura :"), pnHeader));
+        edHoraLct = new ImageComboBox(pnHeader, QStringLiteral("edHoraLct"));
+        for (int h = 0; h < 24; ++h)
+            edHoraLct->Items().Add(QString::number(h), QString::number(h));
+        header->addWidget(edHoraLct);
+        header->addStretch(1);
+    }
+
+    void doCreateForm(StringList& AParams) override
+    {
+        openCommon(AParams);
+        GridColumn* valor = tvDatos->addColumn(QStringLiteral("tvDatosValor"), QStringLiteral("Valor"), QStringLiteral("Valor"), 100);
+        valor->Options.Editing = true;
+        valor->DisplayFormat = QStringLiteral("#,##0.00");
+        TClientDataSet* fld = dmLocal->addDataSet({.name = QStringLiteral("tbVariableFld"),
+                                                   .fields = {{QStringLiteral("Valor"), ftCurrency}}});
+        auto close = FormHelpers::ScopeExit([this] {
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getVariablesDataSabana"), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+            call->getDataSet(dmLocal->tbDetalle, fld);
+            call->getDataSet(dmLocal->tbIngreso, dmLocal->tbIngresoFld, QStringLiteral("Ingreso"), false, true);
+            dmLocal->tbTrabajo->Close();
+            call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("FechaSys"), false, true);
+        }
+        QDateTime sys;
+        if (dmLocal->tbTrabajo->Active() && !dmLocal->tbTrabajo->IsEmpty())
+            if (TField* f = dmLocal->tbTrabajo->FindField(QStringLiteral("FechaSys")))
+                sys = f->AsDateTime();
+        if (!sys.isValid())
+            sys = Clock::instance().now();
+        dmLocal->FFechaSys = sys;
+        // Today, and the hour before the current one (23 at midnight's hour).
+        FLoading = true;
+        edFechaLct->setDate(naive::dateTime(sys.date()));
+        edHoraLct->setItemIndex(sys.time().hour() == 0 ? 23 : sys.time().hour() - 1);
+        // From the entry to today, or to the discharge.
+        QDate latest = sys.date();
+        TClientDataSet* ingreso = dmLocal->tbIngreso;
+        if (TField* sal = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaSal")) : nullptr;
+            sal && !sal->IsNull() && sal->AsFloat() > 0)
+            latest = sal->AsDateTime().date();
+        if (TField* ent = ingreso->Active() ? ingreso->FindField(QStringLiteral("FechaEnt")) : nullptr; ent && !ent->IsNull())
+            edFechaLct->setMinimumDate(ent->AsDateTime().date());
+        edFechaLct->setMaximumDate(latest);
+        FLoading = false;
+        if (dmLocal->tbDetalle->Active())
+            dmLocal->tbDetalle->SetIndexFieldNames(QStringLiteral("GrupoVarId;OrdenId"));
+        bindRows();
+        edFechaLct->OnChange = [this] { recorded(); };
+        edHoraLct->OnChange = [this] { recorded(); };
+    }
+
+    // The values already recorded for the date and hour chosen: every row's Valor is
+    // cleared, then takes that hour's reading of its variable when it is not 0. Values
+    // typed for another hour and not saved are dropped.
+    void recorded()
+    {
+        if (FLoading || edHoraLct->currentText().isEmpty())
+            return;
+        const QString hora = edHoraLct->currentText();
+        TClientDataSet* rows = dmLocal->tbDetalle;
+        TClientDataSet* leidas = dmLocal->tbNovedad;
+        auto close = FormHelpers::ScopeExit([this] {
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+            tvDatos->refresh();
+        });
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getLecturaSabana"), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+            call->AddParam(QStringLiteral("FechaLct"), edFechaLct->Date());
+            call->AddParam(QStringLiteral("HoraLct"), hora);
+            call->getDataSet(leidas);
+        }
+        if (!rows->Active())
+            return;
+        const QString field = QStringLiteral("DatoHor") + hora;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            rows->Edit();
+            TField* valor = rows->FieldByName(QStringLiteral("Valor"));
+            valor->Clear();
+            if (leidas->Active() && leidas->FindField(field)
+                && leidas->Locate(QStringLiteral("VariableId"), rows->FieldByName(QStringLiteral("VariableId"))->Value())) {
+                TField* leida = leidas->FieldByName(field);
+                if (!leida->IsNull() && leida->AsCurrency() != Currency())
+                    valor->SetAsCurrency(leida->AsCurrency());
+            }
+            rows->Post();
+        }
+        rows->First();
+    }
+
+    DateEdit* edFechaLct = nullptr;
+    ImageComboBox* edHoraLct = nullptr;
+
+protected:
+    QString saveMethod() const override { return QStringLiteral("ActualizarDatosSabana"); }
+    void addSaveParams(TTCPClient& ACall) override
+    {
+        SheetDialog::addSaveParams(ACall);
+        ACall.AddParam(QStringLiteral("FechaLct"), edFechaLct->Date());
+        ACall.AddParam(QStringLiteral("HoraLct"), edHoraLct->currentText());
+    }
+
+private:
+    bool FLoading = false;
+};
+
+// ---------------------------------------------------------------- picker
+
+class TfrmPatientSafetyFormsSVar : public SheetDialog {
+public:
+    explicit TfrmPatientSafetyFormsSVar(QObject* AOwner)
+        : SheetDialog(AOwner, QStringLiteral("TfrmPatientSafetyFormsSVar"), QStringLiteral("Agregar Variables"))
+    {
+        pnHeader->hide();
+    }
+
+    void doCreateForm(StringList& AParams) override
+    {
+        openCommon(AParams);
+        GridColumn* selected = tvDatos->addColumn(QStringLiteral("tvDatosSelected"), QStringLiteral("Selected"), QString(), 45);
+        selected->Kind = GridCellKind::Check;
+        selected->ValueChecked = QStringLiteral("S");
+        selected->ValueUnchecked = QStringLiteral("N");
+        selected->Options.Editing = true;
+        selected->Alignment = Qt::AlignHCenter;
+        TClientDataSet* fld = dmLocal->addDataSet({.name = QStringLiteral("tbVariableFld"),
+                                                   .fields = {{QStringLiteral("Selected"), ftString, 1}}});
+        TClientDataSet* rows = dmLocal->tbDetalle;
+        {
+        auto close = FormHelpers::ScopeExit([this, rows] {
+            rows->BeforePost = nullptr;
+            if (rows->Active())
+                rows->SetIndexFieldNames(QStringLiteral("OrdenGrp;OrdenId"));
+            if (dmLocal->svrCont)
+                dmLocal->svrCont->CloseConexion();
+        });
+        // The default variables come pre-selected.
+        rows->BeforePost = [](TClientDataSet& ds) {
+            TField* defecto = ds.FindField(QStringLiteral("Defecto"));
+            ds.FieldByName(QStringLiteral("Selected"))
+                ->SetAsString(defecto && defecto->AsString().trimmed() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                             : QStringLiteral("N"));
+        };
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getVariablesSabana"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->getDataSet(rows, fld);
+        }
+        bindRows();
+    }
+
+protected:
+    QString saveMethod() const override { return QStringLiteral("AgregarVarsSabana"); }
+};
+
+} // namespace
+
+TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner)
+{
+    return new TfrmPatientSafetyFormsSReg(AOwner);
+}
+
+TfrmBase* newTfrmPatientSafetyFormsSVar(QObject* AOwner)
+{
+    return new TfrmPatientSafetyFormsSVar(AOwner);
+}
