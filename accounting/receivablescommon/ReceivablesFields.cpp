@@ -210,4 +210,9 @@ QString text(const TClientDataSet& ADs, const char* AField)
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
+QString text(const TClientDataSet* ADs, const char* AField)
+{
+    return ADs ? text(*ADs, AField) : QString();
+}
+
 } // namespace ReceivablesFields

@@ -42,5 +42,7 @@ void showRow(ReportLauncherForm& AForm, const QString& AName, bool AShown);
 void placeClassifications(ReportLauncherForm& AForm, const QString& AName1, const QString& AName2);
 // The text of a field of the current row ("" when null or missing).
 QString text(const TClientDataSet& ADs, const char* AField);
+// The same of a dataset that may be missing ("" then).
+QString text(const TClientDataSet* ADs, const char* AField);
 
 } // namespace ReceivablesFields

@@ -1,7 +1,10 @@
 #include "accounting/receivablesreports/dmReceivablesReportsUnt.h"
 
 #include "accounting/receivablescommon/AgingTitles.h"
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace {
 
@@ -66,4 +69,19 @@ TdmReceivablesReports::TdmReceivablesReports(QObject* AOwner) : ModuleData(AOwne
     tbPeriodo = dataset(QStringLiteral("tbPeriodo"));
     tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
     tbComiFld = dataset(QStringLiteral("tbComiFld"));
+}
+
+TdmReceivablesReports& TdmReceivablesReports::of(ReportLauncherForm& AForm)
+{
+    auto* dm = qobject_cast<TdmReceivablesReports*>(AForm.dmLocal);
+    if (!dm)
+        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
+    return *dm;
+}
+
+void TdmReceivablesReports::getPrefijosTiposDocXUsu()
+{
+    TTCPClientCall call(*svrCont, QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
+    call->getDataSet(tbPrefijos);
+    call->getDataSet(tbTrabajo, nullptr, QStringLiteral("TiposDoc"), false);
 }

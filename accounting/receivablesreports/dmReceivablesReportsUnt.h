@@ -5,6 +5,7 @@
 // and the lists the forms offer (accounts, prefixes, snapshots by period).
 #include "framework/formfoundation/catalog/ModuleData.h"
 
+class ReportLauncherForm;
 class TClientDataSet;
 
 inline const QString kReceivablesReportsLibrary = QStringLiteral("RECEIVABLESREPORTS.BPL");
@@ -13,6 +14,11 @@ class TdmReceivablesReports : public ModuleData {
     Q_OBJECT
 public:
     explicit TdmReceivablesReports(QObject* AOwner = nullptr);
+
+    // The data module of a receivables report form (an error when the form has another).
+    static TdmReceivablesReports& of(ReportLauncherForm& AForm);
+    // The user's prefixes into tbPrefijos and the document types ("TiposDoc") into tbTrabajo.
+    void getPrefijosTiposDocXUsu();
 
     TClientDataSet* tbParams = nullptr;
     TClientDataSet* tbInforme = nullptr;

@@ -45,15 +45,9 @@ void fillTypes(ReportLauncherForm& AForm, const char* AName, TClientDataSet& ATy
 
 void createComisiones(ReportLauncherForm& AForm)
 {
-    auto* dm = qobject_cast<TdmReceivablesReports*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    {
-        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
-        call->getDataSet(dm->tbPrefijos);
-        call->getDataSet(dm->tbTrabajo, nullptr, QStringLiteral("TiposDoc"), false);
-    }
-    fillTypes(AForm, "cbTipoDocRec", *dm->tbTrabajo, facturas(AForm));
+    TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
+    dm.getPrefijosTiposDocXUsu();
+    fillTypes(AForm, "cbTipoDocRec", *dm.tbTrabajo, facturas(AForm));
     const bool ve = facturas(AForm);
     showRow(AForm, QStringLiteral("edPorcentaje"), ve);
     showRow(AForm, QStringLiteral("edDiaspago"), !ve);

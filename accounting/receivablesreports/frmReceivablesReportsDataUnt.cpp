@@ -4,6 +4,7 @@
 // e-mail the customers about documents about to fall due or overdue.
 #include "accounting/receivablesreports/frmReceivablesReportsDataUnt.h"
 
+#include "accounting/receivablescommon/ReceivablesFields.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -67,12 +68,6 @@ const ReportGridSpec kDocumentos{.formClass = "TfrmReceivablesReportsData",
                                  .sumFormat = ",0.00;-,0.00",
                                  .showFooter = true};
 
-QString texto(const TClientDataSet* ADs, const char* AField)
-{
-    const TField* f = ADs && ADs->Active() ? ADs->FindField(QLatin1String(AField)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
 // The variants' captions and whose items they are.
 struct VistaVariante {
     const char* informe;
@@ -128,11 +123,11 @@ void TfrmReceivablesReportsData::afterCreate()
         FDiasCPre = dias->AsInteger();
 
     const TClientDataSet* params = object(QStringLiteral("Params"));
-    if (texto(params, "TotalTerc") == QLatin1String("S"))
+    if (ReceivablesFields::text(params, "TotalTerc") == QLatin1String("S"))
         for (const char* name : {"tvDatosDocumento", "tvDatosFechaDoc", "tvDatosVencimiento", "tvDatosDescripcion"})
             if (GridColumn* c = column(QLatin1String(name)))
                 c->setVisible(false);
-    const QString informe = texto(params, "Informe");
+    const QString informe = ReceivablesFields::text(params, "Informe");
     for (const VistaVariante& v : kVistas) {
         if (informe != QLatin1String(v.informe))
             continue;
@@ -168,7 +163,7 @@ void TfrmReceivablesReportsData::ConfigurarGrillaEdad()
     for (int n = 3; n <= 6; ++n)
         column(QStringLiteral("tvDatosSaldoDoc%1").arg(n))->setVisible(sinLimites || limite(n - 1) > Currency());
     for (int n = 1; n <= 6; ++n) {
-        const QString titulo = texto(empresa, QStringLiteral("TituloEdad%1").arg(n).toLatin1().constData());
+        const QString titulo = ReceivablesFields::text(empresa, QStringLiteral("TituloEdad%1").arg(n).toLatin1().constData());
         column(QStringLiteral("tvDatosSaldoDoc%1").arg(n))->setCaption(titulo);
     }
 }

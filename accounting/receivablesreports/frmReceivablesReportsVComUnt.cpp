@@ -46,9 +46,7 @@ Currency porcentaje(ReportLauncherForm& AForm, int n)
 
 void createRangos(ReportLauncherForm& AForm)
 {
-    auto* dm = qobject_cast<TdmReceivablesReports*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
+    TdmReceivablesReports* dm = &TdmReceivablesReports::of(AForm);
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEmpCuentasTipoCuenta"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoCuenta"), 3);

@@ -58,14 +58,6 @@ const Variante* variante(const QString& AInforme)
 
 const char* const kCorte = "FechaInforme";
 
-TdmReceivablesReports& dmOf(ReportLauncherForm& AForm)
-{
-    auto* dm = qobject_cast<TdmReceivablesReports*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
-
 ImageComboBox& choice(ReportLauncherForm& AForm, const char* AName)
 {
     auto* box = qobject_cast<ImageComboBox*>(AForm.control(QLatin1String(AName)));
@@ -76,7 +68,7 @@ ImageComboBox& choice(ReportLauncherForm& AForm, const char* AName)
 
 void createPanel(ReportLauncherForm& AForm)
 {
-    TdmReceivablesReports& dm = dmOf(AForm);
+    TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
     const Variante* v = variante(AForm.FInforme);
     // Without the fiscal id in use, its row is not offered (the seller's takes its place).
     TdmBase* session = AForm.dmData();
@@ -88,11 +80,7 @@ void createPanel(ReportLauncherForm& AForm)
     totalCta->setEnabled(totalTerc->isChecked());
     QObject::connect(totalTerc, &QCheckBox::toggled, totalCta, &QWidget::setEnabled);
 
-    {
-        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
-        call->getDataSet(dm.tbPrefijos);
-        call->getDataSet(dm.tbTrabajo, nullptr, QStringLiteral("TiposDoc"), false);
-    }
+    dm.getPrefijosTiposDocXUsu();
     {
         TTCPClientCall call(AForm.svrCont(), QStringLiteral("getEmpCuentasTipoCuenta"), QStringLiteral("TContable"));
         call->AddParam(QStringLiteral("TipoCuenta"), QString::fromLatin1(v ? v->tipoCuenta : "4"));
@@ -148,7 +136,7 @@ void createPanel(ReportLauncherForm& AForm)
 
 void fillOpenItemParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    TdmReceivablesReports& dm = dmOf(AForm);
+    TdmReceivablesReports& dm = TdmReceivablesReports::of(AForm);
     const Variante* v = variante(AForm.FInforme);
     AParams.FieldByName(QStringLiteral("Informe"))->SetAsString(AForm.FInforme);
     AParams.FieldByName(QStringLiteral("Alcance"))->SetAsString(v ? QString::fromLatin1(v->alcance) : QString());
