@@ -192,6 +192,56 @@ bool integerOf(QByteArrayView t, int64_t* out) { return NumberText::toInt64(view
 bool floatOf(QByteArrayView t, double* out) { return NumberText::toDoubleRounded4(view(t), *out) == NumberText::Result::Ok; }
 bool moneyOf(QByteArrayView t, int64_t* raw) { return NumberText::toScaled4(view(t), *raw) == NumberText::Result::Ok; }
 
+// A number of the common shape, its digits read as one integer: the value is
+// (negative ? -1 : 1) x digits / 10^fraction, exactly.
+struct PlainNumber {
+    bool negative = false;
+    uint64_t digits = 0;   // 18 digits at most
+    int fraction = 0;      // how many of them follow the point
+};
+
+// The conversions of such a number that need no general reading; each gives the
+// value the general conversion of its text gives, or false to leave it to that.
+constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+constexpr double kPow10d[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+
+bool integerOf(const PlainNumber& q, int64_t* out)
+{
+    if (q.fraction != 0)
+        return false;   // "12.0" is an integer too: the general reading knows
+    *out = q.negative ? -int64_t(q.digits) : int64_t(q.digits);
+    return true;
+}
+
+bool moneyOf(const PlainNumber& q, int64_t* raw)
+{
+    if (q.fraction > 4)
+        return false;   // rounded by halves
+    const uint64_t scale = kPow10[4 - q.fraction];
+    if (q.digits >= uint64_t(1000000000000000000) / scale)
+        return false;
+    const uint64_t v = q.digits * scale;
+    *raw = q.negative ? -int64_t(v) : int64_t(v);
+    return true;
+}
+
+// Four decimals or fewer need no rounding: the nearest double of the value. Both
+// the digits (below 2^53) and the power of ten are exact doubles, so one division
+// rounds correctly, as a full reading of the text does. A zero of either sign is a
+// plain zero.
+bool floatOf(const PlainNumber& q, double* out)
+{
+    if (q.fraction > 4 || q.digits > (uint64_t(1) << 53))
+        return false;
+    if (q.digits == 0) {
+        *out = 0.0;
+        return true;
+    }
+    const double v = double(q.digits) / kPow10d[q.fraction];
+    *out = q.negative ? -v : v;
+    return true;
+}
+
 // ---------------------------------------------------------------- byte window
 
 // Bytes of memory as a source.
@@ -254,6 +304,15 @@ public:
     // Next byte after white space, not taken; 0 at the end of the text.
     char peek()
     {
+        if (m_pos < m_end) {
+            const char c = m_buf[m_pos];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+                return c;
+        }
+        return peekAfterBlanks();
+    }
+    [[gnu::noinline]] char peekAfterBlanks()
+    {
         for (;;) {
             while (m_pos < m_end) {
                 const char c = m_buf[m_pos];
@@ -281,6 +340,30 @@ public:
     {
         take(); // the opening quote
         size_t scanned = 0; // bytes after the quote known to hold no closing one
+#if defined(__SSE2__)
+        {
+            // Sixteen bytes at a time up to the first quote or backslash: a quote
+            // with no backslash before it closes the text.
+            const char* base = m_buf.data() + m_pos;
+            const size_t avail = m_end - m_pos;
+            const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+            while (avail - scanned >= 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + scanned));
+                const unsigned q = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
+                const unsigned b = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)));
+                if ((q | b) == 0) {
+                    scanned += 16;
+                    continue;
+                }
+                if (q != 0 && (b == 0 || std::countr_zero(q) < std::countr_zero(b))) {
+                    const size_t at = scanned + size_t(std::countr_zero(q));
+                    m_pos += at + 1;
+                    return QByteArrayView(base, qsizetype(at));
+                }
+                break;   // a backslash first: the escapes are counted below
+            }
+        }
+#endif
         for (;;) {
             const char* base = m_buf.data() + m_pos;
             const size_t avail = m_end - m_pos;
@@ -304,14 +387,57 @@ public:
                 syntax(QStringLiteral("texto sin cerrar"));
         }
     }
+    // A number of the common shape at the current position, read in one pass:
+    // -?(0|[1-9][0-9]*)(.[0-9]+)? with 18 digits at most, its end within the window.
+    // Anything else (an exponent, more digits, a number cut by the window, a
+    // malformed one) is left to number(), which reads and checks it whole.
+    bool plainNumber(PlainNumber& q, QByteArrayView& text)
+    {
+        const char* const from = m_buf.data() + m_pos;
+        const char* const end = m_buf.data() + m_end;
+        const char* s = from;
+        if (s < end && *s == '-') {
+            q.negative = true;
+            ++s;
+        }
+        const char* const intFrom = s;
+        uint64_t v = 0;   // wraps past 19 digits: such numbers are refused below
+        while (s < end && isDigit(*s))
+            v = v * 10 + uint64_t(*s++ - '0');
+        const size_t intDigits = size_t(s - intFrom);
+        if (intDigits == 0 || (intDigits > 1 && *intFrom == '0'))
+            return false;
+        size_t fraction = 0;
+        if (s < end && *s == '.') {
+            const char* const fracFrom = ++s;
+            while (s < end && isDigit(*s))
+                v = v * 10 + uint64_t(*s++ - '0');
+            fraction = size_t(s - fracFrom);
+            if (fraction == 0)
+                return false;
+        }
+        if (s >= end || intDigits + fraction > 18)
+            return false;
+        const char next = *s;
+        if (next == '.' || next == 'e' || next == 'E' || next == '+' || next == '-')
+            return false;
+        q.digits = v;
+        q.fraction = int(fraction);
+        text = QByteArrayView(from, s - from);
+        m_pos += size_t(s - from);
+        return true;
+    }
     // The JSON text of a number at the current position, checked.
     QByteArrayView number(bool* integral)
     {
         size_t n = 0;
+        bool whole = true;
         for (;;) {
             while (m_pos + n < m_end) {
                 const char c = m_buf[m_pos + n];
-                if (!(isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+                if (c == '.' || c == 'e' || c == 'E')
+                    whole = false;
+                else if (!(isDigit(c) || c == '-' || c == '+'))
                     goto done;
                 ++n;
             }
@@ -322,7 +448,7 @@ public:
         const QByteArrayView t(m_buf.data() + m_pos, qsizetype(n));
         if (n == 0 || !NumberText::isJsonNumber(view(t)))
             syntax(QStringLiteral("número no válido"));
-        *integral = !t.contains('.') && !t.contains('e') && !t.contains('E');
+        *integral = whole;
         m_pos += n;
         return t;
     }
@@ -710,14 +836,18 @@ private:
     }
     static QByteArray quoted(QByteArrayView raw) { return '"' + raw.toByteArray() + '"'; }
 
-    // A number read by `convert` from a JSON number or a numeric text; anything
-    // else, or a number that does not convert, is refused naming the field.
-    template <class T> T numeric(int f, bool (*convert)(QByteArrayView, T*))
+    // A number read by `plain` when it has the common shape, otherwise by `convert`
+    // from a JSON number or a numeric text; anything else, or a number that does
+    // not convert, is refused naming the field.
+    template <class T>
+    T numeric(int f, bool (*plain)(const PlainNumber&, T*), bool (*convert)(QByteArrayView, T*))
     {
         const char c = m_in.peek();
         T v{};
         bool ok = false;
-        if (c == '"') {
+        if (PlainNumber q; (c == '-' || isDigit(c)) && m_in.plainNumber(q, m_valueText)) {
+            ok = plain(q, &v) || convert(m_valueText, &v);
+        } else if (c == '"') {
             const QByteArrayView raw = m_in.rawString();
             m_quoted = quoted(raw);
             m_valueText = m_quoted;
@@ -733,9 +863,9 @@ private:
             notConvertible(m_valueText, f);
         return v;
     }
-    int64_t integer(int f) { return numeric<int64_t>(f, integerOf); }
-    double real(int f) { return numeric<double>(f, floatOf); }
-    int64_t money(int f) { return numeric<int64_t>(f, moneyOf); }
+    int64_t integer(int f) { return numeric<int64_t>(f, integerOf, integerOf); }
+    double real(int f) { return numeric<double>(f, floatOf, floatOf); }
+    int64_t money(int f) { return numeric<int64_t>(f, moneyOf, moneyOf); }
 
     void text(int f)
     {
