@@ -2,6 +2,7 @@
 // of 40,000 columns.
 #include "framework/clientruntime/JSONTools.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 
@@ -320,6 +321,23 @@ void BM_GrowthIndexedAppendControlsEnabled(benchmark::State& state)
 }
 BENCHMARK(BM_GrowthIndexedAppendControlsEnabled)->Apply(growth);
 
+// The same with a grid's model over the dataset, told of every row that comes.
+void BM_GrowthIndexedAppendGridModel(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        TClientDataSet ds;
+        DataSetModel model(&ds);
+        define(ds);
+        ds.SetIndexFieldNames(QStringLiteral("Grupo;Id"));
+        fill(ds, rows, false);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthIndexedAppendGridModel)->Apply(growth);
+
 // 100 codes spread over a dataset indexed by that code, located one by one.
 void BM_GrowthLocateIndexedKey(benchmark::State& state)
 {
@@ -336,6 +354,35 @@ void BM_GrowthLocateIndexedKey(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_GrowthLocateIndexedKey)->Apply(growth);
+
+// One-row changes in a sorted set, 12,500 to 1,000,000 rows.
+void growthLarge(benchmark::internal::Benchmark* b)
+{
+    b->RangeMultiplier(2)->Range(12500, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+// A dataset of `rows` rows sorted on Valor and shown by a data source (made once per size).
+struct SortedShown {
+    TClientDataSet ds;
+    TDataSource src;
+    explicit SortedShown(int rows)
+    {
+        src.SetDataSet(&ds);
+        define(ds);
+        fill(ds, std::min(rows, Rows));
+        // Past the prepared inputs: the same row shapes again with their own ids.
+        ds.DisableControls();
+        for (int r = Rows; r < rows; ++r) {
+            ds.Append();
+            ds.Fields(0)->SetAsInteger(r);
+            ds.Fields(8)->SetAsCurrency(Currency::fromRaw(int64_t(r) * 1234567 % 100000000));
+            ds.Fields(15)->SetAsString(inputs().names[size_t(r % Rows)]);
+            ds.Post();
+        }
+        ds.EnableControls();
+        ds.SetIndexFieldNames(QStringLiteral("Valor"));
+    }
+};
 
 // One row's key changed in a dataset sorted on it and shown by a data source,
 // repeated for 100 rows.
@@ -362,6 +409,54 @@ void BM_GrowthEditOneRowSorted(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_GrowthEditOneRowSorted)->Apply(growth);
+
+// The same at up to 1,000,000 rows.
+void BM_GrowthEditOneRowSortedLarge(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    SortedShown set(rows);
+    TClientDataSet& ds = set.ds;
+    TField* valor = ds.FieldByName(QStringLiteral("Valor"));
+    int64_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 100; ++k) {
+            ds.SetRecNo(1 + int((next * 7919) % rows));
+            ds.Edit();
+            valor->SetAsCurrency(Currency::fromRaw((next * 104729) % 100000000));
+            ds.Post();
+            ++next;
+        }
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthEditOneRowSortedLarge)->Apply(growthLarge);
+
+// A row deleted anywhere, then a row appended whose key falls anywhere, in a dataset
+// sorted on that key and shown by a data source; 100 of each.
+void BM_GrowthDeleteAndAppendOneRowSorted(benchmark::State& state)
+{
+    inputs();
+    const int rows = int(state.range(0));
+    SortedShown set(rows);
+    TClientDataSet& ds = set.ds;
+    TField* id = ds.FieldByName(QStringLiteral("Id"));
+    TField* valor = ds.FieldByName(QStringLiteral("Valor"));
+    int64_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 100; ++k) {
+            ds.SetRecNo(1 + int((next * 7919) % rows));
+            ds.Delete();
+            ds.Append();
+            id->SetAsInteger(int(next));
+            valor->SetAsCurrency(Currency::fromRaw((next * 104729) % 100000000));
+            ds.Post();
+            ++next;
+        }
+    }
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_GrowthDeleteAndAppendOneRowSorted)->Apply(growthLarge);
 
 } // namespace
 

@@ -529,9 +529,8 @@ void TClientDataSet::Impl::appendRank(uint32_t row)
 
 size_t TClientDataSet::Impl::naturalIndex(uint32_t row) const
 {
-    const auto it = std::lower_bound(natural.begin(), natural.end(), row,
-                                     [this](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
-    return size_t(it - natural.begin());
+    const uint64_t r = rank[row];
+    return natural.partitionPoint([&](uint32_t a) { return rank[a] < r; });
 }
 
 bool TClientDataSet::Impl::live(uint32_t row) const
@@ -568,25 +567,32 @@ void TClientDataSet::Impl::rebuildView()
     orderPending = false;
     view.clear();
     const bool filtering = (q->m_filtered && filter) || (rangeActive && !keys.empty());
-    if (!filtering) {
+    if (!filtering && keys.empty()) {
         view = natural;
+        return;
+    }
+    // The rows are gathered and sorted in one block, which the view then takes over.
+    RowList::Flat rows;
+    if (!filtering) {
+        rows = natural.flat();
     } else {
-        view.reserve(natural.size());
+        rows.reserve(natural.size() + RowList::ChunkRows);
         for (uint32_t r : natural)
             if (visible(r))
-                view.push_back(r);
+                rows.push_back(r);
     }
     if (!keys.empty()) {
         // Text keys: compare through collation sort keys computed once per row.
         bool textKeys = false;
         for (const KeyPart& k : keys)
             textKeys |= cols[size_t(k.field)].kind == Kind::Text;
-        if (!textKeys || view.size() < 64) {
-            std::sort(view.begin(), view.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+        if (!textKeys || rows.size() < 64) {
+            std::sort(rows.begin(), rows.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
         } else {
-            std::stable_sort(view.begin(), view.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
+            std::stable_sort(rows.begin(), rows.end(), [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
         }
     }
+    view.assign(std::move(rows));
 }
 
 // Puts a stored row at its place in the view (after an insert or a key change).
@@ -622,14 +628,14 @@ void TClientDataSet::Impl::ensureOrder()
     const size_t from = std::min(pendingFrom, view.size());
     const size_t waiting = view.size() - from;
     if (waiting <= 8) {
-        // A few rows: each goes to its place by a binary search and one shift.
+        // A few rows: each goes to its place by a binary search, in O(log n).
         for (size_t k = from; k < view.size(); ++k) {
             const uint32_t row = view[k];
-            const size_t at = size_t(std::upper_bound(view.begin(), view.begin() + k, row, less) - view.begin());
+            const size_t at = view.partitionPoint(0, k, [&](uint32_t x) { return !less(row, x); });
             if (at == k)
                 continue;
-            std::move_backward(view.begin() + at, view.begin() + k, view.begin() + k + 1);
-            view[at] = row;
+            view.erase(k);
+            view.insert(at, row);
             auto moved = [&](int& p) {
                 if (p == int(k))
                     p = int(at);
@@ -644,16 +650,31 @@ void TClientDataSet::Impl::ensureOrder()
     }
     const int64_t cur = (pos >= 0 && pos < int(view.size())) ? int64_t(view[size_t(pos)]) : -1;
     const int64_t ins = (q->m_state == dsInsert && insPos < int(view.size())) ? int64_t(view[size_t(insPos)]) : -1;
-    std::sort(view.begin() + from, view.end(), less);
-    std::inplace_merge(view.begin(), view.begin() + from, view.end(), less);
-    auto where = [this](int64_t row) {
-        const auto it = std::find(view.begin(), view.end(), uint32_t(row));
-        return int(it - view.begin());
+    RowList::Flat rows = view.flat();
+    std::sort(rows.begin() + std::ptrdiff_t(from), rows.end(), less);
+    std::inplace_merge(rows.begin(), rows.begin() + std::ptrdiff_t(from), rows.end(), less);
+    auto where = [&rows](int64_t row) {
+        const auto it = std::find(rows.begin(), rows.end(), uint32_t(row));
+        return int(it - rows.begin());
     };
     if (cur >= 0)
         pos = where(cur);
     if (ins >= 0)
         insPos = where(ins);
+    view.assign(std::move(rows));
+}
+
+int TClientDataSet::Impl::viewIndex(uint32_t row) const
+{
+    // The view runs in index order (ties by arrival), or in arrival order without an
+    // index: a search finds a shown row at once; a row not found so is looked for by
+    // a scan (hidden rows, and values without a strict order such as NaN).
+    const size_t at = keys.empty() ? view.partitionPoint([&](uint32_t x) { return rank[x] < rank[row]; })
+                                   : view.partitionPoint([&](uint32_t x) { return keyLess(x, row); });
+    if (at < view.size() && view[at] == row)
+        return int(at);
+    const size_t scanned = view.indexOf(row);
+    return scanned < view.size() ? int(scanned) : -1;
 }
 
 void TClientDataSet::Impl::resetData()
@@ -779,32 +800,14 @@ void TClientDataSet::Impl::storeBuffer()
     ensureOrder();
     const int old = pos;
     const bool shown = old >= 0 && old < int(view.size()) && view[size_t(old)] == row;
-    if (shown && !keys.empty() && visible(row)) {
-        // An edited key: the row moves straight to its new place, and only the rows
-        // between its old and new places shift (a small change moves it a little).
-        const auto less = [this](uint32_t a, uint32_t b) { return keyLess(a, b); };
-        uint32_t* const first = view.begin();
-        uint32_t* const at = first + old;
-        uint32_t* const before = std::lower_bound(first, at, row, less);
-        if (before < at) {
-            std::rotate(before, at, at + 1);
-            pos = int(before - first);
-        } else {
-            uint32_t* const after = std::lower_bound(at + 1, view.end(), row, less);
-            std::rotate(at, at + 1, after);
-            pos = int(after - first) - 1;
-        }
-        return;
-    }
     if (shown)
         view.erase(size_t(old));
     if (keys.empty() || !visible(row)) {
         placeInView(row, old);
         return;
     }
-    // An edited key: the row moves straight to its new place.
-    const auto it = std::lower_bound(view.begin(), view.end(), row, [this](uint32_t a, uint32_t b) { return keyLess(a, b); });
-    pos = int(it - view.begin());
+    // An edited key: the row moves straight to its new place (a search and one insert).
+    pos = int(view.partitionPoint([&](uint32_t x) { return keyLess(x, row); }));
     view.insert(size_t(pos), row);
     // Texts replaced by longer ones leave garbage: compact when it outweighs the live text.
 }
@@ -1290,10 +1293,9 @@ bool TClientDataSet::GotoBookmark(const TBookmark& bookmark)
         return false;
     d.checkBrowseMode();
     d.ensureOrder();
-    const auto it = std::find(d.view.begin(), d.view.end(), bookmark.row);
-    if (it == d.view.end())
+    const int target = d.viewIndex(bookmark.row);
+    if (target < 0)
         return false;
-    const int target = int(it - d.view.begin());
     m_eof = m_bof = false;
     if (target != d.pos)
         d.scrollTo(target);
@@ -1315,9 +1317,8 @@ void reorder(TClientDataSet::Impl& d, TClientDataSet& q, bool resetCursor)
     d.rebuildView();
     int p = d.view.empty() ? -1 : 0;
     if (!resetCursor && cur >= 0) {
-        const auto it = std::find(d.view.begin(), d.view.end(), uint32_t(cur));
-        if (it != d.view.end())
-            p = int(it - d.view.begin());
+        if (const int at = d.viewIndex(uint32_t(cur)); at >= 0)
+            p = at;
     }
     d.pos = p;
     d.notifyReset();
@@ -1534,10 +1535,10 @@ int TClientDataSet::Impl::findByIndex(const std::vector<int>& fields, const std:
         }
         return 0;
     };
-    const auto it = std::partition_point(view.begin(), view.end(), [&](uint32_t row) { return cmp(row) < 0; });
-    if (it == view.end() || cmp(*it) != 0 || !matches(*it, fields, keyCells, options))
+    const size_t at = view.partitionPoint([&](uint32_t row) { return cmp(row) < 0; });
+    if (at == view.size() || cmp(view[at]) != 0 || !matches(view[at], fields, keyCells, options))
         return -1;
-    return int(it - view.begin());
+    return int(at);
 }
 
 void TClientDataSet::Impl::adoptRows(std::vector<Column>&& staged, uint32_t count, const TFieldDefs* defs)

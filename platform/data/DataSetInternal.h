@@ -2,6 +2,7 @@
 // Engine internals shared by the dataset's own units: column storage, the edit
 // buffer, the visiting order and the filter tree. Not for use outside platform/data.
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/RowList.h"
 
 #include <QHash>
 #include <QStringView>
@@ -56,63 +57,8 @@ template <class T, bool Uninitialised = false> struct ColumnAllocator {
 template <class T> using ColumnStore = std::vector<T, ColumnAllocator<T>>;
 using TextArena = std::vector<char16_t, ColumnAllocator<char16_t, true>>;
 
-// A list of row numbers that removes and inserts at whichever end is nearer: a
-// row taken out near the front moves the rows before it, not the ones after.
-// Deleting every row from the first (or the last) one costs linear time.
-class RowList {
-public:
-    size_t size() const { return m_v.size() - m_head; }
-    bool empty() const { return size() == 0; }
-    uint32_t& operator[](size_t i) { return m_v[m_head + i]; }
-    uint32_t operator[](size_t i) const { return m_v[m_head + i]; }
-    uint32_t* begin() { return m_v.data() + m_head; }
-    uint32_t* end() { return m_v.data() + m_v.size(); }
-    const uint32_t* begin() const { return m_v.data() + m_head; }
-    const uint32_t* end() const { return m_v.data() + m_v.size(); }
-    uint32_t back() const { return m_v.back(); }
-    void clear()
-    {
-        m_v.clear();
-        m_head = 0;
-    }
-    void reserve(size_t n) { m_v.reserve(m_head + n); }
-    void push_back(uint32_t r) { m_v.push_back(r); }
-    void insert(size_t i, uint32_t r)
-    {
-        if (m_head > 0 && i < size() / 2) {
-            --m_head;
-            std::memmove(m_v.data() + m_head, m_v.data() + m_head + 1, i * sizeof(uint32_t));
-            m_v[m_head + i] = r;
-        } else {
-            m_v.insert(m_v.begin() + std::ptrdiff_t(m_head + i), r);
-        }
-    }
-    void erase(size_t i)
-    {
-        if (i < size() / 2) {
-            std::memmove(m_v.data() + m_head + 1, m_v.data() + m_head, i * sizeof(uint32_t));
-            ++m_head;
-            // Give the room at the front back once it outweighs the rows.
-            if (m_head > 1024 && m_head > size()) {
-                m_v.erase(m_v.begin(), m_v.begin() + std::ptrdiff_t(m_head));
-                m_head = 0;
-            }
-        } else {
-            m_v.erase(m_v.begin() + std::ptrdiff_t(m_head + i));
-        }
-    }
-    void assignRange(uint32_t first, uint32_t count)
-    {
-        m_v.resize(count);
-        for (uint32_t i = 0; i < count; ++i)
-            m_v[i] = first + i;
-        m_head = 0;
-    }
-
-private:
-    ColumnStore<uint32_t> m_v;
-    size_t m_head = 0;
-};
+// Rows by position (insertion order, visiting order): chunked, O(log n) anywhere.
+using RowList = BasicRowList<ColumnAllocator<uint32_t>>;
 
 using Kind = TField::Kind;
 Kind kindOf(TFieldType t);
@@ -297,6 +243,8 @@ struct TClientDataSet::Impl {
     void placeInView(uint32_t row, int hintPos);
     // Sorts rows a batch left at the end of the view, keeping the cursor on its record.
     void ensureOrder();
+    // Position of a physical row in the (settled) view, -1 when it is not shown.
+    int viewIndex(uint32_t row) const;
     void resetData();
 
     // ---- editing

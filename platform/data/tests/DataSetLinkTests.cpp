@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <QTemporaryDir>
 
@@ -287,4 +288,142 @@ TEST(DataSetModel, ARowComingOrGoingIsInsertedOrRemovedAlone)
     for (int r = 0; r < model.rowCount(); ++r)
         ids << model.data(model.index(r, 0), Qt::EditRole).toInt();
     EXPECT_EQ(ids, (QList<int>{20, 35, 40, 50}));
+}
+
+TEST(DataSetModel, ASortedSetOfManyRowsAndItsGridStayInStepThroughSingleChanges)
+{
+    // Thousands of rows (many chunks of the view), keys with ties (kept in arrival
+    // order), a grid's model attached: each one-row change is told to the grid as the
+    // rows that came or went, and the grid, the dataset and a plain model agree.
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Clave"), ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("Nombre"), ftString, 10);
+    ds.CreateDataSet();
+    ds.SetIndexFieldNames(QStringLiteral("Clave"));
+    constexpr int Keys = 400;
+    std::vector<int> natural;        // ids in arrival order
+    std::vector<int> keyOf(120000);  // id -> key
+    ds.DisableControls();
+    for (int id = 0; id < 2500; ++id) {
+        const int key = (id * 7919) % Keys;
+        ds.AppendRecord({id, key});
+        natural.push_back(id);
+        keyOf[size_t(id)] = key;
+    }
+    ds.EnableControls();
+    DataSetModel model(&ds);
+    const auto idAt = [&](int r) { return model.data(model.index(r, 0), Qt::EditRole).toInt(); };
+    // What the grid was told, row by row.
+    QList<int> told;
+    int resets = 0;
+    const auto readAll = [&] {
+        told.clear();
+        for (int r = 0; r < model.rowCount(); ++r)
+            told << idAt(r);
+    };
+    readAll();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        for (int r = first; r <= last; ++r)
+            told.insert(r, idAt(r));
+    });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+        told.remove(first, last - first + 1);
+    });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& a, const QModelIndex& b) {
+        for (int r = a.row(); r <= b.row(); ++r)
+            told[r] = idAt(r);
+    });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] {
+        ++resets;
+        readAll();
+    });
+    const auto expected = [&] {
+        std::vector<int> v = natural;
+        std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return keyOf[size_t(a)] < keyOf[size_t(b)]; });
+        return v;
+    };
+
+    uint32_t seed = 99;
+    const auto rnd = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    int nextId = 100000;
+    int deletedAt = -1;
+    const auto setKey = [&](int key) { ds.FieldByName(QStringLiteral("Clave"))->SetAsInteger(key); };
+    const struct {
+        const char* what;
+        std::function<int()> step;   // returns the id the cursor must be on, -1 for the row after
+    } kinds[] = {
+        {"edit the key", [&] {
+             ds.SetRecNo(1 + rnd(ds.RecordCount()));
+             const int id = ds.Fields(0)->AsInteger();
+             const int key = rnd(Keys + 20) - 10;   // past both ends too
+             ds.Edit();
+             setKey(key);
+             ds.Post();
+             keyOf[size_t(id)] = key;
+             return id;
+         }},
+        {"edit another field", [&] {
+             ds.SetRecNo(1 + rnd(ds.RecordCount()));
+             ds.Edit();
+             ds.FieldByName(QStringLiteral("Nombre"))->SetAsString(QStringLiteral("x"));
+             ds.Post();
+             return ds.Fields(0)->AsInteger();
+         }},
+        {"append", [&] {
+             const int id = nextId++, key = rnd(Keys);
+             ds.Append();
+             ds.Fields(0)->SetAsInteger(id);
+             setKey(key);
+             ds.Post();
+             natural.push_back(id);
+             keyOf[size_t(id)] = key;
+             return id;
+         }},
+        {"insert before the current record", [&] {
+             ds.SetRecNo(1 + rnd(ds.RecordCount()));
+             const int before = ds.Fields(0)->AsInteger();
+             const int id = nextId++, key = rnd(Keys);
+             ds.Insert();
+             ds.Fields(0)->SetAsInteger(id);
+             setKey(key);
+             ds.Post();
+             natural.insert(std::find(natural.begin(), natural.end(), before), id);
+             keyOf[size_t(id)] = key;
+             return id;
+         }},
+        {"delete", [&] {
+             ds.SetRecNo(1 + rnd(ds.RecordCount()));
+             const int id = ds.Fields(0)->AsInteger();
+             deletedAt = ds.RecNo() - 1;
+             ds.Delete();
+             natural.erase(std::find(natural.begin(), natural.end(), id));
+             return -1;
+         }},
+    };
+    for (int step = 0; step < 250; ++step) {
+        const auto& k = kinds[size_t(rnd(int(std::size(kinds))))];
+        SCOPED_TRACE(testing::Message() << "step " << step << ": " << k.what);
+        const int cursorId = k.step();
+        const std::vector<int> want = expected();
+        ASSERT_EQ(ds.RecordCount(), int(want.size()));
+        ASSERT_EQ(model.rowCount(), int(want.size()));
+        ASSERT_EQ(told.size(), qsizetype(want.size()));
+        for (size_t r = 0; r < want.size(); ++r)
+            ASSERT_EQ(told[qsizetype(r)], want[r]) << "told at " << r;
+        for (size_t r = step % 25 ? want.size() : 0; r < want.size(); ++r)   // and read afresh now and then
+            ASSERT_EQ(idAt(int(r)), want[r]) << "shown at " << r;
+        const int at = ds.RecNo() - 1;
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(ds.Fields(0)->AsInteger(), want[size_t(at)]);
+        if (cursorId >= 0)
+            EXPECT_EQ(ds.Fields(0)->AsInteger(), cursorId);
+        else   // the row after the deleted one, or the new last
+            EXPECT_EQ(at, std::min(deletedAt, int(want.size()) - 1));
+        EXPECT_EQ(model.currentRow(), at);
+    }
+    EXPECT_EQ(resets, 0);
 }
