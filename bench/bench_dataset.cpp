@@ -390,31 +390,6 @@ void BM_GrowthEditOneRowSorted(benchmark::State& state)
 {
     inputs();
     const int rows = int(state.range(0));
-    TClientDataSet ds;
-    TDataSource src;
-    src.SetDataSet(&ds);
-    define(ds);
-    fill(ds, rows);
-    ds.SetIndexFieldNames(QStringLiteral("Valor"));
-    int64_t next = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < 100; ++k) {
-            ds.SetRecNo(1 + int((next * 7919) % rows));
-            ds.Edit();
-            ds.FieldByName(QStringLiteral("Valor"))->SetAsCurrency(Currency::fromRaw((next * 104729) % 100000000));
-            ds.Post();
-            ++next;
-        }
-    }
-    state.SetComplexityN(rows);
-}
-BENCHMARK(BM_GrowthEditOneRowSorted)->Apply(growth);
-
-// The same at up to 1,000,000 rows.
-void BM_GrowthEditOneRowSortedLarge(benchmark::State& state)
-{
-    inputs();
-    const int rows = int(state.range(0));
     SortedShown set(rows);
     TClientDataSet& ds = set.ds;
     TField* valor = ds.FieldByName(QStringLiteral("Valor"));
@@ -430,7 +405,7 @@ void BM_GrowthEditOneRowSortedLarge(benchmark::State& state)
     }
     state.SetComplexityN(rows);
 }
-BENCHMARK(BM_GrowthEditOneRowSortedLarge)->Apply(growthLarge);
+BENCHMARK(BM_GrowthEditOneRowSorted)->Apply(growthLarge);
 
 // A row deleted anywhere, then a row appended whose key falls anywhere, in a dataset
 // sorted on that key and shown by a data source; 100 of each.
