@@ -192,17 +192,31 @@ public:
     }
 
     // The first position in [from, to) whose row is not `before` (rows that are come
-    // first), or `to`: a binary search, O(log n) reads.
+    // first), or `to`: a binary search over the chunks' first rows, then within one
+    // chunk; O(log n) calls of `before`.
     template <class Pred> size_t partitionPoint(size_t from, size_t to, Pred before) const
     {
-        while (from < to) {
-            const size_t mid = from + (to - from) / 2;
-            if (before((*this)[mid]))
-                from = mid + 1;
+        if (from >= to)
+            return from;
+        const Hit a = locate(from);
+        const Hit b = to == m_size ? Hit{m_chunks.size() - 1, m_size - m_chunks.back().count} : locate(to - 1);
+        // The first of the chunks after a's, up to b's, whose first row is not `before`:
+        // the place is in the chunk before it.
+        size_t lo = a.chunk + 1, hi = b.chunk + 1;
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            const Chunk& c = m_chunks[mid];
+            if (before(slotData(c.slot)[c.first]))
+                lo = mid + 1;
             else
-                to = mid;
+                hi = mid;
         }
-        return from;
+        const size_t k = lo - 1;
+        const size_t start = k == a.chunk ? a.start : k == b.chunk ? b.start : rowsBefore(k);
+        const Chunk& c = m_chunks[k];
+        const uint32_t* base = slotData(c.slot) + c.first;
+        const size_t first = std::max(from, start) - start, last = std::min(to, start + c.count) - start;
+        return start + size_t(std::partition_point(base + first, base + last, before) - base);
     }
     template <class Pred> size_t partitionPoint(Pred before) const { return partitionPoint(0, m_size, before); }
 
