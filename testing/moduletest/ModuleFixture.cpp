@@ -1,4 +1,5 @@
 #include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/EditorDriving.h"
 
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -12,6 +13,7 @@
 #include "shell/program/ModuleLoaderUnt.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -247,6 +249,11 @@ void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
 
 QString ModuleFixture::typeAndLeave(QObject* form, const QString& control, const QString& text)
 {
+    return moduletest::typeAndLeave(form, control, text);
+}
+
+QString typeAndLeave(QObject* form, const QString& control, const QString& text)
+{
     auto* w = fd::find<QWidget>(form, control);
     DataEditor* ed = DataEditor::of(w);
     fd::focus(w);
@@ -255,6 +262,14 @@ QString ModuleFixture::typeAndLeave(QObject* form, const QString& control, const
     fd::typeText(w, text);
     QString error;
     return ed && !ed->validateEdit(&error) ? error : QString();
+}
+
+QStringList comboTexts(const QComboBox& combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo.count(); ++i)
+        out << combo.itemText(i);
+    return out;
 }
 
 void ModuleFixture::permisos(const QString& commaText)

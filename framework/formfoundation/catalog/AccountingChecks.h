@@ -7,6 +7,12 @@
 namespace AccountingTexts {
 inline const QString CuentaNoAuxiliar =
     QStringLiteral("Solo se permite especificar cuentas Auxiliares.La cuenta especificada no es una cuenta Auxiliar");
+// Fields taking movements (vouchers, closings, account swaps) say it so.
+inline const QString CuentaSinMovimientos =
+    QStringLiteral("Solo se permite movimientos contables con cuentas Auxiliares.La cuenta especificada no es una cuenta Auxiliar");
+inline const QString CuentaBloqueada = QStringLiteral(
+    "La cuenta especificada no se encuentra disponible para realizar movimientos contables. Verifique que la cuenta no se "
+    "encuentre bloqueada para movimientos contables");
 inline const QString CuentaNoValida = QStringLiteral("La cuenta especificada no es una cuenta válida");
 inline const QString ConceptoNoValido = QStringLiteral("El concepto especificado no es un concepto válido");
 inline const QString ConceptoNoCartera = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
@@ -13,11 +14,13 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,7 +87,7 @@ void ProcessPanel::buildPanel()
     }
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
+    auto* cerrar = new QPushButton(FSpec.closeButton, pnForma);
     cerrar->setObjectName(QStringLiteral("btCerrar"));
     connect(cerrar, &QPushButton::clicked, this, [this] { Close(); });
     bottom->addWidget(cerrar);
@@ -107,7 +110,7 @@ void ProcessPanel::doCreateForm(StringList&)
 {
     FDmLocal = FSpec.dataModule ? FSpec.dataModule(this) : new ModuleData(this);
     if (TdmBase* dm = dmData())
-        FDmLocal->setConexion(*dm);
+        FDmLocal->setConexion(*dm, FSpec.lookups);
     FResultado = new TClientDataSet(QStringLiteral("tbResultado"), this);
     buildPanel();
     applyPermissions();
@@ -119,6 +122,34 @@ void ProcessPanel::doUpdateForm(StringList&)
 {
     load();
     acManager->updateNow();
+}
+
+void ProcessPanel::bindLookupCheck(DataEditor& ABox, QLabel* AName, const CodeCheck& ACheck)
+{
+    markCodeBox(ABox);
+    QPointer<ProcessPanel> self(this);
+    QPointer<QLabel> name(AName);
+    DataEditor* box = &ABox;
+    ABox.OnValidate = [self, box, name, check = ACheck](QVariant& AValue, QString& AError, bool& AFailed) {
+        if (!self || self->isTearingDown() || DataEditor::insideClosing(self))
+            return;
+        box->setTag(0);
+        if (name)
+            name->clear();
+        const QString text = AValue.toString();
+        if (text.isEmpty())
+            return;
+        ModuleData* dm = self->dmLocal();
+        const CodeCheckEnv env{.conn = dm ? dm->svrCont : nullptr,
+                               .dataset = [dm](const QString& ds) { return dm ? dm->dataset(ds) : nullptr; },
+                               .record = nullptr,
+                               .form = self.data()};
+        const QString refused = runCodeCheck(check, env, *box, text);
+        if (!refused.isEmpty()) {
+            AFailed = true;
+            AError = refused;
+        }
+    };
 }
 
 TTCPClient& ProcessPanel::svrCont() const

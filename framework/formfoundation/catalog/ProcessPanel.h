@@ -43,6 +43,9 @@
 
 class Action;
 class ActionList;
+class DataEditor;
+class QLabel;
+struct CodeCheck;
 class ModuleData;
 class ProcessPanel;
 class QFormLayout;
@@ -82,6 +85,8 @@ struct ProcessSpec {
     QString library{};                  // the program the steps' permissions are asked on
     std::function<ModuleData*(QObject* owner)> dataModule{};   // {} = a plain ModuleData
     SpecList<ProcessStep> steps{};
+    QString closeButton = QStringLiteral("Cerrar");   // the caption of the button closing the form
+    bool lookups = false;               // the choices hold look-up boxes: the data module takes "Find" too
     ~ProcessSpec();
 };
 
@@ -123,6 +128,11 @@ protected:
     virtual void buildChoices(int step, QFormLayout& form);
     // Fills the choices from the server (at creation, on doUpdateForm and after a step).
     virtual void load() {}
+    // A look-up box among the choices: leaving it puts its Tag back to 0 and empties the
+    // label of its name, so the id goes with the code; an empty box stops there (no
+    // filter, id 0), any other text is checked (its refusal is the box's validation
+    // error). The check's reply goes to the data module's dataset it names.
+    void bindLookupCheck(DataEditor& ABox, QLabel* AName, const CodeCheck& ACheck);
 
 private:
     void buildPanel();
