@@ -11,6 +11,7 @@
 #include "health/common/HealthChecks.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
@@ -20,6 +21,8 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QToolButton>
+
+#include <vector>
 
 TfrmBase* newTfrmClinicalRecordFormsRems(QObject* AOwner) { return new TfrmClinicalRecordFormsRems(AOwner); }
 
@@ -45,28 +48,12 @@ const LayoutRow kReferencia[] = {
     {K::Choice, "TipoTraslado", "Traslado :", "Básico=B|Medicalizado=M|No aplica=N", 1, 0, nullptr, 3},
     {K::Check, "Embarazada", "Mujer Embarazada remitida por cuidados especiales", nullptr, 1},
     {K::Group, "gbAcompanante", " Datos del Acompañante "},
-    {K::UpperText, "DocumentoAcomp", "Identificación :", nullptr, 1},
-    {K::List, "TipoDocAcomp", "Tipo Documento :", nullptr, 1},
-    {K::UpperText, "Apellido1Acomp", "1. Apellido", nullptr, 1},
-    {K::UpperText, "Apellido2Acomp", "2. Apellido", nullptr, 1},
-    {K::UpperText, "Nombre1Acomp", "1. Nombre", nullptr, 1},
-    {K::UpperText, "Nombre2Acomp", "2. Nombre", nullptr, 1},
-    {K::Text, "DireccionAcomp", "Dirección :", nullptr, 1},
-    {K::Text, "TlefonoAcomp", "Teléfono :", nullptr, 1},
-    {K::Lookup, "CiudadAcomp", "Ciudad :", nullptr, 1, 100},
-    {K::Label, "NombreCiudadAcomp", nullptr, nullptr, 1},
-    {K::Label, "NombreDeptoAcomp", nullptr, nullptr, 1},
-
+};
+const LayoutRow kReferenciaAtencion[] = {
     {K::Page, "tsDatosAtencion", " Datos de la Atención "},
     {K::Group, "gbSignosVitales", " Signos Vitales "},
-    {K::Number, "Peso", "Peso (Kg) :", nullptr, 6, 80, "0"},
-    {K::Number, "Talla", "Talla (cms) :", nullptr, 6, 80, "0"},
-    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
-    {K::Number, "Temperatura", "Temperatura :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca :", nullptr, 6, 80, "0"},
-    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtS", "Presión Arterial Sístole :", nullptr, 6, 80, "0"},
-    {K::Number, "PresionArtD", "Presión Arterial  Diástole :", nullptr, 6, 80, "0"},
+};
+const LayoutRow kReferenciaResumen[] = {
     {K::Group, "gbResumen", nullptr},
     {K::Memo, "InfClinicaRelevante", "Información Clinica Relevante", nullptr, 1},
     {K::Memo, "ExamenFisico", "Examen Físico", nullptr, 1},
@@ -76,18 +63,18 @@ const LayoutRow kReferencia[] = {
     {K::Page, "tsDiagnostico", " Diagnóstico"},
     {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
     {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
-    {K::Lookup, "DiagnosticoSal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoSal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnosticoSal", "Tipo Diagnóstico Principal * :",
-     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {K::Lookup, "DiagnosticoSal1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoSal1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoSal2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoSal2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoSal3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoSal3", nullptr, nullptr, 2},
+};
+const LayoutRow kReferenciaDiagnosticoMedico[] = {
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
 };
+
+std::span<const LayoutRow> remsLayout()
+{
+    static const std::vector<LayoutRow> rows =
+        joinRows({kReferencia, HistoryRows::referralCompanion(), kReferenciaAtencion, HistoryRows::referralVitalSigns(),
+                  kReferenciaResumen, HistoryRows::recordDiagnoses(), kReferenciaDiagnosticoMedico});
+    return rows;
+}
 
 const SaveCheck kRemsChecks[] = {
     {SaveCheck::Required, "MedicoRemite", " No se ha especificado datos del Profesional que Remite el Paciente"},
@@ -177,7 +164,7 @@ TfrmClinicalRecordFormsRems::TfrmClinicalRecordFormsRems(QObject* AOwner) : Care
     acVistaCtr = addAction(QStringLiteral("acVistaCtr"), QStringLiteral("Vista de Datos"));
     acVistaCtr->setExecuteHandler([this](Action&) { acVistaDatosExecute(6); });
 
-    buildPages(RecordLayout(kReferencia));
+    buildPages(RecordLayout(remsLayout()));
     for (const char* name : {"Remision", "RemisionUCI"})
         FormControls::onChange(FormControls::control(this, remsText(name)), this, [this] { RemisionPropertiesChange(); });
 }

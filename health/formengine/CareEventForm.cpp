@@ -13,6 +13,7 @@
 #include "health/common/HealthChecks.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/DraftAutosave.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -264,7 +265,7 @@ void CareEventForm::buildPages(const RecordLayout& ALayout)
     tsAtencion->setTabVisible(registroShown);
 }
 
-void CareEventForm::useSummaryPage(const QString& ACaption)
+void CareEventForm::useSummaryPage(const QString& ACaption, const QString& ADateCaption)
 {
     tsAtencion->setCaption(ACaption);
     if (auto* registrado = findChild<QLabel*>(QStringLiteral("lbNombreUsr")))
@@ -286,7 +287,7 @@ void CareEventForm::useSummaryPage(const QString& ACaption)
         grid->removeWidget(w);
         inner->addWidget(w, row, column, 1, span);
     };
-    inner->addWidget(new Label(QStringLiteral("Fecha  de la Atención :"), group, QStringLiteral("lbFechaAtn")), 0, 0);
+    inner->addWidget(new Label(ADateCaption, group, QStringLiteral("lbFechaAtn")), 0, 0);
     inner->addWidget(fecha, 0, 1, 1, 2);
     move("lbNombreUsr", 1, 0);
     move("dbNombreUsr", 1, 1, 2);
@@ -456,9 +457,9 @@ void CareEventForm::doCreateForm(StringList& AParams)
     }
     dsNovedad->SetDataSet(dmLocal->tbNovedad);
     MostrarDatosForm();
-    if (FOperation != rcAdd) {
+    if (FOperation != rcAdd || FSpec.loadsNewRecord)
         CargarDatosForm();
-    } else if (FSpec.autosave) {
+    if (FOperation == rcAdd && FSpec.autosave) {
         // The draft left for this admission and form type goes over the pre-filled values.
         FSaver = new DraftAutosave(
             this, FIngresoId, FFormId, DraftAuthor::ofSession(dm),
@@ -522,7 +523,10 @@ void CareEventForm::readOpeningResults()
                 throw AppError(QStringLiteral("El formulario %1 no tiene la lista %2.").arg(FSpec.className, r.control));
             if (tb->Active() && (!tb->FindField(r.description) || !tb->FindField(r.value)))
                 tb->Close();
+            if (tb->Active() && !r.order.isEmpty() && tb->FindField(r.order))
+                tb->SetIndexFieldNames(r.order);
             FormHelpers::fillImageCombo(combo, tb, r.description, r.value);
+            tb->SetIndexFieldNames(QString());
             break;
         }
         case CareResult::ServerTime: {
@@ -817,6 +821,7 @@ bool CareEventForm::acEditarEnabled() const
         return ingresoText(QStringLiteral("Estado")) == QLatin1String("AC")
                && fieldText(dmLocal->tbNovedad, QStringLiteral("Estado")) == QLatin1String("AC");
     case CareEditRule::OpenAdmission: return ingresoText(QStringLiteral("Estado")) == QLatin1String("AC");
+    case CareEditRule::Always: return true;
     case CareEditRule::AuthorWithinDay: {
         const QDateTime atencion = rowDate(dmLocal->tbNovedad, QStringLiteral("FechaAtn"));
         return fieldInt(dmLocal->tbNovedad, QStringLiteral("PersonalId")) == FUsuarioId && atencion.isValid()
@@ -1037,6 +1042,24 @@ void CareEventForm::lockProgrammeValues(const QList<QPair<QString, QString>>& AC
     for (const auto& [combo, field] : AComboFields)
         if (QWidget* w = control(combo))
             w->setEnabled(FormControls::valueText(w) != fieldText(programa, field));
+}
+
+void CareEventForm::copyRecordDiagnoses(TClientDataSet* ARows)
+{
+    const struct {
+        const char* variable;
+        const char* control;
+    } copies[] = {
+        {"diagnosticoppal", "DiagnosticoSal"},    {"nomdiagnosticoppal", "NomDiagnosticoSal"},
+        {"diagnosticorel1", "DiagnosticoSal1"},   {"nomdiagnosticorel1", "NomDiagnosticoSal1"},
+        {"diagnosticorel2", "DiagnosticoSal2"},   {"nomdiagnosticorel2", "NomDiagnosticoSal2"},
+        {"diagnosticorel3", "DiagnosticoSal3"},   {"nomdiagnosticorel3", "NomDiagnosticoSal3"},
+    };
+    for (const auto& c : copies)
+        FormControls::setValue(control(QString::fromLatin1(c.control)),
+                               TFormUtil::getVarValueStr(ARows, QString::fromLatin1(c.variable)));
+    if (auto* tipo = findChild<ImageComboBox*>(QStringLiteral("TipoDiagnosticoSal")))
+        TFormUtil::setComboValue(tipo, TFormUtil::getVarValueCod(ARows, QStringLiteral("tipodiagnostico")));
 }
 
 void CareEventForm::showPlainPatientHeader(const QString& AAgeField)

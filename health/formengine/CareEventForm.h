@@ -183,8 +183,9 @@ protected:
 
     // --- Helpers for members ---
     // The view's page " Registro " as the consultations show it: its caption, "Registrado
-    // Por :" and the attention's date and time (dbFechaAtn) under the two names.
-    void useSummaryPage(const QString& ACaption);
+    // Por :" and the attention's date and time (dbFechaAtn, captioned ADateCaption) under
+    // the two names.
+    void useSummaryPage(const QString& ACaption, const QString& ADateCaption = QStringLiteral("Fecha  de la Atención :"));
     // Prints the record with another design and datasets (Tag 0 prints, 1 previews, 2
     // designs): the table's print call, then, with AMemberSteps, beforePrint().
     void printRecord(const QString& ACode, const SpecList<CareReportData>& ADataSets, int ATag, bool AMemberSteps);
@@ -218,6 +219,11 @@ protected:
     // enabled only while its value differs from the programme row's field: a value the
     // programme presets is not changed. Pairs of combo and field names.
     void lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields);
+    // The diagnoses of a record's name/value rows into the record's own ("DiagnosticoSal"
+    // and "NomDiagnosticoSal" from "diagnosticoppal" and "nomdiagnosticoppal", the related
+    // ones 1 to 3 from "diagnosticorel1".. and "nomdiagnosticorel1..", the type
+    // "TipoDiagnosticoSal" from the code of "tipodiagnostico").
+    void copyRecordDiagnoses(TClientDataSet* ARows);
     // The patient header "name (doc-number)  sex DE age" with the admission's age text
     // of that field, without the differential-approach notes.
     void showPlainPatientHeader(const QString& AAgeField);

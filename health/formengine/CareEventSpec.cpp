@@ -25,13 +25,14 @@ CareResult careRows(const QString& AResult, const QString& ADataSet)
 }
 
 CareResult careCombo(const QString& AResult, const QString& AControl, const QString& ADescription,
-                     const QString& AValue)
+                     const QString& AValue, const QString& AOrder)
 {
     return {.kind = CareResult::Combo,
             .result = AResult,
             .control = AControl,
             .description = ADescription,
-            .value = AValue};
+            .value = AValue,
+            .order = AOrder};
 }
 
 CareResult careMergeRows(const QString& AResult, const QString& ADataSet, const QString& AKey)

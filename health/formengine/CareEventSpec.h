@@ -57,12 +57,13 @@ struct CareResult {
     QString control{};       // Combo: the image combo's objectName
     QString description{};   // Combo: the field shown
     QString value{};         // Combo: the field stored; Merge: the key field
+    QString order{};         // Combo: the items in the order of this field (empty: as sent)
     ~CareResult();
 };
 CareResult careTable(const QString& AResult, const QString& ADataSet, const QString& AExtraFields = QString());
 CareResult careRows(const QString& AResult, const QString& ADataSet);
 CareResult careCombo(const QString& AResult, const QString& AControl, const QString& ADescription,
-                     const QString& AValue);
+                     const QString& AValue, const QString& AOrder = QString());
 CareResult careServerTime(const QString& AResult = QStringLiteral("FechaSys"));
 CareResult careMergeRows(const QString& AResult, const QString& ADataSet, const QString& AKey);
 
@@ -139,6 +140,7 @@ enum class CareEditRule {
     OpenRecord,        // the admission's Estado "AC" and the record's Estado "AC"
     AuthorWithinDay,   // the record's PersonalId is the user and its FechaAtn is less than a day old
     OpenAdmission,     // the admission's Estado "AC", whatever the record's
+    Always,            // whatever the states: the handler alone (the edit copy checks the rest)
 };
 
 // The rights most clinical records ask, in this order: "DSG" (the design action
@@ -174,6 +176,7 @@ struct CareEventSpec {
     // (a nursing scale opened from its list) has no edit-time lock.
     bool readsServerTime = true;
     QString loadMethod{};                 // IngresoId, NovedadId; first result: "DatosForm" rows
+    bool loadsNewRecord = false;          // the load call runs for a new record too (after its pre-fill)
     SpecList<CareMerge> loadMerges{};
     QString saveMethod{};
     SpecList<CareParam> saveParams{};     // in order; first result: the saved record row

@@ -30,7 +30,49 @@ const LayoutRow kFamilyCancer[] = {
     {K::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
 };
 
+const LayoutRow kRecordDiagnoses[] = {
+    {K::Lookup, "DiagnosticoSal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoSal", nullptr, nullptr, 2},
+    {K::List, "TipoDiagnosticoSal", "Tipo Diagnóstico Principal * :",
+     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {K::Lookup, "DiagnosticoSal1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoSal1", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoSal2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoSal2", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoSal3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoSal3", nullptr, nullptr, 2},
+};
+
+const LayoutRow kReferralCompanion[] = {
+    {K::UpperText, "DocumentoAcomp", "Identificación :", nullptr, 1},
+    {K::List, "TipoDocAcomp", "Tipo Documento :", nullptr, 1},
+    {K::UpperText, "Apellido1Acomp", "1. Apellido", nullptr, 1},
+    {K::UpperText, "Apellido2Acomp", "2. Apellido", nullptr, 1},
+    {K::UpperText, "Nombre1Acomp", "1. Nombre", nullptr, 1},
+    {K::UpperText, "Nombre2Acomp", "2. Nombre", nullptr, 1},
+    {K::Text, "DireccionAcomp", "Dirección :", nullptr, 1},
+    {K::Text, "TlefonoAcomp", "Teléfono :", nullptr, 1},
+    {K::Lookup, "CiudadAcomp", "Ciudad :", nullptr, 1, 100},
+    {K::Label, "NombreCiudadAcomp", nullptr, nullptr, 1},
+    {K::Label, "NombreDeptoAcomp", nullptr, nullptr, 1},
+};
+
+const LayoutRow kReferralVitalSigns[] = {
+    {K::Number, "Peso", "Peso (Kg) :", nullptr, 6, 80, "0"},
+    {K::Number, "Talla", "Talla (cms) :", nullptr, 6, 80, "0"},
+    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
+    {K::Number, "Temperatura", "Temperatura :", nullptr, 6, 80, "0"},
+    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca :", nullptr, 6, 80, "0"},
+    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtS", "Presión Arterial Sístole :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtD", "Presión Arterial  Diástole :", nullptr, 6, 80, "0"},
+};
+
 } // namespace
+
+std::span<const LayoutRow> recordDiagnoses() { return kRecordDiagnoses; }
+std::span<const LayoutRow> referralCompanion() { return kReferralCompanion; }
+std::span<const LayoutRow> referralVitalSigns() { return kReferralVitalSigns; }
 
 std::span<const LayoutRow> cancerScreening() { return kCancerScreening; }
 std::span<const LayoutRow> cancerOrgans() { return kCancerOrgans; }

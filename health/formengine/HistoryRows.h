@@ -1,6 +1,6 @@
 #pragma once
-// Rows of the personal and family history that several clinical records lay out alike,
-// to be joined into a record's layout table (RecordLayout.h) between its own rows:
+// Rows that several clinical records lay out alike (the personal and family history, the
+// diagnoses of a record, a referral's companion and vital signs), to be joined into a record's layout table (RecordLayout.h) between its own rows:
 //
 //   static const std::vector<LayoutRow> kRows = joinRows({kDatos, HistoryRows::cancerScreening(),
 //                                                         kGrupoCancer, HistoryRows::cancerOrgans(), kResto});
@@ -21,5 +21,16 @@ std::span<const LayoutRow> cancerOrgans();
 // The family's cancer history: breast, ovary, uterus, cervix, prostate, stomach, colon,
 // skin and lung ("CancerSenoFam" .. "CancerPulmonarFam").
 std::span<const LayoutRow> familyCancer();
+
+// A record's diagnoses (Tag 2): "DiagnosticoSal" with its name label "NomDiagnosticoSal",
+// its type "TipoDiagnosticoSal" ("1" "Impresión Diagnóstica", "2" "Confirmado Nuevo",
+// "3" "Confirmado Repetido") and the related "DiagnosticoSal1".."3" with their labels.
+std::span<const LayoutRow> recordDiagnoses();
+// A referred patient's companion (Tag 1): document and its type, names, address, telephone
+// and the city box "CiudadAcomp" with its city and department labels.
+std::span<const LayoutRow> referralCompanion();
+// The vital signs that travel with a referred patient (Tag 6): weight, height, the index
+// (disabled), temperature, rates and pressures.
+std::span<const LayoutRow> referralVitalSigns();
 
 } // namespace HistoryRows

@@ -296,11 +296,7 @@ const LayoutRow kOtrosFamiliares[] = {
     {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
     {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
     {K::Memo, "Analisis", "Análisis :", nullptr, 2},
-    {K::List, "medidaAislamiento", "Medida de Aislamiento :",
-     "No Aplica=0|1 - Aislamiento estándar o universal=1|2 - Aislamiento Protector=2|3 - Aislamiento por contacto=3|"
-     "4 - Aislamiento Respiratorio o aéreo=4|5 - Aislamiento por gotas=5|6 - Aislamiento estricto=6|"
-     "7 - Aislamiento vectorial=7",
-     2},
+    {K::List, "medidaAislamiento", "Medida de Aislamiento :", kMedidasAislamiento, 2},
 };
 
 const AnswerRule kRules[] = {

@@ -30,4 +30,10 @@ std::span<const ChartGroup> chartGroups();
 inline constexpr const char* kImcGroups[] = {"gIMCMenorA5", "gClasMenorA5", "gIMCHasta17", "gClas5A17",
                                               "gIMCMayor18", "gClasMayor18", "gClasGestantes"};
 
+// The isolation measures a record may order (the items of "medidaAislamiento").
+inline constexpr const char* kMedidasAislamiento =
+    "No Aplica=0|1 - Aislamiento estándar o universal=1|2 - Aislamiento Protector=2|3 - Aislamiento por contacto=3|"
+    "4 - Aislamiento Respiratorio o aéreo=4|5 - Aislamiento por gotas=5|6 - Aislamiento estricto=6|"
+    "7 - Aislamiento vectorial=7";
+
 } // namespace ConsultationRecord

@@ -33,14 +33,14 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionDltE", nullptr},   // Lectura Dilatación (entry)
     {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente
     {"TfrmPatientAdmissionEpic", nullptr, kEvent},   // Epicrisis
-    {"TfrmPatientAdmissionEvGn", nullptr, kEvent},   // Consulta Ginecológica
-    {"TfrmPatientAdmissionEvls", nullptr},   // Evoluciones Médicas
-    {"TfrmPatientAdmissionEvol", nullptr, kEvent},   // Evolución Médica
+    {"TfrmPatientAdmissionEvGn", newTfrmPatientAdmissionEvGn, kEvent},   // Consulta Ginecológica
+    {"TfrmPatientAdmissionEvls", newTfrmPatientAdmissionEvls},   // Evoluciones Médicas
+    {"TfrmPatientAdmissionEvol", newTfrmPatientAdmissionEvol, kEvent},   // Evolución Médica
     {"TfrmPatientAdmissionExam", newTfrmPatientAdmissionExam, kEvent},   // Exámenes Clínicos
     {"TfrmPatientAdmissionFind", nullptr},   // Buscar Pacientes
     {"TfrmPatientAdmissionHist", newTfrmPatientAdmissionHist},   // Atenciones Anteriores
     {"TfrmPatientAdmissionHosp", nullptr, kEvent},   // Hospitalización
-    {"TfrmPatientAdmissionICns", nullptr, kEvent},   // Inter-Consulta
+    {"TfrmPatientAdmissionICns", newTfrmPatientAdmissionICns, kEvent},   // Inter-Consulta
     {"TfrmPatientAdmissionIIng", nullptr},   // Imprimir Ingreso
     {"TfrmPatientAdmissionImpV", nullptr},   // Imprimir Historia
     {"TfrmPatientAdmissionIngr", newTfrmPatientAdmissionIngr},   // Atención Médica (episode hub)
@@ -59,7 +59,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
     {"TfrmPatientAdmissionPCli", nullptr, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio
-    {"TfrmPatientAdmissionRefr", nullptr, kEvent},   // Referencia (Remisión)
+    {"TfrmPatientAdmissionRefr", newTfrmPatientAdmissionRefr, kEvent},   // Referencia (Remisión)
     {"TfrmPatientAdmissionReqs", newTfrmPatientAdmissionReqs},   // Solicitud a Farmacia
     {"TfrmPatientAdmissionSald", newTfrmPatientAdmissionSald, kEvent},   // Orden de Salida
     {"TfrmPatientAdmissionSHsp", nullptr, kEvent},   // Salida de Hospitalización

@@ -5,23 +5,28 @@
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/SaveChecks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QToolButton>
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
 using FormControls::tableText;
 
 const char* const kPhases = "0=0|1=1|2=2|3=3|4=4";
-const char* const kDiagnosisTypes = "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3";
 
 const LayoutRow kEvolucion[] = {
     {LayoutKind::Page, "tsBasicos", " Evolución Médica "},
@@ -48,15 +53,6 @@ const LayoutRow kEvolucion[] = {
     {LayoutKind::Page, "tsDiagnostico", " Diagnóstico "},
     {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
     {LayoutKind::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoSal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoSal", nullptr, nullptr, 2},
-    {LayoutKind::List, "TipoDiagnosticoSal", "Tipo Diagnóstico Principal * :", kDiagnosisTypes, 2},
-    {LayoutKind::Lookup, "DiagnosticoSal1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoSal1", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoSal2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoSal2", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoSal3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoSal3", nullptr, nullptr, 2},
 };
 
 QString text(const char* s)
@@ -66,14 +62,16 @@ QString text(const char* s)
 
 QWidget* named(QWidget* form, const char* name)
 {
-    return FormControls::control(form, QString::fromLatin1(name));
+    return name && *name ? FormControls::control(form, QString::fromLatin1(name)) : nullptr;
 }
 
 } // namespace
 
 std::span<const LayoutRow> evolutionNoteLayout()
 {
-    return kEvolucion;
+    // The four diagnoses after finality and external cause.
+    static const std::vector<LayoutRow> rows = joinRows({kEvolucion, HistoryRows::recordDiagnoses()});
+    return rows;
 }
 
 CareEventSpec evolutionNoteSpec(const EvolutionNoteTexts& t)
@@ -130,22 +128,39 @@ CareEventSpec evolutionNoteSpec(const EvolutionNoteTexts& t)
     };
 }
 
+// The specialty's note: every default of the variant.
+const EvolutionNoteVariant kSpecialtyNote{};
+
 EvolutionNoteForm::EvolutionNoteForm(const CareEventSpec& ASpec, QObject* AOwner, std::span<const LayoutRow> ALayout)
-    : CareEventForm(ASpec, AOwner)
+    : CareEventForm(ASpec, AOwner), FVariant(kSpecialtyNote)
+{
+    buildNote(ALayout.empty() ? evolutionNoteLayout() : ALayout, {});
+}
+
+EvolutionNoteForm::EvolutionNoteForm(const CareEventSpec& ASpec, const EvolutionNoteVariant& AVariant, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FVariant(AVariant)
+{
+    buildNote(AVariant.layout.empty() ? evolutionNoteLayout() : AVariant.layout, AVariant.changes);
+}
+
+void EvolutionNoteForm::buildNote(std::span<const LayoutRow> ARows, std::span<const LayoutChange> AChanges)
 {
     acEditar->setText(QStringLiteral("Modificar Atención"));
-    useSummaryPage(QStringLiteral("Resumen Atención"));
-    buildPages(RecordLayout(ALayout.empty() ? evolutionNoteLayout() : ALayout));
+    acCopiarUltEvol->setText(QStringLiteral("Copiar última Evolución"));
+    acCopiarUltEvol->setProperty("imageName", QStringLiteral("paste"));
+    useSummaryPage(text(FVariant.summaryCaption), text(FVariant.summaryDate));
+    buildPages(RecordLayout(ARows, AChanges));
     RecordCalculators::bindBodyMassIndex(this);
-    RecordCalculators::bindMeanArterialPressure(this);
+    if (findChild<QWidget*>(QStringLiteral("PAM")))
+        RecordCalculators::bindMeanArterialPressure(this);
 }
 
 EvolutionNoteForm::~EvolutionNoteForm() = default;
 
 void EvolutionNoteForm::readMemberParams(const StringList&)
 {
-    // A new note is always a new record, whatever id the opener passed.
-    if (FOperation == rcAdd)
+    // A new note is a new record, whatever id the opener passed (unless the member keeps it).
+    if (FOperation == rcAdd && FVariant.newRecordIdZero)
         FNovedadId = 0;
 }
 
@@ -155,27 +170,27 @@ void EvolutionNoteForm::afterOpeningCall()
         f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
 }
 
+void EvolutionNoteForm::CrearRegistroNuevo()
+{
+    CareEventForm::CrearRegistroNuevo();
+    if (FVariant.copyBar) {
+        // The bar with the copy of the last note alone.
+        mnHistoria->show();
+        for (QAction* a : mnHistoria->actions())
+            if (mnHistoria->widgetForAction(a) == btHistoria)
+                a->setVisible(false);
+    }
+}
+
 void EvolutionNoteForm::memberDefaults()
 {
+    if (FVariant.zeroMeasures)
+        for (const char* name : {"Temperatura", "FrecuenciaCard", "FrecuenciaResp", "Fetocardia", "PresionArtS", "PresionArtD"})
+            FormControls::setValue(named(this, name), 0);
     // The consultation's diagnoses, unless the admission's rows gave the note its own.
-    if (FormControls::valueText(named(this, "DiagnosticoSal")).isEmpty()) {
-        const struct {
-            const char* variable;
-            const char* control;
-        } copies[] = {
-            {"diagnosticoppal", "DiagnosticoSal"},     {"nomdiagnosticoppal", "NomDiagnosticoSal"},
-            {"diagnosticorel1", "DiagnosticoSal1"},    {"nomdiagnosticorel1", "NomDiagnosticoSal1"},
-            {"diagnosticorel2", "DiagnosticoSal2"},    {"nomdiagnosticorel2", "NomDiagnosticoSal2"},
-            {"diagnosticorel3", "DiagnosticoSal3"},    {"nomdiagnosticorel3", "NomDiagnosticoSal3"},
-        };
-        for (const auto& c : copies)
-            FormControls::setValue(named(this, c.control),
-                                   TFormUtil::getVarValueStr(tbDatosIngreso, QString::fromLatin1(c.variable)));
-        if (auto* tipo = qobject_cast<ImageComboBox*>(named(this, "TipoDiagnosticoSal")))
-            TFormUtil::setComboValue(tipo, TFormUtil::getVarValueCod(tbDatosIngreso, QStringLiteral("tipodiagnostico")));
-    }
-    TClientDataSet* signos = dataset(QStringLiteral("tbSignoVital"));
-    if (signos->Active() && !signos->IsEmpty())
+    if (FormControls::valueText(named(this, "DiagnosticoSal")).isEmpty())
+        copyRecordDiagnoses(tbDatosIngreso);
+    if (FVariant.signs != EvolutionNoteVariant::Signs::None)
         CargarSignosVitales();
 }
 
@@ -184,6 +199,7 @@ void EvolutionNoteForm::CargarSignosVitales()
     TClientDataSet* signos = dataset(QStringLiteral("tbSignoVital"));
     if (!signos->Active() || signos->IsEmpty())
         return;
+    using Signs = EvolutionNoteVariant::Signs;
     const struct {
         const char* field;
         const char* control;
@@ -197,9 +213,35 @@ void EvolutionNoteForm::CargarSignosVitales()
         {"PresSist", "PresionArtS"},
         {"PresDias", "PresionArtD"},
     };
-    for (const auto& r : readings)
-        if (TField* f = signos->FindField(QString::fromLatin1(r.field)); f && !f->IsNull())
-            FormControls::setValue(named(this, r.control), f->AsFloat());
+    auto number = [signos](const char* field) {
+        TField* f = signos->FindField(QString::fromLatin1(field));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    const bool talla = number("Talla") > 0;
+    for (const auto& r : readings) {
+        TField* f = signos->FindField(QString::fromLatin1(r.field));
+        QWidget* target = named(this, r.control);
+        switch (FVariant.signs) {
+        case Signs::None: return;
+        case Signs::Measured:
+            if (f && !f->IsNull())
+                FormControls::setValue(target, f->AsFloat());
+            break;
+        case Signs::Positive: {
+            // The weight when there is one; the height and its index together.
+            const QString field = QString::fromLatin1(r.field);
+            if (field == QLatin1String("Peso") && !(number("Peso") > 0))
+                break;
+            if ((field == QLatin1String("Talla") || field == QLatin1String("IndiceMC")) && !talla)
+                break;
+            FormControls::setValue(target, number(r.field));
+            break;
+        }
+        case Signs::AsRecorded:
+            FormControls::setValue(target, f ? f->AsString() : QString());
+            break;
+        }
+    }
 }
 
 void EvolutionNoteForm::ModificarRegistro()
@@ -207,14 +249,20 @@ void EvolutionNoteForm::ModificarRegistro()
     // No right lets a user change another professional's note.
     if (FormHelpers::fieldInt(dmLocal->tbNovedad, QStringLiteral("ResponsId")) != FUsuarioId)
         throw AppError(spec().ownershipMessage);
-    if (ingresoText(QStringLiteral("TipoSerOt")) != lockExemptServiceType())
+    const QString exempt = text(FVariant.lockExemptService);
+    if (exempt.isEmpty() || ingresoText(QStringLiteral("TipoSerOt")) != exempt)
         dmLocal->BloquearModificacion(spec().lockNoun);
-    setFocusCtl(named(this, "HallazgosSub"));
+    setFocusCtl(named(this, FVariant.modifyFocus));
 }
 
 void EvolutionNoteForm::MostrarDatosForm()
 {
-    CareEventForm::MostrarDatosForm();
+    if (FVariant.plainHeader && spec().patientHeader)
+        showPlainPatientHeader(QStringLiteral("EdadMin"));
+    else
+        CareEventForm::MostrarDatosForm();
+    if (!FVariant.captionByFormId)
+        return;
     if (FOperation != rcAdd) {
         TClientDataSet* novedad = dmLocal->tbNovedad;
         if (novedad->Active() && !novedad->IsEmpty())
@@ -232,21 +280,38 @@ void EvolutionNoteForm::MostrarDatosForm()
     }
 }
 
-void EvolutionNoteForm::VerificarMinimoTexto(QWidget* AMemo, int n)
+QString EvolutionNoteForm::minimoTextoError(const QString& AText, int n)
 {
-    const QString value = FormControls::valueText(AMemo);
-    if (value.size() < 6)
-        RaiseException(AMemo, QStringLiteral("El texto especificado debe tener al menos %1 caracteres").arg(n));
+    if (AText.size() < n)
+        return QStringLiteral("El texto especificado debe tener al menos %1 caracteres").arg(n);
     int letters = 0;
-    for (QChar c : value)
+    for (QChar c : AText)
         if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
             ++letters;
     if (letters < 3)
-        RaiseException(AMemo, QStringLiteral("El texto especificado no es válido. Verificar la cantidad de caracteres"));
+        return QStringLiteral("El texto especificado no es válido. Verificar la cantidad de caracteres");
+    return QString();
+}
+
+void EvolutionNoteForm::VerificarMinimoTexto(QWidget* AMemo, int n)
+{
+    if (const QString error = minimoTextoError(FormControls::valueText(AMemo), n); !error.isEmpty())
+        RaiseException(AMemo, error);
+}
+
+void EvolutionNoteForm::saveCheckConditions(SaveChecks& AChecks)
+{
+    AChecks.ruleText("minimoTexto",
+                     [this] { return minimoTextoError(FormControls::valueText(named(this, "ConceptoMedico")), 6); });
 }
 
 void EvolutionNoteForm::ValidarDatosEntrada()
 {
+    // A member with its own checks runs its table.
+    if (!spec().checks.empty()) {
+        CareEventForm::ValidarDatosEntrada();
+        return;
+    }
     const struct {
         const char* control;
         const char* message;

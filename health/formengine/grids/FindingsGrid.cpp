@@ -85,4 +85,20 @@ void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix,
     Abort();
 }
 
+QString findingsText(TClientDataSet& ADataSet)
+{
+    QString out;
+    if (!ADataSet.Active())
+        return out;
+    TField* nombre = ADataSet.FindField(QStringLiteral("Nombre"));
+    TField* resultado = ADataSet.FindField(QStringLiteral("Resultado"));
+    if (!resultado)
+        return out;
+    for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next())
+        if (const QString r = resultado->AsString(); !r.isEmpty())
+            out += (nombre ? nombre->AsString() : QString()) + QStringLiteral(" - ") + r + QChar(13);
+    ADataSet.First();
+    return out;
+}
+
 } // namespace FindingsGrid

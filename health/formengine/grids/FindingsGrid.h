@@ -42,4 +42,8 @@ bool findUnannotated(TClientDataSet& ADataSet);
 // cell opened for editing and the save aborted silently. Nothing happens otherwise.
 void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix);
 
+// The findings as a summary text: for each row with an annotation, in the rows' order,
+// Nombre + " - " + Resultado and a carriage return ("" for an inactive dataset).
+QString findingsText(TClientDataSet& ADataSet);
+
 } // namespace FindingsGrid

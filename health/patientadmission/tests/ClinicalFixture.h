@@ -103,7 +103,7 @@ inline QByteArray ingresoDetalle(const QVariantMap& ingreso, const QList<std::pa
 
 inline const QStringList kNovedadColumns = {
     "NovedadId:I", "IngresoId:I", "Estado:S2", "ResponsId:I", "PersonalId:I", "FechaAtn:D", "FechaMod:D",
-    "PersonalNom:S80", "NombreRsp:S80", "TipoNovId:I",
+    "PersonalNom:S80", "NombreRsp:S80", "TipoNovId:I", "FormId:I",
 };
 
 // The opening call of a clinical form: the admission, its record (none for a new one),
@@ -161,10 +161,13 @@ protected:
         installOnce(kEventProbe, FormRegistry::EventForm);
         installOnce("TfrmClinicalHistoryFormsCons", FormRegistry::EventForm);
         for (const char* cls : {"TfrmPatientAdmissionAydx", "TfrmPatientSafetyFormsVRsg",
-                                "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionEvls", "TfrmPatientAdmissionNots"})
+                                "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionNots"})
             installOnce(cls);
         sessionUser(15);
         clock.advanceSecs(3600);   // 1 March 2024 09:00
+        // An episode without evolutions, for the hub's evolution folders.
+        reply("THospital.getEvolucionesAtencion",
+              Reply().table("result", {"NovedadId:I", "FormId:I", "TipoOrden:S1", "FechaAtn:D", "NombreUsr"}, {}));
     }
 
     // The doubles live as long as the process: each is registered once.

@@ -341,4 +341,40 @@ TEST(PatientAdmissionDemo, TheHubsMenusClockAndEarlierAdmissionsAndTheDesksActio
                                              "Confirma Anular el Ingreso 1520 del paciente LUISA FERNANDA ROJAS DIAZ?"}));
 }
 
+// A closed admission's evolutions: the list grouped by kind, and each recorded note and
+// the referral docked read-only from the hub's tree.
+TEST(PatientAdmissionDemo, TheEvolutionsInterConsultationAndReferralOfAnEpisode)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* hub = openHub(demo.main.get(), 1518);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    auto choose = [&](const char* caption, int nth = 0) -> TfrmBase* {
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QString::fromUtf8(caption), Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.size() <= nth)
+            return nullptr;
+        tree->setCurrentItem(found[nth]);
+        fd::pressKey(tree, Qt::Key_Return);
+        fd::processEvents();
+        return dockedIn(hub);
+    };
+    TfrmBase* list = choose("Evoluciones Médicas");
+    ASSERT_NE(list, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->objectName(), QStringLiteral("frmPatientAdmissionEvls"));
+    EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvEvolucion"))->recordCount(), 3);
+    QStringList opened;
+    for (const auto& [caption, nth] : {std::pair{"Medicina interna", 0}, std::pair{"Medicina general", 0},
+                                       std::pair{"Inter-Consulta", 0}, std::pair{"Referencia", 0}}) {
+        TfrmBase* form = choose(caption, nth);
+        ASSERT_NE(form, nullptr) << caption << messages.texts().join('\n').toStdString();
+        opened << form->objectName();
+    }
+    EXPECT_EQ(opened, (QStringList{"frmPatientAdmissionEvol", "frmPatientAdmissionEvol", "frmPatientAdmissionICns",
+                                   "frmPatientAdmissionRefr"}));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 } // namespace

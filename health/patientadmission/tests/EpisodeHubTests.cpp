@@ -135,7 +135,10 @@ TEST_F(EpisodeHub, DockingOnlyWhatTheNodeNamesAndOnlyEventForms)
     EXPECT_EQ(opened("TfrmPatientSafetyFormsVRsg"), (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=0"}));
     EXPECT_EQ(request(QStringLiteral("TfrmPatientSafetyFormsVRsg"))->library, QStringLiteral("PATIENTSAFETYFORMS.BPL"));
     chooseNode(hub, QStringLiteral("Evoluciones Médicas"));
-    EXPECT_EQ(opened("TfrmPatientAdmissionEvls"), (QStringList{"IngresoId=1520", "AtencionId=1", "FormId=10"}));
+    ASSERT_NE(request(QStringLiteral("TfrmPatientAdmissionEvls")), nullptr);
+    EXPECT_EQ(request(QStringLiteral("TfrmPatientAdmissionEvls"))->params,
+              (QStringList{"IngresoId=1520", "AtencionId=1", "FormId=10"}));
+    EXPECT_EQ(docked(hub), request(QStringLiteral("TfrmPatientAdmissionEvls"))->form.data());
     chooseNode(hub, QStringLiteral("Notas Administrativas"));
     EXPECT_EQ(opened("TfrmPatientAdmissionNots"), (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=8"}));
 }
