@@ -32,6 +32,9 @@ private:
 constexpr int kMaxNesting = 512;
 constexpr size_t kWindowBytes = 256 * 1024;
 constexpr qsizetype kHeadBytes = 1200;
+// Room asked of a text column for a text read in one pass; longer ones are read
+// in two (their end found first).
+constexpr size_t kPlainTextRoom = 512;
 // Replies up to this size keep the awaited table's text and load it when asked
 // (it can then be read again by name); larger ones go straight into the dataset.
 constexpr int64_t kKeepTextUpTo = 4 * 1024 * 1024;
@@ -426,6 +429,52 @@ public:
         text = QByteArrayView(from, s - from);
         m_pos += size_t(s - from);
         return true;
+    }
+    // Bytes of the window after the current one.
+    size_t bytesAfter() const { return m_end - m_pos - 1; }
+    // The text at the current '"' when it is plain ASCII (no escape, no control
+    // character, nothing beyond 0x7F) and closes within the next `room` bytes (no
+    // more than bytesAfter()): widened into out (room for `room` characters) and the
+    // position moved past it; its length. Otherwise -1, the position unmoved and out
+    // holding anything.
+    int64_t plainText(char16_t* out, size_t room)
+    {
+        const unsigned char* s = reinterpret_cast<const unsigned char*>(m_buf.data() + m_pos + 1);
+        size_t k = 0;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, widened and stored whole before they are judged.
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+        const __m128i zero = _mm_setzero_si128();
+        while (room - k >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), _mm_unpackhi_epi8(v, zero));
+            const uint32_t q = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
+            // Signed: bytes from 0x80 are below 0x20 too.
+            const uint32_t special = uint32_t(_mm_movemask_epi8(_mm_cmplt_epi8(v, space)))
+                                     | uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)));
+            if ((q | special) == 0) {
+                k += 16;
+                continue;
+            }
+            if (q == 0 || (special & ((uint32_t(1) << std::countr_zero(q)) - 1)) != 0)
+                return -1;
+            k += size_t(std::countr_zero(q));
+            m_pos += k + 2;
+            return int64_t(k);
+        }
+#endif
+        for (; k < room; ++k) {
+            const unsigned char c = s[k];
+            if (c == '"') {
+                m_pos += k + 2;
+                return int64_t(k);
+            }
+            if (c < 0x20 || c >= 0x80 || c == '\\')
+                return -1;
+            out[k] = char16_t(c);
+        }
+        return -1;
     }
     // The JSON text of a number at the current position, checked.
     QByteArrayView number(bool* integral)
@@ -871,8 +920,16 @@ private:
     {
         const char c = m_in.peek();
         if (c == '"') {
+            // Most texts are plain ASCII, closed soon: read and stored in one pass
+            // (in room the column already has: no growth for a text that may not fit).
+            const size_t room = std::min({m_in.bytesAfter(), kPlainTextRoom, loader->textRoom(f)});
+            char16_t* out = loader->textBuffer(f, room);
+            if (const int64_t n = m_in.plainText(out, room); n >= 0) {
+                loader->endText(f, size_t(n));
+                return;
+            }
             const QByteArrayView raw = m_in.rawString();
-            char16_t* out = loader->textBuffer(f, size_t(raw.size()));
+            out = loader->textBuffer(f, size_t(raw.size()));
             const int64_t n = decodeJsonString(raw.data(), size_t(raw.size()), out);
             if (n < 0)
                 m_in.syntax(QStringLiteral("texto no válido"));

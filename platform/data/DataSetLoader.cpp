@@ -12,7 +12,6 @@ struct DataSetLoader::Stage {
     TFieldDefs defs;
     bool recreate = false;
     std::vector<Column> cols;
-    std::vector<int> sizeLimit; // characters kept of a text field; 0 = all
 };
 
 DataSetLoader::DataSetLoader(TClientDataSet& target, const TFieldDefs& defs, bool recreate)
@@ -21,14 +20,41 @@ DataSetLoader::DataSetLoader(TClientDataSet& target, const TFieldDefs& defs, boo
     d->defs.Assign(defs);
     d->recreate = recreate;
     d->cols.resize(size_t(defs.Count()));
-    d->sizeLimit.resize(size_t(defs.Count()), 0);
+    m_text.resize(size_t(defs.Count()));
     for (int i = 0; i < defs.Count(); ++i) {
         const TFieldDef& def = defs[i];
         d->cols[size_t(i)].kind = kindOf(def.DataType());
         // String fields keep at most Size characters; memos keep everything.
         if (d->cols[size_t(i)].kind == Kind::Text && def.DataType() != ftMemo && def.DataType() != ftWideMemo)
-            d->sizeLimit[size_t(i)] = std::max(0, def.Size());
+            m_text[size_t(i)].limit = size_t(std::max(0, def.Size()));
+        m_anyRequired = m_anyRequired || def.Required();
     }
+    m_slot.resize(size_t(defs.Count()), nullptr);
+    m_nullWord.resize(size_t(defs.Count()), nullptr);
+}
+
+void DataSetLoader::viewText(int f)
+{
+    Column& c = d->cols[size_t(f)];
+    TextTail& t = m_text[size_t(f)];
+    // All the storage holds is in use as far as the vector knows: growth within it
+    // is then free (the characters are left as they are).
+    c.chars.resize(c.chars.capacity());
+    t.base = c.chars.data();
+    t.size = c.chars.size();
+}
+
+void DataSetLoader::growText(int f, size_t chars)
+{
+    Column& c = d->cols[size_t(f)];
+    c.chars.resize(m_text[size_t(f)].end);   // what moves when the storage grows
+    c.chars.reserve(std::max(chars, c.chars.capacity() * 2));
+    viewText(f);
+}
+
+void DataSetLoader::textTooLong(int f) const
+{
+    throw ConversionError(QStringLiteral("El texto del campo %1 excede el tamaño que admite la tabla").arg(d->defs[f].Name()));
 }
 
 DataSetLoader::~DataSetLoader() = default;
@@ -42,29 +68,41 @@ void DataSetLoader::reserve(size_t rows, double textCharsPerRow)
     size_t textCols = 0;
     for (const Column& c : d->cols)
         textCols += c.kind == Kind::Text;
-    for (Column& c : d->cols) {
+    const size_t allText = textChars();
+    for (size_t f = 0; f < d->cols.size(); ++f) {
+        Column& c = d->cols[f];
         c.reserve(rows);
         if (c.kind == Kind::Text && textCols > 0 && textCharsPerRow > 0) {
             // Spread by what each column holds so far (even when nothing yet).
-            const double share = m_rows > 0 && textChars() > 0 ? double(c.chars.size()) / double(textChars())
-                                                                : 1.0 / double(textCols);
-            c.chars.reserve(size_t(double(rows) * textCharsPerRow * share * 1.02) + 16);
+            const TextTail& t = m_text[f];
+            const double share = allText > 0 ? double(t.end) / double(allText) : 1.0 / double(textCols);
+            const size_t want = size_t(double(rows) * textCharsPerRow * share * 1.02) + 16;
+            if (want > c.chars.capacity()) {
+                c.chars.resize(t.end);
+                c.chars.reserve(want);
+                viewText(int(f));
+            }
         }
     }
+    // The row begun last keeps its places (storage moved).
+    if (m_rows > 0)
+        placeRow();
 }
 
 size_t DataSetLoader::textChars() const
 {
     size_t n = 0;
-    for (const Column& c : d->cols)
-        n += c.chars.size();
+    for (size_t f = 0; f < d->cols.size(); ++f)
+        if (d->cols[f].kind == Kind::Text)
+            n += m_text[f].end;
     return n;
 }
 
 void DataSetLoader::beginRow()
 {
     const size_t r = m_rows++;
-    for (Column& c : d->cols) {
+    for (size_t f = 0; f < d->cols.size(); ++f) {
+        Column& c = d->cols[f];
         switch (c.kind) {
         case Kind::Int32: c.i32.push_back(0); break;
         case Kind::Int64:
@@ -73,7 +111,8 @@ void DataSetLoader::beginRow()
         case Kind::Float: c.f64.push_back(0.0); break;
         case Kind::Bool: c.b8.push_back(0); break;
         case Kind::Text:
-            c.off.push_back(uint32_t(c.chars.size()));
+            m_text[f].rowOff = m_text[f].end;
+            c.off.push_back(uint32_t(m_text[f].end));
             c.len.push_back(0);
             break;
         case Kind::Bytes: c.bytes.emplace_back(); break;
@@ -83,63 +122,28 @@ void DataSetLoader::beginRow()
             c.nulls.push_back(0);
         c.nulls[r >> 6] |= uint64_t(1) << (r & 63);
     }
+    placeRow();
 }
 
-namespace {
-inline void present(Column& c, size_t r) { c.nulls[r >> 6] &= ~(uint64_t(1) << (r & 63)); }
-} // namespace
-
-void DataSetLoader::setInt32(int f, int32_t v)
+void DataSetLoader::placeRow()
 {
-    Column& c = d->cols[size_t(f)];
-    c.i32.back() = v;
-    present(c, m_rows - 1);
-}
-
-void DataSetLoader::setInt64(int f, int64_t v)
-{
-    Column& c = d->cols[size_t(f)];
-    c.i64.back() = v;
-    present(c, m_rows - 1);
-}
-
-void DataSetLoader::setFloat(int f, double v)
-{
-    Column& c = d->cols[size_t(f)];
-    c.f64.back() = v;
-    present(c, m_rows - 1);
-}
-
-void DataSetLoader::setMoneyRaw(int f, int64_t raw) { setInt64(f, raw); }
-void DataSetLoader::setDateTimeMs(int f, int64_t ms) { setInt64(f, ms); }
-
-void DataSetLoader::setBool(int f, bool v)
-{
-    Column& c = d->cols[size_t(f)];
-    c.b8.back() = v ? 1 : 0;
-    present(c, m_rows - 1);
-}
-
-char16_t* DataSetLoader::textBuffer(int f, size_t maxChars)
-{
-    Column& c = d->cols[size_t(f)];
-    // A value given twice in one row: the first one's characters go.
-    c.chars.resize(c.off.back());
-    c.chars.resize(c.off.back() + maxChars);
-    return c.chars.data() + c.off.back();
-}
-
-void DataSetLoader::endText(int f, size_t chars)
-{
-    Column& c = d->cols[size_t(f)];
-    const int limit = d->sizeLimit[size_t(f)];
-    if (limit > 0 && chars > size_t(limit))
-        chars = size_t(limit);
-    c.chars.resize(c.off.back() + chars);
-    if (c.chars.size() > UINT32_MAX)
-        throw ConversionError(QStringLiteral("El texto del campo %1 excede el tamaño que admite la tabla").arg(d->defs[f].Name()));
-    c.len.back() = uint32_t(chars);
-    present(c, m_rows - 1);
+    const size_t r = m_rows - 1;
+    m_nullBit = uint64_t(1) << (r & 63);
+    for (size_t f = 0; f < d->cols.size(); ++f) {
+        Column& c = d->cols[f];
+        switch (c.kind) {
+        case Kind::Int32: m_slot[f] = &c.i32.back(); break;
+        case Kind::Int64:
+        case Kind::Money:
+        case Kind::DateTime: m_slot[f] = &c.i64.back(); break;
+        case Kind::Float: m_slot[f] = &c.f64.back(); break;
+        case Kind::Bool: m_slot[f] = &c.b8.back(); break;
+        case Kind::Text: m_text[f].len = &c.len.back(); break;
+        case Kind::Bytes:
+        case Kind::Variant: break;
+        }
+        m_nullWord[f] = &c.nulls[r >> 6];
+    }
 }
 
 void DataSetLoader::dropRow()
@@ -147,7 +151,8 @@ void DataSetLoader::dropRow()
     if (m_rows == 0)
         return;
     const size_t r = --m_rows;
-    for (Column& c : d->cols) {
+    for (size_t f = 0; f < d->cols.size(); ++f) {
+        Column& c = d->cols[f];
         switch (c.kind) {
         case Kind::Int32: c.i32.pop_back(); break;
         case Kind::Int64:
@@ -156,7 +161,7 @@ void DataSetLoader::dropRow()
         case Kind::Float: c.f64.pop_back(); break;
         case Kind::Bool: c.b8.pop_back(); break;
         case Kind::Text:
-            c.chars.resize(c.off.back());
+            m_text[f].end = c.off.back();
             c.off.pop_back();
             c.len.pop_back();
             break;
@@ -166,9 +171,11 @@ void DataSetLoader::dropRow()
         if ((r & 63) == 0)
             c.nulls.pop_back();
     }
+    if (m_rows > 0)
+        placeRow();
 }
 
-void DataSetLoader::checkRequired() const
+void DataSetLoader::checkRequiredFields() const
 {
     if (m_rows == 0)
         return;
@@ -180,6 +187,9 @@ void DataSetLoader::checkRequired() const
 
 void DataSetLoader::commit()
 {
+    for (size_t f = 0; f < d->cols.size(); ++f)
+        if (d->cols[f].kind == Kind::Text)
+            d->cols[f].chars.resize(m_text[f].end);
     auto& impl = m_target.impl();
     impl.adoptRows(std::move(d->cols), uint32_t(m_rows), d->recreate ? &d->defs : nullptr);
     d->cols.clear();
