@@ -219,6 +219,26 @@ TEST(StreamedValues, TextsComeOutExactlyWhereverTheirSpecialCharactersAndTheCuts
         }
     }
 
+    // Long plain texts, around the length read in one pass and well beyond it, one
+    // after another in a column whose storage grows as they come.
+    QByteArray cells;
+    std::vector<QString> expected;
+    for (const int length : {511, 512, 513, 600, 4096, 70000, 3}) {
+        QByteArray t(length, 'x');
+        t[length / 2] = 'y';
+        cells += (cells.isEmpty() ? "[\"" : ",[\"") + t + "\"]";
+        expected.push_back(QString::fromLatin1(t));
+    }
+    for (const size_t piece : kPieces) {
+        TClientDataSet ds;
+        loadInPieces(ftMemo, cells, piece, ds);
+        ASSERT_EQ(ds.RecordCount(), int(expected.size()));
+        for (const QString& want : expected) {
+            EXPECT_EQ(ds.Fields(0)->AsString(), want) << want.size() << " piece " << piece;
+            ds.Next();
+        }
+    }
+
     // What is not a valid text is refused wherever it falls, and a text left open
     // is refused whatever its length.
     const char* refused[] = {"\x01", "\x1F", "\xC0\x80", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\\x", "\\u12G4",
@@ -244,5 +264,35 @@ TEST(StreamedValues, TextsComeOutExactlyWhereverTheirSpecialCharactersAndTheCuts
             TJSONReply r;
             EXPECT_THROW(r.read(src, &target), JsonSyntaxError) << length << " piece " << piece;
         }
+    }
+}
+
+TEST(StreamedValues, ARefusedRowTakesItsTextsWithItAndALaterTextOfAFieldReplacesTheFirst)
+{
+    // A row refused after its texts were stored: the rows around it keep theirs.
+    TClientDataSet ds;
+    ds.FieldDefs().Add("T", ftString, 20);
+    ds.FieldDefs().Add("N", ftInteger);
+    ds.FieldDefs().Add("R", ftInteger, 0, true);
+    ds.CreateDataSet();
+    EXPECT_THROW(TJSONTools::JSONTextToDataset(
+                     R"({"table":[["T",1,20],["N",3,0],["R",3,0]],"data":[["uno",1,1],["dos",2,null],["tres",3,3]]})", &ds,
+                     nullptr, false),
+                 ConversionError);
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("T")->AsString(), "uno");
+
+    // Two columns of one field: the later one's text stands, cut to the field's size.
+    TClientDataSet twice;
+    twice.FieldDefs().Add("T", ftString, 4);
+    twice.CreateDataSet();
+    TJSONTools::JSONTextToDataset(
+        R"({"table":[["T",1,4],["t",1,4]],"data":[["primero","dos"],["a","segundo"],["x\u00e9y",null]]})", &twice, nullptr,
+        false);
+    ASSERT_EQ(twice.RecordCount(), 3);
+    const char16_t* want[] = {u"dos", u"segu", u"x\u00e9y"};
+    for (const char16_t* w : want) {
+        EXPECT_EQ(twice.FieldByName("T")->AsString(), QString::fromUtf16(w));
+        twice.Next();
     }
 }
