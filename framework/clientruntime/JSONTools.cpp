@@ -432,47 +432,68 @@ public:
     }
     // Bytes of the window after the current one.
     size_t bytesAfter() const { return m_end - m_pos - 1; }
-    // The text at the current '"' when it is plain ASCII (no escape, no control
-    // character, nothing beyond 0x7F) and closes within the next `room` bytes (no
-    // more than bytesAfter()): widened into out (room for `room` characters) and the
-    // position moved past it; its length. Otherwise -1, the position unmoved and out
-    // holding anything.
+    // The text at the current '"' when it is plain (ASCII and two-byte UTF-8: no
+    // escape, no control character, no longer sequence) and closes within the next
+    // `room` bytes (no more than bytesAfter()): decoded into out (room for `room`
+    // characters) and the position moved past it; its length. Otherwise -1, the
+    // position unmoved and out holding anything.
     int64_t plainText(char16_t* out, size_t room)
     {
         const unsigned char* s = reinterpret_cast<const unsigned char*>(m_buf.data() + m_pos + 1);
-        size_t k = 0;
+        size_t i = 0, o = 0;   // bytes read, characters written (never more)
+        const auto closed = [&] {
+            m_pos += i + 2;
+            return int64_t(o);
+        };
+        // A two-byte sequence at s[i] (C2..DF, then a continuation byte: always a
+        // valid character), or false.
+        const auto twoBytes = [&] {
+            const unsigned char c = s[i];
+            if (c < 0xC2 || c > 0xDF || i + 1 >= room || (s[i + 1] & 0xC0) != 0x80)
+                return false;
+            out[o++] = char16_t(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            i += 2;
+            return true;
+        };
 #if defined(__SSE2__)
         // Sixteen bytes at a time, widened and stored whole before they are judged.
         const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
         const __m128i zero = _mm_setzero_si128();
-        while (room - k >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 8), _mm_unpackhi_epi8(v, zero));
+        while (room - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + 8), _mm_unpackhi_epi8(v, zero));
             const uint32_t q = uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
             // Signed: bytes from 0x80 are below 0x20 too.
             const uint32_t special = uint32_t(_mm_movemask_epi8(_mm_cmplt_epi8(v, space)))
                                      | uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash)));
             if ((q | special) == 0) {
-                k += 16;
+                i += 16;
+                o += 16;
                 continue;
             }
-            if (q == 0 || (special & ((uint32_t(1) << std::countr_zero(q)) - 1)) != 0)
+            const int first = std::countr_zero(q | special);
+            i += size_t(first);
+            o += size_t(first);
+            if ((q >> first) & 1)
+                return closed();
+            if (!twoBytes())
                 return -1;
-            k += size_t(std::countr_zero(q));
-            m_pos += k + 2;
-            return int64_t(k);
         }
 #endif
-        for (; k < room; ++k) {
-            const unsigned char c = s[k];
-            if (c == '"') {
-                m_pos += k + 2;
-                return int64_t(k);
+        while (i < room) {
+            const unsigned char c = s[i];
+            if (c == '"')
+                return closed();
+            if (c >= 0x80) {
+                if (!twoBytes())
+                    return -1;
+                continue;
             }
-            if (c < 0x20 || c >= 0x80 || c == '\\')
+            if (c < 0x20 || c == '\\')
                 return -1;
-            out[k] = char16_t(c);
+            out[o++] = char16_t(c);
+            ++i;
         }
         return -1;
     }
@@ -795,7 +816,8 @@ private:
             } else {
                 readRow();
             }
-            if (row == 64 && loader && !error)
+            // Storage sized by the rows read so far, again as the estimate firms up.
+            if (row >= 64 && (row & (row - 1)) == 0 && loader && !error)
                 reserveByEstimate(dataStart, row);
             const char c = m_in.peek();
             m_in.take();
@@ -920,7 +942,7 @@ private:
     {
         const char c = m_in.peek();
         if (c == '"') {
-            // Most texts are plain ASCII, closed soon: read and stored in one pass
+            // Most texts are plain, closed soon: read and stored in one pass
             // (in room the column already has: no growth for a text that may not fit).
             const size_t room = std::min({m_in.bytesAfter(), kPlainTextRoom, loader->textRoom(f)});
             char16_t* out = loader->textBuffer(f, room);

@@ -101,30 +101,33 @@ size_t DataSetLoader::textChars() const
 void DataSetLoader::beginRow()
 {
     const size_t r = m_rows++;
+    m_nullBit = uint64_t(1) << (r & 63);
     for (size_t f = 0; f < d->cols.size(); ++f) {
         Column& c = d->cols[f];
         switch (c.kind) {
-        case Kind::Int32: c.i32.push_back(0); break;
+        case Kind::Int32: m_slot[f] = &c.i32.emplace_back(0); break;
         case Kind::Int64:
         case Kind::Money:
-        case Kind::DateTime: c.i64.push_back(0); break;
-        case Kind::Float: c.f64.push_back(0.0); break;
-        case Kind::Bool: c.b8.push_back(0); break;
+        case Kind::DateTime: m_slot[f] = &c.i64.emplace_back(0); break;
+        case Kind::Float: m_slot[f] = &c.f64.emplace_back(0.0); break;
+        case Kind::Bool: m_slot[f] = &c.b8.emplace_back(0); break;
         case Kind::Text:
             m_text[f].rowOff = m_text[f].end;
             c.off.push_back(uint32_t(m_text[f].end));
-            c.len.push_back(0);
+            m_text[f].len = &c.len.emplace_back(0);
             break;
         case Kind::Bytes: c.bytes.emplace_back(); break;
         case Kind::Variant: c.vars.emplace_back(); break;
         }
         if ((r >> 6) >= c.nulls.size())
             c.nulls.push_back(0);
-        c.nulls[r >> 6] |= uint64_t(1) << (r & 63);
+        uint64_t& word = c.nulls[r >> 6];
+        word |= m_nullBit;
+        m_nullWord[f] = &word;
     }
-    placeRow();
 }
 
+// The same places found again (after the storage moved).
 void DataSetLoader::placeRow()
 {
     const size_t r = m_rows - 1;
