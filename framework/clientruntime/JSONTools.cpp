@@ -816,8 +816,8 @@ private:
             } else {
                 readRow();
             }
-            // Storage sized by the rows read so far, again as the estimate firms up.
-            if (row >= 64 && (row & (row - 1)) == 0 && loader && !error)
+            // Storage sized by the rows read so far, once more as the estimate firms up.
+            if ((row == 64 || row == 4096) && loader && !error)
                 reserveByEstimate(dataStart, row);
             const char c = m_in.peek();
             m_in.take();
@@ -837,7 +837,10 @@ private:
             return;
         const double perRow = double(used) / double(rows);
         const double expected = double(rows) + double(total - m_in.position()) / perRow;
-        loader->reserve(size_t(expected * 1.02) + 16, double(loader->textChars()) / double(rows));
+        // Text by the bytes it comes in (rows can grow longer as a table goes on:
+        // numbers with more digits; the share of text in the bytes changes less).
+        const double text = double(loader->textChars()) / double(used) * double(total - dataStart);
+        loader->reserve(size_t(expected * 1.02) + 16, text / expected);
     }
 
     void readRow()
