@@ -69,7 +69,10 @@ Rc4::Rc4(const unsigned char* key, int keyLength)
     }
 }
 
-void Rc4::apply(char* data, int64_t size)
+void Rc4::apply(char* data, int64_t size) { run<true>(data, size); }
+void Rc4::keystream(char* out, int64_t size) { run<false>(out, size); }
+
+template <bool Xor> void Rc4::run(char* data, int64_t size)
 {
     uint32_t i = m_i, j = m_j;
     uint32_t* s = m_s;
@@ -99,13 +102,14 @@ void Rc4::apply(char* data, int64_t size)
         w |= next() << 56;
         if constexpr (std::endian::native == std::endian::big)
             w = __builtin_bswap64(w);
-        uint64_t x;
-        std::memcpy(&x, d + k, 8);
+        uint64_t x = 0;
+        if constexpr (Xor)
+            std::memcpy(&x, d + k, 8);
         x ^= w;
         std::memcpy(d + k, &x, 8);
     }
     for (; k < size; ++k)
-        d[k] ^= static_cast<unsigned char>(next());
+        d[k] = static_cast<unsigned char>((Xor ? d[k] : 0) ^ next());
     m_i = i;
     m_j = j;
 }
@@ -282,8 +286,7 @@ private:
                 std::vector<char>& out = m_blocks[size_t(b % kBlocks)];
                 const size_t n = size_t(std::min<int64_t>(int64_t(kBlock), m_total - b * int64_t(kBlock)));
                 g.unlock();
-                std::memset(out.data(), 0, n);
-                m_rc4->apply(out.data(), int64_t(n));
+                m_rc4->keystream(out.data(), int64_t(n));
                 g.lock();
                 m_made = b + 1;
                 m_changed.notify_all();

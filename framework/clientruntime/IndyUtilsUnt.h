@@ -39,8 +39,12 @@ class Rc4 {
 public:
     Rc4(const unsigned char* key, int keyLength);
     void apply(char* data, int64_t size);
+    // The next size bytes of the key stream themselves (what apply XORs in).
+    void keystream(char* out, int64_t size);
 
 private:
+    template <bool Xor> void run(char* data, int64_t size);
+
     // Word-sized entries: byte-sized ones make every step wait on partial loads.
     uint32_t m_s[256];
     uint32_t m_i = 0, m_j = 0;

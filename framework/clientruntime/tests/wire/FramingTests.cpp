@@ -71,15 +71,29 @@ TEST(Framing, Rc4GivesTheSameBytesHoweverTheTextIsCut)
             reference[k] = char(uchar(reference[k]) ^ s[(s[i] + s[j]) & 0xFF]);
         }
     }
-    for (const std::vector<int>& cuts : std::vector<std::vector<int>>{{700}, {1, 699}, {7, 9, 684}, {8, 8, 3, 681}, {300, 1, 399}}) {
-        QByteArray got = text;
-        Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
-        int at = 0;
-        for (int n : cuts) {
-            rc4.apply(got.data() + at, n);
-            at += n;
+    // Also with the key stream taken on its own (as the helper thread takes it) for
+    // every other piece, then applied by hand.
+    for (const bool mixed : {false, true}) {
+        for (const std::vector<int>& cuts :
+             std::vector<std::vector<int>>{{700}, {1, 699}, {7, 9, 684}, {8, 8, 3, 681}, {300, 1, 399}}) {
+            QByteArray got = text;
+            Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
+            int at = 0;
+            bool own = mixed;
+            for (int n : cuts) {
+                if (own) {
+                    QByteArray ks(n, 'z');
+                    rc4.keystream(ks.data(), n);
+                    for (int k = 0; k < n; ++k)
+                        got[at + k] = char(got[at + k] ^ ks[k]);
+                } else {
+                    rc4.apply(got.data() + at, n);
+                }
+                own = mixed && !own;
+                at += n;
+            }
+            EXPECT_EQ(got, reference) << cuts.size() << (mixed ? " mixed" : "");
         }
-        EXPECT_EQ(got, reference) << cuts.size();
     }
 }
 
