@@ -7,6 +7,7 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
@@ -60,6 +61,33 @@ TEST(PayrollRunDemo, TheRunOpensFromTheRibbonAndALiquidationListsItsErrors)
     fd::processEvents();
     EXPECT_EQ(periodo->currentText(), QStringLiteral("ENERO 2024"));
     EXPECT_EQ(sheets->RecordCount(), 1);
+}
+
+TEST(PayrollRunDemo, TheLiquidatedSheetOpensByEmployeeWithItsConceptsAndDetail)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PayrollRun.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    fd::click(demo.main->ribbon()->findItem(3161));
+    fd::processEvents();
+    TfrmBase* view = demo.main->activeForm();
+    ASSERT_NE(view, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* sheets = view->findChild<TClientDataSet*>(QStringLiteral("tbPlanillas"));
+    ASSERT_TRUE(sheets->Locate(QStringLiteral("PlanillaId"), 2));
+    auto* detalle = fd::find<Action>(view, QStringLiteral("acDetalle"));
+    detalle->update();
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* empl = demo.main->activeForm();
+    ASSERT_NE(empl, nullptr);
+    ASSERT_EQ(empl->Caption(), QStringLiteral("Planilla de Nómina")) << demo.messages.texts().join('\n').toStdString();
+    auto* grid = fd::find<GridView>(empl, QStringLiteral("tvDatos"));
+    EXPECT_EQ(grid->recordCount(), 3);
+    ASSERT_NE(grid->columnByField(QStringLiteral("Concepto_15")), nullptr);
+    ASSERT_TRUE(fd::trigger(empl, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    EXPECT_FALSE(fd::find<QWidget>(empl, QStringLiteral("pnDetalle"))->isHidden());
+    EXPECT_TRUE(fd::find<Memo>(empl, QStringLiteral("mmLiquidaLog"))->Text().startsWith(QStringLiteral("SUELDO")))
+        << demo.messages.texts().join('\n').toStdString();
 }
 
 } // namespace

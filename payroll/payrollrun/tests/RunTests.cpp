@@ -49,14 +49,14 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S,DES=S"));
         picklists::install();
-        for (const char* cls : {"TfrmPayrollRunEmpl", "TfrmPayrollRunCarg", "TfrmPayrollRunIPln", "TfrmPayrollRunIDsp",
-                                "TfrmPayrollRunTCon", "TfrmPayrollRunDCon", "TfrmPayrollRunDisp", "TfrmPayrollRunRpre",
+        for (const char* cls : {"TfrmPayrollRunCarg", "TfrmPayrollRunIPln", "TfrmPayrollRunIDsp", "TfrmPayrollRunRpre",
                                 "TfrmAccountingVouchersDocm"})
             picklists::installDouble(QLatin1String(cls));
         picklists::reset();
         DesktopService::setInstance(&desktop);
         periodos({periodo(11, "DICIEMBRE 2023", 3, 1, 1), periodo(12, "ENERO 2024", 3, 1, 15), periodo(20, "ENERO 2024 M", 4, 1)});
         planillas({planilla("AC", "NEW", 0)});
+        reply(QStringLiteral("TNomina.getDetallePlanillaLiq"), Reply().table("result", {"ContratoId:I"}, {}));
     }
     void TearDown() override
     {
@@ -192,8 +192,10 @@ TEST_F(PayrollRunTest, SheetsShowTheirPayrollTypesAndVouchers)
     dblClickCell(grid, 0, QStringLiteral("tvDatosProvisionCalc"));
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmAccountingVouchersDocm")).size(), 1);
     dblClickCell(grid, 0, QStringLiteral("tvDatosNombreTLiq"));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmPayrollRunEmpl")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPayrollRunEmpl")).last(), (QStringList{"PeriodoId=12", "PlanillaId=7"}));
+    const auto* detalle = request(QStringLiteral("TfrmPayrollRunEmpl"));
+    ASSERT_NE(detalle, nullptr);
+    EXPECT_EQ(detalle->params, (QStringList{"PeriodoId=12", "PlanillaId=7"}));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.getDetallePlanillaLiq")), (QStringList{"PeriodoId=12", "PlanillaId=7"}));
 }
 
 TEST_F(PayrollRunTest, EachStageAndRightEnablesItsActions)

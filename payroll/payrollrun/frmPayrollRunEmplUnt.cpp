@@ -1,0 +1,336 @@
+// The liquidated sheet by employee.
+#include "payroll/payrollrun/frmPayrollRunEmplUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/attachments/DeferredHide.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "payroll/payrollrun/ConceptColumns.h"
+#include "payroll/payrollrun/LiquidationDetailPanel.h"
+#include "payroll/payrollrun/dmPayrollRunUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/DevUtilsUnt.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kEmplMoney = QStringLiteral("#,##0;-#,##0;#");
+const QString kEmplTotalSum = QStringLiteral("#,##0.00;-#,##0.00;#");
+
+struct EmplColumn {
+    const char* field;
+    const char* caption;
+    enum Kind { Text, Money, Total } kind;
+};
+
+// The designed columns, in order; the concept columns go before the two totals.
+const EmplColumn kEmplColumns[] = {
+    {"NombreTNom", "Tipo Nómina", EmplColumn::Text},
+    {"ContratoId", "Contrato", EmplColumn::Text},
+    {"NumeroNit", "Empleado", EmplColumn::Text},
+    {"NombreTerc", "Nombre del Empleado", EmplColumn::Text},
+    {"DiasTrab", "Dias Trab", EmplColumn::Text},
+    {"Salario", "Sueldo Mensual", EmplColumn::Money},
+    {"Devengados", "Total Devengado", EmplColumn::Total},
+    {"Descuentos", "Total Descuento", EmplColumn::Total},
+    {"NetoPagar", "Neto a Pagar", EmplColumn::Total},
+    {"CodigoCar", "Cargo", EmplColumn::Text},
+    {"NombreCar", "Descripción del Cargo", EmplColumn::Text},
+    {"CodigoProy", "C.Costo", EmplColumn::Text},
+    {"NombreProy", "Centro de Costo", EmplColumn::Text},
+};
+
+QLabel* emplHeaderLabel(QWidget* parent, QHBoxLayout* row, const char* caption, const char* name)
+{
+    row->addWidget(new QLabel(QString::fromUtf8(caption), parent));
+    auto* value = new QLabel(parent);
+    value->setObjectName(QLatin1String(name));
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    row->addWidget(value, 1);
+    return value;
+}
+
+} // namespace
+
+TfrmPayrollRunEmpl::TfrmPayrollRunEmpl(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPayrollRunEmpl"));
+    setCaption(QStringLiteral("Planilla de Nómina"));
+    buildComponents();
+}
+
+TfrmPayrollRunEmpl::~TfrmPayrollRunEmpl()
+{
+    // The grids let go of the rows before the data module frees them.
+    if (tvDatos)
+        tvDatos->setDataSource(nullptr);
+    if (dmLocal)
+        dmLocal->tbLiquida->AfterScroll = nullptr;
+}
+
+void TfrmPayrollRunEmpl::buildComponents()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    acManager = new ActionList(this);
+    acManager->setObjectName(QStringLiteral("acManager"));
+
+    using FormHelpers::addAction;
+    acImprimir = addAction(*acManager, this, QStringLiteral("acImprimir"), QStringLiteral("Imprimir Desprendible"),
+                           QStringLiteral("print"));
+    acImprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acImprimir->setExecuteHandler([this](Action&) { acImprimirExecute(); });
+    acDetalle = addAction(*acManager, this, QStringLiteral("acDetalle"), QStringLiteral("Ver Liquidación"),
+                          QStringLiteral("detail"));
+    acDetalle->setHint(QStringLiteral("Ver detalle de la Liquidación"));
+    acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
+    acHistorico = addAction(*acManager, this, QStringLiteral("acHistorico"), QStringLiteral("Histórico Nómina"),
+                            QStringLiteral("detail"));
+    acHistorico->setExecuteHandler([this](Action&) { acHistoricoExecute(); });
+    for (Action* a : {acImprimir, acDetalle, acHistorico})
+        a->setUpdateHandler([this](Action& self) { self.setEnabled(hasEmployee()); });
+    acExcel = addAction(*acManager, this, QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"), QStringLiteral("excel"));
+    acExcel->setExecuteHandler([this](Action&) { acExcelExecute(); });
+    acLiquidar = addAction(*acManager, this, QStringLiteral("acLiquidar"), QStringLiteral("ReLiquidar Empleado"));
+    acLiquidar->setExecuteHandler([this](Action&) { acLiquidarExecute(); });
+    acLiquidar->setUpdateHandler([this](Action& self) {
+        // Only an open sheet is liquidated again, where the reply says the sheet's state.
+        const QString estado = dmLocal ? FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("Estado")) : QString();
+        self.setEnabled(FMayLiquidate && hasEmployee() && (estado.isEmpty() || estado == QLatin1String("AC")));
+    });
+
+    tbPlanilla = new ToolBar(this, QStringLiteral("tbPlanilla"));
+    tbPlanilla->setWindowTitle(QStringLiteral("Planilla"));
+    tbPlanilla->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(tbPlanilla);
+    tbPlanilla->addSeparator();
+    tbPlanilla->addAction(acImprimir);
+    tbPlanilla->addSeparator();
+    tbPlanilla->addAction(acDetalle);
+    tbPlanilla->addAction(acHistorico);
+    tbPlanilla->addSeparator();
+    btHerramientas = FormHelpers::addMenuButton(tbPlanilla, QStringLiteral("btHerramientas"), QStringLiteral("Herramientas"),
+                               {acExcel, acLiquidar}, QStringLiteral("tools"));
+
+    // The sheet's header: the period at the left, the sheet type at the right half.
+    pnHeader = new QWidget(this);
+    pnHeader->setObjectName(QStringLiteral("pnHeader"));
+    auto* header = new QHBoxLayout(pnHeader);
+    header->setContentsMargins(8, 4, 8, 4);
+    auto* left = new QWidget(pnHeader);
+    auto* leftRow = new QHBoxLayout(left);
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    lbNombrePer = emplHeaderLabel(left, leftRow, "Periodo :", "lbNombrePer");
+    pnHeaderRight = new QWidget(pnHeader);
+    pnHeaderRight->setObjectName(QStringLiteral("pnHeaderRight"));
+    auto* rightRow = new QHBoxLayout(pnHeaderRight);
+    rightRow->setContentsMargins(0, 0, 0, 0);
+    lbNombreTLiq = emplHeaderLabel(pnHeaderRight, rightRow, "Planilla :", "lbNombreTLiq");
+    header->addWidget(left, 1);
+    header->addWidget(pnHeaderRight);
+    layout->addWidget(pnHeader);
+
+    spDetalle = new QSplitter(Qt::Vertical, this);
+    spDetalle->setObjectName(QStringLiteral("spDetalle"));
+    layout->addWidget(spDetalle, 1);
+    tvDatos = new GridView(spDetalle, QStringLiteral("tvDatos"));
+    dsLiquida = new TDataSource(QStringLiteral("dsLiquida"), this);
+    for (const EmplColumn& c : kEmplColumns) {
+        GridColumn* col = tvDatos->addColumn(QStringLiteral("tvDatos") + QLatin1String(c.field), QLatin1String(c.field),
+                                             QString::fromUtf8(c.caption));
+        if (c.kind == EmplColumn::Text)
+            continue;
+        col->Kind = GridCellKind::Currency;
+        col->DisplayFormat = kEmplMoney;
+        col->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+        col->HeaderAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        if (c.kind == EmplColumn::Total)
+            col->FooterSummary = {SummaryKind::Sum, kEmplTotalSum};
+    }
+    tvDatos->columnByName(QStringLiteral("tvDatosNombreTerc"))->FooterSummary = {SummaryKind::Count,
+                                                                                 QStringLiteral("0 Empleado(s)")};
+    tvDatos->setFooterVisible(true);
+    tvDatos->OnGetContentStyle = [this](const GridRecord&, GridColumn* column) -> CellStyle* {
+        const QString f = column ? column->FieldName() : QString();
+        if (f != QLatin1String("Devengados") && f != QLatin1String("Descuentos") && f != QLatin1String("NetoPagar"))
+            return nullptr;
+        return dmData() ? dmData()->getStyle(QStringLiteral("StateSU")) : nullptr;
+    };
+    tvDatos->OnDblClick = [this] {
+        acDetalle->update();
+        if (acDetalle->isEnabled())
+            acDetalle->execute();
+    };
+    connect(tvDatos, &GridView::focusedRecordChanged, this, [this] { acManager->updateNow(); });
+
+    pnDetalle = new LiquidationDetailPanel(spDetalle, dsLiquida);
+    spDetalle->setStretchFactor(0, 3);
+    spDetalle->setStretchFactor(1, 2);
+    spDetalle->setCollapsible(0, false);
+}
+
+void TfrmPayrollRunEmpl::setIniParams()
+{
+    setGridParams(tvDatos);
+    setGridParams(pnDetalle->tvDetalle);
+    TdmBase* session = dmData();
+    FormHelpers::setActionImages(session, *acManager, {btHerramientas->defaultAction()});
+    if (session)
+        tbPlanilla->setImages(session->ilImages);
+    setFocusCtl(tvDatos);
+}
+
+void TfrmPayrollRunEmpl::doCreateForm(StringList& AParams)
+{
+    TdmBase* session = dmData();
+    if (!session)
+        throw AppError(QStringLiteral("No hay una sesión activa para abrir la planilla de nómina."));
+    setIniParams();
+    dmLocal = new TdmPayrollRun(this);
+    dmLocal->setConexion(*session);
+    FPeriodoId = AParams.values(QStringLiteral("PeriodoId")).trimmed().toInt();
+    FPlanillaId = AParams.values(QStringLiteral("PlanillaId")).trimmed().toInt();
+    FMayLiquidate = session->getPermiso(kPayrollRunBpl, QStringLiteral("MOD"));
+    if (!FMayLiquidate)
+        acLiquidar->setExecuteHandler(nullptr);
+    doUpdateForm(AParams);
+}
+
+void TfrmPayrollRunEmpl::doUpdateForm(StringList&)
+{
+    if (!dmLocal)
+        return;
+    TClientDataSet* liquida = dmLocal->tbLiquida;
+    TClientDataSet* conceptos = dmLocal->tbConcepto;
+    tvDatos->setDataSource(nullptr);
+    dsLiquida->SetDataSet(nullptr);
+    liquida->AfterScroll = nullptr;
+    struct Reattach {
+        TfrmPayrollRunEmpl* f;
+        ~Reattach()
+        {
+            f->dsLiquida->SetDataSet(f->dmLocal->tbLiquida);
+            f->tvDatos->setDataSource(f->dsLiquida);
+            f->dmLocal->tbLiquida->AfterScroll = [f = f](TClientDataSet&) { f->pnDetalle->ownerRowChanged(); };
+            f->acManager->updateNow();
+        }
+    } reattach{this};
+    if (conceptos->Active())
+        conceptos->SetIndexFieldNames(QString());
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
+        call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
+        call->getDataSet(liquida, nullptr, QStringLiteral("result"), true);
+        call->getDataSet(conceptos, nullptr, QStringLiteral("Conceptos"), false);
+        call->getDataSet(dmLocal->tbPlanilla, nullptr, QStringLiteral("Planilla"), false);
+    }
+    ConceptColumns::rebuild(*tvDatos, *conceptos, QStringLiteral("tvDatosDevengados"), QStringLiteral("tvDatosDescuentos"));
+    lbNombrePer->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombrePer")));
+    lbNombreTLiq->setText(FormHelpers::fieldText(dmLocal->tbPlanilla, QStringLiteral("NombreTLiq")));
+    if (liquida->Active())
+        liquida->First();
+}
+
+bool TfrmPayrollRunEmpl::hasEmployee() const
+{
+    return GridHaveRecords(tvDatos) && dmLocal && dmLocal->tbLiquida->Active() && !dmLocal->tbLiquida->IsEmpty();
+}
+
+qint64 TfrmPayrollRunEmpl::contratoId() const
+{
+    return FormHelpers::fieldLargeInt(dmLocal->tbLiquida, QStringLiteral("ContratoId"));
+}
+
+// ---------------------------------------------------------------- actions
+
+void TfrmPayrollRunEmpl::acDetalleExecute()
+{
+    pnDetalle->showDetail(*dmLocal->svrCont, *dmLocal->tbDetalle, FPeriodoId, FPlanillaId, contratoId());
+}
+
+void TfrmPayrollRunEmpl::acLiquidarExecute()
+{
+    // The detail shown belongs to the liquidation being replaced.
+    pnDetalle->ownerRowChanged();
+    const qint64 contrato = contratoId();
+    TClientDataSet* liquida = dmLocal->tbLiquida;
+    TClientDataSet* trabajo = dmLocal->tbTrabajo;
+    TTCPClient& cn = *dmLocal->svrCont;
+    {
+        TTCPClientCall call(cn, QStringLiteral("LiquidarNomina"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
+        call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
+        call->AddParam(QStringLiteral("ContratoId"), int64_t(contrato));
+        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+        // Errors of the employee come as a list, saved and opened; none: nothing is said.
+        ServerFiles::saveStreamIfAny(cn, QStringLiteral("Errores"), QStringLiteral("Liquidación_Nómina"),
+                                     QStringLiteral("txt"));
+    }
+    {
+        TTCPClientCall call(cn, QStringLiteral("getDetallePlanillaLiq"), QStringLiteral("TNomina"));
+        call->AddParam(QStringLiteral("PeriodoId"), FPeriodoId);
+        call->AddParam(QStringLiteral("PlanillaId"), FPlanillaId);
+        call->AddParam(QStringLiteral("ContratoId"), int64_t(contrato));
+        call->getDataSet(trabajo, nullptr, QStringLiteral("result"), true);
+    }
+    // Only the employee's own row takes the reply, wherever the cursor went meanwhile.
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        UpdateRecordCDS(trabajo, liquida, rcMod, QStringLiteral("ContratoId"));
+    acManager->updateNow();
+}
+
+void TfrmPayrollRunEmpl::acImprimirExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("PeriodoId=%1").arg(FPeriodoId));
+    params.add(QStringLiteral("PlanillaId=%1").arg(FPlanillaId));
+    params.add(QStringLiteral("ContratoId=%1").arg(contratoId()));
+    FormHelpers::showModalForm(*this, kPayrollRunBpl, QStringLiteral("TfrmPayrollRunIDsp"), params);
+}
+
+void TfrmPayrollRunEmpl::acHistoricoExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("ContratoId=%1").arg(contratoId()));
+    OpenNewForm(kPayrollRunBpl, QStringLiteral("TfrmPayrollRunHist"), &params, nullptr, true);
+}
+
+void TfrmPayrollRunEmpl::acExcelExecute()
+{
+    ExportToExcel(tvDatos, QStringLiteral("Liquidación"));
+}
+
+// ---------------------------------------------------------------- layout
+
+void TfrmPayrollRunEmpl::FormResize()
+{
+    pnHeaderRight->setFixedWidth(pnHeader->width() / 2);
+}
+
+void TfrmPayrollRunEmpl::resizeEvent(QResizeEvent* e)
+{
+    TfrmBase::resizeEvent(e);
+    FormResize();
+}
+
+QUORLA_REGISTER_FORM(TfrmPayrollRunEmpl);
