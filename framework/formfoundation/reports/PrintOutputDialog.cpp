@@ -84,6 +84,22 @@ Action* PrintOutputDialog::addPdfFilesItem(const QString& ACaption)
     return acArchivosPdf;
 }
 
+Action* PrintOutputDialog::addDataViewItem(const QString& ACaption)
+{
+    if (!acVistaDatos)
+        acVistaDatos = addItem("acVistaDatos", ACaption, "table", 3, acArchivosPdf ? acArchivosPdf : FSeparator);
+    return acVistaDatos;
+}
+
+Action* PrintOutputDialog::addMenuItem(const char* AName, const QString& ACaption, const char* AImage,
+                                       std::function<void()> ARun)
+{
+    Action* a = FormHelpers::addAction(*acManager, this, QLatin1String(AName), ACaption, QLatin1String(AImage));
+    a->setExecuteHandler([run = std::move(ARun)](Action&) { run(); });
+    mnImprimir->insertAction(FSeparator, a);
+    return a;
+}
+
 void PrintOutputDialog::mailReport(report::Report& AReport, TTCPClient& AConn, const MailRecipient& ATo)
 {
     PerRecipientMailer(AConn).send(AReport, ATo);

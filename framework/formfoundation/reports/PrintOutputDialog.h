@@ -10,8 +10,10 @@
 // error is still shown); preview and design keep it open.
 // Two further outputs a dialog may offer: tag 3 mails the report as a PDF made in
 // memory (mailReport, no file written; the dialog stays open unless closeAfterMail),
-// and tag 5 writes one PDF per row of a list into a folder (writePdfPerRow; the dialog
-// closes after it, as after printing).
+// or shows its rows in a data view ("Vista de Datos"; the dialog stays open), and tag 5
+// writes one PDF per row of a list into a folder (writePdfPerRow; the dialog closes
+// after it, as after printing). A dialog may add work of its own to the drop-down
+// (addMenuItem: a bank file made from the rows printed).
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/formfoundation/reports/PerRecipientMailer.h"
 
@@ -56,6 +58,11 @@ public:
     Action* addMailItem(const QString& ACaption);
     // Tag 5: "Exportar a Archivo pdf" and the like, placed after the mail (or preview) item.
     Action* addPdfFilesItem(const QString& ACaption);
+    // Tag 3 as the data view: "Vista de Datos", placed after the preview item.
+    Action* addDataViewItem(const QString& ACaption = QStringLiteral("Vista de Datos"));
+    // An item of the drop-down that runs ARun (not an output), placed before the design
+    // item's separator.
+    Action* addMenuItem(const char* AName, const QString& ACaption, const char* AImage, std::function<void()> ARun);
 
     // Runs the output of the tag as the items do (closing the dialog after a print or
     // the PDF files, and after a mail when closeAfterMail).
@@ -68,6 +75,7 @@ public:
     Action* acDiseno = nullptr;       // tag 2
     Action* acCorreo = nullptr;       // tag 3 (addMailItem)
     Action* acArchivosPdf = nullptr;  // tag 5 (addPdfFilesItem)
+    Action* acVistaDatos = nullptr;   // tag 3 (addDataViewItem)
     bool closeAfterMail = false;
     QMenu* mnImprimir = nullptr;
     QToolButton* btImprimir = nullptr;

@@ -277,6 +277,9 @@ void ReportResultGridForm::doCreateForm(StringList& AParams)
         else if (eq > 0)
             FLines.insert(text.left(eq).toLower(), text.mid(eq + 1));
     }
+    if (FSpec.copyRows)
+        if (TClientDataSet* shown = tbInforme())
+            keepCopy(shown);
     AddMenu(tbMenu);
     if (TdmBase* dm = dmData()) {
         tbMenu->setImages(dm->ilImages);

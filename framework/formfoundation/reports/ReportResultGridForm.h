@@ -5,7 +5,8 @@
 // and link cells from a table, and "Copiar a Excel" under the report's file base.
 // It opens stacked in the parameter form's tab and shows that form's rows themselves, so
 // a second run refreshes it; when the parameter form closes first the view keeps a
-// copy of the rows it shows and goes on painting and exporting them.
+// copy of the rows it shows and goes on painting and exporting them. A view whose
+// opener does not tell it when it goes (a print dialog) copies the rows as it opens.
 //
 //   const ReportGridSpec kMuertesData{
 //       .formClass = "TfrmCareReportsMueD", .caption = "Salidas sin Vida",
@@ -97,6 +98,7 @@ struct ReportGridSpec {
     QString sumFormat = QStringLiteral(",0.00;-,0.00;#");
     int groupRowHeight = 25;
     bool showFooter = false;    // the footer row (and group footers) shown even without sums
+    bool copyRows = false;      // the rows of datasetLine copied (in their order) as the view opens
     SpecList<ReportLink> links{};
     // A second view of the same rows (one row per group: a summary), shown in place of
     // the first when showSummary says so for the opening lines; its columns are named

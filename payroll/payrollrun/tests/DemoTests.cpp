@@ -6,6 +6,7 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -14,7 +15,12 @@
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
+#include <QApplication>
+#include <functional>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -88,6 +94,63 @@ TEST(PayrollRunDemo, TheLiquidatedSheetOpensByEmployeeWithItsConceptsAndDetail)
     EXPECT_FALSE(fd::find<QWidget>(empl, QStringLiteral("pnDetalle"))->isHidden());
     EXPECT_TRUE(fd::find<Memo>(empl, QStringLiteral("mmLiquidaLog"))->Text().startsWith(QStringLiteral("SUELDO")))
         << demo.messages.texts().join('\n').toStdString();
+}
+
+// The sheet's reports from the run's "Informes": the totals by concept previewed and the
+// bank file of the dispersion saved in Temp/PlanosBanco.
+TEST(PayrollRunDemo, TheSheetsTotalsAndBankDispersionOpenWithTheirData)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop(desktop);
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    struct Unset {
+        ~Unset() { report::ReportUi::setInstance(nullptr); }
+    } unset;
+    moduletest::DemoProgram demo({QStringLiteral("PayrollRun.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* view = demo.openItem(3161, "Liquidación Nómina");
+    ASSERT_NE(view, nullptr) << demo.shownTexts();
+    auto* sheets = view->findChild<TClientDataSet*>(QStringLiteral("tbPlanillas"));
+    ASSERT_TRUE(sheets->Locate(QStringLiteral("PlanillaId"), 2));
+    const auto modal = [](const char* cls, std::function<void(TfrmBase&)> fn) {
+        QTimer::singleShot(0, [cls, fn] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = w->isVisible() ? w->findChild<TfrmBase*>(QLatin1String(cls)) : nullptr) {
+                    fn(*f);
+                    fd::find<QPushButton>(f, QStringLiteral("btCancelar"))->click();
+                    return;
+                }
+        });
+    };
+
+    QString empleados;
+    modal("frmPayrollRunTCon", [&](TfrmBase& f) {
+        empleados = fd::find<QLabel>(&f, QStringLiteral("lbEmpleados"))->text();
+        fd::find<ImageComboBox>(&f, QStringLiteral("cbOrden"))->setItemIndex(3);
+        fd::find<Action>(&f, QStringLiteral("acPreliminar"))->execute();
+    });
+    auto* totales = fd::find<Action>(view, QStringLiteral("acTotales"));
+    totales->update();
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acTotales")));
+    fd::processEvents();
+    EXPECT_EQ(empleados, QStringLiteral("3 Empleados"));
+    ASSERT_EQ(ui.entries.size(), 1u) << demo.shownTexts();
+    EXPECT_EQ(ui.entries[0].design, QStringLiteral("PAYROLLRUNTGRP"));
+
+    modal("frmPayrollRunDisp", [&](TfrmBase& f) {
+        fd::find<ImageComboBox>(&f, QStringLiteral("dbCuenta"))->setItemIndex(1);
+        fd::find<Action>(&f, QStringLiteral("acPlanos"))->execute();
+    });
+    auto* dispersion = fd::find<Action>(view, QStringLiteral("acDispersion"));
+    dispersion->update();
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acDispersion")));
+    fd::processEvents();
+    QFile plano(GetTempDirectory() + QStringLiteral("PlanosBanco/BANCO DE BOGOTA102_1.txt"));
+    ASSERT_TRUE(plano.open(QIODevice::ReadOnly)) << demo.shownTexts();
+    EXPECT_TRUE(plano.readAll().startsWith("1900123456"));
+    EXPECT_EQ(desktop.folders.size(), 1);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
 } // namespace

@@ -41,6 +41,7 @@ protected:
     {
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,DSG=S"));
+        sessionRow(QStringLiteral("EmpresaId"), 1);
         picklists::install();
         for (const char* cls : {"TfrmPayrollRunHist", "TfrmPayrollRunIDsp"})
             picklists::installDouble(QLatin1String(cls));

@@ -1,0 +1,81 @@
+// The data views of the sheet's reports: the employees who received each concept
+// (opened by "Empleados por Concepto") and the bank dispersion (opened by "Dispersión de
+// Fondos"). Each copies the rows it is handed as it opens, so its opener may close first.
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/ToolBar.h"
+
+#include <QToolButton>
+
+namespace {
+
+const QString kConceptAmount = QStringLiteral("#,##0.00;(#,##0.00);#");
+
+ReportColumn conceptAmount(const char* field, const char* caption)
+{
+    return {.field = QLatin1String(field),
+            .caption = QString::fromUtf8(caption),
+            .format = kConceptAmount,
+            .footer = ReportSummary::Sum,
+            .groupFooter = ReportSummary::Sum};
+}
+
+const ReportGridSpec kDetallePorConcepto{
+    .formClass = QStringLiteral("TfrmPayrollRunDCoD"),
+    .caption = QStringLiteral("Detalle Por Concepto"),
+    .columns = {{.field = QStringLiteral("NombreConc"), .caption = QStringLiteral("Concepto"), .groupIndex = 0},
+                {.field = QStringLiteral("CodigoConc"), .caption = QStringLiteral("Código")},
+                {.field = QStringLiteral("NumeroNit"), .caption = QStringLiteral("Empleado")},
+                {.field = QStringLiteral("NombreTerc"), .caption = QStringLiteral("Nombre Empleado")},
+                conceptAmount("Devengado", "Devengado"),
+                conceptAmount("Descuento", "Descuento"),
+                conceptAmount("ValorEmpr", "Aporte / Prov"),
+                {.field = QStringLiteral("CodigoSuc"), .caption = QStringLiteral("Sucursal")},
+                {.field = QStringLiteral("NombreSuc"), .caption = QStringLiteral("Nombre Sucursal")}},
+    .excelName = QStringLiteral("Detalle por Concepto"),
+    .sumFormat = QStringLiteral(",0.00;-,0.00"),
+    .groupRowHeight = 25,
+    .showFooter = true,
+    .copyRows = true,
+};
+QUORLA_REGISTER_REPORT_GRID(kDetallePorConcepto);
+
+// Shown modally: "Cerrar" (Esc) ends it.
+void addCloseAction(ReportResultGridForm& AView)
+{
+    auto* cerrar = new Action(QStringLiteral("acCerrar"), QStringLiteral("Cerrar"), &AView);
+    cerrar->setShortcut(QKeySequence(Qt::Key_Escape));
+    cerrar->setProperty("imageName", QStringLiteral("exit"));
+    cerrar->setExecuteHandler([view = &AView](Action&) { view->Close(); });
+    AView.acManager->add(cerrar);
+    AView.addAction(cerrar);
+    if (QToolButton* bt = AView.tbMenu->addActionButton(cerrar))
+        bt->setObjectName(QStringLiteral("btCerrar"));
+    AView.resize(1000, 600);
+}
+
+const ReportGridSpec kDispersionFondos{
+    .formClass = QStringLiteral("TfrmPayrollRunDDis"),
+    .caption = QStringLiteral("Dispersión de Fondos"),
+    .columns = {{.field = QStringLiteral("ContratoId"), .caption = QStringLiteral("Contrato")},
+                {.field = QStringLiteral("TipoDoc"), .caption = QStringLiteral("TD.")},
+                {.field = QStringLiteral("NumeroNit"), .caption = QStringLiteral("Documento")},
+                {.field = QStringLiteral("NombreTerc"), .caption = QStringLiteral("Nombre del Empleado")},
+                {.field = QStringLiteral("CuentaNro"), .caption = QStringLiteral("Cuenta Nro.")},
+                {.field = QStringLiteral("NetoPagar"),
+                 .caption = QStringLiteral("Neto a Pagar"),
+                 .format = QStringLiteral("#,##0.00"),
+                 .footer = ReportSummary::Sum,
+                 .sortable = false},
+                {.field = QStringLiteral("CodigoBco"), .caption = QStringLiteral("Cód. Banco")},
+                {.field = QStringLiteral("NombreBco"), .caption = QStringLiteral("Nombre Banco")},
+                {.field = QStringLiteral("TipoCta"), .caption = QStringLiteral("Tipo Cta")}},
+    .excelName = QStringLiteral("Despersion_Fondos"),
+    .toolbarCaption = QStringLiteral("Dispersión"),
+    .sumFormat = QStringLiteral(",0.00;-,0.00;#"),
+    .copyRows = true,
+    .afterCreate = addCloseAction,
+};
+QUORLA_REGISTER_REPORT_GRID(kDispersionFondos);
+
+} // namespace
