@@ -12,9 +12,11 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TfrmPayrollRunDCon::TfrmPayrollRunDCon(QObject* AOwner)
     : SheetPrintDialog(QStringLiteral(" Empleados por Concepto "), QStringLiteral("Imprimir Documento"), AOwner)
@@ -50,8 +52,30 @@ void TfrmPayrollRunDCon::doCreateForm(StringList& AParams)
     FFindCont->BuscarConcepto(edConceptoId);
     loadPeriodo();
     showHeader(FormHelpers::fieldLargeInt(dmLocal->tbPeriodo, QStringLiteral("Empleados")));
+    frameInTab();
     FFindCont->setActive(true);
     setFocusCtl(edConceptoId);
+}
+
+// The dialog lives in a tab: its page and buttons stand framed as a small window in it.
+void TfrmPayrollRunDCon::frameInTab()
+{
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("gbImprimir"));
+    auto* inner = new QVBoxLayout(panel);
+    QLayout* outer = layout();
+    while (QLayoutItem* item = outer->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            inner->addWidget(w);
+            delete item;
+        } else if (QLayout* l = item->layout()) {
+            inner->addLayout(l);
+        } else {
+            inner->addItem(item);
+        }
+    }
+    panel->resize(520, 260);
+    ShowLikeForm(panel);
 }
 
 void TfrmPayrollRunDCon::edConceptoIdPropertiesValidate(QVariant& ADisplayValue, QString& AErrorText, bool& AError)

@@ -85,8 +85,10 @@ TEST_F(ConceptTest, TheHeaderTellsThePeriodTheSheetAndTheServersCount)
         ASSERT_EQ(orden->count(), 4);
         EXPECT_EQ(orden->itemText(2), QStringLiteral("Centro de Costo"));
     }
-    EXPECT_EQ(find<QPushButton>(request(QStringLiteral("TfrmPayrollRunDCon"))->form, QStringLiteral("btCancelar"))->text(),
-              QStringLiteral("Cerrar"));
+    // The employees' dialog stands framed in its tab and closes with "Cerrar".
+    TfrmBase* empleados = request(QStringLiteral("TfrmPayrollRunDCon"))->form;
+    EXPECT_EQ(find<QPushButton>(empleados, QStringLiteral("btCancelar"))->text(), QStringLiteral("Cerrar"));
+    EXPECT_NE(empleados->findChild<QWidget*>(QStringLiteral("pnLikeForm")), nullptr);
 }
 
 TEST_F(ConceptTest, TheGroupingChoosesTheDesignAndTheOrderOfTheRows)
