@@ -545,21 +545,46 @@ void TClientDataSet::Impl::insertRankBefore(uint32_t row, uint32_t before)
 {
     if (rank.size() <= row)
         rank.resize(size_t(row) + 1);
-    size_t at = naturalIndex(before);
-    uint64_t lo = at > 0 ? rank[natural[at - 1]] : 0;
-    uint64_t hi = rank[before];
-    if (hi - lo < 2) {
-        // No room left between the two: number every row afresh.
-        lastRank = 0;
-        for (uint32_t r : natural) {
-            lastRank += RankGap;
-            rank[r] = lastRank;
-        }
-        lo = at > 0 ? rank[natural[at - 1]] : 0;
-        hi = rank[before];
-    }
+    const size_t at = naturalIndex(before);
+    if (rank[before] - (at > 0 ? rank[natural[at - 1]] : 0) < 2)
+        spreadRanks(at);
+    const uint64_t lo = at > 0 ? rank[natural[at - 1]] : 0;
+    const uint64_t hi = rank[before];
     rank[row] = lo + (hi - lo) / 2;
     natural.insert(at, row);
+}
+
+void TClientDataSet::Impl::spreadRanks(size_t at)
+{
+    // The rows around the place get ranks evenly spread over the span between their
+    // neighbours, the span doubled until each gap is wide enough; the whole list is
+    // numbered afresh only when no smaller span will do. Inserting again and again at
+    // one place so renumbers a few rows at a time, not every row.
+    constexpr uint64_t MinGap = uint64_t(1) << 12;
+    const size_t n = natural.size();
+    for (size_t half = 32;; half *= 2) {
+        const size_t first = at > half ? at - half : 0;
+        const size_t last = std::min(n, at + half);
+        if (first == 0 && last == n)
+            break;
+        // Past the last row the span reaches as far as the next appended row's rank.
+        const uint64_t lo = first > 0 ? rank[natural[first - 1]] : 0;
+        const uint64_t hi = last < n ? rank[natural[last]] : lastRank + RankGap;
+        const uint64_t gap = (hi - lo) / (last - first + 1);
+        if (gap >= MinGap) {
+            uint64_t r = lo;
+            for (size_t i = first; i < last; ++i)
+                rank[natural[i]] = (r += gap);
+            if (last == n)
+                lastRank = r;
+            return;
+        }
+    }
+    lastRank = 0;
+    for (uint32_t r : natural) {
+        lastRank += RankGap;
+        rank[r] = lastRank;
+    }
 }
 
 void TClientDataSet::Impl::rebuildView()

@@ -237,6 +237,8 @@ struct TClientDataSet::Impl {
     void appendRank(uint32_t row);
     // Puts row into natural order just before the live row `before`.
     void insertRankBefore(uint32_t row, uint32_t before);
+    // Makes room in the ranks before natural position `at`.
+    void spreadRanks(size_t at);
     size_t naturalIndex(uint32_t row) const;
     // Whether the physical row is a live (not deleted) record.
     bool live(uint32_t row) const;

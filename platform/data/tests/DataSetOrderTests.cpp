@@ -425,6 +425,62 @@ TEST(ClientDataSetOrder, DeletesAndInsertsAnywhereKeepTheOrderOfArrival)
     EXPECT_EQ(ds.RecordCount(), int(model.size()));
 }
 
+TEST(ClientDataSetOrder, ManyInsertsAtOnePlaceKeepTheOrderOfArrival)
+{
+    // Inserting again and again at one place uses up the room between two arrival
+    // numbers many times over: before the first row, a middle row and the last row,
+    // each time before the same row or before the row just inserted; and in a set so
+    // small that all of it is numbered afresh.
+    const struct {
+        const char* where;
+        int rows;
+        int target;        // the id of the row inserted before
+        bool beforeNewest; // then before each row just inserted
+    } cases[] = {
+        {"before the first row", 3000, 0, false},   {"a run growing at the front", 3000, 0, true},
+        {"before a middle row", 3000, 1500, false}, {"a run growing in the middle", 3000, 1500, true},
+        {"before the last row", 3000, 2999, false}, {"a run growing before the last", 3000, 2999, true},
+        {"a small set", 5, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TClientDataSet ds;
+        ds.FieldDefs().Add(QStringLiteral("Id"), ftInteger);
+        ds.FieldDefs().Add(QStringLiteral("Grupo"), ftInteger);
+        ds.CreateDataSet();
+        std::vector<int> model;
+        ds.DisableControls();
+        for (int i = 0; i < c.rows; ++i) {
+            ds.AppendRecord({i, 0});
+            model.push_back(i);
+        }
+        ds.EnableControls();
+        ASSERT_TRUE(ds.Locate(QStringLiteral("Id"), c.target));
+        const TBookmark target = ds.GetBookmark();
+        int before = c.target;
+        for (int k = 0; k < 300; ++k) {
+            if (!c.beforeNewest)
+                ASSERT_TRUE(ds.GotoBookmark(target));
+            ds.Insert();
+            ds.Fields(0)->SetAsInteger(10000 + k);
+            ds.Fields(1)->SetAsInteger(0);
+            ds.Post();   // the cursor stays on the new row
+            model.insert(std::find(model.begin(), model.end(), before), 10000 + k);
+            if (c.beforeNewest)
+                before = 10000 + k;
+        }
+        ds.AppendRecord({20000, 0});   // an append after all that still goes last
+        model.push_back(20000);
+        const QStringList ids = column(ds, "Id");
+        ASSERT_EQ(ids.size(), qsizetype(model.size()));
+        for (size_t i = 0; i < model.size(); ++i)
+            ASSERT_EQ(ids[qsizetype(i)].toInt(), model[i]) << i;
+        // Ties in an index keep the order of arrival.
+        ds.SetIndexFieldNames(QStringLiteral("Grupo"));
+        EXPECT_EQ(column(ds, "Id"), ids);
+    }
+}
+
 TEST(ClientDataSetOrder, ABookmarkFindsItsRecordUntilTheRecordOrTheRowsGo)
 {
     TClientDataSet ds;
