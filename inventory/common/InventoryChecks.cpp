@@ -1,5 +1,7 @@
 #include "inventory/common/InventoryChecks.h"
 
+#include "platform/data/ClientDataSet.h"
+
 namespace {
 
 CodeCheck inventarCheck(const QString& AObjectName, const QString& AMethod, const QString& AParam,
@@ -48,6 +50,20 @@ CodeCheck classificationCheck(const QString& AObjectName, const QString& ANotFou
                                 QString(), ANotFound);
     c.params = {{.src = CodeCheckParam::Tag, .name = QStringLiteral("CodClasif")},
                 {.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoAlt")}};
+    return c;
+}
+
+CodeCheck taxRateCheck(const QString& AObjectName, int ATipoImpto, const QString& ANotFound)
+{
+    CodeCheck c = inventarCheck(AObjectName, QStringLiteral("getTarifaImptoXCod"), QStringLiteral("CodigoTar"),
+                                QStringLiteral("TarifaId"), ANotFound);
+    if (ATipoImpto > 0)
+        c.refuseIf = [ATipoImpto](TClientDataSet& reply) {
+            const TField* tipo = reply.FindField(QStringLiteral("TipoImpto"));
+            if (!tipo || tipo->IsNull() || tipo->AsString().trimmed().isEmpty())
+                return QString();
+            return tipo->AsInteger() == ATipoImpto ? QString() : InventoryTexts::TarifaOtroTipo;
+        };
     return c;
 }
 

@@ -11,6 +11,8 @@ inline const QString FamiliaNoValida =
 inline const QString GrupoNoValido = QStringLiteral("El grupo de productos especificado no es un grupo válido");
 inline const QString ProductoNoValido = QStringLiteral("El producto especificado no es un producto válido");
 inline const QString ClasificacionNoValida = QStringLiteral("El valor especificado no es un valor válido");
+inline const QString TarifaNoValida = QStringLiteral("La tarifa de Impuesto especificada no es una tarifa válida");
+inline const QString TarifaOtroTipo = QStringLiteral("La tarifa especificada no corresponde al tipo de impuesto");
 // The stock reports' product ranges.
 inline const QString ProductoNoValidoInforme = QStringLiteral("El producto especificado no es válido");
 inline const QString BodegaNoValida = QStringLiteral("El código de bodega especificado no es una bodega válida");
@@ -42,6 +44,14 @@ CodeCheck catalogProductCheck(const QString& AObjectName, const QString& ANotFou
 // the form keeps; the Tag is left as it is.
 CodeCheck classificationCheck(const QString& AObjectName,
                               const QString& ANotFound = InventoryTexts::ClasificacionNoValida);
+
+// A tax rate: TInventar.getTarifaImptoXCod with "CodigoTar" = the text; no row refused.
+// The call does not carry the tax type; when ATipoImpto is above 0 and the reply names
+// the rate's type (TipoImpto), a rate of another type is refused with TarifaOtroTipo
+// (a VAT code typed where the consumption tax goes). The combo's Tag takes TarifaId;
+// NombreTarf is the name to show.
+CodeCheck taxRateCheck(const QString& AObjectName, int ATipoImpto = 0,
+                       const QString& ANotFound = InventoryTexts::TarifaNoValida);
 
 // A warehouse: TInventar.getBodegaXCod with "CodigoBod" = the text; no row refused.
 // The combo's Tag takes BodegaId; NombreBod is the name to show.

@@ -4,7 +4,10 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/files/ServerPhoto.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "inventory/common/PriceMath.h"
@@ -21,6 +24,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Skins.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +51,19 @@ const EdPriceColumn kEdPriceColumns[] = {
     {"PrecioIVA2", "Precio Und Alt 2", true}, {"Descuento", "Descuento", true},
     {"PadreId", "PadreId", false},
 };
+
+// The product's photo: stored full size (ImagenId 1) and as the box's thumbnail (2).
+const ServerPhotoSpec kProductPhoto{.serverClass = "TInventar",
+                                    .loadMethod = "getFotoProducto",
+                                    .saveMethod = "ActualizarFotoProd",
+                                    .keyParam = "ProductoId",
+                                    .stream = "Foto",
+                                    .caption = "Fotografia",
+                                    .noShow = "No ha sido posible mostrar la Fotografia.",
+                                    .noStore = "Los datos del producto fueron actualizados correctamente pero\r"
+                                               "no fue posible actualizar la Fotografia del Producto.",
+                                    .imageParam = "ImagenId",
+                                    .scaled = QSize(146, 156)};
 
 QString edText(TClientDataSet* ds, const char* field)
 {
@@ -145,12 +162,10 @@ TfrmProductCatalogEdit::TfrmProductCatalogEdit(QObject* AOwner) : TfrmBase(AOwne
     g->addWidget(lbValorICO, 8, 3);
     g->addWidget(dbValorICO, 8, 4);
     dbCodigoTarCui = combo("dbCodigoTarCui", QStringLiteral("Tarifa I.C.&U.I. :"), "NombreTarfCui", 9, 0);
-    auto* foto = new QLabel(QStringLiteral("Fotografia"), upper);
-    foto->setObjectName(QStringLiteral("imFoto"));
-    foto->setFrameShape(QFrame::Box);
-    foto->setAlignment(Qt::AlignCenter);
-    foto->setMinimumSize(120, 120);
-    g->addWidget(foto, 0, 6, 6, 1);
+    FFoto = new ServerPhoto(this, kProductPhoto, upper,
+                            {"gbFoto", "imFotoArt", "btCargarFoto", "btBorrarFoto", kProductPhoto.scaled});
+    FFoto->image()->installEventFilter(this);
+    g->addWidget(FFoto->group(), 0, 6, 7, 1);
 
     // The inner pages.
     pcProducto = new PageControl(tsProducto, QStringLiteral("pcProducto"));
@@ -218,6 +233,7 @@ TfrmProductCatalogEdit::TfrmProductCatalogEdit(QObject* AOwner) : TfrmBase(AOwne
     fac->setRowStretch(2, 1);
 
     buildCostos();
+    buildSalud();
 
     auto* desc = new QGridLayout(tsDescripcion);
     dbDescripcion = new Memo(tsDescripcion, QStringLiteral("dbDescripcion"));
@@ -232,7 +248,8 @@ TfrmProductCatalogEdit::TfrmProductCatalogEdit(QObject* AOwner) : TfrmBase(AOwne
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"));
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     // Each change of a unit's text is posted at once and redraws what depends on the units.
-    for (TextEdit* unit : {dbUnidadInv, dbUnidadAlt1, dbUnidadAlt2})
+    for (TextEdit* unit : {dbUnidadInv, dbUnidadAlt1, dbUnidadAlt2, findChild<TextEdit*>(QStringLiteral("dbConcentraUnd")),
+                           findChild<TextEdit*>(QStringLiteral("dbMedConcentraUnd"))})
         unit->OnChange = [this, unit] {
             guarded([this, unit] {
                 if (unit->Modified() && unit->Field())
@@ -348,16 +365,11 @@ void TfrmProductCatalogEdit::doCreateForm(StringList& AParams)
     if (const QString skin = Skins::currentSkin() + QStringLiteral("Main"); Skins::isKnown(skin))
         Skins::applyTo(pcProducto, skin);
 
+    // The type-ahead lists stay quiet while the record loads.
     FFindCont = new TFindCont4(this, dmLocal->svrFind);
     FFindCont->setActive(false);
-    FFindCont->BuscarFamilia(dbCodigoFam);
-    FFindCont->BuscarGrupoProd(dbCodigoGrp);
-    FFindCont->BuscarTarifaImp(dbCodigoTar, 1);
-    FFindCont->BuscarTarifaImp(dbCodigoTarCon, 6);
-    FFindCont->BuscarTarifaImp(dbCodigoTarBua, 7);
-    FFindCont->BuscarTarifaImp(dbCodigoTarCui, 8);
-    for (int n = 1; n <= 5; ++n)
-        FFindCont->BuscarCodClasif(dbCodigoCAlt[n - 1], n);
+    bindLookups();
+    bindReps();
 
     struct Activate {
         TfrmProductCatalogEdit* form;
@@ -397,6 +409,9 @@ void TfrmProductCatalogEdit::doCreateForm(StringList& AParams)
     default:
         break;
     }
+    dbConceptoPropertiesChange();
+    dbGrupoArtIdPropertiesChange();
+    dbMedTipoRegIdPropertiesChange();
     dmLocal->tbPrecio->AfterPost = [](TClientDataSet& ds) { PriceMath::updateDependentPrices(ds); };
     dsProducto->SetDataSet(dmLocal->tbProducto);
     dsPrecio->SetDataSet(dmLocal->tbPrecio);
@@ -570,6 +585,8 @@ void TfrmProductCatalogEdit::btAceptarClick()
     if (tvPrecios->activeEditor() && !tvPrecios->postEditor())
         return;
     pcProducto->setActivePage(tsPrecios);
+    // A code refused when its combo was left is still in the record: checked again.
+    recheckCodeBoxes(this);
     VerificarDatosEntrada();
     for (TClientDataSet* ds : {dmLocal->tbProducto, dmLocal->tbPrecio})
         if (ds->State() == dsEdit || ds->State() == dsInsert)
@@ -583,9 +600,35 @@ void TfrmProductCatalogEdit::btAceptarClick()
     }
     AddResultParam(QStringLiteral("Producto"), dmLocal->tbTrabajo, true);
     AddResultParam(QStringLiteral("Operacion"), int(FOperacion));
-    if (FModified)
-        GuardarFotoProducto(FormHelpers::fieldLargeInt(dmLocal->tbTrabajo, QStringLiteral("ProductoId")));
+    // The product is saved: a photo that cannot be stored is told and the editor still closes.
+    if (FFoto->modified())
+        FFoto->saveAfter(*dmLocal->svrCont, dmLocal->tbTrabajo, QStringLiteral("ProductoId"));
     Close(mrOk);
+}
+
+// ---------------------------------------------------------------- photo
+
+void TfrmProductCatalogEdit::CargarFotoProducto()
+{
+    // A new product and a copy have none; the editor does not wait for it.
+    FFoto->load(*dmLocal->svrCont, FProductoId);
+}
+
+void TfrmProductCatalogEdit::imFotoArtDblClick()
+{
+    const qint64 fotoId = FormHelpers::fieldLargeInt(dmLocal->tbProducto, QStringLiteral("FotoId"));
+    if (fotoId == 0)
+        return;
+    ServerFiles::openAttachment(*dmLocal->svrCont, fotoId, 1);
+}
+
+bool TfrmProductCatalogEdit::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (FFoto && AWatched == FFoto->image() && AEvent->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { imFotoArtDblClick(); });
+        return true;
+    }
+    return TfrmBase::eventFilter(AWatched, AEvent);
 }
 
 QUORLA_REGISTER_FORM(TfrmProductCatalogEdit);

@@ -3,21 +3,31 @@
 // its codes and names, units with their factors, family, group and tax rates,
 // classifications, limits and bar codes, billing percentages, its price in every price
 // list and unit (the lists that derive from another computed and read-only) and its
-// costs. The record and its prices go back to the server in one save call; the saved
-// row and the operation go back to the list that opened it.
+// costs, descriptions, photo and, in the health module, the clinical parameters. The
+// family, group, tax-rate and classification codes are typed with type-ahead lists,
+// checked against the server when left and picked from their catalogues (Ctrl+B). The
+// record and its prices go back to the server in one save call (the photo after it,
+// when changed); the saved row and the operation go back to the list that opened it.
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QList>
 
 class CalcEdit;
+class CheckBox;
 class DataEditor;
 class GridView;
+class ImageComboBox;
 class Label;
 class LookupComboBox;
 class Memo;
 class PageControl;
+class PickListOpener;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class ServerPhoto;
 class TabSheet;
 class TClientDataSet;
 class TDataSource;
@@ -39,11 +49,22 @@ public:
     void VerificarGrillaPrecios();
     // The units' change: the alternative units' controls, their texts, the price columns.
     void dbUnidadInvPropertiesEditValueChanged();
+    // The health page's fields shown for the record's concept: attention time (01 to 05),
+    // the dose box (12, 13) and the administration unit of a dosed medicine.
+    void dbConceptoPropertiesChange();
+    void cbIndDosisPropertiesChange();
+    // The production unit 11 shows the laboratory sub-page, any other the medicine's.
+    void dbGrupoArtIdPropertiesChange();
+    // The medicines page's panel is open to medicines ("M") only.
+    void dbMedTipoRegIdPropertiesChange();
+    // Double click on the photo: the stored full-size file opened from Temp.
+    void imFotoArtDblClick();
 
     // --- State ---
     TdmProductCatalog* dmLocal = nullptr;
     TFindCont4* FFindCont = nullptr;
-    bool FModified = false;       // the photo changed and must be saved
+    PickListOpener* FPickLists = nullptr;   // "Búsqueda ..." (Ctrl+B) of the look-up combos
+    ServerPhoto* FFoto = nullptr;           // the photo: loaded in the background, saved after the record
     QString FModuloId;            // "SALUD": the health variant
     int FProductoId = 0;
     TRecOperation FOperacion = rcAdd;
@@ -102,6 +123,17 @@ public:
     TDataSource* dsProducto = nullptr;
     TDataSource* dsPrecio = nullptr;
     TDataSource* dsCostos = nullptr;
+    // The health page and the medicines page.
+    QStackedWidget* pcSalud = nullptr;       // "Medicamento" / "Laboratorio", without tabs
+    QWidget* tsMedicamento = nullptr;
+    QWidget* tsLaboratorio = nullptr;
+    QGroupBox* pnMedicamentos = nullptr;     // the medicines page's panel
+    ImageComboBox* dbConcepto = nullptr;
+    ImageComboBox* dbGrupoSerId = nullptr;
+    ImageComboBox* dbMedTipoRegId = nullptr;
+    CheckBox* cbIndDosis = nullptr;
+    LookupComboBox* dbCodigoSvr = nullptr;   // the provider register's service (REPS)
+    Label* dbNombreSvr = nullptr;
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;
 
@@ -114,10 +146,19 @@ private:
     void EliminarRegistro();
     void CopiarRegistro();
     void VerificarDatosEntrada();
-    // The health page's and the medicines page's lists, and the photo: filled by the
-    // pages that show them.
-    void CargarConceptosSalud() {}
-    void CargarConceptosMed() {}
-    void CargarFotoProducto() {}
-    void GuardarFotoProducto(qint64) {}
+    // The look-ups: type-ahead lists, code checks and pick lists (ProductEditorLookups.cpp).
+    void bindLookups();
+    // The health pages (ProductEditorHealth.cpp): controls from tables, the lists of the
+    // image combos (the health variant's five, the inventory variant's forms alone) and
+    // the REPS check.
+    void buildSalud();
+    void buildHealthControls(const void* ARows, int ACount, const QString& APrefix, const QList<QGridLayout*>& ABoxes);
+    void bindReps();
+    void CargarConceptosSalud();
+    void CargarConceptosMed();
+    QString recordText(const char* AField) const;
+    void CargarFotoProducto();
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 };

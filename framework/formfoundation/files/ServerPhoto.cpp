@@ -8,12 +8,15 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/widgets/Editors.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -80,6 +83,21 @@ ImageBox* ServerPhoto::image() const
 
 void ServerPhoto::connectBox()
 {
+    // The box's own commands.
+    const struct {
+        const char* name;
+        const char* caption;
+        void (ServerPhoto::*run)();
+    } commands[] = {{"Cargar", "Cargar...", &ServerPhoto::replaceFromFile},
+                    {"Pegar", "Pegar", &ServerPhoto::paste},
+                    {"Borrar", "Borrar", &ServerPhoto::clear}};
+    for (const auto& c : commands) {
+        auto* a = new QAction(text(c.caption), m_image);
+        a->setObjectName(m_image->objectName() + QLatin1String(c.name));
+        connect(a, &QAction::triggered, this, [this, run = c.run] { guarded([this, run] { (this->*run)(); }); });
+        m_image->addAction(a);
+    }
+    m_image->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_image, &ImageBox::changedByUser, this, [this] {
         if (!m_loading)
             m_modified = true;
@@ -156,6 +174,29 @@ void ServerPhoto::clear()
     m_image->clearPicture();
 }
 
+void ServerPhoto::paste()
+{
+    const QImage picture = ClipboardService::instance().image();
+    if (!picture.isNull())
+        replaceWith(picture);
+}
+
+void ServerPhoto::upload(TTCPClient& connection, qint64 key, const QByteArray& bytes, int imageId)
+{
+    QByteArray sent = bytes;
+    QBuffer stream(&sent);
+    stream.open(QIODevice::ReadOnly);
+    TTCPClientCall call(connection, text(m_spec.saveMethod), text(m_spec.serverClass));
+    if (m_spec.keyAsText)
+        call->AddParam(text(m_spec.keyParam), QString::number(key));
+    else
+        call->AddParam(text(m_spec.keyParam), int64_t(key));
+    if (imageId > 0)
+        call->AddParam(text(m_spec.imageParam), imageId);
+    call->AddParam(text(m_spec.stream), static_cast<QIODevice*>(&stream));
+    call->ExecuteUpdate();
+}
+
 bool ServerPhoto::saveAfter(TTCPClient& connection, TClientDataSet* reply, const QString& keyField)
 {
     if (!m_modified)
@@ -164,16 +205,28 @@ bool ServerPhoto::saveAfter(TTCPClient& connection, TClientDataSet* reply, const
         const qint64 key = FormHelpers::fieldLargeInt(reply, keyField);
         if (key == 0)
             throw AppError(QStringLiteral("El servidor no devolvió el identificador del registro guardado (%1).").arg(keyField));
-        QByteArray bytes = ImageBox::uploadBytes(m_image->imageData());
-        QBuffer stream(&bytes);
-        stream.open(QIODevice::ReadOnly);
-        TTCPClientCall call(connection, text(m_spec.saveMethod), text(m_spec.serverClass));
-        if (m_spec.keyAsText)
-            call->AddParam(text(m_spec.keyParam), QString::number(key));
-        else
-            call->AddParam(text(m_spec.keyParam), int64_t(key));
-        call->AddParam(text(m_spec.stream), static_cast<QIODevice*>(&stream));
-        call->ExecuteUpdate();
+        const QByteArray bytes = ImageBox::uploadBytes(m_image->imageData());
+        if (!m_spec.imageParam) {
+            upload(connection, key, bytes, 0);
+        } else {
+            // The copy is stretched to the size given and kept in the picture's own kind
+            // (PNG stays PNG, anything else goes as JPEG); a cleared box sends two empty streams.
+            QByteArray small;
+            if (!bytes.isEmpty()) {
+                const QImage full = ImageBox::decodeBytes(bytes);
+                if (full.isNull())
+                    throw AppError(QStringLiteral("La imagen no pudo ser leída."));
+                QBuffer in;
+                in.setData(bytes);
+                in.open(QIODevice::ReadOnly);
+                const QByteArray format = QImageReader(&in).format() == "png" ? "PNG" : "JPEG";
+                QBuffer out(&small);
+                out.open(QIODevice::WriteOnly);
+                full.scaled(m_spec.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&out, format.constData());
+            }
+            upload(connection, key, bytes, 1);
+            upload(connection, key, small, 2);
+        }
         m_modified = false;
         return true;
     } catch (const std::exception& e) {

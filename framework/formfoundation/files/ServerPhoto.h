@@ -6,7 +6,8 @@
 // only after the record was saved, under the key the save's reply gives (a new record
 // has no key before). A picture the user chose before the stored one arrived is kept.
 // A picture that cannot be shown or stored is told with the form's own message; the record's
-// save is never undone by it.
+// save is never undone by it. The box's context menu loads a file, pastes the clipboard's
+// picture or clears it.
 //
 //   const ServerPhotoSpec kFoto{
 //       .serverClass = "TContable", .loadMethod = "getFotoTercero", .saveMethod = "ActualizarFotoTerc",
@@ -42,6 +43,11 @@ struct ServerPhotoSpec {
     const char* noShow;          // told (with the error) when the stored picture cannot be read
     const char* noStore;         // told (with the error) when the picture cannot be stored
     bool keyAsText = false;      // the key goes up as text ("9") instead of a number
+    // The picture goes up twice, this parameter numbering them: 1 the picture as it is,
+    // 2 a copy stretched to `scaled` (a product's photo and its thumbnail). Without it,
+    // one upload.
+    const char* imageParam = nullptr;   // "ImagenId"
+    QSize scaled{};
 };
 
 // The third party's photo (the accounting register's; the employee's photo too).
@@ -77,6 +83,8 @@ public:
     // A picture taken (camera, scanner, signature pad): kept as a bitmap, sent as a JPEG.
     void replaceWith(const QImage& picture);
     void clear();
+    // The clipboard's picture, when it holds one.
+    void paste();
 
     // After the record's save: when the picture was changed, uploads it under the key
     // the reply's first row holds in keyField. Returns whether it was stored; a failure
@@ -85,6 +93,7 @@ public:
 
 private:
     void connectBox();
+    void upload(TTCPClient& connection, qint64 key, const QByteArray& bytes, int imageId);
     void showStored(const QByteArray& bytes);
     void tell(const char* message, const QString& error) const;
 

@@ -37,6 +37,9 @@ TEST(InventoryChecks, UnknownCodesRefusedAndKnownOnesKeepTheirId)
         {"transaction", transactionCheck(QStringLiteral("dbCodigo")), "TInventar.getMotivoXCod", "CodigoMot",
          {"MotivoId:I", "CodigoMot:S10", "NombreMot"}, {21, "M21", "TRASLADO"},
          QString::fromUtf8("La transacción de inventario especificado no es una transacción válida")},
+        {"tax rate", taxRateCheck(QStringLiteral("dbCodigo"), 6), "TInventar.getTarifaImptoXCod", "CodigoTar",
+         {"TarifaId:I", "CodigoTar:S10", "NombreTarf"}, {8, "CON8", "CONSUMO 8 %"},
+         QString::fromUtf8("La tarifa de Impuesto especificada no es una tarifa válida")},
         {"transfer type", transferTypeCheck(QStringLiteral("dbCodigo")), "TInventar.getTipoTrasladoXCod", "CodigoTra",
          {"TipoTraId:I", "CodigoTra:S10", "NombreTTra"}, {4, "T4", "ENTRE SEDES"},
          QString::fromUtf8("El Tipo de Traslado especificado no es un tipo de traslado válido")},
@@ -70,6 +73,39 @@ TEST(InventoryChecks, AClassificationCodeIsLookedUpInTheTreeOfTheCombo)
     EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"CodClasif=3", "CodigoAlt=MED"}));
     EXPECT_EQ(lookUp({{"7", "MED", "MEDICAMENTOS"}}), QString());
     EXPECT_EQ(b.combo.Tag(), 3);
+
+    // A form that clears the matched code first keeps the tree it asks in.
+    CodeCheck cleared = check;
+    cleared.preClear = {QStringLiteral("CodigoClas3")};
+    b.combo.setTag(3);
+    EXPECT_EQ(runCodeCheck(cleared, b.env, b.combo, QStringLiteral("MED")), QString());
+    EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"CodClasif=3", "CodigoAlt=MED"}));
+}
+
+// The rate's code is asked without its type: a reply that names the type refuses a rate
+// of another type; one that does not is taken as the server gives it.
+TEST(InventoryChecks, ATaxRateOfAnotherTypeIsRefusedWhenTheReplyTellsItsType)
+{
+    const QString otro = QString::fromUtf8("La tarifa especificada no corresponde al tipo de impuesto");
+    const struct {
+        QStringList columns;
+        QVariantList row;
+        int tipo;   // the combo's type
+        QString refusal;
+    } cases[] = {
+        {{"TarifaId:I", "NombreTarf", "TipoImpto:I"}, {2, "IVA 19 %", 1}, 6, otro},
+        {{"TarifaId:I", "NombreTarf", "TipoImpto:I"}, {8, "CONSUMO 8 %", 6}, 6, QString()},
+        {{"TarifaId:I", "NombreTarf", "TipoImpto:I"}, {2, "IVA 19 %", 1}, 0, QString()},
+        {{"TarifaId:I", "NombreTarf"}, {2, "IVA 19 %"}, 6, QString()},
+    };
+    CodeCheckBench b;
+    for (const auto& c : cases) {
+        EXPECT_EQ(b.run(taxRateCheck(QStringLiteral("dbCodigo"), c.tipo), "TInventar.getTarifaImptoXCod",
+                        Reply().table("result", c.columns, {c.row}), "IVA19"),
+                  c.refusal)
+            << c.tipo << " " << c.columns.size();
+        EXPECT_EQ(b.combo.Tag(), c.refusal.isEmpty() ? c.row.first().toInt() : 0);
+    }
 }
 
 } // namespace

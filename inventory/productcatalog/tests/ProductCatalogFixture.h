@@ -64,7 +64,15 @@ inline const QStringList kRegistroCols{
     "CodigoCAlt3:S10", "CodigoCAlt4:S10", "CodigoCAlt5:S10", "NombreClas1",    "NombreClas2",    "NombreClas3",
     "NombreClas4",    "NombreClas5",    "Utilidad:F",       "Comision:F",      "UtilidadMinVen:F", "CostoStd:C",
     "CostoProm:C",    "PrecioCpra:C",   "NumeroNit:S15",    "NombreTerc",      "Descripcion:M",  "DescripWeb:M",
-    "FotoId:I",       "OrigenId:S1",    "Estado:S2",        "NivelComp:I",     "IndAgenda:S1",   "IndDosis:S1"};
+    "FotoId:I",       "OrigenId:S1",    "Estado:S2",        "NivelComp:I",     "IndAgenda:S1",   "IndDosis:S1",
+    "CodigoClas1:S10", "CodigoClas2:S10", "CodigoClas3:S10", "CodigoClas4:S10", "CodigoClas5:S10",
+    // The health and medicine data.
+    "TipoRegId:S1",   "Concepto:S2",    "SiglaProd:S10",    "GrupoSerId:I",    "FormId:I",       "TiempoAtn:F",
+    "IndCtlCons:S1",  "UnidadAdm:S10",  "SexoMF:S1",        "EdadIni:F",       "EdadFin:F",      "RegimenCont:S1",
+    "RegimenSubs:S1", "CopagoCont:S1",  "CopagoSubs:S1",    "CodigoSvr:S10",   "ServicioId:I",   "NombreSvr",
+    "CodigoMed:S20",  "CodigoCUM:S20",  "Concentra:S20",    "FormaProd:S5",    "Principio",      "CodigoATC:S10",
+    "Invima:S20",     "CodigoIUM:S20",  "PrefijoBar:S5",    "Etiquetas:I",     "MuestraInd:S1",  "SeccionLab:I",
+    "CodigoLab:S10",  "TipoMuestra:S1", "CodigoLabOt:S30"};
 
 inline QVariantMap registro(int id = 57, const char* alt1 = "", double factor1 = 0)
 {
@@ -101,8 +109,23 @@ inline QByteArray productoParam(const QVariantMap& record, const QList<QVariantL
 
 // The forms of other issues the list opens, as doubles that close at once.
 inline const QStringList kDoubles{"TfrmProductCatalogIBar", "TfrmStockInquirySald",
-                                  "TfrmProductCatalogKarx", "TfrmProductCatalogKdxr", "TfrmProductCatalogTerc",
+                                  "TfrmProductCatalogKarx", "TfrmProductCatalogKdxr",
                                   "TfrmProductCatalogVBar", "TfrmProductCatalogVCom", "TfrmProductCatalogVarb"};
+
+// The lists of the health page's and the medicines page's image combos.
+inline QByteArray paramSalud()
+{
+    return Reply()
+        .table("Concepto", {"CodigoConc:S2", "NombreConc"}, {{"03", "CONSULTA"}, {"12", "MEDICAMENTOS"}, {"20", "OTROS"}})
+        .table("Formulario", {"FormId:I", "NombreFrm"}, {{4, "HISTORIA GENERAL"}})
+        .table("Grupos", {"GrupoId:I", "NombreGrp"}, {{10, "FARMACIA"}, {11, "LABORATORIO"}})
+        .table("FormasMed", {"CodigoFrm:S5", "NombreFrm"}, {{"TAB", "TABLETA"}, {"JBE", "JARABE"}})
+        .table("SeccionLab", {"SeccionId:I", "NombreSec"}, {{2, "QUIMICA"}});
+}
+
+// A product's suppliers or customers: one invoice line each.
+inline const QStringList kTercCols{"NumeroNit:S15", "NombreTerc", "Cantidad:F", "Unidad:S5", "TipoDocId:S5",
+                                   "Documento:L",   "FechaDoc:D", "AnexosId:I"};
 
 class ProductCatalogFixture : public moduletest::ModuleFixture {
 protected:
@@ -118,6 +141,16 @@ protected:
               listReply({producto(55, "P55", "ACETAMINOFEN"), producto(57, "P57", "JABON", "AC", "S"),
                          producto(58, "P58", "GUANTES", "SU")}));
         reply("TInventar.getProductoParam", productoParam(registro()));
+        reply("TInventar.getProductoParamSalud", paramSalud());
+        // The editor's look-ups find the record's own family, group and rate.
+        reply("TInventar.getFamiliaXCodigo", Reply().table("result", {"FamiliaId:I", "NombreFam"}, {{3, "ASEO"}}));
+        reply("TInventar.getGrupoProdXCod",
+              Reply().table("result", {"GrupoId:I", "NombreGrp", "NivelGrupo:S1"}, {{4, "JABONES", "D"}}));
+        reply("TInventar.getTarifaImptoXCod", Reply().table("result", {"TarifaId:I", "NombreTarf"}, {{2, "IVA 19 %"}}));
+        // No stored photo.
+        server.on(QStringLiteral("TInventar.getFotoProducto"), StandInReply::object("{}"));
+        reply("TInventar.getProveedoresProducto", Reply().table("result", kTercCols, {}));
+        reply("TInventar.getClientesProducto", Reply().table("result", kTercCols, {}));
     }
     void TearDown() override
     {

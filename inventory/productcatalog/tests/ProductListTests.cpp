@@ -381,6 +381,7 @@ TEST_F(ProductList, TheFocusedProductsFormsOpenDockedFromATabAndModallyFromAPick
         ASSERT_TRUE(action(pick, "acClientes")->execute());
         f.Close(mrCancel);
     });
+    onModal("TfrmProductCatalogTerc", [](TfrmBase&) {});
     TfrmBase* pick = shell->createForm(kLibrary, "TfrmProductCatalogView", &lines, {}, nullptr);
     ASSERT_TRUE(pick);
     pick->showModal();
