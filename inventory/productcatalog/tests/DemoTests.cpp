@@ -6,7 +6,9 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -68,6 +70,48 @@ TEST(ProductCatalogDemo, TheProductListOpensFromTheRibbonAndUnblocksAProduct)
     ASSERT_TRUE(list->acEditar->execute());
     fd::processEvents();
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// The health variant's editor shows the medicine's clinical page with the server's lists,
+// and the product's suppliers open from the list with their invoices.
+TEST(ProductCatalogDemo, TheHealthEditorShowsItsPagesAndTheSuppliersListOpens)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProductCatalog.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(907);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* list = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ProductoId"), 101));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+    bool shown = false;
+    fd::whenModal([&shown](QWidget* modal) {
+        auto* editor = qobject_cast<TfrmBase*>(modal);
+        if (!editor)
+            editor = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmProductCatalogEdit")) : nullptr;
+        ASSERT_TRUE(editor);
+        auto* pages = editor->findChild<PageControl*>(QStringLiteral("pcDatos"));
+        EXPECT_TRUE(pages->isTabVisible(pages->indexOf(editor->findChild<QWidget*>(QStringLiteral("tsSalud")))));
+        auto* concepto = editor->findChild<ImageComboBox*>(QStringLiteral("dbConcepto"));
+        EXPECT_EQ(concepto->currentText(), QStringLiteral("MEDICAMENTOS"));
+        EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("dbUnidadAdm"))->isHidden());
+        shown = true;
+        editor->Close(mrCancel);
+    });
+    ASSERT_TRUE(list->acEditar->execute());
+    fd::processEvents();
+    EXPECT_TRUE(shown);
+
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acProveedor"))->execute());
+    fd::processEvents();
+    auto* terc = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(terc, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(terc->Caption(), QStringLiteral("Proveedores"));
+    ASSERT_EQ(terc->tbDatos()->RecordCount(), 2);
+    EXPECT_EQ(terc->str(QStringLiteral("tbRegistros"), QStringLiteral("NumeroDoc")), QStringLiteral("FC-1234"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

@@ -4,10 +4,7 @@
 #include "inventory/productcatalog/tests/ProductCatalogFixture.h"
 
 #include "framework/formfoundation/catalog/PickListOpener.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/LookupComboBox.h"
-
-#include <QTest>
 
 namespace pc {
 namespace {
@@ -27,21 +24,6 @@ protected:
     static QString field(TfrmBase* f, const QString& name)
     {
         return f->findChild<TClientDataSet*>(QStringLiteral("tbProducto"))->FieldByName(name)->AsString();
-    }
-    // Types the text into the combo as the user does (its old text selected and replaced)
-    // and leaves it: the message its check refused with, "" when accepted.
-    static QString enter(TfrmBase* f, const QString& control, const QString& text)
-    {
-        auto* e = find<QLineEdit>(f, control);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        try {
-            DataEditor::of(e)->postEditValue();
-        } catch (const AppError& x) {
-            return x.message();
-        }
-        return QString();
     }
     static PickListOpener* picks(TfrmBase* f) { return f->findChild<PickListOpener*>(QStringLiteral("pickListOpener")); }
     int checksAsked() const

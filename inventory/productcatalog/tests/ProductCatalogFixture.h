@@ -13,6 +13,11 @@
 #include "shell/program/ModuleLoaderUnt.h"
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -171,6 +176,22 @@ protected:
                                       [](const QString& c) { return FormRegistry::isRegistered(c); });
         });
         catalog = std::make_unique<fd::CatalogDriver>(*shell, library);
+    }
+
+    // Types the text into the box as the user does (its old text selected and replaced)
+    // and leaves it: the message its check refused with, "" when accepted.
+    static QString enter(QObject* f, const QString& control, const QString& text)
+    {
+        auto* e = fd::find<QLineEdit>(f, control);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        try {
+            DataEditor::of(e)->postEditValue();
+        } catch (const AppError& x) {
+            return x.message();
+        }
+        return QString();
     }
 
     CatalogListForm* openList(const QStringList& lines = {})
