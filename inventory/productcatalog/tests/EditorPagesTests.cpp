@@ -8,10 +8,12 @@
 
 #include "framework/clientruntime/ShellUnt.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/system/ClipboardService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -291,6 +293,16 @@ TEST_F(EditorPhoto, AClearedPhotoSendsTwoEmptyPicturesAndACopyNeitherLoadsNorSto
     storedPhoto(picture(Qt::red));
     TfrmBase* f = openEditor();
     waitFor([&] { return !image(f)->imageData().isEmpty(); });
+    // The box's own commands: a pasted picture replaces the stored one, then it is cleared.
+    MemoryClipboardService clipboard;
+    ClipboardService::setInstance(&clipboard);
+    QImage pasted(10, 10, QImage::Format_RGB32);
+    pasted.fill(Qt::yellow);
+    clipboard.setImage(pasted);
+    const QByteArray before = image(f)->imageData();
+    find<QAction>(image(f), "imFotoArtPegar")->trigger();
+    ClipboardService::setInstance(nullptr);
+    EXPECT_NE(image(f)->imageData(), before);
     fd::clickButton(f, QStringLiteral("btBorrarFoto"));
     fd::clickButton(f, QStringLiteral("btAceptar"));
     ASSERT_EQ(uploads().size(), 2);
