@@ -284,17 +284,7 @@ void TfrmProductCatalogEdit::bindReps()
                            .dataset = [dm = dmLocal](const QString& n) { return dm->dataset(n); },
                            .record = dmLocal->tbProducto,
                            .form = this};
-    markCodeBox(*dbCodigoSvr);
-    dbCodigoSvr->OnValidate = [this, reps = std::move(reps), env](QVariant& value, QString& errorText, bool& error) {
-        if (!env.form || DataEditor::insideClosing(this))
-            return;
-        dbNombreSvr->setText(QString());
-        const QString msg = runCodeCheck(reps, env, *dbCodigoSvr, value.toString());
-        if (!msg.isEmpty()) {
-            error = true;
-            errorText = msg;
-        }
-    };
+    bindCheckAfter(*dbCodigoSvr, std::move(reps), env, [this] { dbNombreSvr->setText(QString()); });
 }
 
 void TfrmProductCatalogEdit::CargarConceptosSalud()

@@ -7,6 +7,7 @@
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/productcatalog/dmProductCatalogUnt.h"
 #include "inventory/productcatalog/frmProductCatalogEditUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/widgets/LookupComboBox.h"
 
 namespace {
@@ -77,6 +78,25 @@ CodeCheck lookupCheck(const EdLookup& e)
 
 } // namespace
 
+void TfrmProductCatalogEdit::bindCheckAfter(DataEditor& AEditor, CodeCheck ACheck, const CodeCheckEnv& AEnv,
+                                            std::function<void()> AFirst)
+{
+    markCodeBox(AEditor);
+    DataEditor* ed = &AEditor;
+    AEditor.OnValidate = [this, ed, check = std::move(ACheck), env = AEnv, first = std::move(AFirst)](
+                             QVariant& value, QString& errorText, bool& error) {
+        // Nothing is checked for an editor that is going.
+        if (!env.form || DataEditor::insideClosing(this))
+            return;
+        first();
+        const QString msg = runCodeCheck(check, env, *ed, value.toString());
+        if (!msg.isEmpty()) {
+            error = true;
+            errorText = msg;
+        }
+    };
+}
+
 void TfrmProductCatalogEdit::bindLookups()
 {
     FFindCont->BuscarFamilia(dbCodigoFam);
@@ -106,13 +126,21 @@ void TfrmProductCatalogEdit::bindLookups()
     }
     for (int n = 1; n <= 5; ++n) {
         LookupComboBox* combo = dbCodigoCAlt[n - 1];
-        // The matched code goes with the typed one, emptied or refused.
+        // The matched code goes with the typed one, emptied or refused. It is cleared here
+        // rather than by the check, which would zero the Tag the check asks the tree by.
         CodeCheck c = classificationCheck(combo->objectName());
-        c.preClear = {QStringLiteral("CodigoClas%1").arg(n)};
-        c.clearWhenEmpty = true;
         c.assign = {{QStringLiteral("NombreClas%1").arg(n), QStringLiteral("NombreClas")},
                     {QStringLiteral("CodigoClas%1").arg(n), QStringLiteral("CodigoClas")}};
-        bindCodeCheck(*combo, std::move(c), env);
+        const QString matched = QStringLiteral("CodigoClas%1").arg(n);
+        bindCheckAfter(*combo, std::move(c), env, [this, matched] {
+            TClientDataSet* p = dmLocal->tbProducto;
+            TField* f = p->Active() && !p->IsEmpty() ? p->FindField(matched) : nullptr;
+            if (!f)
+                return;
+            if (p->State() == dsBrowse)
+                p->Edit();
+            f->Clear();
+        });
         picks.append({.objectName = combo->objectName(),
                       .library = kSettingsLibrary,
                       .cls = QStringLiteral("TfrmInventorySettingsClas"),

@@ -11,9 +11,12 @@
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QList>
+#include <functional>
 
 class CalcEdit;
 class CheckBox;
+struct CodeCheck;
+struct CodeCheckEnv;
 class DataEditor;
 class GridView;
 class ImageComboBox;
@@ -148,6 +151,8 @@ private:
     void VerificarDatosEntrada();
     // The look-ups: type-ahead lists, code checks and pick lists (ProductEditorLookups.cpp).
     void bindLookups();
+    // A code check bound to the editor with a step of the form's own before it.
+    void bindCheckAfter(DataEditor& AEditor, CodeCheck ACheck, const CodeCheckEnv& AEnv, std::function<void()> AFirst);
     // The health pages (ProductEditorHealth.cpp): controls from tables, the lists of the
     // image combos (the health variant's five, the inventory variant's forms alone) and
     // the REPS check.

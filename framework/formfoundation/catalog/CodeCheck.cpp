@@ -103,11 +103,6 @@ void clearFirst(const CodeCheck& check, const CodeCheckEnv& env, DataEditor& edi
                     f->Clear();
             }
     }
-    // preClear sets the combo's Tag 0 too, except where a parameter reads the Tag: that
-    // Tag is the combo's own (the classification's tree), not an id found.
-    for (const CodeCheckParam& p : check.params)
-        if (p.src == CodeCheckParam::Tag)
-            return;
     editor.setTag(0);
 }
 

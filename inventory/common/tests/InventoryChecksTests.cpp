@@ -73,13 +73,6 @@ TEST(InventoryChecks, AClassificationCodeIsLookedUpInTheTreeOfTheCombo)
     EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"CodClasif=3", "CodigoAlt=MED"}));
     EXPECT_EQ(lookUp({{"7", "MED", "MEDICAMENTOS"}}), QString());
     EXPECT_EQ(b.combo.Tag(), 3);
-
-    // A form that clears the matched code first keeps the tree it asks in.
-    CodeCheck cleared = check;
-    cleared.preClear = {QStringLiteral("CodigoClas3")};
-    b.combo.setTag(3);
-    EXPECT_EQ(runCodeCheck(cleared, b.env, b.combo, QStringLiteral("MED")), QString());
-    EXPECT_EQ(b.server.lastRequest().paramLines(), (QStringList{"CodClasif=3", "CodigoAlt=MED"}));
 }
 
 // The rate's code is asked without its type: a reply that names the type refuses a rate
