@@ -1,5 +1,8 @@
 #include "platform/devices/RawPrinter.h"
 
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/PrintFolder.h"
+
 #include <cups/cups.h>
 
 namespace {
@@ -8,8 +11,16 @@ RawPrinter* g_printer = nullptr;
 
 RawPrinter& RawPrinter::instance()
 {
+    if (g_printer)
+        return *g_printer;
+    // A folder named by the environment stands for the printers (the demo).
+    static const QString folder = PrintFolder::fromEnvironment();
+    if (!folder.isEmpty()) {
+        static FolderRawPrinter toFolder(folder);
+        return toFolder;
+    }
     static CupsRawPrinter cups;
-    return g_printer ? *g_printer : cups;
+    return cups;
 }
 
 void RawPrinter::setInstance(RawPrinter* printer)
@@ -51,4 +62,14 @@ bool CupsRawPrinter::send(const QString& APrinter, const QString& AJobName, cons
         return false;
     }
     return true;
+}
+
+bool FolderRawPrinter::send(const QString& APrinter, const QString& AJobName, const QByteArray& ABytes)
+{
+    try {
+        PrintFolder::write(m_folder, APrinter, AJobName, QStringLiteral("prn"), ABytes);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }

@@ -2,7 +2,8 @@
 // Raw print jobs: bytes handed to a printer's queue unchanged (a receipt printer's
 // control sequence that opens the cash drawer hung on it, a label printer's commands).
 // One replaceable service, as messages and reports have: the program sends through the
-// print spooler (CUPS, data type raw), tests and the demo through a recorder.
+// print spooler (CUPS, data type raw), or into the folder QUORLA_PRINT_FOLDER names (the
+// demo, PrintFolder); tests through a recorder.
 //
 //   if (!RawPrinter::instance().send(report::currentPrinter(), "Abrir Caja Registradora", bytes))
 //       ...the printer could not be opened: nothing was sent
@@ -28,6 +29,18 @@ public:
 class CupsRawPrinter : public RawPrinter {
 public:
     bool send(const QString& APrinter, const QString& AJobName, const QByteArray& ABytes) override;
+};
+
+// Each job becomes a file in a folder that stands for the printers (PrintFolder).
+class FolderRawPrinter : public RawPrinter {
+public:
+    explicit FolderRawPrinter(QString folder) : m_folder(std::move(folder)) {}
+    // False when the file cannot be written, as a printer that cannot be opened.
+    bool send(const QString& APrinter, const QString& AJobName, const QByteArray& ABytes) override;
+    const QString& folder() const { return m_folder; }
+
+private:
+    QString m_folder;
 };
 
 // Keeps every job; printers listed in refused cannot be opened.

@@ -8,6 +8,7 @@
 #include "platform/report/ReportRenderer.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrivateFile.h"
+#include "platform/rtl/PrintFolder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -463,8 +464,16 @@ void Report::design() {
 // ---------------------------------------------------------------- windows
 
 ReportUi& ReportUi::instance() {
+    if (g_ui)
+        return *g_ui;
+    // A folder named by the environment stands for the printers (the demo).
+    static const QString folder = PrintFolder::fromEnvironment();
+    if (!folder.isEmpty()) {
+        static FolderReportUi toFolder(folder);
+        return toFolder;
+    }
     static QtReportUi qt;
-    return g_ui ? *g_ui : qt;
+    return qt;
 }
 
 void ReportUi::setInstance(ReportUi* ui) {
@@ -490,6 +499,15 @@ bool QtReportUi::print(Report& report, const QString& printerName, bool showDial
             return false;
     }
     report.renderTo(printer);
+    return true;
+}
+
+bool FolderReportUi::print(Report& report, const QString& printerName, bool) {
+    QByteArray pdf;
+    QBuffer buf(&pdf);
+    buf.open(QIODevice::WriteOnly);
+    report.exportPdf(buf);
+    PrintFolder::write(m_folder, printerName, report.outputDesign().name, QStringLiteral("pdf"), pdf);
     return true;
 }
 

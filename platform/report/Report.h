@@ -214,6 +214,18 @@ public:
     void showData(Report& report) override;
 };
 
+// Prints become PDF files in a folder (PrintFolder) instead of going to a printer: no
+// print dialog, any printer name; preview, design and the data view stay on screen.
+class FolderReportUi : public QtReportUi {
+public:
+    explicit FolderReportUi(QString folder) : m_folder(std::move(folder)) {}
+    bool print(Report& report, const QString& printerName, bool showDialog) override;
+    const QString& folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
 // For tests: keeps what was asked and renders the report to a PDF in memory so the
 // output can be checked.
 class RecordingReportUi : public ReportUi {

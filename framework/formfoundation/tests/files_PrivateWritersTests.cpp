@@ -7,6 +7,7 @@
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/devices/RawPrinter.h"
 #include "platform/devices/TrafficLog.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportTemplate.h"
@@ -77,6 +78,29 @@ QString writeDataSet()
     return path;
 }
 
+// A print made while a folder stands for the printers (the demo): a printer that is not
+// installed and a print dialog asked for do not stop it.
+QString printToFolder()
+{
+    report::Report r;
+    r.setDesignTemplate(report::ReportTemplate::fromXml(
+        R"(<report name="HISTORIA"><band type="ReportTitle" height="5"><memo x="0" y="0" w="50" h="5">PEREZ ANA</memo></band></report>)"));
+    report::FolderReportUi ui(ProgramFolder::path() + QStringLiteral("Impresiones"));
+    if (!ui.print(r, QStringLiteral("IMPRESORA-NO-INSTALADA"), true))
+        return {};
+    const QFileInfoList files = QDir(ui.folder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    return files.size() == 1 ? files.first().filePath() : QString();
+}
+
+QString rawJobToFolder()
+{
+    FolderRawPrinter raw(ProgramFolder::path() + QStringLiteral("Impresiones/Caja"));
+    if (!raw.send(QStringLiteral("CAJA"), QStringLiteral("Abrir Caja Registradora"), QByteArray("\x1bp\x00\x19\xfa", 5)))
+        return {};
+    const QFileInfoList files = QDir(raw.folder()).entryInfoList({QStringLiteral("*.prn")}, QDir::Files);
+    return files.size() == 1 ? files.first().filePath() : QString();
+}
+
 } // namespace
 
 TEST(PrivateWriters, EachWritesItsFileForTheUserAloneInAFolderOfTheUserAlone)
@@ -112,6 +136,8 @@ TEST(PrivateWriters, EachWritesItsFileForTheUserAloneInAFolderOfTheUserAlone)
              l.saveToFile(path);
              return path;
          }},
+        {"impresión en una carpeta", printToFolder},
+        {"trabajo en bruto en una carpeta", rawJobToFolder},
     };
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.what);
@@ -122,7 +148,7 @@ TEST(PrivateWriters, EachWritesItsFileForTheUserAloneInAFolderOfTheUserAlone)
         EXPECT_EQ(modeOf(QFileInfo(path).absolutePath()), 0700) << path.toStdString();
     }
     // The folders above them too, up to the program's own.
-    for (const char* folder : {"Descargas", "Descargas/RIPS", "Temp", "Logs"})
+    for (const char* folder : {"Descargas", "Descargas/RIPS", "Temp", "Logs", "Impresiones"})
         EXPECT_EQ(modeOf(dir.filePath(QLatin1String(folder))), 0700) << folder;
     ProgramFolder::setPath(QString());
 }

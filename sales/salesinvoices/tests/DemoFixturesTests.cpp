@@ -13,10 +13,12 @@
 
 #include "platform/widgets/DataEditor.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 
@@ -91,13 +93,15 @@ TEST(SalesDemo, ThePointOfSaleAndAnInvoiceOpenFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
-// The list's kitchen monitor prints the two pending orders of the demo by printer into
-// the print recorder and marks them printed.
+// The list's kitchen monitor prints the two pending orders of the demo by printer and
+// marks them printed; as in the demo, a folder stands for the printers (none of the
+// demo's printers is installed), one file per ticket.
 TEST(SalesDemo, TheKitchenMonitorPrintsThePendingOrdersByPrinter)
 {
-    report::RecordingReportUi ui;
+    QTemporaryDir prints;
+    report::FolderReportUi ui(prints.filePath(QStringLiteral("Impresiones")));
     report::ReportUi::setInstance(&ui);
-    RecordingRawPrinter raw;
+    FolderRawPrinter raw(ui.folder());
     RawPrinter::setInstance(&raw);
     struct Restore {
         ~Restore()
@@ -132,10 +136,9 @@ TEST(SalesDemo, TheKitchenMonitorPrintsThePendingOrdersByPrinter)
     EXPECT_GE(marks, 2) << demo.shownTexts();
     // Order 1521 goes to BAR and COCINA, order 1522 to its printer-less line and BAR.
     QStringList printers;
-    for (const auto& e : ui.entries)
-        if (e.kind == report::RecordingReportUi::Kind::Print)
-            printers << e.printerName;
-    EXPECT_EQ(printers.mid(0, 4), (QStringList{"BAR", "COCINA", "", "BAR"}));
+    for (const QString& file : QDir(ui.folder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        printers << file.section(QLatin1Char('-'), 1, 1);
+    EXPECT_EQ(printers.mid(0, 4), (QStringList{"BAR", "COCINA", "predeterminada", "BAR"}));
     fd::click(fd::find<QPushButton>(monitor, QStringLiteral("btIniciar")));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
