@@ -142,7 +142,7 @@ const SafetyListSpec kVent{
     .recordClass = "TfrmPatientSafetyFormsVenE", .recordLibrary = "PATIENTADMISSION.BPL",
     .newCaption = kLecturaActions[0], .modifyCaption = kLecturaActions[1],
     .columns = kColsVentilacion, .reportCode = "PATIENTADMISSIONVENT",
-    .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura"};
+    .loadMethod = "getVentilacionIngreso", .keyField = "LecturaId", .resultName = "Lectura", .wrapHeaders = true};
 
 } // namespace
 

@@ -111,6 +111,7 @@ public:
         static_cast<QVBoxLayout*>(layout())->setStretchFactor(pcDatos, 1);
         resize(1100, 560);
         tvDatos->setFooterVisible(true);
+        tvDatos->GroupFootersAlways = true;
         if (GridColumn* name = tvDatos->columnByField(QStringLiteral("NombreVar")))
             name->FooterSummary = {SummaryKind::Count, QStringLiteral(",0")};
         // The hour cells: the reading, and on intake and output rows the day's running total.

@@ -445,7 +445,7 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
         const int gid = addNode(std::move(g));
         attach(gid);
         buildLevel(part, gid, level + 1, groups);
-        if (m_hasGroupSummary) {
+        if (m_hasGroupSummary || m_view->GroupFootersAlways) {
             Node f;
             f.kind = Node::GroupFooter;
             f.parent = gid;
@@ -688,19 +688,30 @@ void GridHeader::setSectionHeight(int h)
 
 int GridHeader::sectionHeight() const
 {
-    return std::max(m_sectionHeight, m_verticalCaptions);
+    return std::max(m_sectionHeight, m_measuredCaptions);
 }
 
-void GridHeader::measureVerticalCaptions()
+void GridHeader::measureCaptions()
 {
-    // Captions written upwards need the row as high as the longest of them.
+    // Captions written upwards need the row as high as the longest of them; with the
+    // automatic height, each caption as high as its lines (wrapped to the column's width).
     int h = 0;
     const QFontMetrics fm(font());
-    for (int i = 0; i < m_grid->ColumnCount() && i < count(); ++i)
-        if (m_grid->Columns(i)->CaptionVertical && !isSectionHidden(i))
-            h = std::max(h, fm.horizontalAdvance(m_grid->Columns(i)->Caption()) + 12);
-    if (h != m_verticalCaptions) {
-        m_verticalCaptions = h;
+    const bool automatic = m_sectionHeight <= 0;
+    if (automatic)
+        h = fm.height() + 8;
+    for (int i = 0; i < m_grid->ColumnCount() && i < count(); ++i) {
+        if (isSectionHidden(i))
+            continue;
+        const GridColumn* c = m_grid->Columns(i);
+        if (c->CaptionVertical)
+            h = std::max(h, fm.horizontalAdvance(c->Caption()) + 12);
+        else if (automatic && m_grid->HeaderWordWrap())
+            h = std::max(h, fm.boundingRect(QRect(0, 0, std::max(1, sectionSize(i) - 8), 100000),
+                                            int(Qt::TextWordWrap), c->Caption()).height() + 8);
+    }
+    if (h != m_measuredCaptions) {
+        m_measuredCaptions = h;
         updateGeometry();
     }
 }
@@ -793,6 +804,28 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 {
     const QRect r(rect.x(), bandHeight(), rect.width(), sectionHeight());
     GridColumn* c = logicalIndex < m_grid->ColumnCount() ? m_grid->Columns(logicalIndex) : nullptr;
+    if (c && !c->CaptionVertical && m_grid->HeaderWordWrap()) {
+        // The section without its text, then the caption wrapped within the column.
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = r;
+        opt.section = logicalIndex;
+        // The sort mark as the plain section draws it.
+        const int sorted = sortIndicatorSection();
+        if (isSortIndicatorShown() && sorted == logicalIndex)
+            opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                             : QStyleOptionHeader::SortUp;
+        opt.text.clear();
+        style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+        painter->save();
+        painter->setClipRect(r);
+        painter->setPen(palette().color(QPalette::ButtonText));
+        const Qt::Alignment horizontal = c->HeaderAlignment & Qt::AlignHorizontal_Mask;
+        painter->drawText(r.adjusted(4, 2, -4, -2),
+                          int((horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap), c->Caption());
+        painter->restore();
+        return;
+    }
     if (!c || !c->CaptionVertical) {
         QHeaderView::paintSection(painter, r, logicalIndex);
         return;
@@ -1116,6 +1149,9 @@ GridView::GridView(QWidget* parent, const QString& name)
     });
     connect(h, &QHeaderView::sectionResized, this, [this] {
         m_footer->update();
+        // Wrapped captions take more or fewer lines in the new width.
+        if (m_headerWordWrap && m_headerHeight <= 0)
+            updateGeometries();
         header()->viewport()->update();
     });
     connect(h, &QHeaderView::sectionClicked, this, [this](int logical) { widgets_detail::runGuarded([&] { headerClicked(logical); }); });
@@ -1158,9 +1194,20 @@ void GridView::applyStandardOptions()
 void GridView::setHeaderHeight(int h)
 {
     m_headerHeight = h;
-    if (auto* gh = qobject_cast<GridHeader*>(header()))
+    if (auto* gh = qobject_cast<GridHeader*>(header())) {
         gh->setSectionHeight(h);
+        gh->measureCaptions();
+    }
     updateGeometries();
+}
+
+void GridView::setHeaderWordWrap(bool wrap)
+{
+    m_headerWordWrap = wrap;
+    if (auto* gh = qobject_cast<GridHeader*>(header()))
+        gh->measureCaptions();
+    updateGeometries();
+    header()->viewport()->update();
 }
 
 void GridView::setDataSource(TDataSource* source)
@@ -1936,7 +1983,7 @@ void GridView::updateGeometries()
         return;
     m_inGeometry = true;
     if (auto* gh = qobject_cast<GridHeader*>(header()))
-        gh->measureVerticalCaptions();
+        gh->measureCaptions();
     QTreeView::updateGeometries();
     if (m_footerVisible) {
         // The footer covers the bottom of the rows' area; the rows scroll clear of it.

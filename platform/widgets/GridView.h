@@ -302,8 +302,13 @@ public:
     int CellHeightExtra = 4;
     // Every data row this many pixels high (0: by the font, plus CellHeightExtra).
     int RowHeight = 0;
+    // The caption row's height; 0 is automatic: as high as the captions need (one line,
+    // or as many as a wrapping caption takes in its column's width).
     void setHeaderHeight(int h);
     int HeaderHeight() const { return m_headerHeight; }
+    // Captions wrap at word boundaries within their column's width instead of being cut.
+    void setHeaderWordWrap(bool wrap);
+    bool HeaderWordWrap() const { return m_headerWordWrap; }
 
     // ---- footer
     void setFooterVisible(bool v);
@@ -330,6 +335,9 @@ public:
     std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupText;
     // Group rows end with the number of rows under them, " (n)".
     bool GroupRowShowsCount = false;
+    // A footer under every group, also when no column sums its group (an empty row that
+    // ends the group); with group summaries a group always has its footer.
+    bool GroupFootersAlways = false;
     // The text of a group footer cell (the summary's text unless the handler changes it).
     std::function<void(GridColumn* column, const GridRecord& record, QString& text)> OnGetGroupFooterText;
 
@@ -548,6 +556,7 @@ private:
     mutable QHash<const GridColumn*, int> m_fieldColumns;
     QString m_layoutFile;
     int m_headerHeight = 25;
+    bool m_headerWordWrap = false;
     int m_bandHeaderHeight = 22;
     int m_groupRowHeight = 0;
     bool m_footerVisible = false;

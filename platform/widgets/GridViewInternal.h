@@ -207,10 +207,11 @@ public:
     int bandHeight() const;
     int filterHeight() const;
     void setSectionHeight(int h);
-    // The caption row's height: as set, or higher to hold captions written upwards (as
-    // measured when the grid last laid itself out).
+    // The caption row's height: as set, or higher to hold captions written upwards, or
+    // (automatic height) the captions' own height, wrapped ones included (as measured when
+    // the grid last laid itself out).
     int sectionHeight() const;
-    void measureVerticalCaptions();
+    void measureCaptions();
     QSize sizeHint() const override;
     void setFilterVisible(bool v);
     bool filterVisible() const { return m_filterVisible; }
@@ -237,7 +238,7 @@ private:
     void paintBands(QPainter& p, bool frozen) const;
     GridView* m_grid;
     int m_sectionHeight = 25;
-    int m_verticalCaptions = 0;
+    int m_measuredCaptions = 0;
     bool m_frozenPress = false;
     bool m_filterVisible = false;
     std::map<int, QLineEdit*> m_editors;

@@ -176,6 +176,11 @@ void SafetyListForm::createActions()
 void SafetyListForm::afterCreate(StringList& AParams)
 {
     (void)AParams;
+    // After the standard grid options, which set a fixed caption height.
+    if (FList.wrapHeaders) {
+        tvDatos->setHeaderWordWrap(true);
+        tvDatos->setHeaderHeight(0);
+    }
     if (ctx(QStringLiteral("FormId")) == 0)
         setCtx(QStringLiteral("FormId"), QString::number(FList.defaultFormId));
     FIngresoId = ctx(QStringLiteral("IngresoId"));

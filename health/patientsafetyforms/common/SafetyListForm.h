@@ -53,6 +53,7 @@ struct SafetyListSpec {
     const char* resultName = "Novedad";      // the row the record form hands back
     bool passesAge = false;                  // "Edad=" (calendar years at entry) goes to the record form
     const char* viewImage = "print";
+    bool wrapHeaders = false;                // captions wrap; the caption row as high as they need
 };
 
 // The print drop-down of the module's reading lists: "Imprimir Lecturas", "Presentación

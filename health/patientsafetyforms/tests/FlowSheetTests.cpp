@@ -155,6 +155,14 @@ TEST_F(FlowSheet, RunningTotalsAndTheIntakeOutputAndBalanceRows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(cell(f, c.row, c.hour), QString::fromLatin1(c.text)) << c.row << " " << c.hour;
+    // Every group of the sheet ends with its footer row.
+    QAbstractItemModel* m = grid(f)->model();
+    ASSERT_GT(m->rowCount(), 1);
+    for (int g = 0; g < m->rowCount(); ++g) {
+        const QModelIndex group = m->index(g, 0);
+        ASSERT_GT(m->rowCount(group), 1) << g;
+        EXPECT_FALSE(m->index(m->rowCount(group) - 1, 0, group).flags() & Qt::ItemIsSelectable) << g;
+    }
     ASSERT_TRUE(locate(f, "BALANCE"));
     EXPECT_EQ(text(rows, "TipoVarId"), QStringLiteral("4"));
     EXPECT_EQ(text(rows, "NombreGrp"), QStringLiteral("RESUMEN"));

@@ -62,6 +62,9 @@ TEST_F(VentilationList, ItReadsTheReadingsAndShowsTheirColumns)
     EXPECT_EQ(captions.size(), 28);
     EXPECT_EQ(captions.mid(0, 3), (QStringList{"Fecha de la Toma", "MODO", "VC"}));
     EXPECT_EQ(captions.last(), QStringLiteral("Usuario"));
+    // Long captions wrap in a caption row as high as they need.
+    EXPECT_TRUE(grid(f)->HeaderWordWrap());
+    EXPECT_EQ(grid(f)->HeaderHeight(), 0);
     ASSERT_EQ(grid(f)->recordCount(), 2);
     // The dialog's PPICO is shown when the reply has it; an empty check reads "N".
     EXPECT_EQ(cell(f, 0, "tvDatosPPICO"), QStringLiteral("28"));

@@ -402,4 +402,58 @@ TEST(GridEditing, UpperCaseEditorTurnsTypedLettersToCapitals)
     EXPECT_EQ(g.tbDatos->FieldByName("Nombre")->AsString(), "JOSÉX ÑUÑEZ");
 }
 
+// A caption row of automatic height (0) with wrapping captions: as high as the longest
+// caption needs in its column's width, lower again when the column is widened; without
+// wrapping, one line high. The caption's ink stays within its section.
+TEST(GridHeaderWrap, AutomaticHeightHoldsWrappedCaptions)
+{
+    SalesGrid g;
+    GridView* tv = g.tvDatos;
+    GridColumn* estado = g.col("colEstado");
+    estado->setCaption("Presión Meseta del Paciente");
+    fd::show(g.form.get());
+    const QFontMetrics fm(tv->header()->font());
+
+    tv->setHeaderHeight(0);
+    const int oneLine = tv->captionRect(estado).height();
+    EXPECT_GE(oneLine, fm.height());
+    EXPECT_LT(oneLine, 2 * fm.height());
+
+    tv->setHeaderWordWrap(true);
+    tv->header()->resizeSection(estado->logicalIndex(), 60);
+    const QRect narrow = tv->captionRect(estado);
+    EXPECT_GE(narrow.height(), 3 * fm.height()) << narrow.height();
+    const QRect ink = inkIn(tv->header()->viewport(), narrow.adjusted(2, 2, -2, -2));
+    EXPECT_GT(ink.height(), 2 * fm.height());
+    EXPECT_LE(ink.right(), narrow.right());
+
+    tv->header()->resizeSection(estado->logicalIndex(), 400);
+    EXPECT_LT(tv->captionRect(estado).height(), 2 * fm.height());
+
+    // A fixed height stays as set, wrapped or not.
+    tv->setHeaderHeight(25);
+    tv->header()->resizeSection(estado->logicalIndex(), 60);
+    EXPECT_EQ(tv->captionRect(estado).height(), 25);
+}
+
+// Group footers always shown: an (empty) footer row ends each group even when no column
+// sums it.
+TEST(GridHeaderWrap, GroupFootersAlwaysShownWithoutSummaries)
+{
+    SalesGrid g;
+    g.col("colEstado")->setGroupIndex(0);
+    g.tvDatos->refresh();
+    QAbstractItemModel* m = g.tvDatos->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->rowCount(m->index(0, 0)), 3);  // "AC": its three rows
+
+    g.tvDatos->GroupFootersAlways = true;
+    g.tvDatos->refresh();
+    const QModelIndex ac = m->index(0, 0);
+    ASSERT_EQ(m->rowCount(ac), 4);
+    const QModelIndex footer = m->index(3, g.col("colValor")->logicalIndex(), ac);
+    EXPECT_TRUE(footer.data().toString().isEmpty());
+    EXPECT_FALSE(footer.flags() & Qt::ItemIsSelectable);
+}
+
 } // namespace
