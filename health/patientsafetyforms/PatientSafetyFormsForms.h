@@ -12,6 +12,9 @@ TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsGlsw(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVenE(QObject* AOwner);
+// The evolution notes: the note without phase and the SOAP note.
+TfrmBase* newTfrmPatientSafetyFormsEvol(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsSoap(QObject* AOwner);
 // The nursing flow sheet and its capture and variable dialogs.
 TfrmBase* newTfrmPatientSafetyFormsSabn(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsSReg(QObject* AOwner);

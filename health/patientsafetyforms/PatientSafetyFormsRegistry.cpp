@@ -36,11 +36,11 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsVRsg", newTfrmPatientSafetyFormsVRsg},          // Riesgo de Caidas (list)
     {"TfrmPatientSafetyFormsVSeg", newTfrmPatientSafetyFormsVSeg},          // Valoración Seguridad (list)
     {"TfrmPatientSafetyFormsCons", nullptr, kEvent},   // Consulta Médica
-    {"TfrmPatientSafetyFormsEvol", nullptr, kEvent},   // Evolución Médica
+    {"TfrmPatientSafetyFormsEvol", newTfrmPatientSafetyFormsEvol, kEvent},   // Evolución Médica
     {"TfrmPatientSafetyFormsCard", nullptr, kEvent},   // Riesgo Cardiovascular
     {"TfrmPatientSafetyFormsNefr", nullptr, kEvent},   // Nefroprotección
     {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
-    {"TfrmPatientSafetyFormsSoap", nullptr, kEvent},   // Evolución Médica (SOAP)
+    {"TfrmPatientSafetyFormsSoap", newTfrmPatientSafetyFormsSoap, kEvent},   // Evolución Médica (SOAP)
     {"TfrmPatientSafetyFormsEEnf", newTfrmPatientSafetyFormsEEnf},          // Cuidado estandarizado de Enfermeria
     {"TfrmPatientSafetyFormsVEnf", newTfrmPatientSafetyFormsVEnf},          // Cuidado estandarizado de Enfermeria (list)
     {"TfrmPatientSafetyFormsMLab", nullptr, kEvent},   // Medicina Laboral

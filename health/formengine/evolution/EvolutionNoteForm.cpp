@@ -335,5 +335,6 @@ void EvolutionNoteForm::ValidarDatosEntrada()
         {"Fase", "No se ha especificado la fase"},
     };
     for (const auto& r : coded)
-        VerificarRequerido(named(this, r.control), text(r.message));
+        if (findChild<QWidget*>(QString::fromLatin1(r.control)))   // a member's note may leave out the phase
+            VerificarRequerido(named(this, r.control), text(r.message));
 }

@@ -27,7 +27,7 @@ TEST_F(Registro, TheModuleIsFoundByEveryNameItsCallersGive)
     }
 }
 
-TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
+TEST_F(Registro, LoadingTheModuleRegistersItsRecordsInOrderFoundInAnyCase)
 {
     ModuleLoader::ensureClass(QStringLiteral("patientsafetyforms"), QStringLiteral("TfrmPatientSafetyFormsBrad"),
                               ProgramFolder::path(), [](const QString& c) { return FormRegistry::isRegistered(c); });
@@ -41,13 +41,17 @@ TEST_F(Registro, LoadingTheModuleRegistersItsScaleRecordsInOrderFoundInAnyCase)
                                  "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVenE",
                                  "TfrmPatientSafetyFormsVent",
                                  "TfrmPatientSafetyFormsVEvn",
-                                 "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsEEnf",
+                                 "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsEvol",
+                                 "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsEEnf",
                                  "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
                                  "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
     for (const char* asked : {"TFRMPATIENTSAFETYFORMSBRAD", "tfrmpatientsafetyformsries", "TfrmPatientSafetyFormsALDR", "TfrmPatientSafetyFormsVKar"}) {
         EXPECT_TRUE(FormRegistry::isRegistered(QString::fromLatin1(asked))) << asked;
         EXPECT_FALSE(FormRegistry::isEventForm(QString::fromLatin1(asked))) << asked;
     }
+    // The evolution notes are event forms the episode hub docks.
+    for (const char* note : {"TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsSoap"})
+        EXPECT_TRUE(FormRegistry::isEventForm(QString::fromLatin1(note))) << note;
 }
 
 } // namespace
