@@ -24,6 +24,7 @@
 #include "shell/common/UpdateCheckUnt.h"
 #include "shell/program/ModuleLoaderUnt.h"
 #include "shell/program/ShellUtilsUnt.h"
+#include "shell/program/StartupProbe.h"
 #include "shell/program/dmMainUnt.h"
 
 #include <QAction>
@@ -157,6 +158,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmMain::queueSignIn()
 {
+    StartupProbe::mark("window");
     QMetaObject::invokeMethod(this, [this] { openSignIn(); }, Qt::QueuedConnection);
 }
 
@@ -165,8 +167,10 @@ void TfrmMain::openSignIn()
     // A missing Login module leaves the window up with its message, so the user
     // can still read it and exit.
     guarded([this] {
-        AbrirFormulario(QStringLiteral("login.bpl"), QStringLiteral("TfrmLogIn"), false, nullptr,
-                        [this](QObject* s, StringList& p) { LogInFinish(s, p); });
+        TfrmBase* form = AbrirFormulario(QStringLiteral("login.bpl"), QStringLiteral("TfrmLogIn"), false, nullptr,
+                                         [this](QObject* s, StringList& p) { LogInFinish(s, p); });
+        StartupProbe::mark("signin");
+        StartupProbe::quitOnFirstPaint(form);
     });
 }
 
