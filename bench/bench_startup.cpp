@@ -8,7 +8,9 @@
 // At the end the program prints the medians of interleaved rounds by stage, the ratio
 // to the anchor, and what the dynamic loader did (LD_DEBUG=statistics, one start each).
 //
-//   bench_startup [--rounds=N] [Google Benchmark options]
+//   bench_startup [--rounds=N] [--before=DIR] [Google Benchmark options]
+// --before names the program folder of an earlier build (its quorla, libraries and
+// Modules/Login.bpl), measured in the same rounds for a figure before and after.
 // The windows are off-screen unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
@@ -124,12 +126,11 @@ Start runOnce(const std::string& path, const std::vector<std::string>& extraEnv 
     return s;
 }
 
-// The stand-in server with the shell's demo replies, and the program's ini pointed at it.
+// The stand-in server with the shell's demo replies, and the programs' ini files pointed at it.
 struct SignInServer {
     pid_t pid = -1;
     std::string port;
-    std::string iniPath = programDir() + "/quorla.ini";
-    std::optional<std::string> savedIni;
+    std::vector<std::pair<std::string, std::optional<std::string>>> inis;   // file, what it held
 
     bool start()
     {
@@ -158,22 +159,32 @@ struct SignInServer {
         if (colon == std::string::npos)
             return false;
         port = banner.substr(colon + 1, banner.find('\n') - colon - 1);
-        if (std::ifstream old(iniPath, std::ios::binary); old) {
+        return true;
+    }
+    // Points the ini file of the program folder `dir` at the server until the end of the run.
+    bool pointIni(const std::string& dir)
+    {
+        const std::string path = dir + "/quorla.ini";
+        std::optional<std::string> saved;
+        if (std::ifstream old(path, std::ios::binary); old) {
             std::stringstream text;
             text << old.rdbuf();
-            savedIni = text.str();
+            saved = text.str();
         }
-        std::ofstream ini(iniPath, std::ios::binary | std::ios::trunc);
+        inis.emplace_back(path, saved);
+        std::ofstream ini(path, std::ios::binary | std::ios::trunc);
         ini << "[SERVER]\r\nServer=127.0.0.1\r\nTCPPort=" << port << "\r\nAutoUpdate=NO\r\n";
         return bool(ini);
     }
     ~SignInServer()
     {
-        if (savedIni) {
-            std::ofstream(iniPath, std::ios::binary | std::ios::trunc) << *savedIni;
-        } else {
-            std::error_code ec;
-            fs::remove(iniPath, ec);
+        for (const auto& [path, saved] : inis) {
+            if (saved) {
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << *saved;
+            } else {
+                std::error_code ec;
+                fs::remove(path, ec);
+            }
         }
         if (pid > 0) {
             ::kill(pid, SIGTERM);
@@ -181,6 +192,9 @@ struct SignInServer {
         }
     }
 };
+
+// --before=DIR: the program folder of an earlier build, measured in the same rounds.
+std::string g_before;
 
 void startupBenchmark(benchmark::State& state, const std::string& path)
 {
@@ -281,14 +295,19 @@ std::map<std::string, long long> loaderStatistics(const std::string& path)
 
 void printComparison(int rounds)
 {
-    std::vector<Start> bare, program;
-    const std::string anchor = anchorPath();
-    const std::string quorla = programDir() + "/quorla";
-    for (int r = 0; r < rounds; ++r) {
-        bare.push_back(runOnce(anchor));
-        program.push_back(runOnce(quorla));
-    }
-    const Medians b = mediansOf(bare), p = mediansOf(program);
+    struct Subject {
+        std::string what, path;
+        std::vector<Start> starts;
+    };
+    std::vector<Subject> subjects = {{"anchor: bare window", anchorPath(), {}},
+                                     {"program (sign-in page)", programDir() + "/quorla", {}}};
+    if (!g_before.empty())
+        subjects.push_back({"program, before", g_before + "/quorla", {}});
+    for (Subject& s : subjects)
+        runOnce(s.path);   // its files into the page cache
+    for (int r = 0; r < rounds; ++r)
+        for (Subject& s : subjects)
+            s.starts.push_back(runOnce(s.path));
     double load[1] = {0};
     ::getloadavg(load, 1);
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
@@ -300,8 +319,11 @@ void printComparison(int rounds)
     for (const char* stage : kStages)
         std::printf(" %13s", stage);
     std::printf(" %9s %7s\n", "cpu ms", "faults");
-    auto row = [](const char* what, const Medians& m) {
-        std::printf("  %-24s", what);
+    std::vector<Medians> medians;
+    for (const Subject& s : subjects) {
+        const Medians m = mediansOf(s.starts);
+        medians.push_back(m);
+        std::printf("  %-24s", s.what.c_str());
         for (int i = 0; i < kStageCount; ++i) {
             if (m.ms[i] > 0)
                 std::printf(" %7.1f [%3d]", m.ms[i], m.objects[i]);
@@ -309,25 +331,29 @@ void printComparison(int rounds)
                 std::printf(" %13s", "-");
         }
         std::printf(" %9.1f %7.0f\n", m.cpuMs, m.faults);
-    };
-    row("anchor: bare window", b);
-    row("program (sign-in page)", p);
-    const double ratio = b.ms[kStageCount - 1] > 0 ? p.ms[kStageCount - 1] / b.ms[kStageCount - 1] : 0;
-    std::printf("  program / bare window %.2f  (goal <= 1.2); processor time to the paint %.2f\n", ratio,
-                b.cpuMs > 0 ? p.cpuMs / b.cpuMs : 0);
+    }
+    const Medians& b = medians[0];
+    for (size_t i = 1; i < subjects.size(); ++i) {
+        const Medians& p = medians[i];
+        const double ratio = b.ms[kStageCount - 1] > 0 ? p.ms[kStageCount - 1] / b.ms[kStageCount - 1] : 0;
+        std::printf("  %s / bare window %.2f  (goal <= 1.2); processor time to the paint %.2f\n",
+                    subjects[i].what.c_str(), ratio, b.cpuMs > 0 ? p.cpuMs / b.cpuMs : 0);
+    }
 
     const double perMs = cyclesPerMs();
     std::printf("\nDynamic loader (LD_DEBUG=statistics; at start = before main; loader ms: median of 5 starts):\n");
-    std::printf("  %-22s %12s %12s %12s %12s %14s\n", "", "relocations", "relative", "loader ms", "final relocs",
+    std::printf("  %-24s %12s %12s %12s %12s %14s\n", "", "relocations", "relative", "loader ms", "final relocs",
                 "final cached");
-    for (const auto& [what, path] : {std::pair{"anchor: bare window", anchor}, std::pair{"program", quorla}}) {
+    for (const Subject& subject : subjects) {
+        const std::string& what = subject.what;
+        const std::string& path = subject.path;
         std::map<std::string, long long> st;
         std::vector<double> ms;
         for (int i = 0; i < 5; ++i) {
             st = loaderStatistics(path);
             ms.push_back(perMs > 0 ? double(st["total startup time in dynamic loader"]) / perMs : 0);
         }
-        std::printf("  %-22s %12lld %12lld %12.1f %12lld %14lld\n", what, st["number of relocations"],
+        std::printf("  %-24s %12lld %12lld %12.1f %12lld %14lld\n", what.c_str(), st["number of relocations"],
                     st["number of relative relocations"], median(ms), st["final number of relocations"],
                     st["final number of relocations from cache"]);
     }
@@ -344,12 +370,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--before=", 9) == 0)
+            g_before = argv[i] + 9;
         else
             args.push_back(argv[i]);
     }
     int n = int(args.size());
     SignInServer server;
-    if (!server.start()) {
+    if (!server.start() || !server.pointIni(programDir()) || (!g_before.empty() && !server.pointIni(g_before))) {
         std::fprintf(stderr, "The stand-in server did not start (%s/quorla-standin).\n", programDir().c_str());
         return 1;
     }
