@@ -1,6 +1,6 @@
 # Helpers every library, module, test and benchmark of the client is declared with.
 #
-#   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC])
+#   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC] [HIDDEN])
 #   quorla_add_module(NAME HealthSettings SOURCES ... [LINKS ...])
 #   quorla_add_tests(NAME clientruntime_tests SOURCES ... [LINKS ...])
 #
@@ -119,6 +119,18 @@ function(_quorla_no_undefined target)
   endif()
 endfunction()
 
+# The shared libraries call their own (non-inline) functions directly: the loader binds
+# none of those symbols at start, and vtables point at their own code without a lookup.
+# Inline and template functions, data and everything else keep the usual binding, so an
+# object or a function address is the same seen from any library or program.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-Bsymbolic-non-weak-functions" QUORLA_HAVE_BSYMBOLIC_NON_WEAK)
+function(_quorla_bind_own_functions target)
+  if(QUORLA_HAVE_BSYMBOLIC_NON_WEAK)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-non-weak-functions)
+  endif()
+endfunction()
+
 function(_quorla_common target)
   target_link_libraries(${target} PRIVATE quorla_base)
   if(QUORLA_PCH)
@@ -128,14 +140,34 @@ function(_quorla_common target)
   _quorla_unity(${target})
 endfunction()
 
+# A shared library declared HIDDEN exports only what its headers mark with its export
+# macro, <NAME>_EXPORT (the library's name in capitals) from the generated header
+# "<Name>Export.h": a class (`class QUORLASHELL_EXPORT TfrmMain : ...`) or a free
+# function. The loader then binds fewer symbols, and calls inside the library go
+# straight to their code. Something unmarked that another library, module, test or
+# program uses fails to link (they all link with every symbol resolved), never at run
+# time. Libraries many modules use stay visible by default.
+include(GenerateExportHeader)
+function(_quorla_hidden target)
+  string(TOUPPER ${target} upper)
+  set(dir ${CMAKE_BINARY_DIR}/exports)
+  generate_export_header(${target} BASE_NAME ${upper} EXPORT_FILE_NAME ${dir}/${target}Export.h)
+  target_include_directories(${target} PUBLIC ${dir})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 function(quorla_add_library)
-  cmake_parse_arguments(A "STATIC" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(A "STATIC;HIDDEN" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   _quorla_version_source(${A_NAME} ver)
   if(A_STATIC)
     add_library(${A_NAME} STATIC ${A_SOURCES})
   else()
     add_library(${A_NAME} SHARED ${A_SOURCES} ${ver})
     _quorla_no_undefined(${A_NAME})
+    _quorla_bind_own_functions(${A_NAME})
+    if(A_HIDDEN)
+      _quorla_hidden(${A_NAME})
+    endif()
   endif()
   _quorla_common(${A_NAME})
   target_link_libraries(${A_NAME} PUBLIC quorla_base ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})

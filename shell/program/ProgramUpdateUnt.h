@@ -3,11 +3,13 @@
 // window starts one check on a pool thread, on the session's "Update" connection,
 // logging to "<program>.upd" beside the program. The task never touches a widget; the
 // window stops it and waits for it before it goes.
+#include "QuorlaShellExport.h"
+
 class TfrmMain;
 
 namespace ProgramUpdate {
 
 // The starter the program installs with TfrmMain::setUpdateTaskStarter.
-void start(TfrmMain& main);
+QUORLASHELL_EXPORT void start(TfrmMain& main);
 
 } // namespace ProgramUpdate

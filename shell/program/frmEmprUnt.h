@@ -1,5 +1,6 @@
 #pragma once
 // Change of the company the session works on.
+#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
@@ -11,7 +12,7 @@ class TClientDataSet;
 class TextEdit;
 class TTCPClient;
 
-class TfrmEmpr : public TfrmBase {
+class QUORLASHELL_EXPORT TfrmEmpr : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmEmpr(QObject* AOwner = nullptr);
@@ -35,4 +36,4 @@ public:
 };
 
 // Gives a new session id to the session module and to every connection it made.
-void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId);
+QUORLASHELL_EXPORT void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId);

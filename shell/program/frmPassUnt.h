@@ -1,12 +1,13 @@
 #pragma once
 // Change of the signed-in user's password.
+#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class QPushButton;
 class TextEdit;
 class TTCPClient;
 
-class TfrmPass : public TfrmBase {
+class QUORLASHELL_EXPORT TfrmPass : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmPass(QObject* AOwner = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The working period, the branch and, for health work, service, site, location and
 // data view of the session.
+#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
@@ -15,7 +16,7 @@ class TClientDataSet;
 class TTCPClient;
 class WorkPlacePage;
 
-class TfrmPerd : public TfrmBase {
+class QUORLASHELL_EXPORT TfrmPerd : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmPerd(QObject* AOwner = nullptr);
