@@ -123,10 +123,15 @@ endfunction()
 # none of those symbols at start, and vtables point at their own code without a lookup.
 # Inline and template functions, data and everything else keep the usual binding, so an
 # object or a function address is the same seen from any library or program.
+# (lld has the option; GNU ld 2.40 has not, and with it nothing changes.)
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-Wl,-Bsymbolic-non-weak-functions" QUORLA_HAVE_BSYMBOLIC_NON_WEAK)
+set(bind_own -Wl,-Bsymbolic-non-weak-functions)
+if(QUORLA_LINKER)
+  list(PREPEND bind_own -fuse-ld=${QUORLA_LINKER})   # checked with the linker the build uses
+endif()
+check_linker_flag(CXX "${bind_own}" QUORLA_LINKER_HAS_BSYMBOLIC_NON_WEAK)
 function(_quorla_bind_own_functions target)
-  if(QUORLA_HAVE_BSYMBOLIC_NON_WEAK)
+  if(QUORLA_LINKER_HAS_BSYMBOLIC_NON_WEAK)
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic-non-weak-functions)
   endif()
 endfunction()
