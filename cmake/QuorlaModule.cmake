@@ -147,7 +147,7 @@ endfunction()
 
 # A shared library declared HIDDEN exports only what its headers mark with its export
 # macro, <NAME>_EXPORT (the library's name in capitals) from the generated header
-# "<Name>Export.h": a class (`class QUORLASHELL_EXPORT TfrmMain : ...`) or a free
+# "<Name>Export.h": a class (`class SHELLCOMMON_EXPORT UpdateLog {`) or a free
 # function. The loader then binds fewer symbols, and calls inside the library go
 # straight to their code. Something unmarked that another library, module, test or
 # program uses fails to link (they all link with every symbol resolved), never at run

@@ -1,7 +1,6 @@
 #pragma once
 // The ribbon as the server's menu rows describe it, built as plain data first so
 // the widget side only has to draw it.
-#include "QuorlaShellExport.h"
 #include <QString>
 
 #include <vector>
@@ -56,8 +55,8 @@ struct MenuTabSpec {
 
 // Icon names: lower case, the part after the first "\", "print" -> "printl" on
 // large items and "accountingclose" -> "payrollclose" on the others.
-QUORLASHELL_EXPORT void OrganizarIconos(std::vector<MenuRow>& rows);
+void OrganizarIconos(std::vector<MenuRow>& rows);
 
 // Tabs in module order, groups and items in their order; rows of unknown kinds
 // produce nothing (and neither do their children).
-QUORLASHELL_EXPORT std::vector<MenuTabSpec> buildRibbon(std::vector<MenuRow> rows);
+std::vector<MenuTabSpec> buildRibbon(std::vector<MenuRow> rows);

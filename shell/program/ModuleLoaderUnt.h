@@ -2,7 +2,6 @@
 // Finding and loading the module file that registers a form class.
 // A form is asked for by library name and class name; the class decides, and the
 // library name only tells which file to load when the class is not registered yet.
-#include "QuorlaShellExport.h"
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +11,7 @@
 namespace ModuleLoader {
 
 // The module files present in modulesDir (names ending in ".bpl", any case).
-QUORLASHELL_EXPORT QStringList moduleFiles(const QString& modulesDir);
+QStringList moduleFiles(const QString& modulesDir);
 
 // The file name, relative to "Modules/", that a library name stands for:
 // - a library name or program code that starts with the base name of one of the
@@ -22,19 +21,19 @@ QUORLASHELL_EXPORT QStringList moduleFiles(const QString& modulesDir);
 // - otherwise the classic rule: without extension, the first six characters
 //   plus ".BPL"; a name of 10 or 11 characters gives its first six characters
 //   plus ".BPL"; any other name is used as given.
-QUORLASHELL_EXPORT QString moduleFileName(const QString& libraryName, const QStringList& presentFiles);
+QString moduleFileName(const QString& libraryName, const QStringList& presentFiles);
 
 // The existing file under modulesDir that relativeName names, components matched
 // without regard to case. Refuses absolute names and anything leaving modulesDir.
-QUORLASHELL_EXPORT std::optional<QString> resolveInside(const QString& modulesDir, const QString& relativeName);
+std::optional<QString> resolveInside(const QString& modulesDir, const QString& relativeName);
 
 // The module file of modulesDir that a library name loads, nullopt when absent.
-QUORLASHELL_EXPORT std::optional<QString> findModule(const QString& modulesDir, const QString& libraryName);
+std::optional<QString> findModule(const QString& modulesDir, const QString& libraryName);
 
 // The present module file a class's name points at: the name after "Tfrm" (or "Tdm")
 // starts with the module's name, longest first ("TfrmCareRouteFormsPInf" is in
 // "CareRouteForms.bpl"); empty when none does.
-QUORLASHELL_EXPORT QString moduleFileOfClass(const QString& className, const QStringList& presentFiles);
+QString moduleFileOfClass(const QString& className, const QStringList& presentFiles);
 
 using ClassLookup = std::function<bool(const QString& className)>;
 
@@ -49,7 +48,7 @@ using ClassLookup = std::function<bool(const QString& className)>;
 // modules stay loaded for the rest of the run.
 // A class the module registers that another module registered first keeps the
 // first one; the user is warned with both modules' names.
-QUORLASHELL_EXPORT void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,
+void ensureClass(const QString& libraryName, const QString& className, const QString& programFolder,
                  const ClassLookup& lookup);
 
 } // namespace ModuleLoader

@@ -3,13 +3,11 @@
 // window starts one check on a pool thread, on the session's "Update" connection,
 // logging to "<program>.upd" beside the program. The task never touches a widget; the
 // window stops it and waits for it before it goes.
-#include "QuorlaShellExport.h"
-
 class TfrmMain;
 
 namespace ProgramUpdate {
 
 // The starter the program installs with TfrmMain::setUpdateTaskStarter.
-QUORLASHELL_EXPORT void start(TfrmMain& main);
+void start(TfrmMain& main);
 
 } // namespace ProgramUpdate

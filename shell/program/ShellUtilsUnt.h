@@ -1,7 +1,6 @@
 #pragma once
 // Small rules of the shell that need no window: versions, the title, the period,
 // the backup reminder, the single-instance forms.
-#include "QuorlaShellExport.h"
 #include <QDateTime>
 #include <QString>
 
@@ -14,20 +13,20 @@ using ::compareVersions;
 using ::isVersion4;
 
 // "<company> - <user>" and, when the period start is set, "  [MARZO DE 2024]".
-QUORLASHELL_EXPORT QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const QDateTime& fechaIni);
+QString windowTitle(const QString& nombreEmpr, const QString& nombreUsr, const QDateTime& fechaIni);
 
 // Spanish month name, 1..12 ("Enero" ... "Diciembre").
-QUORLASHELL_EXPORT QString monthName(int month);
+QString monthName(int month);
 
 struct Period {
     QString PeriodoId; // "YYYYMM"
     QDateTime FechaIni; // first day, naive
     QDateTime FechaFin; // last day, naive
 };
-QUORLASHELL_EXPORT Period periodFor(int month, int year);
+Period periodFor(int month, int year);
 
 // The backup reminder text when the last backup is more than 2 and less than 30
 // days old at now; empty otherwise.
-QUORLASHELL_EXPORT QString backupReminder(const QDateTime& now, const QDateTime& fechaMod);
+QString backupReminder(const QDateTime& now, const QDateTime& fechaMod);
 
 } // namespace ShellUtils

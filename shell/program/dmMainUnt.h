@@ -1,12 +1,11 @@
 #pragma once
 // The shell's own data module: the menu rows and its two connections.
-#include "QuorlaShellExport.h"
 #include <QObject>
 
 class TClientDataSet;
 class TTCPClient;
 
-class QUORLASHELL_EXPORT TdmMain : public QObject {
+class TdmMain : public QObject {
     Q_OBJECT
 public:
     explicit TdmMain(QObject* owner = nullptr);

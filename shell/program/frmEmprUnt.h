@@ -1,6 +1,5 @@
 #pragma once
 // Change of the company the session works on.
-#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
@@ -12,7 +11,7 @@ class TClientDataSet;
 class TextEdit;
 class TTCPClient;
 
-class QUORLASHELL_EXPORT TfrmEmpr : public TfrmBase {
+class TfrmEmpr : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmEmpr(QObject* AOwner = nullptr);
@@ -36,4 +35,4 @@ public:
 };
 
 // Gives a new session id to the session module and to every connection it made.
-QUORLASHELL_EXPORT void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId);
+void setSessionIdEverywhere(TdmBase& dm, const QString& sessionId);

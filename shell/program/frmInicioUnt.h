@@ -1,11 +1,10 @@
 #pragma once
 // The start page shown as the first tab after sign-in.
-#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class QLabel;
 
-class QUORLASHELL_EXPORT TfrmInicio : public TfrmBase {
+class TfrmInicio : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmInicio(QObject* AOwner = nullptr);

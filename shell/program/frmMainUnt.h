@@ -2,7 +2,6 @@
 // The program's one window: ribbon built from the server's menu, a page control
 // whose tabs each hold a stack of forms, the title (company, user, period), and
 // the handlers by which every form opens, retitles and closes forms.
-#include "QuorlaShellExport.h"
 #include "framework/formfoundation/FormHost.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "shell/program/MenuRibbonUnt.h"
@@ -28,7 +27,7 @@ namespace ClientUpdate {
 class UpdateLog;
 }
 
-class QUORLASHELL_EXPORT TfrmMain : public QMainWindow, public IFormHost {
+class TfrmMain : public QMainWindow, public IFormHost {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);

@@ -1,13 +1,12 @@
 #pragma once
 // Change of the signed-in user's password.
-#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class QPushButton;
 class TextEdit;
 class TTCPClient;
 
-class QUORLASHELL_EXPORT TfrmPass : public TfrmBase {
+class TfrmPass : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmPass(QObject* AOwner = nullptr);

@@ -1,7 +1,6 @@
 #pragma once
 // The working period, the branch and, for health work, service, site, location and
 // data view of the session.
-#include "QuorlaShellExport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 
 class ImageComboBox;
@@ -16,7 +15,7 @@ class TClientDataSet;
 class TTCPClient;
 class WorkPlacePage;
 
-class QUORLASHELL_EXPORT TfrmPerd : public TfrmBase {
+class TfrmPerd : public TfrmBase {
     Q_OBJECT
 public:
     explicit TfrmPerd(QObject* AOwner = nullptr);
