@@ -145,19 +145,13 @@ function(_quorla_common target)
   _quorla_unity(${target})
 endfunction()
 
-# A shared library declared HIDDEN exports only what its headers mark with its export
-# macro, <NAME>_EXPORT (the library's name in capitals) from the generated header
-# "<Name>Export.h": a class (`class SHELLCOMMON_EXPORT UpdateLog {`) or a free
-# function. The loader then binds fewer symbols, and calls inside the library go
-# straight to their code. Something unmarked that another library, module, test or
-# program uses fails to link (they all link with every symbol resolved), never at run
-# time. Libraries many modules use stay visible by default.
-include(GenerateExportHeader)
+# A shared library declared HIDDEN exports only what its headers mark with QUORLA_EXPORT
+# (cmake/QuorlaExport.h): every class (`class QUORLA_EXPORT UpdateLog {`) and free function
+# others use. The loader then binds fewer symbols, and calls inside the library go straight
+# to their code. Something unmarked that another library, module, test or program uses
+# fails to link (they all link with every symbol resolved), never at run time. Libraries
+# many modules use stay visible by default.
 function(_quorla_hidden target)
-  string(TOUPPER ${target} upper)
-  set(dir ${CMAKE_BINARY_DIR}/exports)
-  generate_export_header(${target} BASE_NAME ${upper} EXPORT_FILE_NAME ${dir}/${target}Export.h)
-  target_include_directories(${target} PUBLIC ${dir})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 

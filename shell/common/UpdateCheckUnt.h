@@ -9,7 +9,7 @@
 // and a folder a relative one that stays inside the program's folder; anything else is
 // refused and reported, and the check goes on with the next row. Only one check runs
 // at a time in the process: a check asked for while another runs is skipped.
-#include "ShellCommonExport.h"
+#include "cmake/QuorlaExport.h"
 
 #include <QHash>
 #include <QString>
@@ -55,20 +55,20 @@ struct CheckContext {
 
 // Runs one check. False when another check was running: nothing was done but the line
 // saying so. A failed catalogue or library-list call ends the check with its error.
-SHELLCOMMON_EXPORT bool runCheck(const CheckContext& ctx);
+QUORLA_EXPORT bool runCheck(const CheckContext& ctx);
 
 // The line reported for a check skipped because another one runs.
-SHELLCOMMON_EXPORT QString skippedLine();
+QUORLA_EXPORT QString skippedLine();
 
 // The update is off unless the ini's SERVER/AutoUpdate says "SI": the server's catalogue
 // may hold files built for another system, which must not replace ours.
-SHELLCOMMON_EXPORT bool autoUpdateEnabled(const QString& iniFile);
-SHELLCOMMON_EXPORT QString disabledLine();
+QUORLA_EXPORT bool autoUpdateEnabled(const QString& iniFile);
+QUORLA_EXPORT QString disabledLine();
 
 // Moves every regular file under source (and under its folders) to the same place under
 // target through replaceFile. A file that could not be replaced stays in source for the
 // next check, and report (when given) receives the reason. Links are left alone.
-SHELLCOMMON_EXPORT void CopiarActualizacion(const QString& source, const QString& target, const ReportLine& report = {});
+QUORLA_EXPORT void CopiarActualizacion(const QString& source, const QString& target, const ReportLine& report = {});
 
 // The steps of putting a new file in place of a program file, in their order.
 enum class ReplaceStep {
@@ -86,22 +86,22 @@ using ReplaceFault = std::function<bool(ReplaceStep)>;
 // rename over target. Returns "" when done; otherwise the reason, and target is the
 // old file untouched (no temporary file is left). A target that does not exist yet
 // takes the source's mode.
-SHELLCOMMON_EXPORT QString replaceFile(const QString& source, const QString& target, const ReplaceFault& fault = {});
+QUORLA_EXPORT QString replaceFile(const QString& source, const QString& target, const ReplaceFault& fault = {});
 
 // A file name from the server as a bare name: nullopt (with the reason) for an empty
 // name, a path, ".", "..", a name holding ":", a control character (a line feed, a
 // tab) or a direction mark, a name ending in a dot, or a Windows device name ("CON",
 // "NUL.txt", "COM1").
-SHELLCOMMON_EXPORT std::optional<QString> bareFileName(const QString& name, QString* why = nullptr);
+QUORLA_EXPORT std::optional<QString> bareFileName(const QString& name, QString* why = nullptr);
 // A folder from the server as the relative path it names ("" for the program's folder
 // itself: "" or "."), split on "\" and "/": nullopt (with the reason) when it holds
 // "..", a drive or ":", a part with a control character or ending in a dot or a blank,
 // or a Windows device name, or is rooted or a network path.
-SHELLCOMMON_EXPORT std::optional<QString> relativeFolder(const QString& folder, QString* why = nullptr);
+QUORLA_EXPORT std::optional<QString> relativeFolder(const QString& folder, QString* why = nullptr);
 
 // The ".upd" log beside the program: every line of this run, the whole file rewritten
 // (UTF-8, atomically) after each line. Safe to use from any thread.
-class SHELLCOMMON_EXPORT UpdateLog {
+class QUORLA_EXPORT UpdateLog {
 public:
     explicit UpdateLog(QString fileName);
     void AgregarLog(const QString& line);

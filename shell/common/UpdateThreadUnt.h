@@ -17,7 +17,7 @@
 class QObject;
 class TTCPClient;
 
-class SHELLCOMMON_EXPORT TUpdateThread {
+class QUORLA_EXPORT TUpdateThread {
 public:
     // Receives each message, on the main thread, while the thread lives.
     using Progress = std::function<void(const QString& message)>;

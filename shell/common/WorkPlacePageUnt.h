@@ -2,7 +2,7 @@
 // The session's health work place: service, site, location and data view, with the
 // type-ahead lookups of sites and locations and their checks against the server. The
 // period dialog shows it as its "Gestión Salud" page, Home's work-place dialog alone.
-#include "ShellCommonExport.h"
+#include "cmake/QuorlaExport.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 
 #include <QWidget>
@@ -15,7 +15,7 @@ class TFindHosp;
 class TfrmBase;
 class TTCPClient;
 
-class SHELLCOMMON_EXPORT WorkPlacePage : public QWidget {
+class QUORLA_EXPORT WorkPlacePage : public QWidget {
     Q_OBJECT
 public:
     // The controls are named as the dialogs name them (dbTipoSerId, dbSedeId, ...).
