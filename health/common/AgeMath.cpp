@@ -30,6 +30,11 @@ QDateTime incMonth(const QDateTime& d, int months)
     return MonthMath::incMonth(d, months);
 }
 
+int calendarYears(const QDateTime& birth, const QDateTime& ref)
+{
+    return ref.date().year() - birth.date().year();
+}
+
 int wholeYears(const QDateTime& birth, const QDateTime& ref)
 {
     int y = ref.date().year() - birth.date().year();

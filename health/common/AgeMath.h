@@ -26,6 +26,9 @@ struct Age {
 // month's last day when that month is shorter.
 QDateTime incMonth(const QDateTime& d, int months);
 
+// The difference of the calendar years of ref and birth, day and month not counted
+// (someone born in December is 1 in January): the age a clinical scale picks its items by.
+int calendarYears(const QDateTime& birth, const QDateTime& ref);
 // Completed years at ref of someone born on birth ("EdadAA"): the difference of the
 // calendar years, one less when birth + 12 x that many months is later than ref.
 // Negative (-1 or less) when birth is later than ref.

@@ -6,6 +6,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QDebug>
+#include <QSet>
 #include <QWidget>
 
 using FormControls::tableText;
@@ -130,13 +132,23 @@ void SaveChecks::checkFieldRules() const
     for (campos->First(); !campos->Eof(); campos->Next()) {
         if (fieldOf(*campos, "Obligatorio") != QLatin1String("S"))
             continue;
-        // The server may name fields this record does not have: those are not asked for.
+        // The server may name fields this record does not have: those are not asked for,
+        // and each such name is logged once per form class.
         const QString name = fieldOf(*campos, "NombreVar");
+        bool found = false;
         for (QWidget* w : controls)
             if (!name.isEmpty() && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+                found = true;
                 VerificarRequerido(w, fieldOf(*campos, "msjError"));
                 break;
             }
+        static QSet<QString> logged;
+        const QString key = m_form->metaObject()->className() + QLatin1Char('.') + name.toLower();
+        if (!found && !logged.contains(key)) {
+            logged.insert(key);
+            qWarning().noquote() << "Campo obligatorio del servidor sin control en el formulario:"
+                                 << m_form->objectName() << name;
+        }
     }
 }
 

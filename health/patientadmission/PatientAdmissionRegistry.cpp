@@ -24,7 +24,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionAlta", nullptr},   // Salida sin Valoración (Triage)
     {"TfrmPatientAdmissionArch", nullptr},   // Archivos Adjuntos
     {"TfrmPatientAdmissionAten", nullptr},   // Atención Médica (prints)
-    {"TfrmPatientAdmissionAydx", nullptr},   // Ayudas Diagnósticas
+    {"TfrmPatientAdmissionAydx", newTfrmPatientAdmissionAydx},   // Ayudas Diagnósticas
     {"TfrmPatientAdmissionCita", newTfrmPatientAdmissionCita},   // Seleccionar Cita
     {"TfrmPatientAdmissionCMod", nullptr},   // Cuota Moderadora
     {"TfrmPatientAdmissionCons", newTfrmPatientAdmissionCons, kEvent},   // Consulta Médica
@@ -57,7 +57,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionOxiA", nullptr},   // Administración de Oxigeno (entry)
     {"TfrmPatientAdmissionOxig", nullptr},   // Administración de Oxigeno (list)
     {"TfrmPatientAdmissionPart", nullptr, kEvent},   // Sala de Parto
-    {"TfrmPatientAdmissionPCli", nullptr, kEvent},   // Paraclínicos
+    {"TfrmPatientAdmissionPCli", newTfrmPatientAdmissionPCli, kEvent},   // Paraclínicos
     {"TfrmPatientAdmissionProc", newTfrmPatientAdmissionProc},   // Servicio
     {"TfrmPatientAdmissionRefr", newTfrmPatientAdmissionRefr, kEvent},   // Referencia (Remisión)
     {"TfrmPatientAdmissionReqs", newTfrmPatientAdmissionReqs},   // Solicitud a Farmacia
@@ -68,7 +68,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionSObs", nullptr, kEvent},   // Salida de Observación
     {"TfrmPatientAdmissionSPrt", nullptr, kEvent},   // Salida de Sala de Parto
     {"TfrmPatientAdmissionTrat", newTfrmPatientAdmissionTrat},   // Seleccionar Tratamiento
-    {"TfrmPatientAdmissionTrig", nullptr, kEvent},   // Atención Triage
+    {"TfrmPatientAdmissionTrig", newTfrmPatientAdmissionTrig, kEvent},   // Atención Triage
     {"TfrmPatientAdmissionUbic", nullptr},   // Trasladar Paciente
     {"TfrmPatientAdmissionVenE", nullptr},   // Monitoreo Respiratorio (entry)
     {"TfrmPatientAdmissionVent", nullptr},   // Monitoreo Respiratorio (list)

@@ -108,7 +108,6 @@ TfrmPatientAdmissionMedc::~TfrmPatientAdmissionMedc()
 void TfrmPatientAdmissionMedc::doDestroyFrm(StringList& AParams)
 {
     (void)AParams;
-    qDeleteAll(FOrdenesMed);
     FOrdenesMed.clear();
 }
 
@@ -520,42 +519,20 @@ void TfrmPatientAdmissionMedc::doCreateForm(StringList& AParams)
 
 // ---------------------------------------------------------------- plans and sheet
 
-TPlanManejo* TfrmPatientAdmissionMedc::plan(int ANovedadId) const
+const TPlanManejo* TfrmPatientAdmissionMedc::plan(int ANovedadId) const
 {
-    return FOrdenesMed.value(ANovedadId, nullptr);
+    return FOrdenesMed.plan(ANovedadId);
 }
 
 QString TfrmPatientAdmissionMedc::textoPlan(int ANovedadId) const
 {
-    const TPlanManejo* p = plan(ANovedadId);
-    if (!p)
-        return {};
-    return QStringLiteral("Ordenado por: ") + p->NombreUsr + QStringLiteral(" EL ")
-           + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), p->FechaAtn) + QStringLiteral("  EN ") + p->NombreTSer;
+    return FOrdenesMed.text(ANovedadId);
 }
 
 void TfrmPatientAdmissionMedc::GenerarResumenOrden()
 {
     FFechaSbn = btFecha->Date();
-    TClientDataSet* novedad = dmLocal->tbNovedad;
-    if (!novedad->Active())
-        return;
-    novedad->DisableControls();
-    FormHelpers::ScopeExit enable([novedad] { novedad->EnableControls(); });
-    for (novedad->First(); !novedad->Eof(); novedad->Next()) {
-        const int id = fieldInt(novedad, QStringLiteral("NovedadId"));
-        if (plan(id))
-            continue;
-        auto* p = new TPlanManejo;
-        p->NovedadId = id;
-        p->NombreUsr = fieldText(novedad, QStringLiteral("NombreUsr"));
-        if (TField* f = novedad->FindField(QStringLiteral("FechaAtn")); f && !f->IsNull())
-            p->FechaAtn = f->AsDateTime();
-        p->NombreTSer = fieldText(novedad, QStringLiteral("NombreTSer"));
-        p->NombreEsp = fieldText(novedad, QStringLiteral("NombreEspRsp"));
-        FOrdenesMed.insert(id, p);
-    }
-    novedad->First();
+    FOrdenesMed.collect(*dmLocal->tbNovedad, QStringLiteral("NombreEspRsp"));
 }
 
 void TfrmPatientAdmissionMedc::GenerarSabanMed()

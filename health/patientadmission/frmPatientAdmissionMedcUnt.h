@@ -8,6 +8,7 @@
 // hands requests, returns, consumption and transfers to the patient-statement forms.
 // Three prints. Docked by the episode hub; it hands back nothing.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/patientadmission/PlanHeaders.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -70,7 +71,7 @@ public:
     int FIngresoId = 0;
     int FUsuarioId = 0;
     bool FLoading = false;
-    QHash<int, TPlanManejo*> FOrdenesMed;   // one plan per NovedadId met, owned here
+    PlanHeaders FOrdenesMed;   // one plan per NovedadId met
     QDateTime FFechaSbn;
     TClientDataSet* tbDespacho = nullptr;
     TClientDataSet* tbInformeFld = nullptr;
@@ -112,7 +113,7 @@ private:
     void mostrarDetalleLinea();
     // The plan group's text of an order line.
     QString textoPlan(int ANovedadId) const;
-    TPlanManejo* plan(int ANovedadId) const;
+    const TPlanManejo* plan(int ANovedadId) const;
     QPointer<TfrmBase> FFechas;   // the period dialog, kept so it shows the last period
     bool FPendiente = false;      // a returned order line waits for ActualizarMedicamento
 };

@@ -160,9 +160,10 @@ protected:
         PatientAdmissionFixture::SetUp();
         installOnce(kEventProbe, FormRegistry::EventForm);
         installOnce("TfrmClinicalHistoryFormsCons", FormRegistry::EventForm);
-        for (const char* cls : {"TfrmPatientAdmissionAydx", "TfrmPatientSafetyFormsVRsg",
-                                "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionNots"})
+        for (const char* cls : {"TfrmPatientSafetyFormsVRsg", "TfrmClinicalHistoryFormsHlab", "TfrmPatientAdmissionNots"})
             installOnce(cls);
+        // The worklists the hub docks from its folders: no ordered lines.
+        reply("THospital.getAdminPlanManejoProc", Reply().table("result", {"NovedadId:I", "ItemId:I"}, {}));
         sessionUser(15);
         clock.advanceSecs(3600);   // 1 March 2024 09:00
         // An episode without evolutions, for the hub's evolution folders.
@@ -183,6 +184,13 @@ protected:
     }
 
     static TreeList* tree(QObject* hub) { return at<TreeList>(hub, "tvHistoria"); }
+
+    // A data control's value as text (a choice's code, a number's digits); "" when none.
+    static QString valueOf(QObject* form, const QString& name)
+    {
+        const QVariant v = DataEditor::of(at<QWidget>(form, name))->editValue();
+        return v.isValid() && !v.isNull() ? v.toString() : QString();
+    }
 
     // The tree as lines: two blanks per level, the caption, then [kind:data].
     static QStringList outline(QObject* hub)

@@ -130,7 +130,7 @@ TEST_F(EpisodeHub, DockingOnlyWhatTheNodeNamesAndOnlyEventForms)
 
     // Fixed folders dock the module's lists and other modules' forms.
     chooseNode(hub, QStringLiteral("Procedimientos"));
-    EXPECT_EQ(opened("TfrmPatientAdmissionAydx"), (QStringList{"IngresoId=1520", "TipoOrden=C"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientAdmissionAydx")), (QStringList{"IngresoId=1520", "TipoOrden=C"}));
     chooseNode(hub, QStringLiteral("Riesgo de Caidas"));
     EXPECT_EQ(opened("TfrmPatientSafetyFormsVRsg"), (QStringList{"IngresoId=1520", "AtencionId=0", "TipoNovId=0"}));
     EXPECT_EQ(request(QStringLiteral("TfrmPatientSafetyFormsVRsg"))->library, QStringLiteral("PATIENTSAFETYFORMS.BPL"));
