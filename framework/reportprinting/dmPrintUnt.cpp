@@ -162,7 +162,17 @@ QList<QObject*> TdmPrint::components() const {
 }
 
 QList<report::ReportDataSlot*> TdmPrint::dataSlots() const {
-    return {dbDatos1, dbDatos2, dbDatos3, dbEmpresa, dbDatos4, dbDatos5, dbDatos6, dbDatos7, dbDatos8, dbDatos9};
+    return QList<report::ReportDataSlot*>{dbDatos1, dbDatos2, dbDatos3, dbEmpresa, dbDatos4, dbDatos5, dbDatos6, dbDatos7,
+                                          dbDatos8, dbDatos9}
+           + m_extraSlots;
+}
+
+report::ReportDataSlot* TdmPrint::addDataSlot() {
+    const QString n = QString::number(m_extraSlots.size() + 10);
+    auto* s = new report::ReportDataSlot(this, QStringLiteral("Datos") + n);
+    s->setObjectName(QStringLiteral("dbDatos") + n);
+    m_extraSlots.append(s);
+    return s;
 }
 
 QString TdmPrint::reportsFolder() {

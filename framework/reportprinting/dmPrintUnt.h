@@ -64,8 +64,11 @@ public:
     // The components in their fixed order: frInforme, dbDatos1, dbDatos2, dbDatos3,
     // dbEmpresa, dbDatos4 .. dbDatos7, frPDFExport, dbDatos8, dbDatos9.
     QList<QObject*> components() const;
-    // The ten dataset slots in that order.
+    // The ten dataset slots in that order, then those added.
     QList<report::ReportDataSlot*> dataSlots() const;
+    // A further slot after the fixed ones ("Datos11", ...), for a report that binds more
+    // datasets than the ten (the epicrisis' eleven).
+    report::ReportDataSlot* addDataSlot();
 
     // Where designs are looked up: <program folder>/Reportes/.
     static QString reportsFolder();
@@ -85,4 +88,5 @@ private:
     TTCPClient* m_conn = nullptr;
     int m_empresaId = 0;
     QString m_module;
+    QList<report::ReportDataSlot*> m_extraSlots;
 };

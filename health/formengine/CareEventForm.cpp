@@ -894,6 +894,9 @@ void CareEventForm::printRecord(const QString& ACode, const SpecList<CareReportD
         if (d.dataset.compare(kAtencion, Qt::CaseInsensitive) == 0)
             TFormUtil::generarTableData(this, dataset(kDatosForm), dataset(kAtencion));
     }
+    // A record printing more datasets than the print module's ten gets slots of its own.
+    while (print.dataSlots().size() < binding.datasets.size())
+        print.addDataSlot();
     PrintActionOptions options;
     options.canDesign = [this] { return right(QStringLiteral("DSG")); };
     options.beforeOutput = [this](report::Report& r) { beforeReportOutput(r); };

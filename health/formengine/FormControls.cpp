@@ -3,6 +3,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/SmallEditors.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -93,6 +95,14 @@ QLabel* labelOf(QWidget* control)
         if (label->buddy() == control)
             return label;
     return nullptr;
+}
+
+void joinDateAndTime(QWidget* form, const QString& dateName)
+{
+    auto* dia = form->findChild<DateEdit*>(dateName);
+    auto* hora = form->findChild<TimeEdit*>(dateName + QStringLiteral("Hora"));
+    if (dia && hora && dia->Date().isValid() && hora->Time().isValid())
+        dia->setDate(QDateTime(dia->Date().date(), hora->Time()));
 }
 
 } // namespace FormControls

@@ -44,6 +44,10 @@ void onChange(QWidget* control, QObject* context, std::function<void()> fn);
 // unchecked box, empty text, a number box at 0.
 void setControlsActive(QWidget* container, const QString& excepted, bool active);
 
+// The date box of that name takes the time of its hour box (the name + "Hora") when both
+// hold a value: a record's date and time typed apart, joined before it is checked and saved.
+void joinDateAndTime(QWidget* form, const QString& dateName);
+
 // The label standing for the control (a QLabel whose buddy it is, inside the same
 // window), nullptr when none.
 QLabel* labelOf(QWidget* control);

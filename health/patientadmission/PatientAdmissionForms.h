@@ -10,6 +10,7 @@ TfrmBase* newTfrmPatientAdmissionCita(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionData(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEdit(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionEpic(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEvGn(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEvls(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionEvol(QObject* AOwner);

@@ -32,7 +32,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionDilt", nullptr},   // Lectura Dilatación (list)
     {"TfrmPatientAdmissionDltE", nullptr},   // Lectura Dilatación (entry)
     {"TfrmPatientAdmissionEdit", newTfrmPatientAdmissionEdit, kEvent},   // Registro Paciente
-    {"TfrmPatientAdmissionEpic", nullptr, kEvent},   // Epicrisis
+    {"TfrmPatientAdmissionEpic", newTfrmPatientAdmissionEpic, kEvent},   // Epicrisis
     {"TfrmPatientAdmissionEvGn", newTfrmPatientAdmissionEvGn, kEvent},   // Consulta Ginecológica
     {"TfrmPatientAdmissionEvls", newTfrmPatientAdmissionEvls},   // Evoluciones Médicas
     {"TfrmPatientAdmissionEvol", newTfrmPatientAdmissionEvol, kEvent},   // Evolución Médica

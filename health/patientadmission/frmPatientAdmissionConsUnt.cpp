@@ -570,12 +570,8 @@ void TfrmPatientAdmissionCons::lbVerGraficasClick(int AGraficaId)
 void TfrmPatientAdmissionCons::ValidarDatosEntrada()
 {
     // Each date of the violence group takes the time of its time box.
-    for (const char* name : kFechasHora) {
-        auto* dia = qobject_cast<DateEdit*>(ctl(name));
-        auto* hora = qobject_cast<TimeEdit*>(FormControls::control(this, QString::fromLatin1(name) + QStringLiteral("Hora")));
-        if (dia && hora && dia->Date().isValid() && hora->Time().isValid())
-            dia->setDate(QDateTime(dia->Date().date(), hora->Time()));
-    }
+    for (const char* name : kFechasHora)
+        FormControls::joinDateAndTime(this, QString::fromLatin1(name));
     CareEventForm::ValidarDatosEntrada();
 }
 

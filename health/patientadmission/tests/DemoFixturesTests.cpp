@@ -47,8 +47,8 @@ TEST(PatientAdmissionDemo, TheDeskListsTheWorkPlaceAndOpensTheRecord)
         EXPECT_EQ(list->Caption(), QStringLiteral("Registros de Pacientes"));
         auto* rows = list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"));
         ASSERT_NE(rows, nullptr);
-        EXPECT_EQ(rows->RecordCount(), 4);
-        EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvIngreso"))->recordCount(), 4);
+        EXPECT_EQ(rows->RecordCount(), 6);
+        EXPECT_EQ(fd::find<GridView>(list, QStringLiteral("tvIngreso"))->recordCount(), 6);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 
         // The first admission, opened for modification.
@@ -378,3 +378,56 @@ TEST(PatientAdmissionDemo, TheEvolutionsInterConsultationAndReferralOfAnEpisode)
 }
 
 } // namespace
+
+// The emergency admission closed with its epicrisis: the hub docks its triage, its
+// paraclinical results and its epicrisis, and lists the plan's two tests and its
+// surgical act; a new arrival's record opens its triage.
+TEST(PatientAdmissionDemo, TheEmergencyAdmissionsTriageResultsWorklistsAndEpicrisis)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    TfrmBase* hub = openHub(main, 1522);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    const struct {
+        const char* node;
+        const char* form;
+    } nodes[] = {
+        {"Atención Triage", "frmPatientAdmissionTrig"},
+        {"Paraclínicos", "frmPatientAdmissionPCli"},
+        {"Epicrisis", "frmPatientAdmissionEpic"},
+        {"Ayudas Diagnósticas", "frmPatientAdmissionAydx"},
+        {"Actos Quirúrgicos", "frmPatientAdmissionAydx"},
+    };
+    for (const auto& n : nodes) {
+        const QList<QTreeWidgetItem*> found = tree->findItems(QString::fromUtf8(n.node), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << n.node;
+        tree->setCurrentItem(found.first());
+        fd::pressKey(tree, Qt::Key_Return);
+        fd::processEvents();
+        TfrmBase* form = dockedIn(hub);
+        ASSERT_NE(form, nullptr) << n.node << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(n.form)) << n.node;
+        if (QString::fromLatin1(n.node) == QLatin1String("Ayudas Diagnósticas"))
+            EXPECT_EQ(form->findChild<TClientDataSet*>(QStringLiteral("tbNovedad"))->RecordCount(), 2);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+
+    // A new arrival: her record, docked in her hub, opens a new triage from its link.
+    hub->Close();
+    fd::processEvents();
+    hub = openHub(main, 1523);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    TfrmBase* record = dockedIn(hub);
+    ASSERT_NE(record, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(record->objectName(), QStringLiteral("frmPatientAdmissionEdit"));
+    auto* link = fd::find<QWidget>(record, QStringLiteral("lbTriage"));
+    ASSERT_FALSE(link->isHidden());
+    fd::click(link);
+    fd::processEvents();
+    TfrmBase* triage = main->findChild<TfrmBase*>(QStringLiteral("frmPatientAdmissionTrig"));
+    ASSERT_NE(triage, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
