@@ -4,6 +4,7 @@
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/formengine/grids/FindingsGrid.h"
 
 namespace ConsultationRecord {
 
@@ -374,5 +375,24 @@ std::span<const LayoutRow> layout()
 std::span<const AnswerRule> rules() { return kRules; }
 std::span<const SaveCheck> checks() { return kChecks; }
 std::span<const ChartGroup> chartGroups() { return kChartGroups; }
+
+void findingsRules(SaveChecks& AChecks, GridView* ASistema, QWidget* APaginaSistema, GridView* AFisico,
+                   QWidget* APaginaFisico)
+{
+    AChecks
+        .rule("sistemas",
+              [=] {
+                  FindingsGrid::requireAnnotations(ASistema, APaginaSistema,
+                                                   QStringLiteral("No se ha especificado una anotación para el sistema "),
+                                                   QStringLiteral(", encontrado como ANORMAL"));
+                  return false;
+              })
+        .rule("examen", [=] {
+            FindingsGrid::requireAnnotations(AFisico, APaginaFisico,
+                                             QStringLiteral("No se ha especificado una anotación para la zona "),
+                                             QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
+            return false;
+        });
+}
 
 } // namespace ConsultationRecord

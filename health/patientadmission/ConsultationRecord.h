@@ -5,6 +5,9 @@
 // and adds the grids, the links and its own calculators.
 #include <span>
 
+class GridView;
+class QWidget;
+class SaveChecks;
 struct AnswerRule;
 struct LayoutRow;
 struct SaveCheck;
@@ -14,6 +17,10 @@ namespace ConsultationRecord {
 std::span<const LayoutRow> layout();
 std::span<const AnswerRule> rules();
 std::span<const SaveCheck> checks();
+// The save's rules "sistemas" and "examen" (the consultation's and the epicrisis'): the
+// first abnormal system, then zone, without annotation stops the save on its grid.
+void findingsRules(SaveChecks& AChecks, GridView* ASistema, QWidget* APaginaSistema, GridView* AFisico,
+                   QWidget* APaginaFisico);
 
 // The anthropometric groups: each one's box, its inputs' copies, its age and sex labels,
 // its chart link and the chart number the link passes ("GraficaId").

@@ -584,19 +584,8 @@ void TfrmPatientAdmissionCons::saveCheckConditions(SaveChecks& AChecks)
         .when("signosAdulto", signos && FEdadAA >= 15)
         .rule("sinAlergia", [this] { return value("Alergico").isEmpty(); })
         .rule("alergiaSinAntecedente",
-              [this] { return value("Alergico") == kSi && value("AntAlergicos").trimmed().isEmpty(); })
-        .rule("sistemas",
-              [this] {
-                  FindingsGrid::requireAnnotations(tvSistema, tsSistema,
-                                                   QStringLiteral("No se ha especificado una anotación para el sistema "),
-                                                   QStringLiteral(", encontrado como ANORMAL"));
-                  return false;
-              })
-        .rule("examen", [this] {
-            FindingsGrid::requireAnnotations(tvFisico, tsFisico, QStringLiteral("No se ha especificado una anotación para la zona "),
-                                             QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
-            return false;
-        });
+              [this] { return value("Alergico") == kSi && value("AntAlergicos").trimmed().isEmpty(); });
+    ConsultationRecord::findingsRules(AChecks, tvSistema, tsSistema, tvFisico, tsFisico);
 }
 
 void TfrmPatientAdmissionCons::beforePrint()

@@ -10,6 +10,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/scales/Scales.h"
+#include "health/patientadmission/ConsultationRecord.h"
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionGrids.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
@@ -526,19 +527,8 @@ void TfrmPatientAdmissionEpic::saveCheckConditions(SaveChecks& AChecks)
 {
     const bool signos = value("SinSignos") != QLatin1String("SI");
     AChecks.when("signos", signos)
-        .when("adulto", signos && FEdadAA > 14)
-        .rule("sistemas",
-              [this] {
-                  FindingsGrid::requireAnnotations(tvSistema, tsSistema,
-                                                   QStringLiteral("No se ha especificado una anotación para el sistema "),
-                                                   QStringLiteral(", encontrado como ANORMAL"));
-                  return false;
-              })
-        .rule("examen", [this] {
-            FindingsGrid::requireAnnotations(tvFisico, tsFisico, QStringLiteral("No se ha especificado una anotación para la zona "),
-                                             QStringLiteral(" del exámen físico, encontrado como ANORMAL"));
-            return false;
-        });
+        .when("adulto", signos && FEdadAA > 14);
+    ConsultationRecord::findingsRules(AChecks, tvSistema, tsSistema, tvFisico, tsFisico);
 }
 
 void TfrmPatientAdmissionEpic::beforePrint()
