@@ -1,6 +1,7 @@
 #include "health/patientadmission/frmPatientAdmissionPCliUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
