@@ -8,6 +8,7 @@
 #include "health/patientadmission/PatientAdmissionGrids.h"
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"

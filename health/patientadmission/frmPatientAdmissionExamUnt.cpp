@@ -9,6 +9,7 @@
 #include "health/patientadmission/PatientAdmissionGrids.h"
 #include "health/patientadmission/PlanPickers.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"

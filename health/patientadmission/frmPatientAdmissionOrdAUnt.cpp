@@ -10,6 +10,7 @@
 #include "health/patientadmission/PatientAdmissionRights.h"
 #include "health/patientadmission/PlanPickers.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"

@@ -6,6 +6,7 @@
 #include "health/patientadmission/PatientAdmissionForms.h"
 #include "health/patientadmission/PatientAdmissionGrids.h"
 #include "health/patientadmission/dmPatientAdmissionUnt.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
