@@ -3,6 +3,7 @@
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/Editors.h"
 
 namespace patientstatement {
 
@@ -57,6 +58,34 @@ int applyChangedRows(TClientDataSet* AReply, TClientDataSet* ARows, TClientDataS
         applied += ARows && ARows->Active() ? mergeRowsByKey(AReply, ARows, key) : 0;
     }
     return applied;
+}
+
+} // namespace patientstatement
+
+namespace patientstatement {
+
+void loadWarehouses(ImageComboBox& ACombo, TClientDataSet* ABodegas, TClientDataSet* AIngreso)
+{
+    using FormHelpers::fieldLargeInt;
+    using FormHelpers::fieldText;
+    ACombo.Items().Clear();
+    bool listed = false;
+    const qint64 farmaciaId = fieldLargeInt(AIngreso, QStringLiteral("FarmaciaId"));
+    if (ABodegas && ABodegas->Active())
+        for (ABodegas->First(); !ABodegas->Eof(); ABodegas->Next()) {
+            const qint64 id = fieldLargeInt(ABodegas, QStringLiteral("BodegaId"));
+            listed = listed || id == farmaciaId;
+            ACombo.Items().Add(fieldText(ABodegas, QStringLiteral("CodigoBod")) + QStringLiteral(" - ")
+                                   + fieldText(ABodegas, QStringLiteral("NombreBod")),
+                               id);
+        }
+    // The admission's own pharmacy is always offered.
+    if (farmaciaId > 0 && !listed)
+        ACombo.Items().Add(fieldText(AIngreso, QStringLiteral("CodigoBod")) + QStringLiteral(" - ")
+                               + fieldText(AIngreso, QStringLiteral("NombreBod")),
+                           farmaciaId);
+    if (ACombo.count() > 0)
+        ACombo.setItemIndex(0);
 }
 
 } // namespace patientstatement

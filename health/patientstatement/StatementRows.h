@@ -30,3 +30,15 @@ QString serviceTypeOfAdmission(const QString& ATipoSerOt);
 int applyChangedRows(TClientDataSet* AReply, TClientDataSet* ARows, TClientDataSet* AProcedures);
 
 } // namespace patientstatement
+
+class ImageComboBox;
+
+namespace patientstatement {
+
+// The warehouses a pharmacy movement or request may use, offered as
+// "<CodigoBod> - <NombreBod>" by BodegaId; the admission's own pharmacy (FarmaciaId of
+// AIngreso, when above 0) is added at the end when the server did not list it. The
+// first item is chosen.
+void loadWarehouses(ImageComboBox& ACombo, TClientDataSet* ABodegas, TClientDataSet* AIngreso);
+
+} // namespace patientstatement

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "health/patientstatement/StatementRows.h"
 #include "health/patientstatement/dmPatientStatementUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -20,9 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using FormHelpers::fieldLargeInt;
 using FormHelpers::fieldMoney;
-using FormHelpers::fieldText;
 
 TfrmPatientStatementDevl::TfrmPatientStatementDevl(QObject* AOwner) : TfrmBase(AOwner)
 {
@@ -128,25 +127,7 @@ void TfrmPatientStatementDevl::doCreateForm(StringList& AParams)
 
 void TfrmPatientStatementDevl::CargarBodegas()
 {
-    TClientDataSet* bodegas = dmLocal->tbBodegas;
-    TClientDataSet* h = dmLocal->tbIngreso;
-    edBodegaId->Items().Clear();
-    bool farmacia = false;
-    const qint64 farmaciaId = fieldLargeInt(h, QStringLiteral("FarmaciaId"));
-    if (bodegas->Active())
-        for (bodegas->First(); !bodegas->Eof(); bodegas->Next()) {
-            const qint64 id = fieldLargeInt(bodegas, QStringLiteral("BodegaId"));
-            farmacia = farmacia || id == farmaciaId;
-            edBodegaId->Items().Add(fieldText(bodegas, QStringLiteral("CodigoBod")) + QStringLiteral(" - ")
-                                        + fieldText(bodegas, QStringLiteral("NombreBod")),
-                                    id);
-        }
-    // The admission's own pharmacy is always a destination.
-    if (farmaciaId > 0 && !farmacia)
-        edBodegaId->Items().Add(fieldText(h, QStringLiteral("CodigoBod")) + QStringLiteral(" - ") + fieldText(h, QStringLiteral("NombreBod")),
-                                farmaciaId);
-    if (edBodegaId->count() > 0)
-        edBodegaId->setItemIndex(0);
+    patientstatement::loadWarehouses(*edBodegaId, dmLocal->tbBodegas, dmLocal->tbIngreso);
 }
 
 void TfrmPatientStatementDevl::MostrarDatosForma()

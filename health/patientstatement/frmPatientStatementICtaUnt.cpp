@@ -17,18 +17,41 @@ using FormHelpers::fieldText;
 
 namespace {
 
-const PrintBinding kEstadoCuenta{.code = "PATIENTSTATEMENTIMP",
-                                 .datasets = {{.userName = "Documento", .dataset = "tbIngreso"},
-                                              {.userName = "Detalle", .dataset = "tbTrabajo"},
-                                              {.userName = "Empresa", .dataset = "tbEmpresa"}}};
+const AdmissionPrintSpec kEstadoCuenta{
+    .objectName = "frmPatientStatementICta",
+    .caption = "Imprimir Estado de Cuenta",
+    .page = " Estado de Cuenta ",
+    .method = "getEstadoCuentaIngImp",
+    .rows = "tbTrabajo",
+    .order = {"CodigoGrp", "CodigoProd", "FechaNov"},
+    .binding = {.code = "PATIENTSTATEMENTIMP",
+                .datasets = {{.userName = "Documento", .dataset = "tbIngreso"},
+                             {.userName = "Detalle", .dataset = "tbTrabajo"},
+                             {.userName = "Empresa", .dataset = "tbEmpresa"}}},
+    .designProgram = "HEALTHINVOICES.BPL"};
+
+const AdmissionPrintSpec kMovimientos{
+    .objectName = "frmPatientStatementIMov",
+    .caption = "Imprimir Movimientos Facturados/Consumidos",
+    .page = "Movimientos",
+    .method = "getMovimientoIng",
+    .rows = "tbDespacho",
+    .order = {},
+    .binding = {.code = "PATIENTSTATEMENTMOV",
+                .datasets = {{.userName = "Ingreso", .dataset = "tbIngreso"},
+                             {.userName = "Movimiento", .dataset = "tbDespacho"},
+                             {.userName = "Empresa", .dataset = "tbEmpresa"}}},
+    .designProgram = "PATIENTSTATEMENT.BPL"};
 
 } // namespace
 
-TfrmPatientStatementICta::TfrmPatientStatementICta(QObject* AOwner)
-    : PrintOutputDialog(QStringLiteral(" Estado de Cuenta "), QStringLiteral("Imprimir Factura"), AOwner)
+TfrmPatientStatementICta::TfrmPatientStatementICta(QObject* AOwner) : TfrmPatientStatementICta(kEstadoCuenta, AOwner) {}
+
+TfrmPatientStatementICta::TfrmPatientStatementICta(const AdmissionPrintSpec& ASpec, QObject* AOwner)
+    : PrintOutputDialog(ASpec.page, QStringLiteral("Imprimir Factura"), AOwner), FSpec(ASpec)
 {
-    setObjectName(QStringLiteral("frmPatientStatementICta"));
-    setCaption(QStringLiteral("Imprimir Estado de Cuenta"));
+    setObjectName(FSpec.objectName);
+    setCaption(FSpec.caption);
     lbHistoria = addHeader(QStringLiteral("Historia :"), QStringLiteral("lbHistoria"));
     lbEntidad = addHeader(QStringLiteral("Entidad :"), QStringLiteral("lbEntidad"));
     lbContrato = addHeader(QStringLiteral("Contrato :"), QStringLiteral("lbContrato"));
@@ -37,6 +60,8 @@ TfrmPatientStatementICta::TfrmPatientStatementICta(QObject* AOwner)
         tbEdadFld->FieldDefs().Add(QString::fromLatin1(f), ftInteger);
     tbEdadFld->CreateDataSet();
 }
+
+TfrmPatientStatementIMov::TfrmPatientStatementIMov(QObject* AOwner) : TfrmPatientStatementICta(kMovimientos, AOwner) {}
 
 TfrmPatientStatementICta::~TfrmPatientStatementICta() = default;
 
@@ -62,19 +87,19 @@ void TfrmPatientStatementICta::doCreateForm(StringList& AParams)
     dmPrint = new TdmPrint(this);
     dmLocal->setConexion(*session);
     dmPrint->setServerConn(dmLocal->svrCont, session->getEmpresaId());
-    checkDesignRight(QStringLiteral("HEALTHINVOICES.BPL"));
+    checkDesignRight(FSpec.designProgram);
     bool ok = false;
     FIngresoId = AParams.values(QStringLiteral("IngresoId")).trimmed().toInt(&ok);
     if (!ok)
         FIngresoId = 0;
     TClientDataSet* ingreso = dmLocal->tbIngreso;
-    TClientDataSet* detalle = dmLocal->tbTrabajo;
+    TClientDataSet* detalle = dmLocal->dataset(FSpec.rows);
     {
         ingreso->BeforePost = tbIngresoBeforePost;
         FormHelpers::ScopeExit detach([ingreso] { ingreso->BeforePost = nullptr; });
         if (detalle->Active())
             detalle->SetIndexFieldNames(QString());
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEstadoCuentaIngImp"), QStringLiteral("THospitalInf"));
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.method, QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->getDataSet(detalle, nullptr, QStringLiteral("result"), true);
         call->getDataSet(ingreso, tbEdadFld, QStringLiteral("Ingreso"), false);
@@ -82,17 +107,18 @@ void TfrmPatientStatementICta::doCreateForm(StringList& AParams)
     }
     if (detalle->Active()) {
         QStringList order;
-        for (const char* f : {"CodigoGrp", "CodigoProd", "FechaNov"})
-            if (detalle->FindField(QString::fromLatin1(f)))
-                order << QString::fromLatin1(f);
-        detalle->SetIndexFieldNames(order.join(QLatin1Char(';')));
+        for (const QString& f : FSpec.order)
+            if (detalle->FindField(f))
+                order << f;
+        if (!order.isEmpty())
+            detalle->SetIndexFieldNames(order.join(QLatin1Char(';')));
         detalle->First();
     }
     const auto text = [ingreso](const char* f) { return fieldText(ingreso, QString::fromLatin1(f)); };
     lbHistoria->setText(text("NumeroNit") + QStringLiteral(" - ") + text("NombreBen"));
     lbEntidad->setText(text("CodigoFdo") + QStringLiteral(" - ") + text("NombreFdo"));
     lbContrato->setText(text("ContratoNro") + QStringLiteral(" - ") + text("Objeto"));
-    dmPrint->CargarInforme(kEstadoCuenta.code);
+    dmPrint->CargarInforme(FSpec.binding.code);
     setFocusCtl(btImprimir);
 }
 
@@ -101,9 +127,10 @@ void TfrmPatientStatementICta::imprimir(int ATag)
     PrintActionOptions options;
     options.canDesign = [this] {
         TdmBase* session = dmData();
-        return session && session->getPermiso(QStringLiteral("HEALTHINVOICES.BPL"), QStringLiteral("DSG"));
+        return session && session->getPermiso(FSpec.designProgram, QStringLiteral("DSG"));
     };
-    runPrintBinding(*dmPrint, kEstadoCuenta, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    runPrintBinding(*dmPrint, FSpec.binding, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
 }
 
 QUORLA_REGISTER_FORM(TfrmPatientStatementICta);
+QUORLA_REGISTER_FORM(TfrmPatientStatementIMov);

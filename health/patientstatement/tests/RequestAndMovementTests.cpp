@@ -1,0 +1,272 @@
+// The pharmacy requests (medicines from a management plan, materials typed one by one:
+// their warehouses, line checks and the request sent) and the dispensed medicines and
+// supplies of an admission (the list, its print and spreadsheet).
+#include "health/patientstatement/tests/StatementFixture.h"
+
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace pstat {
+namespace {
+
+const QStringList kOrdenCols{"NovedadId:I", "NombreTSer", "FechaAtn:D"};
+const QStringList kPlanCols{"NovedadId:I", "ProductoId:I", "CodigoProd:S20", "NombreProd", "UnidadInv:S10",
+                            "Cantidad:F",  "Requerido:F",  "Descripcion",    "Estado:S2",  "TipoRegId:S1",
+                            "ClaseProd:S1", "NombreUsr",   "FechaAtn:D",     "NombreTSer"};
+const QStringList kOrigenCols{"BodegaId:I", "CodigoBod:S20", "NombreBod"};
+const QStringList kBalanceCols{"ProductoId:I", "NombreProd", "UnidadInv:S10", "Estado:S2", "TipoRegId:S1",
+                               "ClaseProd:S1", "SaldoBod:F"};
+
+class Requests : public StatementFixture {
+protected:
+    void SetUp() override
+    {
+        StatementFixture::SetUp();
+        // Plans in the server's order; the latest (by date) is the one served.
+        reply(QStringLiteral("THospital.getHistoriaPlanesManejo"),
+              Reply().table(QStringLiteral("result"), kOrdenCols,
+                            {{12, "HOSPITALIZACION", naive::dateTime(2024, 3, 6, 10, 0)},
+                             {9, "URGENCIAS", naive::dateTime(2024, 3, 5, 8, 30)}}));
+        plan({{3, "B03", "BODEGA URGENCIAS"}});
+        reply(QStringLiteral("THospital.GenerarSolicitudInv"),
+              Reply().table(QStringLiteral("result"), {"SolicitaId:I"}, {{77}}));
+    }
+
+    void plan(const QList<QVariantList>& bodegas, const QVariantMap& admission = {})
+    {
+        const QDateTime at = naive::dateTime(2024, 3, 6, 10, 15);
+        reply(QStringLiteral("THospital.getAdminPlanManejoProc"),
+              Reply()
+                  .table(QStringLiteral("result"), kPlanCols,
+                         {{12, 2, "M02", "DIPIRONA 1 G", "AMP", 3, 1, QVariant(), "AC", "M", "A", "DR LUNA", at, "URGENCIAS"},
+                          {12, 1, "M01", "CEFAZOLINA 1 G", "AMP", 4, 0, " CADA 8 HORAS ", "AC", "M", "B", "DR LUNA", at,
+                           "URGENCIAS"}})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso(admission)})
+                  .table(QStringLiteral("Bodegas"), kOrigenCols, bodegas));
+    }
+
+    QString aceptar(QObject* form)
+    {
+        const int before = int(messages.texts().size());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        const QStringList shown = messages.texts().mid(before);
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+
+    // This request's quantities, in the rows as the server sent them.
+    static void cantidades(TfrmBase* form, const QVariantList& values)
+    {
+        auto* grid = fd::find<GridView>(form, QStringLiteral("tvOrden"));
+        GridColumn* entry = grid->columnByField(QStringLiteral("CantidadReq"));
+        for (int r = 0; r < values.size(); ++r)
+            ASSERT_TRUE(grid->postCellValue(r, entry, values[r]));
+    }
+
+    static QStringList items(QObject* form, const char* combo)
+    {
+        QStringList out;
+        auto* c = fd::find<ImageComboBox>(form, QString::fromLatin1(combo));
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+};
+
+TEST_F(Requests, MedicinesComeFromTheLatestPlanAndAreCheckedBeforeTheRequest)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getHistoriaPlanesManejo")), (QStringList{"IngresoId=55", "TipoOrden=M"}));
+    EXPECT_EQ(items(form, "cbOrden"), (QStringList{"EN URGENCIAS EL 05/03/2024 08:30", "EN HOSPITALIZACION EL 06/03/2024 10:00"}));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getAdminPlanManejoProc")).size(), 1);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getAdminPlanManejoProc")),
+              (QStringList{"IngresoId=55", "NovedadId=12", "TipoOrden=M"}));
+    EXPECT_EQ(items(form, "cbBodega"), QStringList{"B03 - BODEGA URGENCIAS"});
+    auto* grid = fd::find<GridView>(form, QStringLiteral("tvOrden"));
+    TClientDataSet* lines = table(form, "tbDetalle");
+    lines->First();
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("Atencion"))->AsString(), QStringLiteral("DR LUNA EL 06/03/2024 10:15  EN URGENCIAS"));
+    EXPECT_EQ(grid->columnByField(QStringLiteral("NombreProd"))->Caption(), QStringLiteral("Nombre Medicamento / Procedimiento"));
+
+    // Rows as sent: DIPIRONA (M02), then CEFAZOLINA (M01, not kept in inventory).
+    const struct {
+        QVariantList quantities;
+        QString message;
+    } refused[] = {
+        {{0, 0}, QString::fromUtf8("No se ha especificado ningún medicamento para solicitar a Farmacia")},
+        {{1, -1}, QString::fromUtf8("La cantidad especificada no es un valor válido")},
+        {{1, 2}, QStringLiteral("El medicamento M01 no maneja Inventario")},
+    };
+    for (const auto& c : refused) {
+        cantidades(form, c.quantities);
+        EXPECT_EQ(aceptar(form), c.message);
+    }
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+
+    cantidades(form, {2, 0});
+    EXPECT_EQ(aceptar(form), QString());
+    const StandInRequest sent = calls(QStringLiteral("THospital.GenerarSolicitudInv")).last();
+    EXPECT_EQ(sent.paramLines().mid(0, 3), (QStringList{"IngresoId=55", "NovedadId=0", "BodegaId=3"}));
+    EXPECT_EQ(sent.paramNames().last(), QStringLiteral("Detalle"));
+    // Lines without a quantity go along.
+    EXPECT_EQ(fd::tableRows(sent.param(QStringLiteral("Detalle"))).size(), 2);
+    EXPECT_EQ(results(QStringLiteral("TfrmPatientStatementSolF")), QStringList{"Solicitud"});
+}
+
+TEST_F(Requests, WithoutAWarehouseNothingIsRequested)
+{
+    plan({});
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55", "NovedadId=4"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(items(form, "cbBodega").isEmpty());
+    cantidades(form, {2, 0});
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado la Bodega Origen"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.GenerarSolicitudInv")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
+
+    // The admission's pharmacy is offered after the server's warehouses, which keep the choice.
+    plan({{3, "B03", "BODEGA URGENCIAS"}}, {{"FarmaciaId", 7}, {"CodigoBod", "FAR01"}, {"NombreBod", "FARMACIA CENTRAL"}});
+    form = open(QStringLiteral("TfrmPatientStatementSolF"), {"IngresoId=55", "NovedadId=4"});
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(items(form, "cbBodega"), (QStringList{"B03 - BODEGA URGENCIAS", "FAR01 - FARMACIA CENTRAL"}));
+    cantidades(form, {1, 0});
+    EXPECT_EQ(aceptar(form), QString());
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.GenerarSolicitudInv")).mid(0, 3),
+              (QStringList{"IngresoId=55", "NovedadId=4", "BodegaId=3"}));
+}
+
+TEST_F(Requests, MaterialsAreTypedByCodeWithTheirBalance)
+{
+    reply(QStringLiteral("THospital.getAdminPlanManejoProc"),
+          Reply()
+              .table(QStringLiteral("result"), kPlanCols, {})
+              .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()})
+              .table(QStringLiteral("Bodegas"), kOrigenCols, {{3, "B03", "BODEGA URGENCIAS"}}));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementSolM"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getAdminPlanManejoProc")), (QStringList{"IngresoId=55", "TipoOrden=#"}));
+    EXPECT_EQ(aceptar(form), QStringLiteral("No se ha especificado ningún material / Medicamento para la Solicitud"));
+
+    const auto balance = [this](const char* estado, const char* tipo, double saldo, bool found = true) {
+        QList<QVariantList> rows;
+        if (found)
+            rows << QVariantList{5, "GASA ESTERIL", "UND", estado, tipo, "A", saldo};
+        reply(QStringLiteral("THospital.getProductoXCodigoBal"), Reply().table(QStringLiteral("result"), kBalanceCols, rows));
+    };
+    const struct {
+        const char* estado;
+        const char* tipo;
+        bool found;
+        QString message;
+    } codes[] = {
+        {"AC", "M", true, QStringLiteral("El código de especificado no corresponde a un Material")},
+        {"SU", "T", true, QStringLiteral("El código de Material especificado no esta disponible en este momento")},
+        {"AC", "T", false, QString::fromUtf8("El código de Medicamento/Procedimiento especificado no fue encontrado")},
+    };
+    for (const auto& c : codes) {
+        balance(c.estado, c.tipo, 3, c.found);
+        EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProc"), QStringLiteral("MT1")), c.message);
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getProductoXCodigoBal")), (QStringList{"CodigoProd=MT1", "IngresoId=55"}));
+
+    balance("AC", "T", 3);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("dbCodigoProc"), QStringLiteral("MT1")), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbSaldo"))->text(), QStringLiteral("3.00 UND"));
+    EXPECT_TRUE(fd::find<QLabel>(form, QStringLiteral("lbSaldo"))->isVisibleTo(form));
+    fd::clickButton(form, QStringLiteral("btAgregar"));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha especificado la cantidad requerida"));
+    fd::find<CalcEdit>(form, QStringLiteral("dbCantidad"))->setValue(5);
+    const int before = int(messages.texts().size());
+    fd::clickButton(form, QStringLiteral("btAgregar"));
+    // Short of balance: said, and the line is added all the same.
+    EXPECT_EQ(messages.texts().mid(before),
+              QStringList{"La cantidad del Material / Medicamento especificado no esta disponible en este momento"});
+    TClientDataSet* lines = table(form, "tbDetalle");
+    ASSERT_EQ(lines->RecordCount(), 1);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("ProductoId"))->AsInteger(), 5);
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("CantidadReq"))->AsInteger(), 5);
+    EXPECT_EQ(fd::find<LookupComboBox>(form, QStringLiteral("dbCodigoProc"))->Text(), QString());
+
+    // Without a code nothing is added.
+    fd::clickButton(form, QStringLiteral("btAgregar"));
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha especificado un código de material / medicamento a solicitar"));
+    EXPECT_EQ(lines->RecordCount(), 1);
+
+    EXPECT_EQ(aceptar(form), QString());
+    const QList<QVariantMap> sent = fd::tableRows(calls(QStringLiteral("THospital.GenerarSolicitudInv")).last().param(QStringLiteral("Detalle")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("CodigoProd")).toString(), QStringLiteral("MT1"));
+}
+
+class Movements : public StatementFixture {
+protected:
+    void SetUp() override
+    {
+        StatementFixture::SetUp();
+        report::ReportUi::setInstance(&ui);
+        reply(QStringLiteral("THospitalInf.getMovimientoIng"),
+              Reply()
+                  .table(QStringLiteral("result"),
+                         {"ProductoId:I", "CodigoProd:S20", "NombreProd", "LoteNro:S20", "Recibido:F", "Facturado:F", "Consumo:F"},
+                         {{9, "T09", "GASA", "L2", 4, 4, 0}, {3, "M03", "DIPIRONA", "L9", 2, 1, 1}, {9, "T09", "GASA", "L1", 1, 0, 1}})
+                  .table(QStringLiteral("Ingreso"), kIngresoCols, {ingreso()})
+                  .table(QStringLiteral("Empresa"), {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA LOS ANDES"}}));
+    }
+    void TearDown() override
+    {
+        report::ReportUi::setInstance(nullptr);
+        StatementFixture::TearDown();
+    }
+    report::RecordingReportUi ui;
+};
+
+TEST_F(Movements, TheListShowsWhatWasDispensedByProductAndBatch)
+{
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementMovt"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams(QStringLiteral("THospitalInf.getMovimientoIng")), QStringList{"IngresoId=55"});
+    EXPECT_EQ(form->Caption(), QStringLiteral("Estado Cuenta # 55"));
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("lbFecha"))->text(), QStringLiteral("01/03/2024"));
+    QStringList order;
+    TClientDataSet* rows = table(form, "tbDespacho");
+    for (rows->First(); !rows->Eof(); rows->Next())
+        order << rows->FieldByName(QStringLiteral("LoteNro"))->AsString();
+    EXPECT_EQ(order, (QStringList{"L9", "L1", "L2"}));
+    ASSERT_TRUE(run(form, QStringLiteral("acExcel")));
+    ASSERT_FALSE(desktop.opened.isEmpty());
+    EXPECT_EQ(QFileInfo(desktop.opened.last()).fileName(), QStringLiteral("Movimiento_1.xlsx"));
+
+    onModal(QStringLiteral("TfrmPatientStatementIMov"), [](TfrmBase& dialog) { dialog.Close(mrCancel); });
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPatientStatementIMov")), QStringList{"IngresoId=55"});
+
+    // A list needs its admission.
+    EXPECT_ANY_THROW(open(QStringLiteral("TfrmPatientStatementMovt"), {"IngresoId=X"}));
+}
+
+TEST_F(Movements, ThePrintBindsTheMovementsAndAsksTheModulesDesignRight)
+{
+    permisosDe(QStringLiteral("PATIENTSTATEMENT.BPL"), QStringLiteral("MOD=S"));
+    TfrmBase* form = open(QStringLiteral("TfrmPatientStatementIMov"), {"IngresoId=55"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(form->Caption(), QStringLiteral("Imprimir Movimientos Facturados/Consumidos"));
+    EXPECT_FALSE(action(form, QStringLiteral("acDiseno"))->isEnabled());
+    EXPECT_EQ(table(form, "tbIngreso")->FieldByName(QStringLiteral("EdadAA"))->AsInteger(), 43);
+    ASSERT_TRUE(run(form, QStringLiteral("acPreliminar")));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries[0].design, QStringLiteral("PATIENTSTATEMENTMOV"));
+    QStringList order;
+    for (const auto& slot : form->findChild<TdmPrint*>()->frInforme->dataSets())
+        order << slot->userName();
+    EXPECT_EQ(order, (QStringList{"Ingreso", "Movimiento", "Empresa"}));
+}
+
+} // namespace
+} // namespace pstat
