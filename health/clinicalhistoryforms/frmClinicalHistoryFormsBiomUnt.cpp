@@ -1,5 +1,7 @@
 #include "health/clinicalhistoryforms/frmClinicalHistoryFormsBiomUnt.h"
 
+#include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
+
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/RecordLayout.h"
@@ -85,6 +87,11 @@ TfrmClinicalHistoryFormsBiom::TfrmClinicalHistoryFormsBiom(QObject* AOwner)
 }
 
 TfrmClinicalHistoryFormsBiom::~TfrmClinicalHistoryFormsBiom() = default;
+
+ClinicalDataModule* TfrmClinicalHistoryFormsBiom::newDataModule()
+{
+    return new TdmClinicalHistoryForms(this);
+}
 
 ClinicalDataModule* TfrmClinicalHistoryFormsBiom::createDataModule()
 {

@@ -16,6 +16,7 @@ public:
     TDataSource* dsElectroMedVoll = nullptr;
 
 protected:
+    ClinicalDataModule* newDataModule() override;
     ClinicalDataModule* createDataModule() override;
     void afterOpeningCall() override;
 };

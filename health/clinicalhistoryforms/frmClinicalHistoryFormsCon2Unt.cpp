@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/clinicalhistoryforms/ClinicalHistoryFormsForms.h"
+#include "health/clinicalhistoryforms/dmClinicalHistoryFormsUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
@@ -29,11 +30,7 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner)
     : MedicalConsultationForm(kConsulta, RecordLayout(consultaLayout()), AOwner)
 {
     tsNutricional = findChild<TabSheet*>(QStringLiteral("tsNutricional"));
-    acImpSoat = addAction(QStringLiteral("acImpSoat"), QStringLiteral("Atención SOAT"), QStringLiteral("print"), 0);
-    acPrelSoat = addAction(QStringLiteral("acPrelSoat"), QStringLiteral("Presentación Preliminar"), QString(), 1);
-    acDisenoSoat = addAction(QStringLiteral("acDisenoSoat"), QStringLiteral("Modificar Diseño"), QString(), 2);
-    for (Action* a : {acImpSoat, acPrelSoat, acDisenoSoat})
-        a->setExecuteHandler([this](Action& act) { acImpSoatExecute(act.Tag()); });
+    useSoatPrint();
     acGraficas = addAction(QStringLiteral("acGraficas"), QStringLiteral("Gráficas"), QStringLiteral("graph"));
     acGraficas->setExecuteHandler([this](Action&) { acGraficasExecute(); });
 
@@ -62,6 +59,11 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner)
 
 TfrmClinicalHistoryFormsCon2::~TfrmClinicalHistoryFormsCon2() = default;
 
+ClinicalDataModule* TfrmClinicalHistoryFormsCon2::newDataModule()
+{
+    return new TdmClinicalHistoryForms(this);
+}
+
 ClinicalDataModule* TfrmClinicalHistoryFormsCon2::createDataModule()
 {
     ClinicalDataModule* dm = MedicalConsultationForm::createDataModule();
@@ -71,10 +73,8 @@ ClinicalDataModule* TfrmClinicalHistoryFormsCon2::createDataModule()
 
 void TfrmClinicalHistoryFormsCon2::setIniParams()
 {
+    // After the attention's, the orders' and the SOAT attention's prints: the charts.
     MedicalConsultationForm::setIniParams();
-    // After the attention's and the orders' prints: the SOAT attention, then the charts.
-    FormHelpers::addMenuButton(mnAtencion, QStringLiteral("btImpSoat"), QStringLiteral("Atención SOAT"),
-                               {acImpSoat, acPrelSoat, nullptr, acDisenoSoat}, QStringLiteral("print"));
     mnAtencion->addSeparator();
     auto* graficas = new QToolButton(mnAtencion);
     graficas->setObjectName(QStringLiteral("btGraficas"));
@@ -87,7 +87,8 @@ void TfrmClinicalHistoryFormsCon2::setIniParams()
 
 void TfrmClinicalHistoryFormsCon2::memberRights()
 {
-    for (Action* a : {acImpSoat, acPrelSoat, acDisenoSoat, acGraficas})
+    MedicalConsultationForm::memberRights();
+    for (Action* a : {acGraficas})
         a->setUpdateHandler([](Action& act) { act.setEnabled(act.hasExecuteHandler()); });
 }
 
@@ -105,9 +106,6 @@ void TfrmClinicalHistoryFormsCon2::MostrarDatosForm()
         ctl("Mamografia")->setEnabled(conGestacion && FEdadAA > 44);
         ctl("AntigenoPros")->setEnabled(!conGestacion && FEdadAA > 39);
     }
-    // The SOAT attention follows the cause loaded, not the one being typed.
-    mnAtencion->setWidgetVisible(findChild<QToolButton*>(QStringLiteral("btImpSoat")),
-                                 value("CausaExtConsulta") == QLatin1String("02"));
 }
 
 void TfrmClinicalHistoryFormsCon2::ActividadSexualClick()
@@ -137,11 +135,6 @@ void TfrmClinicalHistoryFormsCon2::beforePrint()
 {
     // The admission's clinical notes print with the record.
     loadAdmissionNotes();
-}
-
-void TfrmClinicalHistoryFormsCon2::acImpSoatExecute(int ATag)
-{
-    printSoat(ATag);
 }
 
 void TfrmClinicalHistoryFormsCon2::acGraficasExecute()

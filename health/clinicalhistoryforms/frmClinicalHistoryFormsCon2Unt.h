@@ -21,16 +21,13 @@ public:
     void ActividadSexualClick();
     void LactanciaMaternaClick();
     void OrdenaCompNutricionalClick();
-    void acImpSoatExecute(int ATag);
     void acGraficasExecute();
 
     TabSheet* tsNutricional = nullptr;
-    Action* acImpSoat = nullptr;
-    Action* acPrelSoat = nullptr;
-    Action* acDisenoSoat = nullptr;
     Action* acGraficas = nullptr;
 
 protected:
+    ClinicalDataModule* newDataModule() override;
     ClinicalDataModule* createDataModule() override;
     void memberRights() override;
     void beforePrint() override;

@@ -359,7 +359,7 @@ void CareEventForm::VerificarPermisos()
 {
     TdmBase& dm = *dmData();
     for (const CareRight& r : FSpec.rights) {
-        const bool granted = fixedRule(FSpec.library, r.option).granted(dm);
+        const bool granted = fixedRule(r.library.isEmpty() ? FSpec.library : r.library, r.option).granted(dm);
         FRights.insert(r.option, granted);
         if (granted)
             continue;

@@ -110,6 +110,7 @@ struct CareRight {
     QString option{};
     QStringList actions{};
     bool hideButtons = false;
+    QString library{};        // the program the right is asked on; empty: the table's library
     ~CareRight();
 };
 

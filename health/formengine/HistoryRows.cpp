@@ -30,6 +30,81 @@ const LayoutRow kFamilyCancer[] = {
     {K::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
 };
 
+const LayoutRow kViolenceEvent[] = {
+    {K::Group, "GrupoViolencia", "En caso de accidente intoxicación o Violencia"},
+    {K::Date, "FechaOcurrencia", "Fecha y Hora de la Ocurrencia * :", nullptr, 1},
+    {K::Time, "FechaOcurrenciaHora", "Hora :", nullptr, 1},
+    {K::Text, "SitioOcurrencia", "Sitio de Ocurrencia * :", nullptr, 1},
+    {K::Text, "CausaAtencion", "Causa Básica que origina la atención * :", nullptr, 1},
+    {K::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
+    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :",
+     "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|3. No es Victima de Maltrato=3|"
+     "21. Riesgo no Evaluado=21",
+     3},
+    {K::Group, "gbNotificaPolicia", "Notificación a la Policia"},
+    {K::Choice, "NotificaPolicia", nullptr, "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifPol", "Fecha :", nullptr, 1},
+    {K::Time, "FechaNotifPolHora", "Hora :", nullptr, 1},
+    {K::Group, "gbNotificaFamilia", "Notificación a los familiares"},
+    {K::Choice, "NotificaFamilia", nullptr, "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifFam", "Fecha :", nullptr, 1},
+    {K::Time, "FechaNotifFamHora", "Hora :", nullptr, 1},
+    {K::Group, "gbNotificaInstSalud", "Notificación al Instituto de Salud"},
+    {K::Choice, "NotificaInstSalud", nullptr, "Si|No", 1, 0, nullptr, 2},
+    {K::Date, "FechaNotifInst", "Fecha :", nullptr, 1},
+    {K::Time, "FechaNotifInstHora", "Hora :", nullptr, 1},
+};
+
+const LayoutRow kGestationsAndHistory[] = {
+    {K::Group, "gbGestacion", " Gestaciones "},
+    {K::Number, "Gestaciones", "Gestaciones :", nullptr, 3, 80, "0", 0, true},
+    {K::Number, "PartosNormal", "Partos Normales :", nullptr, 3, 80, "0"},
+    {K::Number, "Cesarias", "Cesáreas :", nullptr, 3, 80, "0"},
+    {K::Number, "Abortos", "Abortos :", nullptr, 3, 80, "0"},
+    {K::Number, "Ectopicos", "Ectópicos :", nullptr, 3, 80, "0"},
+    {K::Number, "PartosVivos", "Vivos :", nullptr, 3, 80, "0", 0, true},
+    {K::Number, "PartosMuertos", "Muertos :", nullptr, 3, 80, "0"},
+    {K::Number, "Mortinatos", "Mortinatos :", nullptr, 3, 80, "0"},
+    {K::Number, "Macrosomicos", "Macrosómicos :", nullptr, 3, 80, "0"},
+    {K::Group, "gbAntecedentes", nullptr},
+    {K::Memo, "AntQuirurgicos", "Quirúrgicos :", nullptr, 3},
+    {K::Memo, "AntTransfuncionales", "Transfusionales :", nullptr, 3},
+    {K::Memo, "AntGinecologico", "Ginecológicos :", nullptr, 3},
+    {K::Memo, "AntTraumaticos", "Traumáticos :", nullptr, 3},
+    {K::Memo, "AntAlergicos", "Alérgicos :", nullptr, 3},
+    {K::Memo, "AntHospitalizacion", "Hospitalizaciones :", nullptr, 3},
+    {K::Memo, "AntPatologicos", "Patológicos :", nullptr, 3},
+    {K::Memo, "AntToxicologicos", "Toxicológicos :", nullptr, 3},
+    {K::Memo, "AntFamiliares", "Familiares :", nullptr, 3},
+    {K::Memo, "antFarmacologicos", "Farmacológicos :", nullptr, 4},
+};
+
+const LayoutRow kFamilyHistory[] = {
+    {K::Group, "gbFamiliares", " Antecedentes Médicos Familiares "},
+    {K::CheckNull, "ConvulsionesFam", "Convulsiones", nullptr, 3},
+    {K::CheckNull, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 3},
+    {K::CheckNull, "AlcoholismoFam", "Alcoholismo", nullptr, 3},
+    {K::CheckNull, "DrogadiccionFam", "Drogadicción", nullptr, 3},
+    {K::CheckNull, "TrastornosMetabolicosFam", "Trastornos Metabolismo Lípidos", nullptr, 3},
+    {K::CheckNull, "TabaquismoFam", "Tabaquismo", nullptr, 3},
+    {K::CheckNull, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
+    {K::CheckNull, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
+    {K::Group, "gbCancerFam", "Antecedentes Cáncer :"},
+};
+
+const LayoutRow kConsultationDiagnoses[] = {
+    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
+    {K::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :",
+     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
+    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+};
+
 const LayoutRow kRecordDiagnoses[] = {
     {K::Lookup, "DiagnosticoSal", "Diagnóstico Principal * :", nullptr, 2, 100},
     {K::Label, "NomDiagnosticoSal", nullptr, nullptr, 2},
@@ -77,5 +152,9 @@ std::span<const LayoutRow> referralVitalSigns() { return kReferralVitalSigns; }
 std::span<const LayoutRow> cancerScreening() { return kCancerScreening; }
 std::span<const LayoutRow> cancerOrgans() { return kCancerOrgans; }
 std::span<const LayoutRow> familyCancer() { return kFamilyCancer; }
+std::span<const LayoutRow> violenceEvent() { return kViolenceEvent; }
+std::span<const LayoutRow> gestationsAndHistory() { return kGestationsAndHistory; }
+std::span<const LayoutRow> familyHistory() { return kFamilyHistory; }
+std::span<const LayoutRow> consultationDiagnoses() { return kConsultationDiagnoses; }
 
 } // namespace HistoryRows

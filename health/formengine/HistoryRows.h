@@ -22,6 +22,22 @@ std::span<const LayoutRow> cancerOrgans();
 // skin and lung ("CancerSenoFam" .. "CancerPulmonarFam").
 std::span<const LayoutRow> familyCancer();
 
+// A consultation's event of an accident, a poisoning or violence: the group
+// "GrupoViolencia" (date and time, place and cause of the event, Tag 1; the sexual
+// violence and maltreatment answers, Tag 3) and the three notification groups
+// (gbNotificaPolicia, gbNotificaFamilia, gbNotificaInstSalud), each with its "Si"/"No"
+// answer and date and time. The groups start shown: the form hides them by the cause.
+std::span<const LayoutRow> violenceEvent();
+// The obstetric counts in the group " Gestaciones " (gbGestacion; Gestaciones and
+// PartosVivos computed) and the free-text personal history (gbAntecedentes: surgical,
+// transfusional, gynaecological ... pharmacological).
+std::span<const LayoutRow> gestationsAndHistory();
+// The family's medical history ticked "SI"/"NO" from no answer (gbFamiliares), then the
+// group heading of the family's cancers (gbCancerFam), which familyCancer() fills.
+std::span<const LayoutRow> familyHistory();
+// A consultation's coded diagnoses (Tag 2): "DiagnosticoPpal" with "NomDiagnosticoPpal",
+// "TipoDiagnostico", and "DiagnosticoRel1".."3" with their name labels.
+std::span<const LayoutRow> consultationDiagnoses();
 // A record's diagnoses (Tag 2): "DiagnosticoSal" with its name label "NomDiagnosticoSal",
 // its type "TipoDiagnosticoSal" ("1" "Impresión Diagnóstica", "2" "Confirmado Nuevo",
 // "3" "Confirmado Repetido") and the related "DiagnosticoSal1".."3" with their labels.

@@ -2,6 +2,7 @@
 
 #include "health/formengine/FormControls.h"
 #include "health/formengine/scales/Scales.h"
+#include "platform/rtl/Currency.h"
 
 #include <QWidget>
 
@@ -73,6 +74,66 @@ void updateMeanArterialPressure(QWidget* AForm)
     const bool read = FormControls::numberValue(control(AForm, "PresionArtS"), sistole)
                       && FormControls::numberValue(control(AForm, "PresionArtD"), diastole);
     FormControls::setValue(control(AForm, "PAM"), read ? Scales::meanArterialPressure(sistole, diastole) : 0.0);
+}
+
+void updateNutritionalState(QWidget* AForm)
+{
+    double imc = 0;
+    if (!FormControls::numberValue(control(AForm, "IMC"), imc))
+        imc = 0;
+    QWidget* estado = control(AForm, "EstadoNutricional");
+    FormControls::setValue(estado, QVariant());
+    FormControls::setValue(estado, QString::number(Scales::nutritionalState(imc)));
+}
+
+void bindAbdominalRisk(QWidget* AForm, std::function<bool()> AMale)
+{
+    FormControls::onChange(control(AForm, "PerAbdominal"), AForm,
+                           [AForm, AMale] { updateAbdominalRisk(AForm, AMale && AMale()); });
+}
+
+void updateAbdominalRisk(QWidget* AForm, bool AMale)
+{
+    QWidget* riesgo = control(AForm, "RiesgoPerimAbdominal");
+    FormControls::setValue(riesgo, QVariant());
+    double perimetro = 0;
+    if (!FormControls::numberValue(control(AForm, "PerAbdominal"), perimetro))
+        return;
+    if (const std::optional<bool> r = Scales::abdominalRisk(perimetro, AMale))
+        FormControls::setValue(riesgo, *r ? QStringLiteral("SI") : QStringLiteral("NO"));
+}
+
+void bindLdlCholesterol(QWidget* AForm)
+{
+    for (const char* name : {"ColesterolTot", "ColesterolHDL", "Trigliceridos"})
+        FormControls::onChange(control(AForm, name), AForm, [AForm] { updateLdlCholesterol(AForm); });
+}
+
+void updateLdlCholesterol(QWidget* AForm)
+{
+    // Read from the boxes' text, so no value passes through a binary fraction.
+    auto amount = [AForm](const char* name) -> std::optional<Currency> {
+        const QString text = FormControls::valueText(control(AForm, name)).trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        try {
+            return Currency::fromText(text.toStdString());
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const Currency ldl = Scales::friedewaldLdl(amount("ColesterolTot"), amount("ColesterolHDL"), amount("Trigliceridos"));
+    FormControls::setValue(control(AForm, "LDL"), ldl.toString());
+}
+
+void updateKidneyStage(QWidget* AForm)
+{
+    double rate = 0;
+    if (!FormControls::numberValue(control(AForm, "TFG"), rate))
+        return;
+    QWidget* indicador = control(AForm, "IndicadorTFG");
+    FormControls::setValue(indicador, QVariant());
+    FormControls::setValue(indicador, QString::number(Scales::kidneyStage(rate)));
 }
 
 } // namespace RecordCalculators

@@ -12,6 +12,10 @@ TfrmBase* newTfrmPatientSafetyFormsValR(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsEEnf(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsGlsw(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsVenE(QObject* AOwner);
+// The programme's consultations: medical, cardiovascular risk and nephroprotection.
+TfrmBase* newTfrmPatientSafetyFormsCons(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsCard(QObject* AOwner);
+TfrmBase* newTfrmPatientSafetyFormsNefr(QObject* AOwner);
 // The evolution notes: the note without phase and the SOAP note.
 TfrmBase* newTfrmPatientSafetyFormsEvol(QObject* AOwner);
 TfrmBase* newTfrmPatientSafetyFormsSoap(QObject* AOwner);

@@ -35,10 +35,10 @@ const ModuleClass kClasses[] = {
     {"TfrmPatientSafetyFormsVEvn", newTfrmPatientSafetyFormsVEvn},          // Eventos Adversos (list)
     {"TfrmPatientSafetyFormsVRsg", newTfrmPatientSafetyFormsVRsg},          // Riesgo de Caidas (list)
     {"TfrmPatientSafetyFormsVSeg", newTfrmPatientSafetyFormsVSeg},          // Valoración Seguridad (list)
-    {"TfrmPatientSafetyFormsCons", nullptr, kEvent},   // Consulta Médica
+    {"TfrmPatientSafetyFormsCons", newTfrmPatientSafetyFormsCons, kEvent},   // Consulta Médica
     {"TfrmPatientSafetyFormsEvol", newTfrmPatientSafetyFormsEvol, kEvent},   // Evolución Médica
-    {"TfrmPatientSafetyFormsCard", nullptr, kEvent},   // Riesgo Cardiovascular
-    {"TfrmPatientSafetyFormsNefr", nullptr, kEvent},   // Nefroprotección
+    {"TfrmPatientSafetyFormsCard", newTfrmPatientSafetyFormsCard, kEvent},   // Riesgo Cardiovascular
+    {"TfrmPatientSafetyFormsNefr", newTfrmPatientSafetyFormsNefr, kEvent},   // Nefroprotección
     {"TfrmPatientSafetyFormsNeur", nullptr, kEvent},   // Terapia Neural
     {"TfrmPatientSafetyFormsSoap", newTfrmPatientSafetyFormsSoap, kEvent},   // Evolución Médica (SOAP)
     {"TfrmPatientSafetyFormsEEnf", newTfrmPatientSafetyFormsEEnf},          // Cuidado estandarizado de Enfermeria

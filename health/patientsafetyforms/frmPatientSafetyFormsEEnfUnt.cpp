@@ -8,6 +8,7 @@
 #include "health/patientsafetyforms/common/SafetyRecordForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

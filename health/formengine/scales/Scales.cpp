@@ -145,16 +145,7 @@ std::optional<double> filtrationRate(double ageYears, bool female, double weight
     // Every measure in ten-thousandths; the rate x 100 as one exact quotient.
     __int128 num = 0, den = 0;
     if (ageYears >= 18) {
-        const auto age = tenThousandths(ageYears), w = tenThousandths(weightKg);
-        if (!age || !w || *w <= 0)
-            return std::nullopt;
-        // (140 - a) x w / (72 x c) x 100, each over 10^4.
-        num = (__int128(140) * 10000 - *age) * *w * 100;
-        den = __int128(72) * *cr * 10000;
-        if (female) {
-            num *= 85;
-            den *= 100;
-        }
+        return cockcroftGault(ageYears, female, weightKg, creatinine);
     } else {
         const auto h = tenThousandths(heightCm);
         if (!h || *h <= 0)
@@ -164,6 +155,32 @@ std::optional<double> filtrationRate(double ageYears, bool female, double weight
         den = *cr;
     }
     return static_cast<double>(divideHalfEven(num, den)) / 100;
+}
+
+std::optional<double> cockcroftGault(double ageYears, bool female, double weightKg, double creatinine)
+{
+    const auto cr = tenThousandths(creatinine);
+    const auto age = tenThousandths(ageYears), w = tenThousandths(weightKg);
+    if (!cr || *cr <= 0 || !age || !w || *w <= 0)
+        return std::nullopt;
+    // (140 - a) x w / (72 x c) x 100, each measure in ten-thousandths: one exact quotient.
+    __int128 num = (__int128(140) * 10000 - *age) * *w * 100;
+    __int128 den = __int128(72) * *cr * 10000;
+    if (female) {
+        num *= 85;
+        den *= 100;
+    }
+    if (num < 0) {
+        // Past 140 years the formula turns negative; the quotient keeps its sign.
+        return -static_cast<double>(divideHalfEven(-num, den)) / 100;
+    }
+    return static_cast<double>(divideHalfEven(num, den)) / 100;
+}
+
+Currency friedewaldLdl(std::optional<Currency> total, std::optional<Currency> hdl, std::optional<Currency> triglycerides)
+{
+    const Currency zero;
+    return total.value_or(zero) - hdl.value_or(zero) - triglycerides.value_or(zero) / Currency::fromInt(5);
 }
 
 QString filtrationRateText(double rate)

@@ -3,6 +3,8 @@
 // answers and measures in, the score, its class and its label out. Each form binds
 // them to its controls by name (ScaleBinding.h); each function is tested on the cases
 // its record gives.
+#include "platform/rtl/Currency.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +88,13 @@ PressureClass pressureClass(const PressureReadings& r);
 // a rate of 0 and with it a kidney failure.
 std::optional<double> filtrationRate(double ageYears, bool female, double weightKg, double heightCm,
                                      double creatinine);
+// The Cockcroft-Gault clearance alone, at any age: (140 - age) x weight / (72 x
+// creatinine), x 0.85 for a woman; two decimals as above. None while the creatinine or
+// the weight is not above 0.
+std::optional<double> cockcroftGault(double ageYears, bool female, double weightKg, double creatinine);
+// LDL cholesterol by Friedewald: total - HDL - triglycerides / 5, an empty value
+// counting 0, in currency arithmetic (four decimals, halves away from zero).
+Currency friedewaldLdl(std::optional<Currency> total, std::optional<Currency> hdl, std::optional<Currency> triglycerides);
 // The rate as the record shows it: "#,##0.##" with the locale's separators.
 QString filtrationRateText(double rate);
 

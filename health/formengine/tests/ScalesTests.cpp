@@ -179,6 +179,33 @@ TEST(Scales, FiltrationRateAdultAndPaediatric)
             << c.age << " " << c.weight << " " << c.height << " " << c.creatinine;
 }
 
+TEST(Scales, CockcroftGaultHoldsAtEveryAgeAndNeedsWeightAndCreatinine)
+{
+    const struct {
+        double age;
+        bool female;
+        double weight, creatinine;
+        std::optional<double> rate;
+    } cases[] = {
+        {60, false, 70, 1.0, 77.78}, {60, true, 70, 1.0, 66.11},
+        // A child is worked out by the same formula (no height-based one here).
+        {10, false, 30, 0.5, 108.33},
+        {60, false, 0, 1.0, std::nullopt}, {60, false, 70, 0, std::nullopt}, {60, false, 70, -1, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scales::cockcroftGault(c.age, c.female, c.weight, c.creatinine), c.rate) << c.age << " " << c.weight;
+}
+
+TEST(Scales, FriedewaldLdlCountsAnEmptyValueAsZero)
+{
+    const auto c = [](const char* t) { return Currency::fromText(t); };
+    EXPECT_EQ(Scales::friedewaldLdl(c("200"), c("50"), c("150")), c("120"));
+    EXPECT_EQ(Scales::friedewaldLdl(c("200"), c("50"), std::nullopt), c("150"));
+    EXPECT_EQ(Scales::friedewaldLdl(std::nullopt, std::nullopt, std::nullopt), Currency());
+    // Exact in decimals: no binary fraction creeps into the result.
+    EXPECT_EQ(Scales::friedewaldLdl(c("180.1"), c("40.2"), c("100.3")), c("119.84"));
+}
+
 TEST(Scales, FiltrationRateTextDropsTrailingDecimals)
 {
     const struct {

@@ -128,4 +128,37 @@ TEST(PatientSafetyFormsDemo, NeurologicalAndRespiratoryReadingsAreListed)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PatientSafetyFormsDemo, TheProgrammesConsultationsAndNotesOpenForTheAdmission)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientSafetyForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* name;
+        const char* caption;
+    } items[] = {{4201, "Consulta Médica Programa", "Consulta Médica"},
+                 {4202, "Riesgo Cardiovascular", "Riesgo Cardiovascular"},
+                 {4203, "Nefroprotección", "Nefroprotección"},
+                 {4204, "Evolución Médica", "Evolución Médica"},
+                 {4205, "Evolución Médica SOAP", "Evolución Médica"}};
+    for (const auto& i : items) {
+        TfrmBase* f = demo.openItem(i.item, i.name);
+        ASSERT_NE(f, nullptr) << i.name << demo.shownTexts();
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(i.caption));
+    }
+    // The visits start from the patient's previous one: its lipids, its kidney stage.
+    TfrmBase* card = demo.openItem(4202, "Riesgo Cardiovascular");
+    EXPECT_EQ(value(card, "LDL"), QStringLiteral("136"));
+    EXPECT_EQ(value(card, "IMC"), QStringLiteral("26.84"));
+    TfrmBase* nefr = demo.openItem(4203, "Nefroprotección");
+    EXPECT_EQ(value(nefr, "IndicadorTFG"), QStringLiteral("32"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    // The SOAP note copies the last evolution of the admission.
+    TfrmBase* soap = demo.openItem(4205, "Evolución Médica SOAP");
+    demo.messages.answerDialog(mrYes);
+    ASSERT_TRUE(fd::trigger(soap, QStringLiteral("acCopiarUltEvol")));
+    EXPECT_EQ(value(soap, "Objetivo"), QStringLiteral("ALERTA, AFEBRIL, HEMODINAMICAMENTE ESTABLE"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -41,7 +41,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsRecordsInOrderFoundInAnyCase)
                                  "TfrmPatientSafetyFormsValR", "TfrmPatientSafetyFormsVBrd", "TfrmPatientSafetyFormsVenE",
                                  "TfrmPatientSafetyFormsVent",
                                  "TfrmPatientSafetyFormsVEvn",
-                                 "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsEvol",
+                                 "TfrmPatientSafetyFormsVRsg", "TfrmPatientSafetyFormsVSeg", "TfrmPatientSafetyFormsCons",
+                                 "TfrmPatientSafetyFormsEvol", "TfrmPatientSafetyFormsCard", "TfrmPatientSafetyFormsNefr",
                                  "TfrmPatientSafetyFormsSoap", "TfrmPatientSafetyFormsEEnf",
                                  "TfrmPatientSafetyFormsVEnf", "TfrmPatientSafetyFormsVByL", "TfrmPatientSafetyFormsAldr",
                                  "TfrmPatientSafetyFormsVAld", "TfrmPatientSafetyFormsEkar", "TfrmPatientSafetyFormsVkar"}));
