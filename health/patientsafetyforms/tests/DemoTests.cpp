@@ -139,8 +139,8 @@ TEST(PatientSafetyFormsDemo, TheProgrammesConsultationsAndNotesOpenForTheAdmissi
     } items[] = {{4201, "Consulta Médica Programa", "Consulta Médica"},
                  {4202, "Riesgo Cardiovascular", "Riesgo Cardiovascular"},
                  {4203, "Nefroprotección", "Nefroprotección"},
-                 {4204, "Evolución Médica", "Evolución Médica"},
-                 {4205, "Evolución Médica SOAP", "Evolución Médica"}};
+                 {4204, "Evolución Médica Programa", "Evolución Médica"},
+                 {4205, "Evolución SOAP Programa", "Evolución Médica"}};
     for (const auto& i : items) {
         TfrmBase* f = demo.openItem(i.item, i.name);
         ASSERT_NE(f, nullptr) << i.name << demo.shownTexts();
@@ -154,7 +154,7 @@ TEST(PatientSafetyFormsDemo, TheProgrammesConsultationsAndNotesOpenForTheAdmissi
     EXPECT_EQ(value(nefr, "IndicadorTFG"), QStringLiteral("32"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     // The SOAP note copies the last evolution of the admission.
-    TfrmBase* soap = demo.openItem(4205, "Evolución Médica SOAP");
+    TfrmBase* soap = demo.openItem(4205, "Evolución SOAP Programa");
     demo.messages.answerDialog(mrYes);
     ASSERT_TRUE(fd::trigger(soap, QStringLiteral("acCopiarUltEvol")));
     EXPECT_EQ(value(soap, "Objetivo"), QStringLiteral("ALERTA, AFEBRIL, HEMODINAMICAMENTE ESTABLE"));
