@@ -127,11 +127,11 @@ TEST_F(StartView, AnOptionDocksItsFormAndAgainFreesItBeforeTheNewOneAsksTheServe
     EXPECT_TRUE(messages.texts().isEmpty()) << s(messages.texts().join('\n'));
 }
 
-// Options whose forms come later answer that their class is missing; the bar stays.
-TEST_F(StartView, AnOptionNotBuiltYetSaysItsFormIsMissing)
+// An option naming a form the module does not have says so plainly; the bar stays.
+TEST_F(StartView, AnOptionWithAnUnknownFormSaysItIsMissing)
 {
     reply("TConsole.getOpcionesProgXCod",
-          opciones({{1, "General", "Parámetros Generales", "PRM", kLibrary, "TfrmGeneralSettingsParm"}}));
+          opciones({{1, "General", "Parámetros Viejos", "PRV", kLibrary, "TfrmGeneralSettingsPrmV"}}));
     View view = openView();
     fd::click(view.nbOpcion->findItem(1));
     fd::processEvents();
