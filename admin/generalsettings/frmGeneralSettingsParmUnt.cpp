@@ -2,6 +2,7 @@
 // party, default cost centre, customer classification concepts, identification and
 // credit rules) and the treasury parameters (aging ranges, preventive collection days,
 // receipt option), each with its outgoing mail account and mail lines.
+#include "admin/generalsettings/CompanyRecordDialogUnt.h"
 #include "admin/generalsettings/GeneralSettingsMailUnt.h"
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -9,7 +10,6 @@
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
@@ -118,11 +118,11 @@ const CatalogEditorSpec kTeso{
     .resultName = "Registro",
 };
 
-// What both dialogs share: the one record (appended when the company has none, kept
-// otherwise), the mail lines on their page that is not shown, written back on Accept.
-class ParamsDialog : public CatalogEditorForm {
+// What both dialogs share: the mail lines on their page that is not shown, written
+// back on every Accept.
+class ParamsDialog : public CompanyRecordDialog {
 public:
-    using CatalogEditorForm::CatalogEditorForm;
+    using CompanyRecordDialog::CompanyRecordDialog;
 
 protected:
     void afterBuild() override
@@ -133,21 +133,9 @@ protected:
         pcCaptura()->setActivePage(tsCaptura());
     }
 
-    void CrearRegistroNuevo() override
-    {
-        TClientDataSet* rec = tbRegistro();
-        ensureFields(*rec);
-        if (rec->IsEmpty())
-            rec->Append();
-        else
-            rec->Edit();
-        newRecordDefaults(*rec);
-        rec->Post();
-    }
-
     void afterLoad() override
     {
-        CatalogEditorForm::afterLoad();
+        CompanyRecordDialog::afterLoad();
         FMail->load(text(QStringLiteral("MailParams")));
     }
 
@@ -161,44 +149,9 @@ protected:
         rec->Post();
     }
 
-    void afterSave() override
-    {
-        // The saved record, as the server keeps it, replaces the one edited.
-        TClientDataSet* saved = tbTrabajo();
-        if (saved->Active() && !saved->IsEmpty()) {
-            CopyRecordCDS(saved, tbRegistro(), true);
-            savedRecord(*saved);
-        }
-        // Docked in the start view it stays, showing what was saved.
-        if (isShownModally())
-            Close(mrOk);
-    }
-
-    virtual QList<TFieldDef> ownFields() const = 0;
-    virtual void newRecordDefaults(TClientDataSet&) {}
     virtual void writeMore(TClientDataSet&) {}
-    virtual void savedRecord(TClientDataSet&) {}
-
-    QString text(const QString& AField)
-    {
-        TField* f = tbRegistro()->FindField(AField);
-        return f && !tbRegistro()->IsEmpty() ? f->AsString() : QString();
-    }
 
     std::unique_ptr<MailLinesPage> FMail;
-
-private:
-    // A reply without a record may come without columns: the record still gets the
-    // fields the dialog edits and sends.
-    void ensureFields(TClientDataSet& rec) const
-    {
-        if (rec.Active())
-            return;
-        rec.FieldDefs().Clear();
-        for (const TFieldDef& d : ownFields())
-            rec.FieldDefs().Add(d.Name(), d.DataType(), d.Size());
-        rec.CreateDataSet();
-    }
 };
 
 class TfrmGeneralSettingsParm : public ParamsDialog {

@@ -1,8 +1,10 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the shell's and the administration's demo fixtures, "Parámetros Generales"
-// opened from the ribbon, the cities chosen and the neighbourhoods of the first.
+// opened from the ribbon, every option opened, the cities chosen and the neighbourhoods
+// of the first.
 #include "shell/program/frmMainUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/MessageService.h"
@@ -23,7 +25,8 @@ namespace fd = formdriver;
 
 TEST(DemoFixtures, GeneralSettingsOpensFromTheRibbonWithItsCataloguesAndTheirRows)
 {
-    moduletest::DemoProgram demo({QStringLiteral("GeneralSettings.bpl")}, {QStringLiteral("admin")});
+    // The company's parameter record is served from the sales area, as in the demo run.
+    moduletest::DemoProgram demo({QStringLiteral("GeneralSettings.bpl")}, {QStringLiteral("admin"), QStringLiteral("sales")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmMain* main = demo.main.get();
@@ -39,9 +42,18 @@ TEST(DemoFixtures, GeneralSettingsOpensFromTheRibbonWithItsCataloguesAndTheirRow
     auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
     EXPECT_EQ(bar->groupCaptions(), (QStringList{"General", "Tablas", "Correo"}));
 
-    // Every catalogue built opens with its sample rows.
+    // Every option opens: the lists with their sample rows, the dialogs with their record.
     auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
-    for (int itemId : {3, 10, 11, 12, 13, 14, 15, 16}) {
+    for (int itemId : {1, 2, 4}) {
+        SCOPED_TRACE(itemId);
+        ASSERT_NE(bar->findItem(itemId), nullptr);
+        fd::click(bar->findItem(itemId));
+        fd::processEvents();
+        auto* dialog = dynamic_cast<CatalogEditorForm*>(pages->currentWidget());
+        ASSERT_NE(dialog, nullptr) << messages.texts().join('\n').toStdString();
+        EXPECT_EQ(dialog->tbRegistro()->RecordCount(), 1) << dialog->Caption().toStdString();
+    }
+    for (int itemId : {3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22}) {
         SCOPED_TRACE(itemId);
         ASSERT_NE(bar->findItem(itemId), nullptr);
         fd::click(bar->findItem(itemId));

@@ -6,6 +6,7 @@
 #include "framework/clientruntime/iniFilesUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QLineEdit>
 
