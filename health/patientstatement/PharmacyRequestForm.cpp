@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Formats.h"
 #include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -61,11 +62,7 @@ void PharmacyRequestForm::openSession(StringList& AParams, bool AFind)
         dmLocal->setConexion(*dm, AFind);
         cbBodega->setImages(dm->ilImages);
     }
-    const auto number = [&](const char* name) {
-        bool ok = false;
-        const int v = AParams.values(QString::fromLatin1(name)).trimmed().toInt(&ok);
-        return ok ? v : 0;
-    };
+    const auto number = [&](const char* name) { return StrToIntDef(AParams.values(QLatin1String(name)).trimmed(), 0); };
     FIngresoId = number("IngresoId");
     FNovedadId = number("NovedadId");
 }

@@ -13,6 +13,8 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 
+#include <QToolButton>
+
 using FormHelpers::fieldText;
 
 namespace {

@@ -185,11 +185,7 @@ void TfrmPatientStatementProd::doCreateForm(StringList& AParams)
         FLookups.setActive(true);
         FLoading = false;
     });
-    const auto number = [&](const char* name) {
-        bool ok = false;
-        const int v = AParams.values(QString::fromLatin1(name)).trimmed().toInt(&ok);
-        return ok ? v : 0;
-    };
+    const auto number = [&](const char* name) { return StrToIntDef(AParams.values(QLatin1String(name)).trimmed(), 0); };
     FOperacion = number("Operacion");
     FIngresoId = number("IngresoId");
     FRegistroId = number("RegistroId");
