@@ -2,6 +2,7 @@
 // application server sends through) and its mail templates, each a list and an editor.
 #include "admin/generalsettings/GeneralSettingsMailUnt.h"
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
@@ -89,6 +90,8 @@ protected:
         // "Guardar Cambios" (Insert) saves as the Accept button does.
         auto* acGuardar = new Action(QStringLiteral("acGuardar"), QStringLiteral("Guardar Cambios"), this);
         acGuardar->setShortcut(QKeySequence(Qt::Key_Insert));
+        acGuardar->setProperty("imageName", QStringLiteral("Save"));
+        FormHelpers::setActionImages(dmData(), QList<QAction*>{acGuardar});
         acGuardar->setExecuteHandler([this](Action&) { btAceptarClick(); });
         addAction(acGuardar);
     }

@@ -145,8 +145,9 @@ private:
             }
         }
         campos->First();
-        if (!FKeyColumns.isEmpty())
-            FSpec.keyFields = FKeyColumns;
+        // The editor's row replaces the list's row of the same key (the current one for a
+        // table without key columns).
+        FSpec.keyFields = FKeyColumns;
         resize(std::min(total, 940) + 40, height());
     }
 

@@ -107,9 +107,16 @@ TEST_F(Tables, EditHandsOverTheKeyLinesAndThePickListReturnsTheLastKey)
     focusRow(*list, "Codigo", "01");
     // The editor takes the widest input plus 160 and its last input's place plus 120.
     QSize size;
-    catalog->onEditor(QStringLiteral("TfrmGeneralSettingsTblE"), [&size](CatalogEditorForm& f) { size = f.size(); });
+    catalog->onEditor(QStringLiteral("TfrmGeneralSettingsTblE"), [this, &size](CatalogEditorForm& f) {
+        size = f.size();
+        EXPECT_EQ(catalog->accept(f), QString());
+    });
     ASSERT_TRUE(catalog->run(*list, "acEditar"));
     EXPECT_EQ(size, QSize(660, 266));
+    // The saved row replaces the edited one, found by its key.
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("Codigo"), QStringLiteral("01")));
+    EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("TENSION ARTERIAL"));
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 2);
     EXPECT_EQ(request("TfrmGeneralSettingsTblE")->params, (QStringList{"Operacion=1", "Tabla=SIGNOS", "Llave=Codigo=01\r\nSede=2"}));
     EXPECT_EQ(lastParams("TConsole.getRegistroTabla"), (QStringList{"Tabla=SIGNOS", "Llave=Codigo=01\r\nSede=2"}));
 
