@@ -42,6 +42,8 @@ TfrmPatientStatementSolM::TfrmPatientStatementSolM(QObject* AOwner)
     dbCodigoProc->Properties().CharCase = TEditCharCase::ecUpperCase;
     lbNombreProc = label("lbNombreProc");
     dbCantidad = new CalcEdit(this, QStringLiteral("dbCantidad"));
+    // Requests go in whole units: the line keeps an integer quantity.
+    dbCantidad->setDecimals(0);
     dbCantidad->setValue(0);
     lbUnidad = label("lbUnidad");
     ttSaldo = label("ttSaldo");

@@ -7,11 +7,13 @@
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/devices/tests/doubles/FakeSignaturePad.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/ProgramFolder.h"
 #include "platform/system/ClipboardService.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -284,6 +286,31 @@ TEST_F(Consent, ThePadStartsEmptyOnEachActivationAndHandsItsPictureOver)
     ASSERT_TRUE(run(form, QStringLiteral("acScanner")));
     EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha capturado la firma en el dispositivo."));
     EXPECT_EQ(pictureOf(form).size(), QSize(120, 40));
+}
+
+TEST_F(Consent, ADocumentThatCannotBeLaidOutIsNeitherShownNorStored)
+{
+    // A design naming a field the admission row does not have.
+    QFile design(QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(QStringLiteral("CONSINF9.qrep")));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<report name=\"CONSINF9\" width=\"216\" height=\"279\">\n"
+                 "  <band type=\"MasterData\" height=\"5\" dataset=\"Ingreso\">\n"
+                 "    <memo x=\"0\" y=\"0\" w=\"100\" h=\"5\">[Ingreso.\"NoExiste\"]</memo>\n"
+                 "  </band>\n"
+                 "</report>\n");
+    design.close();
+    TfrmBase* form = openConsent({"IngresoId=55", "FormatoId=9"});
+    ASSERT_NE(form, nullptr);
+    const QString refused =
+        QString::fromUtf8("No fue posible generar el documento: el informe no tiene diseño o no produjo páginas.");
+    fd::clickButton(form, QStringLiteral("btImprimir"));
+    EXPECT_EQ(messages.texts().last(), refused);
+    EXPECT_TRUE(ui.entries.empty());
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    EXPECT_EQ(messages.texts().last(), refused);
+    EXPECT_TRUE(calls(QStringLiteral("THospital.AdjuntarArchivoNovedad")).isEmpty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace
