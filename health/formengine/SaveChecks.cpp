@@ -4,6 +4,7 @@
 #include "health/formengine/FormControls.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
 
 #include <QDebug>
@@ -135,9 +136,10 @@ void SaveChecks::checkFieldRules() const
         // The server may name fields this record does not have: those are not asked for,
         // and each such name is logged once per form class.
         const QString name = fieldOf(*campos, "NombreVar");
+        // Only data controls are required: a row naming a button or a label asks nothing.
         bool found = false;
         for (QWidget* w : controls)
-            if (!name.isEmpty() && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+            if (!name.isEmpty() && DataEditor::of(w) && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
                 found = true;
                 VerificarRequerido(w, fieldOf(*campos, "msjError"));
                 break;

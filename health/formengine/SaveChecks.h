@@ -38,8 +38,8 @@ struct SaveCheck {
         NotNegative,   // refused only when a number below 0 was typed
         AtMost,        // refused when a number above `limit` was typed
         Rule,          // the record's function named `rule` says whether it fails
-        FieldRules,    // each server row with "Obligatorio" "S": the control named "NombreVar"
-                       // is required, with the row's "msjError"
+        FieldRules,    // each server row with "Obligatorio" "S": the data control named
+                       // "NombreVar" is required, with the row's "msjError"
     };
     Kind kind;
     const char* control = nullptr;    // checked and focused (Rule: focused)

@@ -5,13 +5,14 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "health/formengine/AnswerRules.h"
-#include "health/formengine/AssessedSections.h"
+#include "health/formengine/ChronicConsultation.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/grids/LabResultsGrid.h"
 #include "health/formengine/scales/Scales.h"
-#include "health/morbidityforms/CronCodes.h"
+#include "health/formengine/ChronicCodes.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 #include "health/morbidityforms/dmMorbidityFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -36,10 +37,9 @@
 
 namespace {
 
-using namespace CronCodes;
+using namespace ChronicCodes;
 using FormControls::numberValue;
 using FormControls::valueText;
-using K = LayoutKind;
 
 const QString kHabito = QStringLiteral("tbHabito");
 const QString kFisico = QStringLiteral("tbFisico");
@@ -48,235 +48,6 @@ const QString kLaboratorio = QStringLiteral("tbLaboratorio");
 // The laboratory's creatinine, the row that follows the vital signs' Creatinina.
 const QString kCreatinina = QStringLiteral("903825");
 
-const LayoutRow kPaginas[] = {
-    {K::Page, "tsBasicos", "Datos Básicos"},
-    {K::Date, "FechaPrimeraVezDiab", "Fecha Primera Vez :", nullptr, 1, 120, nullptr, 0, true},
-    {K::Date, "FechaUltAtencion", "Fecha Última Atención :", nullptr, 1, 120},
-    {K::Group, "gbPersonal", " Información Personal "},
-    {K::Lookup, "Ocupacion", "Ocupación * :", nullptr, 1, 100},
-    {K::Label, "NombreOcupacion", nullptr, nullptr, 1},
-    {K::List, "NivelEducativo", "Nivel Educativo * :", kNivelEducativo, 1},
-    {K::List, "PertenenciaEtnica", "Pertenencia Etnica * :", kPertenenciaEtnica, 1},
-    {K::List, "EstadoCivil", "Estado Civil :", kEstadoCivil, 1},
-    {K::List, "NivelSocioeconomico", "Nivel Socioeconómico :", kNivelSocioeconomico, 1},
-    {K::Text, "Procedencia", "Procedencia :", nullptr, 1},
-    {K::List, "PoblacionEspecial", "Población Especial :", kPoblacionEspecial, 1},
-    {K::Group, "gbMotivo", "Motivo de la Consulta"},
-    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 1},
-    {K::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 1},
-
-    {K::Page, "tsFamiliares", "Antecedentes Familiares"},
-    {K::Group, "Familiares", " Antecedentes Médicos Familiares "},
-    {K::Check, "HipertensionFam", "Hipertensión Arterial", nullptr, 1},
-    {K::Check, "DiabetesFam", "Diabetes", nullptr, 1},
-    {K::Check, "CardiopatiaFam", "Cardiopatías", nullptr, 1},
-    {K::Check, "EnfRenalFam", "Enfermedad Renal", nullptr, 1},
-    {K::Check, "ACVFam", "Accidente Cerebrovascular", nullptr, 1},
-    {K::Check, "DislipidemiaFam", "Dislipidemia", nullptr, 1},
-    {K::Check, "ObesidadFam", "Obesidad", nullptr, 1},
-    {K::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 1},
-    {K::Check, "CancerSenoFam", "Cáncer de Seno", nullptr, 1},
-    {K::Check, "CancerUteroFam", "Cáncer de Útero", nullptr, 1},
-    {K::Check, "CancerEstomagoFam", "Cáncer de Estómago", nullptr, 1},
-    {K::Check, "CancerColonFam", "Cáncer Colo Rectal", nullptr, 1},
-    {K::Check, "CancerProstataFam", "Cáncer de Próstata", nullptr, 1},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Antecedentes :", nullptr, 1},
-    {K::Group, "AntHereditarios", " Antecedentes Hereditarios "},
-    {K::Memo, "AntHeredaHermanos", "Hermanos :", nullptr, 1},
-    {K::Memo, "AntHeredaAbuelos", "Abuelos :", nullptr, 1},
-    {K::Memo, "AntHeredaPadres", "Padres :", nullptr, 1},
-    {K::Memo, "AntHeredaHijos", "Hijos :", nullptr, 1},
-
-    {K::Page, "tsPersonales", "Antecedentes Personales"},
-    {K::Group, "Personales", " Antecedentes Personales "},
-    {K::Check, "Hipercolesterolemia", "Hipercolesterolemia", nullptr, 1},
-    {K::Check, "EnfCardiovascular", "Enfermedad Cardiovascular", nullptr, 1},
-    {K::Check, "EnfRenal", "Enfermedad Renal", nullptr, 1},
-    {K::Check, "EnfCerebrovascular", "Enfermedad Cerebrovascular", nullptr, 1},
-    {K::Check, "Tabaquismo", "Tabaquismo", nullptr, 1},
-    {K::Check, "Alcoholismo", "Alcoholismo", nullptr, 1},
-    {K::Check, "CancerSeno", "Cáncer de Seno", nullptr, 1},
-    {K::Check, "CancerUtero", "Cáncer de Útero", nullptr, 1},
-    {K::Check, "CancerOvario", "Cáncer de Ovario", nullptr, 1},
-    {K::Check, "CancerCervix", "Cáncer de Cérvix", nullptr, 1},
-    {K::Check, "CancerProstata", "Cáncer de Próstata", nullptr, 1},
-    {K::Text, "AntQuirurgicos", "Quirúrgicos :", nullptr, 1},
-    {K::Text, "AntAlergicos", "Alérgicos :", nullptr, 1},
-    {K::Text, "AntPatologicos", "Patológicos :", nullptr, 1},
-    {K::Text, "AntHospitalizacion", "Hospitalizaciones :", nullptr, 1},
-    {K::Text, "Mamografia", "Mamografía :", nullptr, 1},
-    {K::Text, "Citologia", "Citología :", nullptr, 1},
-    {K::Text, "PSA", "PSA :", nullptr, 1},
-    {K::Text, "SangreOculta", "Sangre Oculta :", nullptr, 1},
-    {K::Group, "gbGestacion", " Antecedentes Gineco-Obstétricos "},
-    {K::Number, "Gestaciones", "Gestaciones :", nullptr, 1, 60, nullptr, 0, true},
-    {K::Number, "PartosNormal", "Partos :", nullptr, 1, 60},
-    {K::Number, "Cesarias", "Cesáreas :", nullptr, 1, 60},
-    {K::Number, "Abortos", "Abortos :", nullptr, 1, 60},
-    {K::Number, "Ectopicos", "Ectópicos :", nullptr, 1, 60},
-    {K::Number, "PartosVivos", "Nacidos Vivos :", nullptr, 1, 60},
-    {K::Number, "PartosMuertos", "Nacidos Muertos :", nullptr, 1, 60},
-    {K::Number, "Mortinatos", "Mortinatos :", nullptr, 1, 60},
-    {K::Number, "Macrosomicos", "Macrosómicos :", nullptr, 1, 60},
-    {K::Group, "gbCronicos", "Datos Programa Crónicos"},
-    {K::Date, "FechaIngresoHTA", "Fecha Ingreso al Programa :", nullptr, 1, 120},
-    {K::UpperText, "EtiologiaERC", "Etiología ERC :", nullptr, 1},
-    {K::Choice, "ValoracionMINefrologia", "Valoración por Medicina Interna o Nefrología :", kSiNo, 1, 0, nullptr, 2},
-    {K::Choice, "HTA", "Hipertensión Arterial (HTA) :", kSiNo, 1, 0, "NO", 2},
-    {K::Date, "FechaDxHTA", "Fecha Diagnóstico HTA :", nullptr, 1, 120, nullptr, 0, true},
-    {K::Number, "EdadDxHTA", "Edad al Diagnóstico HTA :", nullptr, 1, 60, nullptr, 0, true},
-    {K::Choice, "DiabetisM", "Diabetes Mellitus (DM) :", kSiNo, 1, 0, "NO", 2},
-    {K::Date, "FechaDxDiabetisM", "Fecha Diagnóstico DM :", nullptr, 1, 120, nullptr, 0, true},
-    {K::Number, "EdadDxDiabetis", "Edad al Diagnóstico DM :", nullptr, 1, 60, nullptr, 0, true},
-    {K::List, "TipoDiabetisM", "Tipo de Diabetes :", kTipoDiabetisM, 1, 0, nullptr, 0, true},
-
-    {K::Page, "tsHabitos", "Hábitos Personales"},
-    {K::Group, "gbHabitos", nullptr},
-    {K::Group, "ActividadFis", "Actividad Física"},
-    {K::Text, "TipoEjercicio", "Tipo de Ejercicio :", nullptr, 1},
-    {K::Number, "Dias", "Días por Semana :", nullptr, 1, 60},
-    {K::Text, "Duracion", "Duración :", nullptr, 1},
-
-    {K::Page, "tsExamen", "Examen Físico"},
-    {K::Group, "gbFisico", nullptr},
-
-    {K::Page, "tsSignos", "Signos Vitales y Antropológicos"},
-    {K::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
-    {K::Group, "gbMedidas", " Medidas "},
-    {K::Number, "Peso", "Peso (Kg) * :", nullptr, 1, 80},
-    {K::Number, "Talla", "Talla (cms) * :", nullptr, 1, 80},
-    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Number, "PesoIdeal", "Peso Ideal (Kg) :", nullptr, 1, 80},
-    {K::List, "EstadoNutricional", "Estado Nutricional :", kEstadoNutricional, 1},
-    {K::Number, "PerAbdominal", "Perímetro Abdominal (cms) :", nullptr, 1, 80},
-    {K::Choice, "RiesgoPerimAbdominal", "Riesgo por Perímetro Abdominal :", kSiNo, 1, 0, nullptr, 2},
-    {K::Number, "Temperatura", "Temperatura * :", nullptr, 1, 80},
-    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 1, 80},
-    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 1, 80},
-    {K::Number, "PerMuneca", "Perímetro de Muñeca (cms) * :", nullptr, 1, 80},
-    {K::Number, "cintura", "Cintura (cms) * :", nullptr, 1, 80},
-    {K::Group, "gbTension", " Tensión Arterial "},
-    {K::Number, "TASentadoS", "Sentado Sístole :", nullptr, 1, 60},
-    {K::Number, "TASentadoD", "Sentado Diástole :", nullptr, 1, 60},
-    {K::Number, "TAAcostadoS", "Acostado Sístole :", nullptr, 1, 60},
-    {K::Number, "TAAcostadoD", "Acostado Diástole :", nullptr, 1, 60},
-    {K::Number, "TAParadoS", "Parado Sístole :", nullptr, 1, 60},
-    {K::Number, "TAParadoD", "Parado Diástole :", nullptr, 1, 60},
-    {K::Number, "TAPromedioS", "Promedio Sístole :", nullptr, 1, 60, nullptr, 0, true},
-    {K::Number, "TAPromedioD", "Promedio Diástole :", nullptr, 1, 60, nullptr, 0, true},
-    {K::List, "IndicadorHTA", "Clasificación HTA :", kIndicadorHTA, 1},
-    {K::Choice, "TensionControlada", "Tensión Controlada :", kSiNo, 1, 0, nullptr, 2},
-    {K::Group, "gbRenal", " Glicemia, Lesión de Órgano Blanco y Función Renal "},
-    {K::Number, "GlucoAyunas", "Glucometría en Ayunas :", nullptr, 1, 80},
-    {K::Number, "GlucoPost", "Glucometría Postprandial :", nullptr, 1, 80},
-    {K::Choice, "LesionTejidoBlando", "Lesión de Órgano Blanco :", kSiNo, 1, 0, nullptr, 2},
-    {K::Text, "edDiscapLOB", "Cuál :", nullptr, 1, 0, nullptr, 0, true},
-    {K::Number, "Creatinina", "Creatinina (mg/dl) :", nullptr, 1, 80},
-    {K::Text, "TFG", "Tasa de Filtración Glomerular :", nullptr, 1, 80},
-    {K::List, "IndicadorTFG", "Estadio Renal :", kIndicadorTFG, 1},
-    {K::List, "cbERC", "Enfermedad Renal Crónica :", kERC, 1},
-    {K::Date, "FechaDxERC", "Fecha Diagnóstico ERC :", nullptr, 1, 120, nullptr, 0, true},
-    {K::List, "IndicadorCardio", "Riesgo CardioVascular * :", kIndicadorCardio, 1},
-    {K::Text, "edElectrocardiograma", "Electrocardiograma :", nullptr, 1},
-    {K::Group, "gbVisual", "Valoración de la salud visual"},
-    {K::Choice, "VisualEOftalmo", "Examen Oftalmológico :", kVisualEOftalmo, 1, 0, nullptr, 2},
-    {K::Choice, "VisualAgudeza", "Agudeza Visual :", kVisualAgudeza, 1, 0, nullptr, 2},
-    {K::List, "VisualEOd", "Agudeza Ojo Derecho :", kAgudezaVisual, 1, 80},
-    {K::List, "VisualEOi", "Agudeza Ojo Izquierdo :", kAgudezaVisual, 1, 80},
-    {K::Text, "VisualRutaEspec", "Ruta Especial :", nullptr, 1},
-    {K::Memo, "VisualObservac", "Observaciones :", nullptr, 1},
-
-    {K::Page, "tsEducacion", "Educación y Síntomas"},
-    {K::Group, "gbEduSalud", nullptr},
-    {K::Group, "Sintomas", "Síntomas Actuales"},
-    {K::Check, "Polifagia", "Polifagia", nullptr, 1},
-    {K::Check, "Polidipsia", "Polidipsia", nullptr, 1},
-    {K::Check, "Poliuria", "Poliuria", nullptr, 1},
-    {K::Check, "PerdidaPeso", "Pérdida de Peso", nullptr, 1},
-    {K::Check, "Cefalea", "Cefalea", nullptr, 1},
-    {K::Check, "Mareo", "Mareo", nullptr, 1},
-    {K::Check, "Vertigo", "Vértigo", nullptr, 1},
-    {K::Check, "Tinnitus", "Tinnitus", nullptr, 1},
-    {K::Check, "Fosfenos", "Fosfenos", nullptr, 1},
-    {K::Check, "VisionBorrosa", "Visión Borrosa", nullptr, 1},
-    {K::Check, "DolorPrecordial", "Dolor Precordial", nullptr, 1},
-    {K::Check, "Palpitaciones", "Palpitaciones", nullptr, 1},
-    {K::Check, "Disnea", "Disnea", nullptr, 1},
-    {K::Check, "Edemas", "Edemas", nullptr, 1},
-    {K::Check, "Parestesias", "Parestesias", nullptr, 1},
-    {K::Check, "Claudicacion", "Claudicación", nullptr, 1},
-    {K::Check, "Nicturia", "Nicturia", nullptr, 1},
-    {K::Check, "Astenia", "Astenia", nullptr, 1},
-
-    {K::Page, "tsLaboratorio", "Laboratorio y Tratamiento Actual"},
-    {K::Group, "gbLaboratorio", nullptr},
-    {K::Group, "TratamientoFarma", "Tratamiento Farmacológico"},
-    {K::Text, "Caaptopril", "Captopril :", nullptr, 1},
-    {K::Text, "Enelapril", "Enalapril :", nullptr, 1},
-    {K::Text, "Losartan", "Losartán :", nullptr, 1},
-    {K::Text, "Nifedipino", "Nifedipino :", nullptr, 1},
-    {K::Text, "Amlodipino", "Amlodipino :", nullptr, 1},
-    {K::Text, "Clonidina", "Clonidina :", nullptr, 1},
-    {K::Text, "Glibenclamida", "Glibenclamida :", nullptr, 1},
-    {K::Text, "Insulina", "Insulina :", nullptr, 1},
-    {K::Text, "Metformina", "Metformina :", nullptr, 1},
-    {K::Text, "Metoprolol", "Metoprolol :", nullptr, 1},
-    {K::Text, "Carvedilol", "Carvedilol :", nullptr, 1},
-    {K::Memo, "OtrosMedicamentos", "Otros Medicamentos :", nullptr, 1},
-    {K::Memo, "Tratamiento", "Tratamiento :", nullptr, 1},
-    {K::List, "cbIECA", "Recibe IECA :", kRecibio, 1},
-    {K::List, "cbARA2", "Recibe ARA II :", kRecibio, 1, 0, nullptr, 0, true},
-
-    {K::Page, "tsDieta", "Regimen Dietético y Actividad Física"},
-    {K::Group, "gbDesayuno", " Desayuno "},
-    {K::Choice, "DesFruta", "Fruta :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "DesPan", "Pan :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "DesGrasa", "Grasa :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "DesLeche", "Leche :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Memo, "DesLista", "Lista :", nullptr, 1},
-    {K::Group, "gbOnces", " Media Mañana "},
-    {K::Choice, "OncesPan", "Pan :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "OncesLeche", "Leche :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "OncesFruta", "Fruta :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Group, "gbAlmuerzo", " Almuerzo "},
-    {K::Choice, "AlmCarne", "Carne :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "AlmPan", "Pan :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "AlmVerdura", "Verdura :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "AlmFruta", "Fruta :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "AlmGrasa", "Grasa :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Memo, "AlmLista", "Lista :", nullptr, 1},
-    {K::Group, "gbTarde", " Media Tarde "},
-    {K::Choice, "TardePan", "Pan :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "TardeLeche", "Leche :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "TardeFruta", "Fruta :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Group, "gbCena", " Cena "},
-    {K::Choice, "CenaCarne", "Carne :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "CenaPan", "Pan :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "CenaVerdura", "Verdura :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "CenaFruta", "Fruta :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Choice, "CenaGrasa", "Grasa :", kSiNoAveces, 1, 0, "NO", 3},
-    {K::Memo, "CenaLista", "Lista :", nullptr, 1},
-
-    {K::Page, "tsDiagnostico", " Diagnóstico "},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 1},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 1},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 1},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 1},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :", kTipoDiagnostico, 1},
-    {K::Memo, "DiagnosticoMedico", "Análisis y Conducta :", nullptr, 1},
-    {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 1},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 1},
-    {K::Memo, "Observaciones", "Observaciones :", nullptr, 1},
-    {K::List, "RemEspecialista", "Remisión a Especialista :", kRemEspecialista, 1},
-    {K::List, "RemOtroPyP", "Remisión a otro Programa :", kRemOtroPyP, 1},
-    {K::Date, "ProximaCitaCronico", "Próxima Cita :", nullptr, 1, 120},
-    {K::Choice, "cbHTAControlado", "HTA Controlado por Cifras Tensionales :", kSiNo, 1, 0, nullptr, 2, true},
-    {K::Choice, "cbDMControlado", "DM Controlado por Meta Terapeutica :", kSiNo, 1, 0, nullptr, 2, true},
-};
 
 // What a diagnosis answer opens; switching it away empties what it opened.
 const AnswerRule kReglas[] = {
@@ -287,82 +58,6 @@ const AnswerRule kReglas[] = {
     {"LesionTejidoBlando", "SI", RuleEffect::Enable, "edDiscapLOB"},
 };
 
-// The sections a first-time consultation declares assessed, each with its mark, the
-// control its refusal focuses and the refusal.
-struct Section {
-    const char* group;
-    const char* mark;
-    const char* focus;
-    const char* message;
-};
-const Section kSecciones[] = {
-    {"Familiares", "ValoradoAntFam", "EnferMentalesFam",
-     "No se ha indicado si se ha realizado la Valoración de los Antecedentes Médicos Familiares"},
-    {"AntHereditarios", "ValoradoAntHered", "AntHeredaAbuelos",
-     "No se ha indicado si se ha realizado la Valoración de los Antecedentes Hereditarios"},
-    {"ActividadFis", "ValoradoActividadFis", "TipoEjercicio",
-     "No se ha indicado si se ha realizado la Valoración de Actividades Físicas"},
-    {"Sintomas", "ValoradoSintomas", "Polifagia",
-     "No se ha indicado si se ha realizado la Valoración de los Sintomas Actuales"},
-    {"TratamientoFarma", "ValoradoTratamiento", "Caaptopril",
-     "No se ha indicado si se ha realizado la Valoración del Tratamiento Farmacológico"},
-};
-const char* const kSeccionesFamiliares[] = {"Familiares", "AntHereditarios", nullptr};
-const char* const kSeccionActividad[] = {"ActividadFis", nullptr};
-const char* const kSeccionesSintomas[] = {"Sintomas", "TratamientoFarma", nullptr};
-
-struct Required {
-    const char* control;
-    const char* message;
-};
-const Required kDatosBasicos[] = {
-    {"Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {"NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {"PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {"MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-const Required kMedidas[] = {
-    {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {"Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-    {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {"PerMuneca", "No se ha especificado un valor para el périmetro de Muñeca (en cms)"},
-    {"cintura", "No se ha especificado un valor para Cintura (en cms)"},
-    {"TASentadoS", "No se ha especificado un valor de Sístole Sentado"},
-    {"TASentadoD", "No se ha especificado un valor de Diástole Sentado"},
-    {"TAAcostadoS", "No se ha especificado un valor de Sístole Acostado"},
-    {"TAAcostadoD", "No se ha especificado un valor de Diástole Acostado"},
-    {"TAParadoS", "No se ha especificado un valor de Sístole Parado"},
-    {"TAParadoD", "No se ha especificado un valor de Diástole Parado"},
-};
-// The meals' answers in the order they are checked, with the food and the meal named.
-const struct {
-    const char* control;
-    const char* food;
-    const char* meal;
-} kDieta[] = {
-    {"DesFruta", "Fruta", " en el Desayuno"},   {"DesPan", "Pan", " en el Desayuno"},
-    {"DesGrasa", "Grasa", " en el Desayuno"},   {"DesLeche", "Leche", " en el Desayuno"},
-    {"AlmCarne", "Carne", " en el Almuerzo"},   {"AlmPan", "Pan", " en el Almuerzo"},
-    {"AlmVerdura", "Verdura", " en el Almuerzo"}, {"AlmFruta", "Fruta", " en el Almuerzo"},
-    {"AlmGrasa", "Grasa", " en el Almuerzo"},   {"OncesPan", "Pan", " a la media mañana"},
-    {"OncesFruta", "Fruta", " a la media mañana"}, {"OncesLeche", "Leche", " a la media mañana"},
-    {"CenaCarne", "Carne", " en la Cena"},      {"CenaPan", "Pan", " en la Cena"},
-    {"CenaVerdura", "Verdura", " en la Cena"},  {"CenaFruta", "Fruta", " en la Cena"},
-    {"CenaGrasa", "Grasa", " en la Cena"},      {"TardePan", "Pan", " a la media Tarde"},
-    {"TardeFruta", "Fruta", " a la media Tarde"}, {"TardeLeche", "Leche", " a la media Tarde"},
-};
-const Required kDiagnostico[] = {
-    {"FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {"CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {"DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {"TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-};
-const Required kControlados[] = {
-    {"cbHTAControlado", "No se ha especificado HTA Controlado por Cifras Tensionales"},
-    {"cbDMControlado", "No se ha especificado DM Controlado por Meta Terapeutica"},
-};
 
 QString text(const char* s)
 {
@@ -505,72 +200,27 @@ TfrmMorbidityFormsCron::~TfrmMorbidityFormsCron()
 ClinicalDataModule* TfrmMorbidityFormsCron::createDataModule()
 {
     auto* dm = new TdmMorbidityForms(this);
-    const QList<TFieldDef> checkRows = {{QStringLiteral("Codigo"), ftString, 8},
-                                        {QStringLiteral("Nombre"), ftString, 120},
-                                        {QStringLiteral("Indicador"), ftString, 2},
-                                        {QStringLiteral("Resultado"), ftMemo}};
-    dm->addDataSets({{.name = kHabito, .fields = checkRows},
-                     {.name = kFisico, .fields = checkRows},
-                     {.name = kEduSalud, .fields = checkRows},
-                     {.name = kLaboratorio}});
-    // A habit added starts answered "NO"; a zone or a topic "SI".
-    const struct {
-        const QString& name;
-        const char* value;
-    } defaults[] = {{kHabito, "NO"}, {kFisico, "SI"}, {kEduSalud, "SI"}};
-    for (const auto& d : defaults)
-        dm->requireDataSet(d.name).OnNewRecord = [value = text(d.value)](TClientDataSet& ds) {
-            if (TField* f = ds.FindField(QStringLiteral("Indicador")))
-                f->SetAsString(value);
-        };
+    ChronicConsultation::addAnswerTables(dm);
+    dm->addDataSets({{.name = kLaboratorio}});
     return dm;
 }
 
 void TfrmMorbidityFormsCron::buildContent()
 {
     buildPages(RecordLayout(kPaginas));
-    for (const Section& s : kSecciones)
-        AssessedSections::addMark(FormControls::control(this, text(s.group)), text(s.mark));
+    ChronicConsultation::addMarks(this);
     buildGrids();
     bindHandlers();
 }
 
 void TfrmMorbidityFormsCron::buildGrids()
 {
-    auto host = [this](const char* name) {
-        return qobject_cast<QFormLayout*>(FormControls::control(this, text(name))->layout());
-    };
-    // A grid of answers: its code and name, "SI" and "NO" both on Indicador, an annotation.
-    auto checkGrid = [&](const char* hostName, const char* name, TDataSource* source, bool codigo, const char* caption) {
-        QFormLayout* form = host(hostName);
-        auto* g = new GridView(form->parentWidget(), text(name));
-        g->setDataSource(source);
-        g->setMinimumHeight(260);
-        g->RowHeight = 31;
-        g->BeginUpdate();
-        if (codigo)
-            g->addColumn(text(name) + QStringLiteral("Codigo"), QStringLiteral("Codigo"), QStringLiteral("Código"), 60);
-        g->addColumn(text(name) + QStringLiteral("Nombre"), QStringLiteral("Nombre"), text(caption), 220);
-        for (const char* v : {"SI", "NO"}) {
-            GridColumn* c = g->addColumn(text(name) + text(v), QStringLiteral("Indicador"), text(v), 40);
-            c->Kind = GridCellKind::Check;
-            c->ValueChecked = text(v);
-            c->ValueUnchecked = text(qstrcmp(v, "SI") == 0 ? "NO" : "SI");
-            c->Options.Editing = true;
-        }
-        GridColumn* nota = g->addColumn(text(name) + QStringLiteral("Resultado"), QStringLiteral("Resultado"),
-                                        QStringLiteral("Anotación"), 320);
-        nota->Kind = GridCellKind::Memo;
-        nota->Options.Editing = true;
-        g->EndUpdate();
-        form->addRow(g);
-        return g;
-    };
-    tvHabitos = checkGrid("gbHabitos", "tvHabitos", dsHabito, false, "Hábito");
-    tvFisico = checkGrid("gbFisico", "tvFisico", dsFisico, true, "Zona");
-    tvEducacionSalud = checkGrid("gbEduSalud", "tvEducacionSalud", dsEduSalud, true, "Educación en");
+    tvHabitos = ChronicConsultation::addAnswerGrid(this, "gbHabitos", "tvHabitos", dsHabito, false, "Hábito");
+    tvFisico = ChronicConsultation::addAnswerGrid(this, "gbFisico", "tvFisico", dsFisico, true, "Zona");
+    tvEducacionSalud =
+        ChronicConsultation::addAnswerGrid(this, "gbEduSalud", "tvEducacionSalud", dsEduSalud, true, "Educación en");
 
-    QFormLayout* lab = host("gbLaboratorio");
+    auto* lab = qobject_cast<QFormLayout*>(FormControls::control(this, QStringLiteral("gbLaboratorio"))->layout());
     tvLaboratorio = new GridView(lab->parentWidget(), QStringLiteral("tvLaboratorio"));
     tvLaboratorio->setDataSource(dsLaboratorio);
     tvLaboratorio->setMinimumHeight(300);
@@ -618,29 +268,9 @@ void TfrmMorbidityFormsCron::bindHandlers()
             FormControls::setValue(ara2, QStringLiteral("1"));
     });
     // The diagnosis dates give the age at diagnosis in calendar years.
-    const struct {
-        const char* date;
-        const char* age;
-    } edades[] = {{"FechaDxHTA", "EdadDxHTA"}, {"FechaDxDiabetisM", "EdadDxDiabetis"}};
-    for (const auto& e : edades)
-        FormControls::onChange(FormControls::control(this, text(e.date)), this, [this, e] {
-            if (FLoading)
-                return;
-            const QDateTime dx = dateValue(FormControls::control(this, text(e.date)));
-            const QDateTime nacimiento = dateOf(dataset(QStringLiteral("tbIngreso")), "FechaNac");
-            if (dx.isValid() && nacimiento.isValid())
-                FormControls::setValue(FormControls::control(this, text(e.age)),
-                                       double(dx.date().year() - nacimiento.date().year()));
-        });
+    ChronicConsultation::bindDiagnosisAges(this, FLoading, [this] { return dateOf(dataset(QStringLiteral("tbIngreso")), "FechaNac"); });
     // The target-organ lesion's detail starts over whenever the lesion or a control answer changes.
-    for (const char* name : {"LesionTejidoBlando", "cbHTAControlado", "cbDMControlado"})
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] {
-            if (FLoading)
-                return;
-            QWidget* lob = FormControls::control(this, QStringLiteral("edDiscapLOB"));
-            FormControls::setValue(lob, QVariant());
-            lob->setEnabled(valueText(FormControls::control(this, QStringLiteral("LesionTejidoBlando"))) == QLatin1String("SI"));
-        });
+    ChronicConsultation::bindLesionDetail(this, FLoading);
     auto* ocupacion = qobject_cast<LookupComboBox*>(FormControls::control(this, QStringLiteral("Ocupacion")));
     ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
         if (DataEditor::insideClosing(this))
@@ -692,13 +322,7 @@ void TfrmMorbidityFormsCron::afterOpeningCall()
     dsEduSalud->SetDataSet(dataset(kEduSalud));
     dsLaboratorio->SetDataSet(dataset(kLaboratorio));
     // The marks of assessed sections are asked of a new first-time consultation only.
-    showMarks(FOperation == rcAdd && FTipoConsId == 1);
-}
-
-void TfrmMorbidityFormsCron::showMarks(bool AVisible)
-{
-    for (const Section& s : kSecciones)
-        FormControls::control(this, text(s.mark))->setVisible(AVisible);
+    ChronicConsultation::showMarks(this, FOperation == rcAdd && FTipoConsId == 1);
 }
 
 void TfrmMorbidityFormsCron::CrearRegistroNuevo()
@@ -723,7 +347,7 @@ void TfrmMorbidityFormsCron::CrearRegistroNuevo()
         if (programa->Active() && !programa->IsEmpty())
             ConfigurarDiagnostico(*programa);
         if (trabajo->Active() && !trabajo->IsEmpty())
-            ConfigurarBeneficiario(*trabajo);
+            ChronicConsultation::setPatientData(this, *trabajo);
         if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
             datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
             TFormUtil::cargarDataForm(this, datos);
@@ -772,39 +396,10 @@ void TfrmMorbidityFormsCron::ConfigurarDiagnostico(TClientDataSet& APrograma)
     set("TipoDiagnostico", fieldOf(APrograma, "TipoDiagId"));
 }
 
-void TfrmMorbidityFormsCron::ConfigurarBeneficiario(TClientDataSet& AHistoria)
-{
-    auto set = [this](const char* control, const QString& value) {
-        if (!value.isEmpty())
-            FormControls::setValue(FormControls::control(this, text(control)), value);
-    };
-    set("Ocupacion", fieldOf(AHistoria, "CodigoOcup"));
-    set("NombreOcupacion", fieldOf(AHistoria, "NombreOcup"));
-    set("NivelEducativo", fieldOf(AHistoria, "NivEducacion"));
-    set("PertenenciaEtnica", fieldOf(AHistoria, "GrupoEtnia"));
-}
-
 QString TfrmMorbidityFormsCron::OcupacionPropertiesValidate(const QString& ACodigo)
 {
-    QWidget* nombre = FormControls::control(this, QStringLiteral("NombreOcupacion"));
-    const QString codigo = ACodigo.trimmed();
-    if (codigo.isEmpty() || !dmLocal || !dmLocal->svrCont) {
-        FormControls::setValue(nombre, QVariant());
-        return {};
-    }
-    TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getOcupacionXCodigo"), QStringLiteral("TConsole"));
-        call->AddParam(QStringLiteral("CodigoOcup"), codigo);
-        tb->Close();
-        call->getDataSet(tb);
-    }
-    if (!tb->Active() || tb->IsEmpty()) {
-        FormControls::setValue(nombre, QVariant());
-        return QStringLiteral("La Ocupación especificada no es válida");
-    }
-    FormControls::setValue(nombre, fieldOf(*tb, "NombreOcup"));
-    return {};
+    return ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr,
+                                                 dataset(QStringLiteral("tbTrabajo")), ACodigo);
 }
 
 void TfrmMorbidityFormsCron::MostrarDatosForm()
@@ -908,37 +503,15 @@ void TfrmMorbidityFormsCron::PesoPropertiesEditValueChanged()
 
 void TfrmMorbidityFormsCron::PerAbdominalPropertiesExit()
 {
-    QWidget* riesgo = FormControls::control(this, QStringLiteral("RiesgoPerimAbdominal"));
-    FormControls::setValue(riesgo, QVariant());
-    double perimetro = 0;
-    if (!numberValue(FormControls::control(this, QStringLiteral("PerAbdominal")), perimetro))
-        return;
-    if (const std::optional<bool> r = Scales::abdominalRisk(perimetro, ingresoText(QStringLiteral("SexoMF")) == QLatin1String("M")))
-        FormControls::setValue(riesgo, *r ? QStringLiteral("SI") : QStringLiteral("NO"));
+    RecordCalculators::updateAbdominalRisk(this, ingresoText(QStringLiteral("SexoMF")) == QLatin1String("M"));
 }
 
 void TfrmMorbidityFormsCron::TASentadoSPropertiesExit()
 {
-    auto read = [this](const char* name) {
-        double v = 0;
-        return numberValue(FormControls::control(this, text(name)), v) ? v : 0.0;
-    };
-    Scales::PressureReadings r;
-    r.sentadoS = read("TASentadoS");
-    r.acostadoS = read("TAAcostadoS");
-    r.paradoS = read("TAParadoS");
-    r.sentadoD = read("TASentadoD");
-    r.acostadoD = read("TAAcostadoD");
-    r.paradoD = read("TAParadoD");
-    const Scales::PressureClass c = Scales::pressureClass(r);
-    FormControls::setValue(FormControls::control(this, QStringLiteral("TAPromedioS")), double(c.promedioS));
-    FormControls::setValue(FormControls::control(this, QStringLiteral("TAPromedioD")), double(c.promedioD));
-    QWidget* indicador = FormControls::control(this, QStringLiteral("IndicadorHTA"));
-    FormControls::setValue(indicador, QVariant());
-    if (c.indicadorHTA)
-        FormControls::setValue(indicador, QString::number(*c.indicadorHTA));
+    // Any class found counts as controlled here.
+    const std::optional<int> clase = ChronicConsultation::classifyPressure(this);
     FormControls::setValue(FormControls::control(this, QStringLiteral("TensionControlada")),
-                           c.controlada ? QStringLiteral("SI") : QStringLiteral("NO"));
+                           clase ? QStringLiteral("SI") : QStringLiteral("NO"));
 }
 
 void TfrmMorbidityFormsCron::PartosNormalPropertiesChange()
@@ -980,26 +553,12 @@ void TfrmMorbidityFormsCron::TFGPropertiesChange()
 
 void TfrmMorbidityFormsCron::IndicadorTFGPropertiesChange()
 {
-    QWidget* fecha = FormControls::control(this, QStringLiteral("FechaDxERC"));
-    FormControls::setValue(fecha, QVariant());
-    fecha->setEnabled(false);
-    bool isStage = false;
-    const int stage = valueText(FormControls::control(this, QStringLiteral("IndicadorTFG"))).toInt(&isStage);
-    if (!isStage)
-        return;
-    if (const std::optional<int> erc = Scales::kidneyDiseaseForStage(stage))
-        FormControls::setValue(FormControls::control(this, QStringLiteral("cbERC")), QString::number(*erc));
-    if (stage == 5)
-        fecha->setEnabled(true);
+    ChronicConsultation::applyKidneyStage(this);
 }
 
 void TfrmMorbidityFormsCron::cbERCPropertiesChange()
 {
-    QWidget* fecha = FormControls::control(this, QStringLiteral("FechaDxERC"));
-    const bool enabled = Scales::kidneyDiagnosisDateEnabled(valueText(FormControls::control(this, QStringLiteral("cbERC"))).toInt());
-    if (!enabled)
-        FormControls::setValue(fecha, QVariant());
-    fecha->setEnabled(enabled);
+    ChronicConsultation::applyKidneyDisease(this);
 }
 
 void TfrmMorbidityFormsCron::CreatininaPropertiesChange()
@@ -1061,18 +620,6 @@ void TfrmMorbidityFormsCron::beforeSave()
             Abort();
 }
 
-void TfrmMorbidityFormsCron::ValidarSecciones(const char* const* ASections)
-{
-    for (; *ASections; ++ASections)
-        for (const Section& s : kSecciones) {
-            if (qstrcmp(s.group, *ASections) != 0)
-                continue;
-            auto* mark = qobject_cast<QLabel*>(FormControls::control(this, text(s.mark)));
-            if (!AssessedSections::check(FormControls::control(this, text(s.group)), mark))
-                RaiseException(FormControls::control(this, text(s.focus)), text(s.message));
-        }
-}
-
 void TfrmMorbidityFormsCron::ValidarAntecedentes()
 {
     QWidget* hta = FormControls::control(this, QStringLiteral("HTA"));
@@ -1104,7 +651,7 @@ void TfrmMorbidityFormsCron::ValidarAntecedentes()
             RaiseException(dxDM, QStringLiteral("La Fecha del Diagnóstico de DM debe ser Inferior a la Fecha de Ingreso al Programa"));
         }
     }
-    ValidarSecciones(kSeccionActividad);
+    ChronicConsultation::checkSections(this, {"ActividadFis"});
 }
 
 void TfrmMorbidityFormsCron::ValidarSignos()
@@ -1121,73 +668,16 @@ void TfrmMorbidityFormsCron::ValidarSignos()
                        QStringLiteral("No se ha especificado el factor de Riesgo CardioVascular"));
 }
 
-void TfrmMorbidityFormsCron::ValidarDieta()
-{
-    for (const auto& d : kDieta) {
-        QWidget* w = FormControls::control(this, text(d.control));
-        if (valueText(w).isEmpty())
-            RaiseException(w, QStringLiteral("No se ha especificado si consume ") + text(d.food) + text(d.meal));
-    }
-}
-
-void TfrmMorbidityFormsCron::ValidarDiagnostico()
-{
-    for (const Required& r : kDiagnostico)
-        VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
-    for (const Required& r : kControlados)
-        if (QWidget* w = FormControls::control(this, text(r.control)); w->isEnabled())
-            VerificarRequerido(w, text(r.message));
-    // The fields the server requires of this form, by the names of its controls.
-    TClientDataSet* campos = dataset(QStringLiteral("tbCampos"));
-    if (!campos->Active() || !campos->FindField(QStringLiteral("NombreVar")))
-        return;
-    const QList<QWidget*> controls = findChildren<QWidget*>();
-    for (campos->First(); !campos->Eof(); campos->Next()) {
-        if (fieldOf(*campos, "Obligatorio") != QLatin1String("S"))
-            continue;
-        const QString name = fieldOf(*campos, "NombreVar");
-        for (QWidget* w : controls)
-            if (!name.isEmpty() && DataEditor::of(w) && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
-                VerificarRequerido(w, fieldOf(*campos, "msjError"));
-                break;
-            }
-    }
-}
-
-void TfrmMorbidityFormsCron::ValidarLaboratorio()
-{
-    TClientDataSet* lab = dataset(kLaboratorio);
-    if (!lab->Active() || !lab->FindField(QStringLiteral("Resultado")) || !lab->FindField(QStringLiteral("FechaLab")))
-        return;
-    const QDateTime entrada = dateOf(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
-    const int keep = lab->RecNo();
-    for (lab->First(); !lab->Eof(); lab->Next()) {
-        const QString resultado = fieldOf(*lab, "Resultado").trimmed();
-        TField* f = lab->FieldByName(QStringLiteral("FechaLab"));
-        const QDateTime fecha = f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0 ? QDateTime() : f->AsDateTime();
-        const QString producto = fieldOf(*lab, "NombreProd");
-        if (!resultado.isEmpty() && !fecha.isValid())
-            RaiseException(tvLaboratorio, QStringLiteral("No se ha especificado la fecha del resultado para  ") + producto);
-        if (fecha.isValid() && entrada.isValid() && fecha > entrada)
-            RaiseException(tvLaboratorio,
-                           QStringLiteral("La fecha del resultado para  ") + producto + QStringLiteral(" No puede ser mayor a la actual"));
-        if (fecha.isValid() && resultado.isEmpty())
-            RaiseException(tvLaboratorio,
-                           QStringLiteral("Ha indicado fecha pero no ha especificado el resultado para  ") + producto);
-    }
-    if (keep > 0)
-        lab->SetRecNo(keep);
-}
-
 void TfrmMorbidityFormsCron::ValidarDatosEntrada()
 {
     for (const Required& r : kDatosBasicos)
         VerificarRequerido(FormControls::control(this, text(r.control)), text(r.message));
-    ValidarSecciones(kSeccionesFamiliares);
+    ChronicConsultation::checkSections(this, {"Familiares", "AntHereditarios"});
     ValidarAntecedentes();
     ValidarSignos();
-    ValidarSecciones(kSeccionesSintomas);
-    ValidarDieta();
-    ValidarDiagnostico();
-    ValidarLaboratorio();
+    ChronicConsultation::checkSections(this, {"Sintomas", "TratamientoFarma"});
+    ChronicConsultation::checkDiet(this);
+    ChronicConsultation::checkDiagnosis(this, dataset(QStringLiteral("tbCampos")));
+    ChronicConsultation::checkLaboratory(dataset(kLaboratorio), "NombreProd", dateOf(dataset(QStringLiteral("tbIngreso")), "FechaEnt"),
+                                         tvLaboratorio);
 }

@@ -72,16 +72,10 @@ private:
     void buildGrids();
     void bindHandlers();
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
-    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     void CargarHistoriaAnterior();
     QString OcupacionPropertiesValidate(const QString& ACodigo);
-    void ValidarSecciones(const char* const* ASections);
     void ValidarAntecedentes();
     void ValidarSignos();
-    void ValidarDieta();
-    void ValidarDiagnostico();
-    void ValidarLaboratorio();
-    void showMarks(bool AVisible);
     bool FSyncCreatinina = false;
     TDataSource* dsHabito = nullptr;
     TDataSource* dsFisico = nullptr;

@@ -6,3 +6,4 @@ class TfrmBase;
 TfrmBase* newTfrmPreventionFormsVacn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen5Grfs(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen5(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsDiab(QObject* AOwner);

@@ -27,7 +27,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsVisn", nullptr, kEvent},                       // Agudeza Visual
     {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación
     {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
-    {"TfrmPreventionFormsDiab", nullptr, kEvent},                       // Diabetes / Hipertensión
+    {"TfrmPreventionFormsDiab", newTfrmPreventionFormsDiab, kEvent},    // Diabetes / Hipertensión
     {"TfrmPreventionFormsMen2", nullptr, kEvent},                       // Atención al Recién Nacido
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos

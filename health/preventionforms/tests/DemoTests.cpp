@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
@@ -111,6 +112,48 @@ TEST(PreventionFormsDemo, AGrowthAndDevelopmentVisitIsRecorded)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPMenor"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(PreventionFormsDemo, AChronicProgrammeVisitIsRecordedAndTheSavedOnePrints)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* diab = openItem(demo.main.get(), 4143, "Programa Crónicos (P y P)");
+    ASSERT_NE(diab, nullptr) << texts(messages);
+    EXPECT_EQ(diab->Caption(), QStringLiteral("Diabetes / Hipertensión"));
+    // The previous results and the last attention's day came with the new record.
+    TClientDataSet* lab = fd::find<GridView>(diab, QStringLiteral("tvLaboratorio"))->DataSet();
+    ASSERT_NE(lab, nullptr);
+    ASSERT_TRUE(lab->Locate(QStringLiteral("ExamenId"), 3));
+    EXPECT_EQ(lab->FieldByName(QStringLiteral("Resultado"))->AsString(), QStringLiteral("1.0"));
+    const std::pair<const char*, QVariant> values[] = {
+        {"MotivoConsulta", "CONTROL DE HIPERTENSION"}, {"PertenenciaEtnica", "6"}, {"HTA", "SI"},
+        {"FechaIngresoHTA", QDateTime(QDate(2020, 5, 1), QTime(0, 0))}, {"FechaDxHTA", QDateTime(QDate(2019, 6, 1), QTime(0, 0))},
+        {"Peso", 70.0}, {"Talla", 160.0}, {"Temperatura", 36.5}, {"FrecuenciaCard", 72.0}, {"FrecuenciaResp", 16.0},
+        {"TASentadoS", 130.0}, {"TASentadoD", 80.0}, {"TAAcostadoS", 128.0}, {"TAAcostadoD", 82.0}, {"TAParadoS", 132.0},
+        {"TAParadoD", 78.0}, {"IndicadorCardio", "2"}, {"cbHTAControlado", "SI"}, {"Creatinina", 1.0},
+        {"EnferMentalesFam", "SI"}, {"AntHeredaPadres", "MADRE HIPERTENSA"}, {"TipoEjercicio", "CAMINAR"},
+        {"Cefalea", "SI"}, {"Losartan", "50 MG CADA 12 HORAS"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(diab, QString::fromLatin1(name), v), QString()) << name;
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(diab, QStringLiteral("IndicadorTFG")))->editValue().toString(), QStringLiteral("2"));
+    fd::clickButton(diab, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadDiabetes"));
+
+    TfrmBase* saved = openItem(demo.main.get(), 4144, "Control Crónicos Registrado");
+    ASSERT_NE(saved, nullptr) << texts(messages);
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    EXPECT_TRUE(fd::trigger(saved, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONMHTA"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

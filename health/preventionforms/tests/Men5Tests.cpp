@@ -102,12 +102,6 @@ protected:
                   .member("Escala", rowsJson({"Codigo:S8", "Resultado:I"}, {{{"Codigo", "A10"}, {"Resultado", 1}}})));
     }
     TfrmBase* openNew(const QStringList& more = {}) { return open(kMen5, QStringList{"IngresoId=1520", "Operacion=0"} + more); }
-    static QString value(QObject* f, const char* name)
-    {
-        DataEditor* e = DataEditor::of(at<QWidget>(f, QString::fromLatin1(name)));
-        const QVariant v = e->editValue();
-        return v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString();
-    }
     static GridView* escalaGrid(TfrmBase* f) { return at<GridView>(f, "tvEscala"); }
     // Ticks the scale item at that row of the plan's order (1-based).
     static void tick(TfrmBase* f, int recNo)

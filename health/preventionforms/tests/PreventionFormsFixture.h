@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -153,6 +154,14 @@ protected:
         sessionUser(15);
         dm->svrParams().setValue(QStringLiteral("NombreUsr"), QStringLiteral("ANA PEREZ"));
         permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+    }
+
+    // An editor's value as text (a number's shortest form).
+    static QString value(QObject* f, const char* name)
+    {
+        DataEditor* e = DataEditor::of(at<QWidget>(f, QString::fromLatin1(name)));
+        const QVariant v = e->editValue();
+        return v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString();
     }
 
     ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
