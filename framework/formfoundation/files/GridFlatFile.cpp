@@ -1,0 +1,62 @@
+#include "framework/formfoundation/files/GridFlatFile.h"
+
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/AnsiText.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/GridView.h"
+
+#include <QApplication>
+
+QString GridFlatFile::plainValue(QString AText)
+{
+    for (QChar& c : AText)
+        if (c.unicode() < 32)
+            c = QLatin1Char(' ');
+    return AText;
+}
+
+QStringList GridFlatFile::lines(const GridView& AGrid, TClientDataSet& ARows)
+{
+    const std::vector<GridColumn*> columns = AGrid.visibleColumns();
+    QStringList out;
+    QString header;
+    for (const GridColumn* c : columns)
+        header += plainValue(c->Caption().isEmpty() ? c->FieldName() : c->Caption()) + QLatin1Char('\t');
+    out << header;
+    if (!ARows.Active())
+        return out;
+    std::vector<TField*> fields;
+    fields.reserve(columns.size());
+    for (const GridColumn* c : columns)
+        fields.push_back(c->FieldName().isEmpty() ? nullptr : ARows.FindField(c->FieldName()));
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        QString line;
+        for (TField* f : fields)
+            line += (f ? plainValue(f->AsString()) : QString()) + QLatin1Char('\t');
+        out << line;
+    }
+    return out;
+}
+
+QString GridFlatFile::write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int recNo = ARows.Active() ? ARows.RecNo() : 0;
+    ARows.DisableControls();
+    struct Restore {
+        TClientDataSet& rows;
+        int recNo;
+        ~Restore()
+        {
+            if (recNo > 0 && rows.Active())
+                rows.SetRecNo(recNo);
+            rows.EnableControls();
+            QApplication::restoreOverrideCursor();
+        }
+    } restore{ARows, recNo};
+    const QString path = ServerFiles::saveAsNew(AnsiText::linesToAnsiText(lines(AGrid, ARows)), QString(), AName,
+                                                QStringLiteral("txt"));
+    DesktopService::instance().revealInFileManager(path);
+    return path;
+}
