@@ -110,6 +110,23 @@ QString perGraciaNombre(int perGracia, int frecuenciaTipo)
     return QStringLiteral("Dentro de %1 ").arg(perGracia) + getNombreFrecuenciaII(frecuenciaTipo, perGracia >= 2);
 }
 
+QString nombreFrecuenciaNovedad(int frecuencia)
+{
+    if (frecuencia == 3 || frecuencia == 4)
+        return QStringLiteral("Cada ") + getNombreFrecuenciaII(frecuencia, false);
+    // The longer ones are named the same as the frequencies themselves.
+    return frecuencia >= 5 && frecuencia <= 9 ? getNombreFrecuencia(frecuencia) : kNoDefinido;
+}
+
+QString perGraciaNovedad(int perGracia, int frecuenciaTN)
+{
+    if (perGracia <= 0)
+        return QStringLiteral("Este(a) ") + getNombreFrecuenciaII(frecuenciaTN, false);
+    if (perGracia == 1)
+        return QStringLiteral("Próximo(a) ") + getNombreFrecuenciaII(frecuenciaTN, false);
+    return QStringLiteral("Dentro de %1 ").arg(perGracia) + getNombreFrecuenciaII(frecuenciaTN, true);
+}
+
 QString CalcularDigitoChequeo(const QString& nit)
 {
     static constexpr std::array<int, 15> kWeights{71, 67, 59, 53, 47, 43, 41, 37, 29, 23, 19, 17, 13, 7, 3};

@@ -31,6 +31,14 @@ QString cuentaVisibleField(int naturaleza);
 // 0 "Este(a) Quincena", n "Dentro de n Quincena(s)".
 QString perGraciaNombre(int perGracia, int frecuenciaTipo);
 
+// ---- events of a liquidation
+// How often an event repeats: 3 "Cada Quincena", 4 "Cada Mes", 5..9 as the longer
+// frequencies ("Cada 2 Meses" .. "Cada Año"); any other "No Definido".
+QString nombreFrecuenciaNovedad(int frecuencia);
+// When an event starts to be liquidated, in periods of the contract's pay frequency:
+// 0 "Este(a) Mes", 1 "Próximo(a) Mes", n >= 2 "Dentro de n Meses" (below 0 as 0).
+QString perGraciaNovedad(int perGracia, int frecuenciaTN);
+
 // The check digit of a NIT, as one decimal digit. Defined for digits only: the text is
 // brought to its last 15 characters (zeros on the left when shorter) and each character
 // weighs its code's distance from "0", so any other character gives a meaningless digit.

@@ -68,6 +68,27 @@ TEST(PayrollVocabulary, DisplayTextsOfAConcept)
         EXPECT_EQ(cuentaVisibleField(a.naturaleza), QLatin1String(a.field)) << a.naturaleza;
 }
 
+// An event's "Liquidar" text names the pay period after "Próximo(a)" where a concept's
+// says "Dentro de 1"; its frequencies read "Cada ...".
+TEST(PayrollVocabulary, DisplayTextsOfAnEvent)
+{
+    struct Grace {
+        int perGracia;
+        int frecuenciaTN;
+        const char* text;
+    } const graces[] = {
+        {0, 4, "Este(a) Mes"},     {1, 4, "Próximo(a) Mes"},        {2, 4, "Dentro de 2 Meses"},
+        {12, 3, "Dentro de 12 Quincenas"}, {1, 3, "Próximo(a) Quincena"}, {0, 7, "Este(a) No Definido"},
+        {-1, 3, "Este(a) Quincena"},
+    };
+    for (const Grace& g : graces)
+        EXPECT_EQ(perGraciaNovedad(g.perGracia, g.frecuenciaTN), QString::fromUtf8(g.text)) << g.perGracia;
+    const char* names[] = {"No Definido", "Cada Quincena", "Cada Mes", "Cada 2 Meses", "Cada 3 Meses",
+                           "Cada 4 Meses", "Cada 6 Meses", "Cada Año", "No Definido"};
+    for (int code = 2; code <= 10; ++code)
+        EXPECT_EQ(nombreFrecuenciaNovedad(code), QString::fromUtf8(names[code - 2])) << code;
+}
+
 TEST(PayrollVocabulary, CheckDigitOfDigitsByTheModulo11Rule)
 {
     struct Case {
