@@ -745,12 +745,13 @@ void CareEventForm::btAceptarClick()
             trabajo->Close();
             call->getDataSet(trabajo);
         }
+        const int operacion = FSpec.resultOperation >= 0 ? FSpec.resultOperation : int(FOperation);
         if (FSpec.novedadFirst) {
-            AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo), true);
-            AddResultParam(QStringLiteral("Operacion"), int(FOperation));
+            AddResultParam(FSpec.resultObject, static_cast<QObject*>(trabajo), true);
+            AddResultParam(QStringLiteral("Operacion"), operacion);
         } else {
-            AddResultParam(QStringLiteral("Operacion"), int(FOperation), true);
-            AddResultParam(QStringLiteral("Novedad"), static_cast<QObject*>(trabajo));
+            AddResultParam(QStringLiteral("Operacion"), operacion, true);
+            AddResultParam(FSpec.resultObject, static_cast<QObject*>(trabajo));
         }
         if (FSaver)
             FSaver->removeDraft();

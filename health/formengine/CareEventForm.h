@@ -23,7 +23,7 @@
 // virtual so that a member may extend one (calling the template's first).
 //
 // Results handed back: after a save, "Operacion=<mode>" then the object line "Novedad"
-// (the saved row, in tbTrabajo); cancel hands back nothing.
+// (the saved row, in tbTrabajo), each as the table names them; cancel hands back nothing.
 //
 // Drafts: a member whose table says `autosave` keeps a new record as a draft on the
 // workstation (DraftAutosave: written every 5 seconds, taken up by the next new record of

@@ -182,6 +182,8 @@ struct CareEventSpec {
     QString saveMethod{};
     SpecList<CareParam> saveParams{};     // in order; first result: the saved record row
     bool novedadFirst = false;            // the save hands back "Novedad" first, then "Operacion"
+    QString resultObject = QStringLiteral("Novedad");   // the name the saved row is handed back under
+    int resultOperation = -1;             // the "Operacion" handed back; -1: the form's mode
     QString printMethod{};                // empty: the record prints without a call of its own
     QString printClass{};                 // the print call's server class; empty: serverClass
     SpecList<CareParam> printParams{};    // in order

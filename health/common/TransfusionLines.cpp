@@ -1,0 +1,117 @@
+#include "health/common/TransfusionLines.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Formats.h"
+
+namespace TransfusionLines {
+
+namespace {
+
+struct StatePair {
+    const char* estado;
+    const char* causa;
+    const char* name;
+};
+
+const StatePair kStates[] = {
+    {"AC", ".", "Solicitado"},
+    {"AC", "RC", "Muestra Recepcionada"},
+    {"AC", "RE", "Muestra Rechazada"},
+    {"AC", "PC", "Compatible"},
+    {"AC", "PN", "No Compatible"},
+    {"AC", "TR", "En Transfusión"},
+    {"CE", "SU", "Transfusión Suspendida"},
+    {"CE", ".", "Transfusión Finalizada"},
+};
+
+QString fieldText(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    return f ? f->AsString() : QString();
+}
+
+int fieldInt(TClientDataSet& ds, const QString& name)
+{
+    TField* f = ds.FindField(name);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+} // namespace
+
+QString stateName(const QString& estado, const QString& causa, StateTexts texts)
+{
+    for (const StatePair& p : kStates)
+        if (estado == QLatin1String(p.estado) && causa == QLatin1String(p.causa)) {
+            if (texts == StateTexts::Monitor && causa == QLatin1String("PN"))
+                return QStringLiteral("Rechazada");
+            return QString::fromUtf8(p.name);
+        }
+    return QString();
+}
+
+void setStateName(TClientDataSet& row, const QString& estadoField, const QString& causaField, StateTexts texts)
+{
+    TField* target = row.FindField(QStringLiteral("NombreEstd"));
+    if (!target)
+        return;
+    const QString name = stateName(fieldText(row, estadoField), fieldText(row, causaField), texts);
+    if (!name.isNull())
+        target->SetValue(name);
+}
+
+QString minutesText(double minutes)
+{
+    return minutes > 0 ? FormatFloat(QStringLiteral("#,##0"), minutes) + QStringLiteral(" min") : QString();
+}
+
+QString volumeText(double milliliters)
+{
+    return milliliters > 0 ? FormatFloat(QStringLiteral("#,##0"), milliliters) + QStringLiteral(" ml") : QString();
+}
+
+QString requestKey(qint64 requestId, qint64 componentId)
+{
+    return QString::number(requestId) + QLatin1Char('-') + QString::number(componentId);
+}
+
+void RequestSummaries::addFrom(TClientDataSet& lines, const LineFields& fields)
+{
+    if (!lines.Active())
+        return;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const int request = fieldInt(lines, fields.request);
+        const int component = fieldInt(lines, fields.component);
+        const QString key = requestKey(request, component);
+        if (m_items.contains(key))
+            continue;
+        RequestSummary s;
+        s.ReservId = request;
+        s.ComponenteId = component;
+        s.NombreCompt = fieldText(lines, fields.componentName).toUpper();
+        if (TField* f = lines.FindField(fields.orderedAt))
+            s.FechaReserv = f->AsDateTime();
+        s.NombreUsr = fieldText(lines, fields.orderedBy);
+        s.Cantidad = fieldText(lines, fields.quantity);
+        m_items.insert(key, s);
+    }
+    lines.First();
+}
+
+const RequestSummary* RequestSummaries::find(const QString& key) const
+{
+    auto it = m_items.constFind(key);
+    return it == m_items.constEnd() ? nullptr : &it.value();
+}
+
+QString RequestSummaries::caption(const QString& key) const
+{
+    const RequestSummary* s = key.isEmpty() ? nullptr : find(key);
+    if (!s)
+        return QString();
+    const QString gap = QStringLiteral("       ");
+    return QStringLiteral("   ") + s->NombreCompt.toUpper() + gap + QStringLiteral("Cantidad: ") + s->Cantidad + gap
+           + QStringLiteral("Ordenado por : ") + s->NombreUsr + gap + QStringLiteral("El ")
+           + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), s->FechaReserv);
+}
+
+} // namespace TransfusionLines

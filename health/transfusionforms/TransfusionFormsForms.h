@@ -1,0 +1,12 @@
+#pragma once
+// The makers of the module's forms, for its registrar.
+class QObject;
+class TfrmBase;
+
+TfrmBase* newTfrmTransfusionFormsAdicUnd(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsAudt(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsCheckEnf(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsReac(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsTranInic(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsTranMont(QObject* AOwner);
+TfrmBase* newTfrmTransfusionFormsTranView(QObject* AOwner);

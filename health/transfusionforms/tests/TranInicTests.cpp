@@ -1,0 +1,91 @@
+// The start and end of a unit's transfusion: the mode from the line's start, the row
+// sent with its state pair, time and volume, the end's checks in their order, and the
+// line handed back to the monitor.
+#include "health/transfusionforms/tests/TransfusionFormsFixture.h"
+
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QWidget>
+
+namespace trf {
+namespace {
+
+class TranInic : public TransfusionFormsFixture {
+protected:
+    TfrmBase* openLine(const QDateTime& fechaIni)
+    {
+        reply("TTransfusiones.GetResultComponent",
+              Reply()
+                  .member("result", rowsJson(kLineColumns, {linea(12, 3, 1, "AC", fechaIni.isValid() ? "TR" : "PC",
+                                                                  {{"FechaIni", fechaIni.isValid() ? QVariant(fechaIni) : QVariant()}})}))
+                  .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+        reply("TTransfusiones.IniciaTransfusion", lineaGuardada(linea(12, 3, 1, "AC", "TR")));
+        return open(kTranInic, {"SolicitaId=12", "ComponentId=3", "ItemId=1", "RegistroId=9"});
+    }
+    QList<QVariantMap> sentRows() const
+    {
+        return fd::tableRows(lastParams("TTransfusiones.IniciaTransfusion").value(0).mid(QStringLiteral("Params=").size()));
+    }
+};
+
+TEST_F(TranInic, ANotStartedUnitStartsAtTheServersTimeInTransfusion)
+{
+    TfrmBase* f = openLine(QDateTime());
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(lastParams("TTransfusiones.GetResultComponent"), (QStringList{"SolicitaId=12", "UnidadId=3", "ItemId=1"}));
+    EXPECT_EQ(f->Caption(), QStringLiteral("Inicio Transfusión"));
+    EXPECT_EQ(at<TabSheet>(f, "tsCaptura")->Caption(), QStringLiteral("Iniciar Transfusión"));
+    EXPECT_FALSE(at<QWidget>(f, "pnMotivo")->isVisibleTo(f));
+    EXPECT_EQ(accept(f), QString());
+
+    const QString table = lastParams("TTransfusiones.IniciaTransfusion").value(0).mid(QStringLiteral("Params=").size());
+    EXPECT_EQ(fd::tableFields(table),
+              (QStringList{"SolicitaId", "ComponentId", "ItemId", "Estado", "CausaEst", "Volumen", "Fecha"}));
+    EXPECT_TRUE(table.startsWith(QStringLiteral("{\"table\":[[\"SolicitaId\",3,0],[\"ComponentId\",3,0],[\"ItemId\",3,0],"
+                                                "[\"Estado\",1,4],[\"CausaEst\",1,4],[\"Volumen\",6,0],[\"Fecha\",11,0]]")));
+    const QList<QVariantMap> rows = sentRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], (QVariantMap{{"SolicitaId", 12}, {"ComponentId", 3}, {"ItemId", 1}, {"Estado", "AC"},
+                                    {"CausaEst", "TR"}, {"Volumen", 0.0}, {"Fecha", 1709634600}}));
+    EXPECT_EQ(results(kTranInic), (QStringList{"Medicamento", "Operacion=1"}));
+}
+
+TEST_F(TranInic, AStartedUnitEndsWithItsVolumeCheckedBeforeItsMotive)
+{
+    TfrmBase* f = openLine(dateTime(2024, 3, 5, 9, 0));
+    EXPECT_EQ(f->Caption(), QStringLiteral("Finalizar Transfusión"));
+    EXPECT_EQ(at<TabSheet>(f, "tsCaptura")->Caption(), QStringLiteral("Finalizar Transfusión"));
+    EXPECT_TRUE(at<QWidget>(f, "pnMotivo")->isVisibleTo(f));
+
+    EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado el volumen total Transfundido"));
+    EXPECT_EQ(typeInto(f, QStringLiteral("edVolumenTrsf"), 250.0), QString());
+    EXPECT_EQ(accept(f), QStringLiteral("no se ha especificado Motivo de la finalizacion"));
+    EXPECT_TRUE(calls("TTransfusiones.IniciaTransfusion").isEmpty());
+
+    EXPECT_EQ(choose(f, QStringLiteral("edCausaE"), QStringLiteral("SU")), QString());
+    EXPECT_EQ(accept(f), QString());
+    const QList<QVariantMap> rows = sentRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("Estado").toString(), QStringLiteral("CE"));
+    EXPECT_EQ(rows[0].value("CausaEst").toString(), QStringLiteral("SU"));
+    EXPECT_EQ(rows[0].value("Volumen").toDouble(), 250.0);
+}
+
+TEST_F(TranInic, AnEmptiedDateIsRefusedAndAServerErrorKeepsTheDialogOpen)
+{
+    TfrmBase* f = openLine(QDateTime());
+    at<DateEdit>(f, "edFechaIni")->clear();
+    EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la fecha de la transfusión"));
+    EXPECT_TRUE(calls("TTransfusiones.IniciaTransfusion").isEmpty());
+
+    at<DateEdit>(f, "edFechaIni")->setDate(dateTime(2024, 3, 5));
+    reply("TTransfusiones.IniciaTransfusion", Reply().value("exception", "la unidad no está disponible"));
+    EXPECT_TRUE(accept(f).contains(QStringLiteral("la unidad no está disponible")));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(results(kTranInic).isEmpty());
+}
+
+} // namespace
+} // namespace trf
