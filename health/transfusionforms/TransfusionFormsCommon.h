@@ -19,10 +19,11 @@ inline int paramInt(const StringList& AParams, const char* AName)
     return AParams.values(QString::fromLatin1(AName)).trimmed().toInt();
 }
 
-// A date after the zero date (a line's start or end that has happened).
+// A line's start or end that has happened: a date after the zero date, and after the
+// zero of the Unix seconds dates travel in (a 0 sent for "not yet").
 inline bool isSet(const QDateTime& AValue)
 {
-    return AValue.isValid() && naive::toSerial(AValue) > 0;
+    return AValue.isValid() && naive::toSerial(AValue) > 0 && AValue > naive::dateTime(1970, 1, 1);
 }
 
 // A date field of the current row; invalid when closed, missing or null.

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 
 #include <QHBoxLayout>
@@ -362,6 +363,7 @@ TransfusionRecordForm::TransfusionRecordForm(const CareEventSpec& ASpec, std::sp
     : CareEventForm(ASpec, AOwner), FRuleRows(ARules)
 {
     resize(760, 600);
+    acEditar->setText(QStringLiteral("Modificar Atención"));
     buildPages(RecordLayout(ALayout));
     // The unit the record is about, over the view's toolbar.
     dsUnidades = new TDataSource(QStringLiteral("dsUnidades"), this);

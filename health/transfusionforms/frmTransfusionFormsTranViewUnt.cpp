@@ -320,6 +320,8 @@ void TfrmTransfusionFormsTranView::doCreateForm(StringList& AParams)
             tvOrdenFocusedRecordChanged();
     });
     // The grid comes up on its first line: its vital signs and actions follow it.
+    if (registro->Active() && !registro->IsEmpty())
+        tvOrden->focusRecNo(registro->RecNo());
     tvOrdenFocusedRecordChanged();
 }
 

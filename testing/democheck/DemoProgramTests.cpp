@@ -200,6 +200,7 @@ TEST_F(DemoProgramCheck, EveryModuleIsReachableFromTheMenuAndNoGroupNamesTwoEntr
     // Modules reached through another module's form, not from the menu.
     const std::map<QString, QString> throughAnother{
         {QStringLiteral("ServiceRecordUpdate.bpl"), QStringLiteral("the service records of a health invoice's line")},
+        {QStringLiteral("TransfusionForms.bpl"), QStringLiteral("the transfusion monitor of an admission's episode hub")},
     };
     QSet<QString> reached;
     std::map<QString, int> captions;

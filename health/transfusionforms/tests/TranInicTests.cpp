@@ -14,12 +14,13 @@ namespace {
 
 class TranInic : public TransfusionFormsFixture {
 protected:
-    TfrmBase* openLine(const QDateTime& fechaIni)
+    // A line started at fechaIni (null, or 0 Unix seconds, when not started).
+    TfrmBase* openLine(const QVariant& fechaIni)
     {
+        const bool started = fechaIni.typeId() == QMetaType::QDateTime;
         reply("TTransfusiones.GetResultComponent",
               Reply()
-                  .member("result", rowsJson(kLineColumns, {linea(12, 3, 1, "AC", fechaIni.isValid() ? "TR" : "PC",
-                                                                  {{"FechaIni", fechaIni.isValid() ? QVariant(fechaIni) : QVariant()}})}))
+                  .member("result", rowsJson(kLineColumns, {linea(12, 3, 1, "AC", started ? "TR" : "PC", {{"FechaIni", fechaIni}})}))
                   .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
         reply("TTransfusiones.IniciaTransfusion", lineaGuardada(linea(12, 3, 1, "AC", "TR")));
         return open(kTranInic, {"SolicitaId=12", "ComponentId=3", "ItemId=1", "RegistroId=9"});
@@ -32,7 +33,12 @@ protected:
 
 TEST_F(TranInic, ANotStartedUnitStartsAtTheServersTimeInTransfusion)
 {
-    TfrmBase* f = openLine(QDateTime());
+    // A start sent as 0 seconds is no start either.
+    TfrmBase* zero = openLine(QVariant(0));
+    ASSERT_NE(zero, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(zero->Caption(), QStringLiteral("Inicio Transfusión"));
+
+    TfrmBase* f = openLine(QVariant());
     ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(lastParams("TTransfusiones.GetResultComponent"), (QStringList{"SolicitaId=12", "UnidadId=3", "ItemId=1"}));
     EXPECT_EQ(f->Caption(), QStringLiteral("Inicio Transfusión"));
@@ -75,7 +81,7 @@ TEST_F(TranInic, AStartedUnitEndsWithItsVolumeCheckedBeforeItsMotive)
 
 TEST_F(TranInic, AnEmptiedDateIsRefusedAndAServerErrorKeepsTheDialogOpen)
 {
-    TfrmBase* f = openLine(QDateTime());
+    TfrmBase* f = openLine(QVariant());
     at<DateEdit>(f, "edFechaIni")->clear();
     EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la fecha de la transfusión"));
     EXPECT_TRUE(calls("TTransfusiones.IniciaTransfusion").isEmpty());
