@@ -7,3 +7,5 @@ TfrmBase* newTfrmPreventionFormsVacn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen5Grfs(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsDiab(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsAJvn(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsAdlt(QObject* AOwner);

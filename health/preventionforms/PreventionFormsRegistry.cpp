@@ -21,8 +21,8 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsMen5", newTfrmPreventionFormsMen5, kEvent},    // Crecimiento y Desarrollo
-    {"TfrmPreventionFormsAJvn", nullptr, kEvent},                       // Atención al Joven
-    {"TfrmPreventionFormsAdlt", nullptr, kEvent},                       // Atención al Adulto
+    {"TfrmPreventionFormsAJvn", newTfrmPreventionFormsAJvn, kEvent},    // Atención al Joven
+    {"TfrmPreventionFormsAdlt", newTfrmPreventionFormsAdlt, kEvent},    // Atención al Adulto
     {"TfrmPreventionFormsPlan", nullptr, kEvent},                       // Planificación Familiar
     {"TfrmPreventionFormsVisn", nullptr, kEvent},                       // Agudeza Visual
     {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación

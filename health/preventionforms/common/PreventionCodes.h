@@ -18,6 +18,23 @@ inline constexpr const char* kNivelEducativo =
     "Media Técnica (Bachillerato Técnico)=5|Normalista=6|Técnica Profesional=7|Tecnológica=8|Profesional=9|"
     "Especialización=10|Maestría=11|Doctorado=12|Ninguno=13";
 
+// The youth and adult visits' answers.
+inline constexpr const char* kBuenaRegularMala = "Buena=B|Regular=R|Mala=M";
+inline constexpr const char* kMetodoActual =
+    "Anticonceptivo Oral (ACO)=ACO|Dispositivo Intrauterino (DIU)=DIU|Inyectable Mensual=IYM|Inyectable Trimestral=IYT|"
+    "Preservativo=PRE|Implante Subdérmico=SUB|Esterilización Quirúrjica=EST|Natural=NAT|Medicamento=MED";
+inline constexpr const char* kMaltratoActual = "0. No Aplica=0|1. Mujer Victima de Maltrato=1|2. Menor Victima de Maltrato=2|"
+                                         "3. No es Victima de Maltrato=3|21. Riesgo no Evaluado=21";
+// The adult visit's education levels: the youth's list with every code one higher.
+inline constexpr const char* kNivelEducativoAdulto =
+    "No Definido=1|Preescolar=2|Básica Primaria=3|Básica Secundaria(Bachillerato Básico)=4|"
+    "Media Académica o Clásica(Bachillerato Básico)=5|Media Técnica (Bachillerato Técnico)=6|Normalista=7|"
+    "Técnico Profesional=8|Tecnológica=9|Profesional=10|Especializacion=11|Maestría=12|Doctorado=13";
+inline constexpr const char* kCitologia = "Nunca=N|Ultimo año=1|Ultimos 3 años=2|Más de 3 años=3";
+inline constexpr const char* kResultadoCitologia = "Normal=NORMAL|ANormal=ANORMAL";
+inline constexpr const char* kDentadura = "Natural=N|Protesis=P";
+inline constexpr const char* kProtesis = "Natural=N|Protesis Fija=F|Protesis Removible=R";
+
 // Supply of ferrous sulphate and vitamin A.
 inline constexpr const char* kSuministro =
     "0 - No aplica=0|1 - Si se suministra=1|16 - No se suministra por una tradición=16|"

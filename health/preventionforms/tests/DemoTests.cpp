@@ -157,4 +157,41 @@ TEST(PreventionFormsDemo, AChronicProgrammeVisitIsRecordedAndTheSavedOnePrints)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PreventionFormsDemo, TheYouthAndAdultVisitsOpenNewAndSaved)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* caption;
+        const char* title;
+        const char* design;
+    } rows[] = {
+        {4145, "Atención al Joven (P y P)", "Atención al Joven", nullptr},
+        {4146, "Control del Joven Registrado", "Atención al Joven", "PATIENTADMISSIONAJVN"},
+        {4147, "Atención al Adulto (P y P)", "Atención al Adulto", nullptr},
+        {4148, "Control del Adulto Registrado", "Atención al Adulto", "PATIENTADMISSIONADLT"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        TfrmBase* f = openItem(demo.main.get(), r.item, r.caption);
+        ASSERT_NE(f, nullptr) << texts(messages);
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(r.title));
+        TClientDataSet* lab = fd::find<GridView>(f, QStringLiteral("tvLaboratorio"))->DataSet();
+        ASSERT_NE(lab, nullptr);
+        EXPECT_EQ(lab->RecordCount(), 4);
+        if (r.design) {
+            report::RecordingReportUi ui;
+            report::ReportUi::setInstance(&ui);
+            EXPECT_TRUE(fd::trigger(f, QStringLiteral("acPreliminar")));
+            report::ReportUi::setInstance(nullptr);
+            ASSERT_EQ(ui.entries.size(), 1u);
+            EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(r.design));
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

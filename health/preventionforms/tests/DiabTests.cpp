@@ -60,14 +60,6 @@ QByteArray historiaAnterior(double atencionAnt)
         .table("Habitos", kCheckRowColumns, {{"H2", "CONSUME ALCOHOL", "SI", "FINES DE SEMANA"}});
 }
 
-QString column(TClientDataSet* rows, const char* field)
-{
-    QStringList out;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        out << rows->FieldByName(QString::fromLatin1(field))->AsString();
-    return out.join(QLatin1Char(','));
-}
-
 class Diab : public PreventionFormsFixture {
 protected:
     void SetUp() override

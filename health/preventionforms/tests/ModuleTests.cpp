@@ -29,8 +29,8 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsMen5", "TfrmPreventionFormsVacn", "TfrmPreventionFormsDiab",
-                                 "TfrmPreventionFormsMen5Grfs"}));
+    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsMen5", "TfrmPreventionFormsAJvn", "TfrmPreventionFormsAdlt",
+                                 "TfrmPreventionFormsVacn", "TfrmPreventionFormsDiab", "TfrmPreventionFormsMen5Grfs"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kMen5));
     EXPECT_TRUE(FormRegistry::isEventForm(QStringLiteral("TfrmPreventionFormsDiab")));
     EXPECT_TRUE(FormRegistry::isEventForm(kVacn));

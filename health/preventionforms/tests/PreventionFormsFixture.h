@@ -143,6 +143,15 @@ inline QByteArray empresaRow(const char* member = "result")
     return Reply().table(member, {"EmpresaId:I", "NombreEmp", "Nit:S20"}, {{1, "CLINICA SAN RAFAEL", "900123456"}});
 }
 
+// A field of every row, joined by commas, in the rows' order.
+inline QString column(TClientDataSet* rows, const char* field)
+{
+    QStringList out;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        out << rows->FieldByName(QString::fromLatin1(field))->AsString();
+    return out.join(QLatin1Char(','));
+}
+
 class PreventionFormsFixture : public moduletest::FormDrivingFixture {
 protected:
     PreventionFormsFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}

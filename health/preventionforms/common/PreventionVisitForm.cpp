@@ -1,0 +1,290 @@
+#include "health/preventionforms/common/PreventionVisitForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/lookupcore/FindContUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "health/formengine/AnswerRules.h"
+#include "health/formengine/AssessedSections.h"
+#include "health/formengine/ChronicConsultation.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/grids/AdmissionLink.h"
+#include "health/preventionforms/dmPreventionFormsUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+namespace {
+namespace visit {
+
+QString text(const char* s)
+{
+    return FormControls::tableText(s);
+}
+
+const QString kFisico = QStringLiteral("tbFisico");
+const QString kHabito = QStringLiteral("tbHabito");
+const QString kLaboratorio = QStringLiteral("tbLaboratorio");
+
+} // namespace visit
+} // namespace
+
+PreventionVisitForm::PreventionVisitForm(const CareEventSpec& ASpec, const PreventionVisitMember& AMember, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FMember(AMember)
+{
+    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
+    dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
+    dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
+    dsControl = new TDataSource(QStringLiteral("dsControl"), this);
+}
+
+PreventionVisitForm::~PreventionVisitForm()
+{
+    // The grids let go of the data module's rows before it goes.
+    for (TDataSource* ds : {dsFisico, dsHabito, dsLaboratorio, dsControl})
+        ds->SetDataSet(nullptr);
+}
+
+ClinicalDataModule* PreventionVisitForm::createDataModule()
+{
+    auto* dm = new TdmPreventionForms(this);
+    const QList<TFieldDef> answerRows = {{QStringLiteral("Codigo"), ftString, 8},
+                                         {QStringLiteral("Nombre"), ftString, 120},
+                                         {QStringLiteral("Indicador"), ftString, 2},
+                                         {QStringLiteral("Resultado"), ftMemo}};
+    dm->addDataSets({{.name = visit::kFisico, .fields = answerRows},
+                     {.name = visit::kHabito, .fields = answerRows},
+                     {.name = visit::kLaboratorio}});
+    // A zone added starts "SI", a habit "NO".
+    const std::pair<const QString*, const char*> defaults[] = {{&visit::kFisico, "SI"}, {&visit::kHabito, "NO"}};
+    for (const auto& [name, value] : defaults)
+        dm->requireDataSet(*name).OnNewRecord = [v = visit::text(value)](TClientDataSet& ds) {
+            if (TField* f = ds.FindField(QStringLiteral("Indicador")))
+                f->SetAsString(v);
+        };
+    addMemberDataSets(dm);
+    return dm;
+}
+
+void PreventionVisitForm::buildVisitGrids(const char* AFisicoHost, const char* AHabitoHost, const char* ALabHost,
+                                          const char* AControlHost)
+{
+    tvFisico = ChronicConsultation::addAnswerGrid(this, AFisicoHost, "tvFisico", dsFisico, false, "Zona");
+    tvHabitos = ChronicConsultation::addAnswerGrid(this, AHabitoHost, "tvHabitos", dsHabito, false, "Hábito");
+
+    auto host = [this](const char* name) { return qobject_cast<QFormLayout*>(FormControls::control(this, visit::text(name))->layout()); };
+    QFormLayout* lab = host(ALabHost);
+    tvLaboratorio = new GridView(lab->parentWidget(), QStringLiteral("tvLaboratorio"));
+    tvLaboratorio->setDataSource(dsLaboratorio);
+    tvLaboratorio->setMinimumHeight(320);
+    FLab = new LabResultsGrid(tvLaboratorio, LabResultsGrid::ListKey::ExamAndVariable);
+    FLab->createColumns(true);
+    lab->insertRow(0, tvLaboratorio);
+
+    QFormLayout* controles = host(AControlHost);
+    tvControl = new GridView(controles->parentWidget(), QStringLiteral("tvControl"));
+    tvControl->setDataSource(dsControl);
+    tvControl->setMinimumHeight(320);
+    tvControl->BeginUpdate();
+    GridColumn* fecha = tvControl->addColumn(QStringLiteral("tvControlFechaAtn"), QStringLiteral("FechaAtn"), QStringLiteral("Fecha"), 90);
+    fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    GridColumn* ingreso =
+        tvControl->addColumn(QStringLiteral("tvControlIngreso"), QStringLiteral("IngresoId"), QStringLiteral("Ingreso"), 70);
+    tvControl->addColumn(QStringLiteral("tvControlCodigoUsr"), QStringLiteral("CodigoUsr"), QStringLiteral("Profesional"), 90);
+    tvControl->addColumn(QStringLiteral("tvControlNombreUsr"), QStringLiteral("NombreUsr"), QStringLiteral("Nombre del Profesional"), 240);
+    tvControl->addColumn(QStringLiteral("tvControlNombreEsp"), QStringLiteral("NombreEsp"), QStringLiteral("Especialidad"), 200);
+    tvControl->EndUpdate();
+    AdmissionLink::bind(this, tvControl, ingreso);
+    controles->addRow(tvControl);
+}
+
+void PreventionVisitForm::addSectionMarks()
+{
+    for (const VisitSection& s : FMember.sections)
+        AssessedSections::addMark(FormControls::control(this, visit::text(s.group)), visit::text(s.mark));
+}
+
+void PreventionVisitForm::checkSections()
+{
+    for (const VisitSection& s : FMember.sections) {
+        auto* mark = qobject_cast<QLabel*>(FormControls::control(this, visit::text(s.mark)));
+        if (!AssessedSections::check(FormControls::control(this, visit::text(s.group)), mark))
+            RaiseException(FormControls::control(this, visit::text(s.focus)), visit::text(s.message));
+    }
+}
+
+void PreventionVisitForm::enableWithLabel(const char* AName, bool AEnabled)
+{
+    FormControls::control(this, visit::text(AName))->setEnabled(AEnabled);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lb") + visit::text(AName)))
+        label->setEnabled(AEnabled);
+}
+
+// ---------------------------------------------------------------- opening
+
+void PreventionVisitForm::doCreateForm(StringList& AParams)
+{
+    FLoading = true;
+    struct Done {
+        PreventionVisitForm* f;
+        ~Done()
+        {
+            f->FLoading = false;
+            if (f->FFindCont)
+                f->FFindCont->setActive(true);
+        }
+    } done{this};
+    CareEventForm::doCreateForm(AParams);
+}
+
+void PreventionVisitForm::readMemberParams(const StringList& AParams)
+{
+    FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt();
+    auto* ocupacion = qobject_cast<LookupComboBox*>(FormControls::control(this, QStringLiteral("Ocupacion")));
+    if (!FFindCont) {
+        FFindCont = new TFindCont(this, dmLocal->svrFind);
+        FFindCont->BuscarOcupacion(ocupacion);
+    }
+    ocupacion->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
+        if (DataEditor::insideClosing(this))
+            return;
+        error = ChronicConsultation::lookUpOccupation(this, dmLocal ? dmLocal->svrCont : nullptr,
+                                                      dataset(QStringLiteral("tbTrabajo")), value.toString());
+        refused = !error.isEmpty();
+    };
+}
+
+void PreventionVisitForm::beforeOpeningCall()
+{
+    // The laboratory rows are set up as they arrive (their references and list editors).
+    FLabLoading.emplace(FLab, dataset(visit::kLaboratorio));
+}
+
+void PreventionVisitForm::afterOpeningCall()
+{
+    FLabLoading.reset();
+    dsFisico->SetDataSet(dataset(visit::kFisico));
+    dsHabito->SetDataSet(dataset(visit::kHabito));
+    dsLaboratorio->SetDataSet(dataset(visit::kLaboratorio));
+    dsControl->SetDataSet(dataset(QStringLiteral("tbControl")));
+    bindMemberGrids();
+}
+
+void PreventionVisitForm::CrearRegistroNuevo()
+{
+    CareEventForm::CrearRegistroNuevo();
+    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        programa->Close();
+        call->getDataSet(programa);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
+    }
+    if (programa->Active() && !programa->IsEmpty())
+        ConfigurarDiagnostico(*programa);
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        ChronicConsultation::setPatientData(this, *trabajo);
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        auto hold = holdRules();
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    if (FTipoConsId == 1 && FFechaIni.isValid())
+        FormControls::setValue(FormControls::control(this, visit::text(FMember.firstVisitControl)),
+                               QDateTime(FFechaIni.date(), QTime(0, 0)));
+}
+
+void PreventionVisitForm::CargarDatosForm()
+{
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
+    const bool loading = FLoading;
+    FLoading = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{FLoading, loading};
+    {
+        TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos);
+        for (const CareMerge& m : spec().loadMerges) {
+            tb->Close();
+            call->getDataSet(tb, nullptr, m.result, false, true);
+            if (tb->Active())
+                ClinicalDataModule::ActualizarDataTbl(tb, dataset(m.dataset), m.key);
+        }
+        // The saved results onto their exam and variable; one the opening did not list is added.
+        tb->Close();
+        call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
+        if (tb->Active())
+            FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Append);
+        // The previous controls as the record's reply lists them (kept when it lists none).
+        call->getDataSet(dataset(QStringLiteral("tbControl")), nullptr, QStringLiteral("HistoriaPyPCtl"), false, true);
+    }
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        auto hold = holdRules();
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    for (const QString& name : {visit::kFisico, visit::kHabito, visit::kLaboratorio})
+        if (TClientDataSet* ds = dataset(name); ds->Active())
+            ds->First();
+    MostrarDatosForm();
+}
+
+void PreventionVisitForm::MostrarDatosForm()
+{
+    CareEventForm::MostrarDatosForm();
+    // The marks are asked of a new record of a first consultation only.
+    for (const VisitSection& s : FMember.sections)
+        FormControls::control(this, visit::text(s.mark))->setVisible(FOperation == rcAdd && FTipoConsId == 1);
+    // What the programme set stays as it set it.
+    lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                         {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")}});
+}
+
+std::optional<LoadHold> PreventionVisitForm::holdRules() const
+{
+    std::optional<LoadHold> hold;
+    if (FRules)
+        hold.emplace(FRules->holdForLoad());
+    return hold;
+}
+
+void PreventionVisitForm::beforeSave()
+{
+    for (GridView* g : {tvFisico, tvHabitos, tvLaboratorio})
+        if (!g->postEditor())
+            Abort();
+    // A section declared assessed travels with the record, as its mark's name and text.
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    for (const VisitSection& s : FMember.sections) {
+        auto* mark = qobject_cast<QLabel*>(FormControls::control(this, visit::text(s.mark)));
+        if (!AssessedSections::marked(mark))
+            continue;
+        datos->Append();
+        datos->FieldByName(QStringLiteral("NombreVar"))->SetAsString(mark->objectName().toLower());
+        datos->FieldByName(QStringLiteral("ValorStr"))->SetAsString(mark->text());
+        datos->FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
+        datos->Post();
+    }
+}
