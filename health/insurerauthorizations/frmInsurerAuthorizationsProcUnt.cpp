@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -276,6 +277,8 @@ void TfrmInsurerAuthorizationsProc::CargarUbicacionesXServicio(int ASedeId, cons
         call->AddParam(QStringLiteral("TipoSerId"), ATipoSerId);
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
+    // Refilled by code: the stored unit stays chosen and no cascade runs from it.
+    const QScopedValueRollback<bool> loading(FLoading, true);
     llenarLista(cbUbicacionId, dmLocal->tbTrabajo, QStringLiteral("UbicacionId"), QStringLiteral("NombreUbc"));
     FormHelpers::selectValue(cbUbicacionId, FormHelpers::fieldText(dmLocal->tbAutoriza, QStringLiteral("UbicacionId")));
 }
@@ -289,6 +292,7 @@ void TfrmInsurerAuthorizationsProc::CargarCamasXUbicacion(int AUbicacionId)
         call->AddParam(QStringLiteral("UbicacionId"), AUbicacionId);
         call->getDataSet(dmLocal->tbTrabajo, nullptr, QStringLiteral("result"), true, true);
     }
+    const QScopedValueRollback<bool> loading(FLoading, true);
     llenarLista(cbCamaId, dmLocal->tbTrabajo, QStringLiteral("CamaId"), QStringLiteral("NombreCama"));
     FormHelpers::selectValue(cbCamaId, FormHelpers::fieldText(dmLocal->tbAutoriza, QStringLiteral("CamaId")));
 }
@@ -299,7 +303,7 @@ QString TfrmInsurerAuthorizationsProc::dbNumeroNitValidate(const QString& AText)
         return QString();
     try {
         // The document type of the drop-down's row whose number is the one typed, if any.
-        const QVariant tipo = FFindHosp ? FFindHosp->highlightedValue(dbNumeroNit, 1) : QVariant();
+        const QVariant tipo = dbNumeroNit->listValueOfText(1);
         {
             TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getBeneficiXNit"), QStringLiteral("THospital"));
             call->AddParam(QStringLiteral("TipoDoc"), tipo.isNull() ? QString() : tipo.toString());
