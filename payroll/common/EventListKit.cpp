@@ -116,6 +116,32 @@ ImportSpec eventImportSpec(const QString& AMethod)
     return spec;
 }
 
+CatalogImportSpec eventImportForm(const char* ACaption, const char* ATemplateFile, const char* ATemplateName,
+                                  const char* AMethod, const char* AWhat)
+{
+    const QString what = QString::fromUtf8(AWhat);
+    CatalogImportSpec spec;
+    spec.caption = QString::fromUtf8(ACaption);
+    spec.templateFile = QString::fromUtf8(ATemplateFile);
+    spec.templateName = QString::fromUtf8(ATemplateName);
+    spec.fileGroup = QStringLiteral("Archivo plano con ") + what + QStringLiteral(" :");
+    spec.fileHelp = QStringLiteral("Especifique el archivo plano que contiene ") + what +
+                    QStringLiteral(" que desea cargar. Puede descargar la estructura del archivo plano utilizando el "
+                                   "enlace \"Descargar estructura del archivo plano\".");
+    spec.loadCaption = QStringLiteral("Cargar Novedades");
+    spec.clipboardHelp = QStringLiteral("Puede cargar ") + what +
+                         QStringLiteral(" directamente del Portapapeles utilizando la técnica de copiar y pegar. Para "
+                                        "hacer disponible la opción de \"Pegar Novedades\" utilice primero Ctrl+C en "
+                                        "su herramienta (por ejemplo Excel) .");
+    spec.pasteCaption = QStringLiteral("Pegar Novedades");
+    spec.import = eventImportSpec(QString::fromLatin1(AMethod));
+    spec.resultName = QStringLiteral("Novedades");
+    spec.fileDialogTitle = QStringLiteral("Buscar archivo plano");
+    spec.fileFilter = QStringLiteral("Todos los Archivos (*.*)|*.*|Archivos de Texto (*.txt)|*.txt|Valores separados por "
+                                     "Comas (*.csv)|*.csv");
+    return spec;
+}
+
 // ---------------------------------------------------------------- list
 
 EventListForm::EventListForm(const CatalogListSpec& AList, const EventListSpec& AEvents, QObject* AOwner)
@@ -393,4 +419,27 @@ void applyEventOperation(CatalogEditorForm& AEditor, bool AReadOnlyUnlessOpen)
         TfrmBase::setControlEnabled(AEditor.tsCaptura(), false);
         AEditor.btAceptar()->setEnabled(false);
     }
+}
+
+CodeCheck eventEmployeeCheck()
+{
+    CodeCheck c;
+    c.objectName = QStringLiteral("dbNumeroNit");
+    c.cls = QStringLiteral("TNomina");
+    c.method = QStringLiteral("getContratoActivoXNit");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("NumeroNit")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow,
+                   .message = QStringLiteral("El Número de Identificación especificado no es válido o no tiene un "
+                                             "Contrato de Trabajo Vigente")}};
+    c.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}};
+    return c;
+}
+
+void focusEmployeeOr(CatalogEditorForm& AEditor, const QString& AOther)
+{
+    QWidget* empleado = AEditor.control(QStringLiteral("dbNumeroNit"));
+    if (empleado && empleado->isEnabled() && empleado->isVisibleTo(&AEditor))
+        empleado->setFocus();
+    else if (QWidget* otro = AEditor.control(AOther))
+        otro->setFocus();
 }

@@ -6,7 +6,9 @@
 // appended to the list in one go, and, where a module has them, closing and reopening
 // (one bar button, F2/F3 by state) and deleting an event after a warning. Each module is
 // a CatalogListSpec (columns, list call, rights) plus an EventListSpec of its differences.
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
@@ -59,6 +61,12 @@ private:
 // server method ("cargarNovedadesLiq"): "Se cargaron n Novedades correctamente y ...",
 // lines "<NumeroNit>  => <msgError>" in "Cargue_Registros_<n>.txt".
 ImportSpec eventImportSpec(const QString& AMethod);
+
+// The import form of an event module: the template of the server, the flat file or the
+// clipboard through AMethod, the stored events handed back as "Novedades". AWhat names
+// the events in its help texts ("las novedades de vacaciones").
+CatalogImportSpec eventImportForm(const char* ACaption, const char* ATemplateFile, const char* ATemplateName,
+                                  const char* AMethod, const char* AWhat);
 
 class EventListForm : public CatalogListForm {
     Q_OBJECT
@@ -119,3 +127,9 @@ struct EventListRegistrar {
 // The editors of events: the void operation (3) reads "Anular <caption>?" with every
 // control of the capture page off; an event no longer open is shown read-only, Accept off.
 void applyEventOperation(CatalogEditorForm& AEditor, bool AReadOnlyUnlessOpen);
+
+// The employee of an event ("dbNumeroNit"): TNomina.getContratoActivoXNit with the typed
+// number, refused without a contract in force; the record takes TerceroId and NombreTerc.
+CodeCheck eventEmployeeCheck();
+// As an event editor shows: the employee box when it can take the focus, else AOther.
+void focusEmployeeOr(CatalogEditorForm& AEditor, const QString& AOther);

@@ -32,7 +32,7 @@ const CatalogEditorSpec kNovd{
     .caption = "Novedad de Liquidación",
     .page = " Novedad de Liquidación ",
     .dataModule = makePayrollEventsData,
-    .keys = {"NovedadId"},
+    .keys = {{"NovedadId", EditorKey::Str}},
     .load = {.method = "getNovedadLiq", .params = {ctx("NovedadId")}},
     .fields = {{.field = "FechaNov", .label = "Fecha Novedad :", .kind = EditorKind::Date},
                {.field = "NumeroNit", .label = "&Empleado :", .kind = EditorKind::Lookup, .lookup = "BuscarTercero",
@@ -101,14 +101,8 @@ bool TfrmPayrollEventsNovd::visible(const QString& AControl) const
 
 CodeCheck TfrmPayrollEventsNovd::contratoCheck()
 {
-    CodeCheck c;
-    c.objectName = QStringLiteral("dbNumeroNit");
-    c.cls = QStringLiteral("TNomina");
-    c.method = QStringLiteral("getContratoActivoXNit");
-    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("NumeroNit")}};
-    c.refusals = {{.kind = CodeRefusal::NoRow,
-                   .message = QStringLiteral("El Número de Identificación especificado no es válido o no tiene un "
-                                             "Contrato de Trabajo Vigente")}};
+    CodeCheck c = eventEmployeeCheck();
+    // The event repeats at the pay frequency of the contract.
     c.assign = {{"TerceroId", "TerceroId"}, {"NombreTerc", "NombreTerc"}, {"FrecuenciaTN", "FrecuenciaTN"},
                 {"Frecuencia", "FrecuenciaTN"}};
     c.after = [this](TClientDataSet& reply, DataEditor&) {
@@ -267,11 +261,7 @@ void TfrmPayrollEventsNovd::extraChecks()
 void TfrmPayrollEventsNovd::showEvent(QShowEvent* e)
 {
     CatalogEditorForm::showEvent(e);
-    QWidget* empleado = control(QStringLiteral("dbNumeroNit"));
-    if (empleado && empleado->isEnabled() && empleado->isVisibleTo(this))
-        empleado->setFocus();
-    else if (QWidget* descripcion = control(QStringLiteral("dbDescripcion")))
-        descripcion->setFocus();
+    focusEmployeeOr(*this, QStringLiteral("dbDescripcion"));
 }
 
 } // namespace

@@ -23,28 +23,6 @@ protected:
         reply(QStringLiteral("TNomina.ActualizarNovedadLiq"), Reply().table("result", kNovedadCols, {novedad(15, "AC")}));
     }
     void registro(const QVariantList& row) { reply(QStringLiteral("TNomina.getNovedadLiq"), Reply().table("result", kNovedadCols, {row})); }
-    QStringList aceptar(TfrmBase* f)
-    {
-        const int before = int(messages.entries().size());
-        fd::clickButton(f, QStringLiteral("btAceptar"));
-        QStringList shown;
-        for (int i = before; i < int(messages.entries().size()); ++i)
-            shown << messages.entries()[size_t(i)].text;
-        return shown;
-    }
-    static void poner(CatalogEditorForm* f, const QString& field, const QVariant& value)
-    {
-        TClientDataSet* rec = f->tbRegistro();
-        if (rec->State() == dsBrowse)
-            rec->Edit();
-        rec->FieldByName(field)->SetValue(value);
-        rec->Post();
-    }
-    static bool shown(CatalogEditorForm* f, const char* control)
-    {
-        QWidget* w = f->control(QLatin1String(control));
-        return w && !w->isHidden();
-    }
     static QStringList items(CatalogEditorForm* f, const char* combo)
     {
         QStringList out;

@@ -1,22 +1,8 @@
 #pragma once
-// What every test of the PayrollEvents module starts from: the module fixture over
-// "PAYROLLEVENTS.BPL", a manual clock on 15/03/2024, an in-memory clipboard, a desktop
-// that records what it opens, and a list of four events: 15 open, 16 closed, 17 voided,
-// 18 open with supporting files.
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
-#include "framework/formfoundation/catalog/CatalogListForm.h"
-#include "framework/formfoundation/dmBaseUnt.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/StringList.h"
-#include "platform/system/ClipboardService.h"
-#include "platform/system/DesktopService.h"
-#include "platform/widgets/ActionList.h"
-#include "platform/widgets/GridView.h"
-#include "testing/moduletest/ModuleFixture.h"
-#include "testing/picklists/PickListDoubles.h"
-
-#include <memory>
+// What every test of the PayrollEvents module starts from: the event modules' fixture
+// over "PAYROLLEVENTS.BPL" and a list of four events: 15 open, 16 closed, 17 voided, 18
+// open with supporting files.
+#include "payroll/common/tests/EventModuleFixture.h"
 
 namespace evtest {
 
@@ -55,62 +41,15 @@ inline QByteArray lista()
                          {novedad(15, "AC"), novedad(16, "CE", 1), novedad(17, "AN", 2), novedad(18, "AC", 0, 4, 9)});
 }
 
-class EventsFixture : public moduletest::ModuleFixture {
+class EventsFixture : public evkit::EventModuleFixture {
 protected:
-    EventsFixture() : ModuleFixture(QStringLiteral("PAYROLLEVENTS.BPL")) {}
+    EventsFixture() : EventModuleFixture(QStringLiteral("PAYROLLEVENTS.BPL"), QStringLiteral("PayrollEvents")) {}
 
     void SetUp() override
     {
-        clock = std::make_unique<ManualClock>(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-        scopedClock = std::make_unique<ScopedClock>(*clock);
-        ModuleFixture::SetUp();
-        permisos(QStringLiteral("RUN=S,MOD=S,CRG=S"));
-        static const bool installed = [] {
-            picklists::install();
-            picklists::installDouble(QStringLiteral("TfrmSupportRequestsArch"));
-            return true;
-        }();
-        (void)installed;
-        picklists::reset();
-        ClipboardService::setInstance(&clipboard);
-        DesktopService::setInstance(&desktop);
+        EventModuleFixture::SetUp();
         reply(QStringLiteral("TNomina.getNovedadesLiq"), lista());
     }
-    void TearDown() override
-    {
-        ModuleFixture::TearDown();
-        picklists::reset();
-        ClipboardService::setInstance(nullptr);
-        DesktopService::setInstance(nullptr);
-        scopedClock.reset();
-        clock.reset();
-    }
-
-    CatalogListForm* openList() { return dynamic_cast<CatalogListForm*>(open(QStringLiteral("TfrmPayrollEventsView"))); }
-    static bool enabled(QObject* form, const QString& name)
-    {
-        Action* a = ModuleFixture::action(form, name);
-        return a && a->isEnabled();
-    }
-    static void focus(CatalogListForm* list, int novedadId)
-    {
-        TClientDataSet* ds = list->tbDatos();
-        ASSERT_TRUE(ds->Locate(QStringLiteral("NovedadId"), novedadId)) << novedadId;
-        ASSERT_TRUE(list->tvDatos->focusRecNo(ds->RecNo()));
-        list->updateActions();
-    }
-    // The editor on one event (the reply of getNovedadLiq given first).
-    CatalogEditorForm* openEditor(int operacion, int novedadId)
-    {
-        return dynamic_cast<CatalogEditorForm*>(
-            open(QStringLiteral("TfrmPayrollEventsNovd"),
-                 {QStringLiteral("Operacion=%1").arg(operacion), QStringLiteral("NovedadId=%1").arg(novedadId)}));
-    }
-
-    MemoryClipboardService clipboard;
-    RecordingDesktopService desktop;
-    std::unique_ptr<ManualClock> clock;
-    std::unique_ptr<ScopedClock> scopedClock;
 };
 
 } // namespace evtest

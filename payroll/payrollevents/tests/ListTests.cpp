@@ -191,14 +191,7 @@ TEST_F(ListTest, AnUploadGoesToTheEventsMethodAndMarksTheRow)
 
 TEST_F(ListTest, PastedEventsAreAppendedAndTheClipboardEmptiedEvenWhenAllAreRefused)
 {
-    const QStringList errados{"NumeroNit", "msgError"};
-    const auto cargue = [&](const QList<QVariantList>& stored, const QList<QVariantList>& refused) {
-        StandInReply r = StandInReply::object(
-            Reply().table("result", kNovedadCols, stored).table("Errados", errados, refused));
-        r.askUploads = QStringList{"Archivo"};
-        server.on(QStringLiteral("TNomina.cargarNovedadesLiq"), r);
-    };
-    cargue({novedad(40, "AC"), novedad(41, "AC", 1)}, {{"123", "No existe"}});
+    cargue(QStringLiteral("TNomina.cargarNovedadesLiq"), kNovedadCols, {novedad(40, "AC"), novedad(41, "AC", 1)}, {{"123", "No existe"}});
     CatalogListForm* list = openList();
     clipboard.setText(QStringLiteral("1020\t105\t50000\n1021\t105\t60000\n123\t105\t1"));
     messages.answerDialog(mrNo);
@@ -214,7 +207,7 @@ TEST_F(ListTest, PastedEventsAreAppendedAndTheClipboardEmptiedEvenWhenAllAreRefu
     EXPECT_EQ(sent.first().uploads.value(0).second, QByteArray("1020\t105\t50000\r\n1021\t105\t60000\r\n123\t105\t1\r\n"));
     EXPECT_FALSE(clipboard.hasText());
 
-    cargue({}, {{"9", "No existe"}});
+    cargue(QStringLiteral("TNomina.cargarNovedadesLiq"), kNovedadCols, {}, {{"9", "No existe"}});
     clipboard.setText(QStringLiteral("9\t105\t1"));
     messages.answerDialog(mrNo);
     run(list, QStringLiteral("acPegar"));
@@ -223,7 +216,7 @@ TEST_F(ListTest, PastedEventsAreAppendedAndTheClipboardEmptiedEvenWhenAllAreRefu
     EXPECT_EQ(list->tbDatos()->RecordCount(), 6);
 
     // The import form's result is appended the same way.
-    cargue({novedad(42, "AC")}, {});
+    cargue(QStringLiteral("TNomina.cargarNovedadesLiq"), kNovedadCols, {novedad(42, "AC")}, {});
     clipboard.setText(QStringLiteral("1030\t105\t1"));
     EXPECT_TRUE(run(list, QStringLiteral("acImportar")));
     const auto* r = request(QStringLiteral("TfrmPayrollEventsCarg"));
