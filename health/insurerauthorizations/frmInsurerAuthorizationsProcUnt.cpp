@@ -104,7 +104,7 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
     TabSheet* tsProc = pcDetalle->addSheet(QStringLiteral("tsProcedimientos"), QStringLiteral(" Procedimiento(s) "));
-    TabSheet* tsDx = pcDetalle->addSheet(QStringLiteral("tsDiagnosticos"), QStringLiteral(" Diagnósticos "));
+    tsDiagnosticos = pcDetalle->addSheet(QStringLiteral("tsDiagnosticos"), QStringLiteral(" Diagnósticos "));
     v->addWidget(pcDetalle, 1);
     auto* pv = new QVBoxLayout(tsProc);
     acManager = new ActionList(this);
@@ -141,9 +141,9 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
         tvDetalle->Columns(i)->Options.Filtering = false;
     }
     pv->addWidget(tvDetalle, 1);
-    auto* gdx = new QGridLayout(tsDx);
+    auto* gdx = new QGridLayout(tsDiagnosticos);
     int filaDx = 0;
-    addDiagnoses(tsDx, gdx, filaDx);
+    addDiagnoses(tsDiagnosticos, gdx, filaDx);
     gdx->setColumnStretch(2, 1);
     gdx->setRowStretch(filaDx, 1);
     pcDetalle->setCurrentIndex(0);
@@ -209,8 +209,12 @@ void TfrmInsurerAuthorizationsProc::doCreateForm(StringList& AParams)
         CrearRegistroNuevo();
     else if (FOperacion == rcMod)
         dbNumeroNit->setEnabled(false);
-    else if (FOperacion == rcDel)
+    else if (FOperacion == rcDel) {
+        // An annulment sends the request as stored: its diagnoses and lines stay as they are.
         prepararAnulacion(tsDatos);
+        setControlEnabled(tsDiagnosticos, false);
+        withholdActions(*acManager, ActionSet(Act::All));
+    }
     MostrarDatosForma();
     dsDetalle->SetDataSet(dmLocal->tbDetalle);
     tvDetalle->setDataSource(dsDetalle);
@@ -226,6 +230,7 @@ void TfrmInsurerAuthorizationsProc::VerificarPermisos()
     if (!FPuedeEditar) {
         withholdActions(*acManager, ActionSet(Act::All));
         setControlEnabled(tsDatos, false);
+        setControlEnabled(tsDiagnosticos, false);
         btAceptar->setEnabled(false);
     }
     const bool fecha = dm.getPermiso(QStringLiteral("INSURERAUTHORIZATIONSAPR"), QStringLiteral("FEC"));

@@ -40,6 +40,7 @@ public:
     ImageComboBox* cbCamaId = nullptr;
     Memo* dbJustifica = nullptr;
     PageControl* pcDetalle = nullptr;
+    TabSheet* tsDiagnosticos = nullptr;
     GridView* tvDetalle = nullptr;
     TDataSource* dsDetalle = nullptr;
     ActionList* acManager = nullptr;

@@ -153,6 +153,11 @@ TEST_F(ListTest, TheEditorsRecordIsAppliedAndAnAnnulledOneLeavesTheList)
     focusCell(grid(list), 1);
     onModal(QStringLiteral("TfrmInsurerAuthorizationsProc"), [&](TfrmBase& f) {
         EXPECT_EQ(f.Caption(), QStringLiteral("Anular Autorización Procedimientos?"));
+        // The request goes as stored: neither its diagnoses nor its lines can change.
+        for (const char* control : {"dbCodigoFdo", "dbJustifica", "dbDiagnostPpal", "cbCausaExt"})
+            EXPECT_FALSE(fd::find<QWidget>(&f, QLatin1String(control))->isEnabled()) << control;
+        for (const char* linea : {"acNuevo", "acEditar", "acEliminar"})
+            EXPECT_FALSE(action(&f, QLatin1String(linea))->isEnabled()) << linea;
         fd::clickButton(&f, QStringLiteral("btAceptar"));
     });
     ASSERT_TRUE(run(list, QStringLiteral("acAnular")));

@@ -97,8 +97,9 @@ TEST_F(NoticeTest, EmptyClinicalFieldsComeFromTheConsultationAndThePriorityFromT
             EXPECT_EQ(campo(f, "Justifica"), QLatin1String(c.justifica));
             auto* triage = fd::find<RadioGroup>(&f, "rgPrioridad");
             EXPECT_EQ(triage->ItemIndex(), c.triageIndex);
-            if (c.triageIndex == 1)
+            if (c.triageIndex == 1) {
                 EXPECT_EQ(triage->button(1)->text(), QStringLiteral("II -  Naranja"));
+            }
             EXPECT_FALSE(fd::find<QWidget>(&f, "dbFechaAut")->isEnabled());
             EXPECT_FALSE(fd::find<QWidget>(&f, "dbNumeroNit")->isEnabled());
             fd::clickButton(&f, QStringLiteral("btCancelar"));

@@ -2,10 +2,12 @@
 // the server, the plain data with the columns of its kind and the tab-separated file.
 #include "health/insurerauthorizations/tests/AuthorizationsFixture.h"
 
+#include "platform/rtl/ProgramFolder.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +38,8 @@ QVariantList planoRow(int procedimiento, const QString& apellido)
             row << QStringLiteral("890201");
         else if (name == QLatin1String("Triage"))
             row << QStringLiteral("2");
+        else if (name == QLatin1String("FechaNac"))
+            row << naive::dateTime(1990, 5, 17);
         else
             row << QVariant();
     }
@@ -156,6 +160,29 @@ TEST_F(PrintTest, ThePrintedDocumentIsMailedThroughTheServer)
     EXPECT_EQ(messages.texts(), QStringList{"Server Error: Sin buzón"});
 }
 
+TEST_F(PrintTest, ADocumentThatCannotBeLaidOutIsNotMailed)
+{
+    // A design naming a field the authorization does not have.
+    QFile design(QDir(ProgramFolder::subFolder(QStringLiteral("Reportes"))).filePath(QStringLiteral("INSURERAUTHORIZATIONSAUT3.qrep")));
+    ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+    design.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<report name=\"INSURERAUTHORIZATIONSAUT3\" width=\"216\" height=\"279\">\n"
+                 "  <band type=\"MasterData\" height=\"5\" dataset=\"Autorizacion\">\n"
+                 "    <memo x=\"0\" y=\"0\" w=\"100\" h=\"5\">[Autorizacion.\"NoExiste\"]</memo>\n"
+                 "  </band>\n"
+                 "</report>\n");
+    design.close();
+    imprimir(3, [&](TfrmBase& f) {
+        EXPECT_EQ(fd::find<ImageComboBox>(&f, "cbFormato")->currentText(), QStringLiteral("Formato no Definido"));
+        fd::find<QAction>(&f, "mmEnviar")->trigger();
+        EXPECT_EQ(messages.texts().last(),
+                  QStringLiteral("No fue posible generar el documento: el informe no tiene diseño o no produjo páginas."));
+        EXPECT_TRUE(f.isVisible());
+        fd::clickButton(&f, QStringLiteral("btCancelar"));
+    });
+    EXPECT_TRUE(calls("THospital.NotificarAutXCorreo").isEmpty());
+}
+
 TEST_F(PrintTest, ThePlainFileHasTheVisibleColumnsInTheirOrderOneLinePerRow)
 {
     imprimir(1, [&](TfrmBase& f) {
@@ -186,6 +213,12 @@ TEST_F(PrintTest, ThePlainFileHasTheVisibleColumnsInTheirOrderOneLinePerRow)
             EXPECT_EQ(primera[0], QByteArray("2"));
             EXPECT_EQ(primera[6], QByteArray("A B  C"));
             EXPECT_EQ(primera[8], QByteArray("\xD1U\xD1OA"));
+            // A date goes as the dataset gives it, not in the grid's "yyyy-mm-dd".
+            const int nacimiento = int(cabecera.indexOf("Fecha Nacimiento"));
+            ASSERT_GE(nacimiento, 0);
+            g->DataSet()->First();
+            EXPECT_EQ(QString::fromLatin1(primera[nacimiento]), g->DataSet()->FieldByName("FechaNac")->AsString());
+            EXPECT_NE(primera[nacimiento], QByteArray("1990-05-17"));
 
             // Moved and hidden columns change the file alike.
             g->columnByName(QStringLiteral("tvDatosNombre1"))->setIndex(0);

@@ -113,8 +113,9 @@ TEST_F(RequestTest, ANewRequestFromAnAdmissionTakesItsDefaultsAndAsksEveryRequir
             if (*s.message) {
                 EXPECT_EQ(accept(f), QString::fromUtf8(s.message));
                 // A disabled control cannot take the focus (the patient of an admission).
-                if (fd::find<QWidget>(&f, QLatin1String(s.control))->isEnabled())
+                if (fd::find<QWidget>(&f, QLatin1String(s.control))->isEnabled()) {
                     EXPECT_EQ(focused(f, QLatin1String(s.control)), QLatin1String(s.control));
+                }
             }
             if (*s.field)
                 set(f, s.field, s.value);
@@ -234,6 +235,10 @@ TEST_F(RequestTest, TheLocationBoxesCascadeOnlyOnTheUsersChoice)
         set(f, "SedeId", 0);
         fd::find<ImageComboBox>(&f, "cbTipoSerId")->setItemIndex(0);
         EXPECT_EQ(calls("THospital.getUbicacionesXSede").size(), 2);
+        // Nor without a service type.
+        set(f, "SedeId", 3);
+        fd::find<ImageComboBox>(&f, "cbTipoSerId")->setItemIndex(-1);
+        EXPECT_EQ(calls("THospital.getUbicacionesXSede").size(), 2);
         fd::clickButton(&f, QStringLiteral("btCancelar"));
     });
 }
@@ -327,6 +332,7 @@ protected:
             editar("acEditar", [&](TfrmBase& f) {
                 EXPECT_EQ(fd::find<QWidget>(&f, "btAceptar")->isEnabled(), c.edits);
                 EXPECT_EQ(fd::find<QWidget>(&f, "dbCodigoFdo")->isEnabled(), c.edits);
+                EXPECT_EQ(fd::find<QWidget>(&f, "dbDiagnostPpal")->isEnabled(), c.edits);
                 EXPECT_EQ(action(&f, QStringLiteral("acNuevo"))->isEnabled(), c.edits);
                 EXPECT_EQ(action(&f, QStringLiteral("acEliminar"))->isEnabled(), c.edits);
                 EXPECT_EQ(fd::find<QWidget>(&f, "dbFechaAut")->isEnabled(), c.dates);
