@@ -3,6 +3,7 @@
 // the line handed back to the monitor, the edit time and the reopening to modify.
 #include "health/transfusionforms/tests/TransfusionFormsFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 
@@ -153,6 +154,36 @@ TEST_F(RecordForms, AClosedAdmissionOpensReadOnlyAndTheDesignNeedsItsRight)
     EXPECT_FALSE(enabled(f, QStringLiteral("acEditar")));
     EXPECT_FALSE(enabled(f, QStringLiteral("acDiseno")));
     EXPECT_TRUE(enabled(f, QStringLiteral("acPreliminar")));
+}
+
+TEST_F(RecordForms, EachRecordPrintsWithItsDesignAndDatasets)
+{
+    struct Case {
+        const QString& form;
+        const char* design;
+        QStringList datasets;
+    };
+    const Case cases[] = {
+        {kReac, "TRANSFUSIONFORMSREAC", {"Ingreso", "Empresa", "Novedad", "Atencion", "Monitoreo", "Unidades"}},
+        {kCheckEnf, "TRANSFUSIONFORMSCHK", {"Ingreso", "Empresa", "Novedad", "Atencion", "Unidades"}},
+        {kAudt, "TRANSFUSIONFORMSAUDT", {"Ingreso", "Empresa", "Novedad", "Atencion", "Unidades"}},
+    };
+    reply("TTransfusiones.getNovedadDataReacc", fd::nameValueRows({{"reacciones", "NO"}}));
+    reply("TTransfusiones.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA SAN RAFAEL"}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design);
+        TfrmBase* f = open(c.form, {"IngresoId=1520", "NovedadId=501", "Operacion=6"});
+        ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+        report::RecordingReportUi ui;
+        report::ReportUi::setInstance(&ui);
+        const bool printed = fd::trigger(f, QStringLiteral("acPreliminar"));
+        report::ReportUi::setInstance(nullptr);
+        ASSERT_TRUE(printed) << messages.texts().join('\n').toStdString();
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries.back().design, QLatin1String(c.design));
+        EXPECT_EQ(ui.entries.back().dataSets, c.datasets);
+        EXPECT_FALSE(calls("TTransfusiones.getDatosEmpresa").isEmpty());
+    }
 }
 
 } // namespace
