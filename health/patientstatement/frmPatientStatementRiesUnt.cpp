@@ -131,9 +131,11 @@ void TfrmPatientStatementRies::show(const char* AName, const QString& AText)
 void TfrmPatientStatementRies::CaidasPreviaClick()
 {
     Scales::DowntonAnswers a;
+    // Every group but one answered "0" is a factor, one left without a choice too.
+    a.unansweredCounts = true;
     a.caidasPrevias = answer("CaidasPrevia");
     // One medicine and one deficit at most: either counts one point, whichever it is.
-    const auto factor = [](const QString& v) { return !v.trimmed().isEmpty() && v != QLatin1String("0"); };
+    const auto factor = [](const QString& v) { return v.trimmed() != QLatin1String("0"); };
     a.medicamentos[0] = factor(answer("MedicamentoAd"));
     a.deficits[0] = factor(answer("Deficitcaidas"));
     a.estadoMental = answer("Estadomentalcaida");

@@ -136,11 +136,11 @@ ScaleResult karnofsky(const QString& value)
 
 ScaleResult downton(const DowntonAnswers& a)
 {
-    // A group counts only when it holds an answer other than "0": an unanswered group is
-    // no risk factor.
+    // A group counts when it holds an answer other than "0"; an unanswered group is no
+    // risk factor unless the record says it counts.
     int total = 0;
     for (const QString* g : {&a.caidasPrevias, &a.estadoMental, &a.deambulacion, &a.edad})
-        total += answered(*g, false) ? 1 : 0;
+        total += (a.unansweredCounts ? g->trimmed() != QLatin1String("0") : answered(*g, false)) ? 1 : 0;
     for (bool b : a.medicamentos)
         total += b ? 1 : 0;
     for (bool b : a.deficits)

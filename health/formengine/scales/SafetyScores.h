@@ -47,6 +47,9 @@ struct DowntonAnswers {
     QString estadoMental;              // "0" oriented, "1" confused
     QString deambulacion;              // "0" normal, "A", "N", "I"
     QString edad;                      // "0" under 70, "1" over 70
+    // A group left without a choice counts as a factor (the account statement's record,
+    // whose groups all start at "0"); otherwise it is no risk factor.
+    bool unansweredCounts = false;
 };
 ScaleResult downton(const DowntonAnswers& a);
 

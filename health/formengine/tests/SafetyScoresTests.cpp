@@ -150,6 +150,10 @@ TEST(SafetyScores, DowntonCountsRiskFactors)
         EXPECT_EQ(r.label, QString::fromUtf8(c.band)) << c.total;
     }
     EXPECT_EQ(scoreSummary(downton(with("1", {}, {}, "1", "A", "0"))), QStringLiteral("3 Riesgo Medio"));
+    // Where unanswered groups count, only "0" is no factor.
+    DowntonAnswers blank = with("", {}, {}, "", "0", "1");
+    blank.unansweredCounts = true;
+    EXPECT_EQ(downton(blank).score, 3);
 }
 
 TEST(SafetyScores, HumptyDumptyStartsAtTwo)

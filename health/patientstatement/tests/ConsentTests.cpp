@@ -269,6 +269,10 @@ TEST_F(Consent, ThePadStartsEmptyOnEachActivationAndHandsItsPictureOver)
     });
     TfrmBase* form = openConsent();
     ASSERT_NE(form, nullptr);
+    const auto padFiles = [] {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("firma-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    const QStringList before = padFiles();
     onModal(QStringLiteral("TfrmPatientStatementFirm"), [&pad](TfrmBase& dialog) {
         ASSERT_NE(pad, nullptr);
         const int before = pad->clears;
@@ -286,6 +290,8 @@ TEST_F(Consent, ThePadStartsEmptyOnEachActivationAndHandsItsPictureOver)
     ASSERT_TRUE(run(form, QStringLiteral("acScanner")));
     EXPECT_EQ(messages.texts().last(), QStringLiteral("No se ha capturado la firma en el dispositivo."));
     EXPECT_EQ(pictureOf(form).size(), QSize(120, 40));
+    // The pad's file is gone once the picture has it.
+    EXPECT_EQ(padFiles(), before);
 }
 
 TEST_F(Consent, ADocumentThatCannotBeLaidOutIsNeitherShownNorStored)

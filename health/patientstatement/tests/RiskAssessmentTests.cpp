@@ -156,6 +156,17 @@ TEST_F(FallRisk, ASavedAssessmentKeepsItsTotalsAndItsEditLimits)
     }
 }
 
+TEST_F(FallRisk, AnAdultGroupSavedWithoutAChoiceCountsAsAFactor)
+{
+    reply(QStringLiteral("THospital.getNovedadDataForm"),
+          fd::nameValueRows({{"caidasprevia", ""}, {"lbtotal", "1"}, {"lbriesgo", "Sin Riesgo"}}));
+    TfrmBase* form = open(kRies, {"IngresoId=55", "NovedadId=91", "Operacion=1", "FormId=89"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(fd::find<RadioGroup>(form, QStringLiteral("CaidasPrevia"))->value(), QString());
+    clicks(form, {{"Estadomentalcaida", "Confuso", "2", "Sin Riesgo"}, {"Edadadcaida", "Mayor de 70", "3", "Riesgo Medio"}},
+           "lbtotal", "lbRiesgo");
+}
+
 TEST_F(FallRisk, WithTheRightAnOpenAdmissionsRecordCanBeModified)
 {
     TfrmBase* form = open(kRies, {"IngresoId=55", "NovedadId=91", "Operacion=6", "FormId=89"});

@@ -11,9 +11,13 @@
 #include "platform/devices/ScannerService.h"
 #include "platform/devices/SerialChannel.h"
 #include "platform/devices/SignatureCanvas.h"
+#include "platform/devices/SignaturePad.h"
+#include "platform/devices/tests/doubles/FakeSignaturePad.h"
 #include "platform/rtl/ProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -271,6 +275,35 @@ TEST(Signature, APenOnATabletDrawsAsTheLeftButton)
     EXPECT_FALSE(pad.isEmpty());
     const QRect box = SignatureCanvas::inkBox(pad.picture());
     EXPECT_TRUE(box.contains(QPoint(20, 10)) && box.contains(QPoint(60, 30))) << box.x() << "," << box.y();
+}
+
+TEST(Signature, ThePadsPictureGoesThroughAPrivateFileRemovedAfterUse)
+{
+    FakeSignaturePad pad;
+    EXPECT_THROW(pad.WriteImageFile(), DeviceError);
+    QImage ink(30, 12, QImage::Format_RGB32);
+    ink.fill(Qt::black);
+    pad.sign(ink);
+    QString path;
+    QString folder;
+    {
+        const SignatureFile file = pad.WriteImageFile();
+        path = file.path();
+        folder = QFileInfo(path).absolutePath();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(QFile::permissions(folder) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), QByteArray("bmp"));
+        EXPECT_EQ(reader.size(), QSize(30, 12));
+        // Two hand-overs never share a file.
+        const SignatureFile other = pad.WriteImageFile();
+        EXPECT_NE(other.path(), path);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST(ScannerKeys, KeyPressesBecomeVirtualKeyCodes)
