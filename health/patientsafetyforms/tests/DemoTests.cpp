@@ -158,6 +158,13 @@ TEST(PatientSafetyFormsDemo, TheProgrammesConsultationsAndNotesOpenForTheAdmissi
     demo.messages.answerDialog(mrYes);
     ASSERT_TRUE(fd::trigger(soap, QStringLiteral("acCopiarUltEvol")));
     EXPECT_EQ(value(soap, "Objetivo"), QStringLiteral("ALERTA, AFEBRIL, HEMODINAMICAMENTE ESTABLE"));
+    // The note of that morning, shown as it was written.
+    TfrmBase* registrada = demo.openItem(4206, "Evolución Médica Registrada");
+    ASSERT_NE(registrada, nullptr) << demo.shownTexts();
+    EXPECT_EQ(registrada->Caption(), QStringLiteral("Evolución Médica"));
+    EXPECT_EQ(value(registrada, "Objetivo"), QStringLiteral("ALERTA, AFEBRIL, PALIDEZ MUCOCUTANEA, HERIDA QUIRURGICA LIMPIA"));
+    EXPECT_EQ(value(registrada, "FrecuenciaCard"), QStringLiteral("88"));
+    EXPECT_TRUE(fd::find<QWidget>(registrada, QStringLiteral("pnAceptar"))->isHidden());
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

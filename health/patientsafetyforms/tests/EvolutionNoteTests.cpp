@@ -216,6 +216,15 @@ TEST_F(EvolutionNotes, EachNotePrintsItsOwnReportAndTheViewHidesTheCopy)
         const QStringList printed = previewed(f);
         ASSERT_FALSE(printed.isEmpty());
         EXPECT_EQ(printed.first(), QString::fromLatin1(r.report));
+        // Modifying reopens the note under the admissions' library.
+        ASSERT_TRUE(fd::trigger(f, QStringLiteral("acEditar")));
+        fd::processEvents();
+        const fd::TestShell::Request* reopened = request(r.cls);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->library, QStringLiteral("PATIENTADMISSION.BPL"));
+        EXPECT_TRUE(reopened->params.contains(QStringLiteral("Operacion=1")));
+        if (reopened->form)
+            closeForm(reopened->form);
         closeForm(f);
     }
 }

@@ -1,19 +1,23 @@
 // What a newcomer sees with scripts/run --standin: the account statement of admission 55
 // opened from the ribbon, its surgical act with its procedures, and a charge moved to
-// another contract.
+// another contract; the same admission's dispensed items, informed consent, fall-risk
+// assessment and pharmacy requests from the items beside it.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/EditorDriving.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -83,6 +87,80 @@ TEST(PatientStatementDemo, TheStatementOpensFromTheRibbonAndMovesAChargeToAnothe
     // Other tests of this program may have left their doubles of other modules' forms
     // registered; the notice of the module taking those names over is not the demo's.
     QStringList shown = messages.texts();
+    shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("La clase ")); });
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(PatientStatementDemo, TheAdmissionsDispensedItemsConsentFallRiskAndPharmacyRequestsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientStatement.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+
+    TfrmBase* movt = demo.openItem(461, "Facturado y Consumido");
+    ASSERT_NE(movt, nullptr) << demo.shownTexts();
+    EXPECT_EQ(movt->Caption(), QStringLiteral("Estado Cuenta # 55"));
+    EXPECT_EQ(fd::find<GridView>(movt, QStringLiteral("tvDespacho"))->recordCount(), 3);
+
+    TfrmBase* cinf = demo.openItem(462, "Consentimiento Informado");
+    ASSERT_NE(cinf, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<QLabel>(cinf, QStringLiteral("lbFormato"))->text(), QString::fromUtf8("Consentimiento cirugía"));
+    EXPECT_NE(cinf->findChild<DateEdit*>(QStringLiteral("DatoInf2")), nullptr);
+    EXPECT_NE(cinf->findChild<CalcEdit*>(QStringLiteral("DatoInf3")), nullptr);
+
+    TfrmBase* ries = demo.openItem(463, "Valoración Riesgo Caídas");
+    ASSERT_NE(ries, nullptr) << demo.shownTexts();
+    EXPECT_TRUE(fd::find<QLabel>(ries, QStringLiteral("lbPaciente"))->text().startsWith(QStringLiteral("ANA PEREZ GOMEZ (CC-52123456)")));
+    fd::find<RadioGroup>(ries, QStringLiteral("CaidasPrevia"))->button(0)->click();
+    EXPECT_EQ(fd::find<QLabel>(ries, QStringLiteral("lbtotal"))->text(), QStringLiteral("1"));
+    fd::clickButton(ries, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+
+    // The medicines of the latest plan, one of them asked for.
+    bool requested = false;
+    fd::whenModal([&](QWidget* modal) {
+        auto* dialog = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmPatientStatementSolF")) : nullptr;
+        if (!dialog)
+            dialog = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* lines = fd::find<TClientDataSet>(dialog, QStringLiteral("tbDetalle"));
+        EXPECT_EQ(lines->RecordCount(), 2);
+        lines->First();
+        lines->Edit();
+        lines->FieldByName(QStringLiteral("CantidadReq"))->SetAsInteger(1);
+        lines->Post();
+        fd::clickButton(dialog, QStringLiteral("btAceptar"));
+        requested = !dialog->isVisible();
+        if (!requested)
+            dialog->Close(mrCancel);
+    });
+    fd::click(demo.main->ribbon()->findItem(464));
+    fd::processEvents();
+    EXPECT_TRUE(requested) << demo.shownTexts();
+
+    // A material typed by its code, with its balance.
+    requested = false;
+    fd::whenModal([&](QWidget* modal) {
+        auto* dialog = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmPatientStatementSolM")) : nullptr;
+        if (!dialog)
+            dialog = qobject_cast<TfrmBase*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(moduletest::typeAndLeave(dialog, QStringLiteral("dbCodigoProc"), QStringLiteral("19920105")), QString());
+        EXPECT_EQ(fd::find<QLabel>(dialog, QStringLiteral("lbSaldo"))->text(), QStringLiteral("40.00 UND"));
+        fd::find<CalcEdit>(dialog, QStringLiteral("dbCantidad"))->setValue(2);
+        fd::clickButton(dialog, QStringLiteral("btAgregar"));
+        fd::clickButton(dialog, QStringLiteral("btAceptar"));
+        requested = !dialog->isVisible();
+        if (!requested)
+            dialog->Close(mrCancel);
+    });
+    fd::click(demo.main->ribbon()->findItem(465));
+    fd::processEvents();
+    EXPECT_TRUE(requested) << demo.shownTexts();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.GenerarSolicitudInv"));
+
+    QStringList shown = demo.messages.texts();
     shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("La clase ")); });
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
