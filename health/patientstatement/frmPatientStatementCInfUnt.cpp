@@ -91,7 +91,7 @@ TfrmPatientStatementCInf::TfrmPatientStatementCInf(QObject* AOwner) : TfrmBase(A
         sources->addWidget(button);
     };
     source(cxButton1, "cxButton1", acFirmar, "acFirmar", "Firmar Documento", "edit", [this] { acFirmarExecute(); });
-    source(btScanner, "btScanner", acScanner, "acScanner", "Desde Dispositivo", "signature", [this] { acScannerExecute(); });
+    source(btScanner, "btScanner", acScanner, "acScanner", "Desde Dispositivo", "firma", [this] { acScannerExecute(); });
     source(btImagen, "btImagen", acImagen, "acImagen", "Pegar Portapapeles", "paste", [this] { acImagenExecute(); });
     source(btArchivo, "btArchivo", acArchivo, "acArchivo", "Adjuntar Archivo", "open", [this] { acArchivoExecute(); });
     sources->addStretch(1);
