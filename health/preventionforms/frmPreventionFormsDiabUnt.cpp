@@ -331,6 +331,8 @@ void TfrmPreventionFormsDiab::doCreateForm(StringList& AParams)
 
 void TfrmPreventionFormsDiab::readMemberParams(const StringList& AParams)
 {
+    // The bar "Consulta" with its "Historia Clínica" goes to the shell's main bar.
+    AddMenu(mnHistoria);
     FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt();
     if (!FFindCont) {
         FFindCont = new TFindCont(this, dmLocal->svrFind);
@@ -349,28 +351,16 @@ void TfrmPreventionFormsDiab::afterOpeningCall()
 void TfrmPreventionFormsDiab::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
+    loadVisitProgramme();
     TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
     if (programa->Active() && !programa->IsEmpty())
         ConfigurarDiagnostico(*programa);
     if (trabajo->Active() && !trabajo->IsEmpty())
         ChronicConsultation::setPatientData(this, *trabajo);
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
         TFormUtil::cargarDataForm(this, datos);
-    }
     if (FTipoConsId == 1 && FFechaIni.isValid())
         FormControls::setValue(dia::control(this, "FechaPrimeraVezDiab"), QDateTime(FFechaIni.date(), QTime(0, 0)));
     CargarHistoriaAnterior();

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -413,6 +414,9 @@ TEST_F(Diab, TheViewPrintsItsNineDataSetsAndOpensTheHistory)
     picklists::installDouble(QStringLiteral("TfrmClinicalHistoryFormsHlab"));
     TfrmBase* view = open(kDiab, {"IngresoId=1520", "NovedadId=77", "Operacion=6"});
     EXPECT_FALSE(at<QWidget>(view, "pnAceptar")->isVisibleTo(view));
+    // The bar "Consulta" is offered to the shell's main bar.
+    ASSERT_EQ(view->Menus().size(), 1);
+    EXPECT_EQ(view->Menus().front()->windowTitle(), QStringLiteral("Consulta"));
 
     ASSERT_TRUE(run(view, "acHistoria"));
     fd::processEvents();
