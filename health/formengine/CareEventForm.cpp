@@ -610,6 +610,30 @@ void CareEventForm::prefillStep(CarePrefill AStep)
     }
 }
 
+void CareEventForm::loadVisitProgramme(bool AOfItem)
+{
+    TClientDataSet* programa = dataset(kPrograma);
+    TClientDataSet* trabajo = dataset(kTrabajo);
+    TClientDataSet* datos = dataset(kDatosForm);
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        if (AOfItem) {
+            call->AddParam(QStringLiteral("NovedadId"), FNovedadIn);
+            call->AddParam(QStringLiteral("ItemId"), FItemId);
+        }
+        programa->Close();
+        call->getDataSet(programa);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
+    }
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+}
+
 void CareEventForm::CrearRegistroNuevo()
 {
     mnHistoria->setVisible(FSpec.historyBar);

@@ -210,6 +210,12 @@ protected:
     void loadOrderLines();
     // Runs one pre-filling step (members that write their own order of steps).
     void prefillStep(CarePrefill AStep);
+    // The care programme of a new programme visit (getProgramaPyPIngreso with
+    // "IngresoId", and with AOfItem "NovedadId" = FNovedadIn and "ItemId"): its row into
+    // tbPrograma, the patient's row "Historia" into tbTrabajo and the name/value rows of
+    // the patient's previous record "HistoriaData" into tbDatosForm, indexed by NombreVar.
+    // A result the reply lacks leaves its dataset closed; the member applies them.
+    void loadVisitProgramme(bool AOfItem = false);
     // The care programme's presets of a new record: finality, external cause, the main
     // diagnosis with its name, and its type, from the programme row's Finalidad,
     // CausaExt, Diagnostico, NombreDiag and TipoDiagId (an empty diagnosis is not set).

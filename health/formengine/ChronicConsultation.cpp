@@ -108,12 +108,12 @@ GridView* addAnswerGrid(QWidget* form, const char* host, const char* name, TData
     return g;
 }
 
-void setPatientData(QWidget* form, TClientDataSet& AHistoria)
+void setPatientData(QWidget* form, TClientDataSet& AHistoria, const char* occupation)
 {
     const struct {
         const char* control;
         const char* field;
-    } campos[] = {{"Ocupacion", "CodigoOcup"},
+    } campos[] = {{occupation, "CodigoOcup"},
                   {"NombreOcupacion", "NombreOcup"},
                   {"NivelEducativo", "NivEducacion"},
                   {"PertenenciaEtnica", "GrupoEtnia"}};

@@ -35,7 +35,8 @@ GridView* addAnswerGrid(QWidget* form, const char* host, const char* name, TData
 
 // The patient's occupation, education and ethnicity from the programme's "Historia"
 // row (CodigoOcup, NombreOcup, NivEducacion, GrupoEtnia); an empty field sets nothing.
-void setPatientData(QWidget* form, TClientDataSet& AHistoria);
+// The occupation's code box is `occupation` (the records name it apart).
+void setPatientData(QWidget* form, TClientDataSet& AHistoria, const char* occupation = "Ocupacion");
 // The occupation typed: its name into NombreOcupacion ("TConsole" getOcupacionXCodigo,
 // into `scratch`). Returns the refusal, empty when the code is known or empty.
 QString lookUpOccupation(QWidget* form, TTCPClient* connection, TClientDataSet* scratch, const QString& code);

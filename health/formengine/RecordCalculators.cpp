@@ -24,8 +24,13 @@ QWidget* control(QWidget* form, const char* name)
 
 void bindObstetricCounts(QWidget* AForm)
 {
-    for (const char* name : kConteos)
-        FormControls::onChange(control(AForm, name), AForm, [AForm] { updateObstetricCounts(AForm); });
+    for (const char* name : kConteos) {
+        // A record that does not count macrosomic births binds the other six.
+        QWidget* w = qstrcmp(name, "Macrosomicos") == 0 ? AForm->findChild<QWidget*>(QStringLiteral("Macrosomicos"))
+                                                        : control(AForm, name);
+        if (w)
+            FormControls::onChange(w, AForm, [AForm] { updateObstetricCounts(AForm); });
+    }
 }
 
 void updateObstetricCounts(QWidget* AForm)

@@ -15,8 +15,8 @@ class QWidget;
 namespace RecordCalculators {
 
 // Gestaciones and PartosVivos from PartosNormal, Cesarias, Abortos, Ectopicos,
-// PartosMuertos and Mortinatos (Macrosomicos runs them but enters neither); both 0
-// while a count is empty.
+// PartosMuertos and Mortinatos (Macrosomicos, where the record has it, runs them but
+// enters neither); both 0 while a count is empty.
 void bindObstetricCounts(QWidget* AForm);
 void updateObstetricCounts(QWidget* AForm);
 

@@ -9,3 +9,7 @@ TfrmBase* newTfrmPreventionFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsDiab(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsAJvn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsAdlt(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsPlan(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsVisn(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsMen2(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsRAdl(QObject* AOwner);

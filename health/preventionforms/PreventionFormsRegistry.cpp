@@ -23,8 +23,8 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsMen5", newTfrmPreventionFormsMen5, kEvent},    // Crecimiento y Desarrollo
     {"TfrmPreventionFormsAJvn", newTfrmPreventionFormsAJvn, kEvent},    // Atención al Joven
     {"TfrmPreventionFormsAdlt", newTfrmPreventionFormsAdlt, kEvent},    // Atención al Adulto
-    {"TfrmPreventionFormsPlan", nullptr, kEvent},                       // Planificación Familiar
-    {"TfrmPreventionFormsVisn", nullptr, kEvent},                       // Agudeza Visual
+    {"TfrmPreventionFormsPlan", newTfrmPreventionFormsPlan, kEvent},    // Planificación Familiar
+    {"TfrmPreventionFormsVisn", newTfrmPreventionFormsVisn, kEvent},    // Agudeza Visual
     {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación
     {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
     {"TfrmPreventionFormsDiab", newTfrmPreventionFormsDiab, kEvent},    // Diabetes / Hipertensión
@@ -32,7 +32,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos
     {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal
-    {"TfrmPreventionFormsRAdl", nullptr, kEvent},                       // Atención al Adulto
+    {"TfrmPreventionFormsRAdl", newTfrmPreventionFormsRAdl, kEvent},    // Atención al Adulto
 };
 
 // The registrars live in the module's own static storage, which names the module

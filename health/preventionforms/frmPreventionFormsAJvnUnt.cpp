@@ -61,10 +61,6 @@ const LayoutRow kPersonales[] = {
 };
 
 const LayoutRow kRelaciones[] = {
-    {K::UpperText, "VacunaFiebreAm", "Fiebre Amarilla :", nullptr, 3},
-    {K::UpperText, "VacunaTD", "TD :", nullptr, 3},
-    {K::UpperText, "VacunaVPH", "VPH :", nullptr, 3},
-
     {K::Page, "tsRelaciones", "4. Relaciones Interpersonales"},
     {K::Group, "gbAcademico", " Académico "},
     {K::Number, "UltimoAnoCursado", "Último año cursado :", nullptr, 3, 60},
@@ -99,16 +95,9 @@ const LayoutRow kRelaciones[] = {
     {K::Check, "UsaArmas", "Usa armas", nullptr, 3},
     {K::Check, "AntecedentesJudiciales", "Antecedentes Judiciales", nullptr, 3},
     {K::Memo, "ObservacionRelaciones", "Comentarios médicos :", nullptr, 1},
-    {K::Group, "gbMaltrato", " Maltrato "},
-    {K::Choice, "VictimaMaltrato", "Alguna vez ha sido victima de maltrato :", PreventionCodes::kSiNo, 3, 0, nullptr, 2},
-    {K::Text, "DescripcionMaltrato", "Cuál :", nullptr, 3, 0, nullptr, 0, true},
-    {K::Text, "ParentescoMaltratador", "Parentesco del Maltratador :", nullptr, 3, 0, nullptr, 0, true},
-    {K::Choice, "RiesgoMaltratador", "Se siente en riesgo con la persona que la maltrata :", PreventionCodes::kSiNo, 3, 0,
-     nullptr, 2},
-    {K::Choice, "DeseaAyudaMaltrato", "Desea ayuda :", PreventionCodes::kSiNo, 3, 0, nullptr, 2},
-    {K::List, "VictimaMatrato", "Está siendo maltratada actualmente :", PreventionCodes::kMaltratoActual, 3},
-    {K::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
+};
 
+const LayoutRow kExamen[] = {
     {K::Page, "tsExamen", "5. Exámen Físico"},
     {K::Group, "gbFisico", nullptr},
     {K::Group, "gbAgudeza", " Agudeza Visual "},
@@ -165,8 +154,10 @@ const LayoutRow kRelaciones[] = {
 };
 
 const std::vector<LayoutRow> kPaginasAJvn =
-    joinRows({kDatos, VisitRows::kDatosPersonales, VisitRows::kHistoriaFamiliar, kPersonales, VisitRows::kCancerPersonal,
-              kRelaciones, HistoryRows::consultationDiagnoses(), VisitRows::kCierreDiagnostico});
+    joinRows({kDatos, VisitRows::kDatosPersonales, VisitRows::kPaginaFamiliar, VisitRows::kHistoriaFamiliar,
+              VisitRows::kAntecedentesFamiliares, kPersonales, VisitRows::kCancerPersonal, VisitRows::kVacunasTexto,
+              kRelaciones, VisitRows::kMaltrato, kExamen, HistoryRows::consultationDiagnoses(),
+              VisitRows::kCierreDiagnostico});
 
 const AnswerRule kReglasAJvn[] = {
     {"ActividadSexual", "SI", RuleEffect::Enable, "CompanerosSexuales"},

@@ -45,18 +45,6 @@ const LayoutRow kPersonales[] = {
     {K::Page, "tsPersonales", "3. Antecedentes y Hábitos Personales"},
     {K::Group, "gbHabitos", nullptr},
     {K::Group, "Personales", " Antecedentes Patológicos Personales "},
-    {K::Check, "ProblemasPielPat", "Problemas de Piel", nullptr, 3},
-    {K::Check, "ConvulsionesPat", "Convulsiones", nullptr, 3},
-    {K::Check, "AuditivosPat", "Auditivos", nullptr, 3},
-    {K::Check, "OcularesPat", "Oculares", nullptr, 3},
-    {K::Check, "RespiratoriosPat", "Respiratorios", nullptr, 3},
-    {K::Check, "IntoxicacionesPat", "IntoxicacionesPat", nullptr, 3},
-    {K::Check, "CardiacosPat", "Cardiacos", nullptr, 3},
-    {K::Check, "CirculatoriosPat", "Circulatorios", nullptr, 3},
-    {K::Check, "HematologicosPat", "Hematológicos", nullptr, 3},
-    {K::Check, "AlergicosPat", "Alérgicos", nullptr, 3},
-    {K::Check, "VenereosPat", "Venereos", nullptr, 3},
-    {K::Check, "QuirurgicosPat", "Quirúrgicos", nullptr, 3},
 };
 
 const LayoutRow kResto[] = {
@@ -115,14 +103,9 @@ const LayoutRow kResto[] = {
 };
 
 const std::vector<LayoutRow> kFilasAdlt =
-    joinRows({kDatos, VisitRows::kDatosPersonales, VisitRows::kHistoriaFamiliar, kPersonales, VisitRows::kCancerPersonal,
+    joinRows({kDatos, VisitRows::kDatosPersonales, VisitRows::kPaginaFamiliar, VisitRows::kHistoriaFamiliar,
+              VisitRows::kAntecedentesFamiliares, kPersonales, VisitRows::kPatologicosPat, VisitRows::kCancerPersonal,
               kResto, HistoryRows::consultationDiagnoses(), VisitRows::kCierreDiagnostico});
-
-// The adult record names the family's cervix box with a capital letter.
-const LayoutChange kCambiosAdlt[] = {
-    {LayoutOp::Remove, "CancercervixFam"},
-    {LayoutOp::Insert, "CancerUteroFam", {K::Check, "CancerCervixFam", "Cervix", nullptr, 3}},
-};
 
 const AnswerRule kReglasAdlt[] = {
     {"dentadura", "P", RuleEffect::Show, "dentaduraSuperior,dentaduraInferior"},
@@ -247,7 +230,7 @@ TfrmPreventionFormsAdlt::TfrmPreventionFormsAdlt(QObject* AOwner) : PreventionVi
     acEditar->setText(QStringLiteral("Modificar Atención"));
     btnCopiarUltCns->hide();
     dsTamizaje = new TDataSource(QStringLiteral("dsTamizaje"), this);
-    buildPages(RecordLayout(adl::kFilasAdlt, adl::kCambiosAdlt));
+    buildPages(RecordLayout(adl::kFilasAdlt, VisitRows::kCervixFamiliar));
     addSectionMarks();
     buildVisitGrids("gbFisico", "gbHabitos", "gbLaboratorio", "gbControles");
 
@@ -337,16 +320,7 @@ void TfrmPreventionFormsAdlt::cinturaPropertiesChange()
 
 void TfrmPreventionFormsAdlt::ultimacitologiaPropertiesChange()
 {
-    QWidget* periodo = adl::control(this, "ultimacitologia");
-    const bool nunca = adl::answer(this, "ultimacitologia") == QLatin1String("N");
-    const bool abierto = periodo->isEnabled() && !nunca;
-    for (const char* name : {"FechaUltCitologia", "ResultadoCitologia"})
-        enableWithLabel(name, abierto);
-    // "Nunca" typed in a record being written leaves no date or result behind.
-    if (nunca && !FLoading && (FOperation == rcAdd || FOperation == rcMod)) {
-        FormControls::setValue(adl::control(this, "FechaUltCitologia"), QVariant());
-        FormControls::setValue(adl::control(this, "ResultadoCitologia"), QVariant());
-    }
+    applyCytology("ultimacitologia");
 }
 
 void TfrmPreventionFormsAdlt::PertenenciaEtnicaPropertiesChange()
@@ -359,22 +333,7 @@ void TfrmPreventionFormsAdlt::PertenenciaEtnicaPropertiesChange()
 
 QString TfrmPreventionFormsAdlt::ValidarCitologia()
 {
-    QWidget* periodo = adl::control(this, "ultimacitologia");
-    if (!periodo->isEnabled())
-        return {};
-    auto* e = DataEditor::of(adl::control(this, "FechaUltCitologia"));
-    const QVariant v = e ? e->editValue() : QVariant();
-    const QDate fecha = v.isValid() && !v.isNull() ? v.toDate() : QDate();
-    const QDate hoy = FFechaIni.date();
-    const QString codigo = FormControls::valueText(periodo);
-    // An empty date stands before any limit.
-    if (codigo == QLatin1String("1") && (!fecha.isValid() || fecha < hoy.addDays(-365)))
-        return QStringLiteral("La Fecha última citología no corresponde al Último año");
-    if (codigo == QLatin1String("2") && (!fecha.isValid() || fecha < hoy.addDays(-1095)))
-        return QStringLiteral("La Fecha última citología no corresponde a los Últimos 3 años");
-    if (codigo == QLatin1String("3") && fecha.isValid() && fecha > hoy.addDays(-1095))
-        return QStringLiteral("La Fecha última citología no corresponde a mas de 3 años");
-    return {};
+    return cytologyRefusal("ultimacitologia");
 }
 
 void TfrmPreventionFormsAdlt::saveCheckConditions(SaveChecks& AChecks)

@@ -62,8 +62,8 @@ ClinicalDataModule* PreventionVisitForm::createDataModule()
     dm->addDataSets({{.name = visit::kFisico, .fields = answerRows},
                      {.name = visit::kHabito, .fields = answerRows},
                      {.name = visit::kLaboratorio}});
-    // A zone added starts "SI", a habit "NO".
-    const std::pair<const QString*, const char*> defaults[] = {{&visit::kFisico, "SI"}, {&visit::kHabito, "NO"}};
+    // A zone added starts "SI", a habit as the visit says.
+    const std::pair<const QString*, const char*> defaults[] = {{&visit::kFisico, "SI"}, {&visit::kHabito, FMember.habitStart}};
     for (const auto& [name, value] : defaults)
         dm->requireDataSet(*name).OnNewRecord = [v = visit::text(value)](TClientDataSet& ds) {
             if (TField* f = ds.FindField(QStringLiteral("Indicador")))
@@ -80,13 +80,15 @@ void PreventionVisitForm::buildVisitGrids(const char* AFisicoHost, const char* A
     tvHabitos = ChronicConsultation::addAnswerGrid(this, AHabitoHost, "tvHabitos", dsHabito, false, "Hábito");
 
     auto host = [this](const char* name) { return qobject_cast<QFormLayout*>(FormControls::control(this, visit::text(name))->layout()); };
-    QFormLayout* lab = host(ALabHost);
-    tvLaboratorio = new GridView(lab->parentWidget(), QStringLiteral("tvLaboratorio"));
-    tvLaboratorio->setDataSource(dsLaboratorio);
-    tvLaboratorio->setMinimumHeight(320);
-    FLab = new LabResultsGrid(tvLaboratorio, LabResultsGrid::ListKey::ExamAndVariable);
-    FLab->createColumns(true);
-    lab->insertRow(0, tvLaboratorio);
+    if (ALabHost) {
+        QFormLayout* lab = host(ALabHost);
+        tvLaboratorio = new GridView(lab->parentWidget(), QStringLiteral("tvLaboratorio"));
+        tvLaboratorio->setDataSource(dsLaboratorio);
+        tvLaboratorio->setMinimumHeight(320);
+        FLab = new LabResultsGrid(tvLaboratorio, LabResultsGrid::ListKey::ExamAndVariable);
+        FLab->createColumns(true);
+        lab->insertRow(0, tvLaboratorio);
+    }
 
     QFormLayout* controles = host(AControlHost);
     tvControl = new GridView(controles->parentWidget(), QStringLiteral("tvControl"));
@@ -164,7 +166,8 @@ void PreventionVisitForm::readMemberParams(const StringList& AParams)
 void PreventionVisitForm::beforeOpeningCall()
 {
     // The laboratory rows are set up as they arrive (their references and list editors).
-    FLabLoading.emplace(FLab, dataset(visit::kLaboratorio));
+    if (FLab)
+        FLabLoading.emplace(FLab, dataset(visit::kLaboratorio));
 }
 
 void PreventionVisitForm::afterOpeningCall()
@@ -172,7 +175,8 @@ void PreventionVisitForm::afterOpeningCall()
     FLabLoading.reset();
     dsFisico->SetDataSet(dataset(visit::kFisico));
     dsHabito->SetDataSet(dataset(visit::kHabito));
-    dsLaboratorio->SetDataSet(dataset(visit::kLaboratorio));
+    if (FLab)
+        dsLaboratorio->SetDataSet(dataset(visit::kLaboratorio));
     dsControl->SetDataSet(dataset(QStringLiteral("tbControl")));
     bindMemberGrids();
 }
@@ -180,26 +184,15 @@ void PreventionVisitForm::afterOpeningCall()
 void PreventionVisitForm::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
+    loadVisitProgramme(FMember.programmeOfItem);
     TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
     if (programa->Active() && !programa->IsEmpty())
         ConfigurarDiagnostico(*programa);
     if (trabajo->Active() && !trabajo->IsEmpty())
         ChronicConsultation::setPatientData(this, *trabajo);
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         auto hold = holdRules();
         TFormUtil::cargarDataForm(this, datos);
     }
@@ -223,6 +216,7 @@ void PreventionVisitForm::CargarDatosForm()
         TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
         call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+        addLoadParams(call.client());
         datos->SetIndexFieldNames(QString());
         datos->Close();
         call->getDataSet(datos);
@@ -233,10 +227,12 @@ void PreventionVisitForm::CargarDatosForm()
                 ClinicalDataModule::ActualizarDataTbl(tb, dataset(m.dataset), m.key);
         }
         // The saved results onto their exam and variable; one the opening did not list is added.
-        tb->Close();
-        call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
-        if (tb->Active())
-            FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Append);
+        if (FLab) {
+            tb->Close();
+            call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
+            if (tb->Active())
+                FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Append);
+        }
         // The previous controls as the record's reply lists them (kept when it lists none).
         call->getDataSet(dataset(QStringLiteral("tbControl")), nullptr, QStringLiteral("HistoriaPyPCtl"), false, true);
     }
@@ -273,7 +269,7 @@ std::optional<LoadHold> PreventionVisitForm::holdRules() const
 void PreventionVisitForm::beforeSave()
 {
     for (GridView* g : {tvFisico, tvHabitos, tvLaboratorio})
-        if (!g->postEditor())
+        if (g && !g->postEditor())
             Abort();
     // A section declared assessed travels with the record, as its mark's name and text.
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
@@ -287,4 +283,39 @@ void PreventionVisitForm::beforeSave()
         datos->FieldByName(QStringLiteral("ValorNum"))->SetValue(0.0);
         datos->Post();
     }
+}
+
+// ---------------------------------------------------------------- cytology
+
+void PreventionVisitForm::applyCytology(const char* APeriod)
+{
+    QWidget* periodo = FormControls::control(this, visit::text(APeriod));
+    const bool nunca = FormControls::valueText(periodo) == QLatin1String("N");
+    const bool abierto = periodo->isEnabled() && !nunca;
+    for (const char* name : {"FechaUltCitologia", "ResultadoCitologia"})
+        enableWithLabel(name, abierto);
+    // "Nunca" chosen in a record being written leaves no date or result behind.
+    if (nunca && !FLoading && (FOperation == rcAdd || FOperation == rcMod)) {
+        FormControls::setValue(FormControls::control(this, QStringLiteral("FechaUltCitologia")), QVariant());
+        FormControls::setValue(FormControls::control(this, QStringLiteral("ResultadoCitologia")), QVariant());
+    }
+}
+
+QString PreventionVisitForm::cytologyRefusal(const char* APeriod) const
+{
+    QWidget* periodo = FormControls::control(const_cast<PreventionVisitForm*>(this), visit::text(APeriod));
+    if (!periodo->isEnabled())
+        return {};
+    auto* e = DataEditor::of(FormControls::control(const_cast<PreventionVisitForm*>(this), QStringLiteral("FechaUltCitologia")));
+    const QVariant v = e ? e->editValue() : QVariant();
+    const QDate fecha = v.isValid() && !v.isNull() ? v.toDate() : QDate();
+    const QDate hoy = FFechaIni.date();
+    const QString codigo = FormControls::valueText(periodo);
+    if (codigo == QLatin1String("1") && (!fecha.isValid() || fecha < hoy.addDays(-365)))
+        return QStringLiteral("La Fecha última citología no corresponde al Último año");
+    if (codigo == QLatin1String("2") && (!fecha.isValid() || fecha < hoy.addDays(-1095)))
+        return QStringLiteral("La Fecha última citología no corresponde a los Últimos 3 años");
+    if (codigo == QLatin1String("3") && fecha.isValid() && fecha > hoy.addDays(-1095))
+        return QStringLiteral("La Fecha última citología no corresponde a mas de 3 años");
+    return {};
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The frame of the programme visits of the prevention records (the youth and the adult
-// visits): the care-event template with what those visits share:
-//  - the examination and habit answer grids (tbFisico "SI" for new rows, tbHabito "NO"),
-//    the laboratory grid (an editor per row by its data type, references from the
-//    limits) and the list of the patient's previous programme controls, each with a link
-//    to its admission;
+// The frame of the programme visits of the prevention records (the youth, the adult and
+// the family-planning visits): the care-event template with what those visits share:
+//  - the examination and habit answer grids (tbFisico "SI" for new rows, tbHabito "NO"
+//    unless the member says "SI"), the laboratory grid when the visit has one (an editor
+//    per row by its data type, references from the limits) and the list of the
+//    patient's previous programme controls, each with a link to its admission;
 //  - a new record from the admission's care programme (getProgramaPyPIngreso: purpose,
 //    cause and diagnosis, the patient's occupation, education and ethnic group, the
 //    patient's earlier answers) and, for a first consultation, its date;
@@ -23,6 +23,7 @@ class AnswerRules;
 class GridView;
 class TDataSource;
 class TFindCont;
+class TTCPClient;
 
 // A section the professional fills or declares assessed.
 struct VisitSection {
@@ -35,6 +36,10 @@ struct VisitSection {
 struct PreventionVisitMember {
     const char* firstVisitControl;           // the first consultation's date
     std::span<const VisitSection> sections;  // in the order the save checks them
+    const char* habitStart = "NO";           // a habit row added starts with this answer
+    // The programme call also names the event and the item the visit answers
+    // ("NovedadId" = NovedadIn, "ItemId"); else only "IngresoId".
+    bool programmeOfItem = false;
 };
 
 class PreventionVisitForm : public CareEventForm {
@@ -67,8 +72,19 @@ protected:
     virtual void addMemberDataSets(ClinicalDataModule* ADm) { (void)ADm; }
     virtual void bindMemberGrids() {}
 
-    // The grids, each into a group of the member's layout.
+    // The load call's further parameters, after "IngresoId" and "NovedadId".
+    virtual void addLoadParams(TTCPClient& ACall) const { (void)ACall; }
+
+    // The grids, each into a group of the member's layout (ALabHost null: no laboratory).
     void buildVisitGrids(const char* AFisicoHost, const char* AHabitoHost, const char* ALabHost, const char* AControlHost);
+    // The cytology's date and result (FechaUltCitologia, ResultadoCitologia) follow its
+    // period APeriod: open while the period is open and not "N" ("Nunca"); "N" chosen in
+    // a record being written empties them.
+    void applyCytology(const char* APeriod);
+    // The period against the cytology's date ("1" the last year, "2" the last three,
+    // "3" more than three, counted back from the attention): the refusal, empty when it
+    // fits or the period is closed. An empty date stands before every limit.
+    QString cytologyRefusal(const char* APeriod) const;
     // The sections' marks on their groups.
     void addSectionMarks();
     // Each section filled or marked, in the member's order.

@@ -23,9 +23,13 @@ inline constexpr LayoutRow kDatosPersonales[] = {
     {RK::UpperText, "Procedencia", "Procedencia * :", nullptr, 3},
 };
 
-// The page of the family: its history and its medical antecedents (the group "Familiares").
-inline constexpr LayoutRow kHistoriaFamiliar[] = {
+// The page of the family, before its two groups.
+inline constexpr LayoutRow kPaginaFamiliar[] = {
     {RK::Page, "tsFamiliares", "2. Antecedentes Familiares"},
+};
+
+// The family's history: the parents, the authority and how the family gets along.
+inline constexpr LayoutRow kHistoriaFamiliar[] = {
     {RK::Group, "gbHistoriaFamiliar", " Historia Familiar "},
     {RK::UpperText, "NombresMadre", "Nombre Madre :", nullptr, 3},
     {RK::UpperText, "ApellidosMadre", "Apellidos Madre :", nullptr, 3},
@@ -40,6 +44,10 @@ inline constexpr LayoutRow kHistoriaFamiliar[] = {
      nullptr, 2},
     {RK::Choice, "RelacionFamiliar", "Relación familiar :", PreventionCodes::kBuenaRegularMala, 3, 0, nullptr, 3},
     {RK::Choice, "ComunicacionFamiliar", "Comunicación familiar :", PreventionCodes::kBuenaRegularMala, 3, 0, nullptr, 3},
+};
+
+// The family's medical antecedents (the group "Familiares", assessed by ValoradoAntFam).
+inline constexpr LayoutRow kAntecedentesFamiliares[] = {
     {RK::Group, "Familiares", " Antecedentes Médicos Familiares "},
     {RK::Check, "ConvulsionesFam", "Convulsiones", nullptr, 3},
     {RK::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 3},
@@ -59,6 +67,42 @@ inline constexpr LayoutRow kHistoriaFamiliar[] = {
     {RK::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
 };
 
+// The adult's and the family-planning patient's own pathologies, in the personal group.
+inline constexpr LayoutRow kPatologicosPat[] = {
+    {RK::Check, "ProblemasPielPat", "Problemas de Piel", nullptr, 3},
+    {RK::Check, "ConvulsionesPat", "Convulsiones", nullptr, 3},
+    {RK::Check, "AuditivosPat", "Auditivos", nullptr, 3},
+    {RK::Check, "OcularesPat", "Oculares", nullptr, 3},
+    {RK::Check, "RespiratoriosPat", "Respiratorios", nullptr, 3},
+    {RK::Check, "IntoxicacionesPat", "IntoxicacionesPat", nullptr, 3},
+    {RK::Check, "CardiacosPat", "Cardiacos", nullptr, 3},
+    {RK::Check, "CirculatoriosPat", "Circulatorios", nullptr, 3},
+    {RK::Check, "HematologicosPat", "Hematológicos", nullptr, 3},
+    {RK::Check, "AlergicosPat", "Alérgicos", nullptr, 3},
+    {RK::Check, "VenereosPat", "Venereos", nullptr, 3},
+    {RK::Check, "QuirurgicosPat", "Quirúrgicos", nullptr, 3},
+};
+
+// The vaccines the patient tells of, in the personal group.
+inline constexpr LayoutRow kVacunasTexto[] = {
+    {RK::UpperText, "VacunaFiebreAm", "Fiebre Amarilla :", nullptr, 3},
+    {RK::UpperText, "VacunaTD", "TD :", nullptr, 3},
+    {RK::UpperText, "VacunaVPH", "VPH :", nullptr, 3},
+};
+
+// The group " Maltrato ": whether the patient is or was maltreated, by whom, and the help wanted.
+inline constexpr LayoutRow kMaltrato[] = {
+    {RK::Group, "gbMaltrato", " Maltrato "},
+    {RK::Choice, "VictimaMaltrato", "Alguna vez ha sido victima de maltrato :", PreventionCodes::kSiNo, 3, 0, nullptr, 2},
+    {RK::Text, "DescripcionMaltrato", "Cuál :", nullptr, 3, 0, nullptr, 0, true},
+    {RK::Text, "ParentescoMaltratador", "Parentesco del Maltratador :", nullptr, 3, 0, nullptr, 0, true},
+    {RK::Choice, "RiesgoMaltratador", "Se siente en riesgo con la persona que la maltrata :", PreventionCodes::kSiNo, 3, 0,
+     nullptr, 2},
+    {RK::Choice, "DeseaAyudaMaltrato", "Desea ayuda :", PreventionCodes::kSiNo, 3, 0, nullptr, 2},
+    {RK::List, "VictimaMatrato", "Está siendo maltratada actualmente :", PreventionCodes::kMaltratoActual, 3},
+    {RK::List, "ViolenciaSexual", "Es Victima de violencia sexual :", "SI=1|NO=2|No Evaluado=21", 3},
+};
+
 // The patient's own cancers, in the personal group, then its free text.
 inline constexpr LayoutRow kCancerPersonal[] = {
     {RK::Check, "CancerSeno", "Antecedentes Cancer :  Seno", nullptr, 3},
@@ -69,6 +113,12 @@ inline constexpr LayoutRow kCancerPersonal[] = {
     {RK::Check, "CancerEstomago", "Estomago", nullptr, 3},
     {RK::Check, "CancerColor", "Colo Rectal", nullptr, 3},
     {RK::Memo, "OtrosAntecedentesPer", "Otros Antecedentes :", nullptr, 3},
+};
+
+// The adult and the family-planning records name the family's cervix box with a capital letter.
+inline constexpr LayoutChange kCervixFamiliar[] = {
+    {LayoutOp::Remove, "CancercervixFam"},
+    {LayoutOp::Insert, "CancerUteroFam", {RK::Check, "CancerCervixFam", "Cervix", nullptr, 3}},
 };
 
 // The diagnosis page's closing rows, after the coded diagnoses.

@@ -194,4 +194,45 @@ TEST(PreventionFormsDemo, TheYouthAndAdultVisitsOpenNewAndSaved)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PreventionFormsDemo, TheFamilyPlanningVisualAcuityAndAdultLaboratoryRecordsOpenNewAndSaved)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* caption;
+        const char* title;
+        const char* filled;     // a control the new record's pre-fill or the saved record gives
+        const char* value;
+        const char* design;
+    } rows[] = {
+        {4154, "Planificación Familiar (P y P)", "Planificación Familiar", "Ocupacion", "5220", nullptr},
+        {4155, "Planificación Familiar Registrada", "Planificación Familiar", "MetodoPlanifica", "5", "PATIENTADMISSIONPLAN"},
+        {4156, "Agudeza Visual (P y P)", "Agudeza Visual", "OcupacionVisn", "5220", nullptr},
+        {4157, "Agudeza Visual Registrada", "Agudeza Visual", "AlteracionVisual", "SI", "PATIENTADMISSIONVISN"},
+        {4158, "Laboratorios del Adulto (P y P)", "Atención al Adulto", "GlicemiaLab", "", nullptr},
+        {4159, "Laboratorios del Adulto Registrados", "Atención al Adulto", "GlicemiaLab", "SI", "PATIENTADMISSIONRADL"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        TfrmBase* f = openItem(demo.main.get(), r.item, r.caption);
+        ASSERT_NE(f, nullptr) << texts(messages);
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(r.title));
+        DataEditor* e = DataEditor::of(fd::find<QWidget>(f, QString::fromLatin1(r.filled)));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->editValue().toString(), QString::fromLatin1(r.value));
+        if (r.design) {
+            report::RecordingReportUi ui;
+            report::ReportUi::setInstance(&ui);
+            EXPECT_TRUE(fd::trigger(f, QStringLiteral("acPreliminar")));
+            report::ReportUi::setInstance(nullptr);
+            ASSERT_EQ(ui.entries.size(), 1u);
+            EXPECT_EQ(ui.entries.back().design, QString::fromLatin1(r.design));
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace pvf {
 namespace {
 
@@ -29,12 +31,27 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmPreventionFormsMen5", "TfrmPreventionFormsAJvn", "TfrmPreventionFormsAdlt",
-                                 "TfrmPreventionFormsVacn", "TfrmPreventionFormsDiab", "TfrmPreventionFormsMen5Grfs"}));
-    EXPECT_TRUE(FormRegistry::isEventForm(kMen5));
-    EXPECT_TRUE(FormRegistry::isEventForm(QStringLiteral("TfrmPreventionFormsDiab")));
-    EXPECT_TRUE(FormRegistry::isEventForm(kVacn));
-    EXPECT_FALSE(FormRegistry::isEventForm(kGrfs));
+    // The module's classes in their order; the prenatal control's three and the newborn's are still to come.
+    const QStringList all = {"TfrmPreventionFormsMen5",     "TfrmPreventionFormsAJvn",   "TfrmPreventionFormsAdlt",
+                             "TfrmPreventionFormsPlan",     "TfrmPreventionFormsVisn",   "TfrmPreventionFormsVacn",
+                             "TfrmPreventionFormsPreN",     "TfrmPreventionFormsDiab",   "TfrmPreventionFormsMen2",
+                             "TfrmPreventionFormsMen5Grfs", "TfrmPreventionFormsPrEdit", "TfrmPreventionFormsPreNGrfs",
+                             "TfrmPreventionFormsRAdl"};
+    const QStringList pending = {"TfrmPreventionFormsPreN", "TfrmPreventionFormsPrEdit", "TfrmPreventionFormsPreNGrfs",
+                                 "TfrmPreventionFormsMen2"};
+    QStringList expected;
+    for (const QString& c : all)
+        if (!pending.contains(c))
+            expected << c;
+    EXPECT_EQ(ours, expected);
+    // Each registered name makes its own form, whatever the case it is asked in.
+    for (const QString& c : expected) {
+        std::unique_ptr<TfrmBase> f(FormRegistry::create(c.toLower(), nullptr));
+        ASSERT_TRUE(f) << s(c);
+        EXPECT_EQ(f->formClassName(), c);
+        EXPECT_EQ(FormRegistry::isEventForm(c), !c.endsWith(QLatin1String("Grfs")) && c != QLatin1String("TfrmPreventionFormsPrEdit"))
+            << s(c);
+    }
 
     const QString modules = QDir(ProgramFolder::path()).filePath(QStringLiteral("Modules"));
     for (const char* name : {"PREVENTIONFORMS.BPL", "PreventionForms.BPL", "preventionforms"}) {

@@ -143,6 +143,22 @@ inline QByteArray empresaRow(const char* member = "result")
     return Reply().table(member, {"EmpresaId:I", "NombreEmp", "Nit:S20"}, {{1, "CLINICA SAN RAFAEL", "900123456"}});
 }
 
+// The answer grids' rows (zones, habits) and the previous programme controls.
+inline const QStringList kAnswerColumns = {"Codigo:S8", "Nombre:S120", "Indicador:S2", "Resultado:M"};
+inline const QStringList kControlColumns = {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S20", "NombreUsr:S80", "NombreEsp:S80"};
+
+// getProgramaPyPIngreso of a programme visit: the programme's presets, the patient row
+// (occupation 9999, education 1, ethnic group 6) and a variable of an earlier record.
+inline QByteArray programaPyP()
+{
+    return Reply()
+        .table("result", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S2"},
+               {{5, "05", "13", "Z003", "EXAMEN DEL ESTADO DE DESARROLLO DEL ADOLESCENTE", "1"}})
+        .table("Historia", {"HistoriaId:I", "CodigoOcup:S10", "NombreOcup", "NivEducacion:S2", "GrupoEtnia:S2"},
+               {{12, "9999", "ESTUDIANTE", "1", "6"}})
+        .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"nombresmadre", "LUISA", 0.0}});
+}
+
 // A field of every row, joined by commas, in the rows' order.
 inline QString column(TClientDataSet* rows, const char* field)
 {

@@ -21,11 +21,9 @@ namespace {
 const QString kAJvn = QStringLiteral("TfrmPreventionFormsAJvn");
 const QString kAdlt = QStringLiteral("TfrmPreventionFormsAdlt");
 
-const QStringList kAnswerColumns = {"Codigo:S8", "Nombre:S120", "Indicador:S2", "Resultado:M"};
 const QStringList kLabColumns = {"ProductoId:I", "VariableId:I", "CodigoProd:S20", "NombreProd:S80", "Titulo:S80",
                                  "Resultado:S250", "FechaLab:D", "Unidad:S20", "Referencia:S60", "TipoDato:S1",
                                  "Valores:M", "LimiteInf:F", "LimiteSup:F"};
-const QStringList kControlColumns = {"FechaAtn:D", "IngresoId:I", "CodigoUsr:S20", "NombreUsr:S80", "NombreEsp:S80"};
 
 QVariantMap examen(int producto, int variable, const char* nombre, const char* tipo, double inf, double sup)
 {
@@ -69,16 +67,6 @@ void adulto(Reply& r)
             {{"T1", "CAIDAS", "REMITIR A FISIOTERAPIA", "NO", ""}});
 }
 
-QByteArray programa()
-{
-    return Reply()
-        .table("result", {"ProgramaId:I", "Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S2"},
-               {{5, "05", "13", "Z003", "EXAMEN DEL ESTADO DE DESARROLLO DEL ADOLESCENTE", "1"}})
-        .table("Historia", {"HistoriaId:I", "CodigoOcup:S10", "NombreOcup", "NivEducacion:S2", "GrupoEtnia:S2"},
-               {{12, "9999", "ESTUDIANTE", "1", "6"}})
-        .table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, {{"nombresmadre", "LUISA", 0.0}});
-}
-
 class Visit : public PreventionFormsFixture {
 protected:
     void SetUp() override
@@ -88,7 +76,7 @@ protected:
         reply("THospital.getParamsFormPyPJoven", visitParams(ingreso({{"FechaNac", dateTime(2009, 1, 1)}, {"ProgPyPId", 5}}), {}, joven));
         reply("THospital.getParamsFormPyPAdulto",
               visitParams(ingreso({{"FechaNac", dateTime(1970, 4, 2)}, {"SexoMF", "F"}}), {}, adulto));
-        reply("THospital.getProgramaPyPIngreso", programa());
+        reply("THospital.getProgramaPyPIngreso", programaPyP());
         reply("TConsole.getOcupacionXCodigo", Reply().table("result", {"CodigoOcup:S10", "NombreOcup"}, {{"9999", "ESTUDIANTE"}}));
         reply("THospital.getDiagnostico",
               Reply().table("result", {"Codigo:S10", "NombreDiag", "TipoNotId:I"}, {{"Z003", "EXAMEN DEL ADOLESCENTE", 0}}));
