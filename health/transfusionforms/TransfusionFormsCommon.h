@@ -35,4 +35,20 @@ inline QDateTime rowDate(TClientDataSet* ADataSet, const QString& AField)
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
 }
 
+// Gives a closed dataset the fields of a requested component line (ComponentId,
+// CodigoCmpt, NombreParm, Cantidad, VelcInfusion, IsoGrupo), empty; an open one keeps its own.
+inline void componentLineFields(TClientDataSet& ALines)
+{
+    if (ALines.Active())
+        return;
+    ALines.FieldDefs().Clear();
+    ALines.FieldDefs().Add(QStringLiteral("ComponentId"), ftInteger);
+    ALines.FieldDefs().Add(QStringLiteral("CodigoCmpt"), ftString, 10);
+    ALines.FieldDefs().Add(QStringLiteral("NombreParm"), ftString, 120);
+    ALines.FieldDefs().Add(QStringLiteral("Cantidad"), ftString, 20);
+    ALines.FieldDefs().Add(QStringLiteral("VelcInfusion"), ftString, 60);
+    ALines.FieldDefs().Add(QStringLiteral("IsoGrupo"), ftString, 2);
+    ALines.CreateDataSet();
+}
+
 } // namespace transfusion

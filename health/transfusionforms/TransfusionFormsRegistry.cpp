@@ -1,5 +1,5 @@
-// What the module registers when it loads: its form classes in their fixed order, each
-// under its name once its form is part of the module. Nothing else runs on load.
+// What the module registers when it loads: its twelve form classes in their fixed order,
+// each under its name. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/transfusionforms/TransfusionFormsForms.h"
 
@@ -14,15 +14,15 @@ struct ModuleClass {
 };
 
 const ModuleClass kClasses[] = {
-    {"TfrmTransfusionFormsAdicUnd", newTfrmTransfusionFormsAdicUnd},     // Unidades Disponibles
-    {"TfrmTransfusionFormsAudt", newTfrmTransfusionFormsAudt},           // Investigación de las Reacciones Adversas
+    {"TfrmTransfusionFormsAdicUnd", newTfrmTransfusionFormsAdicUnd},   // Unidades Disponibles
+    {"TfrmTransfusionFormsAudt", newTfrmTransfusionFormsAudt},   // Investigación de las Reacciones Adversas
     {"TfrmTransfusionFormsCheckEnf", newTfrmTransfusionFormsCheckEnf},   // Anexo al control de transfusiones
-    {"TfrmTransfusionFormsCmptItem", nullptr},                           // Componente solicitado
-    {"TfrmTransfusionFormsReac", newTfrmTransfusionFormsReac},           // Reacciones
-    {"TfrmTransfusionFormsResrEdit", nullptr},                           // Reserva
-    {"TfrmTransfusionFormsResrView", nullptr},                           // Reservas
-    {"TfrmTransfusionFormsSolcEdit", nullptr},                           // Solicitud de transfusión
-    {"TfrmTransfusionFormsSolcView", nullptr},                           // Solicitudes de transfusión
+    {"TfrmTransfusionFormsCmptItem", newTfrmTransfusionFormsCmptItem},   // Componente solicitado
+    {"TfrmTransfusionFormsReac", newTfrmTransfusionFormsReac},   // Reacciones
+    {"TfrmTransfusionFormsResrEdit", newTfrmTransfusionFormsResrEdit},   // Reserva
+    {"TfrmTransfusionFormsResrView", newTfrmTransfusionFormsResrView},   // Reservas
+    {"TfrmTransfusionFormsSolcEdit", newTfrmTransfusionFormsSolcEdit},   // Solicitud de transfusión
+    {"TfrmTransfusionFormsSolcView", newTfrmTransfusionFormsSolcView},   // Solicitudes de transfusión
     {"TfrmTransfusionFormsTranInic", newTfrmTransfusionFormsTranInic},   // Inicio Transfusión
     {"TfrmTransfusionFormsTranMont", newTfrmTransfusionFormsTranMont},   // Toma de signos vitales
     {"TfrmTransfusionFormsTranView", newTfrmTransfusionFormsTranView},   // Monitoreo Transfusional

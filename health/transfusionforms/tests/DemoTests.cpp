@@ -1,6 +1,7 @@
 // What a newcomer sees with scripts/run --standin: the episode hub of the emergency
 // admission 1523 docking its transfusion monitor from the "Transfusiones Sanguineas"
-// folder, with two requests, their units and vital signs, and a unit started.
+// folder, with two requests, their units and vital signs, and a unit started; and its
+// reservations and transfusion requests docked from their folders, one opened to modify.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -82,6 +83,51 @@ TEST(TransfusionFormsDemo, TheHubDocksTheMonitorAndAUnitStarts)
     TClientDataSet* registro = monitor->findChild<TClientDataSet*>(QStringLiteral("tbRegistro"));
     ASSERT_TRUE(registro->Locate(QStringLiteral("SolicitaId;ComponentId;ItemId"), QVariantList{12, 3, 1}));
     EXPECT_EQ(registro->FieldByName(QStringLiteral("NombreEstd"))->AsString(), QStringLiteral("En Transfusión"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+// Docks the form of the hub's folder of that caption.
+TfrmBase* dockFolder(TfrmBase* hub, const QString& caption, const char* objectName)
+{
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    for (QTreeWidgetItem* item : tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive)) {
+        tree->setCurrentItem(item);
+        fd::pressKey(tree, Qt::Key_Return);
+        fd::processEvents();
+        break;
+    }
+    return hub->findChild<TfrmBase*>(QLatin1String(objectName));
+}
+
+TEST(TransfusionFormsDemo, TheHubDocksTheRequestListsAndARequestOpensWithItsComponents)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("TransfusionForms.bpl")},
+                                 {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* hub = openHub(demo.main.get(), 1523);
+    ASSERT_NE(hub, nullptr) << texts(messages);
+    TfrmBase* reservas = dockFolder(hub, QStringLiteral("Solicitud Reservas"), "frmTransfusionFormsResrView");
+    ASSERT_NE(reservas, nullptr) << texts(messages);
+    EXPECT_EQ(fd::find<GridView>(reservas, QStringLiteral("tvDatos"))->recordCount(), 2);
+
+    TfrmBase* solicitudes = dockFolder(hub, QStringLiteral("Solicitud Transfusión"), "frmTransfusionFormsSolcView");
+    ASSERT_NE(solicitudes, nullptr) << texts(messages);
+    TClientDataSet* filas = fd::find<GridView>(solicitudes, QStringLiteral("tvDatos"))->DataSet();
+    ASSERT_TRUE(filas->Locate(QStringLiteral("SolicitaId"), 40));
+    solicitudes->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    int componentes = -1;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* editor = modal->findChild<TfrmBase*>(QStringLiteral("frmTransfusionFormsSolcEdit"));
+        ASSERT_NE(editor, nullptr);
+        componentes = fd::find<GridView>(editor, QStringLiteral("tvDetalle"))->recordCount();
+        editor->Close();
+    });
+    ASSERT_TRUE(fd::trigger(solicitudes, QStringLiteral("acEditar"))) << texts(messages);
+    fd::processEvents();
+    EXPECT_EQ(componentes, 2);
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
