@@ -73,6 +73,7 @@ const CareEventSpec kRiesgo{
     .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::Operacion),
                    careParam(CareParam::FormId), careParam(CareParam::DatosForm)},
     .printMethod = QStringLiteral("getNovedadConsultaImpr"),
+    .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
     .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("MORBIDITYFORMSRC"),
     .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},

@@ -3,6 +3,7 @@
 // edit time.
 #include "health/patientstatement/tests/StatementFixture.h"
 
+#include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -165,6 +166,23 @@ TEST_F(FallRisk, AnAdultGroupSavedWithoutAChoiceCountsAsAFactor)
     ASSERT_EQ(fd::find<RadioGroup>(form, QStringLiteral("CaidasPrevia"))->value(), QString());
     clicks(form, {{"Estadomentalcaida", "Confuso", "2", "Sin Riesgo"}, {"Edadadcaida", "Mayor de 70", "3", "Riesgo Medio"}},
            "lbtotal", "lbRiesgo");
+}
+
+TEST_F(FallRisk, ASavedAssessmentPrintsWithTheAdmissionAndItsAnswers)
+{
+    reply(QStringLiteral("THospital.getNovedadConsultaImpr"),
+          Reply().table(QStringLiteral("Empresa"), {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA"}}));
+    TfrmBase* form = open(kRies, {"IngresoId=55", "NovedadId=91", "Operacion=6", "FormId=89"});
+    ASSERT_NE(form, nullptr) << messages.texts().join('\n').toStdString();
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    const bool printed = run(form, QStringLiteral("acPreliminar"));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getNovedadConsultaImpr")), (QStringList{"IngresoId=55", "NovedadId=91"}));
+    ASSERT_EQ(ui.entries.size(), 1u) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(ui.entries[0].design, QStringLiteral("MORBIDITYFORMSRC"));
+    EXPECT_EQ(ui.entries[0].dataSets, (QStringList{"Ingreso", "Empresa", "Novedad", "Atencion"}));
 }
 
 TEST_F(FallRisk, WithTheRightAnOpenAdmissionsRecordCanBeModified)
