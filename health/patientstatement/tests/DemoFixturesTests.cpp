@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 namespace fd = formdriver;
@@ -92,6 +94,28 @@ TEST(PatientStatementDemo, TheStatementOpensFromTheRibbonAndMovesAChargeToAnothe
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+// A pharmacy request opened modally from its ribbon item: filled, accepted; true when it
+// closed with the request made.
+bool request(moduletest::DemoProgram& demo, int item, const char* dialogName, const std::function<void(TfrmBase&)>& fill)
+{
+    bool made = false;
+    fd::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TfrmBase*>(modal);
+        if (!dialog && modal)
+            dialog = modal->findChild<TfrmBase*>(QString::fromLatin1(dialogName));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QString::fromLatin1(dialogName));
+        fill(*dialog);
+        fd::clickButton(dialog, QStringLiteral("btAceptar"));
+        made = !dialog->isVisible();
+        if (!made)
+            dialog->Close(mrCancel);
+    });
+    fd::click(demo.main->ribbon()->findItem(item));
+    fd::processEvents();
+    return made;
+}
+
 TEST(PatientStatementDemo, TheAdmissionsDispensedItemsConsentFallRiskAndPharmacyRequestsOpenFromTheRibbon)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientStatement.bpl")}, {QStringLiteral("health")});
@@ -118,46 +142,21 @@ TEST(PatientStatementDemo, TheAdmissionsDispensedItemsConsentFallRiskAndPharmacy
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
 
     // The medicines of the latest plan, one of them asked for.
-    bool requested = false;
-    fd::whenModal([&](QWidget* modal) {
-        auto* dialog = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmPatientStatementSolF")) : nullptr;
-        if (!dialog)
-            dialog = qobject_cast<TfrmBase*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* lines = fd::find<TClientDataSet>(dialog, QStringLiteral("tbDetalle"));
+    EXPECT_TRUE(request(demo, 464, "frmPatientStatementSolF", [](TfrmBase& dialog) {
+        auto* lines = fd::find<TClientDataSet>(&dialog, QStringLiteral("tbDetalle"));
         EXPECT_EQ(lines->RecordCount(), 2);
         lines->First();
         lines->Edit();
         lines->FieldByName(QStringLiteral("CantidadReq"))->SetAsInteger(1);
         lines->Post();
-        fd::clickButton(dialog, QStringLiteral("btAceptar"));
-        requested = !dialog->isVisible();
-        if (!requested)
-            dialog->Close(mrCancel);
-    });
-    fd::click(demo.main->ribbon()->findItem(464));
-    fd::processEvents();
-    EXPECT_TRUE(requested) << demo.shownTexts();
-
+    })) << demo.shownTexts();
     // A material typed by its code, with its balance.
-    requested = false;
-    fd::whenModal([&](QWidget* modal) {
-        auto* dialog = modal ? modal->findChild<TfrmBase*>(QStringLiteral("frmPatientStatementSolM")) : nullptr;
-        if (!dialog)
-            dialog = qobject_cast<TfrmBase*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(moduletest::typeAndLeave(dialog, QStringLiteral("dbCodigoProc"), QStringLiteral("19920105")), QString());
-        EXPECT_EQ(fd::find<QLabel>(dialog, QStringLiteral("lbSaldo"))->text(), QStringLiteral("40.00 UND"));
-        fd::find<CalcEdit>(dialog, QStringLiteral("dbCantidad"))->setValue(2);
-        fd::clickButton(dialog, QStringLiteral("btAgregar"));
-        fd::clickButton(dialog, QStringLiteral("btAceptar"));
-        requested = !dialog->isVisible();
-        if (!requested)
-            dialog->Close(mrCancel);
-    });
-    fd::click(demo.main->ribbon()->findItem(465));
-    fd::processEvents();
-    EXPECT_TRUE(requested) << demo.shownTexts();
+    EXPECT_TRUE(request(demo, 465, "frmPatientStatementSolM", [](TfrmBase& dialog) {
+        EXPECT_EQ(moduletest::typeAndLeave(&dialog, QStringLiteral("dbCodigoProc"), QStringLiteral("19920105")), QString());
+        EXPECT_EQ(fd::find<QLabel>(&dialog, QStringLiteral("lbSaldo"))->text(), QStringLiteral("40.00 UND"));
+        fd::find<CalcEdit>(&dialog, QStringLiteral("dbCantidad"))->setValue(2);
+        fd::clickButton(&dialog, QStringLiteral("btAgregar"));
+    })) << demo.shownTexts();
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.GenerarSolicitudInv"));
 
     QStringList shown = demo.messages.texts();
