@@ -1,9 +1,8 @@
 #pragma once
 // The mother's document on a child's record: typed in, the mother is looked up among
 // the patients ("getBeneficiXNit") and, when she is one, her names, occupation and
-// schooling are filled in from her patient row (or from the record's own data call,
-// Controls::dataMethod) and the name boxes locked; an unknown document leaves the boxes
-// open to type.
+// schooling are filled in from her patient row and the name boxes locked; an unknown
+// document leaves the boxes open to type.
 //
 //   CedulaMadre's validation:  error = MotherLookup::validate(this, *dmLocal->svrCont, text);
 #include <QString>
@@ -19,9 +18,6 @@ struct Controls {
     const char* surnames = "ApellidosMadre";
     const char* occupation = "OcupacionMadre";
     const char* schooling = "EstudioMadre";
-    // The call that gives the known mother's data ("THospital", "NumeroNit"); null: the
-    // patient row found by "getBeneficiXNit" gives them.
-    const char* dataMethod = nullptr;
 };
 
 // Enables the name boxes, then looks the document up (an empty one is accepted as it
