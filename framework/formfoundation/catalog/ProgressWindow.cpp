@@ -121,10 +121,17 @@ void ProgressWindow::closeEvent(QCloseEvent* event)
 BusyRun::BusyRun(BusyRunOptions options)
     : FOptions(std::move(options)), FDisable(FOptions.disable), FBar(FOptions.bar), FLabel(FOptions.label)
 {
+    if (FOptions.busy)
+        *FOptions.busy = true;
     if (FDisable) {
         FWasEnabled = FDisable->isEnabled();
         FDisable->setEnabled(false);
     }
+    for (QWidget* w : FOptions.alsoDisable)
+        if (w) {
+            FAlso.push_back({QPointer<QWidget>(w), w->isEnabled()});
+            w->setEnabled(false);
+        }
     if (FBar) {
         FBarWasVisible = !FBar->isHidden();
         FBar->setRange(0, std::max(FOptions.maximum, 0));
@@ -157,6 +164,11 @@ BusyRun::~BusyRun()
         FLabel->clear();
     if (FDisable)
         FDisable->setEnabled(FWasEnabled);
+    for (const auto& [w, was] : FAlso)
+        if (w)
+            w->setEnabled(was);
+    if (FOptions.busy)
+        *FOptions.busy = false;
 }
 
 bool BusyRun::step(int n)

@@ -26,13 +26,20 @@
 //       if (!run.step())
 //           break;                          // "Cancelar" pressed
 //
+//   // A run that a second press must not start again, and that keeps several controls
+//   // still: FOcupado is true until the run ends, however it ends.
+//   BusyRun run({.disable = btEnviar, .bar = pbEnviar, .alsoDisable = {btCerrar, cbPeriodo}, .busy = &FOcupado});
+//
 //   // One long server call: the message only (the window paints once before the call).
 //   BusyRun run({.owner = this, .window = true, .caption = "Copia de Seguridad",
 //                .text = "Realizando Copia de Seguridad\r Este proceso puede tardar varios minutos..."});
 //   call->getDataSet(tbTrabajo);
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QString>
+
+#include <utility>
 
 class QLabel;
 class QProgressBar;
@@ -81,6 +88,8 @@ struct BusyRunOptions {
     QString text{};                  // the window's message (or the label's first text)
     int maximum = 0;                 // the steps the bar counts (0: no bar in the window)
     bool cancellable = false;        // the window offers "Cancelar"
+    QList<QWidget*> alsoDisable{};   // more controls kept disabled while the work runs
+    bool* busy = nullptr;            // set while the work runs (the owner's busy flag)
 };
 
 class BusyRun {
@@ -108,6 +117,7 @@ private:
     QPointer<QProgressBar> FBar;
     QPointer<QLabel> FLabel;
     QPointer<ProgressWindow> FWindow;
+    QList<std::pair<QPointer<QWidget>, bool>> FAlso;   // each with whether it was enabled
     bool FWasEnabled = true;
     bool FBarWasVisible = false;
     int FPosition = 0;
