@@ -1,0 +1,52 @@
+#include "payroll/contributionsheet/dmContributionSheetUnt.h"
+
+#include "payroll/contributionsheet/PilaSheet.h"
+#include "platform/data/ClientDataSet.h"
+
+TdmContributionSheet::TdmContributionSheet(QObject* AOwner)
+    : ModuleData(AOwner, {{.name = QStringLiteral("tbPlanilla")},
+                          {.name = QStringLiteral("tbPersonal")},
+                          {.name = QStringLiteral("tbTipoEmpl"),
+                           .fields = {TFieldDef(QStringLiteral("TipoEmple"), ftInteger),
+                                      TFieldDef(QStringLiteral("NombreTipo"), ftString, 60)}},
+                          {.name = QStringLiteral("tbTrabajo")},
+                          {.name = QStringLiteral("tbDatos")},
+                          {.name = QStringLiteral("tbDetalle")},
+                          {.name = QStringLiteral("tbRegistro")},
+                          {.name = QStringLiteral("tbArchivo")},
+                          {.name = QStringLiteral("tbArchivoFld")},
+                          {.name = QStringLiteral("tbDatosFld")}})
+{
+    setObjectName(QStringLiteral("dmContributionSheet"));
+    tbPlanilla = dataset(QStringLiteral("tbPlanilla"));
+    tbPersonal = dataset(QStringLiteral("tbPersonal"));
+    tbTipoEmpl = dataset(QStringLiteral("tbTipoEmpl"));
+    tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
+    tbDatos = dataset(QStringLiteral("tbDatos"));
+    tbDetalle = dataset(QStringLiteral("tbDetalle"));
+    tbRegistro = dataset(QStringLiteral("tbRegistro"));
+    tbArchivo = dataset(QStringLiteral("tbArchivo"));
+    tbArchivoFld = dataset(QStringLiteral("tbArchivoFld"));
+    tbDatosFld = dataset(QStringLiteral("tbDatosFld"));
+    DataModuleCreate();
+}
+
+void TdmContributionSheet::DataModuleCreate()
+{
+    struct Tipo {
+        int id;
+        const char* name;
+    };
+    static const Tipo kTipos[] = {{0, "-- Todos los Empleados --"},
+                                  {1, "Empleado Cotizante"},
+                                  {2, "Empleado Jubilado"},
+                                  {3, "Empleado Estudiante (Aprendiz SENA)"}};
+    for (const Tipo& t : kTipos)
+        tbTipoEmpl->AppendRecord({t.id, QString::fromUtf8(t.name)});
+    tbTipoEmpl->First();
+}
+
+void TdmContributionSheet::CrearTablaPlanilla()
+{
+    PilaSheet::createTable(*tbPlanilla);
+}
