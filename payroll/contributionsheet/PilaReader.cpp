@@ -70,37 +70,63 @@ constexpr int kDelimitedNames[] = {16, 17, 18, 19};
 constexpr int kDelimitedFondo[] = {63, 64};
 constexpr int kDelimitedMinColumns = 78;
 
-QString pilaSpanText(const FixedSpan& s)
+// Where a value stands, named only when it cannot be read: positions of the fixed
+// line (from 1) or a column of the delimited one (from 0; named from 1, as a
+// spreadsheet shows the columns).
+struct PilaPlace {
+    int start;
+    int length;   // 0: a column
+    QString text() const
+    {
+        if (length == 0)
+            return QStringLiteral("la columna %1").arg(start + 1);
+        return length == 1 ? QStringLiteral("la posición %1").arg(start)
+                           : QStringLiteral("las posiciones %1 a %2").arg(start).arg(start + length - 1);
+    }
+};
+PilaPlace pilaAt(const FixedSpan& s)
 {
-    return s.length == 1 ? QStringLiteral("la posición %1").arg(s.start)
-                         : QStringLiteral("las posiciones %1 a %2").arg(s.start).arg(s.start + s.length - 1);
+    return {s.start, s.length};
 }
-QString pilaColumnText(int column)
+PilaPlace pilaColumn(int column)
 {
-    // Counted from 1, as a spreadsheet shows the columns.
-    return QStringLiteral("la columna %1").arg(column + 1);
+    return {column, 0};
+}
+QStringView pilaSlice(const QString& text, const FixedSpan& s)
+{
+    return QStringView(text).mid(s.start - 1, s.length);
 }
 
 // A number of the line: false with the reason when it is not one. Empty text is an
 // empty value unless the number is required.
-bool pilaNumber(const QString& raw, Kind kind, bool required, const QString& where, Cell& cell, QString& error)
+bool pilaNumber(QStringView raw, Kind kind, bool required, const PilaPlace& where, Cell& cell, QString& error)
 {
-    const QString t = raw.trimmed();
+    const QStringView t = raw.trimmed();
     if (t.isEmpty()) {
         if (required) {
-            error = QStringLiteral("falta el número en ") + where;
+            error = QStringLiteral("falta el número en ") + where.text();
             return false;
         }
         cell = Cell{};
         return true;
     }
-    const QByteArray bytes = t.toLatin1();
-    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    // The digits as bytes; anything beyond Latin-1 is no digit anyway.
+    char buffer[64];
+    QByteArray longer;
+    std::string_view view;
+    if (t.size() <= qsizetype(sizeof buffer)) {
+        for (qsizetype i = 0; i < t.size(); ++i)
+            buffer[i] = t[i].unicode() < 128 ? char(t[i].unicode()) : '?';
+        view = std::string_view(buffer, size_t(t.size()));
+    } else {
+        longer = t.toLatin1();
+        view = std::string_view(longer.constData(), size_t(longer.size()));
+    }
     int64_t n = 0;
     const NumberText::Result r = kind == Kind::Integer ? NumberText::toInt64(view, n) : NumberText::toScaled4(view, n);
     const bool fits = kind != Kind::Integer || (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max());
     if (r != NumberText::Result::Ok || !fits) {
-        error = QStringLiteral("\"%1\" no es un número válido en %2").arg(t, where);
+        error = QStringLiteral("\"%1\" no es un número válido en %2").arg(t.toString(), where.text());
         return false;
     }
     cell.null = false;
@@ -109,13 +135,13 @@ bool pilaNumber(const QString& raw, Kind kind, bool required, const QString& whe
     return true;
 }
 
-void pilaText(Cell& cell, Field f, const QString& text)
+void pilaText(Cell& cell, Field f, QStringView text)
 {
     cell.null = false;
-    cell.text = text.left(kPilaFields[f].size);
+    cell.text = text.left(kPilaFields[f].size).toString();
 }
 
-bool pilaAssign(Line& line, Field f, const QString& raw, const QString& where, QString& error)
+bool pilaAssign(Line& line, Field f, QStringView raw, const PilaPlace& where, QString& error)
 {
     Cell& cell = line.cells[size_t(f)];
     if (kPilaFields[f].kind == Kind::Text) {
@@ -126,7 +152,7 @@ bool pilaAssign(Line& line, Field f, const QString& raw, const QString& where, Q
 }
 
 // The sum of two required decimal numbers.
-bool pilaFondo(Line& line, const QString& a, const QString& aWhere, const QString& b, const QString& bWhere, QString& error)
+bool pilaFondo(Line& line, QStringView a, const PilaPlace& aWhere, QStringView b, const PilaPlace& bWhere, QString& error)
 {
     Cell x, y;
     if (!pilaNumber(a, Kind::Money, true, aWhere, x, error) || !pilaNumber(b, Kind::Money, true, bWhere, y, error))
@@ -138,36 +164,39 @@ bool pilaFondo(Line& line, const QString& a, const QString& aWhere, const QStrin
     return true;
 }
 
-QString pilaJoinNames(const QStringList& parts)
+// Four parts without their surrounding blanks, one blank between each two.
+QString pilaJoinNames(const std::array<QStringView, 4>& parts)
 {
-    QStringList trimmed;
-    trimmed.reserve(parts.size());
-    for (const QString& p : parts)
-        trimmed << p.trimmed();
-    return trimmed.join(QLatin1Char(' '));
+    QString out;
+    out.reserve(103);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i)
+            out += QLatin1Char(' ');
+        out += parts[i].trimmed();
+    }
+    return out;
 }
 
-void pilaIdentification(Line& line, const QString& raw)
+void pilaIdentification(Line& line, QStringView raw)
 {
-    line.identification = raw.trimmed();
+    line.identification = raw.trimmed().toString();
     pilaText(line.cells[Campo4], Campo4, line.identification);
 }
 
 // Reads one "02" line; false with the reason at the first value that is not a number.
 bool pilaFixedLine(const QString& text, Line& line, QString& error)
 {
-    pilaIdentification(line, text.mid(kIdStart - 1, kIdLength));
-    QStringList names;
-    for (const FixedSpan& s : kNameSpans)
-        names << text.mid(s.start - 1, s.length);
+    pilaIdentification(line, QStringView(text).mid(kIdStart - 1, kIdLength));
+    std::array<QStringView, 4> names;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = pilaSlice(text, kNameSpans[i]);
     pilaText(line.cells[Campo11], Campo11, pilaJoinNames(names));
     for (const FixedSpan& s : kFixedSpans)
-        if (!pilaAssign(line, s.field, text.mid(s.start - 1, s.length), pilaSpanText(s), error))
+        if (!pilaAssign(line, s.field, pilaSlice(text, s), pilaAt(s), error))
             return false;
     const FixedSpan& a = kFondoSpans[0];
     const FixedSpan& b = kFondoSpans[1];
-    return pilaFondo(line, text.mid(a.start - 1, a.length), pilaSpanText(a), text.mid(b.start - 1, b.length),
-                     pilaSpanText(b), error);
+    return pilaFondo(line, pilaSlice(text, a), pilaAt(a), pilaSlice(text, b), pilaAt(b), error);
 }
 
 bool pilaDelimitedLine(const QStringList& cols, Line& line, QString& error)
@@ -177,15 +206,15 @@ bool pilaDelimitedLine(const QStringList& cols, Line& line, QString& error)
         return false;
     }
     pilaIdentification(line, cols[kDelimitedId]);
-    QStringList names;
-    for (int c : kDelimitedNames)
-        names << cols[c];
+    std::array<QStringView, 4> names;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = cols[kDelimitedNames[i]];
     pilaText(line.cells[Campo11], Campo11, pilaJoinNames(names));
     for (const DelimitedColumn& d : kDelimitedColumns)
-        if (!pilaAssign(line, d.field, cols[d.column], pilaColumnText(d.column), error))
+        if (!pilaAssign(line, d.field, cols[d.column], pilaColumn(d.column), error))
             return false;
-    return pilaFondo(line, cols[kDelimitedFondo[0]], pilaColumnText(kDelimitedFondo[0]), cols[kDelimitedFondo[1]],
-                     pilaColumnText(kDelimitedFondo[1]), error);
+    return pilaFondo(line, cols[kDelimitedFondo[0]], pilaColumn(kDelimitedFondo[0]), cols[kDelimitedFondo[1]],
+                     pilaColumn(kDelimitedFondo[1]), error);
 }
 
 const std::array<TotalRule, 7> kTotalRules = {{

@@ -41,15 +41,15 @@ QByteArray encodeWindows1252(const QString& text)
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char ch : bytes) {
         const unsigned char b = static_cast<unsigned char>(ch);
         if (b >= 0x80 && b <= 0x9F)
             // Unassigned bytes keep their own code, as the platform's conversion does.
-            out.append(QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b)));
+            *to++ = QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b));
         else
-            out.append(QChar(char16_t(b)));
+            *to++ = QChar(char16_t(b));
     }
     return out;
 }
@@ -83,20 +83,19 @@ QStringList linesFromStoredText(const QByteArray& bytes)
 {
     const QString text = decodeStoredText(bytes);
     QStringList lines;
-    QString current;
-    for (int i = 0; i < text.size(); ++i) {
+    // Each line is cut out whole: files of many megabytes are read here.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines << current;
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current += c;
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    if (!current.isEmpty())
-        lines << current;
+    if (start < text.size())
+        lines << text.mid(start);
     return lines;
 }
 
