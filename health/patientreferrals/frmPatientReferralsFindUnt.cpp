@@ -1,0 +1,126 @@
+#include "health/patientreferrals/frmPatientReferralsFindUnt.h"
+
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/HealthChecks.h"
+#include "health/patientreferrals/dmPatientReferralsUnt.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmPatientReferralsFind::TfrmPatientReferralsFind(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmPatientReferralsFind"));
+    setCaption(QStringLiteral("Buscar Remisiones"));
+    auto* v = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    int fila = 0;
+    const auto row = [&](const char* text, QWidget* editor, QLabel* name = nullptr) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setBuddy(editor);
+        grid->addWidget(l, fila, 0);
+        grid->addWidget(editor, fila, 1);
+        if (name)
+            grid->addWidget(name, fila, 2);
+        ++fila;
+    };
+    const auto nameLabel = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
+    row("Fecha Inicial :", edFechaIni);
+    edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
+    row("Fecha Final :", edFechaFin);
+    edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
+    edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
+    lbNombreFdo = nameLabel("lbNombreFdo");
+    row("Entidad :", edEntidadId, lbNombreFdo);
+    edHistoriaId = new LookupComboBox(this, QStringLiteral("edHistoriaId"));
+    lbNombreBen = nameLabel("lbNombreBen");
+    row("Historia :", edHistoriaId, lbNombreBen);
+    cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
+    const std::pair<const char*, const char*> estados[] = {{"Todas las Remisiones", "TD"},
+                                                           {"Remisiones Abiertas", "AC"},
+                                                           {"Remisiones Cerradas", "CE"},
+                                                           {"Remisiones Anuladas", "AN"}};
+    for (const auto& [texto, codigo] : estados)
+        cbEstado->Items().Add(QString::fromUtf8(texto), QLatin1String(codigo));
+    cbEstado->setEditorReadOnly(true);
+    row("Estado :", cbEstado);
+    grid->setColumnStretch(2, 1);
+    v->addStretch(1);
+    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    setFocusCtl(edFechaIni);
+    resize(560, 240);
+}
+
+void TfrmPatientReferralsFind::doCreateForm(StringList&)
+{
+    TdmBase* dm = dmData();
+    if (!dm)
+        throw AppError(QStringLiteral("No hay una sesión activa para buscar remisiones."));
+    dmLocal = new TdmPatientReferrals(this);
+    cbEstado->setItemIndex(0);
+    lbNombreFdo->clear();
+    lbNombreBen->clear();
+    const QDateTime hoy = naive::today();
+    edFechaIni->setDate(hoy.addDays(-1));
+    edFechaFin->setDate(hoy);
+    dmLocal->setConexion(*dm, true);
+    FFindHosp = new TFindHosp(this, dmLocal->svrFind);
+    FFindHosp->setProperty("deleteBeforeControls", true);
+    FFindHosp->BuscarEntidad(edEntidadId);
+    FFindHosp->BuscarBeneficiario(edHistoriaId);
+
+    CodeCheck entidad = insurerCheck(edEntidadId->objectName());
+    entidad.labelObject = lbNombreFdo->objectName();
+    entidad.labelField = QStringLiteral("NombreFdo");
+    bindSearchCheck(*this, *edEntidadId, *dmLocal, std::move(entidad));
+    // The document type only of the drop-down's row whose number is the one typed.
+    QPointer<LookupComboBox> historia(edHistoriaId);
+    CodeCheck paciente = patientCheck(edHistoriaId->objectName(), lbNombreBen->objectName(), [historia] {
+        const QVariant tipo = historia ? historia->listValueOfText(1) : QVariant();
+        return tipo.isNull() ? QString() : tipo.toString();
+    });
+    paciente.refusals = {{.kind = CodeRefusal::NoRow, .message = HealthTexts::IdentificacionNoEncontrada}};
+    bindSearchCheck(*this, *edHistoriaId, *dmLocal, std::move(paciente));
+    FFindHosp->setActive(true);
+}
+
+void TfrmPatientReferralsFind::showEvent(QShowEvent* e)
+{
+    TfrmBase::showEvent(e);
+    edFechaIni->setFocus();
+}
+
+void TfrmPatientReferralsFind::btAceptarClick()
+{
+    VerificarOnExits();
+    putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date},
+                              {"FECHAFIN", edFechaFin, SearchCriterion::Date},
+                              {"ENTIDADID", edEntidadId, SearchCriterion::Code},
+                              {"HISTORIAID", edHistoriaId, SearchCriterion::Code},
+                              {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
+    Close(mrOk);
+}
+
+QUORLA_REGISTER_FORM(TfrmPatientReferralsFind);
