@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
@@ -48,74 +49,42 @@ inline const QStringList kRemisionCols{
     "FechaRetorno:D",   "NombreProfRecibe", "EspecialRecibe",  "RegMedicoRecibe:S20", "Resultado:S1",  "Aceptacion:M",
     "FechaContra:D",    "ProfContraRef",   "EspContraRef",     "RegMedContraRef:S20", "IndRemite:S1"};
 
-struct Remision {
-    int id = 9;
-    QString estado = QStringLiteral("AC");
-    QString sexo = QStringLiteral("F");
-    QDateTime nacimiento = naive::dateTime(2000, 1, 31);
-    QDateTime fechaRem = naive::dateTime(2024, 3, 30);
-    QTime horaRem = QTime(10, 15);
-    QString resultado = QStringLiteral("R");
-    QVariant reporte{};      // FechaReporte
-    QVariant recepcion{};    // FechaRecepcion
-};
-
-inline QVariantList remision(const Remision& r)
+// A referral of patient ANA ROJAS (born 31/01/2000) referred on 30/03/2024 at 10:15 from
+// site S01 by JPEREZ; `with` replaces or adds fields ("FechaReporte", ...).
+inline QVariantList remision(const QVariantMap& with = {})
 {
+    QVariantMap v{{"RemisionId", 9},
+                  {"Estado", "AC"},
+                  {"IngresoId", 509},
+                  {"NumeroNit", "123"},
+                  {"NombreBen", "ANA ROJAS"},
+                  {"SexoMF", "F"},
+                  {"FechaNac", naive::dateTime(2000, 1, 31)},
+                  {"NombreFdo", "SALUD TOTAL"},
+                  {"SedeId", 3},
+                  {"CodigoSede", "S01"},
+                  {"NombreSede", "SEDE NORTE"},
+                  {"FechaRem", naive::dateTime(2024, 3, 30)},
+                  {"HoraRem", naive::dateTime(2024, 3, 30, 10, 15)},
+                  {"CodigoUsr", "JPEREZ"},
+                  {"MedicoId", 21},
+                  {"NombreUsr", "JUAN PEREZ"},
+                  {"EspecialOt", 2},
+                  {"TipoTraslado", "B"},
+                  {"Resultado", "R"}};
+    for (auto it = with.cbegin(); it != with.cend(); ++it)
+        v.insert(it.key(), it.value());
     QVariantList row;
-    for (const QString& c : kRemisionCols) {
-        const QString name = c.section(QLatin1Char(':'), 0, 0);
-        const auto is = [&name](const char* n) { return name == QLatin1String(n); };
-        if (is("RemisionId"))
-            row << r.id;
-        else if (is("Estado"))
-            row << r.estado;
-        else if (is("IngresoId"))
-            row << 509;
-        else if (is("NumeroNit"))
-            row << "123";
-        else if (is("NombreBen"))
-            row << "ANA ROJAS";
-        else if (is("SexoMF"))
-            row << r.sexo;
-        else if (is("FechaNac"))
-            row << r.nacimiento;
-        else if (is("NombreFdo"))
-            row << "SALUD TOTAL";
-        else if (is("SedeId"))
-            row << 3;
-        else if (is("CodigoSede"))
-            row << "S01";
-        else if (is("NombreSede"))
-            row << "SEDE NORTE";
-        else if (is("FechaRem"))
-            row << r.fechaRem;
-        else if (is("HoraRem"))
-            row << naive::dateTime(r.fechaRem.date(), r.horaRem);
-        else if (is("CodigoUsr"))
-            row << "JPEREZ";
-        else if (is("MedicoId"))
-            row << 21;
-        else if (is("NombreUsr"))
-            row << "JUAN PEREZ";
-        else if (is("EspecialOt"))
-            row << 2;
-        else if (is("TipoTraslado"))
-            row << "B";
-        else if (is("FechaReporte"))
-            row << r.reporte;
-        else if (is("FechaRecepcion"))
-            row << r.recepcion;
-        else if (is("Resultado"))
-            row << r.resultado;
-        else
-            row << QVariant();
-    }
+    for (const QString& c : kRemisionCols)
+        row << v.value(c.section(QLatin1Char(':'), 0, 0));
     return row;
 }
 
 // The reply opening the editor, and the specialties.
-inline QByteArray remisionReply(const Remision& r) { return Reply().table("result", kRemisionCols, {remision(r)}).json(); }
+inline QByteArray remisionReply(const QVariantMap& with = {})
+{
+    return Reply().table("result", kRemisionCols, {remision(with)}).json();
+}
 inline QByteArray especialidades()
 {
     return Reply().table("result", {"EspecialId:I", "NombreEsp"}, {{1, "MEDICINA GENERAL"}, {2, "PEDIATRIA"}}).json();
@@ -146,6 +115,15 @@ protected:
     static GridView* grid(TfrmBase* f, const char* name = "tvDatos") { return fd::find<GridView>(f, QLatin1String(name)); }
     static TClientDataSet* datos(TfrmBase* f, const char* name = "tvDatos") { return grid(f, name)->DataSet(); }
     static bool enabled(TfrmBase* f, const char* name) { return action(f, QLatin1String(name))->isEnabled(); }
+    // Types a code into a box and leaves it, as typeAndLeave; an accepted one is posted as
+    // leaving the box does, so moving on to another box does not check it again.
+    static QString enter(QObject* f, const QString& box, const QString& text)
+    {
+        const QString refused = typeAndLeave(f, box, text);
+        if (refused.isEmpty())
+            DataEditor::of(fd::find<QWidget>(f, box))->postEditValue();
+        return refused;
+    }
     // Unix seconds of a wall-clock moment, as dates travel.
     static qint64 secs(const QDateTime& d) { return QDateTime(d.date(), d.time(), Qt::UTC).toSecsSinceEpoch(); }
 
