@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 using Form = TfrmPatientReferralsEdit;
@@ -110,14 +113,17 @@ TfrmPatientReferralsEdit::~TfrmPatientReferralsEdit() = default;
 
 namespace {
 
-// A group on a sheet with its grid: a caption in the first column, the editor in the
-// second and what goes beside it in the third.
+// A group of editors on a sheet, bound to the record: a caption in the first column, the
+// editor in the second and what goes beside it in the third. The counter-referral's rows
+// go into a grid of their own (into()).
 struct GroupGrid {
+    TDataSource* source;
     QGroupBox* box;
     QGridLayout* grid;
+    QWidget* parent;
     int row = 0;
 
-    GroupGrid(TabSheet* ASheet, const char* ACaption, const char* AName)
+    GroupGrid(TDataSource* ASource, TabSheet* ASheet, const char* ACaption, const char* AName) : source(ASource)
     {
         auto* outer = new QVBoxLayout(ASheet);
         box = new QGroupBox(QString::fromUtf8(ACaption), ASheet);
@@ -126,11 +132,27 @@ struct GroupGrid {
         outer->addStretch(1);
         grid = new QGridLayout(box);
         grid->setColumnStretch(2, 1);
+        parent = box;
+    }
+    // The rows from here on go into a group of their own, spanning the grid.
+    QGroupBox* into(const char* AName)
+    {
+        auto* inner = new QGroupBox(box);
+        inner->setObjectName(QLatin1String(AName));
+        inner->setFlat(true);
+        auto* g = new QGridLayout(inner);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setColumnStretch(2, 1);
+        grid->addWidget(inner, row++, 0, 1, 3);
+        grid = g;
+        parent = inner;
+        row = 0;
+        return inner;
     }
     void add(const char* ACaption, QWidget* AEditor, QWidget* ABeside = nullptr)
     {
         if (*ACaption) {
-            auto* l = new QLabel(QString::fromUtf8(ACaption), box);
+            auto* l = new QLabel(QString::fromUtf8(ACaption), parent);
             l->setBuddy(AEditor);
             grid->addWidget(l, row, 0);
         }
@@ -139,173 +161,136 @@ struct GroupGrid {
             grid->addWidget(ABeside, row, 2);
         ++row;
     }
+    // An editor of the class bound to the field (none for ""), named as given.
+    template <class T>
+    T* bound(const char* AName, const char* AField)
+    {
+        auto* e = new T(parent, QLatin1String(AName));
+        if (*AField)
+            e->setDataBinding(source, QLatin1String(AField));
+        return e;
+    }
+    LookupComboBox* lookup(const char* AName, const char* AField)
+    {
+        auto* c = bound<LookupComboBox>(AName, AField);
+        c->Properties().CharCase = TEditCharCase::ecUpperCase;
+        return c;
+    }
+    TextEdit* text(const char* AName, const char* AField, bool AUpper = false)
+    {
+        auto* e = bound<TextEdit>(AName, AField);
+        if (AUpper)
+            e->setCharCase(TEditCharCase::ecUpperCase);
+        return e;
+    }
+    // A value of the record shown beside its editor ("db" + the field).
+    Label* shown(const char* AField)
+    {
+        auto* l = new Label(QString(), parent, QStringLiteral("db") + QLatin1String(AField));
+        l->setDataBinding(source, QLatin1String(AField));
+        return l;
+    }
+    ImageComboBox* choice(const char* AName, const char* AField, std::initializer_list<std::pair<const char*, const char*>> AItems)
+    {
+        auto* c = bound<ImageComboBox>(AName, AField);
+        for (const auto& [texto, valor] : AItems)
+            c->Items().Add(QString::fromUtf8(texto), QLatin1String(valor));
+        return c;
+    }
 };
 
 } // namespace
 
 void TfrmPatientReferralsEdit::buildRemision()
 {
-    GroupGrid g(tsRemision, " Datos Básicos ", "gbBasicos");
-    QWidget* p = g.box;
-    const auto lookup = [this, p](const char* name, const char* field) {
-        auto* c = new LookupComboBox(p, QLatin1String(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        c->setDataBinding(dsRemision, QLatin1String(field));
-        return c;
-    };
-    const auto shown = [this, p](const char* field) {
-        auto* l = new Label(QString(), p, QStringLiteral("db") + QLatin1String(field));
-        l->setDataBinding(dsRemision, QLatin1String(field));
-        return l;
-    };
-    dbCodigoSede = lookup("dbCodigoSede", "CodigoSede");
-    g.add("Sede :", dbCodigoSede, shown("NombreSede"));
-    dbFechaRem = new DateEdit(p, QStringLiteral("dbFechaRem"));
-    dbFechaRem->setDataBinding(dsRemision, QStringLiteral("FechaRem"));
-    dbHoraRem = new TimeEdit(p, QStringLiteral("dbHoraRem"));
-    dbHoraRem->setDataBinding(dsRemision, QStringLiteral("HoraRem"));
+    GroupGrid g(dsRemision, tsRemision, " Datos Básicos ", "gbBasicos");
+    dbCodigoSede = g.lookup("dbCodigoSede", "CodigoSede");
+    g.add("Sede :", dbCodigoSede, g.shown("NombreSede"));
+    dbFechaRem = g.bound<DateEdit>("dbFechaRem", "FechaRem");
+    dbHoraRem = g.bound<TimeEdit>("dbHoraRem", "HoraRem");
     g.add("Fecha/Hora Remisión :", dbFechaRem, dbHoraRem);
-    chRemitidoUci = new CheckBox(QStringLiteral("Remitido a U.C.I"), p, QStringLiteral("chRemitidoUci"));
-    chRemisionParto = new CheckBox(QStringLiteral("Remisión por Parto"), p, QStringLiteral("chRemisionParto"));
+    chRemitidoUci = new CheckBox(QStringLiteral("Remitido a U.C.I"), g.box, QStringLiteral("chRemitidoUci"));
+    chRemisionParto = new CheckBox(QStringLiteral("Remisión por Parto"), g.box, QStringLiteral("chRemisionParto"));
     g.add("", chRemitidoUci, chRemisionParto);
-    g.add("Identificación :", shown("NumeroNit"));
-    g.add("Nombre :", shown("NombreBen"));
-    g.add("Sexo :", shown("NombreSexo"));
-    g.add("Edad :", shown("Edad"));
-    g.add("Entidad :", shown("NombreFdo"));
-    dbEspecialOt = new ImageComboBox(p, QStringLiteral("dbEspecialOt"));
-    dbEspecialOt->setDataBinding(dsRemision, QStringLiteral("EspecialOt"));
+    g.add("Identificación :", g.shown("NumeroNit"));
+    g.add("Nombre :", g.shown("NombreBen"));
+    g.add("Sexo :", g.shown("NombreSexo"));
+    g.add("Edad :", g.shown("Edad"));
+    g.add("Entidad :", g.shown("NombreFdo"));
+    dbEspecialOt = g.bound<ImageComboBox>("dbEspecialOt", "EspecialOt");
     g.add("Especialidad Destino :", dbEspecialOt);
-    dbCodigoUsr = lookup("dbCodigoUsr", "CodigoUsr");
-    g.add("Responsable :", dbCodigoUsr, shown("NombreUsr"));
-    g.add("Especialidad :", shown("NombreEsp"));
-    g.add("Registro Médico :", shown("TarjetaNro"));
-    dbTipoTraslado = new ImageComboBox(p, QStringLiteral("dbTipoTraslado"));
-    dbTipoTraslado->Items().Add(QStringLiteral("Básico"), QStringLiteral("B"));
-    dbTipoTraslado->Items().Add(QStringLiteral("Medicalizado"), QStringLiteral("M"));
-    dbTipoTraslado->setDataBinding(dsRemision, QStringLiteral("TipoTraslado"));
+    dbCodigoUsr = g.lookup("dbCodigoUsr", "CodigoUsr");
+    g.add("Responsable :", dbCodigoUsr, g.shown("NombreUsr"));
+    g.add("Especialidad :", g.shown("NombreEsp"));
+    g.add("Registro Médico :", g.shown("TarjetaNro"));
+    dbTipoTraslado = g.choice("dbTipoTraslado", "TipoTraslado", {{"Básico", "B"}, {"Medicalizado", "M"}});
     g.add("Traslado :", dbTipoTraslado);
 }
 
 void TfrmPatientReferralsEdit::buildCrue()
 {
-    GroupGrid g(tsCrue, " Datos para diligenciar por el CRUE ", "gbCrue");
-    QWidget* p = g.box;
-    const auto lookup = [this, p](const char* name, const char* field) {
-        auto* c = new LookupComboBox(p, QLatin1String(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        c->setDataBinding(dsRemision, QLatin1String(field));
-        return c;
-    };
-    const auto shown = [this, p](const char* field) {
-        auto* l = new Label(QString(), p, QStringLiteral("db") + QLatin1String(field));
-        l->setDataBinding(dsRemision, QLatin1String(field));
-        return l;
-    };
-    const auto text = [this, p](const char* name, const char* field, bool upper) {
-        auto* e = new TextEdit(p, QLatin1String(name));
-        if (upper)
-            e->setCharCase(TEditCharCase::ecUpperCase);
-        e->setDataBinding(dsRemision, QLatin1String(field));
-        return e;
-    };
-    const auto date = [this, p](const char* name, const char* field) {
-        auto* d = new DateEdit(p, QLatin1String(name));
-        d->setDataBinding(dsRemision, QLatin1String(field));
-        return d;
-    };
-    dbFechaReporte = date("dbFechaReporte", "FechaReporte");
-    edHoraReporte = new TimeEdit(p, QStringLiteral("edHoraReporte"));
+    GroupGrid g(dsRemision, tsCrue, " Datos para diligenciar por el CRUE ", "gbCrue");
+    dbFechaReporte = g.bound<DateEdit>("dbFechaReporte", "FechaReporte");
+    edHoraReporte = g.bound<TimeEdit>("edHoraReporte", "");
     g.add("Fecha/Hora Reporte :", dbFechaReporte, edHoraReporte);
-    dbCodigoIps = lookup("dbCodigoIps", "CodigoIps");
-    g.add("Entidad que Recibe :", dbCodigoIps, shown("NombreIps"));
-    dbCodigoAcepta = text("dbCodigoAcepta", "CodigoAcepta", false);
+    dbCodigoIps = g.lookup("dbCodigoIps", "CodigoIps");
+    g.add("Entidad que Recibe :", dbCodigoIps, g.shown("NombreIps"));
+    dbCodigoAcepta = g.text("dbCodigoAcepta", "CodigoAcepta");
     g.add("Código de Aceptación :", dbCodigoAcepta);
-    dbFechaAcepta = date("dbFechaAcepta", "FechaAcepta");
-    edHoraAcepta = new TimeEdit(p, QStringLiteral("edHoraAcepta"));
+    dbFechaAcepta = g.bound<DateEdit>("dbFechaAcepta", "FechaAcepta");
+    edHoraAcepta = g.bound<TimeEdit>("edHoraAcepta", "");
     g.add("Fecha/Hora :", dbFechaAcepta, edHoraAcepta);
-    dbPersonaAcepta = text("dbPersonaAcepta", "PersonaAcepta", true);
+    dbPersonaAcepta = g.text("dbPersonaAcepta", "PersonaAcepta", true);
     g.add("Persona que Acepta :", dbPersonaAcepta);
-    dbFechaSalRem = date("dbFechaSalRem", "FechaSalRem");
-    dbHoraSalRem = new TimeEdit(p, QStringLiteral("dbHoraSalRem"));
-    dbHoraSalRem->setDataBinding(dsRemision, QStringLiteral("HoraSalRem"));
+    dbFechaSalRem = g.bound<DateEdit>("dbFechaSalRem", "FechaSalRem");
+    dbHoraSalRem = g.bound<TimeEdit>("dbHoraSalRem", "HoraSalRem");
     g.add("Fecha/Hora Salida :", dbFechaSalRem, dbHoraSalRem);
-    dbCodigoCnd = lookup("dbCodigoCnd", "CodigoCnd");
-    g.add("Conductor :", dbCodigoCnd, shown("NombreCnd"));
-    dbCodigoAux = lookup("dbCodigoAux", "CodigoAux");
-    g.add("Auxiliar TAB :", dbCodigoAux, shown("NombreAux"));
-    dbCodigoVja = lookup("dbCodigoVja", "CodigoVja");
-    g.add("Médico :", dbCodigoVja, shown("NombreVja"));
-    g.add("Registro Médico :", shown("TarjetaVja"));
-    dbPlacaVehiculo = text("dbPlacaVehiculo", "PlacaVehiculo", true);
+    dbCodigoCnd = g.lookup("dbCodigoCnd", "CodigoCnd");
+    g.add("Conductor :", dbCodigoCnd, g.shown("NombreCnd"));
+    dbCodigoAux = g.lookup("dbCodigoAux", "CodigoAux");
+    g.add("Auxiliar TAB :", dbCodigoAux, g.shown("NombreAux"));
+    dbCodigoVja = g.lookup("dbCodigoVja", "CodigoVja");
+    g.add("Médico :", dbCodigoVja, g.shown("NombreVja"));
+    g.add("Registro Médico :", g.shown("TarjetaVja"));
+    dbPlacaVehiculo = g.text("dbPlacaVehiculo", "PlacaVehiculo", true);
     g.add("Placa Vehiculo :", dbPlacaVehiculo);
 }
 
 void TfrmPatientReferralsEdit::buildRecepcion()
 {
-    GroupGrid g(tsRecepcion, " Datos de la Recepcion del Paciente ", "gbRecepcion");
-    QWidget* p = g.box;
-    const auto text = [this](QWidget* parent, const char* name, const char* field) {
-        auto* e = new TextEdit(parent, QLatin1String(name));
-        e->setDataBinding(dsRemision, QLatin1String(field));
-        return e;
-    };
-    const auto date = [this, p](const char* name, const char* field) {
-        auto* d = new DateEdit(p, QLatin1String(name));
-        d->setDataBinding(dsRemision, QLatin1String(field));
-        return d;
-    };
-    dbFechaLlegada = date("dbFechaLlegada", "FechaLlegada");
-    edHoraLlegada = new TimeEdit(p, QStringLiteral("edHoraLlegada"));
+    GroupGrid g(dsRemision, tsRecepcion, " Datos de la Recepcion del Paciente ", "gbRecepcion");
+    dbFechaLlegada = g.bound<DateEdit>("dbFechaLlegada", "FechaLlegada");
+    edHoraLlegada = g.bound<TimeEdit>("edHoraLlegada", "");
     g.add("Fecha /Hora Llegada :", dbFechaLlegada, edHoraLlegada);
-    dbNombreProfRecibe = text(p, "dbNombreProfRecibe", "NombreProfRecibe");
+    dbNombreProfRecibe = g.text("dbNombreProfRecibe", "NombreProfRecibe");
     g.add("Profesional que Recibe :", dbNombreProfRecibe);
-    dbEspecialRecibe = text(p, "dbEspecialRecibe", "EspecialRecibe");
+    dbEspecialRecibe = g.text("dbEspecialRecibe", "EspecialRecibe");
     g.add("Especialidad :", dbEspecialRecibe);
-    dbRegMedicoRecibe = text(p, "dbRegMedicoRecibe", "RegMedicoRecibe");
+    dbRegMedicoRecibe = g.text("dbRegMedicoRecibe", "RegMedicoRecibe");
     g.add("Registro Médico :", dbRegMedicoRecibe);
-    dbFechaRecepcion = date("dbFechaRecepcion", "FechaRecepcion");
-    edHoraRecepcion = new TimeEdit(p, QStringLiteral("edHoraRecepcion"));
+    dbFechaRecepcion = g.bound<DateEdit>("dbFechaRecepcion", "FechaRecepcion");
+    edHoraRecepcion = g.bound<TimeEdit>("edHoraRecepcion", "");
     g.add("Fecha /Hora Recepcion :", dbFechaRecepcion, edHoraRecepcion);
-    dbResultado = new ImageComboBox(p, QStringLiteral("dbResultado"));
-    dbResultado->Items().Add(QStringLiteral("Recibido"), QStringLiteral("R"));
-    dbResultado->Items().Add(QStringLiteral("No Aceptado"), QStringLiteral("N"));
-    dbResultado->Items().Add(QStringLiteral("Contrareferencia"), QStringLiteral("C"));
-    dbResultado->setDataBinding(dsRemision, QStringLiteral("Resultado"));
+    dbResultado = g.choice("dbResultado", "Resultado", {{"Recibido", "R"}, {"No Aceptado", "N"}, {"Contrareferencia", "C"}});
     dbResultado->OnChange = [this] { ResultadoChange(); };
     g.add("Resultado :", dbResultado);
-    dbAceptacion = new Memo(p, QStringLiteral("dbAceptacion"));
-    dbAceptacion->setDataBinding(dsRemision, QStringLiteral("Aceptacion"));
+    dbAceptacion = g.bound<Memo>("dbAceptacion", "Aceptacion");
     dbAceptacion->setMaximumHeight(70);
     g.add("Oportunidad Recepción :", dbAceptacion);
-    dbFechaRetorno = date("dbFechaRetorno", "FechaRetorno");
-    edHoraRetorno = new TimeEdit(p, QStringLiteral("edHoraRetorno"));
+    dbFechaRetorno = g.bound<DateEdit>("dbFechaRetorno", "FechaRetorno");
+    edHoraRetorno = g.bound<TimeEdit>("edHoraRetorno", "");
     g.add("Fecha/Hora Retorno :", dbFechaRetorno, edHoraRetorno);
 
     // The counter-referral: usable only while the result says so.
-    gbContraRef = new QGroupBox(p);
-    gbContraRef->setObjectName(QStringLiteral("gbContraRef"));
-    gbContraRef->setFlat(true);
-    auto* contra = new QGridLayout(gbContraRef);
-    contra->setContentsMargins(0, 0, 0, 0);
-    contra->setColumnStretch(2, 1);
-    g.grid->addWidget(gbContraRef, g.row++, 0, 1, 3);
-    int fila = 0;
-    const auto addRow = [&](const char* caption, QWidget* editor) {
-        auto* l = new QLabel(QString::fromUtf8(caption), gbContraRef);
-        l->setBuddy(editor);
-        contra->addWidget(l, fila, 0);
-        contra->addWidget(editor, fila++, 1);
-    };
-    dbFechaContra = new DateTimeEdit(gbContraRef, QStringLiteral("dbFechaContra"));
-    dbFechaContra->setDataBinding(dsRemision, QStringLiteral("FechaContra"));
-    addRow("Fecha/Hora Contrareferencia :", dbFechaContra);
-    dbProfContraRef = text(gbContraRef, "dbProfContraRef", "ProfContraRef");
-    addRow("Profesional Contrarefiere :", dbProfContraRef);
-    dbEspContraRef = text(gbContraRef, "dbEspContraRef", "EspContraRef");
-    addRow("Especialidad :", dbEspContraRef);
-    dbRegMedContraRef = text(gbContraRef, "dbRegMedContraRef", "RegMedContraRef");
-    addRow("Registro Médico :", dbRegMedContraRef);
+    gbContraRef = g.into("gbContraRef");
+    dbFechaContra = g.bound<DateTimeEdit>("dbFechaContra", "FechaContra");
+    g.add("Fecha/Hora Contrareferencia :", dbFechaContra);
+    dbProfContraRef = g.text("dbProfContraRef", "ProfContraRef");
+    g.add("Profesional Contrarefiere :", dbProfContraRef);
+    dbEspContraRef = g.text("dbEspContraRef", "EspContraRef");
+    g.add("Especialidad :", dbEspContraRef);
+    dbRegMedContraRef = g.text("dbRegMedContraRef", "RegMedContraRef");
+    g.add("Registro Médico :", dbRegMedContraRef);
     setControlEnabled(gbContraRef, false);
 }
 
