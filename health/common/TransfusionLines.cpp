@@ -1,6 +1,7 @@
 #include "health/common/TransfusionLines.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Formats.h"
 
 namespace TransfusionLines {
@@ -87,12 +88,16 @@ void RequestSummaries::addFrom(TClientDataSet& lines, const LineFields& fields)
         RequestSummary s;
         s.ReservId = request;
         s.ComponenteId = component;
-        s.NombreCompt = fieldText(lines, fields.componentName).toUpper();
+        s.NombreCompt = fieldText(lines, fields.componentName);
+        if (fields.upperCaseName)
+            s.NombreCompt = s.NombreCompt.toUpper();
         if (TField* f = lines.FindField(fields.orderedAt))
             s.FechaReserv = f->AsDateTime();
         s.NombreUsr = fieldText(lines, fields.orderedBy);
         s.Cantidad = fieldText(lines, fields.quantity);
         m_items.insert(key, s);
+        if (!m_firstOfRequest.contains(request))
+            m_firstOfRequest.insert(request, key);
     }
     lines.First();
 }
@@ -101,6 +106,25 @@ const RequestSummary* RequestSummaries::find(const QString& key) const
 {
     auto it = m_items.constFind(key);
     return it == m_items.constEnd() ? nullptr : &it.value();
+}
+
+bool dateSet(const QDateTime& value)
+{
+    return value.isValid() && naive::toSerial(value) > 0 && value > naive::dateTime(1970, 1, 1);
+}
+
+QDateTime rowDate(TClientDataSet* rows, const QString& field)
+{
+    if (!rows || !rows->Active() || rows->IsEmpty())
+        return {};
+    TField* f = rows->FindField(field);
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+const RequestSummary* RequestSummaries::firstOfRequest(int requestId) const
+{
+    auto it = m_firstOfRequest.constFind(requestId);
+    return it == m_firstOfRequest.constEnd() ? nullptr : find(it.value());
 }
 
 QString RequestSummaries::caption(const QString& key) const

@@ -29,6 +29,12 @@ void setStateName(TClientDataSet& row, const QString& estadoField, const QString
 QString minutesText(double minutes);
 QString volumeText(double milliliters);
 
+// A line's start or end that has happened: a date after the zero date, and after the
+// zero of the Unix seconds dates travel in (a 0 sent for "not yet").
+bool dateSet(const QDateTime& value);
+// A date field of the current row; invalid when closed, empty, missing or null.
+QDateTime rowDate(TClientDataSet* rows, const QString& field);
+
 // The key of a request line: "<request>-<component>".
 QString requestKey(qint64 requestId, qint64 componentId);
 
@@ -51,6 +57,7 @@ struct LineFields {
     QString orderedAt = QStringLiteral("HoraSolicita");
     QString orderedBy = QStringLiteral("NombreUsr");
     QString quantity = QStringLiteral("Cantidad");
+    bool upperCaseName = true;   // the component's name in upper case (the morbidity monitor keeps it as sent)
 };
 
 class RequestSummaries {
@@ -59,14 +66,21 @@ public:
     // from its first line; known summaries stay as they were. Ends on the first line.
     void addFrom(TClientDataSet& lines, const LineFields& fields = {});
     const RequestSummary* find(const QString& key) const;
+    // The summary of the first line seen of a request (a request's own group caption).
+    const RequestSummary* firstOfRequest(int requestId) const;
     int count() const { return int(m_items.size()); }
-    void clear() { m_items.clear(); }
+    void clear()
+    {
+        m_items.clear();
+        m_firstOfRequest.clear();
+    }
     // "   PLAQUETAS       Cantidad: 2       Ordenado por : DR X       El 05/03/2024 10:30";
     // empty when the key has no summary.
     QString caption(const QString& key) const;
 
 private:
     QMap<QString, RequestSummary> m_items;
+    QMap<int, QString> m_firstOfRequest;   // request -> the key of its first line
 };
 
 } // namespace TransfusionLines

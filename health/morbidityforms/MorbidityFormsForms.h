@@ -3,4 +3,7 @@
 class QObject;
 class TfrmBase;
 
+TfrmBase* newTfrmMorbidityFormsAdmTfs(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsInicTfs(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsTrsSg(QObject* AOwner);

@@ -22,13 +22,13 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmPatientAdmissionPreV", nullptr, kEvent},     // Asesoría Pre-Prueba VIH
     {"TfrmMorbidityFormsTOcp", nullptr, kEvent},       // Terapia Ocupacional
-    {"TfrmMorbidityFormsAdmTfs", nullptr},             // Toma de signos vitales
-    {"TfrmMorbidityFormsInicTfs", nullptr},            // Inicio Transfusión
+    {"TfrmMorbidityFormsAdmTfs", newTfrmMorbidityFormsAdmTfs},             // Toma de signos vitales
+    {"TfrmMorbidityFormsInicTfs", newTfrmMorbidityFormsInicTfs},            // Inicio Transfusión
     {"TfrmMorbidityFormsNrgE", nullptr},               // Signos Neurólogicos
     {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
     {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
     {"TfrmMorbidityFormsTrsp", nullptr, kEvent},       // Terapia Respiratoria
-    {"TfrmMorbidityFormsTrsSg", nullptr},              // Monitoreo Transfusional
+    {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg},              // Monitoreo Transfusional
     {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
     {"TfrmMorbidityFormsCPQx", nullptr, kEvent},       // Consulta Médica Preanéstesica
     {"TfrmMorbidityFormsCons", nullptr, kEvent},       // Consulta Endocrinología

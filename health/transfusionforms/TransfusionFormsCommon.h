@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the module's forms share: the server class, the opening lines read as
 // numbers and the dates of a row.
+#include "health/common/TransfusionLines.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
@@ -19,21 +20,9 @@ inline int paramInt(const StringList& AParams, const char* AName)
     return AParams.values(QString::fromLatin1(AName)).trimmed().toInt();
 }
 
-// A line's start or end that has happened: a date after the zero date, and after the
-// zero of the Unix seconds dates travel in (a 0 sent for "not yet").
-inline bool isSet(const QDateTime& AValue)
-{
-    return AValue.isValid() && naive::toSerial(AValue) > 0 && AValue > naive::dateTime(1970, 1, 1);
-}
-
-// A date field of the current row; invalid when closed, missing or null.
-inline QDateTime rowDate(TClientDataSet* ADataSet, const QString& AField)
-{
-    if (!ADataSet || !ADataSet->Active() || ADataSet->IsEmpty())
-        return {};
-    TField* f = ADataSet->FindField(AField);
-    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
+// A line's start or end that has happened, and a date field of the current row.
+inline bool isSet(const QDateTime& AValue) { return TransfusionLines::dateSet(AValue); }
+inline QDateTime rowDate(TClientDataSet* ADataSet, const QString& AField) { return TransfusionLines::rowDate(ADataSet, AField); }
 
 // Gives a closed dataset the fields of a requested component line (ComponentId,
 // CodigoCmpt, NombreParm, Cantidad, VelcInfusion, IsoGrupo), empty; an open one keeps its own.

@@ -115,6 +115,10 @@ TEST(TransfusionLines, RequestsWhoseIdsRunTogetherAloneStillKeepTheirOwnSummary)
     EXPECT_EQ(summaries.count(), 3);
     EXPECT_EQ(summaries.find(QStringLiteral("12-3"))->Cantidad, QStringLiteral("2"));
     EXPECT_EQ(summaries.find(QStringLiteral("30-3"))->ReservId, 30);
+    // A request's own caption comes from its first line; a request not seen has none.
+    ASSERT_NE(summaries.firstOfRequest(1), nullptr);
+    EXPECT_EQ(summaries.firstOfRequest(1)->ComponenteId, 23);
+    EXPECT_EQ(summaries.firstOfRequest(3), nullptr);
 }
 
 } // namespace

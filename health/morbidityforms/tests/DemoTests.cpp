@@ -14,6 +14,8 @@
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +100,41 @@ TEST(MorbidityFormsDemo, TheRecordedConsultationOpensAndPrints)
     EXPECT_TRUE(fd::trigger(cron, QStringLiteral("acPreliminar")));
     report::ReportUi::setInstance(nullptr);
     EXPECT_EQ(ui.entries.size(), 1u);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(MorbidityFormsDemo, TheTransfusionMonitorShowsItsReservationsAndAUnitStarts)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* monitor = openItem(demo.main.get(), 4122, "Monitoreo Transfusional (Morbilidad)");
+    ASSERT_NE(monitor, nullptr) << texts(messages);
+    EXPECT_EQ(monitor->Caption(), QStringLiteral("Monitoreo Transfusional"));
+    auto* lines = fd::find<GridView>(monitor, QStringLiteral("tvOrden"));
+    EXPECT_EQ(lines->DataSet()->RecordCount(), 3);
+    QAbstractItemModel* m = lines->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    // Reservation 5, its platelets, the unit not started: its start link.
+    const QModelIndex unidad = m->index(0, 0, m->index(0, 0, m->index(1, 0)));
+    ASSERT_TRUE(unidad.isValid());
+    const QModelIndex link = unidad.siblingAtColumn(lines->columnByName(QStringLiteral("lkIniciar"))->logicalIndex());
+    lines->selectionModel()->setCurrentIndex(link, QItemSelectionModel::ClearAndSelect);
+    fd::processEvents();
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* dialog = modal->findChild<TfrmBase*>(QStringLiteral("frmMorbidityFormsInicTfs"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Caption(), QStringLiteral("Inicio Transfusión"));
+        fd::clickButton(dialog, QStringLiteral("btAceptar"));
+    });
+    emit lines->clicked(link);
+    fd::processEvents();
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.IniciaTransfusion"));
+    TClientDataSet* registro = lines->DataSet();
+    ASSERT_TRUE(registro->Locate(QStringLiteral("ReservId;ComponenTrsId;ItemId"), QVariantList{5, 3, 1}));
+    EXPECT_EQ(registro->FieldByName(QStringLiteral("CausaEst"))->AsString(), QStringLiteral("TR"));
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
