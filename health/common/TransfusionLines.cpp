@@ -1,5 +1,7 @@
 #include "health/common/TransfusionLines.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Formats.h"
@@ -121,6 +123,14 @@ QDateTime rowDate(TClientDataSet* rows, const QString& field)
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
 }
 
+QDateTime serverTime(TTCPClient& reply, TClientDataSet& scratch)
+{
+    const QString name = QStringLiteral("FechaSys");
+    scratch.Close();
+    reply.getDataSet(&scratch, nullptr, name, false, true);
+    return scratch.Active() && scratch.FindField(name) ? rowDate(&scratch, name) : reply.getValueDate(name, false);
+}
+
 const RequestSummary* RequestSummaries::firstOfRequest(int requestId) const
 {
     auto it = m_firstOfRequest.constFind(requestId);
@@ -136,6 +146,42 @@ QString RequestSummaries::caption(const QString& key) const
     return QStringLiteral("   ") + s->NombreCompt.toUpper() + gap + QStringLiteral("Cantidad: ") + s->Cantidad + gap
            + QStringLiteral("Ordenado por : ") + s->NombreUsr + gap + QStringLiteral("El ")
            + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), s->FechaReserv);
+}
+
+SheetData::SheetData(TClientDataSet& lines, TClientDataSet& vitals, TClientDataSet& copy, const TFieldDefs* extraFields,
+                     const QString& lineKeys, const QString& lineIndex, bool allVitals)
+    : m_lines(lines), m_vitals(vitals), m_copy(copy), m_keys(lineKeys), m_index(lineIndex), m_filtered(vitals.Filtered())
+{
+    const QStringList keys = lineKeys.split(QLatin1Char(';'));
+    const QString order = keys.mid(1).join(QLatin1Char(';'));
+    if (lines.Active() && !lines.IsEmpty())
+        for (const QString& k : keys)
+            m_line << (lines.FindField(k) ? lines.FieldByName(k)->Value() : QVariant());
+    if (lines.Active()) {
+        lines.SetIndexFieldNames(order);
+        lines.First();
+    }
+    copy.Close();
+    if (vitals.Active()) {
+        if (allVitals)
+            vitals.SetFiltered(false);
+        vitals.First();
+        CopyClientDataSet(&vitals, &copy, true, extraFields);
+        if (copy.FindField(QStringLiteral("RegistroId")))
+            copy.SetIndexFieldNames(order + QStringLiteral(";RegistroId"));
+    }
+}
+
+SheetData::~SheetData()
+{
+    m_copy.SetIndexFieldNames(QString());
+    if (m_vitals.Active() && m_filtered)
+        m_vitals.SetFiltered(true);
+    if (m_lines.Active() && m_lines.FindField(m_keys.section(QLatin1Char(';'), 0, 0))) {
+        m_lines.SetIndexName(m_index);
+        if (!m_line.isEmpty())
+            m_lines.Locate(m_keys, m_line);
+    }
 }
 
 } // namespace TransfusionLines

@@ -9,8 +9,11 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QVariantList>
 
 class TClientDataSet;
+class TFieldDefs;
+class TTCPClient;
 
 namespace TransfusionLines {
 
@@ -34,6 +37,10 @@ QString volumeText(double milliliters);
 bool dateSet(const QDateTime& value);
 // A date field of the current row; invalid when closed, empty, missing or null.
 QDateTime rowDate(TClientDataSet* rows, const QString& field);
+
+// The server's time a reply carries as "FechaSys" (a one-row table, read through
+// `scratch`, or a plain value); invalid when the reply has none.
+QDateTime serverTime(TTCPClient& reply, TClientDataSet& scratch);
 
 // The key of a request line: "<request>-<component>".
 QString requestKey(qint64 requestId, qint64 componentId);
@@ -81,6 +88,30 @@ public:
 private:
     QMap<QString, RequestSummary> m_items;
     QMap<int, QString> m_firstOfRequest;   // request -> the key of its first line
+};
+
+// The data of a monitor's transfusion sheet, for as long as it lives: the lines in the
+// order the sheet prints them (component, then unit: the last two of the line's keys,
+// "SolicitaId;ComponentId;ItemId"), and in `copy` the vital signs the grid shows (all of
+// them with allVitals) with the sheet's extra fields, by component, unit and record.
+// When it goes, the lines are back on their named index and on the line they were on,
+// the vital signs as they were filtered, and the copy's order cleared.
+class SheetData {
+public:
+    SheetData(TClientDataSet& lines, TClientDataSet& vitals, TClientDataSet& copy, const TFieldDefs* extraFields,
+              const QString& lineKeys, const QString& lineIndex, bool allVitals);
+    ~SheetData();
+    SheetData(const SheetData&) = delete;
+    SheetData& operator=(const SheetData&) = delete;
+
+private:
+    TClientDataSet& m_lines;
+    TClientDataSet& m_vitals;
+    TClientDataSet& m_copy;
+    QString m_keys;
+    QString m_index;
+    QVariantList m_line;
+    bool m_filtered = false;
 };
 
 } // namespace TransfusionLines

@@ -169,11 +169,7 @@ void TfrmMorbidityFormsAdmTfs::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("RegistroId"), FRegistroId);
         atencion->Close();
         call->getDataSet(atencion);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
-        FFechaIni = trabajo->Active() && trabajo->FindField(QStringLiteral("FechaSys"))
-                        ? morbiditytrf::rowDate(trabajo, QStringLiteral("FechaSys"))
-                        : call->getValueDate(QStringLiteral("FechaSys"), false);
+        FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);
         call->getDataSet(tbEtapa, nullptr, QStringLiteral("Etapa"), false, true);
     }
     if (tbEtapa->Active() && tbEtapa->FindField(QStringLiteral("ValorInt")))

@@ -85,11 +85,7 @@ void TfrmMorbidityFormsInicTfs::doCreateForm(StringList& AParams)
         call->getDataSet(trabajo);
         FFechaI = morbiditytrf::rowDate(trabajo, QStringLiteral("FechaIni"));
         FEstado = FormHelpers::fieldText(trabajo, QStringLiteral("Estado"));
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
-        FFechaIni = trabajo->Active() && trabajo->FindField(QStringLiteral("FechaSys"))
-                        ? morbiditytrf::rowDate(trabajo, QStringLiteral("FechaSys"))
-                        : call->getValueDate(QStringLiteral("FechaSys"), false);
+        FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);
     }
     FCausaE = QStringLiteral("TR");
     const bool started = morbiditytrf::dateSet(FFechaI);

@@ -411,42 +411,17 @@ void TfrmMorbidityFormsTrsSg::ActualizarMedicamento(TClientDataSet* ALinea)
 
 void TfrmMorbidityFormsTrsSg::acImprimirExecute(int ATag)
 {
-    TClientDataSet* registro = dmLocal->tbRegistro;
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    TClientDataSet* trabajo = dmLocal->tbTrabajo;
-    const QVariantList linea = registro->Active() && !registro->IsEmpty()
-                                   ? QVariantList{lineInt("ReservId"), lineInt("ComponenTrsId"), lineInt("ItemId")}
-                                   : QVariantList{};
     TdmPrint print(this);
     // Whatever the print does, the monitor keeps its order, its line and its filter.
-    auto restore = FormHelpers::ScopeExit([&] {
-        trabajo->SetIndexFieldNames(QString());
-        if (registro->Active() && registro->FindField(QStringLiteral("ReservId"))) {
-            registro->SetIndexName(kNovedadIndex);
-            if (!linea.isEmpty())
-                registro->Locate(morbiditytrf::kLineKeys, linea);
-        }
-        filtrarSignos();
-        dmLocal->svrCont->CloseConexion();
-    });
+    auto close = FormHelpers::ScopeExit([this] { dmLocal->svrCont->CloseConexion(); });
     print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"));
     }
-    if (registro->Active()) {
-        registro->SetIndexFieldNames(QStringLiteral("ComponenTrsId;ItemId"));
-        registro->First();
-    }
-    trabajo->Close();
-    if (detalle->Active()) {
-        // Every vital sign, not only the focused line's.
-        detalle->SetFiltered(false);
-        detalle->First();
-        CopyClientDataSet(detalle, trabajo, true, &tbInformeFld->FieldDefs());
-        if (trabajo->FindField(QStringLiteral("RegistroId")))
-            trabajo->SetIndexFieldNames(QStringLiteral("ComponenTrsId;ItemId;RegistroId"));
-    }
+    // Every vital sign, not only the focused line's.
+    const TransfusionLines::SheetData sheet(*dmLocal->tbRegistro, *dmLocal->tbDetalle, *dmLocal->tbTrabajo,
+                                            &tbInformeFld->FieldDefs(), morbiditytrf::kLineKeys, kNovedadIndex, true);
     const PrintBinding binding{.code = QStringLiteral("MORBIDITYFORMSTRF"),
                                .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},

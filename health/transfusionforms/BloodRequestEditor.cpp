@@ -362,11 +362,7 @@ void TfrmTransfusionFormsBloodRequest::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbIngreso, dmLocal->tbIngresoFld, QStringLiteral("Ingreso"), true, true);
         call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Unidades"), false, true);
         call->getDataSet(dmLocal->tbSolicitud, nullptr, QStringLiteral("Solicitud"), false, true);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
-        FFechaIni = trabajo->Active() && trabajo->FindField(QStringLiteral("FechaSys"))
-                        ? transfusion::rowDate(trabajo, QStringLiteral("FechaSys"))
-                        : call->getValueDate(QStringLiteral("FechaSys"), false);
+        FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);
     }
     dmLocal->FFechaSys = FFechaIni;
     // A request without lines yet still has the lines' fields for the line editor.

@@ -112,11 +112,7 @@ void TfrmTransfusionFormsTranInic::doCreateForm(StringList& AParams)
         FEstado = QStringLiteral("CE");
     }
 
-    trabajo->Close();
-    call->getDataSet(trabajo, nullptr, QStringLiteral("FechaSys"), false, true);
-    FFechaIni = trabajo->Active() && trabajo->FindField(QStringLiteral("FechaSys"))
-                    ? transfusion::rowDate(trabajo, QStringLiteral("FechaSys"))
-                    : call->getValueDate(QStringLiteral("FechaSys"), false);
+    FFechaIni = TransfusionLines::serverTime(call.client(), *trabajo);
     if (transfusion::isSet(FFechaIni)) {
         edFechaIni->setDate(naive::dateTime(FFechaIni.date()));
         edHoraIni->setEditValue(naive::timeOnly(FFechaIni.time()));

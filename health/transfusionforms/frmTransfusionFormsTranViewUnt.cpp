@@ -555,39 +555,16 @@ void TfrmTransfusionFormsTranView::MedicamentoEditFinish(StringList& AResults, i
 
 void TfrmTransfusionFormsTranView::acImprimirExecute(int ATag)
 {
-    TClientDataSet* registro = dmLocal->tbRegistro;
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    TClientDataSet* trabajo = dmLocal->tbTrabajo;
-    const QVariantList linea = registro->Active() && !registro->IsEmpty()
-                                   ? QVariantList{lineInt("SolicitaId"), lineInt("ComponentId"), lineInt("ItemId")}
-                                   : QVariantList{};
     TdmPrint print(this);
     // Whatever the print does, the monitor keeps its order, its line and its connection.
-    auto restore = FormHelpers::ScopeExit([&] {
-        trabajo->SetIndexFieldNames(QString());
-        if (registro->Active() && registro->FindField(QStringLiteral("SolicitaId"))) {
-            registro->SetIndexName(kNovedadIndex);
-            if (!linea.isEmpty())
-                registro->Locate(kLineKeys, linea);
-        }
-        dmLocal->svrCont->CloseConexion();
-    });
+    auto close = FormHelpers::ScopeExit([this] { dmLocal->svrCont->CloseConexion(); });
     print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadImpr"), transfusion::kServer);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"));
     }
-    if (registro->Active()) {
-        registro->SetIndexFieldNames(QStringLiteral("ComponentId;ItemId"));
-        registro->First();
-    }
-    trabajo->Close();
-    if (detalle->Active()) {
-        detalle->First();
-        CopyClientDataSet(detalle, trabajo, true, &tbInformeFld->FieldDefs());
-        if (trabajo->FindField(QStringLiteral("RegistroId")))
-            trabajo->SetIndexFieldNames(QStringLiteral("ComponentId;ItemId;RegistroId"));
-    }
+    const TransfusionLines::SheetData sheet(*dmLocal->tbRegistro, *dmLocal->tbDetalle, *dmLocal->tbTrabajo,
+                                            &tbInformeFld->FieldDefs(), kLineKeys, kNovedadIndex, false);
     const PrintBinding binding{.code = QStringLiteral("PATIENTADMISSIONTRF"),
                                .datasets = {{.userName = QStringLiteral("Ingreso"), .dataset = QStringLiteral("tbIngreso")},
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
