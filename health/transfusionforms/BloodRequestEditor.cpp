@@ -201,6 +201,17 @@ QString editorText(QWidget* AControl)
     return e ? e->editValue().toString() : QString();
 }
 
+// The control, or one of its options (a choice group's buttons), can take the focus.
+bool takesFocus(QWidget* AControl)
+{
+    if (AControl->focusPolicy() != Qt::NoFocus)
+        return true;
+    for (QWidget* child : AControl->findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus)
+            return true;
+    return false;
+}
+
 void setEditorValue(QWidget* AControl, const QVariant& AValue)
 {
     if (DataEditor* e = AControl ? DataEditor::of(AControl) : nullptr)
@@ -492,7 +503,7 @@ void TfrmTransfusionFormsBloodRequest::MostrarDatosForm()
         QWidget* first = *FKind.newFocus ? control(FKind.newFocus) : nullptr;
         if (!first)
             for (QWidget* w : TFormUtil::dataControls(this))
-                if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                if (w->isEnabled() && takesFocus(w)) {
                     first = w;
                     break;
                 }

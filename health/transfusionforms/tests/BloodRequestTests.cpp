@@ -4,6 +4,7 @@
 // what they allow, the rows they take back and their print.
 #include "health/transfusionforms/tests/TransfusionFormsFixture.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/Editors.h"
@@ -87,10 +88,11 @@ TEST_F(BloodRequests, ANewTransfusionRequestTakesTheAdmissionsDiagnosisWeightAnd
         const char* peso;
         const char* embarazos;
         bool embarazosActivo;
+        const char* primero;   // the control a new request starts on
     };
     const Case cases[] = {
-        {"a girl of 7", {2017, 3, 1}, "F", "", "J189", "0", "NO", true},
-        {"a boy of 6 leaving with another diagnosis", {2017, 12, 1}, "M", "K359", "K359", "12", "", false},
+        {"a girl of 7", {2017, 3, 1}, "F", "", "J189", "0", "NO", true, "AntTransfEmbarazos"},
+        {"a boy of 6 leaving with another diagnosis", {2017, 12, 1}, "M", "K359", "K359", "12", "", false, "TransfusionAnt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,6 +114,9 @@ TEST_F(BloodRequests, ANewTransfusionRequestTakesTheAdmissionsDiagnosisWeightAnd
         EXPECT_EQ(value(f, "Peso"), QLatin1String(c.peso));
         EXPECT_EQ(value(f, "AntTransfEmbarazos"), QLatin1String(c.embarazos));
         EXPECT_EQ(at<QWidget>(f, "AntTransfEmbarazos")->isEnabled(), c.embarazosActivo);
+        // The type box never takes the focus: the first control that can does.
+        ASSERT_NE(f->FocusCtl(), nullptr);
+        EXPECT_EQ(f->FocusCtl()->objectName(), QLatin1String(c.primero));
         f->Close();
     }
 }
@@ -309,6 +314,18 @@ TEST_F(BloodRequests, AClosedAdmissionIsOnlyShownAndAReservationChecksItsOwn)
     EXPECT_EQ(accept(d), QString());
     EXPECT_EQ(lastParams("TTransfusiones.GuardarSolicitudBsxIng").mid(0, 4),
               (QStringList{"IngresoId=1520", "SolicitaId=44", "TipoSolicitaId=RE", "Operacion=2"}));
+}
+
+TEST_F(BloodRequests, TheModuleRegistersItsTwelveFormsInTheirOrder)
+{
+    QStringList mine;
+    for (const QString& name : FormRegistry::classNames())
+        if (name.startsWith(QStringLiteral("TfrmTransfusionForms")))
+            mine << name;
+    EXPECT_EQ(mine, (QStringList{"TfrmTransfusionFormsAdicUnd", "TfrmTransfusionFormsAudt", "TfrmTransfusionFormsCheckEnf",
+                                 "TfrmTransfusionFormsCmptItem", "TfrmTransfusionFormsReac", "TfrmTransfusionFormsResrEdit",
+                                 "TfrmTransfusionFormsResrView", "TfrmTransfusionFormsSolcEdit", "TfrmTransfusionFormsSolcView",
+                                 "TfrmTransfusionFormsTranInic", "TfrmTransfusionFormsTranMont", "TfrmTransfusionFormsTranView"}));
 }
 
 class RequestLists : public BloodRequests {
