@@ -274,14 +274,6 @@ void EventListForm::reload()
     doUpdateForm(none);
 }
 
-void EventListForm::afterEdit(TRecOperation, StringList&)
-{
-    // The row the editor changed stays the focused one.
-    if (TClientDataSet* rows = tbDatos(); rows && rows->Active() && !rows->IsEmpty())
-        tvDatos->focusRecNo(rows->RecNo());
-    updateActions();
-}
-
 void EventListForm::acBuscarExecute()
 {
     FFind.run(*this, dataset(QStringLiteral("tbParams")), [this] { reload(); });

@@ -103,7 +103,6 @@ public:
 protected:
     void createActions() override;
     void afterCreate(StringList& AParams) override;
-    void afterEdit(TRecOperation AOp, StringList& AResults) override;
 
 private:
     QString estado() const;

@@ -54,6 +54,23 @@ QString decodeWindows1252(const QByteArray& bytes)
     return out;
 }
 
+int unencodableCount(const QString& text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++count;
+            ++i;
+            continue;
+        }
+        const QString one(c);
+        if (decodeWindows1252(encodeWindows1252(one)) != one)
+            ++count;
+    }
+    return count;
+}
+
 QByteArray linesToAnsiText(const QStringList& lines)
 {
     QByteArray out;

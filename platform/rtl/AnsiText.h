@@ -11,6 +11,9 @@ namespace AnsiText {
 // Characters Windows-1252 lacks become '?'.
 QByteArray encodeWindows1252(const QString& text);
 QString decodeWindows1252(const QByteArray& bytes);
+// How many characters of the text Windows-1252 lacks (each would travel as '?'); a
+// character outside the Basic Multilingual Plane counts once.
+int unencodableCount(const QString& text);
 
 // The lines joined with CR LF, a line end after the last one too, in Windows-1252.
 QByteArray linesToAnsiText(const QStringList& lines);

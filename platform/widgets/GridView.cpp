@@ -1732,9 +1732,15 @@ GridColumn* GridView::focusedColumn() const
 
 bool GridView::focusRecNo(int recNo)
 {
+    return focusRecNo(recNo, nullptr);
+}
+
+bool GridView::focusRecNo(int recNo, const GridColumn* AColumn)
+{
     if (!m_model)
         return false;
-    const QModelIndex idx = m_tree->indexOfSourceRow(m_model->rowForRecNo(recNo));
+    const int column = AColumn && columnAt(AColumn->logicalIndex()) == AColumn ? AColumn->logicalIndex() : 0;
+    const QModelIndex idx = m_tree->indexOfSourceRow(m_model->rowForRecNo(recNo), column);
     if (!idx.isValid())
         return false;
     setCurrentIndex(idx);

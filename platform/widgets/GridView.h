@@ -367,6 +367,9 @@ public:
     int focusedSourceRow() const;
     // Focuses the row showing this RecNo; false when it is not shown.
     bool focusRecNo(int recNo);
+    // The same, the focused cell standing in AColumn (the first column when it is null
+    // or not one of this view's).
+    bool focusRecNo(int recNo, const GridColumn* AColumn);
     // The column of the focused cell (nullptr when no cell is focused).
     GridColumn* focusedColumn() const;
 

@@ -1,5 +1,6 @@
 #include "framework/formfoundation/catalog/CatalogImportForm.h"
 
+#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,10 +179,21 @@ QString CatalogImportForm::lbPlanoClick()
 {
     if (FSpec.templateFile.isEmpty() || !dmLocal || !dmLocal->svrCont)
         return QString();
-    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFormatoFile"), QStringLiteral("TConsole"));
-    call->AddParam(QStringLiteral("FileName"), FSpec.templateFile);
-    return ServerFiles::downloadAsNew(call.client(), FSpec.templateName.isEmpty() ? FSpec.caption : FSpec.templateName,
-                                      QStringLiteral("xlsx"), QStringLiteral("file"), true);
+    QString written;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getFormatoFile"), QStringLiteral("TConsole"));
+        call->AddParam(QStringLiteral("FileName"), FSpec.templateFile);
+        written = ServerFiles::downloadAsNew(call.client(), FSpec.templateName.isEmpty() ? FSpec.caption : FSpec.templateName,
+                                             QStringLiteral("xlsx"), QStringLiteral("file"), true, false);
+    }
+    // A server without this template sends no file (or an empty one): an empty sheet
+    // opened would look like a template with no columns.
+    if (QFileInfo(written).size() <= 0) {
+        QFile::remove(written);
+        throw AppError(kMissingTemplate);
+    }
+    verArchivo(written);
+    return written;
 }
 
 CatalogImportRegistrar::CatalogImportRegistrar(const char* AClassName, const CatalogImportSpec& ASpec)

@@ -52,8 +52,10 @@ public:
     // The load from the file named in edOrigen, and from the clipboard.
     void acCargarExecute();
     void acPegarExecute();
-    // The template into Temp under a fresh name, opened.
+    // The template into Temp under a fresh name, opened; a server that has none sends
+    // no file, which is refused with kMissingTemplate and leaves nothing behind.
     QString lbPlanoClick();
+    static inline const QString kMissingTemplate = QStringLiteral("No se encontró la estructura del archivo plano");
 
     QGroupBox* pnForma = nullptr;
     QLabel* lbPlano = nullptr;

@@ -592,9 +592,13 @@ void CatalogListForm::EditFinish(QObject* ASender, StringList& AResults)
     if (!target || !target->Active())
         return;
     const TRecOperation op = getRecOperation(AResults);
+    const GridColumn* focused = tvDatos->focusedColumn();
     UpdateRecordEdit(target, AResults, FSpec.resultName, rcNone, FSpec.keyFields.join(QLatin1Char(';')));
     afterEdit(op, AResults);
     tvDatos->refresh();
+    // The rebuilt grid stands again on the row the editor left and the cell that was focused.
+    if (target->Active() && !target->IsEmpty())
+        tvDatos->focusRecNo(target->RecNo(), focused);
 }
 
 void CatalogListForm::runDetail(const DetailAction& ADetail)

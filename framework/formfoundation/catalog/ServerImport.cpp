@@ -98,10 +98,11 @@ QByteArray clipboardPayload(const ClipboardService& clipboard)
     return AnsiText::linesToAnsiText(lines);
 }
 
-QString lossyTextQuestion()
+QString lossyTextQuestion(int ACount)
 {
-    return QStringLiteral("El texto del portapapeles tiene caracteres que no se pueden cargar (se enviarán como \"?\"). "
-                          "Desea cargarlo de todas formas?");
+    return QStringLiteral("El texto del portapapeles tiene %1 caracter(es) que no se pueden cargar (se enviarán como \"?\"). "
+                          "Desea cargarlo de todas formas?")
+        .arg(ACount);
 }
 
 ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& clipboard,
@@ -110,9 +111,9 @@ ImportResult paste(TTCPClient& cn, const ImportSpec& spec, ClipboardService& cli
 {
     const QByteArray payload = clipboardPayload(clipboard);
     if (spec.askLossyText) {
-        const QString text = clipboard.text();
-        if (AnsiText::decodeWindows1252(AnsiText::encodeWindows1252(text)) != text
-            && MessageService::instance().messageDlg(lossyTextQuestion(), mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes) {
+        const int lossy = AnsiText::unencodableCount(clipboard.text());
+        if (lossy > 0
+            && MessageService::instance().messageDlg(lossyTextQuestion(lossy), mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes) {
             ImportResult r;
             r.cancelled = true;
             return r;

@@ -65,8 +65,9 @@ void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r);
 // The clipboard's text as the server expects it: its lines ending in CR LF, in
 // Windows-1252, without byte-order mark. The clipboard is left as it is.
 QByteArray clipboardPayload(const ClipboardService& clipboard);
-// The question asked before a paste whose text Windows-1252 cannot hold.
-QString lossyTextQuestion();
+// The question asked before a paste whose text holds ACount characters Windows-1252
+// cannot hold.
+QString lossyTextQuestion(int ACount);
 
 // run() with the clipboard's payload; the clipboard is emptied as soon as the server
 // stored the load (before the question), so a failed load loses nothing the user

@@ -168,7 +168,7 @@ TEST_F(CloseImportTest, APasteTravelsAsAnsiLinesAndAsksBeforeLosingCharacters)
     ASSERT_TRUE(action(form, "acPegar")->isEnabled());
     messages.answerDialog(mrNo);
     ASSERT_TRUE(run(form, "acPegar"));
-    EXPECT_EQ(messages.lastText(), ServerImport::lossyTextQuestion());
+    EXPECT_EQ(messages.lastText(), ServerImport::lossyTextQuestion(1));
     EXPECT_TRUE(calls("THospital.cargarGlosas").isEmpty());
     EXPECT_EQ(clipboard.text(), QStringLiteral("A\tΩ"));
     EXPECT_FALSE(request("TfrmClaimObjectionsCarg")->finished);

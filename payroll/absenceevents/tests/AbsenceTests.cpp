@@ -3,6 +3,7 @@
 // absence starts with, the dates it accepts, and the search by absence type.
 #include "payroll/common/tests/EventModuleFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 
@@ -69,8 +70,10 @@ TEST_F(AbsenceTest, OnlyOpenAbsencesAreEditedAndNoneClosedOrDeleted)
     EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), grid->columnByField(QStringLiteral("NombreTerc"))),
               dm->getStyle(QStringLiteral("StateCE")));
 
-    // The editor's row comes back to the focused absence.
+    // The editor's row comes back to the focused absence, in the cell that was focused.
     focus(list, 9);
+    GridColumn* tipo = grid->columnByField(QStringLiteral("NombreAus"));
+    ASSERT_TRUE(grid->focusRecNo(list->tbDatos()->RecNo(), tipo));
     QVariantList editada = ausencia(9, "AC");
     editada[kAusCols.indexOf(QStringLiteral("Descripcion"))] = "INCAPACIDAD PRORROGADA";
     onModal(QStringLiteral("TfrmAbsenceEventsNovd"), [](TfrmBase& f) { fd::clickButton(&f, QStringLiteral("btAceptar")); });
@@ -82,6 +85,8 @@ TEST_F(AbsenceTest, OnlyOpenAbsencesAreEditedAndNoneClosedOrDeleted)
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("NovedadId"))->AsInteger(), 9);
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("Descripcion"))->AsString(), QStringLiteral("INCAPACIDAD PRORROGADA"));
     EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+    EXPECT_EQ(grid->focusedColumn(), tipo);
+    EXPECT_EQ(grid->focusedSourceRow(), list->tbDatos()->RecNo() - 1);
 }
 
 TEST_F(AbsenceTest, WithoutRightsNothingIsCreatedVoidedOrLoaded)
@@ -201,6 +206,13 @@ TEST_F(AbsenceTest, TheImportFormsEventsAreAppended)
     EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Se cargaron 1 Novedades correctamente y ")));
     EXPECT_EQ(list->tbDatos()->RecordCount(), 4);
     EXPECT_TRUE(list->tbDatos()->Locate(QStringLiteral("NovedadId"), 30));
+
+    // Its template is asked by the name of this dialog.
+    auto* form = dynamic_cast<CatalogImportForm*>(open(QStringLiteral("TfrmAbsenceEventsCarg")));
+    ASSERT_TRUE(form);
+    server.on(QStringLiteral("TConsole.getFormatoFile"), StandInReply::object(R"({"result":"ok"})"));
+    EXPECT_THROW(form->lbPlanoClick(), AppError);
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getFormatoFile")), QStringList{"FileName=AbsenceEventsCarg.xlsx"});
 }
 
 } // namespace

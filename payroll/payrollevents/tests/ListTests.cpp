@@ -215,6 +215,19 @@ TEST_F(ListTest, PastedEventsAreAppendedAndTheClipboardEmptiedEvenWhenAllAreRefu
     EXPECT_FALSE(clipboard.hasText());
     EXPECT_EQ(list->tbDatos()->RecordCount(), 6);
 
+    // Characters the server's code page lacks are counted and asked about first: No
+    // sends nothing and keeps what was copied.
+    clipboard.setText(QStringLiteral("1020\t105\tΩ\u4E2D"));
+    const int enviados = int(calls(QStringLiteral("TNomina.cargarNovedadesLiq")).size());
+    messages.answerDialog(mrNo);
+    EXPECT_TRUE(run(list, QStringLiteral("acPegar")));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("El texto del portapapeles tiene 2 caracter(es) que no se pueden cargar (se enviarán como \"?\"). "
+                             "Desea cargarlo de todas formas?"));
+    EXPECT_EQ(calls(QStringLiteral("TNomina.cargarNovedadesLiq")).size(), enviados);
+    EXPECT_TRUE(clipboard.hasText());
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 6);
+
     // The import form's result is appended the same way.
     cargue(QStringLiteral("TNomina.cargarNovedadesLiq"), kNovedadCols, {novedad(42, "AC")}, {});
     clipboard.setText(QStringLiteral("1030\t105\t1"));

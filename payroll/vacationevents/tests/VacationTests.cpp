@@ -2,9 +2,12 @@
 // 30-day months, the dates it accepts, the premium box by company, and the search's lines.
 #include "payroll/common/tests/EventModuleFixture.h"
 
+#include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/Editors.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -195,6 +198,38 @@ TEST_F(VacationTest, ImportedAndPastedVacationsAreAppended)
     EXPECT_TRUE(run(list, QStringLiteral("acPegar")));
     EXPECT_TRUE(list->tbDatos()->Locate(QStringLiteral("NovedadId"), 31));
     EXPECT_FALSE(clipboard.hasText());
+}
+
+// The import dialog's template is ours to name; a server that lacks it is said so and
+// no empty sheet is left or opened.
+TEST_F(VacationTest, TheImportTemplateIsAskedByItsNameAndAMissingOneIsSaidSo)
+{
+    auto* form = dynamic_cast<CatalogImportForm*>(open(QStringLiteral("TfrmVacationEventsCarg")));
+    ASSERT_TRUE(form);
+    const QString destino = GetTempDirectory() + QStringLiteral("NovedadesVac_1.xlsx");
+    QFile::remove(destino);
+    for (const char* reply : {R"({"result":"ok"})", R"({"files":1,"result":"ok"})"}) {
+        SCOPED_TRACE(reply);
+        StandInReply sinPlantilla = StandInReply::object(reply);
+        if (QByteArray(reply).contains("files"))
+            sinPlantilla.files[QStringLiteral("file")] = QByteArray();
+        server.on(QStringLiteral("TConsole.getFormatoFile"), sinPlantilla);
+        try {
+            form->lbPlanoClick();
+            ADD_FAILURE() << "a missing template was taken";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("No se encontró la estructura del archivo plano"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(destino));
+        EXPECT_TRUE(desktop.opened.isEmpty());
+    }
+    EXPECT_EQ(lastParams(QStringLiteral("TConsole.getFormatoFile")), QStringList{"FileName=VacationEventsCarg.xlsx"});
+
+    StandInReply plantilla = StandInReply::object(R"({"files":1,"result":"ok"})");
+    plantilla.files[QStringLiteral("file")] = "PK";
+    server.on(QStringLiteral("TConsole.getFormatoFile"), plantilla);
+    EXPECT_EQ(form->lbPlanoClick(), destino);
+    EXPECT_EQ(desktop.opened, QStringList{destino});
 }
 
 } // namespace

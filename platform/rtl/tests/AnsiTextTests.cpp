@@ -32,3 +32,18 @@ TEST(AnsiText, Windows1252WithCrLfAndByteOrderMarks)
     EXPECT_EQ(encodeWindows1252(QStringLiteral("x\u4E2Dy")), QByteArray("x?y"));
     EXPECT_EQ(encodeWindows1252(decodeWindows1252(QByteArray("\x81\x8D"))), QByteArray("\x81\x8D"));
 }
+
+TEST(AnsiText, CharactersTheCodePageLacksAreCounted)
+{
+    const struct {
+        QString text;
+        int lacking;
+    } cases[] = {
+        {QStringLiteral("Año € “x” ñ\t1\r\n"), 0},
+        {QStringLiteral("Ω\t\u4E2D"), 2},
+        {QStringLiteral("a\U0001F600b"), 1},   // one character, two UTF-16 units
+        {QString(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unencodableCount(c.text), c.lacking) << c.text.toStdString();
+}
