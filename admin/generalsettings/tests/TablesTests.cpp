@@ -7,6 +7,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QApplication>
 #include <QDateTime>
 
 #include <memory>
@@ -100,6 +101,29 @@ TEST_F(Tables, TheDefinitionsGiveColumnsWidthAndCaptionOnce)
     EXPECT_EQ(made->width(), 980);
 }
 
+// A width the server gives outside what a screen can show is kept within 20 and 2,000
+// pixels, in the list and in the editor.
+TEST_F(Tables, WidthsOutOfReachAreKeptOnScreen)
+{
+    const QByteArray anchos = Reply()
+                                  .table("Campos", kCamposCols,
+                                         {{"Codigo", "Código", "S", -50, "S", "S", "S", "text", ""},
+                                          {"Nombre", "Nombre", "S", 90000, "N", "S", "N", "text", ""}})
+                                  .table("result", {"Codigo", "Nombre"}, {{"01", "TENSION"}})
+                                  .value("Titulo", "Signos");
+    reply("TConsole.getRegistrosTabla", anchos);
+    reply("TConsole.getRegistroTabla", anchos);
+    CatalogListForm* list = openTable({"OpcionId=SIG"});
+    ASSERT_TRUE(list);
+    // (The grid itself keeps a column wide enough for its caption.)
+    EXPECT_GT(list->tvDatos->columnByField(QStringLiteral("Codigo"))->Width(), 0);
+    EXPECT_EQ(list->tvDatos->columnByField(QStringLiteral("Nombre"))->Width(), 2000);
+    CatalogEditorForm* f = catalog->openEditor(QStringLiteral("TfrmGeneralSettingsTblE"), {"Operacion=1", "Tabla=SIGNOS", "Llave=Codigo=01"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(find<QWidget>(f, "dbCodigo")->width(), 20);
+    EXPECT_EQ(find<QWidget>(f, "dbNombre")->width(), 2000);
+}
+
 TEST_F(Tables, EditHandsOverTheKeyLinesAndThePickListReturnsTheLastKey)
 {
     CatalogListForm* list = openTable({"OpcionId=SIG"});
@@ -170,6 +194,17 @@ TEST_F(Tables, TheEditorPlacesItsInputsAndChecksTheRequiredOnes)
     EXPECT_EQ(catalog->accept(*f), QString());
     EXPECT_EQ(lastParamNames("TConsole.ActualizarRegTabla"), (QStringList{"Tabla", "Registro", "Operacion"}));
     EXPECT_EQ(savedRecord("TConsole.ActualizarRegTabla").value("Nombre").toString(), QStringLiteral("TENSION ARTERIAL"));
+
+    // What is still being typed in an input built from the definitions is what is saved.
+    f = catalog->openEditor(QStringLiteral("TfrmGeneralSettingsTblE"), {"Operacion=1", "Tabla=SIGNOS", "Llave=Codigo=01\r\nSede=2"});
+    ASSERT_TRUE(f);
+    auto* nombre = find<TextEdit>(f, "dbNombre");
+    fd::focus(nombre);
+    nombre->selectAll();
+    fd::typeText(nombre, QStringLiteral("PRESION"));
+    ASSERT_EQ(QApplication::focusWidget(), nombre);
+    EXPECT_EQ(catalog->accept(*f), QString());
+    EXPECT_EQ(savedRecord("TConsole.ActualizarRegTabla").value("Nombre").toString(), QStringLiteral("PRESION"));
 }
 
 TEST_F(Tables, ANewRowStartsEmptyAndADeletionIsOnlyShown)
