@@ -156,9 +156,7 @@ void TfrmTransfusionFormsCmptItem::btAceptarClick()
     TClientDataSet* registro = dmLocal->tbRegistro;
     if (registro->State() == dsBrowse)
         registro->Edit();
-    // A component the catalogue no longer lists keeps the name the line had.
-    if (edComponente->ItemIndex() >= 0)
-        registro->FieldByName(QStringLiteral("NombreParm"))->SetAsString(edComponente->currentText());
+    registro->FieldByName(QStringLiteral("NombreParm"))->SetAsString(edComponente->currentText());
     const QString iso = edIsogrupo->value();
     registro->FieldByName(QStringLiteral("IsoGrupo"))->SetAsString(iso.isEmpty() ? QStringLiteral("NO") : iso);
     registro->Post();

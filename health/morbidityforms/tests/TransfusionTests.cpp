@@ -300,6 +300,21 @@ TEST_F(MorbidityTransfusion, AStoredVitalSignKeepsItsReactionAndSuspendingDatesI
     EXPECT_EQ(value(s, "Reacciones"), QStringLiteral("NO"));
 }
 
+TEST_F(MorbidityTransfusion, AStartWithoutItsDateIsRefused)
+{
+    reply("THospital.GetResultComponent", Reply()
+                                              .member("result", rowsJson(kLineCols, {linea(5, 3, 1, "AC", "PC")}))
+                                              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd:S60"}, {}));
+    TfrmBase* f = open(kInicTfs, {"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=0", "Operacion=1"});
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(f->Caption(), QStringLiteral("Inicio Transfusión"));
+    EXPECT_FALSE(at<QWidget>(f, "pnMotivo")->isVisibleTo(f));
+    at<DateEdit>(f, "edFechaIni")->clear();
+    EXPECT_EQ(accept(f), QStringLiteral("No se ha especificado la fecha de la transfusión"));
+    EXPECT_TRUE(calls("THospital.IniciaTransfusion").isEmpty());
+}
+
 TEST_F(MorbidityTransfusion, TheSheetPrintsItsFourDatasetsAndTheMonitorKeepsItsLine)
 {
     TfrmBase* f = openMonitor();
