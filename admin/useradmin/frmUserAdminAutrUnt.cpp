@@ -85,10 +85,12 @@ void TfrmUserAdminAutr::doCreateForm(StringList& AParams)
     }
     FModel.setRows(PermissionTreeModel::readRows(*dmLocal->tbPermisos));
     FModel.setGroups(PermissionTreeModel::readGroups(*dmLocal->tbModulos));
-    if (FPerfilId > 0 && FUsuarioId <= 0) {
+    // A profile key names the profile in both captions, even where the user's methods
+    // are used because a user key came too.
+    if (FPerfilId > 0) {
         setCaption(QStringLiteral("Permisos x Perfil"));
-        tsPermisos->setCaption(QStringLiteral("Permisos x Perfil"));
-        pcDatos->setTabText(0, QStringLiteral("Permisos x Perfil"));
+        tsPermisos->setCaption(QStringLiteral(" Permisos x Perfil "));
+        pcDatos->setTabText(0, tsPermisos->Caption());
     }
     // Permissions are changed only with the right the user list asks for the same editor;
     // without it the tree is shown as it stands and nothing can be sent.

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace {
 const QDate kDateZero(1899, 12, 30);
@@ -867,6 +868,7 @@ CheckListBox::CheckListBox(QWidget* parent, const QString& name) : QListWidget(p
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (!m_setting && OnClickCheck)
             widgets_detail::runGuarded([this, it] { OnClickCheck(row(it)); });
+        emit checksChanged();
     });
 }
 
@@ -939,6 +941,90 @@ void CheckListBox::setCheckedCodes(const QStringList& codes)
 {
     for (int i = 0; i < count(); ++i)
         setChecked(i, codes.contains(code(i)));
+}
+
+namespace {
+
+// Items of a fixed height, whatever the style would give them.
+class FixedHeightItems : public QStyledItemDelegate {
+public:
+    FixedHeightItems(int pixels, QObject* parent) : QStyledItemDelegate(parent), m_pixels(pixels) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(m_pixels);
+        return size;
+    }
+
+private:
+    int m_pixels;
+};
+
+} // namespace
+
+void CheckListBox::setItemHeight(int pixels)
+{
+    if (pixels == m_itemHeight)
+        return;
+    QAbstractItemDelegate* old = itemDelegate();
+    m_itemHeight = pixels;
+    setItemDelegate(pixels > 0 ? new FixedHeightItems(pixels, this) : new QStyledItemDelegate(this));
+    if (old && old->parent() == this)
+        old->deleteLater();
+}
+
+void CheckListBox::setItemShortText(int i, const QString& text)
+{
+    if (QListWidgetItem* it = item(i)) {
+        m_setting = true;
+        it->setData(Qt::UserRole + 2, text);
+        m_setting = false;
+    }
+}
+
+QString CheckListBox::ItemShortText(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    if (!it)
+        return {};
+    const QVariant shortText = it->data(Qt::UserRole + 2);
+    return shortText.isValid() ? shortText.toString() : it->text();
+}
+
+QString CheckListBox::summaryText() const
+{
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        if (Checked(i))
+            names << ItemShortText(i);
+    return names.isEmpty() ? EmptyText : names.join(QStringLiteral(", "));
+}
+
+QString idListText(const CheckListBox& AList)
+{
+    QString text;
+    for (int i = 0; i < AList.count(); ++i)
+        if (AList.Checked(i))
+            text += QString::number(AList.ItemTag(i)) + QLatin1Char(';');
+    return text.isEmpty() ? QString() : QLatin1Char(';') + text;
+}
+
+void applyIdList(CheckListBox& AList, const QString& AText)
+{
+    for (int i = 0; i < AList.count(); ++i)
+        if (AText.contains(QLatin1Char(';') + QString::number(AList.ItemTag(i)) + QLatin1Char(';')))
+            AList.setChecked(i, true);
+}
+
+void lockDefaultItem(CheckListBox& AList, const QString& AId, bool ACheck)
+{
+    const QString id = AId.trimmed();
+    for (int i = 0; i < AList.count(); ++i) {
+        const bool isDefault = !id.isEmpty() && QString::number(AList.ItemTag(i)) == id;
+        if (isDefault && ACheck)
+            AList.setChecked(i, true);
+        AList.setItemEnabled(i, !isDefault);
+    }
 }
 
 // ---------------------------------------------------------------- ImageBox

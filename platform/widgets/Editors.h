@@ -417,13 +417,42 @@ public:
     void setCheckedCodes(const QStringList& codes);
     qint64 Tag() const { return m_tag; }
     void setTag(qint64 t) { m_tag = t; }
+    // Every item drawn this many pixels high (0: the style's height).
+    void setItemHeight(int pixels);
+    int ItemHeight() const { return m_itemHeight; }
+    // The name an item is summed up by in summaryText (its caption when none is given).
+    void setItemShortText(int i, const QString& text);
+    QString ItemShortText(int i) const;
+    // What summaryText gives while nothing is checked (" Todas las Bodegas Disponibles").
+    QString EmptyText;
+    // The short texts of the checked items joined by ", "; EmptyText when none is checked.
+    QString summaryText() const;
     // The user ticked or cleared an item.
     std::function<void(int index)> OnClickCheck;
 
+signals:
+    // An item was checked or cleared, by the user or by code.
+    void checksChanged();
+
 private:
     qint64 m_tag = 0;
+    int m_itemHeight = 0;
     bool m_setting = false;
 };
+
+// A check list that stands for a text of ids, each item's Tag being its id: the
+// restriction lists of a user (the branches, warehouses, prefixes and price lists the
+// user may use) travel that way.
+// The text of the checked items: ";", then each one's tag followed by ";" (";3;7;12;");
+// "" when none is checked, which means no restriction.
+QString idListText(const CheckListBox& AList);
+// Checks every item whose tag, between semicolons, occurs in the text; the others keep
+// their state.
+void applyIdList(CheckListBox& AList, const QString& AText);
+// The item of a default (its tag is AId) locked: it cannot be unchecked while it is the
+// default, and with ACheck it is checked first; every other item becomes available
+// again. An empty AId (no default) only makes every item available.
+void lockDefaultItem(CheckListBox& AList, const QString& AId, bool ACheck);
 
 // A picture, scaled to fit; bound to a blob field it shows and stores the image bytes.
 class ImageBox : public QLabel, public DataEditor {

@@ -208,7 +208,7 @@ TEST_F(PermissionEditorTest, TheKeyChoosesTheMethodsAndTheCaptions)
         {{"UsuarioId=7"}, "TConsole.getPermisosUsuario4", {"UsuarioId=7", "PerfilId=0"}, "Permisos x Usuario"},
         {{"PerfilId=3"}, "TConsole.getPermisosPerfil4", {"UsuarioId=0", "PerfilId=3"}, "Permisos x Perfil"},
         {{"UsuarioId=7", "PerfilId=3"}, "TConsole.getPermisosUsuario4", {"UsuarioId=7", "PerfilId=3"},
-         "Permisos x Usuario"},
+         "Permisos x Perfil"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.join(',').toStdString());
@@ -218,7 +218,9 @@ TEST_F(PermissionEditorTest, TheKeyChoosesTheMethodsAndTheCaptions)
         EXPECT_EQ(int(calls(QString::fromLatin1(c.method)).size()), before + 1);
         EXPECT_EQ(lastParams(QString::fromLatin1(c.method)), c.params);
         EXPECT_EQ(f->Caption(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(find<PageControl>(f, QStringLiteral("pcDatos"))->tabText(0).trimmed(), QString::fromLatin1(c.caption));
+        // The page's caption has a blank at each end.
+        EXPECT_EQ(find<PageControl>(f, QStringLiteral("pcDatos"))->tabText(0),
+                  QLatin1Char(' ') + QString::fromLatin1(c.caption) + QLatin1Char(' '));
         f->Close(mrCancel);
     }
 }

@@ -42,6 +42,31 @@ QVBoxLayout* bareColumn(QWidget* APanel)
     return layout;
 }
 
+// The list's bar, header and grid moved into a panel of their own.
+QWidget* listPanel(CatalogListForm& AForm, const QString& AName)
+{
+    auto* main = qobject_cast<QVBoxLayout*>(AForm.layout());
+    auto* panel = new QWidget(&AForm);
+    panel->setObjectName(AName);
+    QVBoxLayout* layout = bareColumn(panel);
+    for (QWidget* w : {static_cast<QWidget*>(AForm.tbMenu), AForm.pnHeader, static_cast<QWidget*>(AForm.tvDatos)}) {
+        main->removeWidget(w);
+        layout->addWidget(w, w == AForm.tvDatos ? 1 : 0);
+    }
+    return panel;
+}
+
+QSplitter* splitterOf(CatalogListForm& AForm, QWidget* ALeft, QWidget* ARight)
+{
+    auto* splitter = new QSplitter(Qt::Horizontal, &AForm);
+    splitter->setObjectName(QStringLiteral("spDivisor"));
+    splitter->addWidget(ALeft);
+    splitter->addWidget(ARight);
+    splitter->setStretchFactor(1, 1);
+    qobject_cast<QVBoxLayout*>(AForm.layout())->addWidget(splitter, 1);
+    return splitter;
+}
+
 } // namespace
 
 int sidePanelWidth(int AWidth, int AMinLeft, int AMaxLeft)
@@ -53,23 +78,26 @@ SidePanel addSidePanel(CatalogListForm& AForm, const QString& ALeftName, const Q
                        int AMaxLeft)
 {
     SidePanel side;
-    auto* main = qobject_cast<QVBoxLayout*>(AForm.layout());
-    side.right = new QWidget(&AForm);
-    side.right->setObjectName(ARightName);
-    QVBoxLayout* rightLayout = bareColumn(side.right);
-    for (QWidget* w : {static_cast<QWidget*>(AForm.tbMenu), AForm.pnHeader, static_cast<QWidget*>(AForm.tvDatos)}) {
-        main->removeWidget(w);
-        rightLayout->addWidget(w, w == AForm.tvDatos ? 1 : 0);
-    }
+    side.right = listPanel(AForm, ARightName);
     side.left = new QWidget(&AForm);
     side.left->setObjectName(ALeftName);
     side.layout = bareColumn(side.left);
-    side.splitter = new QSplitter(Qt::Horizontal, &AForm);
-    side.splitter->setObjectName(QStringLiteral("spDivisor"));
-    side.splitter->addWidget(side.left);
-    side.splitter->addWidget(side.right);
-    side.splitter->setStretchFactor(1, 1);
+    side.splitter = splitterOf(AForm, side.left, side.right);
     side.splitter->installEventFilter(new SideShare(side.splitter, AMinLeft, AMaxLeft));
-    main->addWidget(side.splitter, 1);
+    return side;
+}
+
+SidePanel addDetailPanel(CatalogListForm& AForm, const QString& AListName, const QString& APanelName, int AListWidth)
+{
+    SidePanel side;
+    side.left = listPanel(AForm, AListName);
+    side.left->resize(AListWidth, side.left->height());
+    side.right = new QWidget(&AForm);
+    side.right->setObjectName(APanelName);
+    side.layout = bareColumn(side.right);
+    side.splitter = splitterOf(AForm, side.left, side.right);
+    side.splitter->setHandleWidth(1);
+    side.splitter->setStretchFactor(0, 0);
+    side.splitter->setSizes({AListWidth, std::max(0, AForm.width() - AListWidth)});
     return side;
 }

@@ -1,5 +1,6 @@
 #include "framework/formfoundation/files/ServerPhoto.h"
 
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -154,6 +156,9 @@ void ServerPhoto::replaceFromFile()
     const QString file = MessageService::instance().getOpenFileName(text(m_spec.caption), QString(), kImageFilter);
     if (file.isEmpty())
         return;
+    // What the wire cannot carry is never read whole into memory.
+    if (QFileInfo(file).size() > FrameLimits::maxStreamBytes())
+        throw AppError(QStringLiteral("El archivo \"%1\" es demasiado grande para enviarlo").arg(file));
     if (!m_image->loadFromFile(file))
         throw AppError(QStringLiteral("El archivo %1 no es una imagen válida.").arg(file));
 }

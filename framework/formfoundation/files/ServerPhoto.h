@@ -78,7 +78,9 @@ public:
     // The stored picture of the record with this key, in the background on a connection
     // of its own tied to the form (closed first, nothing of it runs). Key 0 asks nothing.
     void load(TTCPClient& connection, qint64 key);
-    // A picture file the user picks; "El archivo ... no es una imagen válida." when it is none.
+    // A picture file the user picks; "El archivo ... no es una imagen válida." when it is
+    // none (or larger than the pixels a box takes), and refused unread when the wire could
+    // not carry it.
     void replaceFromFile();
     // A picture taken (camera, scanner, signature pad): kept as a bitmap, sent as a JPEG.
     void replaceWith(const QImage& picture);

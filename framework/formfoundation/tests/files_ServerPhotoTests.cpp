@@ -1,6 +1,7 @@
 // A record's picture against the stand-in: uploaded after the save under the key the
 // save's reply gives (never before, never with a key the reply lacks), only when the
 // user changed it; a file that is no picture refused; taken pictures sent as JPEG.
+#include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/files/ServerPhoto.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -118,6 +119,21 @@ TEST_F(ServerPhotoTest, AFileThatIsNoPictureIsRefusedAndTheBoxKeepsItsPicture)
     } catch (const AppError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("El archivo %1 no es una imagen válida.").arg(notPicture));
     }
+    EXPECT_EQ(photo->image()->imageData(), before);
+    // A picture the wire could not carry is refused before it is read.
+    QImage big(40, 40, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    const QString bigFile = dir.filePath(QStringLiteral("grande.bmp"));
+    ASSERT_TRUE(big.save(bigFile, "BMP"));
+    FrameLimits::setMaxStreamBytes(1024);
+    messages.answerFile(bigFile);
+    try {
+        photo->replaceFromFile();
+        ADD_FAILURE() << "larger than the wire takes";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("El archivo \"%1\" es demasiado grande para enviarlo").arg(bigFile));
+    }
+    FrameLimits::setMaxStreamBytes(0);
     EXPECT_EQ(photo->image()->imageData(), before);
     // A cancelled dialog changes nothing.
     messages.answerFile(QString());

@@ -306,6 +306,69 @@ TEST(Editors, DataEditorOfFindsCompositeEditors)
     EXPECT_EQ(DataEditor::of(&plain), nullptr);
 }
 
+// A list of ids as a text ";3;7;": what a user's restriction travels as.
+TEST(Editors, ACheckListStandsForATextOfIdsWithItsDefaultLocked)
+{
+    CheckListBox cl(nullptr, "clBodegas");
+    cl.EmptyText = QStringLiteral(" Todas las Bodegas Disponibles");
+    for (const auto& [tag, name] : {std::pair{3, "CENTRAL"}, std::pair{7, "FARMACIA"}, std::pair{12, "URGENCIAS"}}) {
+        const int i = cl.addItem(QStringLiteral("B - ") + QLatin1String(name));
+        cl.setItemTag(i, tag);
+        cl.setItemShortText(i, QLatin1String(name));
+    }
+    EXPECT_EQ(idListText(cl), QString()) << "nothing checked: no restriction";
+    EXPECT_EQ(cl.summaryText(), QStringLiteral(" Todas las Bodegas Disponibles"));
+
+    const struct {
+        const char* text;
+        QList<int> checked;   // by position, before the text is applied nothing is checked
+        const char* back;
+    } cases[] = {
+        {";3;7;", {0, 1}, ";3;7;"},
+        {";12;", {2}, ";12;"},
+        {";1;37;", {}, ""},      // 3 and 7 are not ";3;" nor ";7;"
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int i = 0; i < cl.count(); ++i)
+            cl.setChecked(i, false);
+        applyIdList(cl, QLatin1String(c.text));
+        QList<int> on;
+        for (int i = 0; i < cl.count(); ++i)
+            if (cl.Checked(i))
+                on << i;
+        EXPECT_EQ(on, c.checked);
+        EXPECT_EQ(idListText(cl), QLatin1String(c.back));
+    }
+    // Applying adds to what is checked; it never unchecks.
+    applyIdList(cl, QStringLiteral(";3;"));
+    applyIdList(cl, QStringLiteral(";7;"));
+    EXPECT_EQ(idListText(cl), QStringLiteral(";3;7;"));
+    EXPECT_EQ(cl.summaryText(), QStringLiteral("CENTRAL, FARMACIA"));
+
+    // The default is checked and locked; another default frees it, checked still.
+    lockDefaultItem(cl, QStringLiteral("12"), true);
+    EXPECT_EQ(idListText(cl), QStringLiteral(";3;7;12;"));
+    EXPECT_FALSE(cl.ItemEnabled(2));
+    lockDefaultItem(cl, QStringLiteral("3"), true);
+    EXPECT_TRUE(cl.ItemEnabled(2));
+    EXPECT_TRUE(cl.Checked(2));
+    EXPECT_FALSE(cl.ItemEnabled(0));
+    // Locked without checking (a saved default the text leaves out), then no default.
+    cl.setChecked(1, false);
+    lockDefaultItem(cl, QStringLiteral("7"), false);
+    EXPECT_FALSE(cl.Checked(1));
+    EXPECT_FALSE(cl.ItemEnabled(1));
+    lockDefaultItem(cl, QString(), true);
+    for (int i = 0; i < cl.count(); ++i)
+        EXPECT_TRUE(cl.ItemEnabled(i)) << i;
+    EXPECT_EQ(idListText(cl), QStringLiteral(";3;12;"));
+
+    cl.setItemHeight(21);
+    EXPECT_EQ(cl.sizeHintForRow(0), 21);
+}
+
 TEST(Editors, CheckListImageBoxAndLinkLabel)
 {
     CheckListBox cl(nullptr, "clSedes");
