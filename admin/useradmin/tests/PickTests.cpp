@@ -17,8 +17,9 @@ TEST_F(UserPickTest, EnterReturnsTheCodeCtrlEnterEditsAndWithoutReturnEnterEdits
     EXPECT_EQ(answer, int(mrOk));
     EXPECT_TRUE(finished);
     EXPECT_EQ(results, QStringList{"result=ANA"});
-    EXPECT_TRUE(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).isEmpty());
+    EXPECT_EQ(openings(QStringLiteral("TfrmUserAdminEdit")), 0);
 
+    cancelNext(QStringLiteral("TfrmUserAdminEdit"));
     pickList(QStringLiteral("TfrmUserAdminView"), {}, [](TfrmBase& form) {
         auto* grid = find<GridView>(&form, QStringLiteral("tvDatos"));
         fd::pressKey(grid, Qt::Key_Return, Qt::ControlModifier);
@@ -26,15 +27,16 @@ TEST_F(UserPickTest, EnterReturnsTheCodeCtrlEnterEditsAndWithoutReturnEnterEdits
         form.Close(mrCancel);
     }, finished, results);
     EXPECT_FALSE(finished);
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).first(), (QStringList{"Operacion=1", "UsuarioId=1"}));
+    ASSERT_EQ(openings(QStringLiteral("TfrmUserAdminEdit")), 1);
+    EXPECT_EQ(params(QStringLiteral("TfrmUserAdminEdit")), (QStringList{"Operacion=1", "UsuarioId=1"}));
 
     CatalogListForm* f = openList();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->acAceptar->isVisible());
+    cancelNext(QStringLiteral("TfrmUserAdminEdit"));
     fd::pressKey(f->gvDatos(), Qt::Key_Return);
     fd::processEvents();
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).size(), 2);
+    EXPECT_EQ(openings(QStringLiteral("TfrmUserAdminEdit")), 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QFile>
+#include <QPushButton>
 
 namespace useradmin {
 namespace {
@@ -84,12 +85,17 @@ TEST_P(UserRightsTest, ARefusedRightWithholdsItsActionsAsTheListAsks)
     EXPECT_EQ(action(f, QStringLiteral("acAnular"))->isEnabled(), c.anular);
     EXPECT_EQ(action(f, QStringLiteral("acPassword"))->isEnabled(), c.password);
     EXPECT_TRUE(action(f, QStringLiteral("acNuevo"))->isEnabled());
+    if (c.nuevoOpens)
+        cancelNext(QStringLiteral("TfrmUserAdminEdit"));
     run(f, QStringLiteral("acNuevo"));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).size(), c.nuevoOpens ? 1 : 0);
+    EXPECT_EQ(openings(QStringLiteral("TfrmUserAdminEdit")), c.nuevoOpens ? 1 : 0);
     // Editing stays: the editor refuses saving itself.
+    bool aceptar = true;
+    onModal(QStringLiteral("TfrmUserAdminEdit"),
+            [&aceptar](TfrmBase& e) { aceptar = find<QPushButton>(&e, QStringLiteral("btAceptar"))->isEnabled(); });
     ASSERT_TRUE(run(f, QStringLiteral("acEditar")));
-    ASSERT_FALSE(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).isEmpty());
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmUserAdminEdit")).last(), (QStringList{"Operacion=1", "UsuarioId=1"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmUserAdminEdit")), (QStringList{"Operacion=1", "UsuarioId=1"}));
+    EXPECT_EQ(aceptar, c.password) << "the editor saves with MOD only";
     // Without PER the permissions stay enabled and do nothing.
     EXPECT_TRUE(action(f, QStringLiteral("acPermisos"))->isEnabled());
     reply(QStringLiteral("TConsole.getPermisosUsuario4"),
@@ -144,8 +150,11 @@ TEST_F(UserListTest, TheFocusedUsersFormsOpenWithItsKey)
     // The permission editor is the real one: it loads and is cancelled.
     reply(QStringLiteral("TConsole.getPermisosUsuario4"),
           Reply().table("Modulos", {"ModuloId:I"}, {}).table("Permisos", {"ModuloId:I"}, {}));
+    reply(QStringLiteral("TConsole.getEmpresasUsuario"), Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
+        if (c.kind == fd::TestShell::Request::Created)
+            cancelNext(QString::fromLatin1(c.cls));
         ASSERT_TRUE(run(f, QString::fromLatin1(c.action)));
         const auto* r = request(QString::fromLatin1(c.cls));
         ASSERT_NE(r, nullptr);
