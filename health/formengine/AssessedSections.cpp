@@ -61,6 +61,30 @@ bool searchFilled(const QWidget* parent)
     return false;
 }
 
+bool holdsValue(QWidget* w)
+{
+    DataEditor* editor = dynamic_cast<DataEditor*>(w);
+    if (!editor || editor->Tag() <= 0 || !w->isEnabled() || qobject_cast<QLabel*>(w))
+        return false;
+    if (auto* box = qobject_cast<QCheckBox*>(w))
+        return box->isChecked();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return !memo->toPlainText().trimmed().isEmpty();
+    if (auto* text = dynamic_cast<TextEdit*>(w))
+        return !text->text().trimmed().isEmpty();
+    return !editor->isEmptyValue();
+}
+
+bool searchValues(const QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && (holdsValue(w) || searchValues(w)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace AssessedSections {
@@ -102,6 +126,11 @@ bool marked(const QLabel* mark)
 bool filled(const QWidget* section)
 {
     return section && searchFilled(section);
+}
+
+bool holdsValues(const QWidget* section)
+{
+    return section && searchValues(section);
 }
 
 bool check(const QWidget* section, QLabel* mark)

@@ -29,6 +29,10 @@ bool marked(const QLabel* mark);
 
 // Whether a check box inside the section is checked or a memo or text box holds text.
 bool filled(const QWidget* section);
+// The programme records' wider test of a section: whether any enabled data control in
+// it with a Tag above 0 holds a value (a box checked, text other than blanks, a date, a
+// chosen item or option, a number other than 0). Labels do not count.
+bool holdsValues(const QWidget* section);
 // The check before saving: a filled section marks its mark; true unless the mark is
 // shown, enabled and still not marked.
 bool check(const QWidget* section, QLabel* mark);

@@ -37,6 +37,15 @@ QString validate(QWidget* form, TTCPClient& connection, const QString& document,
         }
         if (!mother.Active() || mother.IsEmpty())
             return {};
+        if (c.dataMethod) {
+            // A known patient: her data come from the record's own call.
+            mother.Close();
+            TTCPClientCall call(connection, QString::fromLatin1(c.dataMethod), QStringLiteral("THospital"));
+            call->AddParam(QStringLiteral("NumeroNit"), document);
+            call->getDataSet(&mother);
+            if (!mother.Active() || mother.IsEmpty())
+                return {};
+        }
         mother.First();
         FormControls::setValue(names, field(mother, "Nombre1") + QLatin1Char(' ') + field(mother, "Nombre2"));
         FormControls::setValue(surnames, field(mother, "Apellido1") + QLatin1Char(' ') + field(mother, "Apellido2"));

@@ -1,10 +1,12 @@
 #pragma once
 // The mother's document on a child's record: typed in, the mother is looked up among
 // the patients ("getBeneficiXNit") and, when she is one, her names, occupation and
-// schooling are filled in from her patient row and the name boxes locked; an unknown
+// schooling are filled in from her patient row (or, for a record that asks it, from a
+// second call of its own, Controls::dataMethod) and the name boxes locked; an unknown
 // document leaves the boxes open to type.
 //
 //   CedulaMadre's validation:  error = MotherLookup::validate(this, *dmLocal->svrCont, text);
+//   the newborn's:             MotherLookup::validate(this, cn, text, {.dataMethod = "getDatosBeneficiXNit"});
 #include <QString>
 
 class QWidget;
@@ -18,6 +20,10 @@ struct Controls {
     const char* surnames = "ApellidosMadre";
     const char* occupation = "OcupacionMadre";
     const char* schooling = "EstudioMadre";
+    // The call ("THospital", "NumeroNit") whose row gives a known mother's data; null:
+    // the patient row of "getBeneficiXNit" gives them. That call then only tells
+    // whether the document is a patient's.
+    const char* dataMethod = nullptr;
 };
 
 // Enables the name boxes, then looks the document up (an empty one is accepted as it

@@ -72,6 +72,58 @@ TEST(AssessedSections, ASectionIsAssessedByAnAnswerInItOrByItsMark)
     EXPECT_EQ(f.mark->property("Tag").toInt(), 1);
 }
 
+// A vaccine section as the newborn record has it, a label and an untagged note in it.
+const LayoutRow kValuesLayout[] = {
+    {LayoutKind::Page, "tsVacunas", "Vacunas"},
+    {LayoutKind::Group, "Vacunas", " Vacunas "},
+    {LayoutKind::Check, "BCG", "BCG", nullptr, 1},
+    {LayoutKind::Date, "FechaAplBCG", "Fecha :", nullptr, 1},
+    {LayoutKind::Number, "Dosis", "Dosis :", nullptr, 1},
+    {LayoutKind::Choice, "Refuerzo", "Refuerzo :", "Si=SI|No=NO", 1},
+    {LayoutKind::List, "Esquema", "Esquema :", "Completo=C|Incompleto=I", 1},
+    {LayoutKind::Memo, "OtrasVacunas", "Otras :", nullptr, 1},
+    {LayoutKind::Text, "Lote", "Lote :", nullptr, 1},
+    {LayoutKind::Label, "NombreLote", nullptr, nullptr, 1},
+    {LayoutKind::Memo, "SinTag", "Sin Tag :"},
+};
+
+TEST(AssessedSections, AnyEnabledTaggedValueCountsForTheProgrammeRecords)
+{
+    const struct {
+        const char* control;
+        QVariant value;
+        bool holds;
+        bool disabled = false;
+    } cases[] = {
+        {nullptr, QVariant(), false},
+        {"BCG", "SI", true},
+        {"BCG", "NO", false},
+        {"FechaAplBCG", QDateTime(QDate(2024, 3, 1), QTime(0, 0)), true},
+        {"Dosis", 2.0, true},
+        {"Dosis", 0.0, false},
+        {"Refuerzo", "NO", true},
+        {"Esquema", "I", true},
+        {"OtrasVacunas", "   ", false},
+        {"Lote", "L-45", true},
+        {"NombreLote", "LOTE 45", false},
+        {"SinTag", "ANOTADO", false},
+        // A value in a control closed by the record's rules is no answer.
+        {"OtrasVacunas", "DPT", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control ? c.control : "nothing");
+        QWidget root;
+        auto* pages = new PageControl(&root, QStringLiteral("pcAtencion"));
+        RecordLayout(kValuesLayout).build(pages);
+        if (c.control) {
+            QWidget* w = FormControls::control(&root, QString::fromLatin1(c.control));
+            ASSERT_TRUE(FormControls::setValue(w, c.value));
+            w->setEnabled(!c.disabled);
+        }
+        EXPECT_EQ(AssessedSections::holdsValues(FormControls::control(&root, QStringLiteral("Vacunas"))), c.holds);
+    }
+}
+
 TEST(AssessedSections, AListCaptionMayHoldAnEqualsSign)
 {
     MarkedForm f;
