@@ -1053,13 +1053,18 @@ void CareEventForm::ConfigurarDiagnostico(TClientDataSet& APrograma)
     if (!APrograma.Active() || APrograma.IsEmpty())
         return;
     auto field = [&](const char* name) { return fieldText(&APrograma, QString::fromLatin1(name)); };
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("FinalidadConsulta")), field("Finalidad"));
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("CausaExtConsulta")), field("CausaExt"));
+    // A record without finality or cause (the newborn's) presets what it has.
+    auto select = [&](const char* combo, const char* name) {
+        if (auto* box = findChild<ImageComboBox*>(QString::fromLatin1(combo)))
+            FormHelpers::selectValue(box, field(name));
+    };
+    select("FinalidadConsulta", "Finalidad");
+    select("CausaExtConsulta", "CausaExt");
     if (!field("Diagnostico").isEmpty()) {
         FormControls::setValue(control(QStringLiteral("DiagnosticoPpal")), field("Diagnostico"));
         FormControls::setValue(control(QStringLiteral("NomDiagnosticoPpal")), field("NombreDiag"));
     }
-    FormHelpers::selectValue(findChild<ImageComboBox*>(QStringLiteral("TipoDiagnostico")), field("TipoDiagId"));
+    select("TipoDiagnostico", "TipoDiagId");
 }
 
 void CareEventForm::lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields)

@@ -219,7 +219,7 @@ protected:
     // The care programme's presets of a new record: finality, external cause, the main
     // diagnosis with its name, and its type, from the programme row's Finalidad,
     // CausaExt, Diagnostico, NombreDiag and TipoDiagId (an empty diagnosis is not set).
-    // Nothing for an empty row.
+    // Nothing for an empty row; a combo the record does not have is skipped.
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
     // While the admission belongs to a care programme (ProgPyPId above 0), each combo is
     // enabled only while its value differs from the programme row's field: a value the

@@ -28,7 +28,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación
     {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
     {"TfrmPreventionFormsDiab", newTfrmPreventionFormsDiab, kEvent},    // Diabetes / Hipertensión
-    {"TfrmPreventionFormsMen2", nullptr, kEvent},                       // Atención al Recién Nacido
+    {"TfrmPreventionFormsMen2", newTfrmPreventionFormsMen2, kEvent},    // Atención al Recién Nacido
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos
     {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal

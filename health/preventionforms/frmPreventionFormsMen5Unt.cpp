@@ -16,6 +16,7 @@
 #include "health/formengine/scales/MotherLookup.h"
 #include "health/formengine/scales/Scales.h"
 #include "health/preventionforms/PreventionFormsForms.h"
+#include "health/preventionforms/common/ChildVisitRows.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/dmPreventionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -49,47 +50,16 @@ const QString kFisicoMen5 = QStringLiteral("tbFisico");
 const QString kEscalaMen5 = QStringLiteral("tbEscala");
 
 // The growth and development record, pages 1 to 4.
-const LayoutRow kPaginasIniciales[] = {
+const LayoutRow kDatosBasicosMen5[] = {
     {K::Page, "tsBasicos", "1. Datos Básicos"},
     {K::Date, "FechaPrimeraVezMen5", "Fecha Primera Vez :", nullptr, 1},
     {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 1},
     {K::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 1},
-    {K::Group, "gbPersonal", " Información Personal "},
-    {K::List, "PertenenciaEtnica", "Pertenencia Etnica * :", kPertenenciaEtnica, 1},
-    {K::List, "NivelSocioEconomico", "Nivel Socio Económico :", kNivelSocioEconomico, 1},
-    {K::Text, "Procedencia", "Procedencia :", nullptr, 1},
-    {K::List, "NivelEducativo", "Nivel Educativo * :", kNivelEducativo, 1},
-
+};
+const LayoutRow kPaginaFamiliarMen5[] = {
     {K::Page, "tsFamiliares", "2. Antecedentes Familiares"},
-    {K::Group, "gbFamiliares", " Antecedentes Médicos Familiares "},
-    {K::Check, "HipertensionFam", "Hipertensión", nullptr, 1},
-    {K::Check, "DiabetesFam", "Diabetes", nullptr, 1},
-    {K::Check, "AsmaFam", "Asma", nullptr, 1},
-    {K::Check, "CardiopatiaFam", "Cardiopatías", nullptr, 1},
-    {K::Check, "EnferMentalesFam", "Enfermedades Mentales", nullptr, 1},
-    {K::Check, "ConvulsionesFam", "Convulsiones", nullptr, 1},
-    {K::Check, "TuberculosisFam", "Tuberculosis", nullptr, 1},
-    {K::Check, "AlcoholismoFam", "Alcoholismo", nullptr, 1},
-    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
-    {K::Check, "CancerSenoFam", "Seno", nullptr, 1},
-    {K::Check, "CancerUteroFam", "Útero", nullptr, 1},
-    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 1},
-    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 1},
-    {K::Check, "LeucemiaFam", "Leucemia", nullptr, 1},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 1},
-    {K::Group, "gbMadre", " Datos de la Madre "},
-    {K::Text, "CedulaMadre", "Documento de la Madre :", nullptr, 1, 140},
-    {K::UpperText, "NombresMadre", "Nombres :", nullptr, 1},
-    {K::UpperText, "ApellidosMadre", "Apellidos :", nullptr, 1},
-    {K::Number, "EdadMadre", "Edad :", nullptr, 1, 80},
-    {K::Text, "OcupacionMadre", "Ocupación :", nullptr, 1},
-    {K::Text, "EstudioMadre", "Escolaridad :", nullptr, 1},
-    {K::Group, "gbPadre", " Datos del Padre "},
-    {K::UpperText, "NombrePadre", "Nombres y Apellidos :", nullptr, 1},
-    {K::Number, "EdadPadre", "Edad :", nullptr, 1, 80},
-    {K::Text, "OcupacionPadre", "Ocupación :", nullptr, 1},
-    {K::Text, "EstudioPadre", "Escolaridad :", nullptr, 1},
-
+};
+const LayoutRow kPatologicosYExamenMen5[] = {
     {K::Page, "tsPatologicos", "3. Antecedentes Patológicos"},
     {K::Group, "gbNacimiento", " Nacimiento "},
     {K::Number, "PesoNacer", "Peso al Nacer (gr) :", nullptr, 1, 80},
@@ -252,26 +222,10 @@ const LayoutRow kPaginasFinales[] = {
     {K::Choice, "ObsDesarrollo", "Observación :", kObsDesarrollo, 1, 0, nullptr, 1},
 
     {K::Page, "tsDiagnostico", "14. Diagnóstico "},
-    {K::Group, "gbDiagnostico", " Diagnósticos "},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 1},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico Principal * :", kTipoDiagnostico, 1},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 1},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 1},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 1, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 1},
+};
+const LayoutRow kFinalidadMen5[] = {
     {K::List, "FinalidadConsulta", "Finalidad de la Consulta :", nullptr, 1},
     {K::List, "CausaExtConsulta", "Causa Externa :", nullptr, 1},
-    {K::Group, "gbConsejeria", " Recomendaciones "},
-    {K::Memo, "Recomendaciones", "Recomendaciones :", nullptr, 1},
-    {K::Memo, "ConsultaControl", "Consulta de Control :", nullptr, 1},
-    {K::Memo, "CuandoVolver", "Cuándo Volver :", nullptr, 1},
-    {K::Memo, "MedidasPreventivas", "Medidas Preventivas :", nullptr, 1},
-    {K::Memo, "Tratamiento", "Tratamiento :", nullptr, 1},
-    {K::Memo, "Evolucion", "Evolución :", nullptr, 1},
-    {K::Memo, "Alimentacion", "Alimentación :", nullptr, 1},
 };
 
 // The advice memos, by the number of their template button.
@@ -360,9 +314,6 @@ const Required kDiagnostico[] = {
     {"TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
 
-// The vaccine rows' colours of this record, registered first-wins for the session.
-const QRgb kColoresMen5[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255),
-                         qRgb(255, 225, 255)};
 
 QString text(const char* s)
 {
@@ -469,14 +420,16 @@ TfrmPreventionFormsMen5::~TfrmPreventionFormsMen5()
 
 void TfrmPreventionFormsMen5::buildContent()
 {
-    buildPages(RecordLayout(kPaginasIniciales));
+    using namespace ChildVisitRows;
+    buildPages(RecordLayout(joinRows({kDatosBasicosMen5, kInformacionPersonal, kPaginaFamiliarMen5, kAntecedentesFamiliares,
+                                      kPadres, kPatologicosYExamenMen5})));
     TabSheet* escala = addPage(QStringLiteral("tsEscala"), QStringLiteral("5. Escala Abreviada (EAD-1)"));
     auto* box = new QVBoxLayout(escala);
     box->setContentsMargins(0, 0, 0, 0);
     pcEscala = new PageControl(escala, QStringLiteral("pcEscala"));
     box->addWidget(pcEscala);
     RecordLayout(kPaginasEscala).build(pcEscala);
-    buildPages(RecordLayout(kPaginasFinales));
+    buildPages(RecordLayout(joinRows({kPaginasFinales, kDiagnosticos, kFinalidadMen5, kConsejeria})));
 
     auto grid = [this](const char* host, const char* name, int height) {
         auto* form = qobject_cast<QFormLayout*>(FormControls::control(this, text(host))->layout());
@@ -670,7 +623,7 @@ void TfrmPreventionFormsMen5::afterOpeningCall()
     FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
     FVacunas->createColumns(23);
     if (TdmBase* session = dmData())
-        FVacunas->setStyles(session, kColoresMen5);
+        FVacunas->setStyles(session, ChildVisitRows::kColoresVacuna);
     dsFisico->SetDataSet(dataset(kFisicoMen5));
     tvFisico->setDataSource(dsFisico);
     dsEscala->SetDataSet(escala);
@@ -699,32 +652,6 @@ void TfrmPreventionFormsMen5::attachTotals(bool on)
         escala->AfterPost = {};
 }
 
-void TfrmPreventionFormsMen5::ConfigurarDiagnostico(TClientDataSet& APrograma)
-{
-    if (!APrograma.Active() || APrograma.IsEmpty())
-        return;
-    auto field = [&](const char* name) { return FormHelpers::fieldText(&APrograma, text(name)); };
-    FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(this, QStringLiteral("FinalidadConsulta"))), field("Finalidad"));
-    FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(this, QStringLiteral("CausaExtConsulta"))), field("CausaExt"));
-    if (!field("Diagnostico").isEmpty()) {
-        FormControls::setValue(FormControls::control(this, QStringLiteral("DiagnosticoPpal")), field("Diagnostico"));
-        FormControls::setValue(FormControls::control(this, QStringLiteral("NomDiagnosticoPpal")), field("NombreDiag"));
-    }
-    FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(this, QStringLiteral("TipoDiagnostico"))), field("TipoDiagId"));
-}
-
-void TfrmPreventionFormsMen5::ConfigurarBeneficiario(TClientDataSet& AHistoria)
-{
-    if (!AHistoria.Active() || AHistoria.IsEmpty())
-        return;
-    const QString nivel = FormHelpers::fieldText(&AHistoria, QStringLiteral("NivEducacion"));
-    if (!nivel.isEmpty())
-        FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(this, QStringLiteral("NivelEducativo"))), nivel);
-    const QString etnia = FormHelpers::fieldText(&AHistoria, QStringLiteral("GrupoEtnia"));
-    if (!etnia.isEmpty())
-        FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(this, QStringLiteral("PertenenciaEtnica"))), etnia);
-}
-
 void TfrmPreventionFormsMen5::CrearRegistroNuevo()
 {
     setFocusCtl(FormControls::control(this, QStringLiteral("MotivoConsulta")));
@@ -743,7 +670,7 @@ void TfrmPreventionFormsMen5::CrearRegistroNuevo()
         call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
     }
     ConfigurarDiagnostico(*programa);
-    ConfigurarBeneficiario(*trabajo);
+    ChildVisitRows::setPatientRow(this, *trabajo);
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         auto hold = FRules->holdForLoad();

@@ -58,8 +58,6 @@ protected:
 private:
     void buildContent();
     void bindHandlers();
-    void ConfigurarDiagnostico(TClientDataSet& APrograma);
-    void ConfigurarBeneficiario(TClientDataSet& AHistoria);
     void ValidarExamenFisico();
     void PesoPropertiesEditValueChanged();
     void classify(const char* source, const char* target, GrowthIndicator indicator);

@@ -47,8 +47,9 @@ QString validate(QWidget* form, TTCPClient& connection, const QString& document,
                 return {};
         }
         mother.First();
-        FormControls::setValue(names, field(mother, "Nombre1") + QLatin1Char(' ') + field(mother, "Nombre2"));
-        FormControls::setValue(surnames, field(mother, "Apellido1") + QLatin1Char(' ') + field(mother, "Apellido2"));
+        // A single name or surname stands without a trailing blank.
+        FormControls::setValue(names, (field(mother, "Nombre1") + QLatin1Char(' ') + field(mother, "Nombre2")).trimmed());
+        FormControls::setValue(surnames, (field(mother, "Apellido1") + QLatin1Char(' ') + field(mother, "Apellido2")).trimmed());
         names->setEnabled(false);
         surnames->setEnabled(false);
         FormControls::setValue(FormControls::control(form, QString::fromLatin1(c.occupation)), field(mother, "NombreOcup"));

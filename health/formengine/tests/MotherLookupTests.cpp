@@ -100,9 +100,15 @@ TEST_F(MotherLookupTest, WithoutADataCallThePatientRowGivesThem)
     EXPECT_EQ(methods(), QStringList{"getBeneficiXNit(NumeroNit=52123456)"});
     EXPECT_EQ(f.value("NombresMadre"), QStringLiteral("LUISA FERNANDA"));
     EXPECT_EQ(f.value("EstudioMadre"), QStringLiteral("Doctorado"));
+    // One name and one surname stand alone; a schooling code out of the list leaves it.
+    server.on("THospital.getBeneficiXNit", Reply().table("result", kMadreColumns, {{"CAROLINA", "", "RUIZ", "", "DOCENTE", 0}}));
+    EXPECT_EQ(MotherLookup::validate(&f.root, cn, QStringLiteral("52987654")), QString());
+    EXPECT_EQ(f.value("NombresMadre"), QStringLiteral("CAROLINA"));
+    EXPECT_EQ(f.value("ApellidosMadre"), QStringLiteral("RUIZ"));
+    EXPECT_EQ(f.value("EstudioMadre"), QStringLiteral("Doctorado"));
     // An empty document is accepted without a call and opens the names.
     EXPECT_EQ(MotherLookup::validate(&f.root, cn, QStringLiteral("  ")), QString());
-    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.requestCount(), 2);
     EXPECT_TRUE(f.open("NombresMadre"));
 }
 

@@ -1,7 +1,8 @@
 // What a newcomer sees with scripts/run --standin: "Historia Clínica" in the ribbon
 // opening the vaccination plan of the child of admission 1530 (saved with a dose typed
 // in), her growth charts over a dozen visits, printed, and a growth and development
-// visit filled in, scored and saved.
+// visit filled in, scored and saved; the programme visits of the other admissions, new
+// and saved, among them the newborn of admission 1596 whose mother is a patient.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -232,6 +233,49 @@ TEST(PreventionFormsDemo, TheFamilyPlanningVisualAcuityAndAdultLaboratoryRecords
         }
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(PreventionFormsDemo, ANewbornVisitIsRecordedAndTheSavedOnePrints)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* men2 = openItem(demo.main.get(), 4262, "Atención al Recién Nacido (P y P)");
+    ASSERT_NE(men2, nullptr) << texts(messages);
+    EXPECT_EQ(men2->Caption(), QStringLiteral("Atención al Recién Nacido"));
+    // The mother is a patient: her data call gives her names and schooling.
+    EXPECT_EQ(moduletest::enterValue(men2, QStringLiteral("CedulaMadre"), QStringLiteral("52987654")), QString());
+    EXPECT_EQ(fd::find<QLineEdit>(men2, QStringLiteral("NombresMadre"))->text(), QStringLiteral("CAROLINA"));
+    EXPECT_EQ(fd::find<QLineEdit>(men2, QStringLiteral("EstudioMadre"))->text(), QStringLiteral("Profesional"));
+    const std::pair<const char*, QVariant> values[] = {
+        {"MotivoConsulta", "CONTROL DEL RECIEN NACIDO"}, {"EdadGestacional", 39.0}, {"PesoNacer", 3150.0},
+        {"TallaNacer", 49.0}, {"TSHNeonatal", "N"}, {"EmbarazoMultiple", "NO"}, {"Registrado", "SI"},
+        {"Peso", 3.4}, {"Talla", 51.0}, {"Temperatura", 36.7}, {"PerimetroCefalico", 35.0}, {"BCG", "SI"},
+        {"FechaAplBCG", QDateTime(QDate(2024, 2, 20), QTime(0, 0))}, {"TomaPecho", "SI"}, {"Vomito", "NO"},
+        {"VomitaTodo", "NO"}, {"DificultadRespirar", "NO"}, {"Convulciones", "NO"}, {"EvalEnfermedad", "NO"},
+        {"TieneDiarrea", "NO"}, {"EvalDiarrea", "ND"}, {"DificultadAlimentarse", "NO"}, {"NoCome", "NO"},
+        {"LecheMaterna", "SI"}, {"CuantasVecesLeche", 10.0}, {"FormaExclusiva", "SI"}, {"OtroAlimento", "NO"},
+        {"EvalCrecimiento", "AA"}, {"ReportaMaltrato", "SI"}, {"ClasMaltrato", "NM"}, {"PacientesPadres", "SI"},
+        {"Familiarproblemas", "NO"}, {"ClasDesarrollo", "DN"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(men2, QString::fromLatin1(name), v), QString()) << name;
+    fd::clickButton(men2, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPMenor"));
+
+    TfrmBase* saved = openItem(demo.main.get(), 4263, "Recién Nacido Registrado");
+    ASSERT_NE(saved, nullptr) << texts(messages);
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(saved, QStringLiteral("EvalCrecimiento")))->editValue().toString(), QStringLiteral("AA"));
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    EXPECT_TRUE(fd::trigger(saved, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PATIENTADMISSIONMEN2"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
