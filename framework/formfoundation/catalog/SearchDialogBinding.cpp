@@ -30,6 +30,8 @@ bool SearchDialogBinding::run(TfrmBase& AList, TClientDataSet* ATarget, const st
 {
     if (!FDialog) {
         StringList lines(createLines);
+        for (const auto& [name, object] : createObjects)
+            lines.addObject(name, object.data());
         FDialog = AList.CreateNewForm(FLibrary, FClass, &lines, TProcFrmBase(), &AList);
         if (!FDialog)
             throw AppError(QStringLiteral("No es posible abrir la búsqueda \"%1\".").arg(FClass));

@@ -5,10 +5,12 @@
 // Cancel changes nothing. A list may hand the dialog a seed (a character typed in its
 // grid): it rides in the dialog's results as "Text" and the dialog moves it into its
 // name box as it shows (takeSeed).
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 class TClientDataSet;
 class TfrmBase;
@@ -28,6 +30,9 @@ public:
 
     // The lines the dialog is made with ("MODULO=SALUD"); read once, at its creation.
     QStringList createLines;
+    // Object lines the dialog is made with, after those ({"TipoSol", a dataset}); read
+    // once, at its creation, like the lines.
+    QList<std::pair<QString, QPointer<QObject>>> createObjects;
     // Accepted without result lines (every box left empty): false keeps the criteria
     // the list had and asks nothing; true empties them to one blank row and reloads,
     // for dialogs whose empty boxes mean "everything".
