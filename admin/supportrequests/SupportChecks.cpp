@@ -3,8 +3,8 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "platform/data/ClientDataSet.h"
 
-CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, const QString& ANameField,
-                           const QString& ANotFound)
+CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, bool AClearFirst,
+                           const QString& ANameField, const QString& ANotFound)
 {
     CodeCheck c;
     c.objectName = AObjectName;
@@ -12,9 +12,11 @@ CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, 
     c.method = QStringLiteral("getUsuarioGenXCod");
     c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoUsr")}};
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
-    c.preClear = {AIdField};
-    c.clearWhenEmpty = true;
-    c.clearToZero = true;
+    if (AClearFirst) {
+        c.preClear = {AIdField};
+        c.clearWhenEmpty = true;
+        c.clearToZero = true;
+    }
     c.assign = {{AIdField, QStringLiteral("UsuarioId")}, {ANameField, QStringLiteral("NombreUsr")}};
     return c;
 }

@@ -11,9 +11,11 @@ inline const QString NitNoValido = QStringLiteral("El Número de Identificación
 } // namespace SupportTexts
 
 // A user by code: TConsole.getUsuarioGenXCod with "CodigoUsr" = the text; no row is
-// refused. AIdField (the record's user id) goes to 0 first and an empty code ends there;
-// a row gives the record AIdField <- UsuarioId and ANameField <- NombreUsr.
-CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, const QString& ANameField = QStringLiteral("NombreUsr"),
+// refused. With AClearFirst, AIdField (the record's user id) goes to 0 first, also for an
+// emptied box; without it a refused or emptied code leaves the person chosen before. A
+// row gives the record AIdField <- UsuarioId and ANameField <- NombreUsr.
+CodeCheck supportUserCheck(const QString& AObjectName, const QString& AIdField, bool AClearFirst = true,
+                           const QString& ANameField = QStringLiteral("NombreUsr"),
                            const QString& ANotFound = SupportTexts::UsuarioNoValido);
 
 // A user chosen in a search box: the box's Tag (the chosen id) goes to 0 first and an
