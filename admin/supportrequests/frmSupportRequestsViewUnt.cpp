@@ -291,7 +291,7 @@ public:
         if (ACount >= 0 && btNuevas) {
             btNuevas->setText(QString::number(ACount) + QStringLiteral(" Nuevas / Escaladas"));
             acNuevas->setText(btNuevas->text());
-            btNuevas->setVisible(ACount > 0);
+            acNuevas->setVisible(ACount > 0);
         }
         if (!FLoading)
             tActualizar->start();
@@ -374,7 +374,7 @@ protected:
         acNuevas->setUpdateHandler(siempre);
         btNuevas = addBarButton(acNuevas, QStringLiteral("btNuevas"));
         btNuevas->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        btNuevas->setVisible(false);
+        acNuevas->setVisible(false);
 
         tvDatos->OnCellDblClick = [this](GridColumn* c) { tvDatosCellDblClick(c); };
         tvDatos->OnGetCellCursor = [](const GridRecord& r, GridColumn* c) {
@@ -392,7 +392,7 @@ protected:
         TdmSupportRequests* dmLocalData = data();
         FUsuarioId = dm->sessionInt(QStringLiteral("UsuarioId"));
         FTalvexUsr = SupportSession::staffUser(*dm);
-        btActividad()->setVisible(dm->getPermiso(kSupportRequestsLibrary, QStringLiteral("SOP")));
+        acActividad->setVisible(dm->getPermiso(kSupportRequestsLibrary, QStringLiteral("SOP")));
         // The styles the board adds to the session's (kept when another board made them).
         CellStyle* nueva = dm->AddAppStyle(kNueva, QColor(), QColor());
         nueva->Font.setBold(true);
@@ -421,7 +421,7 @@ protected:
             for (const QString& f : kSiteHiddenColumns)
                 if (GridColumn* c = tvDatos->columnByField(f))
                     c->setVisible(false);
-            btActividad()->setVisible(false);
+            acActividad->setVisible(false);
             // The check asks the same central server, on a connection of its own.
             svrUpdate->svrParams().setText(dmLocalData->svrCont->svrParams().text());
             svrUpdate->setSessionId(QString());
@@ -437,8 +437,6 @@ protected:
     }
 
 private:
-    QToolButton* btActividad() const { return findChild<QToolButton*>(QStringLiteral("btActividad")); }
-
     // The description and the last progress of the focused request, under the grid.
     void buildPanes()
     {
