@@ -96,8 +96,10 @@ protected:
         bindCodeCheck(*editor(QStringLiteral("dbNumeroNit")), supportThirdPartyCheck(QStringLiteral("dbNumeroNit")),
                       codeCheckEnv());
 
-        if (FTipoSol && FTipoSol->Active())
+        if (FTipoSol && FTipoSol->Active()) {
+            FTipoSol->First();
             CopyClientDataSet(FTipoSol, data()->tbTipoSol, true);
+        }
     }
 
     void onNewRecord(TClientDataSet& ARec) override

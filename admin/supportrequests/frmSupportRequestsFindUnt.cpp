@@ -89,8 +89,10 @@ public:
         if (FSite.remote())
             for (QWidget* w : {static_cast<QWidget*>(edEjecuta), static_cast<QWidget*>(lbEjecuta), lbEjecutaCaption})
                 w->hide();
-        if (TClientDataSet* tipos = getClientDataSet(AParams, QStringLiteral("TipoSol")); tipos && tipos->Active())
+        if (TClientDataSet* tipos = getClientDataSet(AParams, QStringLiteral("TipoSol")); tipos && tipos->Active()) {
+            tipos->First();
             CopyClientDataSet(tipos, dmLocal->tbTipoSol, true);
+        }
         cbDistribuidor->setVisible(FSite.FTalvexUsr);
         if (!FSite.FTalvexUsr)
             resize(width(), height() - 34);

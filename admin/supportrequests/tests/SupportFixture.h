@@ -2,6 +2,7 @@
 // What the SupportRequests tests start from: the module fixture over
 // "SUPPORTREQUESTS.BPL" with every right granted, and an opener form that creates the
 // attached-file dialog as the attachment lists of other modules do.
+#include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 #include <string>
@@ -14,6 +15,19 @@ using formdriver::Reply;
 inline constexpr const char* kLibrary = "SUPPORTREQUESTS.BPL";
 
 inline std::string s(const QString& q) { return q.toStdString(); }
+
+// Puts a code into an editor as typed and checks it as leaving the box does: the
+// message its check refused with, "" when accepted.
+inline QString enterCode(QObject* form, const QString& control, const QString& text)
+{
+    DataEditor* ed = DataEditor::of(fd::find<QWidget>(form, control));
+    if (!ed)
+        return QStringLiteral("<no editor>");
+    ed->setEditValue(text);
+    ed->setEditModified(true);
+    QString error;
+    return ed->validateEdit(&error) ? QString() : error;
+}
 
 class SupportFixture : public moduletest::ModuleFixture {
 protected:
