@@ -30,6 +30,8 @@ const CatalogEditorSpec kCalf{
                 .items = {{"1", "Calidad de validación"}, {"2", "Calidad de Pruebas"}, {"3", "Calidad de Desarrollo "},
                           {"4", "Código sin Revisión"}, {"99", "Causa no Determinada"}}}},
     .saveMethod = "ActualizarSolicitud",
+    // Replaced by the note's results once it is recorded.
+    .resultName = "Solicitud",
     .acceptCaption = "Aceptar",
 };
 

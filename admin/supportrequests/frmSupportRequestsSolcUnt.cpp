@@ -73,7 +73,7 @@ int tabKind(const QString& ATab)
         return 9;
     if (ATab.contains(QLatin1String("Comit")))
         return 12;
-    if (ATab.contains(QLatin1String("Auditoría")))
+    if (ATab.contains(QStringLiteral("Auditoría")))
         return 10;
     return 0;
 }
@@ -421,7 +421,7 @@ CellStyle* annotationStyle(CatalogListForm& AForm, const GridRecord& ARecord, Gr
 {
     TdmBase* dm = AForm.dmData();
     const auto& detail = static_cast<TfrmSupportRequestsSolc&>(AForm);
-    if (!dm || detail.FNombreTab.contains(QLatin1String("Auditoría")))
+    if (!dm || detail.FNombreTab.contains(QStringLiteral("Auditoría")))
         return nullptr;
     const QVariant publico = ARecord.Values(QStringLiteral("Publico"));
     if (!publico.isValid())

@@ -2,6 +2,7 @@
 // What the SupportRequests tests start from: the module fixture over
 // "SUPPORTREQUESTS.BPL" with every right granted, and an opener form that creates the
 // attached-file dialog as the attachment lists of other modules do.
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/ModuleFixture.h"
 
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
+        // Files "opened" are recorded, never handed to the desktop.
+        DesktopService::setInstance(&desktop);
         permisos(QStringLiteral("RUN=S,MOD=S"));
         opener = new TfrmBase();
         opener->setObjectName(QStringLiteral("frmOpener"));
@@ -46,9 +49,11 @@ protected:
         delete opener;
         opener = nullptr;
         ModuleFixture::TearDown();
+        DesktopService::setInstance(nullptr);
     }
 
     TfrmBase* opener = nullptr;
+    RecordingDesktopService desktop;
 };
 
 } // namespace srtest
