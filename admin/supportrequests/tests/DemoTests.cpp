@@ -1,0 +1,55 @@
+// What a newcomer sees with scripts/run --standin: "PQRSF" opens the help desk's board
+// with its demo requests, and a request's detail shows its annotations by tab.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/catalog/CatalogListForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/RibbonBar.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(SupportRequestsDemo, TheBoardAndARequestsDetailOpenWithSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SupportRequests.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(3350);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("PQRSF"));
+    fd::click(item);
+    fd::processEvents();
+    auto* board = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(board, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(board->Caption(), QStringLiteral("PQRSF"));
+    TClientDataSet* rows = board->dataset(QStringLiteral("tbSolicitudes"));
+    ASSERT_EQ(rows->RecordCount(), 12);
+    QStringList estados;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (!estados.contains(rows->FieldByName(QStringLiteral("Estado"))->AsString()))
+            estados << rows->FieldByName(QStringLiteral("Estado"))->AsString();
+    EXPECT_EQ(estados.size(), 8);
+
+    ASSERT_TRUE(rows->Locate(QStringLiteral("TicketId"), 111));
+    board->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acAvances")));
+    fd::processEvents();
+    auto* detail = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail, board);
+    auto* tabs = fd::find<QTabBar>(detail, QStringLiteral("tsFiltro"));
+    EXPECT_EQ(tabs->count(), 4);
+    EXPECT_EQ(detail->dataset(QStringLiteral("tbAvances"))->RecordCount(), 5);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
