@@ -10,7 +10,9 @@ SupportSession SupportSession::open(TdmSupportRequests& ADm, TdmBase& ADmBase, c
 {
     SupportSession s;
     s.LicenciaId = AParams.values(QStringLiteral("LicenciaId")).trimmed();
-    ADm.setConexion(ADmBase, true);
+    // A form whose kit already took its connections keeps them for this server.
+    if (!ADm.svrCont)
+        ADm.setConexion(ADmBase, true);
     if (s.remote())
         ADm.svrCont = getConexionRemota(ADmBase);
     s.FTalvexUsr = staffUser(ADmBase);

@@ -23,7 +23,8 @@ public:
     static inline const QString kIniSection = QStringLiteral("SOPORTE");
     static constexpr int kDefaultPort = 11221;
 
-    // Reads "LicenciaId", sets ADm's svrCont (and svrFind, the session's "Find") and
+    // Reads "LicenciaId", sets ADm's svrCont (the session's "client" unless ADm has one
+    // already, the central server's for a site; and svrFind, the session's "Find") and
     // asks whether the user is support staff.
     static SupportSession open(TdmSupportRequests& ADm, TdmBase& ADmBase, const StringList& AParams);
 

@@ -1,12 +1,7 @@
 // "Registro Auditoría": an audit annotation of a request with its development stage,
 // internal and without mail; for a customer site it is kept on the central support
 // server under the local user's name. Hands back the annotation and the request.
-#include "admin/supportrequests/SupportSessionUnt.h"
-#include "admin/supportrequests/dmSupportRequestsUnt.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
-#include "framework/formfoundation/dmBaseUnt.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/rtl/StringList.h"
+#include "admin/supportrequests/SupportEditorForm.h"
 
 namespace {
 namespace auditDialog {
@@ -16,7 +11,7 @@ const CatalogEditorSpec kAudt{
     .caption = "Registro Auditoría",
     .page = " Anotación ",
     .dataModule = makeSupportRequestsData,
-    .keys = {"TicketId", "ComentarId", "TipoNovId", {"LicenciaId", EditorKey::Str}},
+    .keys = {"TicketId", "ComentarId", "TipoNovId"},
     .load = {.method = "getAnotacionSol", .params = {ctx("TicketId"), ctx("ComentarId")}, .target = "tbAnotacion",
              .sides = {{"Solicitud", "tbSolicitud"}}},
     .fields = {{.field = "TipoAudId", .label = "Etapa :", .kind = EditorKind::ImageCombo,
@@ -30,37 +25,23 @@ const CatalogEditorSpec kAudt{
     .saveSides = {{"Solicitud", "tbSolicitud"}},
 };
 
-class TfrmSupportRequestsAudt : public CatalogEditorForm {
+// Every call goes where the site's requests are kept.
+class TfrmSupportRequestsAudt : public SupportEditorForm {
 public:
-    explicit TfrmSupportRequestsAudt(QObject* AOwner = nullptr) : CatalogEditorForm(kAudt, AOwner) {}
-
-    void doCreateForm(StringList& AParams) override
-    {
-        FParams.setText(AParams.text());
-        CatalogEditorForm::doCreateForm(AParams);
-    }
+    explicit TfrmSupportRequestsAudt(QObject* AOwner = nullptr) : SupportEditorForm(kAudt, AOwner) {}
 
 protected:
-    // Every call goes where the site's requests are kept.
-    void afterBuild() override { FSite = SupportSession::open(*static_cast<TdmSupportRequests*>(dmLocal()), *dmData(), FParams); }
-
     void onNewRecord(TClientDataSet& ARec) override
     {
-        if (!FSite.remote())
-            return;
-        if (TField* f = ARec.FindField(QStringLiteral("NombreUsrS")))
-            f->SetAsString(dmData()->sessionText(QStringLiteral("NombreUsr")));
+        if (FSite.remote())
+            setField(ARec, "NombreUsrS", dmData()->sessionText(QStringLiteral("NombreUsr")));
     }
 
     void afterSave() override
     {
-        AddResultParam(QStringLiteral("Solicitud"), static_cast<TdmSupportRequests*>(dmLocal())->tbSolicitud);
-        CatalogEditorForm::afterSave();
+        AddResultParam(QStringLiteral("Solicitud"), data()->tbSolicitud);
+        SupportEditorForm::afterSave();
     }
-
-private:
-    StringList FParams;
-    SupportSession FSite;
 };
 
 } // namespace auditDialog

@@ -2,8 +2,7 @@
 // record, or the note of a state change (closure asked, accepted or refused, return,
 // escalation, commitment date). The state change itself is the server's, by the kind;
 // the dialog hands back the saved annotation and the request as the server left it.
-#include "admin/supportrequests/SupportSessionUnt.h"
-#include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "admin/supportrequests/SupportEditorForm.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -22,7 +21,7 @@ const CatalogEditorSpec kComm{
     .caption = "Anotación",
     .page = " Anotación ",
     .dataModule = makeSupportRequestsData,
-    .keys = {"TicketId", "ComentarId", "TipoNovId", {"LicenciaId", EditorKey::Str}},
+    .keys = {"TicketId", "ComentarId", "TipoNovId"},
     .load = {.method = "getAnotacionSol",
              .params = {ctx("TicketId"), ctx("ComentarId")},
              .target = "tbAnotacion",
@@ -86,30 +85,15 @@ QString captionOf(int AKind)
     }
 }
 
-void setField(TClientDataSet& ARec, const char* AName, const QVariant& AValue)
-{
-    if (TField* f = ARec.FindField(QString::fromLatin1(AName)))
-        f->SetValue(AValue);
-}
-
-class TfrmSupportRequestsComm : public CatalogEditorForm {
+class TfrmSupportRequestsComm : public SupportEditorForm {
 public:
-    explicit TfrmSupportRequestsComm(QObject* AOwner = nullptr) : CatalogEditorForm(kComm, AOwner) {}
-
-    void doCreateForm(StringList& AParams) override
-    {
-        FParams.setText(AParams.text());
-        CatalogEditorForm::doCreateForm(AParams);
-    }
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal()); }
+    explicit TfrmSupportRequestsComm(QObject* AOwner = nullptr) : SupportEditorForm(kComm, AOwner) {}
 
 protected:
     void afterBuild() override
     {
-        TdmBase* dm = dmData();
-        FSite = SupportSession::open(*data(), *dm, FParams);
-        FUsuarioId = dm->sessionInt(QStringLiteral("UsuarioId"));
+        SupportEditorForm::afterBuild();
+        FUsuarioId = dmData()->sessionInt(QStringLiteral("UsuarioId"));
         // Marking it internal stops its mail.
         if (auto* publico = qobject_cast<QCheckBox*>(control(QStringLiteral("dbPublico"))))
             connect(publico, &QCheckBox::clicked, this, [this](bool checked) {
@@ -145,7 +129,7 @@ protected:
 
     void afterLoad() override
     {
-        CatalogEditorForm::afterLoad();
+        SupportEditorForm::afterLoad();
         const int kind = keyInt(QStringLiteral("TipoNovId"));
         // Kinds that need the work log open: it is started from the board.
         if (QList<int>{1, 3, 6, 7}.contains(kind) && FUsuarioId != 0 &&
@@ -158,7 +142,7 @@ protected:
     void afterSave() override
     {
         AddResultParam(QStringLiteral("Solicitud"), data()->tbSolicitud);
-        CatalogEditorForm::afterSave();
+        SupportEditorForm::afterSave();
     }
 
 private:
@@ -182,8 +166,6 @@ private:
             resize(width(), qMax(220, height() - 40));
     }
 
-    StringList FParams;
-    SupportSession FSite;
     int FUsuarioId = 0;
 };
 

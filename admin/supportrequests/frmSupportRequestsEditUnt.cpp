@@ -3,8 +3,7 @@
 // support staff (5, saved as a new request of type 0), on this installation's server or
 // on the central support server for a customer site.
 #include "admin/supportrequests/SupportChecks.h"
-#include "admin/supportrequests/SupportSessionUnt.h"
-#include "admin/supportrequests/dmSupportRequestsUnt.h"
+#include "admin/supportrequests/SupportEditorForm.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -28,7 +27,7 @@ const CatalogEditorSpec kEdit{
     .caption = "PQRSF",
     .page = " PQRSF ",
     .dataModule = makeSupportRequestsData,
-    .keys = {"TicketId", {"LicenciaId", EditorKey::Str}},
+    .keys = {"TicketId"},
     .load = {.method = "getSolicitud", .params = {ctx("TicketId")}, .target = "tbSolicitud"},
     .fields = {{.field = "Asunto", .label = "A&sunto :"},
                {.field = "Descripcion", .label = "&Descripción :", .kind = EditorKind::Memo},
@@ -50,31 +49,22 @@ const CatalogEditorSpec kEdit{
     .resultName = "Solicitud",
 };
 
-void setField(TClientDataSet& ARec, const char* AName, const QVariant& AValue)
-{
-    if (TField* f = ARec.FindField(QString::fromLatin1(AName)))
-        f->SetValue(AValue);
-}
-
-class TfrmSupportRequestsEdit : public CatalogEditorForm {
+class TfrmSupportRequestsEdit : public SupportEditorForm {
 public:
-    explicit TfrmSupportRequestsEdit(QObject* AOwner = nullptr) : CatalogEditorForm(kEdit, AOwner) {}
+    explicit TfrmSupportRequestsEdit(QObject* AOwner = nullptr) : SupportEditorForm(kEdit, AOwner) {}
 
     void doCreateForm(StringList& AParams) override
     {
-        FParams.setText(AParams.text());
         FTipoSol = getClientDataSet(AParams, QStringLiteral("TipoSol"));
         FOperacionPedida = getRecOperation(AParams);
-        CatalogEditorForm::doCreateForm(AParams);
+        SupportEditorForm::doCreateForm(AParams);
     }
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal()); }
 
 protected:
     void afterBuild() override
     {
+        SupportEditorForm::afterBuild();
         TdmBase* dm = dmData();
-        FSite = SupportSession::open(*data(), *dm, FParams);
         FUsuarioId = dm->sessionInt(QStringLiteral("UsuarioId"));
         editor(QStringLiteral("dbCodigoUsr"))->setEditorReadOnly(true);
         setFieldShown(QStringLiteral("NombreUsrS"), false);
@@ -172,9 +162,7 @@ private:
             label->setEnabled(on);
     }
 
-    StringList FParams;
     TClientDataSet* FTipoSol = nullptr;
-    SupportSession FSite;
     int FUsuarioId = 0;
     int FOperacionPedida = 0;
     bool FEmpresaAut = false;
