@@ -2,6 +2,8 @@
 
 #include "platform/data/ClientDataSet.h"
 
+#include <algorithm>
+
 namespace PriceMath {
 
 namespace {
@@ -90,6 +92,39 @@ void applyListDiscount(TClientDataSet& AItem, Currency ADescuento)
     for (const char* name : kPriceFields)
         if (TField* f = AItem.FindField(QLatin1String(name)); f && !f->IsNull())
             f->SetAsCurrency(discountedItemPrice(f->AsCurrency(), ADescuento));
+}
+
+Currency minimumPercent(Currency APercent)
+{
+    return std::clamp(APercent, Currency(), Currency::fromInt(100));
+}
+
+Currency minimumPrice(Currency APrice, Currency APercent)
+{
+    return Currency::mulDiv(APrice, APercent, Currency::fromInt(100), 0, kHalfEven);
+}
+
+void updateMinimumPrices(TClientDataSet& AItem, bool AConIva)
+{
+    if (AItem.State() != dsEdit && AItem.State() != dsInsert)
+        return;
+    static constexpr const char* kMinimos[] = {"PrecioMinCalc", "PrecioMin1Calc", "PrecioMin2Calc"};
+    static constexpr const char* kSinIva[] = {"Precio", "Precio1", "Precio2"};
+    static constexpr const char* kConIva[] = {"PrecioIVA", "PrecioIVA1", "PrecioIVA2"};
+    for (const char* name : kMinimos)
+        if (TField* f = AItem.FindField(QLatin1String(name)))
+            f->SetAsCurrency(Currency());
+    TField* porcentaje = AItem.FindField(QStringLiteral("PrecioMin"));
+    if (!porcentaje)
+        return;
+    const Currency pct = minimumPercent(porcentaje->IsNull() ? Currency() : porcentaje->AsCurrency());
+    if (porcentaje->IsNull() || porcentaje->AsCurrency() != pct)
+        porcentaje->SetAsCurrency(pct);
+    if (pct == Currency())
+        return;
+    for (int i = 0; i < 3; ++i)
+        if (TField* f = AItem.FindField(QLatin1String(kMinimos[i])))
+            f->SetAsCurrency(minimumPrice(moneyOf(AItem, AConIva ? kConIva[i] : kSinIva[i]), pct));
 }
 
 } // namespace PriceMath

@@ -41,4 +41,17 @@ void updateDependentPrices(TClientDataSet& APrecios);
 // detail as they load: nothing when ADescuento is 0.
 void applyListDiscount(TClientDataSet& AItem, Currency ADescuento);
 
+// A minimum-price percentage brought into 0..100 (120 gives 100, -5 gives 0).
+Currency minimumPercent(Currency APercent);
+
+// APrice x APercent / 100 rounded to whole units, halves to the even unit (1,999 at 85 %
+// gives 1,699; 1,001 at 50 % gives 500).
+Currency minimumPrice(Currency APrice, Currency APercent);
+
+// An item record being entered or edited: PrecioMin brought into 0..100, then
+// PrecioMinCalc, PrecioMin1Calc and PrecioMin2Calc from Precio, Precio1 and Precio2 (from
+// PrecioIVA, PrecioIVA1 and PrecioIVA2 when AConIva) at that percentage; all three read 0
+// when it is 0. A record in browse state is left alone.
+void updateMinimumPrices(TClientDataSet& AItem, bool AConIva);
+
 } // namespace PriceMath

@@ -12,7 +12,11 @@ namespace {
 const CatalogDefaults kDefaults{.library = "PRICELISTS.BPL", .serverClass = "TInventar", .module = "PRICELISTS"};
 QUORLA_CATALOG_DEFAULTS(kDefaults);
 
-const QString kTarifasLog = QStringLiteral("Cargue_Precios");
+// A function, not a global: the import form's table reads it while the module loads.
+QString tarifasLog()
+{
+    return QStringLiteral("Cargue_Precios");
+}
 
 QString tarifaLine(const TClientDataSet& ARow)
 {
@@ -42,8 +46,15 @@ QList<DataSetSpec> tables()
         {.name = "tbRegistro"},
         {.name = "tbCargue"},
         {.name = "tbEmpresa"},
-        {.name = "tbPromFld"},
-        {.name = "tbPrecioFld"},
+        // The seven day flags of a promotion, beside the reply's fields.
+        {.name = "tbPromFld",
+         .fields = {TFieldDef("Dia1", ftString, 1), TFieldDef("Dia2", ftString, 1), TFieldDef("Dia3", ftString, 1),
+                    TFieldDef("Dia4", ftString, 1), TFieldDef("Dia5", ftString, 1), TFieldDef("Dia6", ftString, 1),
+                    TFieldDef("Dia7", ftString, 1)}},
+        // The minimum prices the item editor works out.
+        {.name = "tbPrecioFld",
+         .fields = {TFieldDef("PrecioMinCalc", ftCurrency), TFieldDef("PrecioMin1Calc", ftCurrency),
+                    TFieldDef("PrecioMin2Calc", ftCurrency)}},
     };
 }
 
@@ -73,7 +84,7 @@ ImportSpec TdmPriceLists::tarifasImport()
                       .storedNone = QString::fromUtf8("No se cargo ningún registro y "),
                       .refusedPart = QStringLiteral("se intento cargar %1 registro(s) que presenta(n) error(es) al cargue. "
                                                     "Desea ver el detalle de los registros que no fueron cargados?"),
-                      .errorBase = kTarifasLog,
+                      .errorBase = tarifasLog(),
                       .line = tarifaLine};
 }
 
@@ -95,7 +106,7 @@ ImportResult TdmPriceLists::PegarTarifasClipBoard(qint64 APrecioId)
 
 QString TdmPriceLists::GenerarLogErrores(TClientDataSet& ARows)
 {
-    const QString file = ServerImport::writeRefusedRows(ARows, kTarifasLog, tarifaLine);
+    const QString file = ServerImport::writeRefusedRows(ARows, tarifasLog(), tarifaLine);
     verArchivo(file);
     return file;
 }

@@ -19,14 +19,44 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const PriceListsFindTexts kFindListas{"frmPriceListsFind",
+                                  "Buscar Listas de Precios",
+                                  " Buscar Listas de Precios ",
+                                  "&Estado de la Lista :",
+                                  {"Todas las Listas de Precios", "Listas de Precios Vigentes", "Listas de Precios Anuladas"},
+                                  "AN",
+                                  "&Lista Número :"};
+const PriceListsFindTexts kFindPromociones{
+    "frmPriceListsFinP",
+    "Buscar Promociones",
+    " Buscar Promociones",
+    "&Estado :",
+    {"Todas las Promociones", "Listas de Promociones Vigentes", "Listas de Promociones Bloqueadas"},
+    "SU",
+    "&Promoción :"};
+
+} // namespace
+
 TfrmPriceListsFind::TfrmPriceListsFind(QObject* AOwner) : TfrmBase(AOwner)
 {
-    setObjectName(QStringLiteral("frmPriceListsFind"));
-    setCaption(QStringLiteral("Buscar Listas de Precios"));
+    build(kFindListas);
+}
+
+TfrmPriceListsFind::TfrmPriceListsFind(const PriceListsFindTexts& ATexts, QObject* AOwner) : TfrmBase(AOwner)
+{
+    build(ATexts);
+}
+
+void TfrmPriceListsFind::build(const PriceListsFindTexts& t)
+{
+    setObjectName(QLatin1String(t.objectName));
+    setCaption(QString::fromUtf8(t.caption));
     auto* v = new QVBoxLayout(this);
     auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
     v->addWidget(pages, 1);
-    TabSheet* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Buscar Listas de Precios "));
+    TabSheet* sheet = pages->addSheet(QStringLiteral("tsDatos"), QString::fromUtf8(t.page));
     auto* grid = new QGridLayout(sheet);
     const auto label = [&](const QString& text, QWidget* buddy, int row) {
         auto* l = new QLabel(text, sheet);
@@ -39,14 +69,14 @@ TfrmPriceListsFind::TfrmPriceListsFind(QObject* AOwner) : TfrmBase(AOwner)
     edFechaFin = new DateEdit(sheet, QStringLiteral("edFechaFin"));
     label(QStringLiteral("Fecha &Final :"), edFechaFin, 1);
     cbEstado = new ImageComboBox(sheet, QStringLiteral("cbEstado"));
-    cbEstado->Items().Add(QStringLiteral("Todas las Listas de Precios"), QStringLiteral("TD"));
-    cbEstado->Items().Add(QStringLiteral("Listas de Precios Vigentes"), QStringLiteral("AC"));
-    cbEstado->Items().Add(QStringLiteral("Listas de Precios Anuladas"), QStringLiteral("AN"));
-    label(QStringLiteral("&Estado de la Lista :"), cbEstado, 2);
+    cbEstado->Items().Add(QString::fromUtf8(t.states[0]), QStringLiteral("TD"));
+    cbEstado->Items().Add(QString::fromUtf8(t.states[1]), QStringLiteral("AC"));
+    cbEstado->Items().Add(QString::fromUtf8(t.states[2]), QLatin1String(t.otherState));
+    label(QString::fromUtf8(t.stateLabel), cbEstado, 2);
     edCodigoLst = new TextEdit(sheet, QStringLiteral("edCodigoLst"));
     edCodigoLst->setCharCase(TEditCharCase::ecUpperCase);
     edCodigoLst->setMaxLength(20);   // the size of CodigoLst in the search criteria
-    label(QString::fromUtf8("&Lista Número :"), edCodigoLst, 3);
+    label(QString::fromUtf8(t.codeLabel), edCodigoLst, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(4, 1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
@@ -76,4 +106,7 @@ void TfrmPriceListsFind::btBuscarClick()
     Close(mrOk);
 }
 
+TfrmPriceListsFinP::TfrmPriceListsFinP(QObject* AOwner) : TfrmPriceListsFind(kFindPromociones, AOwner) {}
+
 QUORLA_REGISTER_FORM(TfrmPriceListsFind);
+QUORLA_REGISTER_FORM(TfrmPriceListsFinP);

@@ -49,6 +49,7 @@ SheetSpec::~SheetSpec() = default;
 Required::~Required() = default;
 EditorCall::~EditorCall() = default;
 SaveParam::~SaveParam() = default;
+CopySpec::~CopySpec() = default;
 CatalogEditorSpec::~CatalogEditorSpec() = default;
 
 CatalogEditorForm::CatalogEditorForm(const CatalogEditorSpec& spec, QObject* AOwner)
@@ -214,12 +215,16 @@ TabSheet* CatalogEditorForm::sheet(const QString& AObjectName) const
 void CatalogEditorForm::buildFields()
 {
     QHash<TabSheet*, int> rows;
+    // The first free column of each page's last row: where a field placed beside goes.
+    QHash<TabSheet*, int> nextColumn;
     for (const FieldSpec& f : m_spec.fields) {
         TabSheet* page = f.sheet.isEmpty() ? m_sheet : m_sheets.value(f.sheet.toLower());
         if (!page)
             continue;   // refused by the table check
         auto* grid = static_cast<QGridLayout*>(page->layout());
-        const int row = rows.value(page);
+        const bool beside = f.beside && rows.value(page) > 0;
+        const int row = beside ? rows.value(page) - 1 : rows.value(page);
+        int column = beside ? nextColumn.value(page) : 0;
         QWidget* w = createEditor(f, page);
         if (!w)
             continue;
@@ -229,12 +234,19 @@ void CatalogEditorForm::buildFields()
             auto* lb = new QLabel(f.label, page);
             lb->setObjectName(QStringLiteral("lb") + (f.field.isEmpty() ? w->objectName().mid(2) : f.field));
             lb->setBuddy(w);
-            grid->addWidget(lb, row, 0);
+            grid->addWidget(lb, row, column);
         }
-        if (captionInside)
+        if (captionInside && !beside) {
             grid->addWidget(w, row, 0, 1, 3);
-        else
-            grid->addWidget(w, row, 1);
+            column = 3;
+        } else if (captionInside) {
+            grid->addWidget(w, row, column++);
+        } else {
+            // A field of its own row keeps the label and editor columns even without a label.
+            if (!f.label.isEmpty() || !beside)
+                ++column;
+            grid->addWidget(w, row, column++);
+        }
         TDataSource* source = m_source;
         if (!f.dataset.isEmpty()) {
             TDataSource*& other = m_otherSources[f.dataset.toLower()];
@@ -250,14 +262,18 @@ void CatalogEditorForm::buildFields()
         if (f.kind == EditorKind::Lookup && !f.nameField.isEmpty()) {
             auto* shown = new Label(QString(), page, QStringLiteral("db") + f.nameField);
             shown->setDataBinding(source, f.nameField);
-            grid->addWidget(shown, row, 2);
+            grid->addWidget(shown, row, column);
             m_controls.insert(shown->objectName().toLower(), shown);
         } else if (!f.unit.isEmpty()) {
             auto* unit = new QLabel(f.unit, page);
             unit->setObjectName(QStringLiteral("lb") + (f.field.isEmpty() ? w->objectName().mid(2) : f.field) +
                                 QStringLiteral("Unidad"));
-            grid->addWidget(unit, row, 2);
+            grid->addWidget(unit, row, column);
         }
+        // The name or unit column is kept on a row of its own, so beside fields line up.
+        if (!captionInside && (!beside || !f.nameField.isEmpty() || !f.unit.isEmpty()))
+            ++column;
+        nextColumn.insert(page, column);
         rows.insert(page, row + 1);
     }
     // The inner pages of a sheet come below its editors and take the room left.
@@ -265,7 +281,7 @@ void CatalogEditorForm::buildFields()
         auto* grid = static_cast<QGridLayout*>(it.value()->layout());
         const int row = rows.value(it.value());
         if (PageControl* inner = m_innerPages.value(it.key()))
-            grid->addWidget(inner, row, 0, 1, 3);
+            grid->addWidget(inner, row, 0, 1, qMax(3, grid->columnCount()));
         grid->setRowStretch(row, 1);
     }
 }
@@ -474,6 +490,9 @@ void CatalogEditorForm::doCreateForm(StringList& AParams)
         case rcDel:
             EliminarRegistro();
             break;
+        case rcCopy:
+            CopiarRegistro();
+            break;
         default:
             break;
         }
@@ -501,9 +520,20 @@ void CatalogEditorForm::loadRecord()
         else
             call->AddParam(p.name, v.toString());
     }
-    call->getDataSet(tbRegistro(), nullptr, QStringLiteral("result"), true);
-    for (const auto& [member, target] : m_spec.load.sides)
-        call->getDataSet(dataset(target), nullptr, member, false);
+    TClientDataSet* fields = m_spec.load.fieldsTemplate.isEmpty() ? nullptr : dataset(m_spec.load.fieldsTemplate);
+    bool run = true;
+    const auto sides = [&] {
+        for (const auto& [member, target] : m_spec.load.sides) {
+            call->getDataSet(dataset(target), nullptr, member, run);
+            run = false;
+        }
+    };
+    if (m_spec.load.sidesFirst)
+        sides();
+    call->getDataSet(tbRegistro(), fields, QStringLiteral("result"), run);
+    run = false;
+    if (!m_spec.load.sidesFirst)
+        sides();
 }
 
 void CatalogEditorForm::CrearRegistroNuevo()
@@ -562,6 +592,26 @@ void CatalogEditorForm::EliminarRegistro()
     case CatalogEditorSpec::Delete::Shown:
         break;
     }
+}
+
+void CatalogEditorForm::CopiarRegistro()
+{
+    if (!m_spec.copy)
+        return;
+    m_operacion = rcAdd;
+    if (!m_spec.copy->key.isEmpty()) {
+        const QVariant was = key(m_spec.copy->key);
+        setKey(m_spec.copy->key, was.typeId() == QMetaType::Int ? QVariant(0) : QVariant(QStringLiteral("0")));
+    }
+    TClientDataSet* rec = tbRegistro();
+    if (rec->Active() && !rec->IsEmpty()) {
+        // Left in editing: the codes emptied are the user's to give.
+        rec->Edit();
+        for (const QString& name : m_spec.copy->emptied)
+            if (TField* f = rec->FindField(name))
+                f->Clear();
+    }
+    setCaption(QStringLiteral("Copiar ") + m_spec.caption + QStringLiteral(" como..."));
 }
 
 void CatalogEditorForm::applyGate()
@@ -846,6 +896,8 @@ SpecProblems validateSpec(const CatalogEditorSpec& ASpec)
         if (p.src == SaveParam::Dataset && p.name.trimmed().isEmpty())
             problems << QStringLiteral("el guardado envía un dataset sin nombre.");
     }
+    if (ASpec.copy && !ASpec.copy->key.isEmpty() && !keys.contains(ASpec.copy->key, Qt::CaseInsensitive))
+        problems << QStringLiteral("la copia vacía la clave %1, que la tabla no declara.").arg(ASpec.copy->key);
     if (ASpec.gate)
         if (const QString p = ruleProblem(*ASpec.gate); !p.isEmpty())
             problems << p;

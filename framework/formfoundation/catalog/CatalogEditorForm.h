@@ -112,6 +112,8 @@ struct FieldSpec {
     QString dataset{};           // the dataset it edits: "" = the record; else another of the form's
                                  //   (its field and nameField are that dataset's), filled when the form likes
     QString unit{};              // text shown after the editor ("Minutos"), label "lb" + field + "Unidad"
+    bool beside = false;         // on the row of the field before it, after what that row holds (its label,
+                                 //   editor and name or unit in the next columns): "Código" and "Vigencia" side by side
     ~FieldSpec();
 };
 
@@ -174,6 +176,10 @@ struct EditorCall {
     QString target = QStringLiteral("tbRegistro");
     StringPairs sides{};                                // {"Precios","tbPrecio"}: reply member -> dataset
     QString cls{};                                      // "" = the module's server class (CatalogDefaults)
+    QString fieldsTemplate{};                           // dataset whose fields the target takes beside the reply's
+                                                        //   (fields the form computes: "tbPrecioFld")
+    bool sidesFirst = false;                            // the side results are read before "result" (the record's
+                                                        //   before-post rule reads the header they bring)
     ~EditorCall();
 };
 
@@ -195,6 +201,16 @@ struct SaveParam {
 
 class CatalogEditorForm;
 
+// "Copiar ... como...": an editor opened with Operacion 7 shows the stored record as a new
+// one: the save sends Operacion 0, the key reads 0 and the fields listed (the codes, which
+// must be unique) are emptied, so they are asked again; every other value is the copied one.
+struct CopySpec {
+    [[no_unique_address]] NamedOnly named{};
+    QString key{};                 // the editor key that becomes 0 ("PromoId")
+    QStringList emptied{};         // record fields emptied ("CodigoPro")
+    ~CopySpec();
+};
+
 struct CatalogEditorSpec {
     [[no_unique_address]] NamedOnly named{};
     QString formClass{};            // registered class name, "TfrmHealthSettingsSalE"
@@ -211,6 +227,7 @@ struct CatalogEditorSpec {
     QStringList lockedOnModify{};              // editors disabled for Operacion 1
     enum class Delete { PageDisabled, ControlsDisabled, Shown } del = Delete::PageDisabled;
     QString deleteSuffix = QStringLiteral("?");   // what ends the delete caption ("?" or " ?")
+    std::optional<CopySpec> copy{};            // Operacion 7 copies the record (caption "Copiar " + caption + " como...")
     SpecList<Required> required{};             // in check order
     SpecList<CodeCheck> checks{};              // look-up code checks of combos
     SpecList<PickBinding> picks{};             // pick lists opened from combos (Ctrl+B, leading space)
@@ -347,6 +364,8 @@ protected:
     void writeNewDefaults(TClientDataSet& rec);
     virtual void ModificarRegistro();
     virtual void EliminarRegistro();
+    // Operacion 7 with the table's copy: a new record made of the loaded one.
+    virtual void CopiarRegistro();
 
     // The connection "client".
     TTCPClient& svrCont() const;

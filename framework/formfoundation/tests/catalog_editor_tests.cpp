@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -846,6 +847,108 @@ TEST_F(CatalogEditorTest, AnInertEditorShowsItsPageAndOnlyCloses)
     CatalogEditorSpec loads = spec;
     loads.load.method = QStringLiteral("getMoneda");
     EXPECT_FALSE(validateSpec(loads).isEmpty());
+}
+
+// Fields placed beside the one before them share its row, after its label, editor and
+// name; a field of its own row starts at the first column again.
+TEST_F(CatalogEditorTest, FieldsBesideTheOneBeforeShareItsRow)
+{
+    CatalogEditorSpec spec = roomSpec();
+    spec.fields = {{.objectName = "dbCodigoSala", .field = "CodigoSala", .label = "Código :", .kind = EditorKind::Upper},
+                   {.objectName = "dbCantidad", .field = "Cantidad", .label = "Cantidad :", .kind = EditorKind::Calc,
+                    .beside = true},
+                   {.objectName = "dbNombreSala", .field = "NombreSala", .label = "Nombre :", .kind = EditorKind::Upper,
+                    .unit = "(Norte o Sur)"},
+                   {.objectName = "dbIndCoPago", .field = "IndCoPago", .label = "No cobra copago",
+                    .kind = EditorKind::CheckInverted, .beside = true},
+                   {.objectName = "dbPerAno", .field = "PerAno", .label = "Año :", .kind = EditorKind::Calc}};
+    CatalogEditorForm& f = open(spec, {"Operacion=1", "SedeId=4", "SalaId=7"});
+    auto* grid = static_cast<QGridLayout*>(f.tsCaptura()->layout());
+    const auto cell = [&](const QString& name) {
+        QWidget* w = f.findChild<QWidget*>(name);
+        int row = -1, column = -1, rows = 0, columns = 0;
+        if (w)
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return QPoint(column, row);
+    };
+    EXPECT_EQ(cell("lbCodigoSala"), QPoint(0, 0));
+    EXPECT_EQ(cell("dbCodigoSala"), QPoint(1, 0));
+    EXPECT_EQ(cell("lbCantidad"), QPoint(3, 0));
+    EXPECT_EQ(cell("dbCantidad"), QPoint(4, 0));
+    EXPECT_EQ(cell("dbNombreSala"), QPoint(1, 1));
+    EXPECT_EQ(cell("lbNombreSalaUnidad"), QPoint(2, 1));
+    EXPECT_EQ(cell("dbIndCoPago"), QPoint(3, 1));
+    EXPECT_EQ(cell("lbPerAno"), QPoint(0, 2));
+    EXPECT_EQ(cell("dbPerAno"), QPoint(1, 2));
+    // Beside or not, each is bound to its field.
+    EXPECT_EQ(f.editor("dbCantidad")->displayValue().toString(), QStringLiteral("2"));
+}
+
+// Operacion 7: the stored record comes back as a new one without its code, saved with
+// Operacion 0 under the key 0; the record it was copied from is untouched.
+TEST_F(CatalogEditorTest, ACopyIsSavedAsANewRecordWithItsCodeAskedAgain)
+{
+    CatalogEditorSpec spec = roomSpec();
+    spec.keys = {"SedeId", "SalaId"};
+    spec.copy = CopySpec{.key = "SalaId", .emptied = {"CodigoSala"}};
+    ASSERT_TRUE(validateSpec(spec).isEmpty()) << validateSpec(spec).join('\n').toStdString();
+    CatalogEditorForm& f = open(spec, {"Operacion=7", "SedeId=4", "SalaId=7"});
+    EXPECT_EQ(server.lastRequest().param(QStringLiteral("SalaId")), QStringLiteral("7"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Copiar Sala de Cirugía como..."));
+    EXPECT_EQ(f.FOperacion(), rcAdd);
+    EXPECT_EQ(f.keyInt(QStringLiteral("SalaId")), 0);
+    EXPECT_TRUE(f.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString().isEmpty());
+    EXPECT_EQ(f.tbRegistro()->FieldByName(QStringLiteral("NombreSala"))->AsString(), QStringLiteral("NORTE"));
+    EXPECT_THROW(f.btAceptarClick(), AppError);   // the code is required again
+    EXPECT_TRUE(requestsFor(kSave).isEmpty());
+
+    server.on(kSave, roomReply(true, QStringLiteral("S08")));
+    enter(formdriver::find<TextEdit>(&f, QStringLiteral("dbCodigoSala")), QStringLiteral("S08"));
+    f.btAceptarClick();
+    const StandInRequest save = server.lastRequest();
+    EXPECT_EQ(save.param(QStringLiteral("Operacion")), QStringLiteral("0"));
+    EXPECT_EQ(sentRow(save, QStringLiteral("Registro")).value(QStringLiteral("CodigoSala")).toString(), QStringLiteral("S08"));
+    EXPECT_EQ(f.Results()[1], QStringLiteral("Operacion=0"));
+
+    // Without a copy in its table an editor opened with 7 shows the record as it is.
+    CatalogEditorForm& g = open(roomSpec(), {"Operacion=7", "SedeId=4", "SalaId=7"});
+    EXPECT_EQ(g.Caption(), QStringLiteral("Sala de Cirugía"));
+    EXPECT_EQ(g.tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString(), QStringLiteral("S01"));
+
+    // The key a copy empties must be one of the table's.
+    spec.copy = CopySpec{.key = "PromoId"};
+    EXPECT_FALSE(validateSpec(spec).isEmpty());
+}
+
+// A load whose side results are read first: the record's before-post rule, run for the
+// row as it arrives, sees the header they bring; fields of the template are added.
+TEST_F(CatalogEditorTest, SideResultsReadFirstAreThereWhenTheRecordArrives)
+{
+    server.on(kLoad, QByteArray(R"({"Sede":{"table":[["NombreSede",1,20]],"data":[["NORTE"]]},)") +
+                         roomReply(true).mid(1));
+    CatalogEditorSpec spec = roomSpec();
+    spec.load.sides = {{"Sede", "tbSede"}};
+    spec.load.sidesFirst = true;
+    spec.load.fieldsTemplate = "tbSalaFld";
+    // The datasets a plain data module lacks live on the form.
+    form = std::make_unique<CatalogEditorForm>(spec);
+    form->setFreeOnClose(false);
+    form->setDataModuleBase(dm.get());
+    TClientDataSet* plantilla = form->dataset(QStringLiteral("tbSalaFld"));
+    plantilla->FieldDefs().Add(QStringLiteral("Calculado"), ftString, 20);
+    plantilla->CreateDataSet();
+    QString seen;
+    form->tbRegistro()->BeforePost = [&](TClientDataSet& row) {
+        TClientDataSet* sede = form->dataset(QStringLiteral("tbSede"));
+        seen = sede->Active() && !sede->IsEmpty() ? sede->FieldByName(QStringLiteral("NombreSede"))->AsString() : QString();
+        if (TField* c = row.FindField(QStringLiteral("Calculado")))
+            c->SetAsString(QStringLiteral("SALA ") + seen);
+    };
+    StringList params(QStringList{"Operacion=1", "SedeId=4", "SalaId=7"});
+    form->doCreateForm(params);
+    EXPECT_EQ(seen, QStringLiteral("NORTE"));
+    EXPECT_EQ(form->tbRegistro()->FieldByName(QStringLiteral("Calculado"))->AsString(), QStringLiteral("SALA NORTE"));
+    EXPECT_EQ(form->tbRegistro()->FieldByName(QStringLiteral("CodigoSala"))->AsString(), QStringLiteral("S01"));
 }
 
 } // namespace

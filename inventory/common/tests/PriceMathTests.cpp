@@ -170,4 +170,46 @@ TEST(PriceMathItems, OnlyThePricesOfALoadedItemTakeTheDiscount)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ItemId"))->AsInteger(), 1235);
 }
 
+// The item editor's minimum prices: the percentage brought into range, the three prices
+// (with VAT for lists whose prices include it) at that percentage in whole units.
+TEST(PriceMathItems, MinimumPricesFollowThePercentageInRange)
+{
+    struct Case {
+        double pct, precio, precioIva, keptPct, min, min1;
+        bool conIva;
+    };
+    const Case cases[] = {
+        {85, 1999, 0, 85, 1699, 1699},       // 1,699.15
+        {50, 1001, 0, 50, 500, 500},         // 500.5 to the even 500
+        {50, 1003, 0, 50, 502, 502},         // 501.5 to the even 502
+        {120, 1999, 0, 100, 1999, 1999},     // above 100: 100
+        {-5, 1999, 0, 0, 0, 0},              // below 0: 0, and no minimums
+        {0, 1999, 0, 0, 0, 0},
+        {85, 1000, 1190, 85, 1012, 1012, true},   // with VAT: from the price with VAT (1,011.5)
+    };
+    for (const Case& c : cases) {
+        TClientDataSet ds;
+        for (const char* f : {"Precio", "Precio1", "Precio2", "PrecioIVA", "PrecioIVA1", "PrecioIVA2", "PrecioMin",
+                              "PrecioMinCalc", "PrecioMin1Calc", "PrecioMin2Calc"})
+            ds.FieldDefs().Add(QLatin1String(f), ftCurrency);
+        ds.CreateDataSet();
+        ds.Append();
+        ds.FieldByName(QStringLiteral("Precio"))->SetAsCurrency(money(c.precio));
+        ds.FieldByName(QStringLiteral("Precio1"))->SetAsCurrency(money(c.precio));
+        ds.FieldByName(QStringLiteral("PrecioIVA"))->SetAsCurrency(money(c.precioIva));
+        ds.FieldByName(QStringLiteral("PrecioIVA1"))->SetAsCurrency(money(c.precioIva));
+        ds.FieldByName(QStringLiteral("PrecioMin"))->SetAsCurrency(money(c.pct));
+        ds.FieldByName(QStringLiteral("PrecioMin2Calc"))->SetAsCurrency(money(77));
+        PriceMath::updateMinimumPrices(ds, c.conIva);
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("PrecioMin"))->AsCurrency(), money(c.keptPct)) << c.pct;
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("PrecioMinCalc"))->AsCurrency(), money(c.min)) << c.pct;
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("PrecioMin1Calc"))->AsCurrency(), money(c.min1)) << c.pct;
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("PrecioMin2Calc"))->AsCurrency(), Currency()) << c.pct;   // no third price
+        ds.Post();
+        // A record only looked at is left as it is.
+        PriceMath::updateMinimumPrices(ds, c.conIva);
+        EXPECT_EQ(ds.FieldByName(QStringLiteral("PrecioMinCalc"))->AsCurrency(), money(c.min));
+    }
+}
+
 } // namespace

@@ -5,7 +5,11 @@
 // merged by their number.
 #include "inventory/pricelists/tests/PriceListsFixture.h"
 
+#include "framework/formfoundation/catalog/CatalogImportForm.h"
+
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace pl {
 namespace {
@@ -125,9 +129,20 @@ TEST_F(DetailTest, TheItemEditorGetsTheItemsLinesAndItsRowIsAppliedByItemNumber)
     CatalogListForm* f = openDetail({"PrecioId=12", "DESTINO=INV"});
     ASSERT_TRUE(f);
     focusRow(*f, "ItemId", 2);
-    picklists::scriptResults("TfrmPriceListsItem",
-                             {picklists::ResultLine::table("Registro", kItemCols, {item(2, "P02", 2500)}),
-                              picklists::ResultLine::value("Operacion=1")});
+    // The editor stores what it is given and hands the stored row back.
+    const auto store = [this](const QList<QVariantList>& stored, const QVariantMap& typed) {
+        reply("TInventar.ActualizarPrecioItem", Reply().table("result", kItemCols, stored));
+        onModal(QStringLiteral("TfrmPriceListsItem"), [typed](TfrmBase& form) {
+            auto& editor = dynamic_cast<CatalogEditorForm&>(form);
+            TClientDataSet* rec = editor.tbRegistro();
+            rec->Edit();
+            for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+                rec->FieldByName(it.key())->SetValue(it.value());
+            rec->Post();
+            editor.btAceptarClick();
+        });
+    };
+    store({item(2, "P02", 2500)}, {{"Precio", 2500}});
     ASSERT_TRUE(f->acEditar->execute());
     const auto* editor = request("TfrmPriceListsItem");
     ASSERT_TRUE(editor);
@@ -135,12 +150,16 @@ TEST_F(DetailTest, TheItemEditorGetsTheItemsLinesAndItsRowIsAppliedByItemNumber)
     EXPECT_EQ(editor->params, (QStringList{"PrecioId=12", "ItemId=2", "Operacion=1", "DESTINO=INV"}));
     EXPECT_EQ(column(*f, "Precio"), (QStringList{"1235", "2500"}));
 
-    picklists::scriptResults("TfrmPriceListsItem",
-                             {picklists::ResultLine::table("Registro", kItemCols, {item(3, "P03", 300)}),
-                              picklists::ResultLine::value("Operacion=0")});
+    store({item(3, "P03", 300)}, {{"CodigoProd", "P03"}, {"CodigoTar", "."}, {"Precio", 300}});
     ASSERT_TRUE(f->acNuevo->execute());
     EXPECT_EQ(request("TfrmPriceListsItem")->params.value(2), QStringLiteral("Operacion=0"));
     EXPECT_EQ(column(*f, "ItemId"), (QStringList{"1", "2", "3"}));
+
+    // A deletion takes the item off.
+    focusRow(*f, "ItemId", 1);
+    store({item(1, "P01", 1235)}, {});
+    ASSERT_TRUE(f->acEliminar->execute());
+    EXPECT_EQ(column(*f, "ItemId"), (QStringList{"2", "3"}));
 }
 
 TEST_F(DetailTest, PastedAndImportedItemsMergeByItemNumberWithoutAReload)
@@ -177,15 +196,31 @@ TEST_F(DetailTest, PastedAndImportedItemsMergeByItemNumberWithoutAReload)
     EXPECT_EQ(column(*f, "Precio"), (QStringList{"1235", "2100", "700"}));
     EXPECT_EQ(int(calls("TInventar.getDetallePrecio").size()), loads);
 
-    // The import form's stored items, the same way.
-    picklists::scriptResults("TfrmPriceListsCarg",
-                             {picklists::ResultLine::table("Precios", kItemCols, {item(1, "P01", 999)})});
+    // The import form's stored items, the same way: the form opens in the detail's tab.
     ASSERT_TRUE(run(f, QStringLiteral("acImportar")));
     const auto* carg = request("TfrmPriceListsCarg");
     ASSERT_TRUE(carg);
     EXPECT_TRUE(carg->sameForm);
     EXPECT_EQ(carg->params, QStringList{"PrecioId=12"});
+    auto* import = dynamic_cast<CatalogImportForm*>(carg->form.data());
+    ASSERT_TRUE(import);
+    const QString name = folder.filePath(QStringLiteral("precios.txt"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("P01;999\r\n");
+    file.close();
+    StandInReply loaded = StandInReply::object(Reply()
+                                                   .table("result", kItemCols, {item(1, "P01", 999)})
+                                                   .table("Errados", {"CodigoProd:S20", "msgError"}, {}));
+    loaded.askUploads = QStringList{QStringLiteral("Archivo")};
+    server.on(QStringLiteral("TInventar.cargarTarifasPrecio"), loaded);
+    const int shown = shownCount();
+    import->edOrigen->setText(name);
+    import->acCargarExecute();
+    EXPECT_EQ(calls("TInventar.cargarTarifasPrecio").last().uploads.value(0).second, QByteArray("P01;999\r\n"));
+    EXPECT_EQ(shownCount(), shown);   // all stored: nothing asked
     EXPECT_EQ(column(*f, "Precio"), (QStringList{"999", "2100", "700"}));
+    EXPECT_EQ(int(calls("TInventar.getDetallePrecio").size()), loads);
 }
 
 } // namespace

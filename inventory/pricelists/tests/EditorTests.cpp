@@ -9,7 +9,9 @@
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace pl {
@@ -199,6 +201,30 @@ TEST_F(EditorTest, TariffManualsShowTheirBasisAndAListIdThatIsNoNumberOpensNothi
     EXPECT_ANY_THROW(openEditor({"Operacion=0", "PrecioId=L01"}));
     EXPECT_ANY_THROW(openEditor({"Operacion=0"}));
     EXPECT_EQ(int(calls("TInventar.getListaPrecioMon").size()), before);
+}
+
+TEST_F(EditorTest, ThePairsOfThePageShareTheirRows)
+{
+    CatalogEditorForm* f = openEditor({"Operacion=1", "PrecioId=12", "TIPOLISTA=C"});
+    ASSERT_TRUE(f);
+    auto* grid = static_cast<QGridLayout*>(f->tsCaptura()->layout());
+    const auto row = [&](const char* name) {
+        int r = -1, c = 0, rs = 0, cs = 0;
+        if (QWidget* w = f->findChild<QWidget*>(QLatin1String(name)))
+            grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        return r;
+    };
+    const std::pair<const char*, const char*> pairs[] = {{"dbCodigoLst", "dbVigencia"},
+                                                         {"dbPadreId", "dbDescuento"},
+                                                         {"dbMonedaId", "dbRedondeo"},
+                                                         {"dbCodigoFdo", "dbNombreFdo"},
+                                                         {"dbCodigoIps", "dbNombreIps"}};
+    for (const auto& [first, second] : pairs) {
+        EXPECT_GE(row(first), 0) << first;
+        EXPECT_EQ(row(first), row(second)) << first << " / " << second;
+    }
+    EXPECT_NE(row("dbCodigoLst"), row("dbNombreLst"));
+    EXPECT_NE(row("dbPadreId"), row("dbTipoDescId"));
 }
 
 } // namespace

@@ -229,20 +229,57 @@ TEST_F(ListTest, ANewListAcceptedOpensItsDetailAndACopyLeavesTheGridAlone)
         EXPECT_NE(shell->requests().at(i).className, QStringLiteral("TfrmPriceListsLsta"));
 }
 
-TEST_F(ListTest, VoidingAndPrintingOpenTheirFormsForTheFocusedList)
+TEST_F(ListTest, VoidingAsksTheCauseAndPutsTheVoidedListInPlace)
 {
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     focusRow(*list, "PrecioId", 13);
-    picklists::scriptResults("TfrmPriceListsAnul",
-                             {picklists::ResultLine::table("Precio", kListaCols, {fila(13, "L02", "HIJA", "AN", 12, 10, "ERROR")}),
-                              picklists::ResultLine::value("Operacion=1")});
+    reply("TInventar.AnularListaPrecio", listas({fila(13, "L02", "HIJA", "AN", 12, 10, "ERROR DE DIGITACION")}));
+    const int before = shownCount();
+    onModal(QStringLiteral("TfrmPriceListsAnul"), [](TfrmBase& form) {
+        EXPECT_EQ(form.Caption(), QStringLiteral("Anular Lista de Precios"));
+        auto* aceptar = fd::find<QPushButton>(&form, QStringLiteral("btAceptar"));
+        fd::click(aceptar);   // no cause yet
+        fd::find<Memo>(&form, QStringLiteral("mmCausaAnul"))->setText(QStringLiteral("ERROR DE DIGITACION"));
+        fd::click(aceptar);
+    });
     ASSERT_TRUE(list->acManager->find(QStringLiteral("acAnular"))->execute());
-    EXPECT_EQ(picklists::openings("TfrmPriceListsAnul").value(0), QStringList{"PrecioId=13"});
+    EXPECT_EQ(shownSince(before), QStringList{QString::fromUtf8("No se ha especificado la causa de la Anulación")});
+    ASSERT_EQ(calls("TInventar.AnularListaPrecio").size(), 1);
+    const StandInRequest sent = calls("TInventar.AnularListaPrecio").value(0);
+    EXPECT_EQ(sent.paramNames(), (QStringList{"PrecioId", "CausaAnul"}));
+    EXPECT_EQ(sent.param("PrecioId"), QStringLiteral("13"));
+    EXPECT_EQ(sent.param("CausaAnul"), QStringLiteral("ERROR DE DIGITACION"));
+    const auto* r = request("TfrmPriceListsAnul");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->params, QStringList{"PrecioId=13"});
+    EXPECT_EQ(r->results.value(1), QStringLiteral("Operacion=1"));
+    // In place, voided, drawn as such.
+    EXPECT_EQ(column(*list, "PrecioId"), (QStringList{"12", "13", "14"}));
     ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 13));
     EXPECT_EQ(list->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("AN"));
-    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+    EXPECT_EQ(list->tbDatos()->FieldByName("CausaAnul")->AsString(), QStringLiteral("ERROR DE DIGITACION"));
+    GridColumn* nombre = list->tvDatos->columnByField(QStringLiteral("NombreLst"));
+    EXPECT_EQ(list->tvDatos->OnGetContentStyle(GridRecord(list->tvDatos, list->tbDatos()->RecNo() - 1), nombre),
+              dm->getStyle(QStringLiteral("StateAN")));
 
+    // A server refusal changes no row.
+    focusRow(*list, "PrecioId", 12);
+    server.on(QStringLiteral("TInventar.AnularListaPrecio"), StandInReply::exception(QStringLiteral("La lista tiene facturas")));
+    onModal(QStringLiteral("TfrmPriceListsAnul"), [](TfrmBase& form) {
+        fd::find<Memo>(&form, QStringLiteral("mmCausaAnul"))->setText(QStringLiteral("X"));
+        fd::click(fd::find<QPushButton>(&form, QStringLiteral("btAceptar")));
+    });
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acAnular"))->execute());
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 12));
+    EXPECT_EQ(list->tbDatos()->FieldByName("Estado")->AsString(), QStringLiteral("AC"));
+}
+
+TEST_F(ListTest, PrintingOpensItsDialogForTheFocusedList)
+{
+    CatalogListForm* list = openList();
+    ASSERT_TRUE(list);
+    focusRow(*list, "PrecioId", 13);
     ASSERT_TRUE(list->acManager->find(QStringLiteral("acImprimir"))->execute());
     EXPECT_EQ(picklists::openings("TfrmPriceListsILis").value(0), (QStringList{"PrecioId=13", "CodigoLst=L02"}));
 }

@@ -94,9 +94,37 @@ inline QByteArray detalle(const QVariantMap& header, const QList<QVariantList>& 
     return Reply().table("Lista", kHeaderCols, rowsOf(kHeaderCols, {header})).table("result", kItemCols, items);
 }
 
+// The record of one item as getItemPrecio gives it (after the header under "Precio").
+inline const QStringList kItemRecCols{
+    "PrecioId:I",   "ItemId:I",     "ProductoId:I", "CodigoProd:S20", "NombreProd",   "Descripcion",  "UnidadInv:S5",
+    "UnidadAlt1:S5", "UnidadAlt2:S5", "CodigoTar:S20", "TipoRegId:S1", "GrupoQxId:I",  "Precio:C",     "Precio1:C",
+    "Precio2:C",    "PrecioIVA:C",  "PrecioIVA1:C", "PrecioIVA2:C",   "FactorSM:C",   "UVRInicial:C", "UVRFinal:C",
+    "FactorUVR:C",  "IndTarifa:S1", "Descuento:C",  "PrecioMin:C"};
+
+inline QVariantMap itemRec(int id, const char* code, double precio, const QVariantMap& more = {})
+{
+    QVariantMap m{{"PrecioId", 12},       {"ItemId", id},          {"ProductoId", 100 + id}, {"CodigoProd", code},
+                  {"NombreProd", QStringLiteral("PRODUCTO %1").arg(id)}, {"Descripcion", "PRECIO"},
+                  {"UnidadInv", "UN"},    {"UnidadAlt1", "CAJ"},   {"UnidadAlt2", ""},       {"CodigoTar", "T1"},
+                  {"TipoRegId", "M"},     {"GrupoQxId", 0},        {"Precio", precio},       {"Precio1", precio * 10},
+                  {"Precio2", 0},         {"PrecioIVA", precio * 1.19}, {"PrecioIVA1", precio * 11.9},
+                  {"PrecioIVA2", 0},      {"FactorSM", 0},         {"IndTarifa", "N"},       {"Descuento", 0},
+                  {"PrecioMin", 0}};
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        m.insert(it.key(), it.value());
+    return m;
+}
+
+// getItemPrecio: the list's header, then the item (none for a new one).
+inline QByteArray itemPrecio(const QVariantMap& header, const QList<QVariantMap>& item)
+{
+    return Reply()
+        .table("Precio", kHeaderCols, rowsOf(kHeaderCols, {header}))
+        .table("result", kItemRecCols, rowsOf(kItemRecCols, item));
+}
+
 // The forms of later issues, as doubles that close at once.
-inline const QStringList kDoubles{"TfrmPriceListsItem", "TfrmPriceListsAnul", "TfrmPriceListsCarg",
-                                  "TfrmPriceListsILis", "TfrmPriceListsFndI"};
+inline const QStringList kDoubles{"TfrmPriceListsILis"};
 
 class PriceListsFixture : public moduletest::ModuleFixture {
 protected:
@@ -116,6 +144,7 @@ protected:
         reply("TInventar.getListaPrecioMon", cabeceraMon({cabecera(12, "L01", "GENERAL")}));
         reply("TInventar.getDetallePrecio",
               detalle(cabecera(12, "L01", "GENERAL"), {item(2, "P02", 2000), item(1, "P01", 1235)}));
+        reply("TInventar.getItemPrecio", itemPrecio(cabecera(12, "L01", "GENERAL"), {itemRec(2, "P02", 2000)}));
     }
     void TearDown() override
     {
@@ -135,6 +164,22 @@ protected:
     CatalogEditorForm* openEditor(const QStringList& lines)
     {
         return dynamic_cast<CatalogEditorForm*>(open(QStringLiteral("TfrmPriceListsEdit"), lines));
+    }
+    CatalogEditorForm* openItem(const QStringList& lines)
+    {
+        return dynamic_cast<CatalogEditorForm*>(open(QStringLiteral("TfrmPriceListsItem"), lines));
+    }
+    // The next modal window, or the form of that objectName inside it (a kept dialog
+    // shown again is no new form for onModal): fn drives it.
+    static void onShown(const QString& objectName, std::function<void(TfrmBase& form)> fn)
+    {
+        fd::whenModal([objectName, fn](QWidget* modal) {
+            auto* form = qobject_cast<TfrmBase*>(modal);
+            if (!form && modal)
+                form = modal->findChild<TfrmBase*>(objectName);
+            ASSERT_TRUE(form);
+            fn(*form);
+        });
     }
     static void focusRow(CatalogListForm& list, const char* key, int id)
     {
