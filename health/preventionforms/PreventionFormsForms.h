@@ -13,3 +13,4 @@ TfrmBase* newTfrmPreventionFormsPlan(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsVisn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen2(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsRAdl(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsPrEdit(QObject* AOwner);

@@ -30,7 +30,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsDiab", newTfrmPreventionFormsDiab, kEvent},    // Diabetes / Hipertensión
     {"TfrmPreventionFormsMen2", newTfrmPreventionFormsMen2, kEvent},    // Atención al Recién Nacido
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
-    {"TfrmPreventionFormsPrEdit", nullptr},                             // Productos
+    {"TfrmPreventionFormsPrEdit", newTfrmPreventionFormsPrEdit},        // Productos
     {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal
     {"TfrmPreventionFormsRAdl", newTfrmPreventionFormsRAdl, kEvent},    // Atención al Adulto
 };
