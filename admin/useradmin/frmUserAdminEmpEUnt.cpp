@@ -89,7 +89,10 @@ void TfrmUserAdminEmpE::doCreateForm(StringList& AParams)
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getEmpresasUsuario"), QStringLiteral("TConsole"));
         call->AddParam(QStringLiteral("UsuarioId"), administrador);
         call->getDataSet(empresas, nullptr, QString(), true, true);
-        FTipoUsr = int(call->getValueInt(QStringLiteral("TipoUsr"), false));
+        // The administrator's type comes with his companies; a reply without it leaves
+        // the session's.
+        const QString tipo = call->getValueStr(QStringLiteral("TipoUsr"), false).trimmed();
+        FTipoUsr = tipo.isEmpty() ? (dm ? dm->sessionInt(QStringLiteral("TipoUsr")) : 0) : tipo.toInt();
     }
     if (FTipoUsr == kAdministrador) {
         cbEmpresaId->hide();

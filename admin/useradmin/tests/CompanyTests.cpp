@@ -155,6 +155,20 @@ TEST_F(CompanyTest, TheInstallationsAdministratorTypesAnyCompanysIdAndSeesItsNam
     EXPECT_TRUE(request(QStringLiteral("TfrmUserAdminEmpE"))->finished);
 }
 
+TEST_F(CompanyTest, AReplyWithoutTheAdministratorsTypeLeavesTheSessionsOwn)
+{
+    for (const int tipo : {9, 5}) {
+        SCOPED_TRACE(tipo);
+        sessionRow(QStringLiteral("TipoUsr"), tipo);
+        server.on(QStringLiteral("TConsole.getEmpresasUsuario"), {{"UsuarioId", "1"}},
+                  Reply().table("result", kEmpresaCols, {{12, "ZONA FRANCA"}}));
+        TfrmBase* e = open(QStringLiteral("TfrmUserAdminEmpE"), {"UsuarioId=7"});
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(find<LookupComboBox>(e, QStringLiteral("edEmpresaId"))->isHidden(), tipo != 9);
+        catalog->close(e);
+    }
+}
+
 TEST_F(CompanyTest, WithoutTheRightToChangeUsersCompaniesAreNeitherGivenNorTakenAway)
 {
     permisos(QStringLiteral("RUN=S,PER=S"));
