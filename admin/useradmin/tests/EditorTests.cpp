@@ -153,8 +153,9 @@ TEST_F(UserEditorTest, TheCodeIsShownWithoutItsDomainAndSavedWithTheCompanysDoma
         ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
         EXPECT_EQ(find<TextEdit>(f, "edCodigoUsr")->text(), QString::fromLatin1(c.mostrado));
         EXPECT_EQ(find<Label>(f, "lbDominio")->text(), QString::fromLatin1(c.etiqueta));
-        if (c.escrito)
+        if (c.escrito) {
             EXPECT_EQ(typeAndLeave(f, QStringLiteral("edCodigoUsr"), QString::fromLatin1(c.escrito)), QString());
+        }
         EXPECT_EQ(aceptar(f), QStringList());
         EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarUsuario")).value("CodigoUsr").toString(),
                   QString::fromLatin1(c.enviado));
