@@ -633,7 +633,11 @@ void ReportLauncherForm::btAceptarClick(int ATag)
 {
     // The form's focus control is the first editor again however the run ends (a refused
     // check has focused its own editor meanwhile).
-    const FormHelpers::ScopeExit refocus([this] { setFocusCtl(firstEditor()); });
+    const FormHelpers::ScopeExit refocus([this] {
+        if (FSpec.afterAnyRun)
+            FSpec.afterAnyRun(*this);
+        setFocusCtl(firstEditor());
+    });
     if (FSpec.verifyOnExits) {
         // A code typed and not yet checked, or refused at its last check, is checked now.
         QWidget* focused = QApplication::focusWidget();
@@ -643,7 +647,7 @@ void ReportLauncherForm::btAceptarClick(int ATag)
     }
     CargarDatosInforme();
     const bool prints = acImprimir != nullptr;
-    if (prints)
+    if (prints && (ATag != poShowData || FSpec.print.forData))
         PrepararInforme();
     switch (ATag) {
     case poPrint:

@@ -10,8 +10,9 @@
 // one parameter record; the one call with its parameter names; the result, the company
 // row and the further tables of the same reply; the rows computed as they load; the
 // display order and numbering; then by the tag: 0 print, 1 preview, 2 design (only with
-// "DSG" on the program), 3 the data view in the same tab. The focus goes back to the
-// first editor however the run ends. A refused check sends nothing.
+// "DSG" on the program), 3 the data view in the same tab (the design loaded first unless
+// the report says not). The focus goes back to the first editor however the run ends,
+// after the table's afterAnyRun. A refused check sends nothing.
 //
 // The data view shows this form's datasets themselves: a second run refreshes it, and
 // when this form closes first the view keeps a copy of the rows (never the freed ones).

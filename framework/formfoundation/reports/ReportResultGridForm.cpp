@@ -144,6 +144,7 @@ ReportResultGridForm::ReportResultGridForm(const ReportGridSpec& ASpec, QObject*
         buildColumns(tvResumen, FSpec.summaryColumns, FSpec.summaryName);
     }
     bindLinks();
+    bindStyles();
     liveViews().append(this);
 }
 
@@ -232,10 +233,6 @@ void ReportResultGridForm::bindLinks()
 {
     if (FSpec.links.isEmpty())
         return;
-    tvDatos->OnGetContentStyle = [this](const GridRecord& record, GridColumn* column) -> CellStyle* {
-        const ReportLink* link = linkAt(column);
-        return link && linkHolds(*link, column, record) ? linkStyle() : nullptr;
-    };
     tvDatos->OnGetCellCursor = [this](const GridRecord& record, GridColumn* column) {
         const ReportLink* link = linkAt(column);
         return link && linkHolds(*link, column, record) ? Qt::PointingHandCursor : Qt::ArrowCursor;
@@ -244,6 +241,30 @@ void ReportResultGridForm::bindLinks()
         if (const ReportLink* link = linkAt(column))
             openLink(*link, tvDatos->focusedSourceRow());
     };
+}
+
+void ReportResultGridForm::bindStyles()
+{
+    if (FSpec.links.isEmpty() && FSpec.stateStyles.isEmpty())
+        return;
+    tvDatos->OnGetContentStyle = [this](const GridRecord& record, GridColumn* column) -> CellStyle* {
+        const ReportLink* link = linkAt(column);
+        if (link && linkHolds(*link, column, record))
+            return linkStyle();
+        return stateStyle(record);
+    };
+}
+
+CellStyle* ReportResultGridForm::stateStyle(const GridRecord& ARecord) const
+{
+    if (FSpec.stateStyles.isEmpty())
+        return nullptr;
+    TdmBase* dm = dmData();
+    const QString state = ARecord.Values(FSpec.stateField).toString();
+    for (const auto& [code, style] : FSpec.stateStyles)
+        if (state == code)
+            return dm ? dm->getStyle(style) : nullptr;
+    return nullptr;
 }
 
 void ReportResultGridForm::openLink(const ReportLink& ALink, int ASourceRow)

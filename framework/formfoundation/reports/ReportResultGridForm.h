@@ -31,6 +31,7 @@
 
 class Action;
 class ActionList;
+class CellStyle;
 class GridColumn;
 class GridRecord;
 class GridView;
@@ -100,6 +101,10 @@ struct ReportGridSpec {
     bool showFooter = false;    // the footer row (and group footers) shown even without sums
     bool copyRows = false;      // the rows of datasetLine copied (in their order) as the view opens
     SpecList<ReportLink> links{};
+    // Rows drawn in a session cell style by their state ({stored state, style}: "CE" ->
+    // "StateSU"); a link cell keeps its own style.
+    QString stateField = QStringLiteral("Estado");
+    StringPairs stateStyles{};
     // A second view of the same rows (one row per group: a summary), shown in place of
     // the first when showSummary says so for the opening lines; its columns are named
     // after summaryName ("tvResumen" + field) unless they have a name.
@@ -166,6 +171,8 @@ protected:
 private:
     void buildColumns(GridView* AView, const SpecList<ReportColumn>& AColumns, const QString& APrefix);
     void bindLinks();
+    void bindStyles();
+    CellStyle* stateStyle(const GridRecord& ARecord) const;
     void keepCopy(TClientDataSet* ASource);
     const ReportLink* linkAt(const GridColumn* AColumn) const;
     bool linkHolds(const ReportLink& ALink, const GridColumn* AColumn, const GridRecord& ARecord) const;

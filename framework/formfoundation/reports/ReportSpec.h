@@ -180,6 +180,8 @@ struct ReportPrint {
         {.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"), .slot = QStringLiteral("dbDatos1")},
         {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
         {.userName = QStringLiteral("Params"), .dataset = QStringLiteral("tbParams"), .slot = QStringLiteral("dbDatos3")}};
+    bool forData = true;     // the design is loaded and bound before the data view too
+                             //   (false: only for print, preview and design)
     ~ReportPrint();
 };
 
@@ -261,6 +263,9 @@ struct ReportSpec {
     // After a run that ended without an error (printed, previewed, designed or shown):
     // what the form remembers of a good run (the user's last ranges).
     std::function<void(ReportLauncherForm&)> afterRun{};
+    // After every run however it ended (a refused check, a server error), with the focus
+    // reset: choices that go back to their first item. Must not raise.
+    std::function<void(ReportLauncherForm&)> afterAnyRun{};
     ~ReportSpec();
 };
 
