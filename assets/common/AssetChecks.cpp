@@ -71,6 +71,16 @@ CodeCheck costCentreCheck(const QString& AObjectName)
     return c;
 }
 
+CodeCheck costCentreFilterCheck(const QString& AObjectName)
+{
+    return porTexto(AObjectName, "TContable", "getProyectoXCodigo", "CodigoProy", AssetTexts::ProyectoNoValido);
+}
+
+CodeCheck assetCheck(const QString& AObjectName)
+{
+    return porTexto(AObjectName, "TActivoFijo", "getActivoXCodigo", "CodigoAct", AssetTexts::ActivoNoEncontrado);
+}
+
 CodeCheck cityCheck(const QString& AObjectName)
 {
     CodeCheck c = porTexto(AObjectName, "TContable", "getCiudad", "CiudadId", AssetTexts::CiudadNoValida);

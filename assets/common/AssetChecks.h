@@ -20,6 +20,7 @@ inline const QString ProyectoNoValido = QStringLiteral("El Código de Proyecto e
 inline const QString DependenciaNoValida = QStringLiteral("El código de Dependencia especificado no es válido");
 inline const QString TerceroNoValido = QStringLiteral("El Número de Identificación especificado no es válido");
 inline const QString CiudadNoValida = QStringLiteral("La Ciudad especificada no es una ciudad válida");
+inline const QString ActivoNoEncontrado = QStringLiteral("El Activo especificado no fue encontrado.");
 } // namespace AssetTexts
 
 namespace AssetChecks {
@@ -54,6 +55,11 @@ CodeCheck thirdPartyCheck(const QString& AObjectName);
 // A cost centre: a code without "." is no auxiliary project and is refused before any
 // request; TContable.getProyectoXCodigo with "CodigoProy" = the text.
 CodeCheck costCentreCheck(const QString& AObjectName);
+// A cost centre as a filter (the reports): any cost centre known by its code, auxiliary
+// or not; TContable.getProyectoXCodigo with "CodigoProy" = the text.
+CodeCheck costCentreFilterCheck(const QString& AObjectName);
+// An asset: TActivoFijo.getActivoXCodigo with "CodigoAct" = the text.
+CodeCheck assetCheck(const QString& AObjectName);
 // A city is a number: other text is refused before any request; TContable.getCiudad
 // with "CiudadId" = that number.
 CodeCheck cityCheck(const QString& AObjectName);
