@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,6 +86,41 @@ TEST(FixedAssetsDemo, TheEditorAndTheDetailOfAnAssetOpenWithTheirSampleData)
     EXPECT_EQ(detalle->findChild<TClientDataSet*>(QStringLiteral("tbDetalle"))->RecordCount(), 2);
     EXPECT_EQ(detalle->findChild<TClientDataSet*>(QStringLiteral("tbMantnto"))->RecordCount(), 2);
     EXPECT_EQ(detalle->findChild<QLabel*>(QStringLiteral("lbEstado"))->text(), QStringLiteral("ACTIVO"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+}
+
+TEST(FixedAssetsDemo, TheRegistersPrintOpensTheLabelsOfTheFocusedAsset)
+{
+    moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
+    ASSERT_TRUE(demo.signIn());
+    auto* view = dynamic_cast<CatalogListForm*>(demo.openItem(8401, "Activos Fijos"));
+    ASSERT_NE(view, nullptr) << demo.shownTexts();
+    TClientDataSet* rows = view->tbDatos();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001")));
+    ASSERT_TRUE(view->tvDatos->focusRecNo(rows->RecNo()));
+    view->updateActions();
+    QString caption, codigo, nombre;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            auto* labels = w->objectName() == QLatin1String("frmFixedAssetsIBar")
+                               ? qobject_cast<TfrmBase*>(w)
+                               : w->findChild<TfrmBase*>(QStringLiteral("frmFixedAssetsIBar"));
+            if (labels) {
+                caption = labels->Caption();
+                codigo = labels->findChild<QLabel*>(QStringLiteral("lbCodigoAct"))->text();
+                nombre = labels->findChild<QLabel*>(QStringLiteral("lbNombreAct"))->text();
+                labels->findChild<QPushButton*>(QStringLiteral("btCancelar"))->click();
+                return;
+            }
+        }
+    });
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acImprimir")));
+    fd::processEvents();
+    EXPECT_EQ(caption, QStringLiteral("Imprimir Etiqueta")) << demo.shownTexts();
+    EXPECT_EQ(codigo, QStringLiteral("AF-0001"));
+    EXPECT_EQ(nombre, QStringLiteral("ECOGRAFO DOPPLER COLOR"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 

@@ -10,9 +10,11 @@ void FixedAssetsFixture::SetUp()
     scopedClock = std::make_unique<ScopedClock>(*clock);
     ModuleFixture::SetUp();
     permisos(QStringLiteral("RUN=S,MOD=S"));
-    // The labels (not built yet) and the forms of other modules the asset forms open. Once per run.
+    // The company of the session (the labels' print module asks it).
+    sessionUser(7);
+    // The forms of other modules the asset forms open. Once per run.
     static const bool installed = [] {
-        for (const char* cls : {"TfrmFixedAssetsIBar", "TfrmSupportRequestsArch", "TfrmAssetGroupsView",
+        for (const char* cls : {"TfrmSupportRequestsArch", "TfrmAssetGroupsView",
                                 "TfrmThirdPartyRegistryView", "TfrmGeneralSettingsCiud"})
             picklists::installDouble(QLatin1String(cls));
         return true;
@@ -21,7 +23,10 @@ void FixedAssetsFixture::SetUp()
     picklists::reset();
     ClipboardService::setInstance(&clipboard);
     DesktopService::setInstance(&desktop);
+    report::ReportUi::setInstance(&ui);
     reply(QStringLiteral("TActivoFijo.getActivosFijos"), registro());
+    reply(QStringLiteral("TInventar.getDatosEmpresa"),
+          Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", "900100200"}}));
 }
 
 void FixedAssetsFixture::TearDown()
@@ -30,6 +35,7 @@ void FixedAssetsFixture::TearDown()
     picklists::reset();
     ClipboardService::setInstance(nullptr);
     DesktopService::setInstance(nullptr);
+    report::ReportUi::setInstance(nullptr);
     scopedClock.reset();
     clock.reset();
 }

@@ -2,10 +2,11 @@
 // What every test of the FixedAssets module starts from: the module fixture over
 // "FIXEDASSETS.BPL", a manual clock, an in-memory clipboard, a desktop that records what
 // it opens, a register of four assets (one with files, one disposed), one asset's full
-// record, and the doubles of the forms of other modules (and the labels, not built yet).
+// record, and the doubles of the forms of other modules.
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/ClipboardService.h"
@@ -96,6 +97,7 @@ protected:
 
     MemoryClipboardService clipboard;
     RecordingDesktopService desktop;
+    report::RecordingReportUi ui;   // prints, previews and designs
     std::unique_ptr<ManualClock> clock;
     std::unique_ptr<ScopedClock> scopedClock;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/reportprinting/dmPrintUnt.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/ToolBar.h"
@@ -97,28 +98,42 @@ TEST_F(RegisterTest, SeveralSelectedAssetsOnlyPrintAndTheLabelsGetExactlyThem)
     for (const char* a : {"acEditar", "acEliminar", "acCopiar", "acDetalle", "acNuevoArc", "acSoporte"})
         EXPECT_FALSE(enabled(list, QLatin1String(a))) << a;
     EXPECT_TRUE(enabled(list, QStringLiteral("acImprimir")));
+    // What the label form received, read while it is open (the rows are the list's).
+    QStringList recibidos;
+    QString nombre;
+    int anexo = -1;
+    const auto leer = [&](TfrmBase& labels) {
+        fd::trigger(&labels, QStringLiteral("acPreliminar"));
+        auto* print = labels.findChild<TdmPrint*>();
+        TClientDataSet* activos = print ? print->dbDatos1->dataSet() : nullptr;
+        if (!activos)
+            return;
+        recibidos = ids(activos);
+        if (activos->Locate(QStringLiteral("ActivoId"), 10)) {
+            nombre = activos->FieldByName(QStringLiteral("NombreAct"))->AsString();
+            anexo = activos->FieldByName(QStringLiteral("IndAnexo"))->AsInteger();
+        }
+    };
+    onModal(QStringLiteral("TfrmFixedAssetsIBar"), leer);
     ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
     const auto* pedido = request(QStringLiteral("TfrmFixedAssetsIBar"));
     ASSERT_NE(pedido, nullptr);
     EXPECT_EQ(pedido->library, QStringLiteral("FIXEDASSETS.BPL"));
     EXPECT_EQ(pedido->kind, fd::TestShell::Request::Created);
-    const auto activos = picklists::openingObjects(QStringLiteral("TfrmFixedAssetsIBar")).value(0).value("Activos");
-    ASSERT_TRUE(activos);
-    // In the order the list shows them (by code).
-    EXPECT_EQ(ids(activos.get()), (QStringList{"11", "10", "13"}));
-    // The rows as the list has them.
-    ASSERT_TRUE(activos->Locate(QStringLiteral("ActivoId"), 10));
-    EXPECT_EQ(activos->FieldByName(QStringLiteral("NombreAct"))->AsString(), QStringLiteral("ACTIVO 10"));
-    EXPECT_EQ(activos->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
+    EXPECT_EQ(pedido->params, QStringList{"Activos"});
+    // In the order the list shows them (by code), as the list has them.
+    EXPECT_EQ(recibidos, (QStringList{"11", "10", "13"})) << s(messages.texts().join('\n'));
+    EXPECT_EQ(nombre, QStringLiteral("ACTIVO 10"));
+    EXPECT_EQ(anexo, 1);
     // The list is as it was: by code, on the same asset.
     EXPECT_EQ(list->tbDatos()->IndexFieldNames(), QStringLiteral("CodigoAct"));
     EXPECT_EQ(list->tbDatos()->FieldByName(QStringLiteral("ActivoId"))->AsInteger(), 11);
 
     // One asset focused prints that one.
     focus(list, 12);
+    onModal(QStringLiteral("TfrmFixedAssetsIBar"), leer);
     ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
-    EXPECT_EQ(ids(picklists::openingObjects(QStringLiteral("TfrmFixedAssetsIBar")).value(1).value("Activos").get()),
-              QStringList{"12"});
+    EXPECT_EQ(recibidos, QStringList{"12"});
 }
 
 TEST_F(RegisterTest, WithoutModOnlySearchExportLabelsImportsAndFilesRemain)
