@@ -32,5 +32,9 @@ DeviceSettings DeviceSettings::fromIni(const QString& iniFile)
         s.Camera = Source::File;
         s.CameraFile = resolve(ini.readString(section, QStringLiteral("CamaraArchivo"), QString()));
     }
+    if (ini.readString(section, QStringLiteral("Balanza"), QString()).compare(QLatin1String("SIMULADA"), Qt::CaseInsensitive) == 0) {
+        s.Scale = Source::Simulated;
+        s.ScaleReading = ini.readString(section, QStringLiteral("BalanzaLectura"), QStringLiteral("+ 001.250kg")).toLatin1();
+    }
     return s;
 }

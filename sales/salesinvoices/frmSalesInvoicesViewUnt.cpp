@@ -22,6 +22,8 @@
 #include "platform/widgets/GridView.h"
 #include "sales/common/ProgramCodes.h"
 #include "sales/salesinvoices/SalesDialogKit.h"
+#include "platform/devices/SerialPortComponent.h"
+#include "sales/salesinvoices/ScaleReader.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
 #include <QMenu>
@@ -198,6 +200,7 @@ DocumentListSpec TfrmSalesInvoicesView::table()
         DocRow::numero([number] { number(false); }),
         {.name = "acCotizacion", .caption = "Convertir Factura en Cotización", .needs = Needs::Row,
          .when = [this] { return pos(); }, .run = [number] { number(true); }},
+        {.name = "acBalanza", .caption = "Configurar Balanza", .run = [this] { configurarBalanza(); }},
         {.name = "acAnularInv", .caption = "Anular Movimiento Inventario", .needs = Needs::Row, .run = [this] {
              const QString key = DocKey::ofRow(*list()).text();
              if (ask(QStringLiteral("Confirma anular movimineto de inventario para el documento ") + key + QStringLiteral("?")))
@@ -237,7 +240,7 @@ DocumentListSpec TfrmSalesInvoicesView::table()
                        "xml"),
                   menu("mnHerramientas", "Herramientas",
                        {"acExcel", "acImportar", "acSaldo", "-", "acAdjuntar", "acFormaPago", "acDescuento", "acVendedor",
-                        "acComisiones", "acNumero", "acCotizacion", "acAnularInv"},
+                        "acComisiones", "acNumero", "acCotizacion", "acAnularInv", "acBalanza"},
                        "tools")},
         .columns = {{.field = "TipoDocId", .caption = "Tipo", .align = Qt::AlignRight | Qt::AlignVCenter},
                     {.field = "Documento", .caption = "Factura Nro", .align = Qt::AlignLeft | Qt::AlignVCenter},
@@ -307,6 +310,58 @@ void TfrmSalesInvoicesView::afterCreate(StringList&)
     if (pos())
         checkPointOfSale();
     applyRights();
+    iniciarBalanza();
+}
+
+// ---------------------------------------------------------------- scale
+
+namespace {
+QString errorText(const std::exception& e)
+{
+    if (const auto* app = dynamic_cast<const AppError*>(&e))
+        return app->message();
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+void TfrmSalesInvoicesView::iniciarBalanza()
+{
+    if (!FBalanza)
+        FBalanza = new ScaleReader(*dmData(), this);
+    try {
+        FBalanza->VerificarParamsPort();
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("No ha presentado un error al configurar los parámetros de la balanza. Verifique los "
+                                   "parámetros de comunicación. ") + errorText(e));
+        return;
+    }
+    try {
+        FBalanza->IniciarCommPort();
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("No ha sido posible establecer conexión con la balanza. Verifique los parámetros de "
+                                   "comunicación. ") + errorText(e));
+    }
+}
+
+void TfrmSalesInvoicesView::configurarBalanza()
+{
+    if (!FBalanza)
+        FBalanza = new ScaleReader(*dmData(), this);
+    FBalanza->VerificarParamsPort();
+    StringList lines;
+    lines.addObject(QStringLiteral("Port"), FBalanza->port());
+    QPointer<TfrmSalesInvoicesView> self(this);
+    // Accepted or not, the scale starts again with what the file holds then.
+    const auto finish = [self](QObject*, StringList& AResults) {
+        if (!self || !self->FBalanza)
+            return;
+        if (AResults.indexOf(QStringLiteral("Puerto")) >= 0)
+            self->FBalanza->GuardarParamsPort();
+        self->iniciarBalanza();
+    };
+    if (TfrmBase* f = CreateNewForm(salesLibrary(), QStringLiteral("TfrmSalesInvoicesPort"), &lines, finish))
+        if (f->showModal() != mrOk && self)
+            self->iniciarBalanza();
 }
 
 void TfrmSalesInvoicesView::applyVariant()

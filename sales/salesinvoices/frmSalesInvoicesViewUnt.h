@@ -7,6 +7,7 @@
 // the server as rows, which the list puts over its own by key.
 #include "framework/formfoundation/documents/DocumentListForm.h"
 
+class ScaleReader;
 class TdmSalesInvoices;
 
 class TfrmSalesInvoicesView : public DocumentListForm {
@@ -18,6 +19,8 @@ public:
     const QString& alcance() const { return FAlcance; }
     const QString& modulo() const { return FModulo; }
     const QString& puestoPOS() const { return FPuestoPOS; }
+    // The workstation's scale, read while the list is open.
+    ScaleReader* balanza() const { return FBalanza; }
 
 protected:
     void beforeCreate(StringList& AParams) override;
@@ -56,12 +59,17 @@ private:
     void imprimirUno(const QString& AAlcance);
     void importarFE();
     bool ask(const QString& AQuestion) const;
+    // The scale: its settings read and its port opened (each failure said, the list
+    // opens anyway), and "Configurar Balanza" with the port settings dialog.
+    void iniciarBalanza();
+    void configurarBalanza();
     std::unique_ptr<SelectionDataset> selectedKeys() const;
 
     QString FOrigenId;
     QString FAlcance = QStringLiteral("FV");
     QString FModulo;
     QString FPuestoPOS;
+    ScaleReader* FBalanza = nullptr;
     bool FAnularAC = false;
     bool FAnularCE = false;
     bool FPermisoDesc = false;

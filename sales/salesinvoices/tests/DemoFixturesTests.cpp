@@ -12,6 +12,13 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include "platform/widgets/DataEditor.h"
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/rtl/StringList.h"
+#include "platform/system/IniFile.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -141,6 +148,53 @@ TEST(SalesDemo, TheKitchenMonitorPrintsThePendingOrdersByPrinter)
     EXPECT_EQ(printers.mid(0, 4), (QStringList{"BAR", "COCINA", "predeterminada", "BAR"}));
     fd::click(fd::find<QPushButton>(monitor, QStringLiteral("btIniciar")));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The demo's scale is the simulated one the program's ini names; the list reads it and
+// the price checker of an invoice shows the weighed cheese's price and total.
+TEST(SalesDemo, TheSimulatedScaleWeighsAndThePriceCheckerShowsTheTotal)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SalesInvoices.bpl")}, {QStringLiteral("sales")});
+    IniFile(getProgramIniFile()).writeString(QStringLiteral("DISPOSITIVOS"), QStringLiteral("Balanza"), QStringLiteral("SIMULADA"));
+    {
+        QFile balanza(ProgramFolder::path() + QStringLiteral("Balanza.ini"));
+        ASSERT_TRUE(balanza.open(QIODevice::WriteOnly));
+        balanza.write("[SETUP]\r\nPort=COM1\r\nComandoLectura=P\r\n");
+    }
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(703, "Facturas de Venta");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    TdmBase* session = demo.main->dmData();
+    ASSERT_NE(session, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (session->svrParams().values(QStringLiteral("LECTURA")).isEmpty() && waited.elapsed() < 5000) {
+        fd::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(session->svrParams().values(QStringLiteral("LECTURA")), QStringLiteral("1.25")) << demo.shownTexts();
+
+    TfrmBase* invoice = demo.openItem(702, "Factura de Venta");
+    ASSERT_NE(invoice, nullptr) << demo.shownTexts();
+    QString name, total;
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* code = fd::find<QWidget>(modal, QStringLiteral("dbCodigoProd"));
+        fd::focus(code);
+        fd::typeText(code, QStringLiteral("QUESO"));
+        DataEditor::of(code)->validateEdit();
+        fd::processEvents();
+        name = fd::find<QLabel>(modal, QStringLiteral("lbNombreProd"))->text();
+        total = fd::find<QLineEdit>(modal, QStringLiteral("dbTotal"))->text();
+        fd::click(fd::find<QPushButton>(modal, QStringLiteral("btAceptar")));
+    });
+    ASSERT_TRUE(fd::trigger(invoice, QStringLiteral("acConsulta"))) << demo.shownTexts();
+    EXPECT_EQ(name, QStringLiteral("QUESO CAMPESINO - (QUESO)")) << demo.shownTexts();
+    EXPECT_EQ(total, QStringLiteral("22,500.00")) << demo.shownTexts();
 }
 
 } // namespace

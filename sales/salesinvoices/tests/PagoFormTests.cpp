@@ -3,6 +3,9 @@
 // documents; the read-only view; several documents closed with one method.
 #include "sales/salesinvoices/tests/SalesFixture.h"
 
+#include "framework/clientruntime/iniFilesUnt.h"
+#include "platform/system/IniFile.h"
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -201,18 +204,24 @@ TEST_F(PagoForm, ACardPaymentDeclaresTheVatOfWhatIsStillDue)
 {
     document(liq(100000, 19000, 119000, 0),
              {{1, "EFECTIVO", 59500, 0, 0, 59500, 0, QVariant(), "", 0, 0, ""}});
-    picklists::scriptResults(QStringLiteral("TfrmSalesInvoicesCBco"),
-                             {ResultLine::value(QStringLiteral("Soporte=AUT123")), ResultLine::value(QStringLiteral("ValorPago=59500")),
-                              ResultLine::value(QStringLiteral("Descripcion=VISA 4242")),
-                              ResultLine::value(QStringLiteral("Resultado=00|AUT123"))});
+    // The card dialog itself answers as an approved charge does (the charging has tests of its own).
+    IniFile(getProgramIniFile()).writeString(QStringLiteral("CREDIBANCO"), QStringLiteral("Path"),
+                                             QStringLiteral(QUORLA_FAKE_CARD_CLIENT));
+    QStringList opened;
+    onModal(QStringLiteral("TfrmSalesInvoicesCBco"), [this, &opened](TfrmBase& card) {
+        opened = params(QStringLiteral("TfrmSalesInvoicesCBco"));
+        card.AddResultParam(QStringLiteral("Soporte"), QStringLiteral("AUT123"), true);
+        card.AddResultParam(QStringLiteral("ValorPago"), QStringLiteral("59500"));
+        card.AddResultParam(QStringLiteral("Descripcion"), QStringLiteral("VISA 4242"));
+        card.AddResultParam(QStringLiteral("Resultado"), QStringLiteral("00|AUT123"));
+        card.Close(mrOk);
+    });
     reply(QStringLiteral("TInventar.ActualizarRegCredibanco"), QByteArray("{}"));
     TfrmBase* form = openPago();
     choose(form, "TARJETA");
     ASSERT_TRUE(fd::find<QToolButton>(form, QStringLiteral("btCredibanco"))->isVisible());
     fd::click(fd::find<QToolButton>(form, QStringLiteral("btCredibanco")));
-    const QList<QStringList> opened = picklists::openings(QStringLiteral("TfrmSalesInvoicesCBco"));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], (QStringList{"TipoDocId=FV", "Documento=501", "ValorPago=59500", "ValorIVA=9500", "TarifaIVA=0.19"}));
+    EXPECT_EQ(opened, (QStringList{"TipoDocId=FV", "Documento=501", "ValorPago=59500", "ValorIVA=9500", "TarifaIVA=0.19"}));
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.ActualizarRegCredibanco")), (QStringList{"Resultado=00|AUT123", "TerceroId=88"}));
     EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("dbCredibanco"))->Text(), QStringLiteral("AUT123"));
     EXPECT_EQ(fd::find<TextEdit>(form, QStringLiteral("dbDescripcion"))->Text(), QStringLiteral("VISA 4242"));

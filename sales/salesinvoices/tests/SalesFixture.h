@@ -40,7 +40,7 @@ inline TClientDataSet* table(QObject* form, const char* name)
 // The dialogs the invoice form and the payment dialog open that other work builds.
 inline const QStringList kDoubles{
     "TfrmSalesInvoicesPrdS", "TfrmSalesInvoicesRetn", "TfrmSalesInvoicesRemS", "TfrmSalesInvoicesPedV",
-    "TfrmSalesInvoicesCarg", "TfrmSalesInvoicesPrec", "TfrmSalesInvoicesCBco", "TfrmAccountingVouchersCart",
+    "TfrmSalesInvoicesCarg", "TfrmAccountingVouchersCart",
 };
 
 // The header of a document as the server sends it.
