@@ -31,6 +31,16 @@ CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound
                          QStringLiteral("GrupoId"), ANotFound);
 }
 
+CodeCheck detailGroupCheck(const QString& AObjectName)
+{
+    CodeCheck c = productGroupCheck(AObjectName);
+    c.refusals.append({.kind = CodeRefusal::FieldNotIn,
+                       .field = QStringLiteral("NivelGrupo"),
+                       .values = {QStringLiteral("D")},
+                       .message = InventoryTexts::GrupoNoDetalle});
+    return c;
+}
+
 CodeCheck productGroupNameCheck(const QString& AObjectName)
 {
     CodeCheck c = productGroupCheck(AObjectName);

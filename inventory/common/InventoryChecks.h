@@ -9,6 +9,8 @@ namespace InventoryTexts {
 inline const QString FamiliaNoValida =
     QStringLiteral("El código de Familia especificado no corresponde a una Familia válida");
 inline const QString GrupoNoValido = QStringLiteral("El grupo de productos especificado no es un grupo válido");
+inline const QString GrupoNoDetalle = QStringLiteral(
+    "El grupo seleccionado no permite asociar productos. Confirme que el grupo de productos sea un grupo de detalle");
 inline const QString ProductoNoValido = QStringLiteral("El producto especificado no es un producto válido");
 inline const QString ClasificacionNoValida = QStringLiteral("El valor especificado no es un valor válido");
 inline const QString TarifaNoValida = QStringLiteral("La tarifa de Impuesto especificada no es una tarifa válida");
@@ -29,6 +31,10 @@ CodeCheck familyCheck(const QString& AObjectName, const QString& ANotFound = Inv
 // A product group: TInventar.getGrupoProdXCod with "CodigoGrp" = the text; no row
 // refused. The combo's Tag takes GrupoId; NombreGrp is the name to show.
 CodeCheck productGroupCheck(const QString& AObjectName, const QString& ANotFound = InventoryTexts::GrupoNoValido);
+
+// A product group that holds products: as productGroupCheck, and a group whose NivelGrupo
+// is not "D" (a group of groups) is refused with GrupoNoDetalle.
+CodeCheck detailGroupCheck(const QString& AObjectName);
 
 // A product group named beside a report's range: as productGroupCheck, but an unknown
 // code is no error (the name stays empty and the code is sent as typed).

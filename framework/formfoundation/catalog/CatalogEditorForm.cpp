@@ -18,6 +18,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,6 +142,8 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
     }
     case EditorKind::Date:
         return new DateEdit(parent, name);
+    case EditorKind::Time:
+        return new TimeEdit(parent, name);
     case EditorKind::Check:
     case EditorKind::CheckInverted: {
         auto* e = new CheckBox(f.label, parent, name);

@@ -9,6 +9,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/rtl/MessageService.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
@@ -20,6 +21,13 @@
 namespace {
 
 namespace fd = formdriver;
+
+// The form a modal window shows (the window itself, or the form inside its frame).
+TfrmBase* modalForm(QWidget* AModal)
+{
+    auto* form = qobject_cast<TfrmBase*>(AModal);
+    return form || !AModal ? form : AModal->findChild<TfrmBase*>();
+}
 
 CatalogListForm* openFromRibbon(moduletest::DemoProgram& demo, int item, const QString& caption)
 {
@@ -60,6 +68,56 @@ TEST(PriceListsDemo, TheListsAndTheManualsOpenFromTheRibbonAndADependentListShow
     CatalogListForm* manuals = openFromRibbon(demo, 905, QStringLiteral("Manuales Tarifarios"));
     ASSERT_NE(manuals, nullptr) << demo.messages.texts().join('\n').toStdString();
     EXPECT_EQ(manuals->Caption(), QStringLiteral("Manuales Tarifarios"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// The detail's item editor, the promotions and the print of a list, as the demo's
+// replies give them.
+TEST(PriceListsDemo, ItemsPromotionsAndThePrintOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PriceLists.bpl")}, {QStringLiteral("inventory")});
+    ASSERT_TRUE(demo.signIn());
+    CatalogListForm* list = openFromRibbon(demo, 904, QStringLiteral("Listas de Precios"));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("PrecioId"), 1));
+    list->tvDatos->focusRecNo(list->tbDatos()->RecNo());
+
+    // The print dialog of the public list, with the company's VAT mark.
+    QString impresion;
+    fd::whenModal([&](QWidget* modal) {
+        if (TfrmBase* f = modalForm(modal)) {
+            impresion = f->Caption() + QLatin1Char('|') + fd::find<QLabel>(f, QStringLiteral("lbCodigoLst"))->text();
+            f->Close(mrCancel);
+        }
+    });
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acImprimir"))->execute());
+    fd::processEvents();
+    EXPECT_EQ(impresion, QStringLiteral("Imprimir Lista de Precios|L01"));
+
+    ASSERT_TRUE(list->acManager->find(QStringLiteral("acDetalle"))->execute());
+    fd::processEvents();
+    auto* detalle = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(detalle, nullptr);
+    ASSERT_TRUE(detalle->tbDatos()->Locate(QStringLiteral("ItemId"), 1));
+    detalle->tvDatos->focusRecNo(detalle->tbDatos()->RecNo());
+    QString item;
+    fd::whenModal([&](QWidget* modal) {
+        if (TfrmBase* f = modalForm(modal)) {
+            TClientDataSet* rec = f->findChild<TClientDataSet*>(QStringLiteral("tbRegistro"));
+            if (rec)
+                item = rec->FieldByName(QStringLiteral("CodigoProd"))->AsString() + QLatin1Char('|') +
+                       rec->FieldByName(QStringLiteral("PrecioMinCalc"))->AsCurrency().toString();
+            f->Close(mrCancel);
+        }
+    });
+    ASSERT_TRUE(detalle->acManager->find(QStringLiteral("acEditar"))->execute());
+    fd::processEvents();
+    EXPECT_EQ(item, QStringLiteral("P101|988"));   // 80 % of 1,235
+
+    CatalogListForm* promos = openFromRibbon(demo, 908, QStringLiteral("Promociones"));
+    ASSERT_NE(promos, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(promos->Caption(), QStringLiteral("Promociones"));
+    EXPECT_EQ(promos->tbDatos()->RecordCount(), 2);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace pl {
@@ -277,11 +278,20 @@ TEST_F(ListTest, VoidingAsksTheCauseAndPutsTheVoidedListInPlace)
 
 TEST_F(ListTest, PrintingOpensItsDialogForTheFocusedList)
 {
+    sessionUser(7);
+    reply("TInventar.getDatosEmpresaInv", Reply().table("result", {"EmpresaId:I", "PreciosIVA:S1"}, {{1, "N"}}));
     CatalogListForm* list = openList();
     ASSERT_TRUE(list);
     focusRow(*list, "PrecioId", 13);
+    onModal(QStringLiteral("TfrmPriceListsILis"), [](TfrmBase& f) {
+        EXPECT_EQ(fd::find<QLabel>(&f, QStringLiteral("lbCodigoLst"))->text(), QStringLiteral("L02"));
+        EXPECT_FALSE(fd::find<CheckBox>(&f, QStringLiteral("cbPreciosIva"))->isChecked());
+    });
     ASSERT_TRUE(list->acManager->find(QStringLiteral("acImprimir"))->execute());
-    EXPECT_EQ(picklists::openings("TfrmPriceListsILis").value(0), (QStringList{"PrecioId=13", "CodigoLst=L02"}));
+    const auto* r = request("TfrmPriceListsILis");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->params, (QStringList{"PrecioId=13", "CodigoLst=L02"}));
+    EXPECT_FALSE(r->hasFinish);
 }
 
 } // namespace

@@ -123,8 +123,6 @@ inline QByteArray itemPrecio(const QVariantMap& header, const QList<QVariantMap>
         .table("result", kItemRecCols, rowsOf(kItemRecCols, item));
 }
 
-// The forms of later issues, as doubles that close at once.
-inline const QStringList kDoubles{"TfrmPriceListsILis"};
 
 class PriceListsFixture : public moduletest::ModuleFixture {
 protected:
@@ -133,8 +131,6 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
-        for (const QString& cls : kDoubles)
-            picklists::installDouble(cls);
         picklists::reset();
         ClipboardService::setInstance(&clipboard);
         permisos(QStringLiteral("RUN=S,MOD=S,COP=S"));
