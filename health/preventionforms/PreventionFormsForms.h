@@ -14,3 +14,5 @@ TfrmBase* newTfrmPreventionFormsVisn(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsMen2(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsRAdl(QObject* AOwner);
 TfrmBase* newTfrmPreventionFormsPrEdit(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsPreNGrfs(QObject* AOwner);
+TfrmBase* newTfrmPreventionFormsPreN(QObject* AOwner);

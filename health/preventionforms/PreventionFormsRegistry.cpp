@@ -31,7 +31,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsMen2", newTfrmPreventionFormsMen2, kEvent},    // Atención al Recién Nacido
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
     {"TfrmPreventionFormsPrEdit", newTfrmPreventionFormsPrEdit},        // Productos
-    {"TfrmPreventionFormsPreNGrfs", nullptr},                           // Gráficas de control prenatal
+    {"TfrmPreventionFormsPreNGrfs", newTfrmPreventionFormsPreNGrfs},   // Gráficas de control prenatal
     {"TfrmPreventionFormsRAdl", newTfrmPreventionFormsRAdl, kEvent},    // Atención al Adulto
 };
 

@@ -13,6 +13,7 @@
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/dmPreventionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QToolButton>

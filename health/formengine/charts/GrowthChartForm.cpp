@@ -110,6 +110,12 @@ bool designRight(TdmBase* session, Action& diseno)
 void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,
            int tag, const std::function<bool()>& canDesign)
 {
+    print(owner, empresaId, dm, [&pages](report::Report& informe) { pages.renderPictures(informe); }, code, tag, canDesign);
+}
+
+void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const std::function<void(report::Report&)>& pictures,
+           const QString& code, int tag, const std::function<bool()>& canDesign)
+{
     TdmPrint print(owner);
     const FormHelpers::ScopeExit close([&dm] {
         if (dm.svrCont)
@@ -122,9 +128,9 @@ void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthCh
     }
     // Each design loaded gets the charts drawn into its pictures.
     report::Report* informe = print.frInforme;
-    const QMetaObject::Connection pictures = QObject::connect(informe, &report::Report::designChanged, informe,
-                                                              [&pages, informe] { pages.renderPictures(*informe); });
-    const FormHelpers::ScopeExit unhook([pictures] { QObject::disconnect(pictures); });
+    const QMetaObject::Connection drawn = QObject::connect(informe, &report::Report::designChanged, informe,
+                                                           [&pictures, informe] { pictures(*informe); });
+    const FormHelpers::ScopeExit unhook([drawn] { QObject::disconnect(drawn); });
     const PrintBinding binding{.code = code,
                                .datasets = {{.userName = QStringLiteral("Usuario"), .dataset = QStringLiteral("tbBenefi")},
                                             {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")}}};

@@ -19,6 +19,9 @@ class QWidget;
 class TClientDataSet;
 class TdmBase;
 class ToolBar;
+namespace report {
+class Report;
+}
 
 namespace GrowthChartForm {
 
@@ -60,5 +63,8 @@ bool designRight(TdmBase* session, Action& diseno);
 // THospitalInf.getDatosEmpresa first); the connection is closed at the end.
 void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const GrowthChartPages& pages, const QString& code,
            int tag, const std::function<bool()>& canDesign);
+// The same for charts of another family: `pictures` draws them into the design loaded.
+void print(QObject* owner, int empresaId, ClinicalDataModule& dm, const std::function<void(report::Report&)>& pictures,
+           const QString& code, int tag, const std::function<bool()>& canDesign);
 
 } // namespace GrowthChartForm

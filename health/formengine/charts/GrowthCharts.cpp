@@ -115,6 +115,46 @@ std::span<const GrowthChart> underFive()
     return kMenores;
 }
 
+ChartPageWidgets addChartPage(PageControl* pages, const QString& page, const QString& caption, const QString& chart,
+                              const QString& grid)
+{
+    const QString base = chart.startsWith(QLatin1String("ch")) ? chart.mid(2) : chart;
+    ChartPageWidgets out;
+    out.sheet = pages->addSheet(page, caption);
+    auto* box = new QVBoxLayout(out.sheet);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* views = new PageControl(out.sheet, QStringLiteral("pc") + base);
+    views->setTabPosition(QTabWidget::South);
+    box->addWidget(views);
+    TabSheet* grafica = views->addSheet(QStringLiteral("tsGrafica") + base, QStringLiteral("Vista Gráfica"));
+    auto* g = new QVBoxLayout(grafica);
+    g->setContentsMargins(0, 0, 0, 0);
+    out.chart = new ChartWidget(grafica, chart);
+    g->addWidget(out.chart);
+    if (grid.isEmpty())
+        return out;
+    TabSheet* datos = views->addSheet(QStringLiteral("tsDatos") + base, QStringLiteral("Vista Datos"));
+    auto* d = new QVBoxLayout(datos);
+    d->setContentsMargins(0, 0, 0, 0);
+    out.source = new TDataSource(QStringLiteral("ds") + base, datos);
+    out.grid = new GridView(datos, grid);
+    d->addWidget(out.grid);
+    return out;
+}
+
+bool renderPicture(report::Report& report, const QString& picture, const ChartWidget& chart)
+{
+    const report::ReportObject* o = pictureObject(report.designTemplate(), picture);
+    if (!o)
+        return false;
+    const QSize size(int(std::lround(o->rect.width() / 25.4 * kPictureDpi)),
+                     int(std::lround(o->rect.height() / 25.4 * kPictureDpi)));
+    if (size.isEmpty())
+        return false;
+    chart.printTo(report, picture, size);
+    return true;
+}
+
 } // namespace GrowthCharts
 
 struct GrowthChartPages::Page {
@@ -132,43 +172,27 @@ GrowthChartPages::GrowthChartPages(PageControl* pages, std::span<const GrowthCha
     for (const GrowthChart& c : charts) {
         const QString name = utf8(c.profile->name);
         const QString base = name.startsWith(QLatin1String("ch")) ? name.mid(2) : name;
-        TabSheet* page = pages->addSheet(utf8(c.page), utf8(c.caption));
-        auto* box = new QVBoxLayout(page);
-        box->setContentsMargins(0, 0, 0, 0);
-        auto* views = new PageControl(page, QStringLiteral("pc") + base);
-        views->setTabPosition(QTabWidget::South);
-        box->addWidget(views);
-        TabSheet* grafica = views->addSheet(QStringLiteral("tsGrafica") + base, QStringLiteral("Vista Gráfica"));
-        auto* g = new QVBoxLayout(grafica);
-        g->setContentsMargins(0, 0, 0, 0);
+        const QString gridName = data == DataPages::None ? QString() : c.grid ? utf8(c.grid) : QStringLiteral("tv") + base;
+        const GrowthCharts::ChartPageWidgets w = GrowthCharts::addChartPage(pages, utf8(c.page), utf8(c.caption), name, gridName);
         auto p = std::make_unique<Page>();
         p->chart = &c;
-        p->sheet = page;
-        p->widget = new ChartWidget(grafica, name);
-        g->addWidget(p->widget);
+        p->sheet = w.sheet;
+        p->widget = w.chart;
+        p->grid = w.grid;
+        p->source = w.source;
         p->data = std::make_unique<TClientDataSet>(QStringLiteral("tbDatos") + base);
-        if (data == DataPages::None) {
-            p->grid = nullptr;
-            p->source = nullptr;
-            m_pages.push_back(std::move(p));
-            continue;
+        if (p->grid) {
+            GridColumn* fecha = p->grid->addColumn(p->grid->objectName() + QStringLiteral("FechaReg"), QStringLiteral("FechaReg"),
+                                                   QStringLiteral("Fecha Atención"), 110);
+            fecha->Kind = GridCellKind::Date;
+            fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+            p->grid->addColumn(p->grid->objectName() + QStringLiteral("ParamId"), QStringLiteral("ParamId"),
+                               QStringLiteral("Mes(es)"), 70)
+                ->DisplayFormat = QStringLiteral("0");
+            for (const GrowthMeasure& m : c.measures)
+                p->grid->addColumn(p->grid->objectName() + utf8(m.field), utf8(m.field), utf8(m.caption), 110)->DisplayFormat =
+                    QStringLiteral("#,##0.00");
         }
-        TabSheet* datos = views->addSheet(QStringLiteral("tsDatos") + base, QStringLiteral("Vista Datos"));
-        auto* d = new QVBoxLayout(datos);
-        d->setContentsMargins(0, 0, 0, 0);
-        p->source = new TDataSource(QStringLiteral("ds") + base, datos);
-        p->grid = new GridView(datos, c.grid ? utf8(c.grid) : QStringLiteral("tv") + base);
-        d->addWidget(p->grid);
-        GridColumn* fecha = p->grid->addColumn(p->grid->objectName() + QStringLiteral("FechaReg"), QStringLiteral("FechaReg"),
-                                               QStringLiteral("Fecha Atención"), 110);
-        fecha->Kind = GridCellKind::Date;
-        fecha->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-        p->grid->addColumn(p->grid->objectName() + QStringLiteral("ParamId"), QStringLiteral("ParamId"),
-                           QStringLiteral("Mes(es)"), 70)
-            ->DisplayFormat = QStringLiteral("0");
-        for (const GrowthMeasure& m : c.measures)
-            p->grid->addColumn(p->grid->objectName() + utf8(m.field), utf8(m.field), utf8(m.caption), 110)->DisplayFormat =
-                QStringLiteral("#,##0.00");
         m_pages.push_back(std::move(p));
     }
 }
@@ -234,16 +258,6 @@ const ReferenceChart::Prepared& GrowthChartPages::prepared(size_t i) const
 
 void GrowthChartPages::renderPictures(report::Report& report) const
 {
-    const report::ReportTemplate& design = report.designTemplate();
-    for (const auto& p : m_pages) {
-        const QString name = utf8(p->chart->picture);
-        const report::ReportObject* o = pictureObject(design, name);
-        if (!o)
-            continue;
-        const QSize size(int(std::lround(o->rect.width() / 25.4 * kPictureDpi)),
-                         int(std::lround(o->rect.height() / 25.4 * kPictureDpi)));
-        if (size.isEmpty())
-            continue;
-        p->widget->printTo(report, name, size);
-    }
+    for (const auto& p : m_pages)
+        GrowthCharts::renderPicture(report, utf8(p->chart->picture), *p->widget);
 }

@@ -49,6 +49,21 @@ namespace GrowthCharts {
 // The five charts of a child under five, in their pages' order.
 std::span<const GrowthChart> underFive();
 
+// A chart's page on a page control: the sub-pages "Vista Gráfica" (the chart, named
+// `chart`) and, with a grid name, "Vista Datos" (a read-only grid of that name over its
+// own source). The sub-pages' names follow the chart's without its "ch".
+struct ChartPageWidgets {
+    TabSheet* sheet = nullptr;
+    ChartWidget* chart = nullptr;
+    GridView* grid = nullptr;          // nullptr without a data page
+    TDataSource* source = nullptr;
+};
+ChartPageWidgets addChartPage(PageControl* pages, const QString& page, const QString& caption, const QString& chart,
+                              const QString& grid);
+// The chart drawn into the design's picture object of that name at the object's size
+// (150 dots an inch); false when the design has no such picture. The widget stays as it is.
+bool renderPicture(report::Report& report, const QString& picture, const ChartWidget& chart);
+
 } // namespace GrowthCharts
 
 // The pages of a set of growth charts on a page control: per chart a page with the

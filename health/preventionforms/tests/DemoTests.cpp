@@ -279,4 +279,26 @@ TEST(PreventionFormsDemo, ANewbornVisitIsRecordedAndTheSavedOnePrints)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PreventionFormsDemo, ThePrenatalChartsOfAPregnancyOpenAndPrint)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* charts = openItem(demo.main.get(), 4265, "Gráficas de Control Prenatal");
+    ASSERT_NE(charts, nullptr) << texts(messages);
+    EXPECT_EQ(charts->Caption(), QStringLiteral("Gráficas de control prenatal"));
+    // The control without uterine height is left out of that chart only.
+    EXPECT_EQ(fd::find<GridView>(charts, QStringLiteral("tvPesoEdad"))->DataSet()->RecordCount(), 3);
+    EXPECT_EQ(fd::find<GridView>(charts, QStringLiteral("tvTallaEdad"))->DataSet()->RecordCount(), 2);
+    EXPECT_EQ(fd::find<GridView>(charts, QStringLiteral("tvPesoTalla"))->DataSet()->RecordCount(), 3);
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    EXPECT_TRUE(fd::trigger(charts, QStringLiteral("acPreliminar")));
+    report::ReportUi::setInstance(nullptr);
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("PREVENTIONFORMSCPN"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

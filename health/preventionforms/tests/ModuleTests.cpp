@@ -31,13 +31,13 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    // The module's classes in their order; the prenatal control and its charts are still to come.
+    // The module's classes in their order; the prenatal control is still to come.
     const QStringList all = {"TfrmPreventionFormsMen5",     "TfrmPreventionFormsAJvn",   "TfrmPreventionFormsAdlt",
                              "TfrmPreventionFormsPlan",     "TfrmPreventionFormsVisn",   "TfrmPreventionFormsVacn",
                              "TfrmPreventionFormsPreN",     "TfrmPreventionFormsDiab",   "TfrmPreventionFormsMen2",
                              "TfrmPreventionFormsMen5Grfs", "TfrmPreventionFormsPrEdit", "TfrmPreventionFormsPreNGrfs",
                              "TfrmPreventionFormsRAdl"};
-    const QStringList pending = {"TfrmPreventionFormsPreN", "TfrmPreventionFormsPreNGrfs"};
+    const QStringList pending = {"TfrmPreventionFormsPreN"};
     QStringList expected;
     for (const QString& c : all)
         if (!pending.contains(c))

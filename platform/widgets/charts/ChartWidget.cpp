@@ -244,6 +244,32 @@ void ChartWidget::setSeriesVisible(int series, bool visible)
         d->series[size_t(series)]->setVisible(visible);
 }
 
+void ChartWidget::setPointsVisible(int series, bool visible)
+{
+    if (series >= 0 && series < seriesCount())
+        if (auto* xy = qobject_cast<QXYSeries*>(d->series[size_t(series)]))
+            xy->setPointsVisible(visible);
+}
+
+void ChartWidget::setPointLabelsVisible(int series, bool visible)
+{
+    if (series < 0 || series >= seriesCount())
+        return;
+    if (auto* xy = qobject_cast<QXYSeries*>(d->series[size_t(series)])) {
+        xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        xy->setPointLabelsClipping(false);
+        xy->setPointLabelsVisible(visible);
+    }
+}
+
+bool ChartWidget::pointLabelsVisible(int series) const
+{
+    if (series < 0 || series >= seriesCount())
+        return false;
+    auto* xy = qobject_cast<QXYSeries*>(d->series[size_t(series)]);
+    return xy && xy->pointLabelsVisible();
+}
+
 bool ChartWidget::isSeriesVisible(int series) const
 {
     return series >= 0 && series < seriesCount() && d->series[size_t(series)]->isVisible();

@@ -56,6 +56,11 @@ public:
                 const QBrush& fill, const QPen& outline);
     // A text written at a point of the chart, in a colour (a curve's name at its end).
     int addLabel(const QString& text, const QPointF& at, const QColor& color);
+    // A line's points marked on it, and their values written beside them (a patient's
+    // measures); nothing for a series that is not a line.
+    void setPointsVisible(int series, bool visible);
+    void setPointLabelsVisible(int series, bool visible);
+    bool pointLabelsVisible(int series) const;
     // A hidden series stays in the chart, undrawn.
     void setSeriesVisible(int series, bool visible);
     bool isSeriesVisible(int series) const;

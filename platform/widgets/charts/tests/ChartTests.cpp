@@ -51,6 +51,23 @@ TEST(Chart, SeriesAxesAndBadInput)
     EXPECT_EQ(chart.seriesCount(), 0);
 }
 
+TEST(Chart, ALinesPointsAndTheirValuesAreShownOnRequest)
+{
+    ChartWidget chart(nullptr, "chIMC");
+    const int band = chart.addBand("Normal", {{10, 15}, {40, 15}}, {{10, 20}, {40, 25}}, QColor(0, 191, 191));
+    const int line = chart.addLine("Paciente", {{20, 23.4}, {24, 24.2}}, Qt::blue);
+    EXPECT_FALSE(chart.pointLabelsVisible(line));
+    chart.setPointsVisible(line, true);
+    chart.setPointLabelsVisible(line, true);
+    EXPECT_TRUE(chart.pointLabelsVisible(line));
+    // A band has no points to label; an index out of range changes nothing.
+    chart.setPointLabelsVisible(band, true);
+    EXPECT_FALSE(chart.pointLabelsVisible(band));
+    chart.setPointLabelsVisible(7, true);
+    EXPECT_FALSE(chart.pointLabelsVisible(7));
+    EXPECT_FALSE(chart.renderImage(QSize(300, 200)).isNull());
+}
+
 TEST(Chart, DrawsItsBandAndPrintsIntoAReport)
 {
     ChartWidget chart;

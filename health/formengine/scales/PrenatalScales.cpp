@@ -1,0 +1,81 @@
+#include "health/formengine/scales/PrenatalScales.h"
+
+#include <cmath>
+
+namespace PrenatalScales {
+
+int columnOfWeek(int week)
+{
+    if (week >= 14 && week <= 27)
+        return 1;
+    if (week >= 28 && week <= 32)
+        return 2;
+    if (week >= 33 && week <= 42)
+        return 3;
+    return 0;
+}
+
+int periodOfWeek(double week)
+{
+    if (!(week > 0))
+        return 0;
+    if (week <= 27)
+        return 1;
+    if (week >= 28 && week <= 32)
+        return 2;
+    return 3;
+}
+
+int markedRowsScore(int marked)
+{
+    return marked >= 2 ? 1 : 0;
+}
+
+QString riskResult(double total)
+{
+    return total > 3 ? QStringLiteral("ALTO") : QStringLiteral("BAJO");
+}
+
+int zungScore(int item, int answer)
+{
+    if (answer <= 0)
+        return 0;
+    switch (item) {
+    case 1: case 3: case 4: case 7: case 9: case 10: case 13: case 15: case 16: case 19: return answer;
+    default: return 5 - answer;
+    }
+}
+
+int zungIndex(double sum)
+{
+    return int(std::nearbyint(sum * 100.0 / 80.0));
+}
+
+QString zungClass(int index)
+{
+    if (index >= 70)
+        return QStringLiteral("Depresión crónica");
+    if (index >= 60)
+        return QStringLiteral("Depresión severa");
+    if (index >= 50)
+        return QStringLiteral("Depresión moderada");
+    if (index >= 40)
+        return QStringLiteral("Depresión leve");
+    return QStringLiteral("Ausencia Depresión");
+}
+
+std::optional<PrenatalObstetric> obstetricFormula(std::optional<int> normales, std::optional<int> cesareas,
+                                                  std::optional<int> abortos, std::optional<int> ectopicos,
+                                                  std::optional<int> mortinatos, std::optional<int> muertos)
+{
+    if (!normales || !cesareas || !abortos || !ectopicos || !mortinatos || !muertos)
+        return std::nullopt;
+    return PrenatalObstetric{*normales + *cesareas + *abortos + *ectopicos + *mortinatos, *normales + *cesareas - *muertos};
+}
+
+double meanArterialPressure(double systolic, double diastolic)
+{
+    return std::round((2 * diastolic + systolic) / 3);
+}
+
+} // namespace PrenatalScales

@@ -1,0 +1,73 @@
+// The prenatal control's reckonings: the scale's column and period by week, the maternal
+// risk's subtotal and the period's result, the Zung items, index and class, the
+// obstetric formula and the mean arterial pressure of the charts.
+#include "health/formengine/scales/PrenatalScales.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PrenatalScales;
+
+TEST(PrenatalScales, TheWeekChoosesTheColumnAndThePeriod)
+{
+    const struct {
+        double week;
+        int column;
+        int period;
+    } cases[] = {{0, 0, 0}, {-2, 0, 0}, {12, 0, 1}, {13, 0, 1}, {14, 1, 1}, {27, 1, 1}, {27.5, 1, 3}, {28, 2, 2},
+                 {32, 2, 2}, {33, 3, 3}, {42, 3, 3}, {43, 0, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(columnOfWeek(int(c.week)), c.column) << c.week;
+        EXPECT_EQ(periodOfWeek(c.week), c.period) << c.week;
+    }
+}
+
+TEST(PrenatalScales, MaternalRiskAndThePeriodsResult)
+{
+    EXPECT_EQ(markedRowsScore(0), 0);
+    EXPECT_EQ(markedRowsScore(1), 0);
+    EXPECT_EQ(markedRowsScore(2), 1);
+    EXPECT_EQ(markedRowsScore(3), 1);
+    EXPECT_EQ(riskResult(3), QStringLiteral("BAJO"));
+    EXPECT_EQ(riskResult(3.5), QStringLiteral("ALTO"));
+    EXPECT_EQ(riskResult(4), QStringLiteral("ALTO"));
+}
+
+TEST(PrenatalScales, ZungItemsIndexAndClass)
+{
+    EXPECT_EQ(zungScore(1, 3), 3);
+    EXPECT_EQ(zungScore(19, 4), 4);
+    EXPECT_EQ(zungScore(2, 1), 4);
+    EXPECT_EQ(zungScore(20, 4), 1);
+    EXPECT_EQ(zungScore(2, 0), 0);
+    const struct {
+        double sum;
+        int index;
+        const char* klass;
+    } cases[] = {{32, 40, "Depresión leve"},     {31, 39, "Ausencia Depresión"}, {40, 50, "Depresión moderada"},
+                 {48, 60, "Depresión severa"},   {56, 70, "Depresión crónica"},  {80, 100, "Depresión crónica"},
+                 {34, 42, "Depresión leve"},     {38, 48, "Depresión leve"}};   // 42.5 and 47.5: ties to even
+    for (const auto& c : cases) {
+        EXPECT_EQ(zungIndex(c.sum), c.index) << c.sum;
+        EXPECT_EQ(zungClass(zungIndex(c.sum)), QString::fromUtf8(c.klass)) << c.sum;
+    }
+}
+
+TEST(PrenatalScales, TheObstetricFormulaNeedsEveryCount)
+{
+    EXPECT_EQ(obstetricFormula(2, 1, 1, 0, 1, 1), (PrenatalObstetric{5, 2}));
+    // Stillbirths enter the gestations, not the live births.
+    EXPECT_EQ(obstetricFormula(1, 0, 0, 0, 2, 0), (PrenatalObstetric{3, 1}));
+    EXPECT_FALSE(obstetricFormula(2, std::nullopt, 1, 0, 1, 1).has_value());
+    EXPECT_FALSE(obstetricFormula(2, 1, 1, 0, 1, std::nullopt).has_value());
+}
+
+TEST(PrenatalScales, MeanArterialPressureInWholeNumbers)
+{
+    EXPECT_EQ(meanArterialPressure(120, 80), 93);
+    EXPECT_EQ(meanArterialPressure(110, 70), 83);
+    EXPECT_EQ(meanArterialPressure(0, 0), 0);
+}
+
+} // namespace
