@@ -1,5 +1,5 @@
 // What the module registers when it loads: its form classes in their fixed order, each
-// under its name once its form is part of the module. The records of a clinical event,
+// under its name. The records of a clinical event,
 // which the episode hub docks when the server's rows name them, carry the event-form
 // mark; the charts and the product editor, opened by the records, do not. Nothing else
 // runs on load.
@@ -13,7 +13,7 @@ namespace {
 
 struct ModuleClass {
     const char* name;
-    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    TfrmBase* (*make)(QObject*);
     bool eventForm = false;
 };
 
@@ -26,7 +26,7 @@ const ModuleClass kClasses[] = {
     {"TfrmPreventionFormsPlan", newTfrmPreventionFormsPlan, kEvent},    // Planificación Familiar
     {"TfrmPreventionFormsVisn", newTfrmPreventionFormsVisn, kEvent},    // Agudeza Visual
     {"TfrmPreventionFormsVacn", newTfrmPreventionFormsVacn, kEvent},    // Plan de Vacunación
-    {"TfrmPreventionFormsPreN", nullptr, kEvent},                       // Control Prenatal
+    {"TfrmPreventionFormsPreN", newTfrmPreventionFormsPreN, kEvent},    // Control Prenatal
     {"TfrmPreventionFormsDiab", newTfrmPreventionFormsDiab, kEvent},    // Diabetes / Hipertensión
     {"TfrmPreventionFormsMen2", newTfrmPreventionFormsMen2, kEvent},    // Atención al Recién Nacido
     {"TfrmPreventionFormsMen5Grfs", newTfrmPreventionFormsMen5Grfs},   // Gráficas de Crecimiento y desarrollo
@@ -41,9 +41,8 @@ std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
 
 const bool gRegistered = [] {
     for (size_t i = 0; i < std::size(kClasses); ++i)
-        if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
-                                   kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
+        gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make,
+                               kClasses[i].eventForm ? FormRegistry::EventForm : FormRegistry::NoMark);
     return true;
 }();
 

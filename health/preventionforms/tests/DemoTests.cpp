@@ -301,4 +301,32 @@ TEST(PreventionFormsDemo, ThePrenatalChartsOfAPregnancyOpenAndPrint)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(PreventionFormsDemo, APrenatalFollowUpIsRecordedWithThePregnancysControls)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* pren = openItem(demo.main.get(), 4264, "Control Prenatal (P y P)");
+    ASSERT_NE(pren, nullptr) << texts(messages);
+    EXPECT_EQ(pren->Caption(), QStringLiteral("Control Prenatal"));
+    // The pregnancy's earlier controls and its product came with the new control.
+    EXPECT_EQ(fd::find<GridView>(pren, QStringLiteral("tvControl"))->DataSet()->RecordCount(), 3);
+    EXPECT_EQ(fd::find<GridView>(pren, QStringLiteral("tvHijos"))->DataSet()->RecordCount(), 1);
+    EXPECT_EQ(DataEditor::of(fd::find<QWidget>(pren, QStringLiteral("ControlNro")))->editValue().toInt(), 4);
+    const std::pair<const char*, QVariant> values[] = {
+        {"MotivoConsulta", "CONTROL PRENATAL"}, {"FechaPrimeraVezPreN", QDateTime(QDate(2023, 12, 12), QTime(0, 0))},
+        {"Peso", 64.0}, {"Talla", 158.0}, {"PesoTalla", 102.0}, {"Temperatura", 36.5}, {"FrecuenciaCard", 80.0},
+        {"FrecuenciaResp", 18.0}, {"PresionArtS", 115.0}, {"PresionArtD", 75.0}, {"SemanaGestacion", 28.0},
+        {"AlturaUterina", 27.0}, {"ActividadSexual", "SI"}, {"PlanificacionFamiliar", "NO"}, {"ConocimientosETS", "SI"},
+        {"AntecedentesETS", "NO"},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(pren, QString::fromLatin1(name), v), QString()) << name;
+    fd::clickButton(pren, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPrenatal"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

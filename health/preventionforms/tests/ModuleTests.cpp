@@ -31,17 +31,12 @@ TEST_F(Modulo, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmPreventionForms")))
             ours << name;
-    // The module's classes in their order; the prenatal control is still to come.
-    const QStringList all = {"TfrmPreventionFormsMen5",     "TfrmPreventionFormsAJvn",   "TfrmPreventionFormsAdlt",
-                             "TfrmPreventionFormsPlan",     "TfrmPreventionFormsVisn",   "TfrmPreventionFormsVacn",
-                             "TfrmPreventionFormsPreN",     "TfrmPreventionFormsDiab",   "TfrmPreventionFormsMen2",
-                             "TfrmPreventionFormsMen5Grfs", "TfrmPreventionFormsPrEdit", "TfrmPreventionFormsPreNGrfs",
-                             "TfrmPreventionFormsRAdl"};
-    const QStringList pending = {"TfrmPreventionFormsPreN"};
-    QStringList expected;
-    for (const QString& c : all)
-        if (!pending.contains(c))
-            expected << c;
+    // Exactly the module's classes, in their order, each with its form.
+    const QStringList expected = {"TfrmPreventionFormsMen5",     "TfrmPreventionFormsAJvn",   "TfrmPreventionFormsAdlt",
+                                  "TfrmPreventionFormsPlan",     "TfrmPreventionFormsVisn",   "TfrmPreventionFormsVacn",
+                                  "TfrmPreventionFormsPreN",     "TfrmPreventionFormsDiab",   "TfrmPreventionFormsMen2",
+                                  "TfrmPreventionFormsMen5Grfs", "TfrmPreventionFormsPrEdit", "TfrmPreventionFormsPreNGrfs",
+                                  "TfrmPreventionFormsRAdl"};
     EXPECT_EQ(ours, expected);
     // Each registered name makes its own form, whatever the case it is asked in.
     for (const QString& c : expected) {
