@@ -286,6 +286,21 @@ qint64 CheckComboBox::ItemTag(int i) const
     return itemData(i, Qt::UserRole + 1).toLongLong();
 }
 
+void CheckComboBox::setItemShortText(int i, const QString& text)
+{
+    if (QStandardItem* item = static_cast<QStandardItemModel*>(model())->item(i)) {
+        m_setting = true;
+        item->setData(text, Qt::UserRole + 2);
+        m_setting = false;
+        refreshText();
+    }
+}
+
+QString CheckComboBox::ItemShortText(int i) const
+{
+    return itemData(i, Qt::UserRole + 2).toString();
+}
+
 QList<qint64> CheckComboBox::checkedTags() const
 {
     QList<qint64> out;
@@ -334,8 +349,10 @@ void CheckComboBox::refreshText()
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        if (Checked(i))
-            names << itemText(i);
+        if (Checked(i)) {
+            const QString shortText = ItemShortText(i);
+            names << (shortText.isEmpty() ? itemText(i) : shortText);
+        }
     m_text = names.isEmpty() ? EmptyText : names.join(QStringLiteral(", "));
     setToolTip(names.isEmpty() ? QString() : m_text);
     update();

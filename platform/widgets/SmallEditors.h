@@ -116,6 +116,9 @@ public:
     qint64 ItemTag(int i) const;
     // The tags of the checked items, in the list's order.
     QList<qint64> checkedTags() const;
+    // A short text an item shows in the box when checked (its description when it has none).
+    void setItemShortText(int i, const QString& text);
+    QString ItemShortText(int i) const;
     // Shown when nothing is checked.
     QString EmptyText = QStringLiteral("(Ninguno)");
     void setEmptyText(const QString& text)

@@ -102,6 +102,10 @@ TEST(SmallEditors, CheckComboListsTheCheckedItems)
     EXPECT_EQ(combo.checkedValues(), (QStringList{"1", "3"}));
     EXPECT_EQ(combo.displayValue().toString(), "Lunes, Miércoles");
     EXPECT_EQ(combo.editValue().toString(), "1,3");
+    // A short text stands for its item in the box; the list keeps the description.
+    combo.setItemShortText(2, "MIE");
+    EXPECT_EQ(combo.displayValue().toString(), "Lunes, MIE");
+    EXPECT_EQ(combo.itemText(2), "Miércoles");
     int changes = 0;
     combo.OnChange = [&] { ++changes; };
     formdriver::show(&combo);
