@@ -1,6 +1,8 @@
 #include "payroll/common/PayrollVocabulary.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace Payroll {
 
@@ -108,6 +110,47 @@ QString perGraciaNombre(int perGracia, int frecuenciaTipo)
     if (perGracia <= 0)
         return QStringLiteral("Este(a) ") + getNombreFrecuenciaII(frecuenciaTipo, false);
     return QStringLiteral("Dentro de %1 ").arg(perGracia) + getNombreFrecuenciaII(frecuenciaTipo, perGracia >= 2);
+}
+
+QList<int> conceptFrequencies(int frecuenciaTipo)
+{
+    QList<int> out;
+    for (int code = frecuenciaTipo; code <= 9; ++code)
+        out << code;
+    return out;
+}
+
+QStringList gracePeriodNames(int frecuenciaTipo)
+{
+    QStringList out;
+    for (int n = 0; n <= 12; ++n)
+        out << perGraciaNombre(n, frecuenciaTipo);
+    return out;
+}
+
+ConceptShape conceptShape(int naturaleza)
+{
+    const auto in = [naturaleza](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), naturaleza) != codes.end(); };
+    ConceptShape s;
+    s.cartera = in({2, 7});
+    s.amounts = in({1, 2, 7, 9});
+    s.periods = in({1, 6, 8, 9});
+    s.thirdParty = naturaleza == 7;
+    s.entity = in({8, 9});
+    s.bases = in({1, 2});
+    s.accounts = naturePosition(naturaleza) >= 0;
+    if (in({1, 2})) {
+        s.payable = false;
+        s.employer = false;
+        s.employeeCaption = QStringLiteral(" Cuenta x Tipo de Gasto : ");
+    } else if (in({6, 7})) {
+        s.employee = false;
+        s.employerCaption = QStringLiteral(" Aporte de la Empresa : ");
+    } else if (in({8, 9})) {
+        s.employee = false;
+        s.employerCaption = QStringLiteral(" Provisión / Aporte : ");
+    }
+    return s;
 }
 
 QString nombreFrecuenciaNovedad(int frecuencia)

@@ -3,7 +3,9 @@
 // of the concept view's tabs), the names of the liquidation frequencies and of their
 // period units, the display texts built from them, and the check digit of a tax
 // identification number (NIT) by the tax authority's modulo-11 rule.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Payroll {
 
@@ -30,6 +32,31 @@ QString cuentaVisibleField(int naturaleza);
 // When a concept applies, counted in the periods of its payroll type's frequency:
 // 0 "Este(a) Quincena", n "Dentro de n Quincena(s)".
 QString perGraciaNombre(int perGracia, int frecuenciaTipo);
+
+// ---- the concept editor
+// The frequencies a concept of a payroll type may take: its type's and every longer one,
+// up to 9 ("Cada Año"), in ascending order.
+QList<int> conceptFrequencies(int frecuenciaTipo);
+// The grace periods a concept may wait, 0 to 12, named in the unit of its type's
+// frequency ("Este(a) Mes", "Dentro de 1 Mes", "Dentro de 2 Meses" ...).
+QStringList gracePeriodNames(int frecuenciaTipo);
+
+// What the concept editor shows of a concept, by its nature.
+struct ConceptShape {
+    bool cartera = false;        // "Control de saldo por Cartera" and "Centro de Costo": 2, 7
+    bool amounts = false;        // "Pedir la Cantidad", "Pedir el Valor", "Control de saldo": 1, 2, 7, 9
+    bool periods = false;        // "Frecuencia :" and "Aplica :": 1, 6, 8, 9
+    bool thirdParty = false;     // "Tercero :": 7
+    bool entity = false;         // "Entidad :", on the row of "Tercero :": 8, 9
+    bool bases = false;          // the eight base flags of "Promedios / Totales": 1, 2
+    bool accounts = false;       // the page "Contabilización": every nature of the table
+    bool payable = true;         // the group of the payable accounts (hidden for earnings)
+    bool employee = true;        // the group of the employee's accounts (earnings only)
+    bool employer = true;        // the group of the employer's accounts (hidden for earnings)
+    QString employeeCaption = QStringLiteral(" Empleado : ");
+    QString employerCaption = QStringLiteral(" Aporte Empresa : ");
+};
+ConceptShape conceptShape(int naturaleza);
 
 // ---- events of a liquidation
 // How often an event repeats: 3 "Cada Quincena", 4 "Cada Mes", 5..9 as the longer

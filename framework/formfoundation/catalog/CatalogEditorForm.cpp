@@ -790,7 +790,8 @@ void CatalogEditorForm::saveRecord()
             break;
         }
     }
-    call->getDataSet(tbTrabajo(), nullptr, QStringLiteral("result"), true);
+    call->getDataSet(tbTrabajo(), m_spec.resultFields.isEmpty() ? nullptr : dataset(m_spec.resultFields),
+                     QStringLiteral("result"), true);
     for (const auto& [member, target] : m_spec.saveSides)
         call->getDataSet(dataset(target), nullptr, member, false);
 }

@@ -236,6 +236,9 @@ struct CatalogEditorSpec {
     SpecList<SaveParam> saveParams{};          // empty = Registro, Operacion
     QString saveClass{};                       // "" = the module's server class (CatalogDefaults)
     QString resultName{};                      // "Sala": the result line carrying the saved row
+    QString resultFields{};                    // a field template of the form whose fields follow the
+                                               //   reply's in the saved row (display fields the opener's
+                                               //   list computes); "" = the reply's fields alone
     StringPairs saveSides{};                   // {reply member, dataset}: further results of the save
     std::optional<PermissionRule> gate{};      // refused: read only, btAceptar disabled
     bool gateDisablesPage = false;           // refused: the page is disabled too

@@ -68,6 +68,20 @@ TEST(PayrollVocabulary, DisplayTextsOfAConcept)
         EXPECT_EQ(cuentaVisibleField(a.naturaleza), QLatin1String(a.field)) << a.naturaleza;
 }
 
+// The concept editor offers the type's frequency and the longer ones, and 13 grace
+// periods in the type's unit.
+TEST(PayrollVocabulary, FrequenciesAndGracePeriodsOfAConcept)
+{
+    EXPECT_EQ(conceptFrequencies(3), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(conceptFrequencies(4), (QList<int>{4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(conceptFrequencies(10).isEmpty());
+    const QStringList mensual = gracePeriodNames(4);
+    ASSERT_EQ(mensual.size(), 13);
+    EXPECT_EQ(mensual.mid(0, 3), (QStringList{"Este(a) Mes", "Dentro de 1 Mes", "Dentro de 2 Meses"}));
+    EXPECT_EQ(mensual.last(), QStringLiteral("Dentro de 12 Meses"));
+    EXPECT_EQ(gracePeriodNames(3).at(1), QStringLiteral("Dentro de 1 Quincena"));
+}
+
 // An event's "Liquidar" text names the pay period after "Próximo(a)" where a concept's
 // says "Dentro de 1"; its frequencies read "Cada ...".
 TEST(PayrollVocabulary, DisplayTextsOfAnEvent)
