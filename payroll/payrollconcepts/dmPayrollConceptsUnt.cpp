@@ -1,11 +1,16 @@
 #include "payroll/payrollconcepts/dmPayrollConceptsUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "payroll/common/PayrollVocabulary.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QHash>
 
 namespace {
+
+// The module's catalogue editors call TNomina and open their forms under the module's library.
+const CatalogDefaults kDefaults{.library = "PAYROLLCONCEPTS.BPL", .serverClass = "TNomina", .module = "PAYROLLCONCEPTS"};
+QUORLA_CATALOG_DEFAULTS(kDefaults);
 
 int intOf(const TClientDataSet& ds, const char* name)
 {
@@ -67,6 +72,11 @@ TdmPayrollConcepts::TdmPayrollConcepts(QObject* AOwner) : ModuleData(AOwner, tab
         const int frecuencia = tbTiposNom->Active() && !tbTiposNom->IsEmpty() ? intOf(*tbTiposNom, "Frecuencia") : 0;
         tbConceptosBeforePost(ds, frecuencia);
     };
+}
+
+ModuleData* makePayrollConceptsData(QObject* AOwner)
+{
+    return new TdmPayrollConcepts(AOwner);
 }
 
 void TdmPayrollConcepts::tbTiposNomBeforePost(TClientDataSet& ds)

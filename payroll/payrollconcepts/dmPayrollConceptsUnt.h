@@ -39,3 +39,6 @@ public:
     // AFrecuenciaTipo: the frequency of the payroll type being shown.
     static void tbConceptosBeforePost(TClientDataSet& ds, int AFrecuenciaTipo);
 };
+
+// The data module as the catalogue editors' tables create it.
+ModuleData* makePayrollConceptsData(QObject* AOwner);

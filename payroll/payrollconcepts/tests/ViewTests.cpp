@@ -1,6 +1,7 @@
 // The concept catalogue against the stand-in: the tree of payroll types, the concepts
 // of the selected type by nature, their display fields, the rights, the editors it opens
 // and what their results do, and a concept moved to another nature.
+#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/TreeList.h"
 #include "testing/moduletest/ModuleFixture.h"
-#include "testing/picklists/PickListDoubles.h"
 
 #include "platform/widgets/GridDrag.h"
 #include "platform/widgets/WidgetGuard.h"
@@ -40,11 +40,6 @@ protected:
     {
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,TNM=S,CON=S,PRC=S,CTA=S"));
-        picklists::install();
-        for (const char* cls : {"TfrmPayrollConceptsTNom", "TfrmPayrollConceptsConc", "TfrmPayrollConceptsProc",
-                                "TfrmPayrollConceptsPCta"})
-            picklists::installDouble(QLatin1String(cls));
-        picklists::reset();
         reply(QStringLiteral("TNomina.getTiposNomina"),
               Reply().table("result", kTipoCols, {{3, "NOMINA ADMIN", 4, ""}, {5, "NOMINA OPER", 3, ""}}));
         conceptos({concepto(55, 1), concepto(56, 1, 0, "SALARIO"), concepto(60, 6, 2), concepto(70, 7),
@@ -210,37 +205,57 @@ TEST_F(ConceptsViewTest, EditorsGetTheirLinesAndTypeResultsChangeTheTree)
     TfrmBase* f = openView();
     ASSERT_NE(f, nullptr);
     tab(f, 3);
+    // The editors are the module's own; left unanswered they are cancelled and change nothing.
+    onModal(QStringLiteral("TfrmPayrollConceptsConc"), [](TfrmBase&) {});
+    reply(QStringLiteral("TNomina.getConceptoTipoNom"), Reply().table("result", kConcCols, {concepto(70, 7)}));
     ASSERT_TRUE(run(f, QStringLiteral("acNuevoConc")));
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmPayrollConceptsConc")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPayrollConceptsConc")).last(),
+    EXPECT_EQ(params(QStringLiteral("TfrmPayrollConceptsConc")),
               (QStringList{"Operacion=0", "ConceptoId=70", "TipoNomId=3", "NombreTipoNom=NOMINA ADMIN - (Mensual)",
                            "Naturaleza=7"}));
+    EXPECT_EQ(ds(f, "tbConceptos")->RecordCount(), 1);
+    StandInReply formula = StandInReply::object(R"({"files":1})");
+    formula.files[QStringLiteral("Formula")] = QByteArray();
+    server.on(QStringLiteral("TNomina.getFormulaCuenta"), formula);
     ASSERT_TRUE(run(f, QStringLiteral("acProcCta")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPayrollConceptsPCta")).last(),
-              (QStringList{"ConceptoId=70", "NombreConc=CONCEPTO 70"}));
+    const auto* opened = request(QStringLiteral("TfrmPayrollConceptsPCta"));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->kind, formdriver::TestShell::Request::Opened);
+    EXPECT_TRUE(opened->sameForm);
+    EXPECT_FALSE(opened->hasFinish);
+    EXPECT_EQ(opened->params, (QStringList{"ConceptoId=70", "NombreConc=CONCEPTO 70"}));
 
-    const auto typeResult = [](int op, int id, const char* name) {
-        picklists::scriptResults(QStringLiteral("TfrmPayrollConceptsTNom"),
-                                 {picklists::ResultLine::table("TipoNomina", kTipoCols, {{id, name, 3, ""}}),
-                                  picklists::ResultLine::value(QStringLiteral("Operacion=%1").arg(op))});
+    // The payroll type editor's result, as each operation leaves it.
+    const QStringList tipoCols{"TipoNomId:I", "NombreTNom:S60", "Descripcion:M", "Frecuencia:I", "CuentaId:S20",
+                               "NombreCuenta", "CuentaLq:S20", "NombreCtaLiq", "PrestacionServ:S1"};
+    const auto typeResult = [&](int id, const char* name) {
+        reply(QStringLiteral("TNomina.getTipoNomina"), Reply().table("result", tipoCols, {{id, name, "", 3, "", "", "", "", "N"}}));
+        reply(QStringLiteral("TNomina.ActualizarTipoNomina"),
+              Reply().table("result", tipoCols, {{id, name, "", 3, "", "", "", "", "N"}}));
+        onModal(QStringLiteral("TfrmPayrollConceptsTNom"), [name](TfrmBase& ed) {
+            auto& editor = dynamic_cast<CatalogEditorForm&>(ed);
+            editor.editor(QStringLiteral("dbNombreTNom"))->setEditValue(QLatin1String(name));
+            editor.editor(QStringLiteral("dbNombreTNom"))->postEditValue();
+            editor.btAceptarClick();
+        });
     };
     TreeListNode* root = tree->topNode(0);
-    typeResult(0, 9, "NOMINA NUEVA");
+    typeResult(9, "NOMINA NUEVA");
     ASSERT_TRUE(run(f, QStringLiteral("acNuevoTNom")));
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmPayrollConceptsTNom")).last(),
-              (QStringList{"Operacion=0", "TipoNomId=3"}));
+    EXPECT_EQ(params(QStringLiteral("TfrmPayrollConceptsTNom")), (QStringList{"Operacion=0", "TipoNomId=3"}));
     ASSERT_EQ(root->childCount(), 3);
     EXPECT_EQ(root->childNode(2)->Caption(), QStringLiteral("NOMINA NUEVA - (Quincenal)"));
     EXPECT_EQ(tree->focusedNode(), root->childNode(2));
     EXPECT_EQ(lastParams(QStringLiteral("TNomina.getConceptosTipoNom")), QStringList{"TipoNomId=9"});
 
-    typeResult(1, 9, "NOMINA RENOMBRADA");
+    typeResult(9, "NOMINA RENOMBRADA");
     ASSERT_TRUE(run(f, QStringLiteral("acEditarTNom")));
     EXPECT_EQ(root->childNode(2)->Caption(), QStringLiteral("NOMINA RENOMBRADA - (Quincenal)"));
 
-    typeResult(2, 9, "NOMINA RENOMBRADA");
+    typeResult(9, "NOMINA RENOMBRADA");
     ASSERT_TRUE(run(f, QStringLiteral("acEliminarTNom")));
+    EXPECT_EQ(lastParams(QStringLiteral("TNomina.ActualizarTipoNomina")).last(), QStringLiteral("Operacion=2"));
     EXPECT_EQ(root->childCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
 TEST_F(ConceptsViewTest, AConceptDroppedOnAnotherNatureMovesThereOnceTheServerAgrees)
