@@ -58,7 +58,7 @@ ConceptScriptForm::ConceptScriptForm(const ConceptScriptSpec& ASpec, QObject* AO
 
     fsFormula = new CodeEditor(this, QStringLiteral("fsFormula"));
     fsFormula->setKeywords(script::reservedWords());
-    fsFormula->editor()->setFrameShape(QFrame::NoFrame);
+    // Borderless, on the window's colour, as the form's only content.
     QPalette window = fsFormula->editor()->palette();
     window.setColor(QPalette::Base, palette().color(QPalette::Window));
     fsFormula->editor()->setPalette(window);

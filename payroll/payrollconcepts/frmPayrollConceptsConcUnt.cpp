@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -292,6 +293,7 @@ void TfrmPayrollConceptsConc::afterBuild()
         move(QLatin1String(f), datos, row++);
     cbPlanilla = new CheckComboBox(basicos, QStringLiteral("cbPlanilla"));
     cbPlanilla->setEmptyText(QStringLiteral("-- Ninguna Planilla --"));
+    cbPlanilla->view()->setStyleSheet(QStringLiteral("QListView::item { height: 21px; }"));
     auto* lbPlanilla = new QLabel(QStringLiteral("Planilla(s) :"), basicos);
     lbPlanilla->setObjectName(QStringLiteral("lbPlanilla"));
     lbPlanilla->setBuddy(cbPlanilla);
