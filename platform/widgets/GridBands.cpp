@@ -264,7 +264,13 @@ QModelIndex GridView::indexAt(const QPoint& point) const
     const int off = horizontalOffset();
     if (off > 0 && point.x() < fixedWidth())
         return QTreeView::indexAt(QPoint(point.x() - off, point.y()));
-    return QTreeView::indexAt(point);
+    const QModelIndex i = QTreeView::indexAt(point);
+    if (i.isValid() || !m_tree->hasDetail() || treePosition() < 0)
+        return i;
+    // The nested level's columns may reach past the grid's own: its row is found by height.
+    const QModelIndex row = QTreeView::indexAt(QPoint(header()->sectionViewportPosition(treePosition()) + 1, point.y()));
+    const auto kind = row.isValid() ? m_tree->node(row).kind : TreeModel::Node::Data;
+    return kind == TreeModel::Node::Detail || kind == TreeModel::Node::DetailCaption ? row : QModelIndex();
 }
 
 QRect GridView::visualRect(const QModelIndex& index) const

@@ -131,6 +131,9 @@ private:
             }
             ++m_row;
             return;
+        case TreeModel::Node::DetailCaption:
+        case TreeModel::Node::Detail:
+            return;   // the nested level stays on screen
         case TreeModel::Node::Data:
             for (size_t c = 0; c < m_columns.size(); ++c) {
                 const GridColumn* col = m_columns[c];

@@ -3,6 +3,7 @@
 #include "platform/rtl/NumericValue.h"
 
 #include "platform/widgets/ApplicationHints.h"
+#include "platform/widgets/GridDetail.h"
 #include "platform/widgets/GridViewInternal.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/WidgetGuard.h"
@@ -247,6 +248,13 @@ void TreeModel::rebuild()
     m_dataRows.clear();
     m_nodeOfSourceRow.assign(m_filter->sourceModel() ? size_t(m_filter->sourceModel()->rowCount()) : 0, -1);
     m_columns = m_view->modelColumnCount();
+    GridDetailLevel* detail = m_view->detailLevel();
+    m_hasDetail = detail && detail->isLinked();
+    m_nodeOfDetailRow.clear();
+    if (m_hasDetail) {
+        detail->reindex();
+        m_nodeOfDetailRow.assign(size_t(detail->model()->rowCount()), -1);
+    }
     m_hasGroupSummary = false;
     for (int i = 0; i < m_view->ColumnCount(); ++i)
         if (m_view->Columns(i)->GroupSummary.Kind != SummaryKind::None)
@@ -287,7 +295,7 @@ bool TreeModel::lessRow(int a, int b) const
 
 bool TreeModel::placeRow(int sourceRow)
 {
-    if (m_grouped || sourceRow < 0 || !m_filter->sourceModel() || sourceRow >= m_filter->sourceModel()->rowCount())
+    if (m_grouped || m_hasDetail || sourceRow < 0 || !m_filter->sourceModel() || sourceRow >= m_filter->sourceModel()->rowCount())
         return false;
     const bool passes = m_filter->acceptsSourceRow(sourceRow);
     const int shownNode = sourceRow < int(m_nodeOfSourceRow.size()) ? m_nodeOfSourceRow[size_t(sourceRow)] : -1;
@@ -372,7 +380,7 @@ void TreeModel::shiftSourceRows(int from, int delta)
 
 bool TreeModel::sourceRowInserted(int sourceRow)
 {
-    if (m_grouped || sourceRow < 0 || sourceRow > int(m_nodeOfSourceRow.size()))
+    if (m_grouped || m_hasDetail || sourceRow < 0 || sourceRow > int(m_nodeOfSourceRow.size()))
         return false;
     shiftSourceRows(sourceRow, 1);
     m_nodeOfSourceRow.insert(m_nodeOfSourceRow.begin() + sourceRow, -1);
@@ -381,7 +389,7 @@ bool TreeModel::sourceRowInserted(int sourceRow)
 
 bool TreeModel::sourceRowRemoved(int sourceRow)
 {
-    if (m_grouped || sourceRow < 0 || sourceRow >= int(m_nodeOfSourceRow.size()))
+    if (m_grouped || m_hasDetail || sourceRow < 0 || sourceRow >= int(m_nodeOfSourceRow.size()))
         return false;
     if (const int id = m_nodeOfSourceRow[size_t(sourceRow)]; id >= 0) {
         const int pos = m_nodes[size_t(id)].row;
@@ -417,6 +425,8 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
             if (r >= 0 && r < int(m_nodeOfSourceRow.size()))
                 m_nodeOfSourceRow[size_t(r)] = id;
             m_dataRows.push_back(r);
+            if (m_hasDetail)
+                addDetailRows(id);
         }
         return;
     }
@@ -457,6 +467,38 @@ void TreeModel::buildLevel(const std::vector<int>& rows, int parent, size_t leve
         }
         i = j;
     }
+}
+
+void TreeModel::addDetailRows(int dataNode)
+{
+    const std::vector<int> rows = m_view->detailLevel()->rowsOf(m_nodes[size_t(dataNode)].sourceRow);
+    if (rows.empty())
+        return;
+    const int level = m_nodes[size_t(dataNode)].level + 1;
+    auto add = [&](Node::Kind kind, int row) {
+        Node n;
+        n.kind = kind;
+        n.parent = dataNode;
+        n.sourceRow = row;
+        n.level = level;
+        const int id = addNode(std::move(n));
+        std::vector<int>& children = m_nodes[size_t(dataNode)].children;
+        m_nodes[size_t(id)].row = int(children.size());
+        children.push_back(id);
+        return id;
+    };
+    add(Node::DetailCaption, -1);
+    for (int r : rows) {
+        const int id = add(Node::Detail, r);
+        if (r >= 0 && r < int(m_nodeOfDetailRow.size()))
+            m_nodeOfDetailRow[size_t(r)] = id;
+    }
+}
+
+QModelIndex TreeModel::indexOfDetailRow(int detailRow) const
+{
+    const int id = detailRow >= 0 && detailRow < int(m_nodeOfDetailRow.size()) ? m_nodeOfDetailRow[size_t(detailRow)] : -1;
+    return id < 0 ? QModelIndex() : indexOfNode(id, 0);
 }
 
 QModelIndex TreeModel::indexOfNode(int id, int column) const
@@ -525,6 +567,11 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
     const Node& n = node(index);
     if (n.kind == Node::GroupFooter)
         return Qt::ItemIsEnabled;
+    // The nested level's captions are passed over by the keys; its rows are read-only.
+    if (n.kind == Node::DetailCaption)
+        return Qt::NoItemFlags;
+    if (n.kind == Node::Detail)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (n.kind != Node::Data)
         return fl;
@@ -570,6 +617,10 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     const Node& n = node(index);
     GridColumn* col = m_view->Columns(index.column());
     switch (n.kind) {
+    case Node::DetailCaption:
+    case Node::Detail:
+        // Painted by the grid across the row, with the level's own columns.
+        return {};
     case Node::Group:
         // A group row spans the row from its first shown column, whichever that is.
         if (role == Qt::DisplayRole)
@@ -1397,7 +1448,7 @@ void GridView::fitColumns()
     const auto& rows = m_tree->dataRows();
     const size_t screen = std::min(rows.size(), size_t(firstScreenRows()));
     const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
-    const int indent = isGrouped() ? indentation() * int(groupColumns().size() + 1) : 0;
+    const int indent = isGrouped() || m_tree->hasDetail() ? indentation() * int(groupColumns().size() + 1) : 0;
     m_fitting = true;
     for (GridColumn* c : m_columns) {
         if (c->m_widthKind == GridColumn::WidthKind::Own || c->logicalIndex() >= modelColumnCount())
@@ -1522,13 +1573,16 @@ void GridView::rebuild()
     m_syncing = true;
     m_tree->rebuild();
     m_syncing = false;
+    if (m_tree->hasDetail())
+        m_detail->fitColumns(QFontMetrics(font()), QFontMetrics(header()->font()));
     afterRebuild();
     fitColumnsIfDue();
 }
 
 void GridView::afterRebuild()
 {
-    setRootIsDecorated(isGrouped());
+    const bool onDetail = m_detailFocused;
+    setRootIsDecorated(isGrouped() || m_tree->hasDetail());
     // Group rows span the row; groups start expanded.
     for (int id = 0; id < m_tree->nodeCount(); ++id) {
         const auto& n = m_tree->nodeAt(id);
@@ -1537,10 +1591,22 @@ void GridView::afterRebuild()
             setFirstColumnSpanned(idx.row(), idx.parent(), true);
         }
     }
-    if (isGrouped())
+    if (m_tree->hasDetail())
+        expandAfterRebuild();
+    else if (isGrouped())
         expandAll();
     updateTreeColumn();
     syncFromCursor();
+    // A row of the nested level that had the focus has it again, when it is still shown
+    // under the dataset's row.
+    if (onDetail && m_detail && m_detail->model() && m_model) {
+        const QModelIndex idx = m_tree->indexOfDetailRow(m_detail->model()->currentRow());
+        if (idx.isValid() && m_tree->node(idx.parent()).sourceRow == m_model->currentRow() && isExpanded(idx.parent())) {
+            m_syncing = true;
+            selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_syncing = false;
+        }
+    }
     m_footer->update();
     viewport()->update();
 }
@@ -1754,6 +1820,9 @@ void GridView::syncFromCursor()
     const int row = m_model->currentRow();
     // The focused cell keeps its column as the row follows the cursor.
     const QModelIndex cur = currentIndex();
+    // A row of the nested level keeps the focus while its master row is the cursor's.
+    if (cur.isValid() && m_tree->node(cur).kind == TreeModel::Node::Detail && m_tree->node(cur.parent()).sourceRow == row)
+        return;
     const int column = cur.isValid() ? cur.column() : 0;
     const QModelIndex idx = row >= 0 ? m_tree->indexOfSourceRow(row, column) : QModelIndex();
     if (!idx.isValid() || (cur.isValid() && idx.row() == cur.row() && idx.parent() == cur.parent()))
@@ -1808,9 +1877,30 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         }
     }
     QTreeView::currentChanged(current, previous);
+    if (current.isValid())
+        m_detailFocused = m_tree->node(current).kind == TreeModel::Node::Detail;
     if (m_syncing || !m_model || !current.isValid())
         return;
     const auto& n = m_tree->node(current);
+    if (n.kind == TreeModel::Node::Detail) {
+        // The level's dataset goes to the row, and the master's to the row it stands under.
+        const int master = m_tree->node(current.parent()).sourceRow;
+        const bool moved = m_model->currentRow() != master;
+        m_syncing = true;
+        widgets_detail::runGuarded([&] {
+            if (moved)
+                m_model->setCurrentRow(master);
+            if (DataSetModel* level = m_detail ? m_detail->model() : nullptr)
+                level->setCurrentRow(n.sourceRow);
+        });
+        m_syncing = false;
+        if (!moved)
+            return;
+        emit focusedRecordChanged();
+        if (OnFocusedRecordChanged)
+            widgets_detail::runGuarded([&] { OnFocusedRecordChanged(); });
+        return;
+    }
     if (n.kind != TreeModel::Node::Data)
         return;
     m_syncing = true;
@@ -1928,7 +2018,12 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e)
     const QModelIndex i = indexAt(e->position().toPoint());
     if (i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data)
         m_dblClickedColumn = columnAt(i.column());
+    // A double click on a row opens what the form gives it, not the row's nested level.
+    const bool expands = expandsOnDoubleClick();
+    if (i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data)
+        setExpandsOnDoubleClick(false);
     QTreeView::mouseDoubleClickEvent(e);
+    setExpandsOnDoubleClick(expands);
     if (!i.isValid() || m_tree->node(i).kind != TreeModel::Node::Data)
         return;
     if (OnDblClick)
@@ -1949,6 +2044,11 @@ void GridView::paintEvent(QPaintEvent* e)
 
 void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (index.isValid()
+        && (m_tree->node(index).kind == TreeModel::Node::DetailCaption || m_tree->node(index).kind == TreeModel::Node::Detail)) {
+        drawDetailRow(painter, option, index);
+        return;
+    }
     if (index.isValid() && m_tree->node(index).kind == TreeModel::Node::Group) {
         // Painted here across the row: the tree's own spanning draws logical column 0,
         // which is often the hidden grouping column.

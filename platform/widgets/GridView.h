@@ -5,7 +5,8 @@
 // with a frozen first band, columns added at run time, captions and cells written at
 // 90 degrees, per-row cell styles, merged cells, multi-row selection read in the order
 // it was made, saved column layouts, and the focused row following the dataset's cursor
-// both ways. Summaries, merged blocks and fitted widths are worked out once per change
+// both ways, and a nested level of a second dataset's rows under each row (GridDetail.h).
+// Summaries, merged blocks and fitted widths are worked out once per change
 // of the rows, never on each paint, so a grid of 100,000 rows paints as one of 100.
 //
 //   tvDatos->setDataSource(dsDatos);
@@ -33,6 +34,8 @@
 #include <vector>
 
 class DataSetModel;
+class GridDetailLevel;
+struct GridDetailColumn;
 class ImageList;
 class QLineEdit;
 class QMimeData;
@@ -436,6 +439,23 @@ public:
     // A merged cell that shows empty because it equals the one above.
     bool isCellMergedWithAbove(const QModelIndex& index) const;
 
+    // ---- nested level (GridDetail.h): under each row, the rows of a second dataset
+    // The grid's one nested level, made on the first call (later calls return it).
+    GridDetailLevel* addDetailLevel(const QString& name);
+    GridDetailLevel* detailLevel() const { return m_detail; }
+    // A row's nested level is open (false when the row is not shown or has no rows there).
+    bool isDetailExpanded(int sourceRow) const;
+    // Opens or closes a row's nested level; it stays so while the row keeps its key values.
+    void setDetailExpanded(int sourceRow, bool expanded);
+    bool isFocusedRowDetailRow() const;
+    // The focused row of the nested level, as a row of the level's model (-1 when none).
+    int focusedDetailRow() const;
+    // A row of the nested level, by its row in the level's model (invalid when not shown).
+    QModelIndex indexOfDetailRow(int detailRow) const;
+    // A cell of the nested level in the viewport: in one of its rows, or in its captions'
+    // row (the first row under the master row); empty for any other row or a hidden column.
+    QRect detailCellRect(const QModelIndex& row, const GridDetailColumn* column) const;
+
     // ---- drag and drop
     // Rows dragged out carry these key fields of the dataset (empty: no dragging).
     void setDragKeyFields(const QString& fieldNames);
@@ -501,6 +521,13 @@ private:
     struct FooterCache;
     struct SelectionTracker;
     struct MergeCache;
+    // The nested level's captions or one of its rows, across the row.
+    void drawDetailRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Where the nested level's columns start for a row at this level.
+    int detailLeft(int level) const;
+    // Groups open, master rows open as they were left (their nested levels).
+    void expandAfterRebuild();
+    void detailExpandedChanged(const QModelIndex& index, bool expanded);
     // The frozen cells of a row, painted again over the columns that scrolled under them.
     void drawFixedCells(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The row's bottom line, broken where a merged block goes on below.
@@ -525,6 +552,7 @@ private:
     Summary groupFooterSummary(int node, const GridColumn* column) const;
     bool rowsMerge(int sourceRowA, int sourceRowB, const GridColumn* column) const;
     friend class GridColumn;
+    friend class GridDetailLevel;
     friend class grid_detail::GridHeader;
     friend class grid_detail::CellDelegate;
     void columnsChanged();
@@ -581,4 +609,7 @@ private:
     std::unique_ptr<MergeCache> m_merges;
     QString m_dragKeys;
     QString m_lastEditError;
+    GridDetailLevel* m_detail = nullptr;
+    // The focus stands in the nested level (kept over a rebuild of the rows).
+    bool m_detailFocused = false;
 };

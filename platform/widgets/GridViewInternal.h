@@ -136,7 +136,9 @@ class TreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
     struct Node {
-        enum Kind { Data, Group, GroupFooter } kind = Data;
+        // DetailCaption and Detail: the nested level under a data row (its captions, its
+        // rows; sourceRow is then a row of the level's model).
+        enum Kind { Data, Group, GroupFooter, DetailCaption, Detail } kind = Data;
         int parent = -1;
         int row = 0;                  // position among the parent's children
         std::vector<int> children;
@@ -163,6 +165,9 @@ public:
     int nodeCount() const { return int(m_nodes.size()); }
     QModelIndex indexOfNode(int id, int column = 0) const;
     QModelIndex indexOfSourceRow(int sourceRow, int column = 0) const;
+    // A row of the nested level (invalid when not shown).
+    QModelIndex indexOfDetailRow(int detailRow) const;
+    bool hasDetail() const { return m_hasDetail; }
     // Source rows shown, in order.
     const std::vector<int>& dataRows() const { return m_dataRows; }
     const std::vector<int>& roots() const { return m_roots; }
@@ -185,6 +190,8 @@ private:
     bool lessRow(int a, int b) const;
     std::vector<GridColumn*> m_order;
     void buildLevel(const std::vector<int>& rows, int parent, size_t level, const std::vector<GridColumn*>& groups);
+    // The nested level's captions and rows under a data row, when it has rows.
+    void addDetailRows(int dataNode);
     int addNode(Node n);
 
     GridView* m_view;
@@ -195,6 +202,8 @@ private:
     // Renumbers the source rows from `from` on by delta (a row came or went before them).
     void shiftSourceRows(int from, int delta);
     std::vector<int> m_nodeOfSourceRow;   // by source row: its node, -1 when not shown
+    std::vector<int> m_nodeOfDetailRow;   // by row of the nested level's model: its node, -1 when not shown
+    bool m_hasDetail = false;
     int m_columns = 0;
     bool m_hasGroupSummary = false;
     bool m_grouped = false;
