@@ -17,6 +17,7 @@
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridDetail.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
@@ -127,17 +128,16 @@ TfrmMorbidityFormsTrsSg::TfrmMorbidityFormsTrsSg(QObject* AOwner) : TfrmBase(AOw
     mnAtencion->addWidget(btImprimir);
     page->addWidget(mnAtencion);
     tvOrden = new GridView(tsMonitoreo, QStringLiteral("tvOrden"));
-    page->addWidget(tvOrden, 3);
-    tvDetalle = new GridView(tsMonitoreo, QStringLiteral("tvDetalle"));
-    page->addWidget(tvDetalle, 2);
+    page->addWidget(tvOrden, 1);
     buildGrids();
 }
 
 TfrmMorbidityFormsTrsSg::~TfrmMorbidityFormsTrsSg()
 {
-    for (GridView* g : {tvOrden, tvDetalle})
-        if (g)
-            g->setDataSource(nullptr);
+    if (tvDetalle)
+        tvDetalle->setDataSource(nullptr);
+    if (tvOrden)
+        tvOrden->setDataSource(nullptr);
 }
 
 void TfrmMorbidityFormsTrsSg::buildGrids()
@@ -196,26 +196,29 @@ void TfrmMorbidityFormsTrsSg::buildGrids()
                    FormatDateTime(fecha, s->FechaReserv);
         }
     };
-    tvOrden->OnFocusedRecordChanged = [this] { filtrarSignos(); };
     connect(tvOrden, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
         guarded([this] { tvOrdenCellClick(tvOrden->focusedColumn()); });
     });
 
-    col(tvDetalle, "tvDetalleFechaToma", "FechaToma", "Fecha - Hora")->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    col(tvDetalle, "tvDetalleHoraToma", "FechaToma", "Hora")->DisplayFormat = QStringLiteral("hh:nn");
+    // Under each line, its vital signs.
+    tvDetalle = tvOrden->addDetailLevel(QStringLiteral("tvDetalle"));
+    tvDetalle->setKeyFields(QStringLiteral("ComponenTrsId;ItemId"));
+    tvDetalle->addColumn(QStringLiteral("tvDetalleFechaToma"), QStringLiteral("FechaToma"), QStringLiteral("Fecha - Hora"))
+        ->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    tvDetalle->addColumn(QStringLiteral("tvDetalleHoraToma"), QStringLiteral("FechaToma"), QStringLiteral("Hora"))->DisplayFormat =
+        QStringLiteral("hh:nn");
     const std::pair<const char*, const char*> signos[] = {
         {"TensionArt", "Tension Art."}, {"FrecCard", "FC."},         {"Temperatura", "Temp."},
         {"NombreTm", "Momento"},       {"Reaccion", "Reaccion"},    {"Observacion", "Observacion"},
         {"NombreUsr", "Registrado por"}, {"ModificaId", "ModificaId"}};
     for (const auto& [field, caption] : signos)
-        col(tvDetalle, (QByteArray("tvDetalle") + field).constData(), field, caption);
-    tvDetalle->columnByName(QStringLiteral("tvDetalleModificaId"))->setVisible(false);
+        tvDetalle->addColumn(QStringLiteral("tvDetalle") + QLatin1String(field), QLatin1String(field), QString::fromUtf8(caption));
+    tvDetalle->columnByName(QStringLiteral("tvDetalleModificaId"))->Visible = false;
 }
 
 void TfrmMorbidityFormsTrsSg::doCreateForm(StringList& AParams)
 {
-    for (GridView* g : {tvOrden, tvDetalle})
-        setGridParams(g);
+    setGridParams(tvOrden);
     tvOrden->setGroupRowHeight(25);
     TdmBase* dm = dmData();
     if (!dm)
@@ -256,7 +259,6 @@ void TfrmMorbidityFormsTrsSg::doCreateForm(StringList& AParams)
     tvDetalle->setDataSource(dsDetalle);
     if (registro->Active() && !registro->IsEmpty())
         tvOrden->focusRecNo(registro->RecNo());
-    filtrarSignos();
 }
 
 void TfrmMorbidityFormsTrsSg::VerificarPermisos()
@@ -315,18 +317,18 @@ QString TfrmMorbidityFormsTrsSg::iniciarText() const
     return tvOrden->isFocusedRowDataRow() ? lineState().iniciar() : QString();
 }
 
-void TfrmMorbidityFormsTrsSg::filtrarSignos()
+int TfrmMorbidityFormsTrsSg::signoActual() const
 {
-    TClientDataSet* detalle = dmLocal ? dmLocal->tbDetalle : nullptr;
-    if (!detalle || !detalle->Active())
-        return;
-    detalle->SetFiltered(false);
-    if (!tvOrden->isFocusedRowDataRow()) {
-        detalle->SetFilter(QStringLiteral("ComponenTrsId=-1"));
-    } else {
-        detalle->SetFilter(QStringLiteral("ComponenTrsId=%1 AND ItemId=%2").arg(lineInt("ComponenTrsId")).arg(lineInt("ItemId")));
-    }
-    detalle->SetFiltered(true);
+    TClientDataSet* detalle = dmLocal->tbDetalle;
+    if (!detalle->Active() || detalle->IsEmpty() || !detalle->FindField(QStringLiteral("RegistroId")))
+        return 0;
+    const int componente = lineInt("ComponenTrsId");
+    const int item = lineInt("ItemId");
+    const bool enLinea = FormHelpers::fieldInt(detalle, QStringLiteral("ComponenTrsId")) == componente
+                         && FormHelpers::fieldInt(detalle, QStringLiteral("ItemId")) == item;
+    if (!enLinea && !detalle->Locate(QStringLiteral("ComponenTrsId;ItemId"), QVariantList{componente, item}))
+        return 0;
+    return FormHelpers::fieldInt(detalle, QStringLiteral("RegistroId"));
 }
 
 void TfrmMorbidityFormsTrsSg::tvOrdenCellClick(GridColumn* AColumn)
@@ -349,8 +351,7 @@ void TfrmMorbidityFormsTrsSg::tvOrdenCellClick(GridColumn* AColumn)
 void TfrmMorbidityFormsTrsSg::abrir(const QString& AClass, int AOperacion, bool ASignos)
 {
     FReservId = lineInt("ReservId");
-    TClientDataSet* detalle = dmLocal->tbDetalle;
-    const int registro = detalle->Active() && !detalle->IsEmpty() ? FormHelpers::fieldInt(detalle, QStringLiteral("RegistroId")) : 0;
+    const int registro = signoActual();
     StringList params{QStringLiteral("ReservId=%1").arg(FReservId),
                       QStringLiteral("ComponenTrsId=%1").arg(lineInt("ComponenTrsId")),
                       QStringLiteral("ItemId=%1").arg(lineInt("ItemId")), QStringLiteral("RegistroId=%1").arg(registro),
@@ -402,24 +403,29 @@ void TfrmMorbidityFormsTrsSg::ActualizarMedicamento(TClientDataSet* ALinea)
         TClientDataSet* trabajo = dmLocal->tbTrabajo;
         if (!registro->Active() || !trabajo->Active())
             return;
+        // The focused line closed while its row changes, and open again after: its vital
+        // signs, a new one among them, in view.
+        const int enfocada = tvOrden->focusedSourceRow();
+        if (enfocada >= 0)
+            tvOrden->setDetailExpanded(enfocada, false);
         trabajo->First();
         mergeRowsByKey(trabajo, registro, morbiditytrf::kLineKeys);
         tvOrden->refresh();
-        filtrarSignos();
+        if (const int ahora = tvOrden->focusedSourceRow(); enfocada >= 0 && ahora >= 0)
+            tvOrden->setDetailExpanded(ahora, true);
     });
 }
 
 void TfrmMorbidityFormsTrsSg::acImprimirExecute(int ATag)
 {
     TdmPrint print(this);
-    // Whatever the print does, the monitor keeps its order, its line and its filter.
+    // Whatever the print does, the monitor keeps its order and its line.
     auto close = FormHelpers::ScopeExit([this] { dmLocal->svrCont->CloseConexion(); });
     print.setServerConn(dmLocal->svrCont, dmData() ? dmData()->getEmpresaId() : 0);
     {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getNovedadImpr"), QStringLiteral("THospital"));
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"));
     }
-    // Every vital sign, not only the focused line's.
     const TransfusionLines::SheetData sheet(*dmLocal->tbRegistro, *dmLocal->tbDetalle, *dmLocal->tbTrabajo,
                                             &tbInformeFld->FieldDefs(), morbiditytrf::kLineKeys, kNovedadIndex, true);
     const PrintBinding binding{.code = QStringLiteral("MORBIDITYFORMSTRF"),

@@ -2,14 +2,15 @@
 // "Monitoreo Transfusional" of the morbidity module: an admission's transfusion lines
 // grouped by reservation and by component, each group captioned from its request, with
 // link cells that open the vital-sign form ("Registrar") and the start or end of the
-// unit's transfusion ("Iniciar" / "Finalizar"); the vital signs of the focused line
-// below; and the transfusion sheet.
+// unit's transfusion ("Iniciar" / "Finalizar"); each line's vital signs in a nested
+// level under it; and the transfusion sheet.
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "health/common/TransfusionLines.h"
 
 class Action;
 class ActionList;
 class GridColumn;
+class GridDetailLevel;
 class GridView;
 class PageControl;
 class QToolButton;
@@ -52,7 +53,7 @@ public:
     Action* acPreliminar = nullptr;
     Action* acDiseno = nullptr;
     GridView* tvOrden = nullptr;
-    GridView* tvDetalle = nullptr;
+    GridDetailLevel* tvDetalle = nullptr;
     GridColumn* lkRegistrar = nullptr;
     GridColumn* lkIniciar = nullptr;
     TDataSource* dsRegistro = nullptr;
@@ -64,12 +65,14 @@ private:
     void buildGrids();
     void VerificarPermisos();
     void GenerarResumenOrden();
-    void filtrarSignos();
     bool admisionAbierta() const;
     QString lineText(const char* AField) const;
     int lineInt(const char* AField) const;
     // The focused line's state for its links.
     LinkState lineState() const;
+    // The focused line's current vital sign: the one last focused under it, else its
+    // first; 0 when it has none.
+    int signoActual() const;
     void abrir(const QString& AClass, int AOperacion, bool ASignos);
     void MedicamentoEditFinish(StringList& AResults);
     void MedicamentoEditFinish1(StringList& AResults);

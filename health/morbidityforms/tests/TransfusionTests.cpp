@@ -1,10 +1,13 @@
 // The morbidity module's transfusion forms: the monitor's lines grouped by reservation
 // and component with their captions, the link cells each line shows and what a click
-// opens, the returned line put on its own row once the dialog is gone, the sheet; the
+// opens, each line's vital signs nested under it, the returned line put on its own row
+// once the dialog is gone with its vital signs open, the sheet; the
 // start or end of a unit; the vital-sign record with its reaction.
 #include "health/morbidityforms/tests/MorbidityFormsFixture.h"
 
+#include "platform/data/DataSetModel.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/GridDetail.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
@@ -111,6 +114,26 @@ protected:
         return text;
     }
     static TClientDataSet* registro(TfrmBase* f) { return dataset(f, QStringLiteral("tbRegistro")); }
+    // A line's row of tbRegistro.
+    static int lineRow(TfrmBase* f, int reserva, int componente, int item)
+    {
+        TClientDataSet* r = registro(f);
+        EXPECT_TRUE(r->Locate(QStringLiteral("ReservId;ComponenTrsId;ItemId"), QVariantList{reserva, componente, item}));
+        return r->RecNo() - 1;
+    }
+    // The vital signs nested under a line, as their "RegistroId" values in the order shown.
+    static QStringList signsUnder(TfrmBase* f, int reserva, int componente, int item)
+    {
+        GridView* g = lines(f);
+        const QModelIndex line = g->indexOf(lineRow(f, reserva, componente, item), g->columnByName(QStringLiteral("tvOrdenUnidadNum")));
+        GridDetailLevel* level = g->detailLevel();
+        QStringList out;
+        for (int r = 1; r < g->model()->rowCount(line.siblingAtColumn(0)); ++r)
+            for (int d = 0; d < level->model()->rowCount(); ++d)
+                if (g->indexOfDetailRow(d) == g->model()->index(r, 0, line.siblingAtColumn(0)))
+                    out << level->model()->index(d, level->model()->columnForField(QStringLiteral("RegistroId"))).data().toString();
+        return out;
+    }
     // The texts of a line's two link cells, "Registrar|Iniciar".
     static QString links(TfrmBase* f, int reserva, int componente, int item)
     {
@@ -175,11 +198,55 @@ TEST_F(MorbidityTransfusion, TheLinesGroupByReservationAndComponentWithTheirOwnC
     for (const Case& c : cases)
         EXPECT_EQ(links(f, c.reserva, c.componente, c.item), QLatin1String(c.links)) << c.reserva << c.componente << c.item;
 
-    // The focused unit shows its own vital signs, with the pressure as its text.
-    focusUnit(f, 1, 0, 1);
-    TClientDataSet* signos = at<GridView>(f, "tvDetalle")->DataSet();
-    EXPECT_EQ(at<GridView>(f, "tvDetalle")->recordCount(), 2);
-    EXPECT_EQ(text(signos, QStringLiteral("TensionArt")), QStringLiteral("120/80"));
+    // Each unit holds its own vital signs (by component and unit), with the pressure as
+    // their text, under the level's captions; none of them can be edited.
+    GridDetailLevel* level = g->detailLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->objectName(), QStringLiteral("tvDetalle"));
+    QStringList captions;
+    for (GridDetailColumn* c : level->visibleColumns())
+        captions << c->Caption;
+    EXPECT_EQ(captions, (QStringList{"Fecha - Hora", "Hora", "Tension Art.", "FC.", "Temp.", "Momento", "Reaccion",
+                                     "Observacion", "Registrado por"}));
+    EXPECT_EQ(signsUnder(f, 5, 3, 2), (QStringList{"41", "42"}));
+    EXPECT_EQ(signsUnder(f, 12, 5, 1), QStringList{"43"});
+    EXPECT_TRUE(signsUnder(f, 5, 3, 1).isEmpty());
+    EXPECT_TRUE(signsUnder(f, 12, 5, 2).isEmpty());
+    ASSERT_GT(level->model()->rowCount(), 0);
+    EXPECT_EQ(level->cellText(0, level->columnByName(QStringLiteral("tvDetalleTensionArt"))), QStringLiteral("120/80"));
+    EXPECT_EQ(level->cellText(0, level->columnByName(QStringLiteral("tvDetalleHoraToma"))), QStringLiteral("09:00"));
+    EXPECT_EQ(level->cellText(0, level->columnByName(QStringLiteral("tvDetalleFechaToma"))), QStringLiteral("05/03/2024"));
+    EXPECT_FALSE(g->model()->flags(g->indexOfDetailRow(0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(g->isDetailExpanded(lineRow(f, 5, 3, 2)));
+}
+
+TEST_F(MorbidityTransfusion, TheVitalSignFocusedUnderALineIsTheOneItsLinksOpenWith)
+{
+    TfrmBase* f = openMonitor();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    GridView* g = lines(f);
+    g->setDetailExpanded(lineRow(f, 5, 3, 2), true);
+    // The second vital sign of the unit in transfusion, then its end link.
+    const QModelIndex unidad = g->indexOf(lineRow(f, 5, 3, 2), g->columnByName(QStringLiteral("tvOrdenUnidadNum")));
+    g->selectionModel()->setCurrentIndex(g->model()->index(2, 0, unidad.siblingAtColumn(0)),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    fd::processEvents();
+    EXPECT_TRUE(g->isFocusedRowDetailRow());
+    EXPECT_EQ(text(dataset(f, QStringLiteral("tbDetalle")), QStringLiteral("RegistroId")), QStringLiteral("42"));
+    reply("THospital.GetResultComponent", Reply()
+                                              .member("result", rowsJson(kLineCols, {linea(5, 3, 2, "AC", "TR")}))
+                                              .table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 5, 10, 30)}}));
+    reply("THospital.getCausaEstado", Reply().table("result", {"CausaEst:S2", "NombreEstd:S60"}, {}));
+    onModal(kInicTfs, [](TfrmBase&) {});
+    clickLink(f, 1, 0, 1, "lkIniciar");
+    EXPECT_EQ(params(kInicTfs), (QStringList{"ReservId=5", "ComponenTrsId=3", "ItemId=2", "RegistroId=42", "Operacion=1"}));
+    // Another line's vital sign is not this line's: its first one, or none.
+    onModal(kInicTfs, [](TfrmBase&) {});
+    clickLink(f, 0, 0, 0, "lkIniciar");
+    EXPECT_EQ(params(kInicTfs).value(3), QStringLiteral("RegistroId=43"));
+    onModal(kInicTfs, [](TfrmBase&) {});
+    clickLink(f, 1, 0, 0, "lkIniciar");
+    EXPECT_EQ(params(kInicTfs).value(3), QStringLiteral("RegistroId=0"));
 }
 
 TEST_F(MorbidityTransfusion, AClosedAdmissionShowsItsEndsButAClickDoesNothing)
@@ -259,6 +326,11 @@ TEST_F(MorbidityTransfusion, ALinkOpensItsDialogAndTheReturnedLineLandsOnItsOwnR
     clickLink(f, 1, 0, 0, "lkRegistrar");
     fd::processEvents();
     EXPECT_EQ(params(kAdmTfs), (QStringList{"ReservId=5", "ComponenTrsId=3", "ItemId=1", "RegistroId=0", "Operacion=0"}));
+    // The unit holds its first vital sign, open under it once the dialog is gone.
+    const int enfocada = lines(f)->focusedSourceRow();
+    EXPECT_EQ(enfocada, lineRow(f, 5, 3, 1));
+    EXPECT_TRUE(lines(f)->isDetailExpanded(enfocada));
+    EXPECT_EQ(signsUnder(f, 5, 3, 1), QStringList{"50"});
     const QVariantMap saved = savedRecord("THospital.guardarTomaSigvTrf");
     EXPECT_EQ(saved.value("Reaccion").toString(), QStringLiteral("SI"));
     EXPECT_EQ(saved.value("OtraReac").toString(), QStringLiteral("SI"));
@@ -266,7 +338,6 @@ TEST_F(MorbidityTransfusion, ALinkOpensItsDialogAndTheReturnedLineLandsOnItsOwnR
     EXPECT_EQ(saved.value("CualOtra").toString(), QStringLiteral("PRURITO"));
     EXPECT_EQ(results(kAdmTfs), (QStringList{"Medicamento", "Registro", "Operacion=0"}));
     TClientDataSet* signos = dataset(f, QStringLiteral("tbDetalle"));
-    signos->SetFiltered(false);
     ASSERT_TRUE(signos->Locate(QStringLiteral("RegistroId"), 50));
     EXPECT_EQ(text(signos, QStringLiteral("TensionArt")), QStringLiteral("110/80"));
 }
@@ -331,7 +402,7 @@ TEST_F(MorbidityTransfusion, TheSheetPrintsItsFourDatasetsAndTheMonitorKeepsItsL
     EXPECT_EQ(dataset(f, QStringLiteral("tbTrabajo"))->RecordCount(), 3);
     EXPECT_EQ(registro(f)->IndexName(), QStringLiteral("Novedad"));
     EXPECT_EQ(text(registro(f), QStringLiteral("ItemId")), QStringLiteral("2"));
-    EXPECT_EQ(at<GridView>(f, "tvDetalle")->recordCount(), 2);
+    EXPECT_EQ(signsUnder(f, 5, 3, 2), (QStringList{"41", "42"}));
 }
 
 } // namespace
