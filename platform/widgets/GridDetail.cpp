@@ -5,7 +5,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSource.h"
-#include "platform/rtl/Formats.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -155,6 +154,18 @@ QString GridDetailLevel::masterKey(int masterSourceRow) const
     return keyOf(master, m_masterColumns, masterSourceRow);
 }
 
+bool GridDetailLevel::rememberExpanded(int masterSourceRow, bool open)
+{
+    const QString key = masterKey(masterSourceRow);
+    if (key.isEmpty())
+        return false;
+    if (open)
+        expanded.insert(key);
+    else
+        expanded.remove(key);
+    return true;
+}
+
 std::vector<int> GridDetailLevel::rowsOf(int masterSourceRow) const
 {
     const QString key = masterKey(masterSourceRow);
@@ -175,26 +186,12 @@ QString GridDetailLevel::cellText(int detailRow, const GridDetailColumn* column)
     const int c = m_model && column ? m_model->columnForField(column->FieldName) : -1;
     if (c < 0)
         return {};
-    const QModelIndex idx = m_model->index(detailRow, c);
-    const TFieldType type = m_model->dataSet()->Fields(c)->DataType();
-    const bool money = type == ftCurrency || type == ftBCD || type == ftFMTBcd;
+    // Money never shows bare: its column's format, else "#,##0.00".
+    const bool money = isMoneyField(m_model->dataSet()->Fields(c)->DataType());
     const QString format = !column->DisplayFormat.isEmpty() ? column->DisplayFormat
                            : money                         ? QStringLiteral("#,##0.00")
                                                            : QString();
-    if (!format.isEmpty()) {
-        const QVariant v = idx.data(Qt::EditRole);
-        if (!v.isValid() || v.isNull())
-            return {};
-        if (v.typeId() == QMetaType::QDateTime)
-            return FormatDateTime(format, v.toDateTime());
-        if (money)
-            return FormatCurr(format, Currency::fromDouble(v.toDouble()));
-        if (isNumeric(v))
-            return FormatFloat(format, v.toDouble());
-    }
-    QString t = idx.data(Qt::DisplayRole).toString();
-    t.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
-    return t;
+    return formatCellValue(m_model->index(detailRow, c), money, format, false);
 }
 
 Qt::Alignment GridDetailLevel::cellAlignment(int detailRow, const GridDetailColumn* column) const
@@ -242,13 +239,7 @@ void GridView::detailExpandedChanged(const QModelIndex& index, bool expanded)
 {
     if (!m_tree->hasDetail() || !index.isValid() || m_tree->node(index).kind != TreeModel::Node::Data)
         return;
-    const QString key = m_detail->masterKey(m_tree->node(index).sourceRow);
-    if (key.isEmpty())
-        return;
-    if (expanded)
-        m_detail->expanded.insert(key);
-    else
-        m_detail->expanded.remove(key);
+    m_detail->rememberExpanded(m_tree->node(index).sourceRow, expanded);
 }
 
 void GridView::expandAfterRebuild()
@@ -273,15 +264,8 @@ bool GridView::isDetailExpanded(int sourceRow) const
 
 void GridView::setDetailExpanded(int sourceRow, bool expanded)
 {
-    if (!m_tree->hasDetail())
+    if (!m_tree->hasDetail() || !m_detail->rememberExpanded(sourceRow, expanded))
         return;
-    const QString key = m_detail->masterKey(sourceRow);
-    if (key.isEmpty())
-        return;
-    if (expanded)
-        m_detail->expanded.insert(key);
-    else
-        m_detail->expanded.remove(key);
     const QModelIndex i = m_tree->indexOfSourceRow(sourceRow);
     if (i.isValid() && m_tree->rowCount(i) > 0)
         setExpanded(i, expanded);

@@ -82,6 +82,8 @@ public:
     QString masterKey(int masterSourceRow) const;
     // The master rows opened, by their key.
     QSet<QString> expanded;
+    // Notes a master row opened or closed; false when its key cannot be read.
+    bool rememberExpanded(int masterSourceRow, bool open);
 
 private:
     QString keyOf(const DataSetModel* model, const std::vector<int>& columns, int row) const;

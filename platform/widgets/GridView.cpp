@@ -39,6 +39,26 @@ Qt::Alignment withVCenter(Qt::Alignment a)
 
 } // namespace
 
+// ===================================================================== cell texts
+QString grid_detail::formatCellValue(const QModelIndex& cell, bool money, const QString& format, bool keepLineBreaks)
+{
+    if (!format.isEmpty()) {
+        const QVariant v = cell.data(Qt::EditRole);
+        if (!v.isValid() || v.isNull())
+            return {};
+        if (v.typeId() == QMetaType::QDateTime)
+            return FormatDateTime(format, v.toDateTime());
+        if (money)
+            return FormatCurr(format, Currency::fromDouble(v.toDouble()));
+        if (isNumeric(v))
+            return FormatFloat(format, v.toDouble());
+    }
+    QString t = cell.data(Qt::DisplayRole).toString();
+    if (!keepLineBreaks)
+        t.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+    return t;
+}
+
 // ===================================================================== GridColumn
 GridColumn::GridColumn(GridView* view, const QString& name, const QString& fieldName, const QString& caption, int width)
     : QObject(view), m_view(view), m_logical(view->ColumnCount()), m_caption(caption), m_fieldName(fieldName)
@@ -1650,24 +1670,9 @@ QString GridView::formattedCellText(int sourceRow, const GridColumn* column) con
     if (column->Kind == GridCellKind::ImageCombo)
         return column->ImageItems.descriptionOf(idx.data(Qt::EditRole).toString());
     // Money shows in its column's format, else its field's, else "#,##0.00": never bare.
-    const TFieldType type = m_model->dataSet()->Fields(fc)->DataType();
-    const bool money = type == ftCurrency || type == ftBCD || type == ftFMTBcd;
-    const QString format = money ? cellFormat(column) : column->DisplayFormat;
-    if (!format.isEmpty()) {
-        const QVariant v = idx.data(Qt::EditRole);
-        if (!v.isValid() || v.isNull())
-            return {};
-        if (v.typeId() == QMetaType::QDateTime)
-            return FormatDateTime(format, v.toDateTime());
-        if (money)
-            return FormatCurr(format, Currency::fromDouble(v.toDouble()));
-        if (isNumeric(v))
-            return FormatFloat(format, v.toDouble());
-    }
-    QString t = idx.data(Qt::DisplayRole).toString();
-    if (column->Kind != GridCellKind::MultiLineText && column->Kind != GridCellKind::Memo)
-        t.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
-    return t;
+    const bool money = isMoneyField(m_model->dataSet()->Fields(fc)->DataType());
+    return formatCellValue(idx, money, money ? cellFormat(column) : column->DisplayFormat,
+                           column->Kind == GridCellKind::MultiLineText || column->Kind == GridCellKind::Memo);
 }
 
 void GridView::setFooterVisible(bool v)

@@ -91,6 +91,15 @@ namespace grid_detail {
 // The footer strip's height.
 constexpr int kGridFooterHeight = 24;
 
+inline bool isMoneyField(TFieldType type)
+{
+    return type == ftCurrency || type == ftBCD || type == ftFMTBcd;
+}
+
+// A cell's text: in a format, dates, money (exact) and numbers, a null value empty;
+// otherwise the field's display text, on one line unless keepLineBreaks.
+QString formatCellValue(const QModelIndex& cell, bool money, const QString& format, bool keepLineBreaks);
+
 // Null first; numbers and dates by value; texts without regard to case.
 inline int compareCellValues(const QVariant& a, const QVariant& b)
 {
