@@ -1,8 +1,8 @@
 // What the module registers when it loads: its form classes in their fixed order, each
-// under its name once its form is part of the module. The care-event members, which
-// the episode hub docks when the server's rows name them, carry the event-form mark;
-// the templates, the flow sheet's capture forms and the transfusion forms opened by
-// other forms do not. Nothing else runs on load.
+// under its name once its form is part of the module. The care-event members and the
+// transfusion monitor, which the episode hub docks when the server's rows name them,
+// carry the event-form mark; the templates, the flow sheet's capture forms and the
+// monitor's own dialogs do not. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/morbidityforms/MorbidityFormsForms.h"
 
@@ -28,7 +28,7 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsNrg", nullptr},                // Lectura Signos Neurólogicos
     {"TfrmMorbidityFormsPrgm", nullptr},               // Partograma
     {"TfrmMorbidityFormsTrsp", nullptr, kEvent},       // Terapia Respiratoria
-    {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg},              // Monitoreo Transfusional
+    {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional
     {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
     {"TfrmMorbidityFormsCPQx", nullptr, kEvent},       // Consulta Médica Preanéstesica
     {"TfrmMorbidityFormsCons", nullptr, kEvent},       // Consulta Endocrinología

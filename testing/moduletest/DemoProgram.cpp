@@ -1,7 +1,9 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include "framework/clientruntime/iniFilesUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/ProgramFolder.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/RibbonBar.h"
 #include "shell/program/frmMainUnt.h"
@@ -65,6 +67,23 @@ TfrmBase* DemoProgram::openItem(int itemMenuId, const char* caption)
     }
     EXPECT_EQ(button->text().toStdString(), caption);
     fd::click(button);
+    fd::processEvents();
+    return main->activeForm();
+}
+
+TfrmBase* DemoProgram::openEpisodeHub(int ingresoId)
+{
+    if (!main)
+        return nullptr;
+    fd::click(main->ribbon()->findItem(421));
+    fd::processEvents();
+    TfrmBase* list = main->activeForm();
+    auto* ingresos = list ? list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos")) : nullptr;
+    if (!ingresos || !ingresos->Locate(QStringLiteral("IngresoId"), ingresoId))
+        return nullptr;
+    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
+    if (!fd::trigger(list, QStringLiteral("acDetalle")))
+        return nullptr;
     fd::processEvents();
     return main->activeForm();
 }

@@ -36,6 +36,10 @@ public:
     // Clicks the ribbon item (a test failure when it is missing or its caption differs)
     // and returns the form it made active; nullptr when none.
     TfrmBase* openItem(int itemMenuId, const char* caption);
+    // The episode hub of an admission of the admission desk's list (ribbon item 421,
+    // "Registros de Pacientes", with PatientAdmission.bpl among the modules), opened with the
+    // list's "acDetalle"; nullptr when the list does not hold the admission.
+    TfrmBase* openEpisodeHub(int ingresoId);
     // Every message shown so far, one a line (for failure messages).
     std::string shownTexts() const;
 

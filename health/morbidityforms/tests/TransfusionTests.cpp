@@ -1,10 +1,11 @@
 // The morbidity module's transfusion forms: the monitor's lines grouped by reservation
 // and component with their captions, the link cells each line shows and what a click
 // opens, each line's vital signs nested under it, the returned line put on its own row
-// once the dialog is gone with its vital signs open, the sheet; the
-// start or end of a unit; the vital-sign record with its reaction.
+// once the dialog is gone with its vital signs open, the sheet, the mark that lets the
+// episode hub dock it; the start or end of a unit; the vital-sign record with its reaction.
 #include "health/morbidityforms/tests/MorbidityFormsFixture.h"
 
+#include "framework/formfoundation/FormRegistry.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/GridDetail.h"
@@ -403,6 +404,15 @@ TEST_F(MorbidityTransfusion, TheSheetPrintsItsFourDatasetsAndTheMonitorKeepsItsL
     EXPECT_EQ(registro(f)->IndexName(), QStringLiteral("Novedad"));
     EXPECT_EQ(text(registro(f), QStringLiteral("ItemId")), QStringLiteral("2"));
     EXPECT_EQ(signsUnder(f, 5, 3, 2), (QStringList{"41", "42"}));
+}
+
+TEST_F(MorbidityTransfusion, TheHubMayDockTheMonitorWhereTheServerNamesItButNotItsDialogs)
+{
+    TfrmBase* f = openMonitor();
+    ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(FormRegistry::isEventForm(kTrsSg));
+    EXPECT_FALSE(FormRegistry::isEventForm(kInicTfs));
+    EXPECT_FALSE(FormRegistry::isEventForm(kAdmTfs));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // What a newcomer sees with scripts/run --standin: the program against the stand-in
 // serving the demo fixtures, "Registros de Pacientes" opened from the ribbon with the
 // work place's admissions and an admission opened for modification; the episode hub of an
-// admission with its recorded events docked one by one, and a new discharge order.
+// admission with its recorded events docked one by one, and a new discharge order; the
+// morbidity module's transfusion monitor docked from an emergency admission's transfusion
+// event, the vital signs under their unit.
 #include "shell/program/frmMainUnt.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/GridDetail.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/RibbonBar.h"
@@ -79,19 +82,6 @@ TfrmBase* dockedIn(TfrmBase* hub)
 TfrmBase* openDesk(TfrmMain* main)
 {
     fd::click(main->ribbon()->findItem(421));
-    fd::processEvents();
-    return main->activeForm();
-}
-
-// The episode hub of an admission of the desk's list ("Detalle Atención"), or nullptr.
-TfrmBase* openHub(TfrmMain* main, int ingresoId)
-{
-    TfrmBase* list = openDesk(main);
-    if (!list || !list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->Locate(QStringLiteral("IngresoId"), ingresoId))
-        return nullptr;
-    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
-    if (!fd::trigger(list, QStringLiteral("acDetalle")))
-        return nullptr;
     fd::processEvents();
     return main->activeForm();
 }
@@ -168,7 +158,7 @@ TEST(PatientAdmissionDemo, TheHubOpensTheMedicationRecord)
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmBase* hub = openHub(demo.main.get(), 1520);
+    TfrmBase* hub = demo.openEpisodeHub(1520);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Medicamentos"), Qt::MatchExactly | Qt::MatchRecursive);
@@ -196,7 +186,7 @@ TEST(PatientAdmissionDemo, TheHubShowsTheManagementPlans)
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmBase* hub = openHub(demo.main.get(), 1520);
+    TfrmBase* hub = demo.openEpisodeHub(1520);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const struct {
@@ -289,7 +279,7 @@ TEST(PatientAdmissionDemo, TheHubsMenusClockAndEarlierAdmissionsAndTheDesksActio
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmMain* main = demo.main.get();
-    TfrmBase* hub = openHub(main, 1520);
+    TfrmBase* hub = demo.openEpisodeHub(1520);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     // The desk stays beneath the forms stacked on its tab.
     auto* list = main->findChild<TfrmBase*>(QStringLiteral("frmPatientAdmissionView"));
@@ -348,7 +338,7 @@ TEST(PatientAdmissionDemo, TheEvolutionsInterConsultationAndReferralOfAnEpisode)
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl")}, {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmBase* hub = openHub(demo.main.get(), 1518);
+    TfrmBase* hub = demo.openEpisodeHub(1518);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     auto choose = [&](const char* caption, int nth = 0) -> TfrmBase* {
@@ -377,6 +367,50 @@ TEST(PatientAdmissionDemo, TheEvolutionsInterConsultationAndReferralOfAnEpisode)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+TEST(PatientAdmissionDemo, TheTransfusionEventDocksTheMorbidityModulesMonitor)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("MorbidityForms.bpl")},
+                                 {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* hub = demo.openEpisodeHub(1523);
+    ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
+    // The event under the folder of the admission's transfusions.
+    auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
+    QTreeWidgetItem* evento = nullptr;
+    for (QTreeWidgetItem* item : tree->findItems(QStringLiteral("Monitoreo Transfusional"), Qt::MatchExactly | Qt::MatchRecursive))
+        if (item->parent() && item->parent()->text(0) == QLatin1String("Transfusiones Sanguineas"))
+            evento = item;
+    ASSERT_NE(evento, nullptr);
+    tree->setCurrentItem(evento);
+    fd::pressKey(tree, Qt::Key_Return);
+    fd::processEvents();
+    auto* monitor = hub->findChild<TfrmBase*>(QStringLiteral("frmMorbidityFormsTrsSg"));
+    ASSERT_NE(monitor, nullptr) << messages.texts().join('\n').toStdString();
+    QStringList cargas;
+    for (const auto& r : demo.server.requests())
+        if (r.classMethod() == QLatin1String("THospital.getAdmonPlanTransfDet"))
+            cargas << r.paramLines().join(',');
+    EXPECT_EQ(cargas, QStringList{"IngresoId=1523"});
+    auto* lines = fd::find<GridView>(monitor, QStringLiteral("tvOrden"));
+    TClientDataSet* registro = lines->DataSet();
+    ASSERT_EQ(registro->RecordCount(), 2);
+    // The unit in transfusion opened: its two vital signs, before and during it.
+    ASSERT_TRUE(registro->Locate(QStringLiteral("ReservId;ComponenTrsId;ItemId"), QVariantList{5, 3, 2}));
+    const int unidad = registro->RecNo() - 1;
+    lines->setDetailExpanded(unidad, true);
+    EXPECT_TRUE(lines->isDetailExpanded(unidad));
+    GridDetailLevel* signos = lines->detailLevel();
+    ASSERT_NE(signos, nullptr);
+    const std::vector<int> filas = signos->rowsOf(unidad);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(signos->cellText(filas[0], signos->columnByName(QStringLiteral("tvDetalleNombreTm"))), QStringLiteral("PRE TRANSFUSION"));
+    EXPECT_EQ(signos->cellText(filas[1], signos->columnByName(QStringLiteral("tvDetalleNombreTm"))),
+              QStringLiteral("DURANTE LA TRANSFUSION"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
 
 // The emergency admission closed with its epicrisis: the hub docks its triage, its
@@ -388,7 +422,7 @@ TEST(PatientAdmissionDemo, TheEmergencyAdmissionsTriageResultsWorklistsAndEpicri
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
     TfrmMain* main = demo.main.get();
-    TfrmBase* hub = openHub(main, 1522);
+    TfrmBase* hub = demo.openEpisodeHub(1522);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     const struct {
@@ -418,7 +452,7 @@ TEST(PatientAdmissionDemo, TheEmergencyAdmissionsTriageResultsWorklistsAndEpicri
     // A new arrival: her record, docked in her hub, opens a new triage from its link.
     hub->Close();
     fd::processEvents();
-    hub = openHub(main, 1523);
+    hub = demo.openEpisodeHub(1523);
     ASSERT_NE(hub, nullptr) << messages.texts().join('\n').toStdString();
     TfrmBase* record = dockedIn(hub);
     ASSERT_NE(record, nullptr) << messages.texts().join('\n').toStdString();

@@ -25,28 +25,13 @@ namespace fd = formdriver;
 
 std::string texts(const RecordingMessageService& messages) { return messages.texts().join('\n').toStdString(); }
 
-// The episode hub of an admission of the desk's list ("Registros de Pacientes").
-TfrmBase* openHub(TfrmMain* main, int ingresoId)
-{
-    fd::click(main->ribbon()->findItem(421));
-    fd::processEvents();
-    TfrmBase* list = main->activeForm();
-    if (!list || !list->findChild<TClientDataSet*>(QStringLiteral("tbIngresos"))->Locate(QStringLiteral("IngresoId"), ingresoId))
-        return nullptr;
-    list->findChild<ActionList*>(QStringLiteral("acManager"))->updateNow();
-    if (!fd::trigger(list, QStringLiteral("acDetalle")))
-        return nullptr;
-    fd::processEvents();
-    return main->activeForm();
-}
-
 TEST(TransfusionFormsDemo, TheHubDocksTheMonitorAndAUnitStarts)
 {
     moduletest::DemoProgram demo({QStringLiteral("PatientAdmission.bpl"), QStringLiteral("TransfusionForms.bpl")},
                                  {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmBase* hub = openHub(demo.main.get(), 1523);
+    TfrmBase* hub = demo.openEpisodeHub(1523);
     ASSERT_NE(hub, nullptr) << texts(messages);
     auto* tree = fd::find<QTreeWidget>(hub, QStringLiteral("tvHistoria"));
     QTreeWidgetItem* folder = nullptr;
@@ -106,7 +91,7 @@ TEST(TransfusionFormsDemo, TheHubDocksTheRequestListsAndARequestOpensWithItsComp
                                  {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
-    TfrmBase* hub = openHub(demo.main.get(), 1523);
+    TfrmBase* hub = demo.openEpisodeHub(1523);
     ASSERT_NE(hub, nullptr) << texts(messages);
     TfrmBase* reservas = dockFolder(hub, QStringLiteral("Solicitud Reservas"), "frmTransfusionFormsResrView");
     ASSERT_NE(reservas, nullptr) << texts(messages);
