@@ -44,7 +44,7 @@ TfrmBase* openItem(TfrmMain* main, int item, const char* caption)
 TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
 {
     moduletest::DemoProgram demo({QStringLiteral("ClinicalHistoryForms.bpl"), QStringLiteral("ClinicalRecordForms.bpl"),
-                                  QStringLiteral("DentalForms.bpl")},
+                                  QStringLiteral("DentalForms.bpl"), QStringLiteral("PreventionForms.bpl")},
                                  {QStringLiteral("health")});
     RecordingMessageService& messages = demo.messages;
     ASSERT_TRUE(demo.signIn());
@@ -105,6 +105,24 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     EXPECT_EQ(fd::find<QLineEdit>(pre3, QStringLiteral("ControlNro"))->text(), QStringLiteral("3"));
     EXPECT_EQ(fd::find<QPlainTextEdit>(pre3, QStringLiteral("Intervenciones"))->toPlainText(),
               QStringLiteral("CONTROL PRENATAL MENSUAL"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // A product added through the prevention module's product editor.
+    TClientDataSet* productos = fd::find<GridView>(pre3, QStringLiteral("Producto"))->DataSet();
+    ASSERT_NE(productos, nullptr);
+    const int antes = productos->RecordCount();
+    fd::whenModal([](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        auto* editor = modal->findChild<TfrmBase*>(QStringLiteral("frmPreventionFormsPrEdit"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(moduletest::enterValue(editor, QStringLiteral("dbSexo"), QStringLiteral("M")), QString());
+        EXPECT_EQ(moduletest::enterValue(editor, QStringLiteral("dbFCF"), 142.0), QString());
+        fd::clickButton(editor, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(pre3, QStringLiteral("acNuevoProd")));
+    fd::processEvents();
+    EXPECT_EQ(productos->RecordCount(), antes + 1);
+    productos->Last();
+    EXPECT_EQ(productos->FieldByName(QStringLiteral("Sexo"))->AsString(), QStringLiteral("M"));
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     fd::clickButton(pre3, QStringLiteral("btAceptar"));
     fd::processEvents();
