@@ -40,7 +40,7 @@ const CatalogListSpec kMen2{
                               {"5", "Lista Imagen Grande"}},
                  .width = 140},
                 {.objectName = "tvDatosPadreId", .field = "PadreId", .caption = "Padre", .width = 50},
-                {.objectName = "tvDatosOrdenId", .field = "OrdenId", .caption = "Orden", .width = 50},
+                {.objectName = "tvDatosOrdenId", .field = "OrdenId", .caption = "Orden", .width = 50, .filtering = false},
                 {.objectName = "tvDatosCodigoProg", .field = "CodigoProg", .caption = "Programa", .width = 150},
                 {.objectName = "tvDatosVersionId", .field = "VersionId", .caption = "Versión", .width = 70},
                 {.objectName = "tvDatosParametros", .field = "Parametros", .caption = "Parámetros", .width = 200},

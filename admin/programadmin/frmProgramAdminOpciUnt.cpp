@@ -5,7 +5,11 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
+
+#include <QVBoxLayout>
 
 namespace {
 
@@ -17,7 +21,21 @@ public:
     explicit TfrmProgramAdminOpci(QObject* AOwner = nullptr) : CatalogListForm(opciSpec(), AOwner) {}
 
 protected:
-    void createActions() override { tbMenu->setWindowTitle(QStringLiteral("Opciones Programa")); }
+    void createActions() override
+    {
+        tbMenu->setWindowTitle(QStringLiteral("Opciones Programa"));
+        // The header and the list sit on the page " Opciones del Programa " under the bar.
+        auto* outer = qobject_cast<QVBoxLayout*>(layout());
+        auto* pages = new PageControl(this, QStringLiteral("pcOpciones"));
+        TabSheet* sheet = pages->addSheet(QStringLiteral("tsOpciones"), QStringLiteral(" Opciones del Programa "));
+        auto* inner = new QVBoxLayout(sheet);
+        inner->setContentsMargins(0, 0, 0, 0);
+        outer->removeWidget(pnHeader);
+        outer->removeWidget(tvDatos);
+        inner->addWidget(pnHeader);
+        inner->addWidget(tvDatos, 1);
+        outer->addWidget(pages, 1);
+    }
     void afterCreate(StringList& AParams) override
     {
         TClientDataSet* programa = getClientDataSet(AParams, QStringLiteral("Programa"));

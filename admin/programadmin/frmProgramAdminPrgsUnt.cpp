@@ -1,5 +1,6 @@
 #include "admin/programadmin/frmProgramAdminPrgsUnt.h"
 
+#include "admin/programadmin/ProgramRows.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/clientruntime/IndyUtilsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -86,15 +88,6 @@ int fieldInt(TClientDataSet* ds, const char* field)
 
 } // namespace
 
-bool sourceNameMatches(const QString& APath, const QString& ACode)
-{
-    QString path = QDir::fromNativeSeparators(APath);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return !ACode.isEmpty() && name.compare(ACode, Qt::CaseInsensitive) == 0;
-}
-
 TfrmProgramAdminPrgs::TfrmProgramAdminPrgs(QObject* AOwner) : CatalogListForm(kPrgs, AOwner) {}
 
 void TfrmProgramAdminPrgs::createActions()
@@ -127,7 +120,18 @@ void TfrmProgramAdminPrgs::createActions()
     opciones->addAction(acLiberar);
     QAction* opcionesAction = opciones->menuAction();
     opcionesAction->setObjectName(QStringLiteral("acOpciones"));
-    addBarButton(opcionesAction, QStringLiteral("btOpciones"));
+    // Its group comes before the versions': "Nuevo", "Editar", "Eliminar", "Opciones",
+    // "Versiones", "Herramientas".
+    QAction* versiones = detailAction(QStringLiteral("acVersiones"));
+    const QList<QAction*> bar = tbMenu->actions();
+    const qsizetype at = bar.indexOf(versiones);
+    QAction* before = at > 0 && bar.at(at - 1)->isSeparator() ? bar.at(at - 1) : versiones;
+    tbMenu->insertSeparator(before);
+    tbMenu->insertAction(before, opcionesAction);
+    if (auto* bt = qobject_cast<QToolButton*>(tbMenu->widgetForAction(opcionesAction))) {
+        bt->setObjectName(QStringLiteral("btOpciones"));
+        bt->setPopupMode(QToolButton::InstantPopup);
+    }
 
     // "Herramientas": the export, then the source, then the version changes and reports.
     if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {

@@ -35,7 +35,3 @@ private:
     void sendSource(const QString& AFileName, const QByteArray& ABytes);
     bool canDownloadAny() const;
 };
-
-// The program a chosen file or folder must be named after, ignoring case: the last
-// component of the path (a trailing separator ignored) against the code.
-bool sourceNameMatches(const QString& APath, const QString& ACode);

@@ -7,9 +7,11 @@
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "platform/widgets/PageControl.h"
+#include "platform/widgets/ToolBar.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,10 +26,9 @@ protected:
     {
         ProgramAdminFixture::SetUp();
         picklists::install();
-        // The forms of the versions, reservations and reports, once per run.
+        // The forms of the request reports, once per run.
         static const bool installed = [] {
-            for (const char* cls : {"TfrmProgramAdminSoli", "TfrmProgramAdminVers", "TfrmProgramAdminIVer",
-                                    "TfrmProgramAdminIGst", "TfrmProgramAdminRmen"})
+            for (const char* cls : {"TfrmProgramAdminIGst", "TfrmProgramAdminRmen"})
                 picklists::installDouble(QString::fromLatin1(cls));
             return true;
         }();
@@ -59,6 +60,13 @@ TEST_F(CatalogueTest, OpeningAsksTheRightsOnceThenListsTheProgramsByCode)
     EXPECT_EQ(all.first().paramLines(), QStringList{"CodigoProg=PROGRAMADMIN.BPL"});
     EXPECT_TRUE(all.last().paramLines().isEmpty());
     EXPECT_EQ(f->Caption(), QStringLiteral("Programas y Componentes"));
+    // The bar's buttons in their order, groups told by a "|".
+    QStringList bar;
+    for (QAction* a : f->tbMenu->actions())
+        if (a->isVisible())
+            bar << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    EXPECT_EQ(bar.join(QLatin1Char(' ')).toStdString(),
+              "Nuevo Editar | Eliminar | Opciones | Versiones | Herramientas");
 
     QStringList codigos;
     for (f->tbDatos()->First(); !f->tbDatos()->Eof(); f->tbDatos()->Next())
@@ -118,7 +126,7 @@ TEST_P(RightsTest, ARefusedRightWithholdsItsActionsForTheLifeOfTheForm)
         // Neither Enter nor a double click opens the versions.
         ModuleFixture::dblClickCell(f->tvDatos, f->tvDatos->focusedSourceRow(), QStringLiteral("tvDatosCodigoProg"));
         EXPECT_FALSE(run(f, QStringLiteral("acVersiones")));
-        EXPECT_TRUE(picklists::openings("TfrmProgramAdminVers").isEmpty());
+        EXPECT_EQ(request("TfrmProgramAdminVers"), nullptr);
     }
 }
 
@@ -138,16 +146,29 @@ TEST_F(CatalogueTest, ReservationAndReleaseFollowTheProgramsState)
     EXPECT_TRUE(action(f, "acSeparar")->isEnabled());
     EXPECT_FALSE(action(f, "acLiberar")->isEnabled());
 
-    picklists::scriptResults("TfrmProgramAdminSoli",
-                             {picklists::ResultLine::table("Programa", kProgramaCols,
-                                                           {fila({.id = 1, .codigo = "LIBX.DLL", .tipo = 99, .estado = "SP",
-                                                                  .ticket = 80})}),
-                              picklists::ResultLine::value("Operacion=1")});
+    // The reservation dialog reserves the program for an open request.
+    reply("TConsole.getSolicitudXPrograma", Reply().table("result", {"ProgramaId:I", "TicketId:I"}, {{1, 0}}));
+    reply("TConsole.getSolicitudVers",
+          Reply().table("result", {"TicketId:I", "Estado:S2", "EjecutaId:I", "NombreEje", "Asunto"},
+                        {{80, "AC", 7, "ANA PEREZ", "NUEVO INFORME"}}));
+    reply("TConsole.ActualizarSolicitudXPrograma",
+          programas({{.id = 1, .codigo = "LIBX.DLL", .tipo = 99, .estado = "SP", .ticket = 80}}));
+    onModal("TfrmProgramAdminSoli", [&](TfrmBase& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Separar Programa"));
+        fd::clickButton(&d, QStringLiteral("btAceptar"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("No se ha especificado el numero de solicitud"));
+        EXPECT_TRUE(calls("TConsole.ActualizarSolicitudXPrograma").isEmpty());
+        EXPECT_EQ(typeAndLeave(&d, QStringLiteral("dbTicketId"), QStringLiteral("80")), QString());
+        EXPECT_EQ(find<QLabel>(&d, QStringLiteral("lbAsunto"))->text(), QStringLiteral("NUEVO INFORME"));
+        EXPECT_EQ(find<QLabel>(&d, QStringLiteral("lbNombreEje"))->text(), QStringLiteral("ANA PEREZ"));
+        fd::clickButton(&d, QStringLiteral("btAceptar"));
+    });
     ASSERT_TRUE(run(f, QStringLiteral("acSeparar")));
-    ASSERT_EQ(picklists::openings("TfrmProgramAdminSoli").size(), 1);
-    EXPECT_EQ(picklists::openings("TfrmProgramAdminSoli").first(),
-              (QStringList{"Operacion=1", "ProgramaId=1", "Programa"}));
-    EXPECT_EQ(picklists::openingObjects("TfrmProgramAdminSoli").first().value("Programa")->RecordCount(), 3);
+    EXPECT_EQ(params(QStringLiteral("TfrmProgramAdminSoli")), (QStringList{"Operacion=1", "ProgramaId=1", "Programa"}));
+    EXPECT_EQ(lastParams("TConsole.getSolicitudXPrograma"), QStringList{"ProgramaId=1"});
+    EXPECT_EQ(lastParamNames("TConsole.ActualizarSolicitudXPrograma"), QStringList{"Registro"});
+    EXPECT_EQ(savedRecord(QStringLiteral("TConsole.ActualizarSolicitudXPrograma")).value("TicketId").toInt(), 80);
+    EXPECT_EQ(results(QStringLiteral("TfrmProgramAdminSoli")), (QStringList{"Programa", "Operacion=1"}));
     EXPECT_EQ(valor(f, "TicketId"), QStringLiteral("80"));
     EXPECT_EQ(valor(f, "Estado"), QStringLiteral("SP"));
     EXPECT_FALSE(action(f, "acSeparar")->isEnabled());
@@ -166,6 +187,9 @@ TEST_F(CatalogueTest, TheVersionsTheReportsAndTheExportGetWhatTheyNeed)
     CatalogListForm* f = openList();
     ASSERT_TRUE(f);
     ASSERT_TRUE(selectRow(f, "CodigoProg", "HEALTHSETTINGS.BPL"));
+    reply("TConsole.getVersionesProg",
+          Reply().table("result", {"ProgramaId:I", "ItemId:I", "AnexosId:I", "Estado:S2", "TicketId:I"}, {})
+              .table("Programa", {"ProgramaId:I", "CodigoProg", "TicketId:I"}, {{2, "HEALTHSETTINGS.BPL", 55}}));
     // A double click off the attachment column opens the versions on the same tab.
     ModuleFixture::dblClickCell(f->tvDatos, f->tvDatos->focusedSourceRow(), QStringLiteral("tvDatosNombreProg"));
     const fd::TestShell::Request* vers = request("TfrmProgramAdminVers");
@@ -182,6 +206,7 @@ TEST_F(CatalogueTest, TheVersionsTheReportsAndTheExportGetWhatTheyNeed)
     EXPECT_EQ(request("TfrmProgramAdminIGst")->params, QStringList{"LicenciaId="});
     EXPECT_TRUE(request("TfrmProgramAdminIGst")->sameForm);
     EXPECT_EQ(request("TfrmProgramAdminRmen")->params, QStringList{"LicenciaId="});
+    onModal("TfrmProgramAdminIVer", [](TfrmBase& d) { fd::clickButton(&d, QStringLiteral("btCerrar")); });
     ASSERT_TRUE(run(f, QStringLiteral("acCambiosVersion")));
     EXPECT_EQ(request("TfrmProgramAdminIVer")->kind, fd::TestShell::Request::Created);
     EXPECT_TRUE(request("TfrmProgramAdminIVer")->params.isEmpty());
