@@ -1,19 +1,10 @@
 // The item editor of the module menu ("Opción Menú"): one entry of a ribbon group, the
 // program it opens checked against the catalogue, new, modified or shown for deletion.
+#include "admin/programadmin/ProgramChecks.h"
 #include "admin/programadmin/dmProgramAdminUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 
 namespace {
-
-CodeCheck programaCheck()
-{
-    return {.objectName = "dbCodigoProg",
-            .cls = "TConsole",
-            .method = "getProgramaXCodigo",
-            .params = {{.src = CodeCheckParam::Text, .name = "CodigoProg"}},
-            .refusals = {{.kind = CodeRefusal::NoRow, .message = "El programa especificado no es un programa válido"}},
-            .assign = {{"ProgramaId", "ProgramaId"}, {"NombreProg", "NombreProg"}}};
-}
 
 const CatalogEditorSpec kEdt2{
     .formClass = "TfrmProgramAdminEdt2",
@@ -44,7 +35,7 @@ const CatalogEditorSpec kEdt2{
     // The program is not required: a sub-menu or a list may open nothing.
     .required = {{.objectName = "dbNombreItm", .message = "No se ha especificado el nombre de la opción en el menú"},
                  {.objectName = "dbTipoId", .message = "No se ha especificado el Tipo de Icono de la opción"}},
-    .checks = {programaCheck()},
+    .checks = {menuProgramCheck()},
     .saveMethod = "ActualizarMenuItem2",
     .resultName = "Programa",
 };

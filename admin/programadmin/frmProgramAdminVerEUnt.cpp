@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/devices/FontDialogService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/RichTextEdit.h"
 #include "platform/widgets/ToolBar.h"
 
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 

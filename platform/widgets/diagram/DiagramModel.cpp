@@ -66,6 +66,7 @@ const char* arrowName(ArrowKind k)
     case ArrowKind::Filled: return "llena";
     case ArrowKind::Diamond: return "rombo";
     case ArrowKind::Circle: return "circulo";
+    case ArrowKind::Rectangle: return "cuadrado";
     }
     return "ninguna";
 }
@@ -195,7 +196,8 @@ const ShapeKind kKinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, S
 const LineStyle kStyles[] = {LineStyle::Solid, LineStyle::Dashed, LineStyle::Dotted, LineStyle::DashDot,
                              LineStyle::DashDotDot};
 const TextAlign kAligns[] = {TextAlign::Near, TextAlign::Center, TextAlign::Far};
-const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle};
+const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle,
+                            ArrowKind::Rectangle};
 
 QJsonArray pointJson(const QPointF& p) { return QJsonArray{p.x(), p.y()}; }
 
@@ -371,6 +373,8 @@ QByteArray saveDiagram(const Diagram& d)
                                   {"alineacion", QLatin1String(alignName(s.HAlign))},
                                   {"alineacionVertical", QLatin1String(alignName(s.VAlign))},
                                   {"imagen", s.ImageName},
+                                  {"imagenAlineacion", QLatin1String(alignName(s.ImageHAlign))},
+                                  {"imagenAlineacionVertical", QLatin1String(alignName(s.ImageVAlign))},
                                   {"relleno", colorText(s.Fill)},
                                   {"transparente", s.Transparent},
                                   {"linea", colorText(s.Line)},
@@ -482,6 +486,10 @@ Diagram loadDiagram(const QByteArray& bytes)
             s.Transparent = r.flag(o, "transparente", false);
             s.LineDash = r.choice(o, "estiloLinea", kStyles, styleName, LineStyle::Solid);
             s.ZOrder = r.integer(o, "orden", -1000000, 1000000, 0);
+        }
+        if (version >= 4) {
+            s.ImageHAlign = r.choice(o, "imagenAlineacion", kAligns, alignName, TextAlign::Center);
+            s.ImageVAlign = r.choice(o, "imagenAlineacionVertical", kAligns, alignName, TextAlign::Center);
         }
         d.Shapes.push_back(std::move(s));
     }

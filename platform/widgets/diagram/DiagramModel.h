@@ -15,8 +15,9 @@ enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Diamond, Triangle, 
 enum class LineStyle { Solid, Dashed, Dotted, DashDot, DashDotDot };
 // Where a shape's text sits across (Near = left) and down (Near = top) its box.
 enum class TextAlign { Near, Center, Far };
-// The end of a connector: nothing, an open "V", a filled triangle, a diamond, a circle.
-enum class ArrowKind { None, Open, Filled, Diamond, Circle };
+// The end of a connector: nothing, an open "V", a filled triangle, a diamond, a circle,
+// a square.
+enum class ArrowKind { None, Open, Filled, Diamond, Circle, Rectangle };
 
 struct ShapeFont {
     QString Family{};   // empty: the view's own
@@ -42,8 +43,12 @@ struct Shape {
     ShapeFont Font{};
     TextAlign HAlign = TextAlign::Center;
     TextAlign VAlign = TextAlign::Center;
-    // The picture drawn in the shape, by name (the owner's image list decides which).
+    // The picture drawn in the shape, by name (the owner's image list decides which),
+    // and where it sits across and down the box. Down, Center puts it above the text when
+    // there is one (centred in the box otherwise), Near at the top, Far at the bottom.
     QString ImageName{};
+    TextAlign ImageHAlign = TextAlign::Center;
+    TextAlign ImageVAlign = TextAlign::Center;
     LineStyle LineDash = LineStyle::Solid;
     // No background at all (what lies behind shows through).
     bool Transparent = false;
@@ -134,10 +139,11 @@ struct Diagram {
     QRectF bounds() const;
 };
 
-// The file: a JSON object {"formato": "quorla-diagrama", "version": 3, ...}. Version 1
-// files (no fonts, pictures or free ends; arrows as yes/no) and version 2 files (no link
-// points, segment texts or connector data) are read too.
-constexpr int kFormatVersion = 3;
+// The file: a JSON object {"formato": "quorla-diagrama", "version": 4, ...}. Version 1
+// files (no fonts, pictures or free ends; arrows as yes/no), version 2 files (no link
+// points, segment texts or connector data) and version 3 files (no picture positions or
+// square arrow ends) are read too.
+constexpr int kFormatVersion = 4;
 QByteArray saveDiagram(const Diagram& d);
 // Throws AppError with a Spanish message for anything that is not a whole, sound diagram
 // of this or an older version: another kind of file, a newer version, a damaged one.

@@ -75,6 +75,12 @@ void addArrow(QPainterPath& open, QPainterPath& closed, ArrowKind kind, const QP
         break;
     }
     case ArrowKind::Circle: closed.addEllipse(at(a, size / 2), size / 2, size / 2); break;
+    case ArrowKind::Rectangle: {
+        const QPointF side = at(a + M_PI / 2, size / 2) - tip;
+        const QPointF back = at(a, size) - tip;
+        closed.addPolygon(QPolygonF{tip + side, tip + side + back, tip - side + back, tip - side, tip + side});
+        break;
+    }
     case ArrowKind::None: break;
     }
 }
@@ -149,17 +155,31 @@ void DiagramView::rebuildScene()
         item->setData(kShapeIdKey, sh.Id);
         item->setZValue(z);
 
-        // The picture on top of the box: centred, or above the text when there is one.
+        // The picture where the shape puts it: at the top or the bottom, or centred (above
+        // the text when there is one); the text takes the room left.
         double textTop = r.top();
+        double textBottom = r.bottom();
         if (!sh.ImageName.isEmpty() && OnGetImage) {
             const QPixmap pix = OnGetImage(sh.ImageName);
             if (!pix.isNull()) {
-                const double top = sh.Text.isEmpty() ? r.center().y() - pix.height() / 2.0 : r.top() + 2;
+                double top = r.top() + 2;
+                if (sh.ImageVAlign == TextAlign::Far)
+                    top = r.bottom() - 2 - pix.height();
+                else if (sh.ImageVAlign == TextAlign::Center && sh.Text.isEmpty())
+                    top = r.center().y() - pix.height() / 2.0;
+                double left = r.center().x() - pix.width() / 2.0;
+                if (sh.ImageHAlign == TextAlign::Near)
+                    left = r.left() + 2;
+                else if (sh.ImageHAlign == TextAlign::Far)
+                    left = r.right() - 2 - pix.width();
                 auto* image = s->addPixmap(pix);
-                image->setPos(r.center().x() - pix.width() / 2.0, top);
+                image->setPos(left, top);
                 image->setData(kShapeIdKey, sh.Id);
                 image->setZValue(z + 0.5);
-                textTop = top + pix.height();
+                if (sh.ImageVAlign == TextAlign::Far)
+                    textBottom = top;
+                else
+                    textTop = top + pix.height();
             }
         }
         if (!sh.Text.isEmpty()) {
@@ -178,7 +198,7 @@ void DiagramView::rebuildScene()
             o.setWrapMode(QTextOption::WordWrap);
             t->document()->setDefaultTextOption(o);
             const double h = t->boundingRect().height();
-            const QRectF area(r.left(), textTop, r.width(), std::max(0.0, r.bottom() - textTop));
+            const QRectF area(r.left(), textTop, r.width(), std::max(0.0, textBottom - textTop));
             double y = area.center().y() - h / 2;
             if (sh.VAlign == TextAlign::Near)
                 y = area.top();

@@ -1,0 +1,110 @@
+#pragma once
+// The flow chart as its editors draw it (the menu diagrams): a diagram with the items
+// selected in the order they were chosen, the editing steps of the chart's own bar (new
+// shape and connection, delete, align the tops, centre on one vertical, send to back),
+// and FlowChartView, the canvas that edits it with the mouse: a click selects (with Ctrl
+// or Shift it adds to the selection or takes an item out), dragging moves the selected
+// shapes, Delete removes the selection. The selection shows only while the canvas has
+// the focus. It is saved in the diagram kit's own file (saveDiagram).
+#include "platform/widgets/diagram/DiagramView.h"
+
+#include <functional>
+#include <vector>
+
+namespace diagram {
+
+class FlowChart {
+public:
+    FlowChart() = default;
+    explicit FlowChart(Diagram ADiagram) : m_diagram(std::move(ADiagram)) {}
+
+    const Diagram& diagram() const { return m_diagram; }
+    Diagram& diagram() { return m_diagram; }
+    // Replaces the content; nothing stays selected.
+    void setDiagram(Diagram ADiagram);
+    void clear() { setDiagram({}); }
+
+    Shape* shape(int AId);
+    Connector* connector(int AId);
+
+    // A rectangle at the box, with the next free id; it becomes the only selection.
+    Shape& addShape(const QRectF& ABox);
+    // A connection with both ends free, at those points, with that arrow at its end; it
+    // becomes the only selection.
+    Connector& addConnection(const QPointF& AFrom, const QPointF& ATo, ArrowKind AEndArrow);
+
+    // --- Selection, in the order chosen.
+    const std::vector<int>& selectedShapes() const { return m_shapes; }
+    const std::vector<int>& selectedConnectors() const { return m_connectors; }
+    bool isShapeSelected(int AId) const;
+    bool isConnectorSelected(int AId) const;
+    // Alone, or added to the selection (AAdd); added again it is taken out (AToggle).
+    void selectShape(int AId, bool AAdd = false, bool AToggle = false);
+    void selectConnector(int AId, bool AAdd = false, bool AToggle = false);
+    void clearSelection();
+    bool hasSelection() const { return !m_shapes.empty() || !m_connectors.empty(); }
+    // The item chosen last of its kind (nullptr when none is selected).
+    Shape* currentShape();
+    Connector* currentConnector();
+
+    // --- The bar's steps on the selection.
+    // Every selected shape, then every selected connection; connections joined to a
+    // removed shape go with it (a connection never names a shape that is gone).
+    void removeSelected();
+    // Every selected shape takes the top of the first one selected.
+    void alignTop();
+    // Every selected shape is moved across so that its centre lies on the first one's
+    // (left = centre - width / 2, in whole pixels).
+    void centreVertically();
+    // The selected shapes go behind every other, keeping their own order.
+    void sendToBack();
+    // Moves the selected shapes by the offset.
+    void moveSelected(const QPointF& AOffset);
+
+private:
+    int nextShapeId() const;
+    int nextConnectorId() const;
+
+    Diagram m_diagram;
+    std::vector<int> m_shapes;
+    std::vector<int> m_connectors;
+};
+
+} // namespace diagram
+
+class FlowChartView : public DiagramView {
+    Q_OBJECT
+public:
+    explicit FlowChartView(QWidget* parent = nullptr, const QString& name = {});
+
+    diagram::FlowChart& chart() { return m_chart; }
+    const diagram::FlowChart& chart() const { return m_chart; }
+    // The chart's content replaced (the selection cleared) and shown.
+    void setChart(const diagram::Diagram& ADiagram);
+    // Shows the chart again after its content or selection changed by code.
+    void refresh();
+
+    // The connection under a point of the viewport (0: none).
+    int connectorAt(const QPoint& AViewportPos) const;
+
+    // The content changed (moved, removed) by the user.
+    std::function<void()> OnChange;
+    std::function<void()> OnSelectionChange;
+    std::function<void()> OnDoubleClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void drawSelection();
+    diagram::FlowChart m_chart;
+    QPointF m_dragFrom;
+    bool m_dragging = false;
+    bool m_moved = false;
+};

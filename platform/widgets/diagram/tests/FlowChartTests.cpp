@@ -1,0 +1,137 @@
+// The flow chart's editing steps and canvas: selection order, alignment in whole pixels,
+// removal that never leaves a connection to a missing shape, the drawing order sent back,
+// picture positions and square arrow ends kept by the file.
+#include "platform/widgets/diagram/FlowChart.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace diagram;
+
+FlowChart threeShapes()
+{
+    FlowChart chart;
+    chart.addShape(QRectF(10, 40, 50, 50));    // 1
+    chart.addShape(QRectF(200, 10, 31, 80));   // 2
+    chart.addShape(QRectF(100, 300, 75, 20));  // 3
+    return chart;
+}
+
+TEST(FlowChart, AlignsOnTheFirstShapeChosenInWholePixels)
+{
+    FlowChart chart = threeShapes();
+    chart.selectShape(2);
+    chart.selectShape(1, true);
+    chart.selectShape(3, true);
+    chart.alignTop();
+    EXPECT_EQ(chart.shape(1)->Rect.top(), 10);
+    EXPECT_EQ(chart.shape(3)->Rect.top(), 10);
+    chart.centreVertically();
+    // The first's centre is 200 + 31 / 2 = 215: 215 - 25 and 215 - 37.
+    EXPECT_EQ(chart.shape(2)->Rect.left(), 200);
+    EXPECT_EQ(chart.shape(1)->Rect.left(), 190);
+    EXPECT_EQ(chart.shape(3)->Rect.left(), 178);
+    // Sizes never change.
+    EXPECT_EQ(chart.shape(3)->Rect.size(), QSizeF(75, 20));
+}
+
+TEST(FlowChart, SelectingAddsTakesOutAndReplaces)
+{
+    FlowChart chart = threeShapes();
+    Connector& c = chart.addConnection(QPointF(50, 50), QPointF(100, 100), ArrowKind::Filled);
+    EXPECT_EQ(chart.selectedConnectors(), std::vector<int>{c.Id});
+    EXPECT_TRUE(chart.selectedShapes().empty());
+    chart.selectShape(1, true);
+    chart.selectShape(3, true);
+    EXPECT_EQ(chart.selectedShapes(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(chart.currentShape()->Id, 3);
+    chart.selectShape(1, true, true);
+    EXPECT_EQ(chart.selectedShapes(), std::vector<int>{3});
+    chart.selectShape(2);
+    EXPECT_EQ(chart.selectedShapes(), std::vector<int>{2});
+    EXPECT_TRUE(chart.selectedConnectors().empty());
+}
+
+TEST(FlowChart, RemovingAShapeTakesItsConnectionsAndTheFileStaysSound)
+{
+    FlowChart chart = threeShapes();
+    Connector joined;
+    joined.Id = 1;
+    joined.From = 1;
+    joined.To = 2;
+    chart.diagram().Connectors.push_back(joined);
+    const int free = chart.addConnection(QPointF(0, 0), QPointF(5, 5), ArrowKind::None).Id;
+    chart.selectShape(1);
+    chart.removeSelected();
+    ASSERT_EQ(chart.diagram().Shapes.size(), 2u);
+    ASSERT_EQ(chart.diagram().Connectors.size(), 1u);
+    EXPECT_EQ(chart.diagram().Connectors.front().Id, free);
+    EXPECT_FALSE(chart.hasSelection());
+    EXPECT_NO_THROW(loadDiagram(saveDiagram(chart.diagram())));
+}
+
+TEST(FlowChart, SendingToTheBackDrawsTheChosenFirst)
+{
+    FlowChart chart = threeShapes();
+    chart.selectShape(3);
+    chart.selectShape(2, true);
+    chart.sendToBack();
+    std::vector<const Shape*> order;
+    for (const Shape& s : chart.diagram().Shapes)
+        order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(), [](const Shape* a, const Shape* b) { return a->ZOrder < b->ZOrder; });
+    std::vector<int> ids;
+    for (const Shape* s : order)
+        ids.push_back(s->Id);
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 1}));
+}
+
+TEST(FlowChart, PicturePositionsAndSquareEndsSurviveTheFile)
+{
+    FlowChart chart;
+    Shape& s = chart.addShape(QRectF(100, 100, 50, 50));
+    s.ImageName = QStringLiteral("printl");
+    s.ImageHAlign = TextAlign::Far;
+    s.ImageVAlign = TextAlign::Near;
+    chart.addConnection(QPointF(50, 50), QPointF(100, 100), ArrowKind::Rectangle);
+    const Diagram back = loadDiagram(saveDiagram(chart.diagram()));
+    EXPECT_EQ(back, chart.diagram());
+    EXPECT_EQ(back.Connectors.front().EndArrow, ArrowKind::Rectangle);
+}
+
+TEST(FlowChartView, AClickSelectsCtrlAddsDragMovesAndDeleteRemoves)
+{
+    FlowChartView view(nullptr, QStringLiteral("fcDiagrama"));
+    view.resize(400, 300);
+    FlowChart chart = threeShapes();
+    view.setChart(chart.diagram());
+    view.setZoom(1);
+    view.show();
+    QApplication::processEvents();
+    int changes = 0;
+    view.OnChange = [&] { ++changes; };
+    const QPoint first = view.shapeRect(1).center();
+    const QPoint second = view.shapeRect(2).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, first);
+    EXPECT_EQ(view.chart().selectedShapes(), std::vector<int>{1});
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(view.chart().selectedShapes(), (std::vector<int>{1, 2}));
+    // Dragging one of them moves both.
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, first);
+    QMouseEvent move(QEvent::MouseMove, QPointF(first + QPoint(10, 5)), view.viewport()->mapToGlobal(QPointF(first + QPoint(10, 5))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, first + QPoint(10, 5));
+    EXPECT_EQ(view.chart().shape(1)->Rect.topLeft(), QPointF(20, 45));
+    EXPECT_EQ(view.chart().shape(2)->Rect.topLeft(), QPointF(210, 15));
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.chart().diagram().Shapes.size(), 1u);
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
