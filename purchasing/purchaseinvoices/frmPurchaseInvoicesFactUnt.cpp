@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
