@@ -1,6 +1,7 @@
 #include "purchasing/purchaseinvoices/dmPurchaseInvoicesUnt.h"
 
 #include "framework/clientruntime/ShellUnt.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
@@ -45,6 +46,24 @@ Scope scopeOfAlcance(const QString& AAlcance)
 QString documentKey(const QString& ATipoDocId, qint64 ADocumento)
 {
     return DocKey{ATipoDocId, ADocumento}.text();
+}
+
+CodeCheck tipoDocCheck(const QString& AObjectName, const QString& AAlcance)
+{
+    return documentTypeCheck(
+        AObjectName, {.notFound = QStringLiteral("El tipo de documento especificado no es válido"),
+                      .scopes = {AAlcance},
+                      .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde a Factura de Compra")});
+}
+
+CodeCheck bodegaCheck(const QString& AObjectName)
+{
+    return CodeCheck{.objectName = AObjectName,
+                     .cls = QStringLiteral("TInventar"),
+                     .method = QStringLiteral("getBodegaXCod"),
+                     .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoBod")}},
+                     .refusals = {{.kind = CodeRefusal::NoRow, .message = QStringLiteral("La bodega especificada no es una bodega válida")}},
+                     .assign = {{"BodegaId", "BodegaId"}, {"NombreBod", "NombreBod"}}};
 }
 
 SalePrices salePrices(const SalePriceInput& AInput)

@@ -12,6 +12,7 @@
 
 class ClipboardService;
 class TClientDataSet;
+struct CodeCheck;
 class TField;
 struct ImportResult;
 struct ImportSpec;
@@ -35,6 +36,11 @@ Scope scopeOfAlcance(const QString& AAlcance);
 
 // "FC1-15": how confirmations name a document.
 QString documentKey(const QString& ATipoDocId, qint64 ADocumento);
+
+// The checks of a purchase header's combos: the document type (one of the scope's,
+// AAlcance) and the warehouse by its code, which puts its id and name in the header.
+CodeCheck tipoDocCheck(const QString& AObjectName, const QString& AAlcance);
+CodeCheck bodegaCheck(const QString& AObjectName);
 
 // What the suggested sale prices of a purchase line are worked out from.
 struct SalePriceInput {

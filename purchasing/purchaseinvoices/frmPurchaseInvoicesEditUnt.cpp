@@ -15,6 +15,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/QuotedCodes.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/Editors.h"
@@ -210,7 +211,7 @@ void TfrmPurchaseInvoicesEdit::doCreateForm(StringList& AParams)
     for (ImageComboBox* combo : {dbSucursalId, dbMonedaId, dbConceptoDIAN})
         combo->setImages(dm->ilImages);
     FFindCont = new TFindCont(this, dmLocal->svrFind);
-    FFindCont->BuscarTipoDoc(dbTipoDocId, QLatin1Char('\'') + FAlcance + QLatin1Char('\''));
+    FFindCont->BuscarTipoDoc(dbTipoDocId, quotedCodes({FAlcance}, CodeListShape::Quoted));
     FFindCont->BuscarTercero(dbNumeroNit, QString());
     FFindCont->BuscarBodega(dbCodigoBod);
     FFindCont->BuscarProyecto(dbCodigoProy);
@@ -304,11 +305,7 @@ void TfrmPurchaseInvoicesEdit::bindChecks()
                            .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
                            .record = dmLocal->tbFactura,
                            .form = this};
-    CodeCheck tipo = documentTypeCheck(
-        QStringLiteral("dbTipoDocId"),
-        {.notFound = QStringLiteral("El tipo de documento especificado no es válido"),
-         .scopes = {FAlcance},
-         .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde a Factura de Compra")});
+    CodeCheck tipo = purchase::tipoDocCheck(QStringLiteral("dbTipoDocId"), FAlcance);
     QPointer<TfrmPurchaseInvoicesEdit> self(this);
     tipo.after = [self](TClientDataSet& reply, DataEditor&) {
         if (self)
@@ -328,15 +325,7 @@ void TfrmPurchaseInvoicesEdit::bindChecks()
     };
     bindCodeCheck(*dbNumeroNit, std::move(tercero), env);
 
-    bindCodeCheck(*dbCodigoBod,
-                  CodeCheck{.objectName = QStringLiteral("dbCodigoBod"),
-                            .cls = QStringLiteral("TInventar"),
-                            .method = QStringLiteral("getBodegaXCod"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoBod")}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("La bodega especificada no es una bodega válida")}},
-                            .assign = {{"BodegaId", "BodegaId"}, {"NombreBod", "NombreBod"}}},
-                  env);
+    bindCodeCheck(*dbCodigoBod, purchase::bodegaCheck(QStringLiteral("dbCodigoBod")), env);
 
     CodeCheck proyecto = costCentreCheck(
         QStringLiteral("dbCodigoProy"), QString(),

@@ -6,7 +6,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
-#include "framework/formfoundation/catalog/AccountingChecks.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -227,22 +227,10 @@ void TfrmPurchaseInvoicesImFE::bindChecks()
                            .record = dmLocal->tbFactura,
                            .form = this};
     // The type's own warehouse comes with it.
-    CodeCheck tipo = documentTypeCheck(
-        QStringLiteral("dbTipoDocId"),
-        {.notFound = QStringLiteral("El tipo de documento especificado no es válido"),
-         .scopes = {FAlcance},
-         .wrongScope = QStringLiteral("El tipo de documento especificado no corresponde a Factura de Compra")});
+    CodeCheck tipo = purchase::tipoDocCheck(QStringLiteral("dbTipoDocId"), FAlcance);
     tipo.assign = {{"BodegaId", "BodegaId"}, {"CodigoBod", "CodigoBod"}, {"NombreBod", "NombreBod"}};
     bindCodeCheck(*dbTipoDocId, std::move(tipo), env);
-    bindCodeCheck(*dbBodegaId,
-                  CodeCheck{.objectName = QStringLiteral("dbBodegaId"),
-                            .cls = QStringLiteral("TInventar"),
-                            .method = QStringLiteral("getBodegaXCod"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoBod")}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral("La bodega especificada no es una bodega válida")}},
-                            .assign = {{"BodegaId", "BodegaId"}, {"NombreBod", "NombreBod"}}},
-                  env);
+    bindCodeCheck(*dbBodegaId, purchase::bodegaCheck(QStringLiteral("dbBodegaId")), env);
 }
 
 // ---------------------------------------------------------------- lines

@@ -4,6 +4,7 @@
 // checks, the purchase made and handed to the list, which opens it.
 #include "purchasing/purchaseinvoices/tests/PurchaseFixture.h"
 
+#include "framework/lookupcore/LookupBinder.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -116,6 +117,16 @@ TEST_F(ImportFE, TheFileGoesAsItIsAndTheHeaderTakesTheSupplierTheBranchAndItsRef
         f.Close(mrCancel);
     }, {QStringLiteral("Alcance=")});
     EXPECT_EQ(lastParams(QStringLiteral("TInventar.getFacturaFromXML")), QStringList{"Alcance=FC"});
+
+    // The scope goes to the types' look-up as data: quoted, a quote inside it doubled.
+    for (const auto& [alcance, sent] : {std::pair{"FC", "'FC'"}, std::pair{"F'C", "'F''C'"}})
+        importar([&](TfrmBase& f) {
+            auto* binder = f.findChild<LookupBinder*>();
+            ASSERT_NE(binder, nullptr);
+            EXPECT_EQ(binder->params(fd::find<LookupComboBox>(&f, QStringLiteral("dbTipoDocId")))->values(QStringLiteral("Alcance")),
+                      QLatin1String(sent));
+            f.Close(mrCancel);
+        }, {QStringLiteral("Alcance=") + QLatin1String(alcance)});
 }
 
 TEST_F(ImportFE, AFileThatCannotBeReadOrAServerRefusalShowsNoDialog)
