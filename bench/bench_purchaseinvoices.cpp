@@ -1,9 +1,10 @@
 // The purchase documents list as the buyer meets it, through the real module and the
 // wire against the stand-in on loopback: getFacturasCompra of 20,000 documents, each
 // row taking its attachment mark and its VAT-plus-consumption total as it is loaded,
-// bound to the grid.
+// bound to the grid; and the labels of a purchase made from its lines.
 #include "bench/support/ModuleBenchSession.h"
 #include "platform/data/ClientDataSet.h"
+#include "purchasing/purchaseinvoices/PurchaseLabels.h"
 #include "platform/widgets/GridView.h"
 
 #include <benchmark/benchmark.h>
@@ -63,5 +64,34 @@ void BM_PurchaseInvoicesOpen(benchmark::State& state)
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_PurchaseInvoicesOpen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The labels of a purchase: 2,000 lines of 25 units each make 50,000 label rows, built
+// from the lines the server returned (the label dialog's step before every print item).
+void BM_PurchaseLabels(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    TClientDataSet source;
+    source.FieldDefs().Add(QStringLiteral("ProductoId"), ftInteger);
+    source.FieldDefs().Add(QStringLiteral("CodigoProd"), ftString, 20);
+    source.FieldDefs().Add(QStringLiteral("NombreProd"), ftString, 120);
+    source.FieldDefs().Add(QStringLiteral("CodigoBar"), ftString, 30);
+    source.FieldDefs().Add(QStringLiteral("Cantidad"), ftFloat);
+    source.FieldDefs().Add(QStringLiteral("Precio"), ftCurrency);
+    source.FieldDefs().Add(QStringLiteral("PrecioOt"), ftCurrency);
+    source.CreateDataSet();
+    for (int i = 0; i < lines; ++i)
+        source.AppendRecord({i + 1, QStringLiteral("P%1").arg(i), QStringLiteral("PRODUCTO %1").arg(i),
+                             QStringLiteral("7701234%1").arg(i, 6, 10, QLatin1Char('0')), 25.0,
+                             32000, 29500});
+    TClientDataSet labels;
+    for (auto _ : state) {
+        const int made = purchase::expandLabels(source, labels);
+        if (made != lines * 25)
+            state.SkipWithError("wrong number of labels");
+        benchmark::DoNotOptimize(made);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * lines * 25);
+}
+BENCHMARK(BM_PurchaseLabels)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -195,11 +195,10 @@ protected:
                                   ProgramFolder::path(), [](const QString& c) { return FormRegistry::isRegistered(c); });
         beforeDoubles();
         picklists::install();
-        for (const char* cls : {"TfrmPurchaseInvoicesFind", "TfrmPurchaseInvoicesProR", "TfrmPurchaseInvoicesDpre",
-                                "TfrmPurchaseInvoicesRetn", "TfrmPurchaseInvoicesRemE", "TfrmPurchaseInvoicesCarg",
-                                "TfrmPurchaseInvoicesPago", "TfrmPurchaseInvoicesDPrc", "TfrmPurchaseInvoicesIFac",
-                                "TfrmPurchaseInvoicesIBar", "TfrmPurchaseInvoicesImFE", "TfrmAccountingVouchersCNum",
-                                "TfrmStockMovementsEdit", "TfrmSupportRequestsArch"})
+        for (const char* cls : {"TfrmPurchaseInvoicesProR", "TfrmPurchaseInvoicesDpre", "TfrmPurchaseInvoicesRetn",
+                                "TfrmPurchaseInvoicesRemE", "TfrmPurchaseInvoicesCarg", "TfrmPurchaseInvoicesPago",
+                                "TfrmPurchaseInvoicesDPrc", "TfrmAccountingVouchersCNum", "TfrmStockMovementsEdit",
+                                "TfrmSupportRequestsArch"})
             picklists::installDouble(QLatin1String(cls));
         picklists::reset();
         ClipboardService::setInstance(&clipboard);
