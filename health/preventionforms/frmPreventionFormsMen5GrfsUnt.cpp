@@ -28,16 +28,6 @@ namespace {
 
 const QString kPrograma = QStringLiteral("PATIENTADMISSION.BPL");
 
-// The patient's header: caption, field.
-const struct {
-    const char* caption;
-    const char* field;
-} kCabecera[] = {
-    {"Identificación :", "NumeroNit"},
-    {"Nombre :", "NombreBen"},
-    {"Sexo :", "SexoCalc"},
-    {"Edad :", "Edad"},
-};
 
 QDateTime dateOf(TClientDataSet& ds, const char* name)
 {
@@ -67,17 +57,7 @@ TfrmPreventionFormsMen5Grfs::TfrmPreventionFormsMen5Grfs(QObject* AOwner) : Tfrm
     root->setContentsMargins(4, 4, 4, 4);
 
     dsBenefi = new TDataSource(QStringLiteral("dsBenefi"), this);
-    auto* cabecera = new QGridLayout();
-    int col = 0;
-    for (const auto& c : kCabecera) {
-        const QString field = QString::fromLatin1(c.field);
-        cabecera->addWidget(new Label(QString::fromUtf8(c.caption), this, QStringLiteral("lb") + field), 0, col++);
-        auto* value = new Label(QString(), this, QStringLiteral("db") + field);
-        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        value->setDataBinding(dsBenefi, field);
-        cabecera->addWidget(value, 0, col++);
-    }
-    cabecera->setColumnStretch(3, 1);
+    QGridLayout* cabecera = GrowthChartForm::addPatientHeader(this, dsBenefi);
     root->addLayout(cabecera);
 
     pcContenido = new PageControl(this, QStringLiteral("pcContenido"));

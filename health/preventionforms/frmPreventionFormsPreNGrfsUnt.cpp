@@ -26,16 +26,6 @@ namespace {
 // The module's sources share one unit in a batch build: this file's names stay in `cpn`.
 namespace cpn {
 
-// The patient's header: caption, field.
-const struct {
-    const char* caption;
-    const char* field;
-} kCabecera[] = {
-    {"Identificación :", "NumeroNit"},
-    {"Nombre :", "NombreBen"},
-    {"Sexo :", "SexoCalc"},
-    {"Edad :", "Edad"},
-};
 
 // A control's field, whatever the case the server writes it in.
 double numberOf(TClientDataSet& ds, const char* name)
@@ -62,17 +52,7 @@ TfrmPreventionFormsPreNGrfs::TfrmPreventionFormsPreNGrfs(QObject* AOwner) : Tfrm
     root->setContentsMargins(4, 4, 4, 4);
 
     dsBenefi = new TDataSource(QStringLiteral("dsBenefi"), this);
-    auto* cabecera = new QGridLayout();
-    int col = 0;
-    for (const auto& c : cpn::kCabecera) {
-        const QString field = QString::fromLatin1(c.field);
-        cabecera->addWidget(new Label(QString::fromUtf8(c.caption), this, QStringLiteral("lb") + field), 0, col++);
-        auto* value = new Label(QString(), this, QStringLiteral("db") + field);
-        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        value->setDataBinding(dsBenefi, field);
-        cabecera->addWidget(value, 0, col++);
-    }
-    cabecera->setColumnStretch(3, 1);
+    QGridLayout* cabecera = GrowthChartForm::addPatientHeader(this, dsBenefi);
     root->addLayout(cabecera);
 
     pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
@@ -94,7 +74,7 @@ TfrmPreventionFormsPreNGrfs::TfrmPreventionFormsPreNGrfs(QObject* AOwner) : Tfrm
     imprimir->setMenu(btImprimir->menu());
     imprimir->setPopupMode(QToolButton::MenuButtonPopup);
     imprimir->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cabecera->addWidget(imprimir, 0, col);
+    cabecera->addWidget(imprimir, 0, cabecera->columnCount());
 }
 
 TfrmPreventionFormsPreNGrfs::~TfrmPreventionFormsPreNGrfs() = default;

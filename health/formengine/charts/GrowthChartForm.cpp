@@ -13,8 +13,10 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QGridLayout>
 #include <QToolButton>
 
 namespace GrowthChartForm {
@@ -40,6 +42,26 @@ PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run)
                                           {b.imprimir, b.preliminar, nullptr, b.diseno}, QStringLiteral("print"));
     b.bar->hide();
     return b;
+}
+
+QGridLayout* addPatientHeader(QWidget* form, TDataSource* source)
+{
+    const struct {
+        const char* caption;
+        const char* field;
+    } campos[] = {{"Identificación :", "NumeroNit"}, {"Nombre :", "NombreBen"}, {"Sexo :", "SexoCalc"}, {"Edad :", "Edad"}};
+    auto* cabecera = new QGridLayout();
+    int col = 0;
+    for (const auto& c : campos) {
+        const QString field = QString::fromLatin1(c.field);
+        cabecera->addWidget(new Label(QString::fromUtf8(c.caption), form, QStringLiteral("lb") + field), 0, col++);
+        auto* value = new Label(QString(), form, QStringLiteral("db") + field);
+        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        value->setDataBinding(source, field);
+        cabecera->addWidget(value, 0, col++);
+    }
+    cabecera->setColumnStretch(3, 1);
+    return cabecera;
 }
 
 void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)

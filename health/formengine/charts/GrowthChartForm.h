@@ -12,6 +12,8 @@
 class Action;
 class ActionList;
 class ClinicalDataModule;
+class QGridLayout;
+class TDataSource;
 class GrowthChartPages;
 class QObject;
 class QToolButton;
@@ -39,6 +41,12 @@ struct PrintBar {
     QToolButton* button = nullptr;
 };
 PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run);
+
+// The patient's header of a chart form: "Identificación :", "Nombre :", "Sexo :" and
+// "Edad :" with the patient row's NumeroNit, NombreBen, SexoCalc and Edad in bold labels
+// ("db" + the field) bound to `source`, on one row; the caller places the layout (the
+// column after the last label is free for a button).
+QGridLayout* addPatientHeader(QWidget* form, TDataSource* source);
 
 // "Edad" and "EdadMin" from "FechaNac" at the server's date of the data module, and
 // "SexoCalc" ("Masculino", "Femenino" or empty) from "SexoMF"; fields the row lacks are
