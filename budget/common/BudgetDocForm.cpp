@@ -35,6 +35,8 @@ namespace {
 
 ImportSpec linesImport(const BudgetDocSpec& ASpec)
 {
+    if (!ASpec.document.lineImport.method.isEmpty())
+        return ASpec.document.lineImport;
     return ImportSpec{
         .cls = ASpec.serverClass,
         .method = ASpec.mImport,
@@ -106,8 +108,12 @@ void BudgetDocForm::buildComponents()
     acEliminar = action("acEliminar", QStringLiteral("Eliminar"), "delete", 2);
     acEliminar->setShortcut(QKeySequence(Qt::Key_Delete));
     acExcel = action("acExcel", QStringLiteral("Copiar a Excel"), "excel");
-    if (!FSpec.mImport.isEmpty())
-        acPegar = action("acPegar", QStringLiteral("Pegar Registros"), "paste");
+    if (!FSpec.mImport.isEmpty()) {
+        acPegar = action("acPegar", spec.pasteCaption, "paste");
+        acPegar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    }
+    if (!spec.importForm.isEmpty())
+        acImportar = action("acImportar", spec.importCaption, "");
 
     tbDocumento = new ToolBar(this, QStringLiteral("tbDocumento"));
     tbDocumento->setWindowTitle(QStringLiteral("Documento"));
@@ -152,10 +158,12 @@ void BudgetDocForm::buildComponents()
     mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
     mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
     mnHerramientas->addAction(acExcel);
-    if (acPegar) {
+    if (acPegar || acImportar)
         mnHerramientas->addSeparator();
+    if (acPegar)
         mnHerramientas->addAction(acPegar);
-    }
+    if (acImportar)
+        mnHerramientas->addAction(acImportar);
     mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
     mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
     tbRegistros->addActionButton(mnHerramientas->menuAction())->setPopupMode(QToolButton::InstantPopup);
@@ -230,6 +238,10 @@ void BudgetDocForm::buildRules()
         });
         acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
     }
+    if (acImportar) {
+        rule(acImportar, [estado] { return estado() == QLatin1String("AC"); });
+        acImportar->setExecuteHandler([this](Action&) { acImportarExecute(); });
+    }
 }
 
 // ---------------------------------------------------------------- creation and loading
@@ -258,10 +270,17 @@ void BudgetDocForm::doCreateForm(StringList& AParams)
 
 void BudgetDocForm::VerificarPermisos()
 {
-    applyOptionGates(*acManager, *dmData(), FSpec.library,
-                     {{QStringLiteral("MOD"), {QStringLiteral("acNuevo"), QStringLiteral("acEliminar"), QStringLiteral("acPegar")}},
-                      {QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
-                      {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}}});
+    const QString loads = FSpec.document.pasteRight;
+    QStringList modify{QStringLiteral("acNuevo"), QStringLiteral("acEliminar")};
+    QStringList load{QStringLiteral("acPegar"), QStringLiteral("acImportar")};
+    if (loads == QLatin1String("MOD"))
+        modify << load;
+    QList<std::pair<QString, QStringList>> gates{{QStringLiteral("MOD"), modify},
+                                                 {QStringLiteral("CON"), {QStringLiteral("acAsentar")}},
+                                                 {QStringLiteral("DES"), {QStringLiteral("acDesAsentar")}}};
+    if (loads != QLatin1String("MOD"))
+        gates.append({loads, load});
+    applyOptionGates(*acManager, *dmData(), FSpec.library, gates);
 }
 
 TClientDataSet* BudgetDocForm::table(const char* AName) const
@@ -296,6 +315,27 @@ void BudgetDocForm::doUpdateForm(StringList&)
             call->getDataSet(table("tbRegistro"), table("tbDocsFld"), FSpec.document.followUp.side, false);
     }
     MostrarAjuste();
+    MostrarTipo();
+}
+
+void BudgetDocForm::MostrarTipo()
+{
+    if (FSpec.amountTypeField.isEmpty())
+        return;
+    GridColumn* debit = tvDetalle->columnByName(QStringLiteral("tvDetalleDebito"));
+    GridColumn* credit = tvDetalle->columnByName(QStringLiteral("tvDetalleCredito"));
+    if (!debit || !credit)
+        return;
+    const auto caption = [this](const char* name) {
+        for (const BudgetListColumn& c : FSpec.document.lines)
+            if (c.name == QLatin1String(name))
+                return c.caption;
+        return QString();
+    };
+    const BudgetAmountWords* words = FSpec.wordsFor(header(FSpec.amountTypeField));
+    debit->setCaption(words ? words->debit : caption("tvDetalleDebito"));
+    credit->setCaption(words && !words->credit.isEmpty() ? words->credit : caption("tvDetalleCredito"));
+    credit->setVisible(!words || !words->credit.isEmpty());
 }
 
 bool BudgetDocForm::isAdjustment() const
@@ -399,12 +439,60 @@ void BudgetDocForm::acPegarExecute()
 {
     // The clipboard is emptied only once the server stored the load; a failed load keeps
     // the text and does not reload.
-    ServerImport::paste(*dmLocal->svrCont, linesImport(FSpec), ClipboardService::instance(),
-                        {{QStringLiteral("Vigencia"), FVigencia}, {FSpec.keyField, FNumero}}, *table("tbCargue"),
-                        *table("tbTrabajo"));
+    const ImportResult r = ServerImport::paste(*dmLocal->svrCont, linesImport(FSpec), ClipboardService::instance(),
+                                               {{QStringLiteral("Vigencia"), FVigencia}, {FSpec.keyField, FNumero}},
+                                               *table("tbCargue"), *table("tbTrabajo"));
+    if (r.cancelled)
+        return;
+    if (FSpec.document.importAppends) {
+        appendLines(table("tbCargue"));
+        return;
+    }
     StringList none;
     doUpdateForm(none);
     setDocumentResults();
+}
+
+void BudgetDocForm::acImportarExecute()
+{
+    StringList params;
+    params.add(QStringLiteral("Vigencia=%1").arg(FVigencia));
+    params.add(FSpec.keyField + QStringLiteral("=%1").arg(FNumero));
+    QPointer<BudgetDocForm> self(this);
+    OpenNewForm(FSpec.library, FSpec.form(FSpec.document.importForm), &params,
+                [self](QObject*, StringList& r) {
+                    if (self)
+                        guarded([&] { self->RubrosCargueFinish(r); });
+                },
+                true);
+}
+
+void BudgetDocForm::RubrosCargueFinish(StringList& AResults)
+{
+    if (AResults.count() == 0)
+        return;
+    if (TClientDataSet* rows = getClientDataSet(AResults, FSpec.document.importResult))
+        appendLines(rows);
+}
+
+void BudgetDocForm::appendLines(TClientDataSet* ARows)
+{
+    // The lines as the server stored them; the header's totals stay until the document
+    // is read again.
+    TClientDataSet* lines = table("tbDetalle");
+    if (!ARows || !ARows->Active() || ARows->IsEmpty() || !lines)
+        return;
+    if (!lines->Active()) {
+        ARows->First();
+        CopyClientDataSet(ARows, lines, true);
+    } else {
+        lines->DisableControls();
+        const FormHelpers::ScopeExit enable([lines] { lines->EnableControls(); });
+        for (ARows->First(); !ARows->Eof(); ARows->Next())
+            AppendRecordCDS(ARows, lines);
+    }
+    tvDetalle->refresh();
+    acManager->updateNow();
 }
 
 void BudgetDocForm::abrirSeguimiento()

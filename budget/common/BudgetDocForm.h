@@ -62,6 +62,7 @@ public:
     Action* acEliminar = nullptr;
     Action* acExcel = nullptr;
     Action* acPegar = nullptr;   // only when the member pastes lines
+    Action* acImportar = nullptr;   // only when the member imports lines through its form
     Label* dbEstado = nullptr;   // only when the member shows the state in the header
 
 private:
@@ -75,6 +76,12 @@ private:
     void LineaFinish(StringList& AResults);
     void stateCall(const QString& AMethod, bool ACloses);
     void acPegarExecute();
+    void acImportarExecute();
+    // The lines the import form stored, appended to the lines.
+    void RubrosCargueFinish(StringList& AResults);
+    void appendLines(TClientDataSet* ARows);
+    // The amount columns' words by the document's type.
+    void MostrarTipo();
     void abrirSeguimiento();
     void setDocumentResults();
     TClientDataSet* table(const char* AName) const;

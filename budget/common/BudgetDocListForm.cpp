@@ -1,12 +1,14 @@
 #include "budget/common/BudgetDocListForm.h"
 
 #include "budget/common/BudgetDocSpec.h"
+#include "budget/common/BudgetRules.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/catalog/SearchDialogBinding.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
@@ -76,7 +78,7 @@ void BudgetDocListForm::buildComponents()
     acEliminar = action("acEliminar", FSpec.deleteCaption, "delete");
     acEliminar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     acDesAnular = action("acDesAnular", QStringLiteral("Reversar Anulación"), "undelete");
-    acDetalle = action("acDetalle", QStringLiteral("Detalle"), "detail");
+    acDetalle = action("acDetalle", FSpec.detailCaption, "detail");
     acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     acAsentar = action("acAsentar", QStringLiteral("Cerrar Documento"), "book");
     acAsentar->setShortcut(QKeySequence(Qt::Key_F2));
@@ -93,6 +95,8 @@ void BudgetDocListForm::buildComponents()
     if (!FSpec.mListImport.isEmpty())
         acPegar = action("acPegar", FSpec.listImportCaption, "paste");
     acVerificar = action("acVerificar", FSpec.verifyCaption, "");
+    if (!FSpec.mAttach.isEmpty())
+        acAdjuntar = action("acAdjuntar", QStringLiteral("Adjuntar Archivo"), "attach");
 
     tbDocumentos = new ToolBar(this, QStringLiteral("tbDocumentos"));
     tbDocumentos->setWindowTitle(QStringLiteral("Documentos"));
@@ -105,23 +109,35 @@ void BudgetDocListForm::buildComponents()
         }
         return b;
     };
-    button(acBuscar);
-    auto* nuevo = new QMenu(this);
-    nuevo->addAction(acCopiar);
+    // What the member does not offer is not on the bar (nor in a drop-down).
+    if (FSpec.listSearch)
+        button(acBuscar);
+    QMenu* nuevo = nullptr;
+    if (!FSpec.mDuplicate.isEmpty()) {
+        nuevo = new QMenu(this);
+        nuevo->addAction(acCopiar);
+    }
     button(acNuevo, nuevo);
     button(acEditar);
     tbDocumentos->addSeparator();
-    auto* anular = new QMenu(this);
-    anular->addAction(acEliminar);
+    QMenu* anular = nullptr;
+    if (!FSpec.mDelete.isEmpty()) {
+        anular = new QMenu(this);
+        anular->addAction(acEliminar);
+    }
     button(acAnular, anular);
-    button(acDesAnular);
+    if (!FSpec.mRevive.isEmpty())
+        button(acDesAnular);
     tbDocumentos->addSeparator();
     button(acDetalle);
     button(acContabilizar);
-    auto* imprimir = new QMenu(this);
-    imprimir->addAction(acImpDispo);
-    if (!FSpec.printSolCaption.isEmpty())
-        imprimir->addAction(acImpSol);
+    QMenu* imprimir = nullptr;
+    if (!FSpec.printDocCaption.isEmpty()) {
+        imprimir = new QMenu(this);
+        imprimir->addAction(acImpDispo);
+        if (!FSpec.printSolCaption.isEmpty())
+            imprimir->addAction(acImpSol);
+    }
     button(acImprimir, imprimir);
     tbDocumentos->addSeparator();
     mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
@@ -129,7 +145,11 @@ void BudgetDocListForm::buildComponents()
     mnHerramientas->addAction(acExcel);
     if (acPegar)
         mnHerramientas->addAction(acPegar);
+    if (acAdjuntar && !FSpec.attachAfterSeparator)
+        mnHerramientas->addAction(acAdjuntar);
     mnHerramientas->addSeparator();
+    if (acAdjuntar && FSpec.attachAfterSeparator)
+        mnHerramientas->addAction(acAdjuntar);
     mnHerramientas->addAction(acVerificar);
     mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
     mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
@@ -146,6 +166,10 @@ void BudgetDocListForm::buildComponents()
         col->Options.Filtering = c.filtering;
         col->setVisible(!c.hidden && !c.adjustmentOnly);
         col->HeaderHint = c.hint;
+        if (!c.texts.isEmpty() || c.attachment)
+            col->Kind = GridCellKind::ImageCombo;
+        for (const StringPair& t : c.texts)
+            col->ImageItems.Add(t.second, t.first);
     }
     if (GridColumn* e = tvDatos->columnByName(QStringLiteral("tvDatosEstado"))) {
         e->Kind = GridCellKind::ImageCombo;
@@ -168,7 +192,7 @@ void BudgetDocListForm::buildComponents()
     };
     tvDatos->OnGetCellCursor = [this](const GridRecord& r, GridColumn* c) { return FLinks.cursor(r, c); };
     tvDatos->OnDblClick = [this] {
-        if (abrirVinculo())
+        if (abrirVinculo() || abrirAdjunto())
             return;
         acManager->updateNow();
         if (acDetalle->isEnabled())
@@ -201,6 +225,10 @@ void BudgetDocListForm::buildRules()
         rule(a, [this] { return oneRow() && estado() == QLatin1String("CE"); });
     rule(acExcel, always);
     rule(acVerificar, always);
+    if (acAdjuntar) {
+        rule(acAdjuntar, [this] { return oneRow() && estado() != QLatin1String("AN"); });
+        acAdjuntar->setExecuteHandler([this](Action&) { acAdjuntarExecute(); });
+    }
     if (acPegar) {
         acPegar->setUpdateHandler([](Action& a) {
             bool text = false;
@@ -214,12 +242,14 @@ void BudgetDocListForm::buildRules()
         acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
     }
 
-    acBuscar->setExecuteHandler([this](Action&) {
-        FFormFind->run(*this, criterios(), [this] {
-            StringList none;
-            doUpdateForm(none);
+    if (FSpec.listSearch)
+        acBuscar->setExecuteHandler([this](Action&) {
+            FFormFind->run(*this, criterios(), [this] {
+                StringList none;
+                doUpdateForm(none);
+            });
         });
-    });
+    acBuscar->setVisible(FSpec.listSearch);
     for (Action* a : {acNuevo, acEditar, acAnular})
         a->setExecuteHandler([this](Action& self) { openHeaderEditor(self.Tag()); });
     // A member without a server duplicate, a reversal of voiding or a request print
@@ -227,7 +257,9 @@ void BudgetDocListForm::buildRules()
     if (!FSpec.mDuplicate.isEmpty())
         acCopiar->setExecuteHandler([this](Action&) { acCopiarExecute(); });
     acCopiar->setVisible(!FSpec.mDuplicate.isEmpty());
-    acEliminar->setExecuteHandler([this](Action&) { acEliminarExecute(); });
+    if (!FSpec.mDelete.isEmpty())
+        acEliminar->setExecuteHandler([this](Action&) { acEliminarExecute(); });
+    acEliminar->setVisible(!FSpec.mDelete.isEmpty());
     if (!FSpec.mRevive.isEmpty())
         acDesAnular->setExecuteHandler([this](Action&) { acDesAnularExecute(); });
     acDetalle->setExecuteHandler([this](Action&) { acDetalleExecute(); });
@@ -270,11 +302,22 @@ void BudgetDocListForm::doCreateForm(StringList& AParams)
                 col->setFieldName(c.adjustmentField);
         }
     }
+    // The attachment mark: the session's picture, or the word where the session has none.
+    for (const BudgetListColumn& c : FSpec.columns) {
+        if (!c.attachment)
+            continue;
+        GridColumn* mark = tvDatos->columnByName(c.name);
+        const int image = dm->getImageIndex(QStringLiteral("AttachS"));
+        mark->Images = dm->ilImages;
+        mark->ImageItems.Clear();
+        mark->ImageItems.Add(image >= 0 ? QString() : QStringLiteral("Adjunto"), QStringLiteral("1"), image);
+    }
     if (const DrillLink& link = ajuste ? FSpec.listLink.adjustment : FSpec.listLink.document; !link.formClass.isEmpty())
         FLinks = DrillLinks({link});
     dmLocal = FMakeData(this);
     dmLocal->setConexion(*dm);
-    FFormFind = std::make_unique<SearchDialogBinding>(FSpec.library, FSpec.form("Find"));
+    if (FSpec.listSearch)
+        FFormFind = std::make_unique<SearchDialogBinding>(FSpec.library, FSpec.form("Find"));
     AddMenu(tbDocumentos);
     VerificarPermisos();
     doUpdateForm(AParams);
@@ -313,7 +356,8 @@ void BudgetDocListForm::doUpdateForm(StringList&)
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         if (!FSpec.typeParam.isEmpty())
             call->AddParam(FSpec.typeParam, FTipo);
-        call->AddParam(QStringLiteral("Params"), criterios());
+        if (FSpec.listSearch)
+            call->AddParam(QStringLiteral("Params"), criterios());
         call->getDataSet(docs, dmLocal->dataset(QStringLiteral("tbDocsFld")), QStringLiteral("result"), true);
     }
     docs->SetIndexFieldNames(FSpec.listIndex.isEmpty() ? QStringLiteral("FechaDoc;") + FSpec.keyField : FSpec.listIndex);
@@ -459,6 +503,54 @@ void BudgetDocListForm::acPegarExecute()
                         *dmLocal->dataset(QStringLiteral("tbCargue")), *dmLocal->dataset(QStringLiteral("tbTrabajo")));
     StringList none;
     doUpdateForm(none);
+}
+
+void BudgetDocListForm::acAdjuntarExecute()
+{
+    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Archivo"), QString(),
+                                                                     QStringLiteral("Todos los Archivos (*.*)|*.*"));
+    if (path.isEmpty())
+        return;
+    const QVariantList key{row(QStringLiteral("Vigencia")).toInt(), row(FSpec.keyField).toInt()};
+    TClientDataSet* reply = dmLocal->dataset(QStringLiteral("tbTrabajo"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, FSpec.mAttach, FSpec.serverClass);
+        call->AddParam(QStringLiteral("Vigencia"), key[0].toInt());
+        call->AddParam(FSpec.keyField, key[1].toInt());
+        // Read whole under the upload cap, then sent as "Archivo" with its "Nombre".
+        const auto file = ServerFiles::attachFile(call.client(), path, ServerFiles::AttachNames{.fileName = QStringLiteral("Nombre")});
+        call->getDataSet(reply, nullptr, QStringLiteral("result"), true);
+    }
+    TClientDataSet* docs = documentos();
+    if (FSpec.attachReplacesRow) {
+        mergeRowsByKey(reply, docs, keyFields());
+    } else if (docs->Locate(keyFields(), key)) {
+        // This side's server row is not used: the list row counts one attachment, and
+        // shows its mark once the list is read again with the attachment's id.
+        docs->Edit();
+        BudgetRules::setIfPresent(*docs, QStringLiteral("NroAnexos"), 1);
+        docs->Post();
+    }
+    tvDatos->refresh();
+    acManager->updateNow();
+}
+
+bool BudgetDocListForm::abrirAdjunto()
+{
+    GridColumn* c = tvDatos->focusedColumn();
+    if (!c || !oneRow())
+        return false;
+    const auto attachment = [&] {
+        for (const BudgetListColumn& col : FSpec.columns)
+            if (col.attachment && col.name == c->objectName())
+                return true;
+        return false;
+    };
+    if (!attachment())
+        return false;
+    // A row without attachment is asked as it is: the server says so.
+    ServerFiles::openAttachment(*dmLocal->svrCont, row(QStringLiteral("AnexosId")).toLongLong(), 1);
+    return true;
 }
 
 bool BudgetDocListForm::abrirVinculo()

@@ -66,6 +66,7 @@ public:
     Action* acExcel = nullptr;
     Action* acPegar = nullptr;   // only when the member pastes documents into its list
     Action* acVerificar = nullptr;
+    Action* acAdjuntar = nullptr;   // only when the member keeps attachments
 
     TClientDataSet* documentos() const;
     TClientDataSet* criterios() const;
@@ -82,6 +83,9 @@ private:
     void acDesAnularExecute();
     void acVerificarExecute();
     void acPegarExecute();
+    void acAdjuntarExecute();
+    // A double click on the attachment column fetches the row's attachment.
+    bool abrirAdjunto();
     // A double click on the link column opens the document its cell names.
     bool abrirVinculo();
     void printDialog(const QString& AClass);

@@ -5,6 +5,7 @@
 // methods, captions and questions, list columns, report codes and verification literal.
 // The family's forms read everything member-specific from here.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/documents/DrillLinks.h"
 
 #include <QList>
@@ -24,6 +25,8 @@ struct BudgetListColumn {
     QString hint{};                // the header's hint
     QString adjustmentCaption{};   // its caption in an adjustment ("" = the same)
     QString adjustmentField{};     // the field it shows in the adjustment list ("" = the same)
+    StringPairs texts{};           // the text shown for each code (code, text); none: the value itself
+    bool attachment = false;       // the attachment mark: the image "AttachS" for the value 1, nothing else
 };
 
 // The list column drawn as a link: a double click while it is focused opens the document
@@ -86,9 +89,22 @@ struct BudgetDocFormSpec {
     QString importErrorBase;     // "Cargue_Registros"
     bool stateLabel = false;     // the header shows the state ("ABIERTO", "CERRADO", "ANULADO")
     bool headerLocalColumns = false; // the header gets the local columns too (NumeroDoc)
+    // The paste's caption, and the right that gives it (and the import form) its handler.
+    QString pasteCaption = QStringLiteral("Pegar Registros");
+    QString pasteRight = QStringLiteral("MOD");
+    // The import form of lines ("Carg": formPrefix + it, opened in a tab; none when empty):
+    // it hands back the lines stored as importResult.
+    QString importForm{};
+    QString importCaption{};     // "Importar Presupuesto"
+    QString importResult{};      // "Presupuesto"
+    // The lines a paste or an import stored are appended to the lines as they came, the
+    // header left as it was (otherwise the document is read again).
+    bool importAppends = false;
+    // The paste's messages and refused-row lines ("" method: the family's own).
+    ImportSpec lineImport{};
 };
 
-enum class BudgetFieldKind { Date, Number, Text, Upper, Memo, Lookup };
+enum class BudgetFieldKind { Date, Number, Text, Upper, Memo, Lookup, Choice };
 
 // A field of the header editor, in the order shown.
 struct BudgetHeaderField {
@@ -103,6 +119,7 @@ struct BudgetHeaderField {
     bool documentOnly = false;   // hidden in an adjustment
     bool lockedOnModify = false; // disabled when an existing document is changed
     bool adjustmentLocked = false; // disabled in an adjustment (its value comes from the adjusted one)
+    StringPairs items{};         // Choice: the codes offered and their texts, in order
 };
 
 // An Accept requirement of the header editor, checked in table order.
@@ -121,6 +138,8 @@ struct BudgetHeaderSpec {
     QList<BudgetRequirement> required;
     QString modifyFocus;         // "dbNitSolicita"
     QString adjustmentFocus;     // "dbDisponOt": a new adjustment starts on the adjusted document
+    QString page{};              // the capture page's caption ("" = the caption)
+    StringPairs newValues{};     // what a new document starts with besides year, date and state
 };
 
 // A value the item check copies from the source document's line, shown under the value.
@@ -153,8 +172,27 @@ struct BudgetLineSpec {
     // The source document's line for the item ("tbTrabajo"): its absence refuses the item.
     QString sourceMissingMessage{};
     QList<BudgetSourceAmount> sourceAmounts{};
-    QString valueField;          // "ValorDsp"
+    QString valueField;          // "ValorDsp" ("" for a line of amounts with a cash plan)
     bool negativeAllowed = false;    // an adjustment may lower amounts: only 0 is refused
+    QString branchCaption = QStringLiteral("Sucursal :");
+    QString itemCaption = QStringLiteral("Rubro :");
+    bool itemByBranch = true;    // the item check sends the line's branch before the item
+    // The branch stays open to every user (otherwise only a budget by branch, PresuptoMs,
+    // lets a new line leave the session's).
+    bool branchAlwaysEditable = false;
+    // Lines of amounts with a cash plan: the plan starts in the month of the document's
+    // date (the months before it read only), or in January; for the header's types
+    // named here the plan is not shown (it is still worked out and checked).
+    bool planFromDocumentMonth = false;
+    QStringList planHiddenTypes{};
+};
+
+// The words of a line's addition and reduction for one document type ("IN": the
+// addition is the budget itself and nothing is reduced).
+struct BudgetAmountWords {
+    QString type;                // "TR"
+    QString debit;               // "Crédito"
+    QString credit;              // "Contra-Crédito" ("" = the type reduces nothing)
 };
 
 // The print dialogs' header labels below "Documento :" (number " del " date).
@@ -213,6 +251,28 @@ struct BudgetDocSpec {
     QString printItem;          // the print item of both dialogs' drop-down...
     QString printSolItem{};     // ...the request dialog's when it has its own
     QList<BudgetPrintLabel> printLabels;
+    int printButtonTag = 0;     // what the print button itself does: 0 print and close, 1 preview
+
+    // Members without a search, a delete or a second print leave them out.
+    bool listSearch = true;     // "Buscar" and the criteria sent with the list as "Params"
+    QString detailCaption = QStringLiteral("Detalle");   // the action opening the document form
+    // The attachment of a document (none when empty): "GuardarAnexoDocumento" sends the
+    // year, the number and the file as "Archivo" with its "Nombre"; the list's attachment
+    // column fetches it on a double click.
+    QString mAttach{};
+    bool attachReplacesRow = true;   // the reply replaces the list row (else the row's NroAnexos := 1)
+    bool attachAfterSeparator = false;   // the tools menu: Excel, separator, attach, verify
+    // The header's type that names the amounts of its lines, and the words by type.
+    QString amountTypeField{};  // "TipoDocId"
+    QList<BudgetAmountWords> amountWords{};
+    // The words of a type ("" type or none found: nullptr).
+    const BudgetAmountWords* wordsFor(const QString& AType) const
+    {
+        for (const BudgetAmountWords& w : amountWords)
+            if (w.type == AType)
+                return &w;
+        return nullptr;
+    }
 
     QString form(const char* suffix) const { return formPrefix + QLatin1String(suffix); }
     QString form(const QString& suffix) const { return formPrefix + suffix; }
@@ -225,3 +285,6 @@ const BudgetDocSpec& budgetAvailabilitySpec();
 const BudgetDocSpec& budgetRegistrationsSpec();
 // The income recognitions (no type, no adjustments).
 const BudgetDocSpec& revenueRecognitionSpec();
+// The initial budget and its modifications, expense and income side (BudgetSide.h).
+const BudgetDocSpec& initialExpenseBudgetSpec();
+const BudgetDocSpec& initialIncomeBudgetSpec();

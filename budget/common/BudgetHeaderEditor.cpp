@@ -64,7 +64,8 @@ void BudgetHeaderEditor::buildComponents()
     auto* v = new QVBoxLayout(this);
     // The capture page, under the editor's caption (an adjustment's, once the document is known).
     auto* pages = new PageControl(this, QStringLiteral("pcPagina"));
-    tsPagina = pages->addSheet(QStringLiteral("pnPagina"), FSpec.headerEditor.caption);
+    tsPagina = pages->addSheet(QStringLiteral("pnPagina"),
+                               FSpec.headerEditor.page.isEmpty() ? FSpec.headerEditor.caption : FSpec.headerEditor.page);
     pnPagina = tsPagina;
     auto* g = new QGridLayout(pnPagina);
     int row = 0;
@@ -77,6 +78,13 @@ void BudgetHeaderEditor::buildComponents()
         case BudgetFieldKind::Memo:
             control = new Memo(pnPagina, f.name);
             break;
+        case BudgetFieldKind::Choice: {
+            auto* combo = new ImageComboBox(pnPagina, f.name);
+            for (const StringPair& item : f.items)
+                combo->Items().Add(item.second, item.first);
+            control = combo;
+            break;
+        }
         case BudgetFieldKind::Lookup: {
             auto* combo = new LookupComboBox(pnPagina, f.name);
             combo->Properties().CharCase = TEditCharCase::ecUpperCase;
@@ -180,6 +188,8 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         if (!FSpec.typeParam.isEmpty())
             BudgetRules::setIfPresent(*doc, FSpec.typeParam, FTipo);
         BudgetRules::setIfPresent(*doc, QStringLiteral("Estado"), QStringLiteral("AC"));
+        for (const StringPair& v : spec.newValues)
+            BudgetRules::setIfPresent(*doc, v.first, v.second);
         doc->Post();
         QWidget* first = FSpec.isAdjustment(FTipo) ? control(spec.adjustmentFocus) : nullptr;
         setFocusCtl(first ? first : control(spec.fields.value(0).name));

@@ -60,7 +60,8 @@ void BudgetLineEditor::buildComponents()
     auto* pages = new PageControl(this, QStringLiteral("pcPagina"));
     pnPagina = pages->addSheet(QStringLiteral("pnPagina"), FLine.page);
     auto* g = new QGridLayout(pnPagina);
-    int row = 0;
+    FGrid = g;
+    int& row = FRow;
     const auto label = [&](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, pnPagina);
         l->setBuddy(buddy);
@@ -68,20 +69,22 @@ void BudgetLineEditor::buildComponents()
     };
     dbCodigoSuc = new LookupComboBox(pnPagina, QStringLiteral("dbCodigoSuc"));
     dbCodigoSuc->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("Sucursal :"), dbCodigoSuc);
+    label(FLine.branchCaption, dbCodigoSuc);
     g->addWidget(dbCodigoSuc, row, 1);
     dbNombreSuc = new Label(QString(), pnPagina, QStringLiteral("dbNombreSuc"));
     g->addWidget(dbNombreSuc, row++, 2);
     dbRubroId = new LookupComboBox(pnPagina, QStringLiteral("dbRubroId"));
     dbRubroId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label(QStringLiteral("Rubro :"), dbRubroId);
+    label(FLine.itemCaption, dbRubroId);
     g->addWidget(dbRubroId, row, 1);
     dbNombreRubro = new Label(QString(), pnPagina, QStringLiteral("dbNombreRubro"));
     g->addWidget(dbNombreRubro, row++, 2);
-    dbValor = new CalcEdit(pnPagina, QStringLiteral("db") + FLine.valueField);
-    dbValor->setDisplayFormat(QStringLiteral(",0.00;-,0.00;#"));
-    label(QStringLiteral("Valor :"), dbValor);
-    g->addWidget(dbValor, row++, 1);
+    if (!FLine.valueField.isEmpty()) {
+        dbValor = new CalcEdit(pnPagina, QStringLiteral("db") + FLine.valueField);
+        dbValor->setDisplayFormat(QStringLiteral(",0.00;-,0.00;#"));
+        label(QStringLiteral("Valor :"), dbValor);
+        g->addWidget(dbValor, row++, 1);
+    }
     const auto info = [&](const QString& caption, const QString& name, const QString& field) {
         auto* l = new QLabel(caption, pnPagina);
         g->addWidget(l, row, 0);
@@ -183,12 +186,14 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
     default:
         dbCodigoSuc->setEnabled(false);
         dbRubroId->setEnabled(false);
-        setFocusCtl(dbValor);
+        if (dbValor)
+            setFocusCtl(dbValor);
         break;
     }
     // Only a multi-branch budget lets a line on the session's branch choose another.
-    if (FLine.sessionBranch && dbCodigoSuc->isEnabled())
+    if (FLine.sessionBranch && !FLine.branchAlwaysEditable && dbCodigoSuc->isEnabled())
         dbCodigoSuc->setEnabled(dm->sessionFlag(QStringLiteral("PresuptoMs")));
+    CargarDatosForma();
     if (header(QStringLiteral("Estado")) != QLatin1String("AC") || !permitido) {
         setControlEnabled(pnPagina, false);
         btAceptar->setEnabled(false);
@@ -238,9 +243,11 @@ void BudgetLineEditor::bindChecks()
     dbNombreSuc->setDataBinding(dsRegistro, QStringLiteral("NombreSuc"));
     dbRubroId->setDataBinding(dsRegistro, QStringLiteral("RubroId"));
     dbNombreRubro->setDataBinding(dsRegistro, QStringLiteral("NombreRubro"));
-    dbValor->setDataBinding(dsRegistro, FLine.valueField);
+    if (dbValor)
+        dbValor->setDataBinding(dsRegistro, FLine.valueField);
     if (dbCPCId)
         dbCPCId->setDataBinding(dsRegistro, QStringLiteral("CPCId"));
+    bindEditors();
     dsRegistro->SetDataSet(table("tbRegistro"));
 
     const CodeCheckEnv env{.conn = dmLocal->svrCont,
@@ -277,7 +284,8 @@ void BudgetLineEditor::bindChecks()
     // The source document (the header's), sent after the year.
     if (!FLine.sourceParam.isEmpty())
         rubro.params.append({.src = CodeCheckParam::Const, .name = FLine.sourceParam, .value = header(FLine.sourceField)});
-    rubro.params.append({.src = CodeCheckParam::RecordField, .name = "SucursalId", .field = "SucursalId"});
+    if (FLine.itemByBranch)
+        rubro.params.append({.src = CodeCheckParam::RecordField, .name = "SucursalId", .field = "SucursalId"});
     rubro.params.append({.src = CodeCheckParam::Text, .name = "RubroId"});
     QPointer<BudgetLineEditor> self(this);
     rubro.after = [self](TClientDataSet&, DataEditor&) {
@@ -300,21 +308,26 @@ void BudgetLineEditor::bindChecks()
     bindCodeCheck(*dbRubroId, std::move(rubro), env);
 }
 
+void BudgetLineEditor::VerificarLinea()
+{
+    if (FMode.removing())
+        return;
+    VerificarRequerido(dbRubroId, QStringLiteral("No se ha especificado el Rubro Presupuestal"));
+    const Currency valor = FormHelpers::fieldMoney(table("tbRegistro"), FLine.valueField);
+    // A document sets amounts aside; an adjustment may also lower them.
+    if (FLine.negativeAllowed ? valor == Currency() : valor <= Currency()) {
+        SetFocusControl(dbValor);
+        throw AppError(QStringLiteral("No se ha especificado un valor válido para el rubro"));
+    }
+}
+
 void BudgetLineEditor::btAceptarClick()
 {
     VerificarOnExits();
     TClientDataSet* reg = table("tbRegistro");
     if (reg->State() != dsBrowse)
         reg->Post();
-    if (!FMode.removing()) {
-        VerificarRequerido(dbRubroId, QStringLiteral("No se ha especificado el Rubro Presupuestal"));
-        const Currency valor = FormHelpers::fieldMoney(reg, FLine.valueField);
-        // A document sets amounts aside; an adjustment may also lower them.
-        if (FLine.negativeAllowed ? valor == Currency() : valor <= Currency()) {
-            SetFocusControl(dbValor);
-            throw AppError(QStringLiteral("No se ha especificado un valor válido para el rubro"));
-        }
-    }
+    VerificarLinea();
     {
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mLineSave, FSpec.serverClass);
         call->AddParam(QStringLiteral("Registro"), reg);

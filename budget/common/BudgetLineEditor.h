@@ -14,6 +14,7 @@
 #include <QString>
 
 class CalcEdit;
+class QGridLayout;
 class ImageComboBox;
 class Label;
 class LookupComboBox;
@@ -52,7 +53,7 @@ public:
     Label* dbNombreSuc = nullptr;
     LookupComboBox* dbRubroId = nullptr;
     Label* dbNombreRubro = nullptr;
-    CalcEdit* dbValor = nullptr;               // named "db" + the value field
+    CalcEdit* dbValor = nullptr;               // named "db" + the value field (none without one)
     ImageComboBox* dbCPCId = nullptr;          // lines that take a CPC code
     QLabel* lbValorDEF = nullptr;              // lines that show the item's balance
     QLabel* lbValorDSP = nullptr;
@@ -60,14 +61,29 @@ public:
     QPushButton* btAceptar = nullptr;
     QPushButton* btCancelar = nullptr;
 
+protected:
+    // A member's own controls go on the capture page's grid from row nextRow() on.
+    QGridLayout* gridPagina() const { return FGrid; }
+    int& nextRow() { return FRow; }
+    // The member's control states, once the line and the header are read and the mode
+    // is applied (before a closed document or a user without "MOD" disables the page).
+    virtual void CargarDatosForma() {}
+    // The member's editors bound to dsRegistro (before it takes the line).
+    virtual void bindEditors() {}
+    // The refusals of Accept, once the pending edit is posted; the default asks for the
+    // item and a value by the table's sign rule (not of a deletion).
+    virtual void VerificarLinea();
+    TRecOperation operacion() const { return FOperacion; }
+    const BudgetLineSpec& lineSpec() const { return FLine; }
+    TClientDataSet* table(const char* AName) const;
+    QString header(const QString& AField) const;
+
 private:
     void buildComponents();
     void bindChecks();
     void MostrarBalance();
     void LlenarCPC();
     void tomarFuente();
-    TClientDataSet* table(const char* AName) const;
-    QString header(const QString& AField) const;
 
     const BudgetDocSpec& FSpec;
     const BudgetLineSpec& FLine;
@@ -79,4 +95,6 @@ private:
     int FRegistroId = 0;
     TFindCont2* FFindCont = nullptr;
     TFindPres* FFindPres = nullptr;
+    QGridLayout* FGrid = nullptr;
+    int FRow = 0;
 };

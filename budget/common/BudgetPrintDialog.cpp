@@ -11,7 +11,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
+
+#include <QToolButton>
 
 BudgetPrintDialog::BudgetPrintDialog(const BudgetDocSpec& ASpec, const QString& ACode, const QString& ACaption,
                                      DataFactory AMakeData, QObject* AOwner)
@@ -23,6 +26,9 @@ BudgetPrintDialog::BudgetPrintDialog(const BudgetDocSpec& ASpec, const QString& 
     lbDocumento = addHeader(QStringLiteral("Documento :"), QStringLiteral("lbDocumento"));
     for (const BudgetPrintLabel& l : FSpec.printLabels)
         labels << addHeader(l.caption, l.name);
+    // The button itself may preview instead of printing.
+    if (FSpec.printButtonTag != 0)
+        acImprimir->setExecuteHandler([this](Action&) { runOutput(FSpec.printButtonTag); });
 }
 
 BudgetPrintDialog::~BudgetPrintDialog() = default;

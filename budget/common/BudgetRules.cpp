@@ -70,6 +70,23 @@ void NumeroDoc(TClientDataSet& ADataSet)
     numero->SetAsString(key.text(25));
 }
 
+void Adjuntos(TClientDataSet& ADataSet)
+{
+    TField* adjuntos = ADataSet.FindField(QStringLiteral("Adjuntos"));
+    TField* anexo = ADataSet.FindField(QStringLiteral("AnexosId"));
+    if (adjuntos && anexo && !anexo->IsNull() && anexo->AsLargeInt() > 0)
+        adjuntos->SetAsInteger(1);
+}
+
+void ModificationFormats(TClientDataSet& ADataSet)
+{
+    const QString amount = QStringLiteral("#,##0.00");
+    format(ADataSet, "Debitos", amount);
+    format(ADataSet, "Creditos", amount);
+    format(ADataSet, "ValorPAC", amount);
+    format(ADataSet, "FechaDoc", QStringLiteral("dd/mm/yyyy"));
+}
+
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue)
 {
     if (TField* f = ADataSet.FindField(AField))
@@ -151,6 +168,21 @@ QList<DataSetSpec> recognitionTables()
         {.name = "tbBalance"},
         {.name = "tbCargue"},
         {.name = "tbDocsFld", .fields = {{"NumeroDoc", ftString, 25}, {"SaldoDsp", ftCurrency}}},
+    };
+}
+
+QList<DataSetSpec> modificationTables()
+{
+    return {
+        {.name = "tbDocumentos", .beforePost = Adjuntos},
+        {.name = "tbDocsFld", .fields = {{"Adjuntos", ftInteger}}},
+        {.name = "tbDocumento", .afterOpen = ModificationFormats},
+        {.name = "tbDetalle"},
+        {.name = "tbRegistro"},
+        {.name = "tbRubro"},
+        {.name = "tbCargue"},
+        {.name = "tbTrabajo"},
+        {.name = "tbEmpresa"},
     };
 }
 

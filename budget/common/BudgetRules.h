@@ -27,6 +27,12 @@ void RegistrationFormats(TClientDataSet& ADataSet);
 // empty otherwise (a row without an accounting document, or whose document was taken away).
 void NumeroDoc(TClientDataSet& ADataSet);
 
+// Adjuntos = 1 when the row has an attachment (AnexosId above 0), for a row with Adjuntos.
+void Adjuntos(TClientDataSet& ADataSet);
+// After open, for budget modifications: Debitos, Creditos and ValorPAC "#,##0.00",
+// FechaDoc "dd/mm/yyyy", each when it exists.
+void ModificationFormats(TClientDataSet& ADataSet);
+
 // Sets the field when the row has it (server rows differ in the fields they carry).
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue);
 
@@ -41,5 +47,10 @@ QList<DataSetSpec> registrationTables();
 // The recognitions' datasets: the same names; NumeroDoc on the list and the header,
 // criteria with the concept and no third party, the local columns NumeroDoc and SaldoDsp.
 QList<DataSetSpec> recognitionTables();
+
+// The budget modifications' datasets: tbDocumentos (before post: Adjuntos), tbDocsFld (the
+// local Adjuntos column), tbDocumento (display formats), tbDetalle, tbRegistro, tbRubro,
+// tbCargue, tbTrabajo, tbEmpresa.
+QList<DataSetSpec> modificationTables();
 
 } // namespace BudgetRules

@@ -34,6 +34,21 @@ QLabel* importHelp(const QString& text, QWidget* parent)
     return help;
 }
 
+// The button runs the action and follows its enabled state; with a caption of its own it
+// keeps that caption whatever the action's.
+void actionButton(QToolButton* AButton, Action* AAction, const QString& ACaption)
+{
+    AButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (ACaption.isEmpty()) {
+        AButton->setDefaultAction(AAction);
+        return;
+    }
+    AButton->setText(ACaption);
+    AButton->setEnabled(AAction->isEnabled());
+    QObject::connect(AAction, &QAction::changed, AButton, [AButton, AAction] { AButton->setEnabled(AAction->isEnabled()); });
+    QObject::connect(AButton, &QToolButton::clicked, AAction, [AAction] { AAction->trigger(); });
+}
+
 } // namespace
 
 CatalogImportSpec::~CatalogImportSpec() = default;
@@ -56,6 +71,15 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     }
     acManager = new ActionList(this);
     acManager->setObjectName(QStringLiteral("acManager"));
+    if (!FSpec.heading.isEmpty()) {
+        lbTitulo = new QLabel(FSpec.heading, pnForma);
+        lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
+        lbTitulo->setAlignment(Qt::AlignCenter);
+        QFont bold = lbTitulo->font();
+        bold.setBold(true);
+        lbTitulo->setFont(bold);
+        static_cast<QVBoxLayout*>(pnForma->layout())->insertWidget(0, lbTitulo);
+    }
 
     lbPlano = new QLabel(QStringLiteral("<u>%1</u>").arg(FSpec.templateLink.toHtmlEscaped()), body);
     lbPlano->setObjectName(QStringLiteral("lbPlano"));
@@ -81,8 +105,7 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     acCargar->setUpdateHandler([this](Action& a) { a.setEnabled(!edOrigen->text().trimmed().isEmpty()); });
     btCargar = new QToolButton(gbArchivo);
     btCargar->setObjectName(QStringLiteral("btCargar"));
-    btCargar->setDefaultAction(acCargar);
-    btCargar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    actionButton(btCargar, acCargar, FSpec.loadButton);
     file->addWidget(btCargar, 2, 2);
     v->addWidget(gbArchivo);
     connect(btOrigen, &QToolButton::clicked, this, [this] {
@@ -102,8 +125,7 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
         acPegar = acManager->addAction(QStringLiteral("acPegar"), FSpec.pasteCaption, this);
         btPegar = new QToolButton(gbPortapapeles);
         btPegar->setObjectName(QStringLiteral("btPegar"));
-        btPegar->setDefaultAction(acPegar);
-        btPegar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        actionButton(btPegar, acPegar, FSpec.pasteButton);
         clip->addWidget(btPegar, 1, 1);
         v->addWidget(gbPortapapeles);
         acPegar->setExecuteHandler([this](Action&) { acPegarExecute(); });
@@ -151,6 +173,10 @@ void CatalogImportForm::acCargarExecute()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("No fue posible leer el archivo ") + path);
+    if (FSpec.maxFileBytes > 0 && file.size() > FSpec.maxFileBytes)
+        throw FileError(QStringLiteral("El archivo %1 supera el tamaño máximo permitido de %2 MB")
+                            .arg(path)
+                            .arg(FSpec.maxFileBytes / (1024 * 1024)));
     const QByteArray payload = file.readAll();
     if (!dmLocal || !dmLocal->svrCont)
         throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));

@@ -38,6 +38,10 @@ struct CatalogImportSpec {
     QString page{};                                  // caption of the one page holding it all; "" = no page
     QString fileDialogTitle{};                       // title of the open dialog; "" = fileGroup
     QString fileFilter = QStringLiteral("Todos los Archivos (*.*)|*.*");   // its filter
+    QString heading{};                               // a heading above it all; "" = none
+    QString loadButton{};                            // the buttons' captions ("" = their actions')
+    QString pasteButton{};
+    qint64 maxFileBytes = 0;                         // a larger file is refused unread; 0 = no limit
     ~CatalogImportSpec();
 };
 
@@ -58,6 +62,7 @@ public:
     static inline const QString kMissingTemplate = QStringLiteral("No se encontró la estructura del archivo plano");
 
     QGroupBox* pnForma = nullptr;
+    QLabel* lbTitulo = nullptr;        // the heading, when the spec gives one
     QLabel* lbPlano = nullptr;
     QLineEdit* edOrigen = nullptr;
     QToolButton* btOrigen = nullptr;
