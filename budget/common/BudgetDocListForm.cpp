@@ -192,11 +192,15 @@ void BudgetDocListForm::buildComponents()
     };
     tvDatos->OnGetCellCursor = [this](const GridRecord& r, GridColumn* c) { return FLinks.cursor(r, c); };
     tvDatos->OnDblClick = [this] {
-        if (abrirVinculo() || abrirAdjunto())
+        if (abrirVinculo() || esAdjunto(tvDatos->focusedColumn()))
             return;
         acManager->updateNow();
         if (acDetalle->isEnabled())
             acDetalle->trigger();
+    };
+    tvDatos->OnCellDblClick = [this](GridColumn* c) {
+        if (esAdjunto(c) && oneRow())
+            abrirAdjunto();
     };
     layout->addWidget(tvDatos, 1);
 }
@@ -535,22 +539,20 @@ void BudgetDocListForm::acAdjuntarExecute()
     acManager->updateNow();
 }
 
-bool BudgetDocListForm::abrirAdjunto()
+bool BudgetDocListForm::esAdjunto(const GridColumn* AColumn) const
 {
-    GridColumn* c = tvDatos->focusedColumn();
-    if (!c || !oneRow())
+    if (!AColumn)
         return false;
-    const auto attachment = [&] {
-        for (const BudgetListColumn& col : FSpec.columns)
-            if (col.attachment && col.name == c->objectName())
-                return true;
-        return false;
-    };
-    if (!attachment())
-        return false;
+    for (const BudgetListColumn& col : FSpec.columns)
+        if (col.attachment && col.name == AColumn->objectName())
+            return true;
+    return false;
+}
+
+void BudgetDocListForm::abrirAdjunto()
+{
     // A row without attachment is asked as it is: the server says so.
     ServerFiles::openAttachment(*dmLocal->svrCont, row(QStringLiteral("AnexosId")).toLongLong(), 1);
-    return true;
 }
 
 bool BudgetDocListForm::abrirVinculo()

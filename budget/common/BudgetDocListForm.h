@@ -16,6 +16,7 @@
 
 class Action;
 class ActionList;
+class GridColumn;
 class GridView;
 class ModuleData;
 class QMenu;
@@ -85,7 +86,8 @@ private:
     void acPegarExecute();
     void acAdjuntarExecute();
     // A double click on the attachment column fetches the row's attachment.
-    bool abrirAdjunto();
+    bool esAdjunto(const GridColumn* AColumn) const;
+    void abrirAdjunto();
     // A double click on the link column opens the document its cell names.
     bool abrirVinculo();
     void printDialog(const QString& AClass);

@@ -13,6 +13,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -155,8 +157,12 @@ void BudgetPlanLineEditor::editar()
 
 void BudgetPlanLineEditor::focusIfAble(QWidget* AControl)
 {
-    if (AControl && AControl->isEnabled() && AControl->isVisible())
-        AControl->setFocus();
+    // Moved once the focus change that left the editor is over (it would take the focus back).
+    QPointer<QWidget> target(AControl);
+    QTimer::singleShot(0, this, [target] {
+        if (target && target->isEnabled() && target->isVisible())
+            target->setFocus();
+    });
 }
 
 void BudgetPlanLineEditor::GenerarValoresPAC()
@@ -175,7 +181,7 @@ void BudgetPlanLineEditor::dbDebitoExit()
 {
     TClientDataSet* reg = table("tbRegistro");
     if (FormHelpers::fieldMoney(reg, QStringLiteral("Debito")) < Currency()) {
-        dbDebito->setFocus();
+        focusIfAble(dbDebito);
         throw AppError(QStringLiteral("El valor especificado no es un valor válido para el campo Incorporaciones"));
     }
     GenerarValoresPAC();
@@ -190,7 +196,7 @@ void BudgetPlanLineEditor::dbCreditoExit()
 {
     TClientDataSet* reg = table("tbRegistro");
     if (FormHelpers::fieldMoney(reg, QStringLiteral("Credito")) < Currency()) {
-        dbCredito->setFocus();
+        focusIfAble(dbCredito);
         throw AppError(QStringLiteral("El valor especificado no es un valor válido para el campo Reducciones"));
     }
     GenerarValoresPAC();
