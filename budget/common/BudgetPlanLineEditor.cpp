@@ -10,6 +10,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
 #include <QLabel>

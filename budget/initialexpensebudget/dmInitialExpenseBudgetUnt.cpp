@@ -1,20 +1,8 @@
 #include "budget/initialexpensebudget/dmInitialExpenseBudgetUnt.h"
 
-#include "budget/common/BudgetRules.h"
-#include "platform/data/ClientDataSet.h"
-
-TdmInitialExpenseBudget::TdmInitialExpenseBudget(QObject* AOwner) : ModuleData(AOwner, BudgetRules::modificationTables())
+TdmInitialExpenseBudget::TdmInitialExpenseBudget(QObject* AOwner) : BudgetModificationData(AOwner)
 {
     setObjectName(QStringLiteral("dmInitialExpenseBudget"));
-    tbDocumentos = dataset(QStringLiteral("tbDocumentos"));
-    tbDocsFld = dataset(QStringLiteral("tbDocsFld"));
-    tbDocumento = dataset(QStringLiteral("tbDocumento"));
-    tbDetalle = dataset(QStringLiteral("tbDetalle"));
-    tbRegistro = dataset(QStringLiteral("tbRegistro"));
-    tbRubro = dataset(QStringLiteral("tbRubro"));
-    tbCargue = dataset(QStringLiteral("tbCargue"));
-    tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
-    tbEmpresa = dataset(QStringLiteral("tbEmpresa"));
 }
 
 ModuleData* makeInitialExpenseBudgetData(QObject* AOwner)

@@ -1,20 +1,8 @@
 #include "budget/initialincomebudget/dmInitialIncomeBudgetUnt.h"
 
-#include "budget/common/BudgetRules.h"
-#include "platform/data/ClientDataSet.h"
-
-TdmInitialIncomeBudget::TdmInitialIncomeBudget(QObject* AOwner) : ModuleData(AOwner, BudgetRules::modificationTables())
+TdmInitialIncomeBudget::TdmInitialIncomeBudget(QObject* AOwner) : BudgetModificationData(AOwner)
 {
     setObjectName(QStringLiteral("dmInitialIncomeBudget"));
-    tbDocumentos = dataset(QStringLiteral("tbDocumentos"));
-    tbDocsFld = dataset(QStringLiteral("tbDocsFld"));
-    tbDocumento = dataset(QStringLiteral("tbDocumento"));
-    tbDetalle = dataset(QStringLiteral("tbDetalle"));
-    tbRegistro = dataset(QStringLiteral("tbRegistro"));
-    tbRubro = dataset(QStringLiteral("tbRubro"));
-    tbCargue = dataset(QStringLiteral("tbCargue"));
-    tbTrabajo = dataset(QStringLiteral("tbTrabajo"));
-    tbEmpresa = dataset(QStringLiteral("tbEmpresa"));
 }
 
 ModuleData* makeInitialIncomeBudgetData(QObject* AOwner)

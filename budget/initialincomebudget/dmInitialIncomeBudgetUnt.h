@@ -1,26 +1,12 @@
 #pragma once
-// The InitialIncomeBudget module's data module: every form of the module makes its own instance,
-// owned by the form, with the session's "client" connection (and "Find" for the line
-// editor's type-ahead look-ups). The list rows carry the local Adjuntos (1 when the
-// document has an attachment, set before each post).
-#include "framework/formfoundation/catalog/ModuleData.h"
+// The InitialIncomeBudget module's data module: the datasets of the budget modifications
+// (BudgetModificationData), under this module's name.
+#include "budget/common/BudgetModificationData.h"
 
-class TClientDataSet;
-
-class TdmInitialIncomeBudget : public ModuleData {
+class TdmInitialIncomeBudget : public BudgetModificationData {
     Q_OBJECT
 public:
     explicit TdmInitialIncomeBudget(QObject* AOwner = nullptr);
-
-    TClientDataSet* tbDocumentos;   // the list's rows (+ tbDocsFld); before post: Adjuntos
-    TClientDataSet* tbDocsFld;      // the local column Adjuntos
-    TClientDataSet* tbDocumento;    // one header; after open: display formats
-    TClientDataSet* tbDetalle;      // the lines of one document
-    TClientDataSet* tbRegistro;     // the line being edited
-    TClientDataSet* tbRubro;        // the item the line editor found
-    TClientDataSet* tbCargue;       // the lines an import stored
-    TClientDataSet* tbTrabajo;      // scratch: replies of saves and state changes, checks, refused lines
-    TClientDataSet* tbEmpresa;      // the company header of the print
 };
 
 ModuleData* makeInitialIncomeBudgetData(QObject* AOwner);

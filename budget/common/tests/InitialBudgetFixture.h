@@ -7,10 +7,14 @@
 #include "budget/common/tests/BudgetSession.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "testing/moduletest/ModuleFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <ostream>
 
@@ -61,7 +65,9 @@ inline const QStringList kErrCols{"RubroId:S30", "msgError"};
 
 class InitialBudgetFixture : public moduletest::ModuleFixture {
 protected:
-    InitialBudgetFixture(const char* ALibrary, const char* AIng) : ModuleFixture(QLatin1String(ALibrary)), ing(QLatin1String(AIng))
+    // The side's library, "" or "Ing", and its form prefix ("TfrmInitialExpenseBudget").
+    InitialBudgetFixture(const char* ALibrary, const char* AIng, const char* APrefix)
+        : ModuleFixture(QLatin1String(ALibrary)), ing(QLatin1String(AIng)), prefix(QLatin1String(APrefix))
     {
     }
 
@@ -81,7 +87,37 @@ protected:
         reply(m("getDetalleDocm"), Reply().table("result", lineCols(), lines).table("Documento", kDocCols, {header}));
     }
 
+    // The line editor of a new line (or of line 1 for Operacion 1/2) of document 5, shown,
+    // with the header and the current line the server sends.
+    TfrmBase* openLineEditor(const QVariantList& header, int operacion = 0, const QVariantList& current = {})
+    {
+        reply(m("getRegistroDocm"), Reply()
+                                        .table("result", lineCols(), {current.isEmpty() ? line(1, "2101", 0) : current})
+                                        .table("Documento", kDocCols, {header}));
+        TfrmBase* e = open(prefix + QStringLiteral("Movt"), {QStringLiteral("Operacion=%1").arg(operacion), "Vigencia=2024",
+                                                             "Documento=5", operacion == 0 ? "RegistroId=0" : "RegistroId=1"});
+        if (e)
+            fd::show(e);
+        return e;
+    }
+    // Types the amount into the editor and leaves it for the next control, as the user does.
+    static void typeAndExit(QWidget* form, const QString& control, const QString& text, const char* next = "dbRubroId")
+    {
+        auto* box = fd::find<QLineEdit>(form, control);
+        fd::focus(box);
+        box->clear();
+        fd::typeText(box, text);
+        if (QApplication::focusWidget() == box)
+            fd::focus(fd::find<QWidget>(form, QLatin1String(next)));
+    }
+    static TClientDataSet* linea(QWidget* f) { return fd::find<TClientDataSet>(f, QStringLiteral("tbRegistro")); }
+    static Currency month(QWidget* f, int m)
+    {
+        return linea(f)->FieldByName(QStringLiteral("ValorPAC%1").arg(m))->AsCurrency();
+    }
+
     const QString ing;
+    const QString prefix;
     ManualClock clock{naive::dateTime(QDate(2024, 3, 15), QTime(10, 30))};
     ScopedClock scopedClock{clock};
     RecordingDesktopService desktop;

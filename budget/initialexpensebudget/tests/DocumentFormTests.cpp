@@ -29,7 +29,7 @@ using namespace initialbudgettest;
 
 class ExpenseDocumentTest : public InitialBudgetFixture {
 protected:
-    ExpenseDocumentTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "") {}
+    ExpenseDocumentTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "", "TfrmInitialExpenseBudget") {}
     BudgetDocForm* openDocument() { return dynamic_cast<BudgetDocForm*>(open("TfrmInitialExpenseBudgetDocm", {"Vigencia=2024", "Documento=5"})); }
     static TClientDataSet* lineas(QObject* f) { return find<TClientDataSet>(f, "tbDetalle"); }
     static TClientDataSet* cabecera(QObject* f) { return find<TClientDataSet>(f, "tbDocumento"); }

@@ -18,7 +18,7 @@ using namespace initialbudgettest;
 
 class ExpenseHeaderTest : public InitialBudgetFixture {
 protected:
-    ExpenseHeaderTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "") {}
+    ExpenseHeaderTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "", "TfrmInitialExpenseBudget") {}
     void SetUp() override
     {
         InitialBudgetFixture::SetUp();

@@ -21,34 +21,12 @@ using namespace initialbudgettest;
 
 class ExpenseLineTest : public InitialBudgetFixture {
 protected:
-    ExpenseLineTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "") {}
+    ExpenseLineTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "", "TfrmInitialExpenseBudget") {}
 
-    // The editor of a new line (or of line 1 for Operacion 1/2) of document 5 as the server sends it.
     BudgetPlanLineEditor* openEditor(const QVariantList& header, int operacion = 0, const QVariantList& current = {})
     {
-        reply("TPresupto.getRegistroDocm",
-              Reply()
-                  .table("result", lineCols(), {current.isEmpty() ? line(1, "2101", 0) : current})
-                  .table("Documento", kDocCols, {header}));
-        auto* e = dynamic_cast<BudgetPlanLineEditor*>(
-            open("TfrmInitialExpenseBudgetMovt", {QStringLiteral("Operacion=%1").arg(operacion), "Vigencia=2024",
-                                                  "Documento=5", operacion == 0 ? "RegistroId=0" : "RegistroId=1"}));
-        if (e)
-            fd::show(e);
-        return e;
+        return dynamic_cast<BudgetPlanLineEditor*>(openLineEditor(header, operacion, current));
     }
-    // Types the amount into the editor and leaves it for the next control, as the user does.
-    void typeAndExit(QWidget* form, const QString& control, const QString& text, const char* next = "dbRubroId")
-    {
-        auto* box = find<QLineEdit>(form, control);
-        fd::focus(box);
-        box->clear();
-        fd::typeText(box, text);
-        if (QApplication::focusWidget() == box)
-            fd::focus(find<QWidget>(form, QLatin1String(next)));
-    }
-    static TClientDataSet* linea(QWidget* f) { return find<TClientDataSet>(f, "tbRegistro"); }
-    static Currency month(QWidget* f, int m) { return linea(f)->FieldByName(QStringLiteral("ValorPAC%1").arg(m))->AsCurrency(); }
     static Currency money(const char* text) { return Currency::fromText(text); }
 };
 

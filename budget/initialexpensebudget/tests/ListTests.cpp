@@ -21,7 +21,7 @@ using namespace initialbudgettest;
 
 class ExpenseListTest : public InitialBudgetFixture {
 protected:
-    ExpenseListTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "") {}
+    ExpenseListTest() : InitialBudgetFixture("INITIALEXPENSEBUDGET.BPL", "", "TfrmInitialExpenseBudget") {}
     void SetUp() override
     {
         InitialBudgetFixture::SetUp();

@@ -32,28 +32,12 @@ using namespace initialbudgettest;
 
 class IncomeTest : public InitialBudgetFixture {
 protected:
-    IncomeTest() : InitialBudgetFixture("INITIALINCOMEBUDGET.BPL", "Ing") {}
+    IncomeTest() : InitialBudgetFixture("INITIALINCOMEBUDGET.BPL", "Ing", "TfrmInitialIncomeBudget") {}
 
     BudgetPlanLineEditor* openEditor(const QVariantList& header)
     {
-        reply("TPresupto.getRegistroDocmIng",
-              Reply().table("result", lineCols(), {line(1, "1101", 0)}).table("Documento", kDocCols, {header}));
-        auto* e = dynamic_cast<BudgetPlanLineEditor*>(
-            open("TfrmInitialIncomeBudgetMovt", {"Operacion=0", "Vigencia=2024", "Documento=5", "RegistroId=0"}));
-        if (e)
-            fd::show(e);
-        return e;
+        return dynamic_cast<BudgetPlanLineEditor*>(openLineEditor(header, 0, line(1, "1101", 0)));
     }
-    void typeAndExit(QWidget* form, const QString& control, const QString& text, const char* next = "dbRubroId")
-    {
-        auto* box = find<QLineEdit>(form, control);
-        fd::focus(box);
-        box->clear();
-        fd::typeText(box, text);
-        fd::focus(find<QWidget>(form, QLatin1String(next)));
-    }
-    static TClientDataSet* linea(QWidget* f) { return find<TClientDataSet>(f, "tbRegistro"); }
-    static Currency month(QWidget* f, int m) { return linea(f)->FieldByName(QStringLiteral("ValorPAC%1").arg(m))->AsCurrency(); }
 };
 
 TEST_F(IncomeTest, TheListUsesTheIncomeMethodsTextsAndCountsAnAttachmentOnTheRow)
