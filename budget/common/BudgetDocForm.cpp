@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -130,7 +131,7 @@ void BudgetDocForm::buildComponents()
     for (const BudgetHeaderCell& c : spec.header) {
         auto* l = new Label(c.caption, pnHeader, QStringLiteral("lb") + c.name.mid(2));
         auto* v = new Label(QString(), pnHeader, c.name);
-        if (c.origin.isEmpty())
+        if (c.origin.isEmpty() && c.pattern.isEmpty())
             v->setDataBinding(dsDocumento, c.field);
         else
             FOrigins.append({&c, v});
@@ -357,15 +358,30 @@ void BudgetDocForm::MostrarAjuste()
     }
     for (QWidget* w : std::as_const(FDocumentOnly))
         w->setVisible(!ajuste);
+    for (const BudgetHeaderCell& c : spec.header)
+        if (!c.adjustmentCaption.isEmpty())
+            if (auto* l = findChild<Label*>(QStringLiteral("lb") + c.name.mid(2)))
+                l->setText(ajuste ? c.adjustmentCaption : c.caption);
     MostrarEncabezado();
+    MostrarDocumento(ajuste);
 }
 
 void BudgetDocForm::MostrarEncabezado()
 {
     const bool ajuste = isAdjustment();
-    for (const auto& [cell, label] : std::as_const(FOrigins))
+    for (const auto& [cell, label] : std::as_const(FOrigins)) {
+        if (const QString& pattern = ajuste ? cell->adjustmentPattern : cell->pattern; !pattern.isEmpty()) {
+            // "{Field}" stands for the header's value.
+            QString text = pattern;
+            static const QRegularExpression field(QStringLiteral("\\{(\\w+)\\}"));
+            for (const QRegularExpressionMatch& m : field.globalMatch(pattern))
+                text.replace(m.captured(0), header(m.captured(1)));
+            label->setText(text);
+            continue;
+        }
         label->setText(header(cell->field) + (ajuste ? cell->adjustmentOrigin + header(cell->adjustmentOriginField)
                                                      : cell->origin + header(cell->originField)));
+    }
     if (dbEstado) {
         static const QHash<QString, QString> estados{{QStringLiteral("AC"), QStringLiteral("ABIERTO")},
                                                      {QStringLiteral("CE"), QStringLiteral("CERRADO")},

@@ -65,6 +65,14 @@ public:
     Action* acImportar = nullptr;   // only when the member imports lines through its form
     Label* dbEstado = nullptr;   // only when the member shows the state in the header
 
+protected:
+    // The member's own part once a document is read (an adjustment, or not).
+    virtual void MostrarDocumento(bool) {}
+    TClientDataSet* table(const char* AName) const;
+    QString header(const QString& AField) const;
+    int vigencia() const { return FVigencia; }
+    int numero() const { return FNumero; }
+
 private:
     void buildComponents();
     void buildRules();
@@ -84,8 +92,6 @@ private:
     void MostrarTipo();
     void abrirSeguimiento();
     void setDocumentResults();
-    TClientDataSet* table(const char* AName) const;
-    QString header(const QString& AField) const;
     bool hayLineas() const;
 
     const BudgetDocSpec& FSpec;

@@ -79,6 +79,8 @@ void BudgetDocListForm::buildComponents()
     acEliminar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     acDesAnular = action("acDesAnular", QStringLiteral("Reversar Anulación"), "undelete");
     acDetalle = action("acDetalle", FSpec.detailCaption, "detail");
+    if (!FSpec.detailHint.isEmpty())
+        acDetalle->setToolTip(FSpec.detailHint);
     acDetalle->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     acAsentar = action("acAsentar", QStringLiteral("Cerrar Documento"), "book");
     acAsentar->setShortcut(QKeySequence(Qt::Key_F2));
@@ -113,7 +115,7 @@ void BudgetDocListForm::buildComponents()
     if (FSpec.listSearch)
         button(acBuscar);
     QMenu* nuevo = nullptr;
-    if (!FSpec.mDuplicate.isEmpty()) {
+    if (!FSpec.mDuplicate.isEmpty() || FSpec.copyInEditor) {
         nuevo = new QMenu(this);
         nuevo->addAction(acCopiar);
     }
@@ -181,7 +183,7 @@ void BudgetDocListForm::buildComponents()
         TdmBase* dm = dmData();
         if (!dm)
             return nullptr;
-        if (c && !FSpec.listLink.column.isEmpty() && c->objectName() == FSpec.listLink.column)
+        if (c && ((!FSpec.listLink.column.isEmpty() && c->objectName() == FSpec.listLink.column) || FLinks.linkOf(c)))
             return dm->getStyle(QStringLiteral("LinkStyle"));
         const QString e = r.Values(QStringLiteral("Estado")).toString();
         if (e == QLatin1String("AC"))
@@ -258,9 +260,11 @@ void BudgetDocListForm::buildRules()
         a->setExecuteHandler([this](Action& self) { openHeaderEditor(self.Tag()); });
     // A member without a server duplicate, a reversal of voiding or a request print
     // leaves the action without a handler: disabled, and not offered.
-    if (!FSpec.mDuplicate.isEmpty())
+    if (FSpec.copyInEditor)
+        acCopiar->setExecuteHandler([this](Action&) { openHeaderEditor(rcCopy); });
+    else if (!FSpec.mDuplicate.isEmpty())
         acCopiar->setExecuteHandler([this](Action&) { acCopiarExecute(); });
-    acCopiar->setVisible(!FSpec.mDuplicate.isEmpty());
+    acCopiar->setVisible(!FSpec.mDuplicate.isEmpty() || FSpec.copyInEditor);
     if (!FSpec.mDelete.isEmpty())
         acEliminar->setExecuteHandler([this](Action&) { acEliminarExecute(); });
     acEliminar->setVisible(!FSpec.mDelete.isEmpty());
@@ -272,7 +276,7 @@ void BudgetDocListForm::buildRules()
     acImprimir->setExecuteHandler([this](Action&) { printDialog(FSpec.form("IDoc")); });
     acImpDispo->setExecuteHandler([this](Action&) { printDialog(FSpec.form("IDoc")); });
     if (!FSpec.printSolCaption.isEmpty())
-        acImpSol->setExecuteHandler([this](Action&) { printDialog(FSpec.form("ISol")); });
+        acImpSol->setExecuteHandler([this](Action&) { printDialog(FSpec.form(FSpec.printSolForm)); });
     acImpSol->setVisible(!FSpec.printSolCaption.isEmpty());
     acExcel->setExecuteHandler([this](Action&) { ExportToExcel(tvDatos, FSpec.excelName); });
     acVerificar->setExecuteHandler([this](Action&) { acVerificarExecute(); });
@@ -316,8 +320,13 @@ void BudgetDocListForm::doCreateForm(StringList& AParams)
         mark->ImageItems.Clear();
         mark->ImageItems.Add(image >= 0 ? QString() : QStringLiteral("Adjunto"), QStringLiteral("1"), image);
     }
+    QList<DrillLink> links;
     if (const DrillLink& link = ajuste ? FSpec.listLink.adjustment : FSpec.listLink.document; !link.formClass.isEmpty())
-        FLinks = DrillLinks({link});
+        links << link;
+    for (const DrillLink& link : FSpec.listLink.extra)
+        links << link;
+    if (!links.isEmpty())
+        FLinks = DrillLinks(SpecList<DrillLink>(links));
     dmLocal = FMakeData(this);
     dmLocal->setConexion(*dm);
     if (FSpec.listSearch)

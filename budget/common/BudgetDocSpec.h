@@ -36,6 +36,7 @@ struct BudgetListLink {
     QString column{};            // "tvDatosDisponId" ("" = none)
     DrillLink document{};
     DrillLink adjustment{};
+    SpecList<DrillLink> extra{}; // further link columns of both lists (a payable document's voucher)
 };
 
 // What the search dialog offers besides period, numbers, registrations and state.
@@ -61,6 +62,11 @@ struct BudgetHeaderCell {
     QString originField{};
     QString adjustmentOrigin{};
     QString adjustmentOriginField{};
+    // A text made of header fields, each named in braces ("{DefPagoId}   Registro: {ReservaId}"),
+    // and the adjustment's; "" = the field itself.
+    QString pattern{};
+    QString adjustmentPattern{};
+    QString adjustmentCaption{}; // the caption in an adjustment ("" = the same)
 };
 
 // The documents taken from one (the registrations of a certificate): the page, the
@@ -120,6 +126,8 @@ struct BudgetHeaderField {
     bool lockedOnModify = false; // disabled when an existing document is changed
     bool adjustmentLocked = false; // disabled in an adjustment (its value comes from the adjusted one)
     StringPairs items{};         // Choice: the codes offered and their texts, in order
+    bool alwaysLocked = false;   // shown only: the value comes from the source document
+    bool button = false;         // an ellipsis button beside it ("bt" + name without "db"), the name label after it
 };
 
 // An Accept requirement of the header editor, checked in table order.
@@ -140,6 +148,11 @@ struct BudgetHeaderSpec {
     QString adjustmentFocus;     // "dbDisponOt": a new adjustment starts on the adjusted document
     QString page{};              // the capture page's caption ("" = the caption)
     StringPairs newValues{};     // what a new document starts with besides year, date and state
+    StringPairs readSides{};     // further members of the read ({"Documentos", "tbDocumentos"}), emptied for a new one
+    // A copy (Operacion 7) keeps the read document but for these fields (field, value), and
+    // is then saved as a new one; the focus starts on copyFocus.
+    StringPairs copyClears{};
+    QString copyFocus{};
 };
 
 // A value the item check copies from the source document's line, shown under the value.
@@ -185,6 +198,9 @@ struct BudgetLineSpec {
     // named here the plan is not shown (it is still worked out and checked).
     bool planFromDocumentMonth = false;
     QStringList planHiddenTypes{};
+    // The source document of the item check is the line's field (not the header's).
+    bool sourceFromLine = false;
+    StringPairs newFromHeader{}; // a new line's fields taken from the header (line field, header field)
 };
 
 // The words of a line's addition and reduction for one document type ("IN": the
@@ -200,6 +216,14 @@ struct BudgetPrintLabel {
     QString caption;             // "Solicitado :"
     QString name;                // "lbSolicitado"
     QString field;               // "NombreSolc"
+};
+
+// A further member of the print's read, bound to the report after the lines.
+struct BudgetPrintSide {
+    QString member;              // "Contable"
+    QString dataset;             // "tbContable" (loaded with the local columns)
+    QString slot;                // "dbDatos3"
+    QString userName;            // "Contable"
 };
 
 struct BudgetDocSpec {
@@ -252,6 +276,13 @@ struct BudgetDocSpec {
     QString printSolItem{};     // ...the request dialog's when it has its own
     QList<BudgetPrintLabel> printLabels;
     int printButtonTag = 0;     // what the print button itself does: 0 print and close, 1 preview
+    QString printSolForm = QStringLiteral("ISol");   // the second print's form suffix
+    QString printDocLabel = QStringLiteral("Documento :");   // the label of number " del " date
+    QList<BudgetPrintSide> printSides{};
+    // "Duplicar Documento" opens the header editor on a copy of the row (Operacion 7)
+    // instead of asking the server to duplicate it.
+    bool copyInEditor = false;
+    QString detailHint{};
 
     // Members without a search, a delete or a second print leave them out.
     bool listSearch = true;     // "Buscar" and the criteria sent with the list as "Params"
@@ -285,6 +316,8 @@ const BudgetDocSpec& budgetAvailabilitySpec();
 const BudgetDocSpec& budgetRegistrationsSpec();
 // The income recognitions (no type, no adjustments).
 const BudgetDocSpec& revenueRecognitionSpec();
+// The payment definitives taken from closed registrations, and their adjustments.
+const BudgetDocSpec& paymentDefinitivesSpec();
 // The initial budget and its modifications, expense and income side (BudgetSide.h).
 const BudgetDocSpec& initialExpenseBudgetSpec();
 const BudgetDocSpec& initialIncomeBudgetSpec();

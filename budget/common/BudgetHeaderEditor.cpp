@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,9 +107,16 @@ void BudgetHeaderEditor::buildComponents()
         g->addWidget(control, row, 1, 1, f.wide ? 2 : 1);
         FControls.insert(f.name, control);
         FControls.insert(caption->objectName(), caption);
+        if (f.button) {
+            auto* button = new QToolButton(pnPagina);
+            button->setObjectName(QStringLiteral("bt") + f.name.mid(2));
+            button->setText(QStringLiteral("..."));
+            g->addWidget(button, row, 2);
+            FControls.insert(button->objectName(), button);
+        }
         if (!f.nameLabel.isEmpty()) {
             auto* name = new Label(QString(), pnPagina, f.nameLabel);
-            g->addWidget(name, row, 2);
+            g->addWidget(name, row, f.button ? 3 : 2);
             FControls.insert(f.nameLabel, name);
         }
         ++row;
@@ -169,6 +177,8 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         call->AddParam(QStringLiteral("Vigencia"), FVigencia);
         call->AddParam(FSpec.keyField, FNumero);
         call->getDataSet(doc, nullptr, QStringLiteral("result"), true);
+        for (const StringPair& side : FSpec.headerEditor.readSides)
+            call->getDataSet(dmLocal->dataset(side.second), nullptr, side.first, false);
     }
     const BudgetHeaderSpec& spec = FSpec.headerEditor;
     const bool ajuste = isAdjustment();
@@ -182,6 +192,9 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         if (!doc->Active())
             throw AppError(QStringLiteral("El servidor no devolvió la estructura del documento."));
         doc->EmptyDataSet();
+        for (const StringPair& side : spec.readSides)
+            if (TClientDataSet* rows = dmLocal->dataset(side.second); rows && rows->Active())
+                rows->EmptyDataSet();
         doc->Append();
         BudgetRules::setIfPresent(*doc, QStringLiteral("Vigencia"), FVigencia);
         BudgetRules::setIfPresent(*doc, QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0)));
@@ -193,6 +206,26 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
         doc->Post();
         QWidget* first = FSpec.isAdjustment(FTipo) ? control(spec.adjustmentFocus) : nullptr;
         setFocusCtl(first ? first : control(spec.fields.value(0).name));
+        break;
+    }
+    case rcCopy: {
+        // The document read, as a new one: saved with Operacion 0 and appended by the list.
+        pnAnular->setVisible(false);
+        if (!doc->Active() || doc->IsEmpty())
+            throw AppError(QStringLiteral("El servidor no devolvió el documento a copiar."));
+        doc->First();
+        doc->Edit();
+        for (const StringPair& c : spec.copyClears)
+            BudgetRules::setIfPresent(*doc, c.first, c.second);
+        BudgetRules::setIfPresent(*doc, FSpec.keyField, 0);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Vigencia"), FVigencia);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("FechaDoc"), QDateTime(Clock::instance().now().date(), QTime(0, 0)));
+        if (!FSpec.typeParam.isEmpty())
+            BudgetRules::setIfPresent(*doc, FSpec.typeParam, FTipo);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Estado"), QStringLiteral("AC"));
+        doc->Post();
+        FOperacion = rcAdd;
+        setFocusCtl(control(spec.copyFocus.isEmpty() ? spec.fields.value(0).name : spec.copyFocus));
         break;
     }
     case rcAnl:
@@ -216,8 +249,11 @@ void BudgetHeaderEditor::doCreateForm(StringList& AParams)
                 w->setVisible(f.adjustmentOnly == ajuste);
         }
         // The number a document was made from stays; an adjustment's beneficiary is the adjusted one's.
-        if ((f.lockedOnModify && FOperacion == rcMod) || (f.adjustmentLocked && ajuste))
+        if ((f.lockedOnModify && FOperacion == rcMod) || (f.adjustmentLocked && ajuste) || f.alwaysLocked) {
             control(f.name)->setEnabled(false);
+            if (QWidget* button = control(QStringLiteral("bt") + f.name.mid(2)))
+                button->setEnabled(false);
+        }
     }
     // A document that is not open is only shown.
     if (header(QStringLiteral("Estado")) != QLatin1String("AC")) {
@@ -238,7 +274,8 @@ void BudgetHeaderEditor::bindFields()
     for (const BudgetHeaderField& f : FSpec.headerEditor.fields) {
         if (DataEditor* e = f.field.isEmpty() ? nullptr : editorOf(control(f.name)))
             e->setDataBinding(dsDocumento, f.field);
-        if (DataEditor* e = f.nameLabel.isEmpty() ? nullptr : editorOf(control(f.nameLabel)))
+        // A label without a field is the member's to fill.
+        if (DataEditor* e = f.nameLabel.isEmpty() || f.nameField.isEmpty() ? nullptr : editorOf(control(f.nameLabel)))
             e->setDataBinding(dsDocumento, f.nameField);
     }
     dsDocumento->SetDataSet(documento());
@@ -283,6 +320,7 @@ void BudgetHeaderEditor::GuardarDocumento()
     {
         TTCPClientCall call(*dmLocal->svrCont, FSpec.mSave, FSpec.serverClass);
         call->AddParam(QStringLiteral("Registro"), doc);
+        addSaveSides(call.client());
         call->AddParam(QStringLiteral("Operacion"), int(FOperacion));
         call->getDataSet(dmLocal->dataset(QStringLiteral("tbTrabajo")), nullptr, QStringLiteral("result"), true);
     }

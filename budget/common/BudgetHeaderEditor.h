@@ -17,6 +17,7 @@ class QWidget;
 class TabSheet;
 class TClientDataSet;
 class TDataSource;
+class TTCPClient;
 struct BudgetDocSpec;
 
 // The check of a box naming the closed document a new one is taken from or adjusts, by
@@ -57,6 +58,8 @@ protected:
     virtual void activateLookups() = 0;
     // ...and its field checks, once the controls are bound to the header.
     virtual void bindChecks() = 0;
+    // Further parameters of the save, between the header and the operation.
+    virtual void addSaveSides(TTCPClient&) {}
     TClientDataSet* documento() const;
     QString header(const QString& AField) const;
     bool isAdjustment() const;

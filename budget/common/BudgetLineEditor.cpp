@@ -177,6 +177,9 @@ void BudgetLineEditor::doCreateForm(StringList& AParams)
         if (FLine.sessionBranch)
             for (const char* f : {"SucursalId", "CodigoSuc", "NombreSuc"})
                 BudgetRules::setIfPresent(*reg, QLatin1String(f), dm->sessionText(QLatin1String(f)));
+        for (const StringPair& f : FLine.newFromHeader)
+            if (TField* h = table("tbDocumento")->FindField(f.second))
+                BudgetRules::setIfPresent(*reg, f.first, h->Value());
         reg->Post();
         break;
     }
@@ -282,7 +285,9 @@ void BudgetLineEditor::bindChecks()
                     .assign = {{"NombreRubro", "NombreRubro"}}};
     rubro.params.append({.src = CodeCheckParam::RecordField, .name = "Vigencia", .field = "Vigencia"});
     // The source document (the header's), sent after the year.
-    if (!FLine.sourceParam.isEmpty())
+    if (!FLine.sourceParam.isEmpty() && FLine.sourceFromLine)
+        rubro.params.append({.src = CodeCheckParam::RecordField, .name = FLine.sourceParam, .field = FLine.sourceField});
+    else if (!FLine.sourceParam.isEmpty())
         rubro.params.append({.src = CodeCheckParam::Const, .name = FLine.sourceParam, .value = header(FLine.sourceField)});
     if (FLine.itemByBranch)
         rubro.params.append({.src = CodeCheckParam::RecordField, .name = "SucursalId", .field = "SucursalId"});

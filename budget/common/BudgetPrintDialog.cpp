@@ -23,7 +23,7 @@ BudgetPrintDialog::BudgetPrintDialog(const BudgetDocSpec& ASpec, const QString& 
       FSpec(ASpec), FCode(ACode), FMakeData(AMakeData)
 {
     setCaption(ACaption);
-    lbDocumento = addHeader(QStringLiteral("Documento :"), QStringLiteral("lbDocumento"));
+    lbDocumento = addHeader(FSpec.printDocLabel, QStringLiteral("lbDocumento"));
     for (const BudgetPrintLabel& l : FSpec.printLabels)
         labels << addHeader(l.caption, l.name);
     // The button itself may preview instead of printing.
@@ -52,6 +52,8 @@ void BudgetPrintDialog::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->dataset(QStringLiteral("tbDetalle")), dmLocal->dataset(QStringLiteral("tbDocsFld")),
                          QStringLiteral("Detalle"), false);
         call->getDataSet(dmLocal->dataset(QStringLiteral("tbEmpresa")), nullptr, QStringLiteral("Empresa"), false);
+        for (const BudgetPrintSide& side : FSpec.printSides)
+            call->getDataSet(dmLocal->dataset(side.dataset), dmLocal->dataset(QStringLiteral("tbDocsFld")), side.member, false);
     }
     QString fecha;
     if (TField* f = doc->Active() && !doc->IsEmpty() ? doc->FindField(QStringLiteral("FechaDoc")) : nullptr; f && !f->IsNull())
@@ -64,10 +66,13 @@ void BudgetPrintDialog::doCreateForm(StringList& AParams)
 
 void BudgetPrintDialog::imprimir(int ATag)
 {
-    const PrintBinding binding{.code = FCode,
-                               .datasets = {{.userName = "Documento", .dataset = "tbDocumento", .slot = "dbDatos1"},
-                                            {.userName = "Detalle", .dataset = "tbDetalle", .slot = "dbDatos2"},
-                                            {.userName = "Empresa", .dataset = "tbEmpresa", .slot = "dbEmpresa"}}};
+    // Header, lines, the member's further members, then the company.
+    QList<PrintDataSet> datasets{{.userName = "Documento", .dataset = "tbDocumento", .slot = "dbDatos1"},
+                                 {.userName = "Detalle", .dataset = "tbDetalle", .slot = "dbDatos2"}};
+    for (const BudgetPrintSide& side : FSpec.printSides)
+        datasets.append({.userName = side.userName, .dataset = side.dataset, .slot = side.slot});
+    datasets.append({.userName = "Empresa", .dataset = "tbEmpresa", .slot = "dbEmpresa"});
+    const PrintBinding binding{.code = FCode, .datasets = datasets};
     PrintActionOptions options;
     options.canDesign = [this] {
         TdmBase* session = dmData();

@@ -87,6 +87,34 @@ void ModificationFormats(TClientDataSet& ADataSet)
     format(ADataSet, "FechaDoc", QStringLiteral("dd/mm/yyyy"));
 }
 
+void DefPagoCalc(TClientDataSet& ADataSet)
+{
+    if (!ADataSet.FindField(QStringLiteral("Estado")))
+        return;
+    TField* pagos = ADataSet.FindField(QStringLiteral("ValorCEGCalc"));
+    TField* saldo = ADataSet.FindField(QStringLiteral("ValorCXPCalc"));
+    if (!pagos || !saldo)
+        return;
+    pagos->SetAsCurrency(Currency());
+    saldo->SetAsCurrency(Currency());
+    if (ADataSet.FieldByName(QStringLiteral("Estado"))->AsString() != QLatin1String("CE"))
+        return;
+    const Currency ceg = money(ADataSet, "ValorCEG");
+    const Currency cxp = money(ADataSet, "ValorCXP");
+    pagos->SetAsCurrency(ceg + money(ADataSet, "ValorPAG") - cxp);
+    saldo->SetAsCurrency(cxp + money(ADataSet, "ValorAJS") - ceg);
+}
+
+void NumeroDocCalc(TClientDataSet& ADataSet)
+{
+    if (TField* numero = ADataSet.FindField(QStringLiteral("NumeroDocCalc"))) {
+        const TField* tipo = ADataSet.FindField(QStringLiteral("TipoDocId"));
+        const TField* documento = ADataSet.FindField(QStringLiteral("Documento"));
+        numero->SetAsString((tipo ? tipo->AsString().trimmed() : QString()) + QLatin1Char('-') +
+                            (documento ? documento->AsString() : QString()));
+    }
+}
+
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue)
 {
     if (TField* f = ADataSet.FindField(AField))
@@ -168,6 +196,54 @@ QList<DataSetSpec> recognitionTables()
         {.name = "tbBalance"},
         {.name = "tbCargue"},
         {.name = "tbDocsFld", .fields = {{"NumeroDoc", ftString, 25}, {"SaldoDsp", ftCurrency}}},
+    };
+}
+
+namespace {
+
+void defPagoFormats(TClientDataSet& ADataSet)
+{
+    format(ADataSet, "ValorPAG", QStringLiteral("#,##0.00"));
+    format(ADataSet, "FechaDoc", QStringLiteral("dd/mm/yyyy"));
+}
+
+void defPagoLineFormats(TClientDataSet& ADataSet)
+{
+    for (const char* name : {"ValorREG", "SaldoREG", "ValorAJS", "ValorCEG", "SaldoPAG", "ValorPAGReg", "ValorPAGDef"})
+        format(ADataSet, name, QStringLiteral("#,##0.00"));
+}
+
+} // namespace
+
+QList<DataSetSpec> paymentDefinitiveTables()
+{
+    return {
+        {.name = "tbDocumentos", .beforePost = DefPagoCalc},
+        {.name = "tbTrabajo"},
+        {.name = "tbDocumento", .afterOpen = defPagoFormats},
+        {.name = "tbDetalle"},
+        {.name = "tbRegistro", .afterOpen = defPagoLineFormats},
+        {.name = "tbRubro"},
+        {.name = "tbParams",
+         .fields = {{"FechaIni", ftDateTime},
+                    {"FechaFin", ftDateTime},
+                    {"TipoDocId", ftString, 4},
+                    {"Documento", ftInteger},
+                    {"DocFinal", ftInteger},
+                    {"SolicitaId", ftInteger},
+                    {"TerceroId", ftInteger},
+                    {"Registros", ftInteger},
+                    {"Estado", ftString, 2}}},
+        {.name = "tbContable", .beforePost = NumeroDocCalc},
+        {.name = "tbPagos", .beforePost = NumeroDocCalc},
+        {.name = "tbEmpresa"},
+        {.name = "tbDocsFld",
+         .fields = {{"ValorCEGCalc", ftCurrency},
+                    {"ValorCXPCalc", ftCurrency},
+                    {"ValorAplMon", ftCurrency},
+                    {"ValorDocIni", ftCurrency},
+                    {"Selected", ftString, 1},
+                    {"NumeroDocCalc", ftString, 20}}},
     };
 }
 

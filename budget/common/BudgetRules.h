@@ -33,6 +33,13 @@ void Adjuntos(TClientDataSet& ADataSet);
 // FechaDoc "dd/mm/yyyy", each when it exists.
 void ModificationFormats(TClientDataSet& ADataSet);
 
+// The payment definitive list's "Pagos / Abonos" and "Saldo x Pagar", for a row with Estado:
+// 0 unless the definitive is closed ("CE"), then ValorCEGCalc = ValorCEG + ValorPAG - ValorCXP
+// and ValorCXPCalc = ValorCXP + ValorAJS - ValorCEG (exact to four decimals).
+void DefPagoCalc(TClientDataSet& ADataSet);
+// NumeroDocCalc = TipoDocId "-" Documento, for a row with NumeroDocCalc (accounting and payments).
+void NumeroDocCalc(TClientDataSet& ADataSet);
+
 // Sets the field when the row has it (server rows differ in the fields they carry).
 void setIfPresent(TClientDataSet& ADataSet, const QString& AField, const QVariant& AValue);
 
@@ -52,5 +59,10 @@ QList<DataSetSpec> recognitionTables();
 // local Adjuntos column), tbDocumento (display formats), tbDetalle, tbRegistro, tbRubro,
 // tbCargue, tbTrabajo, tbEmpresa.
 QList<DataSetSpec> modificationTables();
+// The payment definitives' datasets: tbDocumentos (before post: DefPagoCalc), tbTrabajo,
+// tbDocumento and tbRegistro (display formats), tbDetalle, tbRubro, tbParams (the criteria,
+// open and empty), tbContable and tbPagos (before post: NumeroDocCalc), tbEmpresa and
+// tbDocsFld (ValorCEGCalc, ValorCXPCalc, ValorAplMon, ValorDocIni, Selected, NumeroDocCalc).
+QList<DataSetSpec> paymentDefinitiveTables();
 
 } // namespace BudgetRules
