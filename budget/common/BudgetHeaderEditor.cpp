@@ -7,6 +7,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/documents/DocKey.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Clock.h"
@@ -19,6 +20,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,6 +50,32 @@ CodeCheck closedDocumentCheck(const QString& AObject, const QString& AMethod, co
                                    .values = {QStringLiteral("CE")},
                                    .message = ANotClosed}},
                      .assign = std::move(AAssign)};
+}
+
+CodeCheck typedDocumentCheck(const QString& AObject, QLineEdit& ABox, TClientDataSet& AHeader, bool AEmptiedClears)
+{
+    QLineEdit* box = &ABox;
+    const auto typed = [box] { return DocKey::parseTypeAndNumber(box->text().trimmed()); };
+    CodeCheck check{.objectName = AObject,
+                    .cls = QStringLiteral("TContable"),
+                    .method = QStringLiteral("getDocumentoContable"),
+                    .params = {{.src = CodeCheckParam::Computed, .name = "TipoDocId", .compute = [typed] { return typed().tipoDocId; }},
+                               {.src = CodeCheckParam::Computed,
+                                .name = "Documento",
+                                .compute = [typed] { return QString::number(typed().documento); }}},
+                    .trimText = true,
+                    .refusals = {{.kind = CodeRefusal::NoRow, .message = "Tipo y número de documento especificado no válido"}}};
+    if (AEmptiedClears)
+        check.emptiedClears = {QStringLiteral("TipoDocId"), QStringLiteral("Documento")};
+    TClientDataSet* doc = &AHeader;
+    check.after = [doc, typed](TClientDataSet&, DataEditor&) {
+        const DocKey key = typed();
+        if (doc->State() == dsBrowse)
+            doc->Edit();
+        BudgetRules::setIfPresent(*doc, QStringLiteral("TipoDocId"), key.tipoDocId);
+        BudgetRules::setIfPresent(*doc, QStringLiteral("Documento"), key.documento);
+    };
+    return check;
 }
 
 BudgetHeaderEditor::BudgetHeaderEditor(const BudgetDocSpec& ASpec, DataFactory AMakeData, QObject* AOwner)

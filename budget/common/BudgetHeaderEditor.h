@@ -27,6 +27,14 @@ struct BudgetDocSpec;
 CodeCheck closedDocumentCheck(const QString& AObject, const QString& AMethod, const QString& AKeyParam,
                               const QString& ANotFound, const QString& ANotClosed, StringPairs AAssign);
 
+// The check of a box where an accounting document is typed as users read it ("FC-1234",
+// split at its first "-": no dash is a number without type): TContable.getDocumentoContable
+// with TipoDocId and Documento; no row refuses with "Tipo y número de documento especificado
+// no válido"; else the header takes TipoDocId and Documento. With AEmptiedClears an emptied
+// box clears both.
+class QLineEdit;
+CodeCheck typedDocumentCheck(const QString& AObject, QLineEdit& ABox, TClientDataSet& AHeader, bool AEmptiedClears);
+
 class BudgetHeaderEditor : public TfrmBase {
     Q_OBJECT
 public:

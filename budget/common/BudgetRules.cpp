@@ -148,20 +148,30 @@ QList<DataSetSpec> documentTables(const QString& ATypeField)
     };
 }
 
+namespace {
+
+// The search criteria of the documents with a requester and a beneficiary.
+DataSetSpec thirdPartyCriteria()
+{
+    return {.name = "tbParams",
+            .fields = {{"FechaIni", ftDateTime},
+                       {"FechaFin", ftDateTime},
+                       {"TipoDocId", ftString, 4},
+                       {"Documento", ftInteger},
+                       {"DocFinal", ftInteger},
+                       {"SolicitaId", ftInteger},
+                       {"TerceroId", ftInteger},
+                       {"Registros", ftInteger},
+                       {"Estado", ftString, 2}}};
+}
+
+} // namespace
+
 QList<DataSetSpec> registrationTables()
 {
     return {
         {.name = "tbDocumentos", .beforePost = SaldoREG},
-        {.name = "tbParams",
-         .fields = {{"FechaIni", ftDateTime},
-                    {"FechaFin", ftDateTime},
-                    {"TipoDocId", ftString, 4},
-                    {"Documento", ftInteger},
-                    {"DocFinal", ftInteger},
-                    {"SolicitaId", ftInteger},
-                    {"TerceroId", ftInteger},
-                    {"Registros", ftInteger},
-                    {"Estado", ftString, 2}}},
+        thirdPartyCriteria(),
         {.name = "tbDocumento", .afterOpen = RegistrationFormats},
         {.name = "tbDetalle", .beforePost = SaldoREG},
         {.name = "tbRegistro", .afterOpen = RegistrationFormats},
@@ -224,16 +234,7 @@ QList<DataSetSpec> paymentDefinitiveTables()
         {.name = "tbDetalle"},
         {.name = "tbRegistro", .afterOpen = defPagoLineFormats},
         {.name = "tbRubro"},
-        {.name = "tbParams",
-         .fields = {{"FechaIni", ftDateTime},
-                    {"FechaFin", ftDateTime},
-                    {"TipoDocId", ftString, 4},
-                    {"Documento", ftInteger},
-                    {"DocFinal", ftInteger},
-                    {"SolicitaId", ftInteger},
-                    {"TerceroId", ftInteger},
-                    {"Registros", ftInteger},
-                    {"Estado", ftString, 2}}},
+        thirdPartyCriteria(),
         {.name = "tbContable", .beforePost = NumeroDocCalc},
         {.name = "tbPagos", .beforePost = NumeroDocCalc},
         {.name = "tbEmpresa"},

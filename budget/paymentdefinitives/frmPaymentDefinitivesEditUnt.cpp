@@ -97,24 +97,7 @@ void TfrmPaymentDefinitivesEdit::bindChecks()
     // The first payable document, as users read it ("FC-1234"): split at its first "-".
     auto* box = dynamic_cast<TextEdit*>(control(QStringLiteral("dbNumeroDoc")));
     box->setText(DocKey::ofRow(*doc).text());
-    const auto typed = [box] { return DocKey::parseTypeAndNumber(box->text().trimmed()); };
-    CodeCheck documento{.objectName = "dbNumeroDoc",
-                        .cls = "TContable",
-                        .method = "getDocumentoContable",
-                        .params = {{.src = CodeCheckParam::Computed, .name = "TipoDocId", .compute = [typed] { return typed().tipoDocId; }},
-                                   {.src = CodeCheckParam::Computed,
-                                    .name = "Documento",
-                                    .compute = [typed] { return QString::number(typed().documento); }}},
-                        .trimText = true,
-                        .refusals = {{.kind = CodeRefusal::NoRow, .message = "Tipo y número de documento especificado no válido"}}};
-    documento.after = [doc, typed](TClientDataSet&, DataEditor&) {
-        const DocKey key = typed();
-        if (doc->State() == dsBrowse)
-            doc->Edit();
-        BudgetRules::setIfPresent(*doc, QStringLiteral("TipoDocId"), key.tipoDocId);
-        BudgetRules::setIfPresent(*doc, QStringLiteral("Documento"), key.documento);
-    };
-    bindCodeCheck(*box, std::move(documento), env);
+    bindCodeCheck(*box, typedDocumentCheck(QStringLiteral("dbNumeroDoc"), *box, *doc, false), env);
     if (auto* button = qobject_cast<QAbstractButton*>(control(QStringLiteral("btNumeroDoc"))))
         connect(button, &QAbstractButton::clicked, this, [this] { guarded([this] { btNumeroDocClick(); }); });
     MostrarDocumentos();

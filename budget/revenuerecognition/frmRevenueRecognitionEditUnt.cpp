@@ -22,25 +22,7 @@ void TfrmRevenueRecognitionEdit::bindChecks()
     TClientDataSet* doc = documento();
     // The document the recognition rests on, as users read it.
     box->setText(DocKey::ofRow(*doc).text());
-    const auto typed = [box] { return DocKey::parseTypeAndNumber(box->text().trimmed()); };
-    CodeCheck check{.objectName = "dbNumeroDoc",
-                    .cls = "TContable",
-                    .method = "getDocumentoContable",
-                    .params = {{.src = CodeCheckParam::Computed, .name = "TipoDocId", .compute = [typed] { return typed().tipoDocId; }},
-                               {.src = CodeCheckParam::Computed,
-                                .name = "Documento",
-                                .compute = [typed] { return QString::number(typed().documento); }}},
-                    .trimText = true,
-                    .emptiedClears = {"TipoDocId", "Documento"},
-                    .refusals = {{.kind = CodeRefusal::NoRow, .message = "Tipo y número de documento especificado no válido"}}};
-    check.after = [doc, typed](TClientDataSet&, DataEditor&) {
-        const DocKey key = typed();
-        if (doc->State() == dsBrowse)
-            doc->Edit();
-        BudgetRules::setIfPresent(*doc, QStringLiteral("TipoDocId"), key.tipoDocId);
-        BudgetRules::setIfPresent(*doc, QStringLiteral("Documento"), key.documento);
-    };
-    bindCodeCheck(*box, std::move(check),
+    bindCodeCheck(*box, typedDocumentCheck(QStringLiteral("dbNumeroDoc"), *box, *doc, true),
                   CodeCheckEnv{.conn = dmLocal->svrCont,
                                .dataset = [this](const QString& n) { return dmLocal->dataset(n); },
                                .record = doc,
