@@ -133,6 +133,14 @@ QWidget* ReportLauncherForm::createEditor(const ReportField& AField, QWidget* AP
         e->setItemIndex(qBound(1, month, 12) - 1);
         return e;
     }
+    case ReportFieldKind::Memo: {
+        auto* e = new Memo(AParent, name);
+        e->setTabChangesFocus(true);
+        e->setFixedHeight(e->fontMetrics().lineSpacing() * 4 + 12);
+        if (AField.initial.isValid())
+            e->setText(AField.initial.toString());
+        return e;
+    }
     }
     return nullptr;
 }
@@ -186,7 +194,8 @@ void ReportLauncherForm::buildPanel()
             name->setObjectName(f.labelName.isEmpty() ? QStringLiteral("lb") + f.objectName.mid(2) : f.labelName);
             grid->addWidget(name, row++, 2, 1, 2);
         } else {
-            grid->addWidget(w, row++, 1, 1, f.kind == ReportFieldKind::CheckList ? 3 : 1);
+            const bool wide = f.kind == ReportFieldKind::CheckList || f.kind == ReportFieldKind::Memo;
+            grid->addWidget(w, row++, 1, 1, wide ? 3 : 1);
         }
         if (FSpec.dates.shown && f.objectName.compare(FSpec.dates.after, Qt::CaseInsensitive) == 0)
             addDates();
@@ -368,7 +377,8 @@ void ReportLauncherForm::bindChecks()
         QPointer<QLabel> name = nameLabel(f.objectName);
         std::optional<CodeCheck> check = f.check;
         const int fixedTag = f.fixedTag;
-        if (check && check->labelObject.isEmpty() && name)
+        // The label shows a name only where the check says which of the reply's fields.
+        if (check && check->labelObject.isEmpty() && !check->labelField.isEmpty() && name)
             check->labelObject = name->objectName();
         markCodeBox(*ed);
         QPointer<ReportLauncherForm> self(this);
@@ -560,6 +570,8 @@ QVariant ReportLauncherForm::fieldValue(const ReportField& AField) const
     case ReportFieldKind::Number:
     case ReportFieldKind::Date:
         return editor(AField.objectName)->editValue();
+    case ReportFieldKind::Memo:
+        return static_cast<Memo*>(w)->Text();
     case ReportFieldKind::Month:
         return static_cast<ImageComboBox*>(w)->ItemIndex() + 1;
     }
@@ -646,6 +658,8 @@ void ReportLauncherForm::btAceptarClick(int ATag)
         recheckCodeBoxes(pnForma);
     }
     CargarDatosInforme();
+    if (FSpec.hasOutput && !FSpec.hasOutput(*this))
+        return;
     const bool prints = acImprimir != nullptr;
     if (prints && (ATag != poShowData || FSpec.print.forData))
         PrepararInforme();

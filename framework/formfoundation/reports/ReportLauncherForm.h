@@ -9,7 +9,8 @@
 // "desde" <= "hasta", the longest range, required editors and lists, the form's own);
 // one parameter record; the one call with its parameter names; the result, the company
 // row and the further tables of the same reply; the rows computed as they load; the
-// display order and numbering; then by the tag: 0 print, 1 preview, 2 design (only with
+// display order and numbering; a run the table says found nothing to put out ends
+// there, silently; then by the tag: 0 print, 1 preview, 2 design (only with
 // "DSG" on the program), 3 the data view in the same tab (the design loaded first unless
 // the report says not). The focus goes back to the first editor however the run ends,
 // after the table's afterAnyRun. A refused check sends nothing.

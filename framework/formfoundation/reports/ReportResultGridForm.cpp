@@ -362,6 +362,20 @@ GridColumn* ReportResultGridForm::column(const QString& AObjectNameOrField) cons
 
 QString ReportResultGridForm::acExcelExecute()
 {
+    // A mapped column marked so is a plain column of its field while the file is written.
+    QList<GridColumn*> coded;
+    const SpecList<ReportColumn>& columns = FSummary ? FSpec.summaryColumns : FSpec.columns;
+    for (const ReportColumn& c : columns)
+        if (c.exportCodes && !c.valueMap.isEmpty())
+            if (GridColumn* col = gvDatos()->columnByName(columnName(c, FSummary ? FSpec.summaryName : QStringLiteral("tvDatos"))))
+                if (col->Kind == GridCellKind::ImageCombo)
+                    coded << col;
+    for (GridColumn* col : coded)
+        col->Kind = GridCellKind::Text;
+    const FormHelpers::ScopeExit restore([&coded] {
+        for (GridColumn* col : coded)
+            col->Kind = GridCellKind::ImageCombo;
+    });
     return ExportToExcel(gvDatos(), FSpec.excelName);
 }
 

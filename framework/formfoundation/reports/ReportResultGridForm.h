@@ -59,6 +59,8 @@ struct ReportColumn {
     QString summaryFormat{};    // "" = the table's sumFormat for sums and averages
     Qt::Alignment align{};      // {} = the field's own (numbers right)
     bool sortable = true;       // false: a click on its caption does not sort by it
+    bool exportCodes = false;   // "Copiar a Excel" writes the stored codes of a mapped column,
+                                //   not the names shown
     ~ReportColumn();
 };
 
@@ -154,7 +156,8 @@ public:
     // A column of tvDatos by name or field, else one of tvResumen by name.
     GridColumn* column(const QString& AObjectNameOrField) const;
 
-    // "Copiar a Excel": the grid as shown (filter and order) to Temp/<excelName>_<n>.xlsx.
+    // "Copiar a Excel": the grid as shown (filter and order) to Temp/<excelName>_<n>.xlsx;
+    // the columns marked exportCodes hold their stored codes there.
     QString acExcelExecute();
     // Opens the document of a link cell of the row (nothing for a row without it).
     void openLink(const ReportLink& ALink, int ASourceRow);

@@ -56,7 +56,7 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
         problems << QStringLiteral("el informe no imprime ni muestra sus datos.");
     if (ASpec.dates.shown && !ASpec.dates.after.isEmpty() && !seen.contains(ASpec.dates.after, Qt::CaseInsensitive))
         problems << QStringLiteral("las fechas van tras %1, que no es uno de sus editores.").arg(ASpec.dates.after);
-        if ((ASpec.dates.maxMonths > 0 || ASpec.dates.maxDays > 0) && ASpec.dates.maxMessage.isEmpty())
+    if ((ASpec.dates.maxMonths > 0 || ASpec.dates.maxDays > 0) && ASpec.dates.maxMessage.isEmpty())
         problems << QStringLiteral("el informe limita el rango de fechas y no dice con qué texto.");
     if (!ASpec.focus.isEmpty() && !seen.contains(ASpec.focus, Qt::CaseInsensitive))
         problems << QStringLiteral("el informe enfoca %1, que no es uno de sus editores.").arg(ASpec.focus);

@@ -54,6 +54,7 @@ enum class ReportFieldKind {
     Number,      // a whole number
     Date,        // a further date (the range's two dates are the spec's `dates`)
     Month,       // "Enero" .. "Diciembre": the position + 1
+    Memo,        // lines of text, sent as typed (codes one a line or separated by commas)
 };
 
 // What a check list sends.
@@ -81,7 +82,8 @@ struct ReportField {
     QString label{};            // caption in front ("Sede :"); a check box's own caption
     QString field{};            // the parameter field it fills ("" = read by the form's hooks)
                                 //   Lookup: the Tag (the id; 0 when none); CheckList: the joined list;
-                                //   Check: checkedValue/uncheckedValue; Choice: the value; Month: 1..12
+                                //   Check: checkedValue/uncheckedValue; Choice: the value; Month: 1..12;
+                                //   Memo: its text
     // --- Lookup
     QString lookup{};           // type-ahead binding ("BuscarSede"); "" = none
     CallParams lookupParams{};  // its parameter lines: {"SedeId", control("dbSedeId")}
@@ -251,6 +253,10 @@ struct ReportSpec {
     std::function<void(ReportLauncherForm&)> load{};
     // After the load, before the display order and the numbering.
     std::function<void(ReportLauncherForm&)> afterLoad{};
+    // Whether the run found anything to put out (none: every run does): a run without
+    // it ends after the load, silently, with nothing printed or shown (a plan without
+    // indicators).
+    std::function<bool(ReportLauncherForm&)> hasOutput{};
     // The server method of this run ("" = query.method): a format choosing its query;
     // "Class.method" asks another class than query.serverClass.
     std::function<QString(ReportLauncherForm&)> queryMethod{};
