@@ -17,7 +17,7 @@ QList<MorbidityFold::Input> rows()
     QList<MorbidityFold::Input> out;
     out.reserve(kRows);
     for (int r = 0; r < kRows; ++r) {
-        const int d = (r * 7919) % kDiagnoses;
+        const int d = int((qint64(r) * 7919) % kDiagnoses);
         out.append({QStringLiteral("D%1").arg(d, 4, 10, QLatin1Char('0')), QStringLiteral("DIAGNOSTICO %1").arg(d),
                     r % 100, (r & 1) ? QStringLiteral("M") : QStringLiteral("F"), 1 + r % 5});
     }

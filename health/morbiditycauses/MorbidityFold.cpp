@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace MorbidityFold {
 
@@ -114,13 +115,17 @@ QList<Input> readReply(TClientDataSet& AReply)
     TField* sex = AReply.FindField(QStringLiteral("SexoMF"));
     TField* count = AReply.FindField(QStringLiteral("Cantidad"));
     out.reserve(AReply.RecordCount());
+    // Only a diagnosis's first row gives its name: the others' are not read.
+    QSet<QString> named;
     AReply.DisableControls();
     for (AReply.First(); !AReply.Eof(); AReply.Next()) {
         Input in;
         if (diag)
             in.diagnostico = diag->AsString();
-        if (name)
+        if (name && !named.contains(in.diagnostico)) {
+            named.insert(in.diagnostico);
             in.nombreDiag = name->AsString();
+        }
         if (age)
             in.edad = int(age->AsLargeInt());
         if (sex)

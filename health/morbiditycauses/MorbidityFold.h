@@ -67,7 +67,8 @@ struct Row {
 QList<Row> fold(const QList<Input>& ARows, const QList<int>& ALimits);
 
 // The rows of a reply (DiagnosticoSal, NombreDiag, GrupoEdad, SexoMF, Cantidad; a missing
-// field or a null reads as empty or 0).
+// field or a null reads as empty or 0). A diagnosis's name is read from its first row
+// only, the one the fold keeps.
 QList<Input> readReply(TClientDataSet& AReply);
 // The folded rows appended to the table (emptied first) and the ranking made current: the
 // index "GrupoTot", descending on GrupoTot (most frequent first).
