@@ -263,8 +263,7 @@ private:
     {
         StringList params;
         params.addObject(QStringLiteral("Object"), AItem);
-        TfrmBase* form = CreateNewForm(QString::fromLatin1(kProgramAdminLibrary), AClass, &params, nullptr);
-        return form && form->showModal() == mrOk;
+        return FormHelpers::showModalForm(*this, QString::fromLatin1(kProgramAdminLibrary), AClass, params, nullptr) == mrOk;
     }
     void changed()
     {

@@ -1,7 +1,8 @@
-// The property dialogs of the menu diagram ("Propiedades"): a shape's box, text, look,
-// picture and the program it opens; a connection's text, pen and arrow. Each edits the
-// item handed to it as the object "Object" and writes it back only on "Aceptar".
+// The shape dialog of the menu diagram ("Propiedades"): a shape's box, text, look,
+// picture and the program it opens, edited on the item handed to it as the object
+// "Object" and written back only on "Aceptar".
 #include "admin/programadmin/DiagramItems.h"
+#include "admin/programadmin/PropertyEditors.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,71 +22,6 @@
 #include <cmath>
 
 namespace {
-
-using diagram::TextAlign;
-
-// A button showing a colour and choosing another with the colour dialog.
-class ColorButton : public QPushButton {
-public:
-    ColorButton(QWidget* AParent, const QString& AName) : QPushButton(AParent)
-    {
-        setObjectName(AName);
-        connect(this, &QPushButton::clicked, this, [this] {
-            const QColor c = QColorDialog::getColor(m_color, this, QString(), QColorDialog::ShowAlphaChannel);
-            if (c.isValid())
-                setColor(c);
-        });
-    }
-    QColor color() const { return m_color; }
-    void setColor(const QColor& AColor)
-    {
-        m_color = AColor;
-        setStyleSheet(QStringLiteral("background-color: %1").arg(AColor.name()));
-    }
-
-private:
-    QColor m_color = Qt::black;
-};
-
-ImageComboBox* alignCombo(QWidget* AParent, const QString& AName, const char* ANear, const char* AFar)
-{
-    auto* combo = new ImageComboBox(AParent, AName);
-    combo->Items().Add(QString::fromUtf8(ANear), 0);
-    combo->Items().Add(QStringLiteral("Centro"), 1);
-    combo->Items().Add(QString::fromUtf8(AFar), 2);
-    return combo;
-}
-
-SpinEdit* number(QWidget* AParent, const QString& AName, int AMin = -100000, int AMax = 100000)
-{
-    auto* e = new SpinEdit(AParent, AName);
-    e->setRange(AMin, AMax);
-    return e;
-}
-
-void setAlign(ImageComboBox* ACombo, TextAlign AAlign) { ACombo->setItemIndex(int(AAlign)); }
-TextAlign alignOf(ImageComboBox* ACombo) { return TextAlign(std::clamp(ACombo->ItemIndex(), 0, 2)); }
-
-// Rows of captions and editors on a sheet.
-class Rows {
-public:
-    explicit Rows(QWidget* ASheet) : m_grid(new QGridLayout(ASheet)) { m_grid->setColumnStretch(1, 1); }
-    template <class W>
-    W* add(const char* ACaption, W* AEditor)
-    {
-        auto* label = new QLabel(QString::fromUtf8(ACaption));
-        label->setBuddy(AEditor);
-        m_grid->addWidget(label, m_row, 0);
-        m_grid->addWidget(AEditor, m_row++, 1);
-        return AEditor;
-    }
-    void addWide(QWidget* AWidget) { m_grid->addWidget(AWidget, m_row++, 0, 1, 2); }
-    void stretch() { m_grid->setRowStretch(m_row, 1); }
-
-private:
-    QGridLayout* m_grid;
-    int m_row = 0;
-};
 
 class TfrmProgramAdminProp : public TfrmBase {
 public:
@@ -99,11 +34,11 @@ public:
         v->addWidget(pages, 1);
 
         TabSheet* general = pages->addSheet(QStringLiteral("tsGeneral"), QStringLiteral(" General "));
-        Rows g(general);
-        edLeft = g.add("Pos X :", number(general, QStringLiteral("edLeft")));
-        edTop = g.add("Pos Y :", number(general, QStringLiteral("edTop")));
-        edWidth = g.add("Ancho :", number(general, QStringLiteral("edWidth"), 0));
-        edHeight = g.add("Alto :", number(general, QStringLiteral("edHeight"), 0));
+        PropertyRows g(general);
+        edLeft = g.add("Pos X :", wholeNumber(general, QStringLiteral("edLeft")));
+        edTop = g.add("Pos Y :", wholeNumber(general, QStringLiteral("edTop")));
+        edWidth = g.add("Ancho :", wholeNumber(general, QStringLiteral("edWidth"), 0));
+        edHeight = g.add("Alto :", wholeNumber(general, QStringLiteral("edHeight"), 0));
         edText = g.add("Texto :", new TextEdit(general, QStringLiteral("edText")));
         btFuente = new QPushButton(QStringLiteral("Fuente..."), general);
         btFuente->setObjectName(QStringLiteral("btFuente"));
@@ -113,10 +48,10 @@ public:
         g.stretch();
 
         TabSheet* diseno = pages->addSheet(QStringLiteral("tsDiseno"), QStringLiteral(" Diseño "));
-        Rows d(diseno);
+        PropertyRows d(diseno);
         cbHorzImagePos = d.add("Imagen Horizontal :", alignCombo(diseno, QStringLiteral("cbHorzImagePos"), "Izquierda", "Derecha"));
         cbVertImagePos = d.add("Imagen Vertical :", alignCombo(diseno, QStringLiteral("cbVertImagePos"), "Arriba", "Abajo"));
-        edShapeWidth = d.add("Ancho Linea :", number(diseno, QStringLiteral("edShapeWidth"), 0, 100));
+        edShapeWidth = d.add("Ancho Linea :", wholeNumber(diseno, QStringLiteral("edShapeWidth"), 0, 100));
         edShapeColor = d.add("Color :", new ColorButton(diseno, QStringLiteral("edShapeColor")));
         edBkColor = d.add("Fondo :", new ColorButton(diseno, QStringLiteral("edBkColor")));
         cbTransparent = new CheckBox(QStringLiteral("Transparente"), diseno, QStringLiteral("cbTransparent"));
@@ -124,7 +59,7 @@ public:
         d.stretch();
 
         TabSheet* programa = pages->addSheet(QStringLiteral("tsPrograma"), QStringLiteral("Programa"));
-        Rows p(programa);
+        PropertyRows p(programa);
         edImagen = p.add("Imagen :", new TextEdit(programa, QStringLiteral("edImagen")));
         edPrograma = p.add("Programa :", new TextEdit(programa, QStringLiteral("edPrograma")));
         edPrograma->setCharCase(TEditCharCase::ecUpperCase);
@@ -259,70 +194,6 @@ public:
     QPushButton* btCancelar = nullptr;
 };
 
-class TfrmProgramAdminLine : public TfrmBase {
-public:
-    explicit TfrmProgramAdminLine(QObject* AOwner = nullptr) : TfrmBase(AOwner)
-    {
-        setObjectName(QStringLiteral("frmProgramAdminLine"));
-        setCaption(QStringLiteral("Propiedades"));
-        auto* v = new QVBoxLayout(this);
-        auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
-        v->addWidget(pages, 1);
-        TabSheet* general = pages->addSheet(QStringLiteral("tsGeneral"), QStringLiteral(" General "));
-        Rows g(general);
-        edText = g.add("Texto :", new TextEdit(general, QStringLiteral("edText")));
-        edPenWidth = g.add("Ancho Linea :", number(general, QStringLiteral("edPenWidth"), 0, 100));
-        edColor = g.add("Color :", new ColorButton(general, QStringLiteral("edColor")));
-        cbArrowType = g.add("Forma :", new ImageComboBox(general, QStringLiteral("cbArrowType")));
-        int value = 0;
-        for (const char* name : {"fcaNone", "fcaArrow", "fcaEllipse", "fcaRectangle"})
-            cbArrowType->Items().Add(QString::fromLatin1(name), value++);
-        g.stretch();
-        FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar);
-        connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
-        connect(btCancelar, &QPushButton::clicked, this, [this] { Close(mrCancel); });
-        resize(360, 220);
-    }
-
-    void doCreateForm(StringList& AParams) override
-    {
-        TfrmBase::doCreateForm(AParams);
-        FItem = AParams.count() > 0 ? qobject_cast<DiagramConnectorItem*>(AParams.objects(0)) : nullptr;
-        if (!FItem)
-            return;
-        const diagram::Connector& c = FItem->connector;
-        edText->setText(c.Text);
-        edPenWidth->setValue(c.Width);
-        edColor->setColor(c.Color);
-        cbArrowType->setItemIndex(typeOfArrow(c.EndArrow));
-    }
-
-    void btAceptarClick()
-    {
-        if (!FItem) {
-            Close(mrCancel);
-            return;
-        }
-        diagram::Connector& c = FItem->connector;
-        c.Text = edText->text();
-        c.Width = edPenWidth->value();
-        c.Color = edColor->color();
-        // The end the new connections carry their arrow at, 10 x 10.
-        c.EndArrow = arrowOfType(std::max(0, cbArrowType->ItemIndex()));
-        c.EndArrowSize = 10;
-        Close(mrOk);
-    }
-
-    DiagramConnectorItem* FItem = nullptr;
-    TextEdit* edText = nullptr;
-    SpinEdit* edPenWidth = nullptr;
-    ColorButton* edColor = nullptr;
-    ImageComboBox* cbArrowType = nullptr;
-    QPushButton* btAceptar = nullptr;
-    QPushButton* btCancelar = nullptr;
-};
-
 } // namespace
 
 QUORLA_REGISTER_FORM(TfrmProgramAdminProp);
-QUORLA_REGISTER_FORM(TfrmProgramAdminLine);

@@ -152,13 +152,8 @@ public:
         params.add(QStringLiteral("Operacion=%1").arg(AOperation));
         params.add(QStringLiteral("CarpetaId=%1").arg(node->Data.toInt()));
         QPointer<TfrmProgramAdminView> self(this);
-        TfrmBase* form = CreateNewForm(QString::fromLatin1(kProgramAdminLibrary), QStringLiteral("TfrmProgramAdminCarp"),
-                                       &params, [self](QObject* s, StringList& r) {
-                                           if (self)
-                                               self->CarpetaEditFinish(s, r);
-                                       });
-        if (form)
-            form->showModal();
+        FormHelpers::showModalForm(*this, QString::fromLatin1(kProgramAdminLibrary), QStringLiteral("TfrmProgramAdminCarp"),
+                                   params, [this](StringList& r) { CarpetaEditFinish(this, r); });
         if (self)
             updateActions();
     }

@@ -1,5 +1,6 @@
-// What a newcomer sees with scripts/run --standin: the catalogue of programs and the
-// module menu opened from the ribbon against the demo replies.
+// What a newcomer sees with scripts/run --standin: the catalogue of programs with the
+// versions of a program, the module menu and the folder menu with the diagram of a top
+// folder, opened from the ribbon against the demo replies.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/TreeList.h"
+#include "platform/widgets/diagram/FlowChart.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
@@ -71,6 +73,47 @@ TEST(ProgramAdminDemo, TheCatalogueAndTheModuleMenuOpenFromTheRibbon)
     arbol->setFocusedNode(programas);
     fd::processEvents();
     EXPECT_EQ(menu->tbDatos()->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+TEST(ProgramAdminDemo, TheVersionsAndTheFolderMenuWithItsDiagramOpenWithSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProgramAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+
+    auto* list = dynamic_cast<CatalogListForm*>(openFromRibbon(demo, 3311, QStringLiteral("Programas y Componentes")));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("CodigoProg"), QStringLiteral("PROGRAMADMIN.BPL")));
+    list->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acVersiones")));
+    fd::processEvents();
+    auto* versiones = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(versiones, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(versiones->Caption(), QStringLiteral("Versiones"));
+    EXPECT_EQ(versiones->tbDatos()->RecordCount(), 3);
+
+    auto* menu = dynamic_cast<CatalogListForm*>(openFromRibbon(demo, 3313, QStringLiteral("Menú por Carpetas")));
+    ASSERT_NE(menu, nullptr) << demo.messages.texts().join('\n').toStdString();
+    auto* arbol = fd::find<TreeList>(menu, QStringLiteral("tvArbol"));
+    ASSERT_TRUE(arbol);
+    TreeListNode* root = arbol->topNode(0);
+    ASSERT_EQ(root->childCount(), 3);
+    TreeListNode* salud = root->childNode(2);
+    EXPECT_EQ(salud->Caption(), QStringLiteral("SAL - Gestión Salud"));
+    ASSERT_EQ(salud->childCount(), 3);
+    arbol->setFocusedNode(salud->childNode(1));
+    fd::processEvents();
+    EXPECT_EQ(menu->tbDatos()->RecordCount(), 2);
+    arbol->setFocusedNode(salud);
+    fd::processEvents();
+    menu->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(menu, QStringLiteral("acDiagrama")));
+    fd::processEvents();
+    TfrmBase* diagrama = demo.main->activeForm();
+    ASSERT_TRUE(diagrama);
+    auto* fc = fd::find<FlowChartView>(diagrama, QStringLiteral("fcDiagrama"));
+    ASSERT_TRUE(fc);
+    EXPECT_FALSE(fc->chart().diagram().Shapes.empty());
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

@@ -276,6 +276,32 @@ TEST_F(FolderDiagramTest, AShapesPropertiesBecomeItsDataAndTheChartSavesWhole)
     EXPECT_EQ(c.EndPoint, QPointF(100, 100));
     EXPECT_NE(c.EndArrow, diagram::ArrowKind::None);
 
+    // With a shape and a connection chosen, the shape's dialog comes first, then the connection's.
+    fc->chart().selectShape(1);
+    fc->chart().selectConnector(c.Id, true);
+    QStringList dialogs;
+    onModal("TfrmProgramAdminProp", [&](TfrmBase& d) {
+        dialogs << d.objectName();
+        EXPECT_EQ(find<TextEdit>(&d, QStringLiteral("edPrograma"))->text(), QStringLiteral("PATIENTADMISSION.BPL"));
+        EXPECT_EQ(find<Memo>(&d, QStringLiteral("edParams"))->toPlainText(), QStringLiteral("a=1\nb=2"));
+        EXPECT_TRUE(find<CheckBox>(&d, QStringLiteral("cbModal"))->isChecked());
+        fd::clickButton(&d, QStringLiteral("btCancelar"));
+    });
+    onModal("TfrmProgramAdminLine", [&](TfrmBase& d) {
+        dialogs << d.objectName();
+        find<TextEdit>(&d, QStringLiteral("edText"))->setText(QStringLiteral("sigue"));
+        find<ImageComboBox>(&d, QStringLiteral("cbArrowType"))->setItemIndex(3);
+        fd::clickButton(&d, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(run(f, QStringLiteral("acPropiedades")));
+    EXPECT_EQ(dialogs, (QStringList{"frmProgramAdminProp", "frmProgramAdminLine"}));
+    const diagram::Connector& edited = fc->chart().diagram().Connectors.front();
+    EXPECT_EQ(edited.Text, QStringLiteral("sigue"));
+    EXPECT_EQ(edited.EndArrow, diagram::ArrowKind::Rectangle);
+    EXPECT_EQ(edited.EndArrowSize, 10);
+    // A cancelled shape dialog changed nothing.
+    EXPECT_EQ(fc->chart().diagram().Shapes.front().Text, QStringLiteral("Admisiones"));
+
     server.on(QStringLiteral("TConsole.guardarDiagramaMenu"), [] {
         StandInReply r = StandInReply::object("{}");
         r.askUploads = QStringList{QStringLiteral("Diagrama")};

@@ -207,6 +207,43 @@ void FlowChart::moveSelected(const QPointF& AOffset)
     for (int id : m_shapes)
         if (Shape* s = shape(id))
             s->Rect.translate(AOffset);
+    for (int id : m_connectors) {
+        Connector* c = connector(id);
+        if (!c)
+            continue;
+        if (c->From == 0)
+            c->StartPoint += AOffset;
+        if (c->To == 0)
+            c->EndPoint += AOffset;
+        for (QPointF& p : c->Points)
+            p += AOffset;
+    }
+}
+
+void FlowChart::setConnectorEnd(int AConnector, bool AEnd, const QPointF& APoint, int AShape)
+{
+    Connector* c = connector(AConnector);
+    if (!c)
+        return;
+    const int joined = AShape != 0 && shape(AShape) ? AShape : 0;
+    if (AEnd) {
+        c->To = joined;
+        c->EndPoint = APoint;
+        c->EndLink = -1;
+    } else {
+        c->From = joined;
+        c->StartPoint = APoint;
+        c->StartLink = -1;
+    }
+}
+
+void FlowChart::resizeShape(int AShape, const QPointF& ABottomRight)
+{
+    Shape* s = shape(AShape);
+    if (!s)
+        return;
+    s->Rect.setRight(std::max(ABottomRight.x(), s->Rect.left() + 5));
+    s->Rect.setBottom(std::max(ABottomRight.y(), s->Rect.top() + 5));
 }
 
 } // namespace diagram
@@ -253,8 +290,12 @@ void FlowChartView::drawSelection()
     QPen pen(QColor(0, 90, 200), 1, Qt::DashLine);
     pen.setCosmetic(true);
     for (int id : m_chart.selectedShapes())
-        if (const diagram::Shape* s = m_chart.shape(id))
+        if (const diagram::Shape* s = m_chart.shape(id)) {
             scene()->addRect(s->Rect.adjusted(-3, -3, 3, 3), pen)->setZValue(kSelectionZ);
+            // The resize handle at the bottom-right corner.
+            scene()->addRect(QRectF(s->Rect.bottomRight() - QPointF(3, 3), QSizeF(6, 6)), pen, QBrush(Qt::white))
+                ->setZValue(kSelectionZ);
+        }
     for (int id : m_chart.selectedConnectors())
         if (const diagram::Connector* c = m_chart.connector(id))
             for (const QPointF& p : m_chart.diagram().polyline(*c))
@@ -275,25 +316,62 @@ int FlowChartView::connectorAt(const QPoint& AViewportPos) const
     return 0;
 }
 
+FlowChartView::Drag FlowChartView::handleAt(const QPoint& AViewportPos, int& AId) const
+{
+    if (!hasFocus())
+        return Drag::None;
+    const QPointF at = mapToScene(AViewportPos);
+    const double reach = 5.0 / std::max(zoom(), 0.05);
+    const auto near = [&](const QPointF& p) { return std::abs(p.x() - at.x()) <= reach && std::abs(p.y() - at.y()) <= reach; };
+    const diagram::Diagram& d = m_chart.diagram();
+    for (int id : m_chart.selectedConnectors())
+        for (const diagram::Connector& c : d.Connectors)
+            if (c.Id == id) {
+                const std::vector<QPointF> line = d.polyline(c);
+                AId = id;
+                if (!line.empty() && near(line.back()))
+                    return Drag::End;
+                if (!line.empty() && near(line.front()))
+                    return Drag::Start;
+            }
+    for (int id : m_chart.selectedShapes())
+        if (const diagram::Shape* s = d.shape(id); s && near(s->Rect.bottomRight())) {
+            AId = id;
+            return Drag::Resize;
+        }
+    return Drag::None;
+}
+
 void FlowChartView::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) {
         DiagramView::mousePressEvent(e);
         return;
     }
-    setFocus(Qt::MouseFocusReason);
     const QPoint pos = e->position().toPoint();
     const bool add = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
-    m_dragging = false;
+    m_drag = Drag::None;
     m_moved = false;
+    m_dragFrom = mapToScene(pos);
+    // A handle of what is selected first: the selection stays as it is.
+    int handle = 0;
+    if (const Drag h = handleAt(pos, handle); h != Drag::None && !add) {
+        m_drag = h;
+        m_dragId = handle;
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
     if (const diagram::Shape* s = shapeAt(pos)) {
         // A shape already chosen keeps the group for dragging; with Ctrl it leaves it.
         if (add || !m_chart.isShapeSelected(s->Id))
             m_chart.selectShape(s->Id, add, add);
-        m_dragging = m_chart.isShapeSelected(s->Id);
-        m_dragFrom = mapToScene(pos);
+        if (m_chart.isShapeSelected(s->Id))
+            m_drag = Drag::Move;
     } else if (const int c = connectorAt(pos)) {
-        m_chart.selectConnector(c, add, add);
+        if (add || !m_chart.isConnectorSelected(c))
+            m_chart.selectConnector(c, add, add);
+        if (m_chart.isConnectorSelected(c))
+            m_drag = Drag::Move;
     } else if (!add) {
         m_chart.clearSelection();
     }
@@ -304,17 +382,27 @@ void FlowChartView::mousePressEvent(QMouseEvent* e)
 
 void FlowChartView::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!m_dragging || !(e->buttons() & Qt::LeftButton)) {
+    if (m_drag == Drag::None || !(e->buttons() & Qt::LeftButton)) {
         DiagramView::mouseMoveEvent(e);
         return;
     }
     const QPointF at = mapToScene(e->position().toPoint());
     // Whole pixels, as the chart keeps its positions.
-    const QPointF step(std::trunc(at.x() - m_dragFrom.x()), std::trunc(at.y() - m_dragFrom.y()));
-    if (step.isNull())
-        return;
-    m_chart.moveSelected(step);
-    m_dragFrom += step;
+    const QPointF whole(std::trunc(at.x()), std::trunc(at.y()));
+    switch (m_drag) {
+    case Drag::Move: {
+        const QPointF step(std::trunc(at.x() - m_dragFrom.x()), std::trunc(at.y() - m_dragFrom.y()));
+        if (step.isNull())
+            return;
+        m_chart.moveSelected(step);
+        m_dragFrom += step;
+        break;
+    }
+    case Drag::Resize: m_chart.resizeShape(m_dragId, whole); break;
+    case Drag::Start:
+    case Drag::End: m_chart.setConnectorEnd(m_dragId, m_drag == Drag::End, whole); break;
+    case Drag::None: return;
+    }
     m_moved = true;
     refresh();
 }
@@ -325,9 +413,19 @@ void FlowChartView::mouseReleaseEvent(QMouseEvent* e)
         DiagramView::mouseReleaseEvent(e);
         return;
     }
+    const Drag drag = m_drag;
     const bool moved = m_moved;
-    m_dragging = false;
+    m_drag = Drag::None;
     m_moved = false;
+    // An end let go over a shape joins it.
+    if (moved && (drag == Drag::Start || drag == Drag::End)) {
+        const QPoint pos = e->position().toPoint();
+        const QPointF at = mapToScene(pos);
+        if (const diagram::Shape* s = shapeAt(pos)) {
+            m_chart.setConnectorEnd(m_dragId, drag == Drag::End, QPointF(std::trunc(at.x()), std::trunc(at.y())), s->Id);
+            refresh();
+        }
+    }
     if (moved && OnChange)
         OnChange();
 }

@@ -4,8 +4,10 @@
 // shape and connection, delete, align the tops, centre on one vertical, send to back),
 // and FlowChartView, the canvas that edits it with the mouse: a click selects (with Ctrl
 // or Shift it adds to the selection or takes an item out), dragging moves the selected
-// shapes, Delete removes the selection. The selection shows only while the canvas has
-// the focus. It is saved in the diagram kit's own file (saveDiagram).
+// shapes and connections, the handle at a shape's bottom-right corner resizes it, the
+// handles at a connection's ends move them (an end dropped on a shape joins it), Delete
+// removes the selection. The selection shows only while the canvas has the focus. It is
+// saved in the diagram kit's own file (saveDiagram).
 #include "platform/widgets/diagram/DiagramView.h"
 
 #include <functional>
@@ -58,8 +60,14 @@ public:
     void centreVertically();
     // The selected shapes go behind every other, keeping their own order.
     void sendToBack();
-    // Moves the selected shapes by the offset.
+    // Moves the selected shapes, and the selected connections' free ends and bends, by
+    // the offset.
     void moveSelected(const QPointF& AOffset);
+    // Puts an end of a connection (AEnd false: its start) at a point, joined to the shape
+    // there (AShape, 0: left free at the point).
+    void setConnectorEnd(int AConnector, bool AEnd, const QPointF& APoint, int AShape = 0);
+    // A shape's box with its bottom-right corner at the point, never smaller than 5 x 5.
+    void resizeShape(int AShape, const QPointF& ABottomRight);
 
 private:
     int nextShapeId() const;
@@ -102,9 +110,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // What a press on the canvas started dragging.
+    enum class Drag { None, Move, Resize, Start, End };
     void drawSelection();
+    // The handle of the selection under a viewport point.
+    Drag handleAt(const QPoint& AViewportPos, int& AId) const;
     diagram::FlowChart m_chart;
     QPointF m_dragFrom;
-    bool m_dragging = false;
+    Drag m_drag = Drag::None;
+    int m_dragId = 0;
     bool m_moved = false;
 };

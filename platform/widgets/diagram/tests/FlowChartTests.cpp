@@ -134,4 +134,43 @@ TEST(FlowChartView, AClickSelectsCtrlAddsDragMovesAndDeleteRemoves)
     EXPECT_EQ(changes, 2);
 }
 
+TEST(FlowChartView, HandlesResizeAShapeAndJoinAConnectionsEndToAShape)
+{
+    FlowChartView view(nullptr, QStringLiteral("fcDiagrama"));
+    view.resize(400, 300);
+    FlowChart chart;
+    chart.addShape(QRectF(100, 100, 50, 50));
+    chart.addConnection(QPointF(10, 10), QPointF(40, 40), ArrowKind::Filled);
+    view.setChart(chart.diagram());
+    view.setZoom(1);
+    view.show();
+    view.setFocus();
+    QApplication::processEvents();
+    const auto drag = [&](const QPointF& from, const QPointF& to) {
+        const QPoint a = view.mapFromScene(from);
+        const QPoint b = view.mapFromScene(to);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, a);
+        QMouseEvent move(QEvent::MouseMove, QPointF(b), view.viewport()->mapToGlobal(QPointF(b)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, b);
+    };
+    // The connection's end, dropped on the shape, joins it; its start stays free.
+    view.chart().selectConnector(1);
+    view.refresh();
+    drag(QPointF(40, 40), QPointF(120, 120));
+    const Connector& c = view.chart().diagram().Connectors.front();
+    EXPECT_EQ(c.To, 1);
+    EXPECT_EQ(c.From, 0);
+    EXPECT_EQ(c.StartPoint, QPointF(10, 10));
+    // The shape's corner handle resizes it, never below 5 x 5.
+    view.chart().selectShape(1);
+    view.refresh();
+    drag(QPointF(150, 150), QPointF(190, 170));
+    EXPECT_EQ(view.chart().shape(1)->Rect, QRectF(100, 100, 90, 70));
+    drag(QPointF(190, 170), QPointF(20, 20));
+    EXPECT_EQ(view.chart().shape(1)->Rect.size(), QSizeF(5, 5));
+    EXPECT_NO_THROW(loadDiagram(saveDiagram(view.chart().diagram())));
+}
+
 } // namespace
