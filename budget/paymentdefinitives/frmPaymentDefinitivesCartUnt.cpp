@@ -16,6 +16,7 @@
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/GridView.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,11 +58,8 @@ TfrmPaymentDefinitivesCart::TfrmPaymentDefinitivesCart(QObject* AOwner) : TfrmBa
         col->DisplayFormat = QLatin1String(c.format);
         col->setVisible(!c.hidden);
     }
-    // Only the tick is the user's: the name of the third party travels in the returned
-    // row, so it is not typed into either.
     GridColumn* tick = tvDatos->columnByName(QStringLiteral("tvDatosSelected"));
     tick->Kind = GridCellKind::Check;
-    tick->Options.Editing = true;
     tick->Options.Filtering = false;
     tvDatos->columnByName(QStringLiteral("tvDatosValorAplMon"))->FooterSummary = {SummaryKind::Sum, QStringLiteral("#,##0.00")};
     tvDatos->setFooterVisible(true);
@@ -98,6 +96,14 @@ void TfrmPaymentDefinitivesCart::doCreateForm(StringList& AParams)
     const auto number = [&AParams](const char* name) { return AParams.values(QLatin1String(name)).trimmed().toInt(); };
     FTipoCtaId = number("TipoCtaId");
     setGridParams(tvDatos);
+    // After the list set-up, which edits nothing: only the tick is the user's (the name of
+    // the third party travels in the returned row, so it is not typed into either), and
+    // typing does not open the filter row here.
+    tvDatos->columnByName(QStringLiteral("tvDatosSelected"))->Options.Editing = true;
+    tvDatos->OnKeyPress = [](QKeyEvent* key) {
+        if (!key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
+            key->accept();
+    };
     TClientDataSet* docs = documentos();
     // Rows are worked out here, not by the list's rule.
     docs->BeforePost = nullptr;

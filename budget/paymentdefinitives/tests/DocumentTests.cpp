@@ -176,6 +176,16 @@ TEST_F(PaymentFixture, ThePickerOffersOpenPayablesWithTheirSignAndSumsTheTicked)
               (QStringList{"CuentasId=", "TipoCtaId=4", "TerceroId=55", "SucursalId=0"}));
     auto* grid = find<GridView>(c, "tvDatos");
     ASSERT_EQ(grid->recordCount(), 3);   // FC-3 is on definitive 7
+    // Only the tick is typed into: the third party's name travels in the returned row.
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        GridColumn* column = grid->Columns(i);
+        EXPECT_EQ(column->Options.Editing, column->objectName() == QLatin1String("tvDatosSelected"))
+            << column->objectName().toStdString();
+    }
+    // Typing does not open the filter row here.
+    fd::show(c);
+    fd::typeText(grid, QStringLiteral("fc"));
+    EXPECT_FALSE(grid->isFilterRowVisible());
     // By due date: FC-4 (2 March), FC-2 (5 March), FC-1 (20 March).
     EXPECT_EQ(GridRecord(grid, 0).Values("Documento").toInt(), 4);
     EXPECT_EQ(GridRecord(grid, 1).Values("ValorDocIni").toDouble(), -200);

@@ -9,6 +9,7 @@
 #include "platform/rtl/Guarded.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 
 namespace paymentdefinitives {
@@ -88,6 +89,24 @@ TEST_F(PaymentListTest, TheTypeAndCriteriaAreSentAndThePayableOpensItsVoucher)
     guarded([&] { list->tvDatos->OnDblClick(); });
     ASSERT_TRUE(request("TfrmPaymentDefinitivesDocm"));
     EXPECT_EQ(request("TfrmPaymentDefinitivesDocm")->params, (QStringList{"Vigencia=2024", "DefPagoId=15"}));
+}
+
+TEST_F(PaymentListTest, TheSearchAsksRequesterAndBeneficiaryAndNoConcept)
+{
+    BudgetDocListForm* list = openList();
+    ASSERT_TRUE(list);
+    onModal("TfrmPaymentDefinitivesFind", [&](TfrmBase& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Buscar Definitivas de Pago"));
+        EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("edConcepto")), nullptr);
+        EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("edSolicitaId")));
+        EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("edTerceroId")));
+        auto* estado = find<ImageComboBox>(&f, "cbEstado");
+        ASSERT_EQ(estado->Items().Count(), 4);
+        EXPECT_EQ(estado->Items()[0].Description, QStringLiteral("Todos los Registros"));
+        EXPECT_EQ(estado->Items()[3].Description, QStringLiteral("Registros Anulados"));
+        fd::clickButton(&f, "btCancelar");
+    });
+    ASSERT_TRUE(run(list, "acBuscar"));
 }
 
 TEST_F(PaymentListTest, TheAdjustmentListShowsTheAdjustedDefinitive)
