@@ -1,6 +1,8 @@
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "health/common/AgeMath.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -87,8 +89,14 @@ QList<DataSetSpec> tables()
         {.name = "tbCitaProc"},
         {.name = "tbProducto"},
         {.name = "tbDetalle"},
+        {.name = "tbServicio"},
     };
 }
+
+// The module's catalogue forms (the agenda definitions) open under its library and ask
+// the hospital server.
+const CatalogDefaults kDefaults{.library = "MEDICALAGENDA.BPL", .serverClass = "THospital", .module = "MEDICALAGENDA"};
+QUORLA_CATALOG_DEFAULTS(kDefaults);
 
 } // namespace
 
@@ -114,6 +122,7 @@ TdmMedicalAgenda::TdmMedicalAgenda(QObject* AOwner) : ModuleData(AOwner, tables(
     tbCitaProc = dataset(QStringLiteral("tbCitaProc"));
     tbProducto = dataset(QStringLiteral("tbProducto"));
     tbDetalle = dataset(QStringLiteral("tbDetalle"));
+    tbServicio = dataset(QStringLiteral("tbServicio"));
     for (const auto& estado : kEstados)
         tbEstadoCita->AppendRecord({QString::fromLatin1(estado[0]), QString::fromUtf8(estado[1])});
     tbEstadoCita->First();
@@ -193,6 +202,25 @@ void TdmMedicalAgenda::tbRegistroBeforePost(TClientDataSet& ds)
         else if (text(ds, "VictimaConf") == QLatin1String("S"))
             setValue(ds, "EnfoqueDif", QStringLiteral("Victima del Conflicto Armado"));
     }
+}
+
+void TdmMedicalAgenda::filtroInicial(int ASedeId)
+{
+    TClientDataSet* empresa = tbTrabajo;
+    {
+        TTCPClientCall call(*svrCont, QStringLiteral("getDatosEmpresa"), kAgendaServer);
+        call->getDataSet(empresa);
+    }
+    TField* sys = empresa->Active() && !empresa->IsEmpty() ? empresa->FindField(QStringLiteral("FechaSys")) : nullptr;
+    if (tbParams->Active())
+        tbParams->EmptyDataSet();
+    else
+        tbParams->CreateDataSet();
+    tbParams->Append();
+    if (sys && !sys->IsNull())
+        tbParams->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(sys->AsDateTime());
+    tbParams->FieldByName(QStringLiteral("SedeId"))->SetAsInteger(ASedeId);
+    tbParams->Post();
 }
 
 int TdmMedicalAgenda::paramInt(const StringList& AParams, const QString& AName)

@@ -36,6 +36,10 @@ public:
     // Completed years and the completed months after them, "%dA %dM"; empty as above.
     static QString getNombreEdadMin(const QDateTime& AFechaNac, const QDateTime& AFechaRef);
 
+    // The lists' first filter: THospital.getDatosEmpresa, then tbParams holds one row
+    // with FechaIni = the server's date (FechaSys) and SedeId = the session's site.
+    void filtroInicial(int ASedeId);
+
     // A whole-number opening line of a dialog ("CitaId=10"); a missing line or one that is
     // not a number fails the opening with the conversion's message.
     static int paramInt(const StringList& AParams, const QString& AName);
@@ -74,4 +78,5 @@ public:
     TClientDataSet* tbCitaProc;     // procedures of an appointment
     TClientDataSet* tbProducto;     // products
     TClientDataSet* tbDetalle;      // detail rows (further procedures, the print's "Detalle")
+    TClientDataSet* tbServicio;     // services of a waiting-list entry or of an agenda definition
 };

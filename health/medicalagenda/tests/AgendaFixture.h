@@ -19,6 +19,10 @@
 #include <QItemSelectionModel>
 #include <QVariantMap>
 
+// Failures show the texts themselves.
+inline void PrintTo(const QString& AText, std::ostream* AOut) { *AOut << '"' << AText.toStdString() << '"'; }
+inline void PrintTo(const QStringList& AList, std::ostream* AOut) { *AOut << AList.join(QStringLiteral(" | ")).toStdString(); }
+
 namespace agenda {
 
 namespace fd = formdriver;

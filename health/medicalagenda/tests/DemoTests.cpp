@@ -11,6 +11,7 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/HolidayCalendar.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/formdriver/FormDriver.h"
@@ -116,6 +117,47 @@ TEST(MedicalAgendaDemo, TheBoardOpensFromTheRibbonShowsASpecialtysSlotsBooksRele
     ASSERT_TRUE(fd::trigger(board, QStringLiteral("acVerificar")));
     ASSERT_TRUE(rows->Locate("CitaId", 5002));
     EXPECT_EQ(rows->FieldByName("Descripcion")->AsString(), QStringLiteral("USUARIO ACTIVO EN SANITAS"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MedicalAgendaDemo, TheAgendaDefinitionsOpenFromTheMenuAndOneIsEditedAndCopied)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(4052, "Agendas");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Programación Agenda"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->recordCount(), 3) << demo.shownTexts();
+
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* edit = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->Caption(), QStringLiteral("Agenda"));
+        EXPECT_TRUE(fd::find<HolidayCalendar>(edit, "clFestivos")->isHoliday(QDate(2024, 3, 5)));
+        EXPECT_EQ(fd::find<CheckListBox>(edit, "clServicios")->checkedCodes(), QStringList{"6"});
+        fd::clickButton(edit, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+
+    // A copy for another professional is a new definition the list appends.
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* edit = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->Caption(), QStringLiteral("Copiar Agenda como..."));
+        EXPECT_EQ(moduletest::enterValue(edit, QStringLiteral("dbCodigoUsr"), QStringLiteral("LDIAZ")), QString());
+        fd::clickButton(edit, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDuplicar")));
+    fd::processEvents();
+    EXPECT_EQ(grid->recordCount(), 4) << demo.shownTexts();
 }
 
 } // namespace
