@@ -584,6 +584,23 @@ void CareEventForm::prefillStep(CarePrefill AStep)
         call->getDataSet(rows);
         break;
     }
+    case CarePrefill::PreviousAdmission: {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getIngresoAnterior"), FSpec.serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        call->AddParam(QStringLiteral("FormId"), FFormId);
+        rows = dataset(kDatosForm);
+        rows->SetIndexFieldNames(QString());
+        rows->Close();
+        call->getDataSet(rows);
+        TClientDataSet* tb = dataset(kTrabajo);
+        for (const CareMerge& m : FSpec.loadMerges) {
+            tb->Close();
+            call->getDataSet(tb, nullptr, m.result, false, true);
+            if (tb->Active())
+                mergeRows(*tb, *dataset(m.dataset), m.key);
+        }
+        break;
+    }
     case CarePrefill::MemberDefaults:
         memberDefaults();
         return;
@@ -800,6 +817,8 @@ void CareEventForm::addCallParams(TTCPClient& ACall, const SpecList<CareParam>& 
         case CareParam::DataSet: ACall.AddParam(name, dataset(p.dataset)); break;
         case CareParam::Member: {
             const QVariant v = memberValue(name);
+            if (v.typeId() == QMetaType::Nullptr)
+                break;   // the member leaves this one out of the call
             if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
                 ACall.AddParam(name, int64_t(v.toLongLong()));
             else if (v.typeId() == QMetaType::QDateTime)

@@ -172,7 +172,8 @@ protected:
     bool formReady() const { return FReady; }
     // The named conditions and rules the member's save checks use.
     virtual void saveCheckConditions(SaveChecks& AChecks) { (void)AChecks; }
-    // A save or print parameter of kind Member.
+    // A save or print parameter of kind Member; QVariant::fromValue(nullptr) leaves it
+    // out of the call (a parameter sent only in some cases).
     virtual QVariant memberValue(const QString& AName) const;
     // The member's further calls before the record prints (the datasets it binds are
     // the table's reportDataSets).

@@ -132,6 +132,9 @@ enum class CarePrefill {
     ProgramDefaults,   // the care programme's row (getProgramaPyPIngreso) into memberProgramDefaults()
     AdmissionData,     // the admission's name/value rows (getIngresoData) into the controls
     PreviousRecord,    // the patient's previous record of the class (getHistoriaData) into the controls
+    PreviousAdmission, // the record of this form type of the patient's previous admission
+                       // (getIngresoAnterior with IngresoId and FormId): its name/value rows into
+                       // the controls, its further rows merged into the grids as loadMerges says
     MemberDefaults,    // CareEventForm::memberDefaults()
     StampRecord,       // the record row's FechaAtn = the opening server time (a row appended if none)
 };

@@ -4,6 +4,11 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmMorbidityFormsAdmTfs(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsCPQx(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsCons(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsCurH(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsPosV(QObject* AOwner);
+TfrmBase* newTfrmPatientAdmissionPreV(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsInicTfs(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTrsSg(QObject* AOwner);

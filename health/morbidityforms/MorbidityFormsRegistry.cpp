@@ -20,7 +20,7 @@ struct ModuleClass {
 constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
-    {"TfrmPatientAdmissionPreV", nullptr, kEvent},     // Asesoría Pre-Prueba VIH
+    {"TfrmPatientAdmissionPreV", newTfrmPatientAdmissionPreV, kEvent},     // Asesoría Pre-Prueba VIH
     {"TfrmMorbidityFormsTOcp", nullptr, kEvent},       // Terapia Ocupacional
     {"TfrmMorbidityFormsAdmTfs", newTfrmMorbidityFormsAdmTfs},             // Toma de signos vitales
     {"TfrmMorbidityFormsInicTfs", newTfrmMorbidityFormsInicTfs},            // Inicio Transfusión
@@ -30,8 +30,8 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsTrsp", nullptr, kEvent},       // Terapia Respiratoria
     {"TfrmMorbidityFormsTrsSg", newTfrmMorbidityFormsTrsSg, kEvent},      // Monitoreo Transfusional
     {"TfrmMorbidityFormsIncM", nullptr, kEvent},       // Incapacidad Médica
-    {"TfrmMorbidityFormsCPQx", nullptr, kEvent},       // Consulta Médica Preanéstesica
-    {"TfrmMorbidityFormsCons", nullptr, kEvent},       // Consulta Endocrinología
+    {"TfrmMorbidityFormsCPQx", newTfrmMorbidityFormsCPQx, kEvent},       // Consulta Médica Preanéstesica
+    {"TfrmMorbidityFormsCons", newTfrmMorbidityFormsCons, kEvent},       // Consulta Endocrinología
     {"TfrmMorbidityFormsEcoT", nullptr, kEvent},       // Ecográfia de Tiroides
     {"TfrmMorbidityFormsPlntEdit", nullptr},           // Plantilla
     {"TfrmMorbidityFormsPlntView", nullptr},           // Plantillas
@@ -41,8 +41,8 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
     {"TfrmMorbidityFormsSVar", nullptr},               // Agregar Variables
     {"TfrmMorbidityFormsNeur", nullptr, kEvent},       // Consulta Médica
-    {"TfrmMorbidityFormsCurH", nullptr, kEvent},       // Curación de Heridas
-    {"TfrmMorbidityFormsPosV", nullptr, kEvent},       // Asesoría Pos-Prueba VIH
+    {"TfrmMorbidityFormsCurH", newTfrmMorbidityFormsCurH, kEvent},       // Curación de Heridas
+    {"TfrmMorbidityFormsPosV", newTfrmMorbidityFormsPosV, kEvent},       // Asesoría Pos-Prueba VIH
     {"TfrmMorbidityFormsCanP", nullptr, kEvent},       // Consulta de Detección Temprana de Cáncer de Próstata
 };
 

@@ -52,23 +52,24 @@ GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, co
     return grid;
 }
 
-bool findUnannotated(TClientDataSet& ADataSet)
+bool findUnannotated(TClientDataSet& ADataSet, const QString& AAbnormal)
 {
     if (!ADataSet.Active() || !ADataSet.FindField(kIndicador) || !ADataSet.FindField(kResultado))
         return false;
     for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next())
-        if (ADataSet.FieldByName(kIndicador)->AsString() == kAbnormal
+        if (ADataSet.FieldByName(kIndicador)->AsString() == AAbnormal
             && ADataSet.FieldByName(kResultado)->AsString().trimmed().isEmpty())
             return true;
     ADataSet.First();
     return false;
 }
 
-void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix)
+void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix,
+                        const QString& AAbnormal)
 {
     TDataSource* source = AGrid ? AGrid->DataSource() : nullptr;
     TClientDataSet* rows = source ? source->DataSet() : nullptr;
-    if (!rows || !findUnannotated(*rows))
+    if (!rows || !findUnannotated(*rows, AAbnormal))
         return;
     for (QWidget* w = APage ? APage->parentWidget() : nullptr; w; w = w->parentWidget())
         if (auto* pages = qobject_cast<PageControl*>(w)) {

@@ -33,14 +33,16 @@ void startNormal(TClientDataSet& ADataSet);
 // standard, header 21 pixels high.
 GridView* build(QWidget* AParent, const QString& AName, TDataSource* ASource, const QString& AItemCaption);
 
-// True when a row is abnormal ("NO") and has no annotation: the dataset stands on the
-// first such row. Otherwise false, the dataset on its first row.
-bool findUnannotated(TClientDataSet& ADataSet);
+// True when a row is abnormal (Indicador AAbnormal: "NO" for findings, "SI" for a list
+// of antecedents, where "SI" means present) and has no annotation: the dataset stands on
+// the first such row. Otherwise false, the dataset on its first row.
+bool findUnannotated(TClientDataSet& ADataSet, const QString& AAbnormal = QStringLiteral("NO"));
 
 // The save's check of a grid: on the first abnormal row without annotation the page is
 // shown, the grid focused, the message APrefix + Nombre + ASuffix shown, the annotation
 // cell opened for editing and the save aborted silently. Nothing happens otherwise.
-void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix);
+void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix, const QString& ASuffix,
+                        const QString& AAbnormal = QStringLiteral("NO"));
 
 // The findings as a summary text: for each row with an annotation, in the rows' order,
 // Nombre + " - " + Resultado and a carriage return ("" for an inactive dataset).

@@ -141,6 +141,14 @@ protected:
         permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
     }
 
+    // The rights granted from now on: the session keeps what it was told of a program
+    // for a minute, so the clock moves past it.
+    void rights(const QString& ACommaText)
+    {
+        permisos(ACommaText);
+        clock.advanceSecs(120);
+    }
+
     // An editor's value as text (a number's shortest form).
     static QString value(QObject* f, const char* name)
     {

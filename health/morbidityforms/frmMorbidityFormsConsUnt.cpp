@@ -1,0 +1,166 @@
+// "Consulta Endocrinología" (FormId 98): the specialist's consultation on the engine's
+// consultation frame: reason and external cause with the event of an accident, a
+// poisoning or violence, the personal history with the obstetric counts, the family
+// history, the review of systems, the examination with the vital signs and the
+// body-mass index, and the diagnoses. A new consultation starts from the patient's
+// consultation of the previous admission; it prints the attention, its orders and, for
+// a traffic accident, the SOAT attention.
+#include "health/formengine/ConsultationForm.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/HistoryRows.h"
+#include "health/formengine/RecordLayout.h"
+#include "health/formengine/SaveChecks.h"
+#include "health/morbidityforms/MorbidityFormsForms.h"
+#include "health/morbidityforms/dmMorbidityFormsUnt.h"
+
+namespace cons {
+
+using K = LayoutKind;
+
+const LayoutRow kDatos[] = {
+    {K::Page, "tsBasicos", " Datos Consulta "},
+    {K::Memo, "EstadoConciencia", "Estado de Conciencia * :", nullptr, 2},
+    {K::Memo, "MotivoConsulta", "Motivo de la Consulta * :", nullptr, 2},
+    {K::Memo, "EnfermedadActual", "Enfermedad Actual :", nullptr, 2},
+    {K::List, "CausaExtConsulta", "Causa Externa Consulta * :", nullptr, 2},
+    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+};
+
+const LayoutRow kPaginaAntecedentes[] = {
+    {K::Page, "tsAntecedente", " Antecedentes Personales "},
+};
+
+const LayoutRow kGrupoCancer[] = {
+    {K::Group, "gbCancer", "Antecedentes Cancer :"},
+};
+
+const LayoutRow kPaginaFamiliares[] = {
+    {K::Page, "tsFamiliares", "Antecedentes Familiares"},
+};
+
+const LayoutRow kPaginasFinales[] = {
+    {K::Group, "gbOtrosFam", nullptr},
+    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+
+    // The grid of the systems reviewed goes on this page.
+    {K::Page, "tsSistema", "Revisión x Sistema"},
+
+    // The grid of the zones examined goes below the signs.
+    {K::Page, "tsExamen", " Examen Físico "},
+    {K::Group, "gbSignos", " Signos Vitales "},
+    {K::Number, "Peso", "Peso (Kg) * :", nullptr, 6, 80, "0"},
+    {K::Number, "Talla", "Talla (cms) * :", nullptr, 6, 80, "0"},
+    {K::Number, "IMC", "IMC (kg/m2) :", nullptr, 6, 80, "0", 0, true},
+    {K::Number, "Temperatura", "Temperatura * :", nullptr, 6, 80, "0"},
+    {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80, "0"},
+    {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtS", "Presión Arterial Sístole * :", nullptr, 6, 80, "0"},
+    {K::Number, "PresionArtD", "Presión Arterial Diástole * :", nullptr, 6, 80, "0"},
+    {K::Number, "Fetocardia", "Frecuencia Cardiaca Fetal :", nullptr, 6, 80, "0"},
+    {K::Number, "PerimetroCefalico", "Perímetro Cefálico :", nullptr, 6, 80, "0"},
+    {K::Number, "cintura", "Cintura (cm) :", nullptr, 6, 80, "0"},
+    {K::Number, "muneca", "Muñeca (cm) :", nullptr, 6, 80, "0"},
+
+    {K::Page, "tsDiagnostico", "Diagnóstico"},
+};
+
+const LayoutRow kDiagnosticoFinal[] = {
+    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
+};
+
+const std::vector<LayoutRow>& consLayout()
+{
+    static const std::vector<LayoutRow> kRows =
+        joinRows({kDatos, HistoryRows::violenceEvent(), kPaginaAntecedentes, HistoryRows::cancerScreening(), kGrupoCancer,
+                  HistoryRows::cancerOrgans(), HistoryRows::gestationsAndHistory(), kPaginaFamiliares,
+                  HistoryRows::familyHistory(), HistoryRows::familyCancer(), kPaginasFinales,
+                  HistoryRows::consultationDiagnoses(), kDiagnosticoFinal});
+    return kRows;
+}
+
+// The save's checks, in order: the required fields, the event's while it is shown, the
+// review of systems, the vital signs (the right "ACT" exempts none; the pressures past 14
+// years of age) and the examination.
+const SaveCheck kConsChecks[] = {
+    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
+     .onlyEnabled = true},
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
+     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
+     .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
+     .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
+    {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
+    {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
+    {SaveCheck::Positive, "Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
+    {SaveCheck::Positive, "FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
+    {SaveCheck::Positive, "FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtS",
+     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "adulto"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtD",
+     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto"},
+    {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
+};
+
+CareEventSpec consSpec()
+{
+    CareEventSpec s = consultationSpec({.className = "TfrmMorbidityFormsCons",
+                                        .caption = "Consulta Endocrinología",
+                                        .editLibrary = "PATIENTADMISSION.BPL",
+                                        .formId = 98,
+                                        .reportCode = "MORBIDITYFORMSCN",
+                                        .lockNoun = "La Consulta de Endocrinología",
+                                        .checks = kConsChecks});
+    // The admission's notes do not print with this record.
+    s.reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                        {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                        {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                        {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                        {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
+                        {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+                        {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")}};
+    // A new consultation starts from the one of the patient's previous admission.
+    s.prefill = {CarePrefill::PreviousAdmission, CarePrefill::MemberDefaults};
+    return s;
+}
+
+const CareEventSpec kConsSpec = consSpec();
+
+class TfrmMorbidityFormsCons : public MedicalConsultationForm {
+public:
+    explicit TfrmMorbidityFormsCons(QObject* AOwner) : MedicalConsultationForm(kConsSpec, RecordLayout(consLayout()), AOwner)
+    {
+        resize(1000, 720);
+        useSoatPrint();
+    }
+
+    void MostrarDatosForm() override
+    {
+        MedicalConsultationForm::MostrarDatosForm();
+        if (FOperation != rcCon)
+            ctl("CancerSeno")->setEnabled(isWoman());
+    }
+
+protected:
+    ClinicalDataModule* newDataModule() override { return new TdmMorbidityForms(this); }
+    void memberDefaults() override
+    {
+        MedicalConsultationForm::memberDefaults();
+        // Neither cervix nor breast screening applies to a patient who is not a woman.
+        if (!isWoman())
+            FormControls::setValue(ctl("CancerSeno"), QStringLiteral("NA"));
+    }
+};
+
+} // namespace cons
+
+TfrmBase* newTfrmMorbidityFormsCons(QObject* AOwner)
+{
+    return new cons::TfrmMorbidityFormsCons(AOwner);
+}
