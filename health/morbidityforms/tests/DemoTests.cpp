@@ -140,3 +140,47 @@ TEST(MorbidityFormsDemo, TheTransfusionMonitorShowsItsReservationsAndAUnitStarts
 }
 
 } // namespace
+
+namespace {
+
+TEST(MorbidityFormsDemo, TheSpecialistAndCounsellingRecordsOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    const struct {
+        int item;
+        const char* caption;
+        const char* control;
+        const char* value;
+    } forms[] = {
+        {4123, "Consulta Médica Preanéstesica", "MotivoConsulta", "VALORACION PARA COLECISTECTOMIA"},
+        {4124, "Consulta Endocrinología", "AntPatologicos", "HIPOTIROIDISMO EN TRATAMIENTO"},
+        {4125, "Curación de Heridas", "antFarmacologicos", "LEVOTIROXINA 50 MCG"},
+        {4126, "Asesoría Pre-Prueba VIH", "Ocupacion", "2221"},
+        {4127, "Asesoría Pos-Prueba VIH", "Procedencia", "BOGOTA"},
+    };
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.caption);
+        TfrmBase* f = openItem(demo.main.get(), c.item, c.caption);
+        ASSERT_NE(f, nullptr) << texts(messages);
+        ASSERT_EQ(f->Caption(), QString::fromUtf8(c.caption)) << texts(messages);
+        EXPECT_EQ(valueOf(f, c.control), QString::fromUtf8(c.value));
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
+    // The pre-anaesthetic consultation, completed, is saved.
+    TfrmBase* cpqx = openItem(demo.main.get(), 4123, "Consulta Médica Preanéstesica");
+    ASSERT_NE(cpqx, nullptr);
+    const std::pair<const char*, QVariant> values[] = {
+        {"EstadoConciencia", "ALERTA"}, {"DiagnosticoPpal", "I10X"}, {"TipoDiagnostico", "1"}, {"Peso", 68.0},
+        {"Talla", 160.0},               {"Temperatura", 36.4},       {"FrecuenciaCard", 70.0}, {"FrecuenciaResp", 16.0},
+        {"PresionArtS", 120.0},         {"PresionArtD", 80.0},
+    };
+    for (const auto& [name, v] : values)
+        EXPECT_EQ(moduletest::enterValue(cpqx, QString::fromLatin1(name), v), QString()) << name;
+    fd::clickButton(cpqx, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+}
+
+} // namespace
