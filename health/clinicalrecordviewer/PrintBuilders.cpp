@@ -9,6 +9,8 @@
 #include "platform/report/Report.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QScopeGuard>
+
 #include <optional>
 
 namespace PrintBuilders {
@@ -26,7 +28,9 @@ constexpr Step rebuild(const char* member, const char* dataset, const char* tmpl
 constexpr Step fill(const char* member, const char* dataset) { return {Op::Fill, member, dataset}; }
 constexpr Step mergeCodigo(const char* member, const char* dataset) { return {Op::MergeCodigo, member, dataset}; }
 constexpr Step mergeLab(const char* member, const char* dataset) { return {Op::MergeLab, member, dataset}; }
-constexpr Step layout() { return {Op::Layout}; }
+constexpr Step layout(const char* target = "") { return {Op::Layout, "", target}; }
+constexpr Step diagnoses() { return {Op::Diagnoses}; }
+constexpr Step order(const char* fields, const char* dataset) { return {Op::Order, fields, dataset}; }
 constexpr Step stopIfEmpty(const char* dataset) { return {Op::StopIfEmpty, "", dataset}; }
 constexpr Step bind(const char* name, const char* dataset) { return {Op::Bind, name, dataset}; }
 
@@ -196,6 +200,34 @@ const Step kLaboratorio[] = {
     BIND_HEADER, bind("Resultado", "tbTrabajo"), bind("Variables", "tbVariables"),
 };
 
+// The notes of one type in the printing period, over the admission's header.
+const Step kNotasEnf[] = {
+    call("getNotasIngreso", Args::NotasEnf), rebuild("", "tbDetalle", "tbDetalleFld"),
+    rebuild("Ingreso", "tbIngreso", "tbIngresoFld"), stopIfEmpty("tbDetalle"),
+    bind("Empresa", "tbEmpresa"), bind("Ingreso", "tbIngreso"), bind("Notas", "tbDetalle"),
+};
+const Step kNotasHisCli[] = {
+    call("getNotasIngreso", Args::NotasHisCli), rebuild("", "tbDetalle", "tbDetalleFld"),
+    rebuild("Ingreso", "tbIngreso", "tbIngresoFld"), stopIfEmpty("tbDetalle"),
+    bind("Empresa", "tbEmpresa"), bind("Ingreso", "tbIngreso"), bind("Notas", "tbDetalle"),
+};
+
+// One management plan: its event row with the consultation's diagnoses, its form data
+// laid out into the one-row view, and its order lines.
+const Step kPlanManejo[] = {
+    call("getPlanManejoParams"), HEADER_PAIR, rebuild("Consulta", "tbAtencion"), diagnoses(),
+    call("getNovedadDataOrden"), FORM_DATA, rebuild("Detalle", "tbDetalle", "tbPlanFld"),
+    layout("tbTrabajo"),
+    bind("Empresa", "tbEmpresa"), bind("Ingreso", "tbIngreso"), bind("Atencion", "tbTrabajo"),
+    bind("Novedad", "tbNovedad"), bind("Detalle", "tbDetalle"),
+    order("GrupoSerId;EspecialId;NivelComp", "tbDetalle"),
+};
+
+const BuilderSpec kNotasEnfermeria{"", "Notas de Enfermería", "", "PATIENTADMISSIONNOTE", kNotasEnf};
+const BuilderSpec kNotasHistoria{"", "Notas de Historia Clínica", "", "PATIENTADMISSIONNOTM", kNotasHisCli};
+const BuilderSpec kPlan{"", "Plan de Manejo", "TfrmPatientAdmissionOrdn", "PATIENTADMISSIONORDN", kPlanManejo,
+                        {.dataset = "tbNovedad", .field = "TipoOrden", .value = "M", .code = "PATIENTADMISSIONMATR"}};
+
 #undef HEADER_PAIR
 #undef FORM_DATA
 #undef PRINT_CALL
@@ -265,6 +297,20 @@ void resetCatalogue(TClientDataSet& ds, const QList<TFieldDef>& fields)
 
 std::span<const BuilderSpec> builders() { return kBuilders; }
 
+const BuilderSpec* notesBuilder(int ATipoNovId)
+{
+    switch (ATipoNovId) {
+    case 7:
+        return &kNotasEnfermeria;
+    case 19:
+        return &kNotasHistoria;
+    default:
+        return nullptr;
+    }
+}
+
+const BuilderSpec& planBuilder() { return kPlan; }
+
 const BuilderSpec* findBuilder(const QString& AUpperClass)
 {
     for (const BuilderSpec& b : kBuilders)
@@ -285,6 +331,41 @@ QList<TFieldDef> fixedFieldsOf(const QString& name)
                 {QStringLiteral("ValorCar"), ftMemo}, {QStringLiteral("ValorInt"), ftInteger},
                 {QStringLiteral("Resultado"), ftInteger}, {QStringLiteral("Indicador"), ftInteger}};
     return catalogueFields();
+}
+
+// The consultation's diagnosis codes and names onto the event row, stored; a field
+// either side lacks is left alone.
+void copyDiagnoses(TClientDataSet& AConsulta, TClientDataSet& ANovedad)
+{
+    if (!AConsulta.Active() || !ANovedad.Active() || ANovedad.IsEmpty())
+        return;
+    const bool conConsulta = !AConsulta.IsEmpty();
+    ANovedad.Edit();
+    for (const char* base : {"DiagnostSal", "NombreDiag"})
+        for (const char* n : {"", "1", "2", "3"}) {
+            const QString name = QString::fromLatin1(base) + QString::fromLatin1(n);
+            TField* to = ANovedad.FindField(name);
+            TField* from = AConsulta.FindField(name);
+            if (!to || !from)
+                continue;
+            if (conConsulta && !from->IsNull())
+                to->SetValue(from->Value());
+            else
+                to->Clear();
+        }
+    ANovedad.Post();
+}
+
+QString reportCode(const BuilderSpec& ASpec, Context& c)
+{
+    const CodeWhen& w = ASpec.when;
+    if (*w.dataset) {
+        TClientDataSet& ds = need(c, w.dataset);
+        TField* f = ds.Active() ? ds.FindField(QString::fromLatin1(w.field)) : nullptr;
+        if (f && !ds.IsEmpty() && f->AsString() == QLatin1String(w.value))
+            return QString::fromLatin1(w.code);
+    }
+    return QString::fromLatin1(ASpec.code);
 }
 
 } // namespace
@@ -316,6 +397,16 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
     std::optional<TTCPClientCall> call;
     bool pending = false;   // the next read executes the call
     QList<std::pair<QString, TClientDataSet*>> binds;
+    // An order given for the print is taken off again however the record ends.
+    QList<TClientDataSet*> ordered;
+    for (const Step& s : ASpec.steps)
+        if (s.op == Op::Order)
+            ordered.append(&need(c, s.b));
+    const auto unorder = qScopeGuard([&] {
+        for (TClientDataSet* ds : ordered)
+            if (ds->Active())
+                ds->SetIndexFieldNames(QString());
+    });
     const auto read = [&](const Step& s, TClientDataSet& target, bool create, TClientDataSet* tmpl) {
         if (!call)
             throw AppError(QStringLiteral("Lectura sin llamado al servidor."));
@@ -334,6 +425,13 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
             case Args::NotasClinicas:
                 cn.AddParam(QStringLiteral("IngresoId"), c.ingresoId);
                 cn.AddParam(QStringLiteral("TipoNovId"), 19);
+                break;
+            case Args::NotasEnf:
+            case Args::NotasHisCli:
+                cn.AddParam(QStringLiteral("IngresoId"), c.ingresoId);
+                cn.AddParam(QStringLiteral("TipoNovId"), s.args == Args::NotasEnf ? 7 : 19);
+                cn.AddParam(QStringLiteral("FechaIni"), c.fechaIni);
+                cn.AddParam(QStringLiteral("FechaFin"), c.fechaFin);
                 break;
             default:
                 cn.AddParam(QStringLiteral("IngresoId"), c.ingresoId);
@@ -376,9 +474,15 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
             // The layout's name comes from this table, never from the server's rows.
             const QList<StoredLayout::Column> columns =
                 StoredLayout::parse(StoredLayout::fetch(*c.conn, QString::fromLatin1(ASpec.layout)));
-            StoredLayout::fill(need(c, "tbDatosForm"), need(c, "tbAtencion"), columns);
+            StoredLayout::fill(need(c, "tbDatosForm"), need(c, *s.b ? s.b : "tbAtencion"), columns);
             break;
         }
+        case Op::Diagnoses:
+            copyDiagnoses(need(c, "tbAtencion"), need(c, "tbNovedad"));
+            break;
+        case Op::Order:
+            need(c, s.b).SetIndexFieldNames(QString::fromLatin1(s.a));
+            break;
         case Op::StopIfEmpty: {
             TClientDataSet& ds = need(c, s.b);
             if (!ds.Active() || ds.IsEmpty())
@@ -393,7 +497,7 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
     call.reset();
 
     TdmPrint& print = *c.print;
-    print.CargarInforme(QString::fromLatin1(ASpec.code));
+    print.CargarInforme(reportCode(ASpec, c));
     report::Report& rpt = *print.frInforme;
     rpt.clearDataSets();
     QList<report::ReportDataSlot*> freeSlots{print.dbEmpresa, print.dbDatos1, print.dbDatos2, print.dbDatos3,
@@ -411,6 +515,45 @@ void run(const BuilderSpec& ASpec, Context& c, int ANovedadId, int AFormId)
     }
     if (!rpt.prepare(false))
         throw AppError(rpt.errors().join(QLatin1Char('\n')));
+}
+
+} // namespace PrintBuilders
+
+namespace PrintBuilders {
+
+void runPlans(Context& c, int ANovedadId, const std::function<void(const QString&)>& AOnFailure)
+{
+    if (!c.conn)
+        throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
+    // The plans are read into plain values first: a plan's own reads never touch the list.
+    struct Plan {
+        int novedadId;
+        QDateTime fechaAtn;
+    };
+    QList<Plan> planes;
+    {
+        TClientDataSet lista;
+        TTCPClientCall call(*c.conn, QStringLiteral("getHistoriaClinicaPlanes"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("IngresoId"), c.ingresoId);
+        call->AddParam(QStringLiteral("NovedadId"), ANovedadId);
+        call->getDataSet(&lista, nullptr, QStringLiteral("result"), true, true);
+        if (lista.Active()) {
+            TField* fecha = lista.FindField(QStringLiteral("FechaAtn"));
+            for (lista.First(); !lista.Eof(); lista.Next())
+                planes.append({lista.FieldByName(QStringLiteral("NovedadId"))->AsInteger(),
+                               fecha ? fecha->AsDateTime() : QDateTime()});
+        }
+    }
+    for (const Plan& p : planes) {
+        try {
+            run(planBuilder(), c, p.novedadId, 0);
+        } catch (const std::exception& e) {
+            if (AOnFailure)
+                AOnFailure(QStringLiteral("No es posible generar el informe para el plan de manejo de ")
+                           + p.fechaAtn.toString(QStringLiteral("dd/MM/yyyy HH:mm")) + QStringLiteral(". ")
+                           + QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 } // namespace PrintBuilders

@@ -28,7 +28,10 @@ enum class Op : unsigned char {
     Fill,          // a = reply member into the fixed-field catalogue b (emptied first)
     MergeCodigo,   // a = reply member into tbTrabajo, copied onto the rows of b with the same Codigo
     MergeLab,      // the same keyed on ProductoId and VariableId
-    Layout,        // the record's form data (tbDatosForm) laid out by the stored layout into tbAtencion
+    Layout,        // the record's form data (tbDatosForm) laid out by the stored layout into b ("" tbAtencion)
+    Diagnoses,     // the consultation's four diagnoses (tbAtencion) copied onto the event row (tbNovedad)
+    Order,         // dataset b ordered by the index fields a; the order is taken off again when the
+                   //   record ends, printed or failed
     StopIfEmpty,   // no pages for this record when dataset b has no rows
     Bind,          // the report sees dataset b under the name a
 };
@@ -41,6 +44,8 @@ enum class Args : unsigned char {
     None,
     Periodo,         // IngresoId, NovedadId, FechaIni, FechaFin (the printing period)
     NotasClinicas,   // IngresoId, TipoNovId 19
+    NotasEnf,        // IngresoId, TipoNovId 7, FechaIni, FechaFin (the printing period)
+    NotasHisCli,     // IngresoId, TipoNovId 19, FechaIni, FechaFin
 };
 
 struct Step {
@@ -51,18 +56,35 @@ struct Step {
     Args args = Args::IngNov;
 };
 
+// A report code taken instead of the builder's own when a field of a dataset holds a value.
+struct CodeWhen {
+    const char* dataset = "";   // "" = never
+    const char* field = "";
+    const char* value = "";
+    const char* code = "";
+};
+
 struct BuilderSpec {
     const char* classForm;   // upper-cased class of the recorded form
     const char* caption;     // what it prints
     const char* layout;      // the stored layout's class ("" when it builds no "Atencion")
     const char* code;        // report code
     std::span<const Step> steps;
+    CodeWhen when{};
 };
 
 // Every printable form, in the export's dispatch order.
 std::span<const BuilderSpec> builders();
 // The builder of an upper-cased class name; nullptr when the class prints nothing.
 const BuilderSpec* findBuilder(const QString& AUpperClass);
+
+// The notes of an admission of one type within the printing period (7 nursing notes,
+// 19 clinical-history notes); nullptr for any other type. No pages without notes.
+const BuilderSpec* notesBuilder(int ATipoNovId);
+// One management plan (the plan's own event): its order lines by service group,
+// specialty and complexity, with the consultation's diagnoses, as medicines ("M") or
+// as orders.
+const BuilderSpec& planBuilder();
 
 // The form's own work datasets the builders fill (catalogues with their fixed fields,
 // the field templates and the notes' columns), added to the holder.
@@ -83,5 +105,11 @@ struct Context {
 // its pages prepared after those of the file so far. Raises the server's error, the
 // layout's, or the report's preparation errors as one text.
 void run(const BuilderSpec& ASpec, Context& AContext, int ANovedadId, int AFormId);
+
+// Every management plan hanging from one event, in the order the server lists them,
+// each printed on its own: a plan that fails is handed to AOnFailure with the text to
+// show ("No es posible generar el informe para el plan de manejo de <dd/mm/yyyy HH:nn>.
+// <error>") and the next one prints. The list's own failure is raised.
+void runPlans(Context& AContext, int ANovedadId, const std::function<void(const QString&)>& AOnFailure);
 
 } // namespace PrintBuilders

@@ -585,6 +585,15 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
         for (registros->First(); !registros->Eof(); registros->Next())
             lista.append({number(registros, "FormId"), number(registros, "NovedadId"),
                           text(registros, "ClassForm").toUpper()});
+    const auto flag = [this](const char* AField) {
+        return tbParamsInf->FieldByName(QString::fromLatin1(AField))->AsString() == QLatin1String("S");
+    };
+    const bool planes = flag("PlanManejo");
+    // A plan that fails is told at once and kept in the log; the export goes on.
+    const auto planFallido = [this](const QString& AText) {
+        log(AText);
+        MessageService::instance().showMessage(AText);
+    };
     for (const Registro& r : lista) {
         historia.step();
         if (!seleccion.isEmpty() && !seleccion.contains(r.formId))
@@ -592,10 +601,18 @@ void TfrmClinicalRecordViewerImpr::CargarDatosInforme()
         try {
             if (const PrintBuilders::BuilderSpec* b = PrintBuilders::findBuilder(r.cls))
                 PrintBuilders::run(*b, ctx, r.novedadId, r.formId);
+            // Each event's plans follow its own pages, also when its class prints nothing.
+            if (planes)
+                PrintBuilders::runPlans(ctx, r.novedadId, planFallido);
         } catch (const std::exception& e) {
             log(QStringLiteral("Atención: ") + QString::number(FIngresoId) + QStringLiteral(" Formulario: ") + r.cls
                 + QStringLiteral("  Error: ") + QString::fromUtf8(e.what()));
         }
     }
     historia.step();
+    // The notes close the attention; their failure ends the export.
+    if (flag("NotasEnf"))
+        PrintBuilders::run(*PrintBuilders::notesBuilder(7), ctx, 0, 0);
+    if (flag("NotasHisCli"))
+        PrintBuilders::run(*PrintBuilders::notesBuilder(19), ctx, 0, 0);
 }

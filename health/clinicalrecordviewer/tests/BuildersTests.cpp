@@ -8,7 +8,12 @@
 #include "health/clinicalrecordviewer/tests/ViewerFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/report/Report.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -210,6 +215,166 @@ TEST_F(Builders, AServerErrorOrABadLayoutStopsTheRecordWithItsMessage)
     server.on(QStringLiteral("TConsole.getFormatoFile"), layout);
     EXPECT_FALSE(message().isEmpty());
     EXPECT_EQ(print->frInforme->preparedPages(), pages);
+}
+
+// ---------------------------------------------------------------- notes and plans
+
+QByteArray notas(const QList<QVariantList>& rows)
+{
+    return Reply()
+        .table("result", {"NotaId:I", "FechaNota:D", "Nota:M", "NombreUsr"}, rows)
+        .table("Ingreso", {"IngresoId:I", "NombreBen", "SexoMF:S1"}, {{1520, "ANA PEREZ", "F"}});
+}
+
+// A plan's event row (with diagnoses of its own) and the consultation it came from.
+QByteArray planParams(const char* tipoOrden)
+{
+    return Reply()
+        .table("Ingreso", {"IngresoId:I", "NombreBen", "SexoMF:S1"}, {{1520, "ANA PEREZ", "F"}})
+        .table("Novedad",
+               {"NovedadId:I", "FechaAtn:D", "TipoOrden:S1", "DiagnostSal:S4", "DiagnostSal1:S4", "DiagnostSal2:S4",
+                "DiagnostSal3:S4", "NombreDiag", "NombreDiag1", "NombreDiag2", "NombreDiag3"},
+               {{201, naive::dateTime(2024, 3, 5, 10, 30), tipoOrden, "Z000", "", "", "", "CONTROL", "", "", ""}})
+        .table("Consulta",
+               {"NovedadId:I", "DiagnostSal:S4", "DiagnostSal1:S4", "DiagnostSal2:S4", "DiagnostSal3:S4", "NombreDiag",
+                "NombreDiag1", "NombreDiag2", "NombreDiag3"},
+               {{77, "J00X", "R509", "", "E46X", "RINOFARINGITIS", "FIEBRE", "", "DESNUTRICION"}});
+}
+
+QByteArray ordenes()
+{
+    return Reply()
+        .table("result", {"NombreVar", "ValorStr:M", "ValorNum:F"}, {{"Motivo", "CONTROL", 0}})
+        .table("Detalle", {"ItemId:I", "GrupoSerId:I", "EspecialId:I", "NivelComp:I", "NombreProd"},
+               {{1, 2, 1, 1, "HEMOGRAMA"}, {2, 1, 1, 1, "ACETAMINOFEN"}});
+}
+
+QString errorOf(const std::function<void()>& AStep)
+{
+    try {
+        AStep();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+TEST_F(Builders, NotesOfEachTypePrintWithTheirDesignOverThePrintingPeriodAndNoneAddNoPage)
+{
+    ctx.fechaIni = naive::dateTime(2024, 3, 1, 0, 0);
+    ctx.fechaFin = naive::dateTime(2024, 3, 2, 0, 0);
+    reply(QStringLiteral("THospital.getNotasIngreso"), notas({{1, naive::dateTime(2024, 3, 1, 9, 0), "CONTROL DE SIGNOS", "ENF"}}));
+    const struct {
+        int tipo;
+        const char* code;
+    } cases[] = {{7, "PATIENTADMISSIONNOTE"}, {19, "PATIENTADMISSIONNOTM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tipo);
+        const PrintBuilders::BuilderSpec* b = PrintBuilders::notesBuilder(c.tipo);
+        ASSERT_NE(b, nullptr);
+        const qsizetype from = server.requests().size();
+        const int pages = print->frInforme->preparedPages();
+        PrintBuilders::run(*b, ctx, 0, 0);
+        EXPECT_EQ(calledSince(from), QStringList{"getNotasIngreso"});
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getNotasIngreso")),
+                  (QStringList{"IngresoId=1520", QStringLiteral("TipoNovId=%1").arg(c.tipo),
+                               QStringLiteral("FechaIni=%1").arg(ctx.fechaIni.toSecsSinceEpoch()),
+                               QStringLiteral("FechaFin=%1").arg(ctx.fechaFin.toSecsSinceEpoch())}));
+        EXPECT_EQ(print->frInforme->designTemplate().name, QString::fromLatin1(c.code));
+        EXPECT_EQ(boundNames(), (QStringList{"Empresa", "Ingreso", "Notas"}));
+        EXPECT_GT(print->frInforme->preparedPages(), pages);
+        // The notes carry the detail lines' own columns.
+        EXPECT_NE(dmv->tbDetalle->FindField(QStringLiteral("Resultado")), nullptr);
+    }
+    EXPECT_EQ(PrintBuilders::notesBuilder(8), nullptr);
+
+    // No notes of the type in the period: no design, no page.
+    reply(QStringLiteral("THospital.getNotasIngreso"), notas({}));
+    print->CargarInforme(QStringLiteral("OTRO"));
+    const int pages = print->frInforme->preparedPages();
+    PrintBuilders::run(*PrintBuilders::notesBuilder(7), ctx, 0, 0);
+    EXPECT_EQ(print->frInforme->designTemplate().name, QStringLiteral("OTRO"));
+    EXPECT_EQ(print->frInforme->preparedPages(), pages);
+}
+
+TEST_F(Builders, APlanPrintsAsMedicinesOrAsOrdersWithTheConsultationsDiagnoses)
+{
+    reply(QStringLiteral("THospital.getNovedadDataOrden"), ordenes());
+    const struct {
+        const char* tipoOrden;
+        const char* code;
+    } cases[] = {{"M", "PATIENTADMISSIONMATR"}, {"", "PATIENTADMISSIONORDN"}, {"P", "PATIENTADMISSIONORDN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tipoOrden);
+        reply(QStringLiteral("THospital.getPlanManejoParams"), planParams(c.tipoOrden));
+        const qsizetype from = server.requests().size();
+        const int pages = print->frInforme->preparedPages();
+        PrintBuilders::run(PrintBuilders::planBuilder(), ctx, 201, 0);
+        EXPECT_EQ(calledSince(from), (QStringList{"getPlanManejoParams", "getNovedadDataOrden", kFmt}));
+        EXPECT_EQ(lastParams(QStringLiteral("THospital.getNovedadDataOrden")), (QStringList{"IngresoId=1520", "NovedadId=201"}));
+        EXPECT_EQ(lastParams(QStringLiteral("TConsole.getFormatoFile")),
+                  (QStringList{"FileName=TfrmPatientAdmissionOrdn.txt", "FolderName=TablasXML"}));
+        EXPECT_EQ(print->frInforme->designTemplate().name, QString::fromLatin1(c.code));
+        EXPECT_EQ(boundNames(), (QStringList{"Empresa", "Ingreso", "Atencion", "Novedad", "Detalle"}));
+        EXPECT_GT(print->frInforme->preparedPages(), pages);
+        EXPECT_EQ(dmv->tbDetalle->IndexFieldNames(), QString());
+        EXPECT_NE(dmv->tbDetalle->FindField(QStringLiteral("NombreCalc")), nullptr);
+        EXPECT_EQ(dmv->tbTrabajo->FieldByName(QStringLiteral("Motivo"))->AsString(), QStringLiteral("CONTROL"));
+    }
+    // The plan's row shows the consultation's four diagnoses, the empty one included.
+    const QStringList dx{"DiagnostSal", "DiagnostSal1", "DiagnostSal2", "DiagnostSal3",
+                         "NombreDiag", "NombreDiag1", "NombreDiag2", "NombreDiag3"};
+    QStringList vistos;
+    for (const QString& f : dx)
+        vistos << dmv->tbNovedad->FieldByName(f)->AsString();
+    EXPECT_EQ(vistos, (QStringList{"J00X", "R509", "", "E46X", "RINOFARINGITIS", "FIEBRE", "", "DESNUTRICION"}));
+}
+
+TEST_F(Builders, APlanThatFailsAfterItsOrderLeavesTheDetailsUnordered)
+{
+    // A design reading a field the plan does not have fails the preparation.
+    const QString carpeta = QDir(ProgramFolder::path()).filePath(QStringLiteral("Reportes"));
+    QDir().mkpath(carpeta);
+    {
+        QFile f(carpeta + QStringLiteral("/PATIENTADMISSIONORDN.qrep"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"(<report name="PATIENTADMISSIONORDN"><band type="ReportTitle" height="6"><memo x="0" y="0" w="100" h="5">[Detalle."NoExiste"]</memo></band></report>)");
+    }
+    reply(QStringLiteral("THospital.getPlanManejoParams"), planParams("P"));
+    reply(QStringLiteral("THospital.getNovedadDataOrden"), ordenes());
+    const int pages = print->frInforme->preparedPages();
+    EXPECT_TRUE(errorOf([&] { PrintBuilders::run(PrintBuilders::planBuilder(), ctx, 201, 0); }).contains(QStringLiteral("NoExiste")));
+    EXPECT_EQ(dmv->tbDetalle->IndexFieldNames(), QString());
+    EXPECT_EQ(print->frInforme->preparedPages(), pages);
+    QFile::remove(carpeta + QStringLiteral("/PATIENTADMISSIONORDN.qrep"));
+}
+
+TEST_F(Builders, EveryPlanOfAnEventPrintsAndOneThatFailsIsToldWithItsDate)
+{
+    reply(QStringLiteral("THospital.getHistoriaClinicaPlanes"),
+          Reply().table("result", {"NovedadId:I", "FechaAtn:D"},
+                        {{201, naive::dateTime(2024, 3, 5, 9, 0)}, {202, naive::dateTime(2024, 3, 5, 10, 30)},
+                         {203, naive::dateTime(2024, 3, 6, 8, 5)}}));
+    reply(QStringLiteral("THospital.getPlanManejoParams"), planParams("P"));
+    server.on(QStringLiteral("THospital.getPlanManejoParams"), {StandInMatch{QStringLiteral("NovedadId"), QStringLiteral("202")}},
+              Reply().value(QStringLiteral("exception"), QStringLiteral("X")));
+    reply(QStringLiteral("THospital.getNovedadDataOrden"), ordenes());
+    QStringList fallas;
+    const int pages = print->frInforme->preparedPages();
+    PrintBuilders::runPlans(ctx, 77, [&](const QString& t) { fallas << t; });
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getHistoriaClinicaPlanes")), (QStringList{"IngresoId=1520", "NovedadId=77"}));
+    QStringList planes;
+    for (const StandInRequest& r : calls(QStringLiteral("THospital.getNovedadDataOrden")))
+        planes << r.param(QStringLiteral("NovedadId"));
+    EXPECT_EQ(planes, (QStringList{"201", "203"}));
+    EXPECT_EQ(fallas, QStringList{"No es posible generar el informe para el plan de manejo de 05/03/2024 10:30. Server Error: X"});
+    EXPECT_GE(print->frInforme->preparedPages(), pages + 2);
+
+    // The list itself failing is the caller's error; no plan is asked for.
+    reply(QStringLiteral("THospital.getHistoriaClinicaPlanes"), Reply().value(QStringLiteral("exception"), QStringLiteral("Y")));
+    const qsizetype antes = calls(QStringLiteral("THospital.getPlanManejoParams")).size();
+    EXPECT_EQ(errorOf([&] { PrintBuilders::runPlans(ctx, 77, {}); }), QStringLiteral("Server Error: Y"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getPlanManejoParams")).size(), antes);
 }
 
 } // namespace

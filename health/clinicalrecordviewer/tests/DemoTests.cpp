@@ -12,6 +12,7 @@
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,6 +63,9 @@ TEST(ClinicalRecordViewerDemo, TheInquiryAndTheExportOpenFromTheRibbon)
 
         TfrmBase* impr = openItem(main, 4131, "Imprimir Historia Clínica");
         ASSERT_NE(impr, nullptr) << texts(messages);
+        // The demo attention's two management plans and its nursing notes go in too.
+        for (const char* flag : {"cbPlanManejo", "cbNotasEnf", "cbNotasHisCli"})
+            fd::find<QCheckBox>(impr, QString::fromLatin1(flag))->setChecked(true);
         fd::clickButton(impr, QStringLiteral("btImprimir"));
         fd::processEvents();
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);

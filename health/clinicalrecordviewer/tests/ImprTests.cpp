@@ -329,4 +329,75 @@ TEST_F(Impr, ADesignThatDoesNotFitItsDatasetsFailsItsRecordOnlyAndTheModulesOwnI
     EXPECT_EQ(archivos(), (QStringList{"HVE_1520.pdf", "HVE_1521.pdf"}));
 }
 
+TEST_F(Impr, PlansFollowTheirEventAndTheNotesCloseTheAttention)
+{
+    TfrmBase* form = open(kImpr);
+    for (const char* flag : {"cbConsulta", "cbPlanManejo", "cbNotasEnf", "cbNotasHisCli"})
+        find<QCheckBox>(form, QString::fromLatin1(flag))->setChecked(true);
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"), Reply().table("result", kDocCols, {{"CC", "123", 1520}}));
+    // Two events: the first prints and has three plans (the second failing), the
+    // second's class prints nothing but its plans are still asked for.
+    reply(QStringLiteral("THospital.getHistoriaClinica"), registros({{1, "TfrmPatientAdmissionCons", 77}, {9, "TfrmOtraForma", 78}}));
+    reply(QStringLiteral("THospital.getHistoriaClinicaPlanes"), Reply().table("result", {"NovedadId:I", "FechaAtn:D"}, {}));
+    server.on(QStringLiteral("THospital.getHistoriaClinicaPlanes"), {StandInMatch{QStringLiteral("NovedadId"), QStringLiteral("77")}},
+              Reply().table("result", {"NovedadId:I", "FechaAtn:D"},
+                            {{201, dateTime(2024, 3, 5, 9, 0)}, {202, dateTime(2024, 3, 5, 10, 30)}, {203, dateTime(2024, 3, 6, 8, 5)}}));
+    reply(QStringLiteral("THospital.getPlanManejoParams"),
+          Reply().table("Ingreso", {"IngresoId:I", "NombreBen"}, {{1520, "ANA"}})
+              .table("Novedad", {"NovedadId:I", "TipoOrden:S1"}, {{201, "M"}})
+              .table("Consulta", {"NovedadId:I"}, {{77}}));
+    server.on(QStringLiteral("THospital.getPlanManejoParams"), {StandInMatch{QStringLiteral("NovedadId"), QStringLiteral("202")}},
+              Reply().value(QStringLiteral("exception"), QStringLiteral("X")));
+    reply(QStringLiteral("THospital.getNovedadDataOrden"),
+          Reply().table("result", {"NombreVar", "ValorStr:M", "ValorNum:F"}, {{"Motivo", "X", 0}})
+              .table("Detalle", {"ItemId:I", "GrupoSerId:I", "EspecialId:I", "NivelComp:I"}, {{1, 1, 1, 1}}));
+    const qsizetype from = server.requests().size();
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+
+    QStringList orden;
+    const QList<StandInRequest> all = server.requests();
+    for (qsizetype i = from; i < all.size(); ++i) {
+        const StandInRequest& r = all[i];
+        if (r.mth == QLatin1String("getParamsFormConsulta") || r.mth == QLatin1String("getPlanManejoParams")
+            || r.mth == QLatin1String("getHistoriaClinicaPlanes"))
+            orden << r.mth + QLatin1Char(':') + r.param(QStringLiteral("NovedadId"));
+        else if (r.mth == QLatin1String("getNotasIngreso"))
+            orden << r.mth + QLatin1Char(':') + r.param(QStringLiteral("TipoNovId"));
+    }
+    EXPECT_EQ(orden, (QStringList{"getNotasIngreso:19",   // the columns of the notes, before the records
+                                  "getParamsFormConsulta:77", "getHistoriaClinicaPlanes:77", "getPlanManejoParams:201",
+                                  "getPlanManejoParams:202", "getPlanManejoParams:203", "getHistoriaClinicaPlanes:78",
+                                  "getNotasIngreso:7", "getNotasIngreso:19"}));
+    EXPECT_EQ(lastParams(QStringLiteral("THospital.getNotasIngreso")),
+              (QStringList{"IngresoId=1520", "TipoNovId=19", QStringLiteral("FechaIni=%1").arg(dateTime(2024, 3, 1, 0, 0).toSecsSinceEpoch()),
+                           QStringLiteral("FechaFin=%1").arg(dateTime(2024, 3, 1, 0, 0).toSecsSinceEpoch())}));
+    const QString falla = QStringLiteral("No es posible generar el informe para el plan de manejo de 05/03/2024 10:30. Server Error: X");
+    EXPECT_EQ(messages.texts(), QStringList{falla});
+    EXPECT_EQ(log(form), falla);
+    EXPECT_EQ(archivos(), QStringList{"HVE_1520.pdf"});
+
+    // Without the flags no plan and no note of the period is asked for.
+    for (const char* flag : {"cbPlanManejo", "cbNotasEnf", "cbNotasHisCli"})
+        find<QCheckBox>(form, QString::fromLatin1(flag))->setChecked(false);
+    const qsizetype planes = calls(QStringLiteral("THospital.getHistoriaClinicaPlanes")).size();
+    const qsizetype notas = calls(QStringLiteral("THospital.getNotasIngreso")).size();
+    ASSERT_TRUE(run(form, QStringLiteral("acImprimir")));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getHistoriaClinicaPlanes")).size(), planes);
+    EXPECT_EQ(calls(QStringLiteral("THospital.getNotasIngreso")).size(), notas + 1);
+}
+
+TEST_F(Impr, ANoteThatFailsEndsTheExport)
+{
+    TfrmBase* form = open(kImpr);
+    find<QCheckBox>(form, QStringLiteral("cbNotasEnf"))->setChecked(true);
+    reply(QStringLiteral("THospital.getHistoriaClinicaMasiva"),
+          Reply().table("result", kDocCols, {{"CC", "123", 1520}, {"CC", "456", 1521}}));
+    server.on(QStringLiteral("THospital.getNotasIngreso"), {StandInMatch{QStringLiteral("TipoNovId"), QStringLiteral("7")}},
+              Reply().value(QStringLiteral("exception"), QStringLiteral("Z")));
+    run(form, QStringLiteral("acImprimir"));
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral("Server Error: Z"))) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(calls(QStringLiteral("THospital.getHistoriaClinica")).size(), 1);
+    EXPECT_TRUE(archivos().isEmpty());
+}
+
 } // namespace
