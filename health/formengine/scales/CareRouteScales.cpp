@@ -341,6 +341,31 @@ QString waistThreshold(const QString& sex)
     return sex == QLatin1String("M") ? QStringLiteral("≥ 90") : QStringLiteral("≥ 80");
 }
 
+int nutritionalPosition(double bmi, bool measured)
+{
+    return measured ? Scales::nutritionalState(bmi) - 1 : -1;
+}
+
+std::optional<unsigned> nutritionalColour(double bmi, bool measured)
+{
+    if (!measured)
+        return std::nullopt;
+    if (bmi < 18.5)
+        return 0x811828u;
+    return bmi < 25 ? 0x39906Fu : bmi < 30 ? 0xCAB51Eu : bmi < 35 ? 0xFFC000u : bmi < 40 ? 0xFF0000u : 0x811828u;
+}
+
+int waistRiskPosition(double waistCm, const QString& sex)
+{
+    if (!(waistCm > 0))
+        return -1;
+    if (sex == QLatin1String("M"))
+        return waistCm < 95 ? 0 : waistCm <= 102 ? 1 : 2;
+    if (sex == QLatin1String("F"))
+        return waistCm < 82 ? 0 : waistCm <= 88 ? 1 : 2;
+    return -1;
+}
+
 } // namespace Anthropometry
 
 // ---------------------------------------------------------------- caregiver and mood

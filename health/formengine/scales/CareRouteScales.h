@@ -164,6 +164,15 @@ bool abdominalObesity(double waistCm, const QString& sex);
 double waistHipRatio(double waistCm, double hipCm);
 // The waist's threshold as the label shows it.
 QString waistThreshold(const QString& sex);
+// The youth and old-age records' nutritional state: the list position of the index
+// (0 below 16 ... 9 from 40; the broad "Sobrepeso" and "Obeso" never), -1 unless the
+// weight and the height were both given.
+int nutritionalPosition(double bmi, bool measured);
+// Its colour (0xRRGGBB); nothing without a measured index (the colour stays as it was).
+std::optional<unsigned> nutritionalColour(double bmi, bool measured);
+// The waist's cardiovascular risk, position 0 low, 1 high, 2 very high: a man below 95,
+// up to 102, above; a woman below 82, up to 88, above. -1 for no waist or another sex.
+int waistRiskPosition(double waistCm, const QString& sex);
 } // namespace Anthropometry
 
 namespace Zarit {

@@ -271,6 +271,35 @@ TEST(Anthropometry, PackYearsBmiClassesAndWaist)
     EXPECT_EQ(Anthropometry::waistThreshold("F"), QStringLiteral("≥ 80"));
 }
 
+TEST(Anthropometry, TheYouthAndOldAgeNutritionalStateAndWaistRisk)
+{
+    // The state's list position, its colour; 5 "Sobrepeso" and 7 "Obeso" are never chosen.
+    const struct {
+        double bmi;
+        int position;
+        unsigned colour;
+    } states[] = {{15.99, 0, 0x811828}, {16, 1, 0x811828}, {17, 2, 0x811828}, {18.5, 3, 0x39906F}, {24.22, 3, 0x39906F},
+                  {25, 5, 0xCAB51E},    {30, 7, 0xFFC000}, {35, 8, 0xFF0000}, {40, 9, 0x811828}};
+    for (const auto& c : states) {
+        SCOPED_TRACE(c.bmi);
+        EXPECT_EQ(Anthropometry::nutritionalPosition(c.bmi, true), c.position);
+        EXPECT_EQ(Anthropometry::nutritionalColour(c.bmi, true).value_or(0), c.colour);
+    }
+    EXPECT_EQ(Anthropometry::nutritionalPosition(0, false), -1);
+    EXPECT_FALSE(Anthropometry::nutritionalColour(0, false).has_value());
+
+    const struct {
+        double waist;
+        const char* sex;
+        int position;
+    } waists[] = {{90, "M", 0}, {94.9, "M", 0}, {95, "M", 1}, {102, "M", 1}, {102.1, "M", 2}, {80, "F", 0},
+                  {82, "F", 1}, {88, "F", 1},   {88.5, "F", 2}, {100, "I", -1}, {0, "M", -1}};
+    for (const auto& w : waists) {
+        SCOPED_TRACE(std::to_string(w.waist) + w.sex);
+        EXPECT_EQ(Anthropometry::waistRiskPosition(w.waist, QString::fromLatin1(w.sex)), w.position);
+    }
+}
+
 TEST(CaregiverAndMood, ZaritApgarGad2Whooley)
 {
     std::array<int, Zarit::kItems> zarit;
