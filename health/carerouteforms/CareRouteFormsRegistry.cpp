@@ -21,6 +21,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsAdlt", newTfrmCareRouteFormsAdlt, kEvent},   // Adultez
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
+    {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación
     {"TfrmCareRouteFormsFGram", newTfrmCareRouteFormsFGram},         // FamilioGrama

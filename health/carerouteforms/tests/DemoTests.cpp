@@ -164,4 +164,46 @@ TEST(CareRouteFormsDemo, TheNewbornRecordOpensNewAndSavedAndTheChildsChartsOpenF
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheBarthelAndLawtonRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4105);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Escalas de Barthel & Lawton-Brody"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral(" Escalas de Barthel & Lawton-Brody"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    const std::pair<const char*, const char*> items[] = {
+        {"BrthComer", "10"},      {"BrthBanarse", "5"},      {"BrthVestirse", "10"},    {"BrthAseoPersonal", "5"},
+        {"BrthDeposicion", "10"}, {"BrthMiccion", "10"},     {"BrthUsoRetrete", "10"},  {"BrthTransladarse", "15"},
+        {"BrthDesplazamiento", " 10"}, {"BrthSubirEscaleras", "0"}};
+    for (const auto& [item, code] : items)
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(item)), QString::fromLatin1(code));
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("DatoGrid1"))),
+              QStringLiteral("85 Dependencia moderada"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadSeguridad"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4106);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"BarthelPuntosTotal", "55"}, std::pair{"PuntosLawton", "4"},
+                                         std::pair{"DatoGrid2", "4 Dependencia moderada"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
