@@ -8,6 +8,8 @@ TfrmBase* newTfrmMorbidityFormsCPQx(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCons(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCurH(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsPosV(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsPlntEdit(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsPlntView(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionPreV(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsInicTfs(QObject* AOwner);

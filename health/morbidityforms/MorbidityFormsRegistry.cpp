@@ -33,8 +33,8 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsCPQx", newTfrmMorbidityFormsCPQx, kEvent},       // Consulta Médica Preanéstesica
     {"TfrmMorbidityFormsCons", newTfrmMorbidityFormsCons, kEvent},       // Consulta Endocrinología
     {"TfrmMorbidityFormsEcoT", nullptr, kEvent},       // Ecográfia de Tiroides
-    {"TfrmMorbidityFormsPlntEdit", nullptr},           // Plantilla
-    {"TfrmMorbidityFormsPlntView", nullptr},           // Plantillas
+    {"TfrmMorbidityFormsPlntEdit", newTfrmMorbidityFormsPlntEdit}, // Plantilla
+    {"TfrmMorbidityFormsPlntView", newTfrmMorbidityFormsPlntView}, // Plantillas
     {"TfrmMorbidityFormsCron", newTfrmMorbidityFormsCron, kEvent},  // Diabetes / Hipertensión
     {"TfrmMorbidityFormsMen5", nullptr, kEvent},       // Crecimiento y Desarrollo
     {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
