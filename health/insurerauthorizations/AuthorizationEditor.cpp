@@ -14,10 +14,13 @@
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,6 +48,29 @@ LookupComboBox* TAuthorizationEditor::lookup(QWidget* AParent, const char* AName
     c->Properties().CharCase = TEditCharCase::ecUpperCase;
     c->setDataBinding(dsAutoriza, QLatin1String(AField));
     return c;
+}
+
+QGridLayout* TAuthorizationEditor::addRequestPage(QVBoxLayout* ALayout, const QString& ACaption, int& AFila)
+{
+    auto* pc = new PageControl(this, QStringLiteral("pcDatos"));
+    tsDatos = pc->addSheet(QStringLiteral("tsDatos"), ACaption);
+    ALayout->addWidget(pc, 1);
+    auto* grid = new QGridLayout(tsDatos);
+    dbFechaAut = new DateEdit(tsDatos, QStringLiteral("dbFechaAut"));
+    dbFechaAut->setDataBinding(dsAutoriza, QStringLiteral("FechaAut"));
+    dbHoraAut = new TimeEdit(tsDatos, QStringLiteral("dbHoraAut"));
+    dbHoraAut->setDataBinding(dsAutoriza, QStringLiteral("HoraAut"));
+    grid->addWidget(new QLabel(QStringLiteral("Fecha / Hora :"), tsDatos), AFila, 0);
+    grid->addWidget(dbFechaAut, AFila, 1);
+    grid->addWidget(dbHoraAut, AFila++, 2);
+    dbNumeroNit = lookup(tsDatos, "dbNumeroNit", "NumeroNit");
+    grid->addWidget(new QLabel(QStringLiteral("Paciente * :"), tsDatos), AFila, 0);
+    grid->addWidget(dbNumeroNit, AFila, 1);
+    auto* lbNombreBen = new Label(QString(), tsDatos, QStringLiteral("lbNombreBen"));
+    lbNombreBen->setDataBinding(dsAutoriza, QStringLiteral("NombreBen"));
+    grid->addWidget(lbNombreBen, AFila++, 2, 1, 2);
+    addInsurerAndProfessional(tsDatos, grid, AFila);
+    return grid;
 }
 
 void TAuthorizationEditor::addInsurerAndProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila)

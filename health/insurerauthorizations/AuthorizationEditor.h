@@ -1,22 +1,27 @@
 #pragma once
 // What the two authorization editors (procedure requests and emergency notices) share:
-// the record and its detail rows, the look-ups of the insurer, the professional and the
-// four diagnoses with their checks, the professional's label, and the save through the
-// method chosen at opening, which hands the saved record back as "Autoriza".
+// the record and its detail rows, the page of the request's date, patient, insurer and
+// professional, the look-ups of the insurer, the professional and the four diagnoses
+// with their checks, the professional's label, and the save through the method chosen
+// at opening, which hands the saved record back as "Autoriza".
 #include "framework/formfoundation/frmBaseUnt.h"
 
 #include <QString>
 
+class DateEdit;
 class ImageComboBox;
 class Label;
 class LookupComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
+class TabSheet;
 class TDataSource;
 class TFindHosp;
 class TdmInsurerAuthorizations;
+class TimeEdit;
 
 class TAuthorizationEditor : public TfrmBase {
     Q_OBJECT
@@ -37,6 +42,10 @@ public:
     bool FLoading = false;
     QString FMethodo = QStringLiteral("ActualizarAutorizacion");
 
+    TabSheet* tsDatos = nullptr;
+    DateEdit* dbFechaAut = nullptr;
+    TimeEdit* dbHoraAut = nullptr;
+    LookupComboBox* dbNumeroNit = nullptr;
     LookupComboBox* dbCodigoFdo = nullptr;
     Label* lbNombreFdo = nullptr;
     LookupComboBox* dbCodigoUsr = nullptr;
@@ -56,6 +65,10 @@ protected:
     void activarEdicion();
     // Name, line break, "ESPECIALIDAD: " and the specialty (that part only when given, or always).
     void mostrarProfesional(const QString& ANombre, const QString& AEspecialidad, bool ASiempre);
+    // The page "tsDatos" (of "pcDatos", stretched in ALayout) with the caption, and on its
+    // grid the rows of the date and time, the patient with the name, the insurer and the
+    // professional; AFila is left on the next row.
+    QGridLayout* addRequestPage(QVBoxLayout* ALayout, const QString& ACaption, int& AFila);
     // Adds the insurer and professional rows to the grid, from row AFila on.
     void addInsurerAndProfessional(QWidget* AParent, QGridLayout* AGrid, int& AFila);
     // Adds the external cause and the four diagnoses with their names.

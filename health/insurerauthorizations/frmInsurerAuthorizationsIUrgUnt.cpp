@@ -41,27 +41,12 @@ TfrmInsurerAuthorizationsIUrg::TfrmInsurerAuthorizationsIUrg(QObject* AOwner) : 
     setCaption(QStringLiteral("Ingreso a Urgencias"));
     resize(760, 560);
     auto* v = new QVBoxLayout(this);
-    auto* pc = new PageControl(this, QStringLiteral("pcDatos"));
-    tsDatos = pc->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Datos de la Solicitud "));
-    v->addWidget(pc, 1);
-    auto* grid = new QGridLayout(tsDatos);
     int fila = 0;
+    QGridLayout* grid = addRequestPage(v, QStringLiteral(" Datos de la Solicitud "), fila);
     const auto label = [&](const char* text, QWidget* w, int span = 1) {
         grid->addWidget(new QLabel(QString::fromUtf8(text), tsDatos), fila, 0);
         grid->addWidget(w, fila, 1, 1, span);
     };
-    dbFechaAut = new DateEdit(tsDatos, QStringLiteral("dbFechaAut"));
-    dbFechaAut->setDataBinding(dsAutoriza, QStringLiteral("FechaAut"));
-    dbHoraAut = new TimeEdit(tsDatos, QStringLiteral("dbHoraAut"));
-    dbHoraAut->setDataBinding(dsAutoriza, QStringLiteral("HoraAut"));
-    label("Fecha / Hora :", dbFechaAut);
-    grid->addWidget(dbHoraAut, fila++, 2);
-    dbNumeroNit = lookup(tsDatos, "dbNumeroNit", "NumeroNit");
-    label("Paciente * :", dbNumeroNit);
-    auto* lbNombreBen = new Label(QString(), tsDatos, QStringLiteral("lbNombreBen"));
-    lbNombreBen->setDataBinding(dsAutoriza, QStringLiteral("NombreBen"));
-    grid->addWidget(lbNombreBen, fila++, 2, 1, 2);
-    addInsurerAndProfessional(tsDatos, grid, fila);
     dbEMail = new TextEdit(tsDatos, QStringLiteral("dbEMail"));
     dbEMail->setCharCase(TEditCharCase::ecLowerCase);
     dbEMail->setDataBinding(dsAutoriza, QStringLiteral("EMail"));

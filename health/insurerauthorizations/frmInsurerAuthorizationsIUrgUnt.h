@@ -4,12 +4,9 @@
 // triage, corrected and annulled.
 #include "health/insurerauthorizations/AuthorizationEditor.h"
 
-class DateEdit;
 class Memo;
 class RadioGroup;
-class TabSheet;
 class TextEdit;
-class TimeEdit;
 
 class TfrmInsurerAuthorizationsIUrg : public TAuthorizationEditor {
     Q_OBJECT
@@ -22,10 +19,6 @@ public:
     // none, the triage level from the admission.
     void CargarInfoConsulta(TClientDataSet& AConsulta, TClientDataSet& AIngreso);
 
-    TabSheet* tsDatos = nullptr;
-    DateEdit* dbFechaAut = nullptr;
-    TimeEdit* dbHoraAut = nullptr;
-    LookupComboBox* dbNumeroNit = nullptr;
     TextEdit* dbEMail = nullptr;
     Memo* dbJustifica = nullptr;
     RadioGroup* rgPrioridad = nullptr;

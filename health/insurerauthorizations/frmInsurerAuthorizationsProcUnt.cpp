@@ -43,11 +43,8 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
     setCaption(QStringLiteral("Autorización Procedimientos"));
     resize(820, 640);
     auto* v = new QVBoxLayout(this);
-    auto* pc = new PageControl(this, QStringLiteral("pcDatos"));
-    tsDatos = pc->addSheet(QStringLiteral("tsDatos"), QStringLiteral("Datos de la Consulta"));
-    v->addWidget(pc, 1);
-    auto* grid = new QGridLayout(tsDatos);
     int fila = 0;
+    QGridLayout* grid = addRequestPage(v, QStringLiteral("Datos de la Consulta"), fila);
     const auto label = [&](const char* text, QWidget* w, int span = 1) {
         grid->addWidget(new QLabel(QString::fromUtf8(text), tsDatos), fila, 0);
         grid->addWidget(w, fila, 1, 1, span);
@@ -57,18 +54,6 @@ TfrmInsurerAuthorizationsProc::TfrmInsurerAuthorizationsProc(QObject* AOwner) : 
         c->setDataBinding(dsAutoriza, QLatin1String(field));
         return c;
     };
-    dbFechaAut = new DateEdit(tsDatos, QStringLiteral("dbFechaAut"));
-    dbFechaAut->setDataBinding(dsAutoriza, QStringLiteral("FechaAut"));
-    dbHoraAut = new TimeEdit(tsDatos, QStringLiteral("dbHoraAut"));
-    dbHoraAut->setDataBinding(dsAutoriza, QStringLiteral("HoraAut"));
-    label("Fecha / Hora :", dbFechaAut);
-    grid->addWidget(dbHoraAut, fila++, 2);
-    dbNumeroNit = lookup(tsDatos, "dbNumeroNit", "NumeroNit");
-    label("Paciente * :", dbNumeroNit);
-    auto* lbNombreBen = new Label(QString(), tsDatos, QStringLiteral("lbNombreBen"));
-    lbNombreBen->setDataBinding(dsAutoriza, QStringLiteral("NombreBen"));
-    grid->addWidget(lbNombreBen, fila++, 2, 1, 2);
-    addInsurerAndProfessional(tsDatos, grid, fila);
     cbTipoAtnId = pick("cbTipoAtnId", "TipoAtnId");
     cbTipoAtnId->Items().Add(QStringLiteral("Posterior a la Urgencia"), 1);
     cbTipoAtnId->Items().Add(QStringLiteral("Servicio Electivo"), 2);

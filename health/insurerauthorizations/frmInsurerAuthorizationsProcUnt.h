@@ -6,12 +6,10 @@
 
 class Action;
 class ActionList;
-class DateEdit;
 class GridView;
 class Memo;
 class PageControl;
 class TabSheet;
-class TimeEdit;
 class ToolBar;
 
 class TfrmInsurerAuthorizationsProc : public TAuthorizationEditor {
@@ -28,10 +26,6 @@ public:
     void CargarUbicacionesXServicio(int ASedeId, const QString& ATipoSerId);
     void CargarCamasXUbicacion(int AUbicacionId);
 
-    TabSheet* tsDatos = nullptr;
-    DateEdit* dbFechaAut = nullptr;
-    TimeEdit* dbHoraAut = nullptr;
-    LookupComboBox* dbNumeroNit = nullptr;
     ImageComboBox* cbTipoAtnId = nullptr;
     ImageComboBox* cbPrioridad = nullptr;
     ImageComboBox* cbRegimen = nullptr;
