@@ -61,6 +61,7 @@
 // The hooks (beforeCreate, afterCreate, gateProgram, loadRows, afterLoad, loadFiles,
 // cellDblClick, changed) are where a list differs in behaviour rather than in table.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
+#include "framework/formfoundation/catalog/ColumnSpec.h"
 #include "framework/formfoundation/documents/DocumentActions.h"
 #include "framework/formfoundation/documents/DocumentList.h"
 #include "framework/formfoundation/documents/DrillLinks.h"
@@ -90,7 +91,6 @@ class TDataSource;
 class TFieldDef;
 class TTCPClient;
 class ToolBar;
-struct ColumnSpec;
 
 // Where the files of the focused document show.
 enum class DocumentFiles {
