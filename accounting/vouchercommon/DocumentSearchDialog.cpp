@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -16,8 +17,6 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,25 +28,8 @@ DocumentSearchDialog::DocumentSearchDialog(const QString& AFormClass, bool AHasD
     setObjectName(QStringLiteral("frm") + AFormClass.mid(4));
     setCaption(QStringLiteral("Buscar Documentos"));
     auto* v = new QVBoxLayout(this);
-    auto* page = new QGroupBox(QStringLiteral(" Buscar Documentos "), this);
-    page->setObjectName(QStringLiteral("tsBuscar"));
-    auto* grid = new QGridLayout(page);
-    v->addWidget(page, 1);
-    int row = 0;
-    const auto add = [&](const char* caption, QWidget* box, QWidget* beside = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(caption), page);
-        l->setBuddy(box);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(box, row, 1);
-        if (beside)
-            grid->addWidget(beside, row, 2);
-        ++row;
-    };
-    const auto name = [page](const char* objectName) {
-        auto* l = new QLabel(page);
-        l->setObjectName(QLatin1String(objectName));
-        return l;
-    };
+    SearchRows rows = SearchRows::onPage(v, QStringLiteral(" Buscar Documentos "));
+    QWidget* page = rows.parent;
     const auto lookup = [page](const char* objectName) {
         auto* c = new LookupComboBox(page, QLatin1String(objectName));
         c->Properties().CharCase = TEditCharCase::ecUpperCase;
@@ -62,39 +44,35 @@ DocumentSearchDialog::DocumentSearchDialog(const QString& AFormClass, bool AHasD
     };
 
     edFecIni = new DateEdit(page, QStringLiteral("edFecIni"));
-    add("&Fecha Inicial :", edFecIni);
+    rows.add("&Fecha Inicial :", edFecIni);
     edFecFin = new DateEdit(page, QStringLiteral("edFecFin"));
-    add("Fecha Final :", edFecFin);
+    rows.add("Fecha Final :", edFecFin);
     edTipoDocId = lookup("edTipoDocId");
-    lbTipoDocId = name("lbTipoDocId");
-    add("Ti&po Documento :", edTipoDocId, lbTipoDocId);
+    lbTipoDocId = rows.name("lbTipoDocId");
+    rows.add("Ti&po Documento :", edTipoDocId, lbTipoDocId);
     edDocumento = number("edDocumento");
-    add("&Documento :", edDocumento);
+    rows.add("&Documento :", edDocumento);
     edDocFinal = number("edDocFinal");
-    add("Hasta el :", edDocFinal);
+    rows.add("Hasta el :", edDocFinal);
     edTerceroId = lookup("edTerceroId");
-    lbTerceroId = name("lbTerceroId");
-    add("&Tercero :", edTerceroId, lbTerceroId);
+    lbTerceroId = rows.name("lbTerceroId");
+    rows.add("&Tercero :", edTerceroId, lbTerceroId);
     if (FHasDescription) {
         edDescripcion = new TextEdit(page, QStringLiteral("edDescripcion"));
-        add("&Descripción  :", edDescripcion);
+        rows.add("&Descripción  :", edDescripcion);
     }
     edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, std::numeric_limits<int>::max());
     edRegistros->setSingleStep(10);
     edRegistros->setValue(0);
-    add("&Registros :", edRegistros);
+    rows.add("&Registros :", edRegistros);
     cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
     cbEstado->Items().Add(QStringLiteral("Todos los Documentos"), QStringLiteral("TD"));
     cbEstado->Items().Add(QStringLiteral("Pendientes de Contabilizar"), QStringLiteral("AC"));
     cbEstado->Items().Add(QStringLiteral("Documentos Contabilizados"), QStringLiteral("CE"));
     cbEstado->Items().Add(QStringLiteral("Documentos Anulados"), QStringLiteral("AN"));
-    add("&Estado Documento :", cbEstado);
-    grid->setColumnStretch(2, 1);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCerrar, QStringLiteral("&Aceptar"), true);
-    btCerrar->setObjectName(QStringLiteral("btCerrar"));
-    btCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    rows.add("&Estado Documento :", cbEstado);
+    rows.finishPage(*this, v, btAceptar, btCerrar, [this] { btAceptarClick(); });
     setFocusCtl(edFecIni);
     resize(520, 360);
 }

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
@@ -47,62 +48,40 @@ TfrmClaimObjectionsFind::TfrmClaimObjectionsFind(QObject* AOwner) : TfrmBase(AOw
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(buddy, fila, 1);
-    };
+    SearchRows rows(this, grid);
     const auto numero = [this](const char* name) {
         auto* e = new LargeIntSpinEdit(this, QLatin1String(name));
         e->setValue(0);
         return e;
     };
-    const auto nombre = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
     edGlosaId = numero("edGlosaId");
-    label("Glosa Número :", edGlosaId);
-    ++fila;
+    rows.add("Glosa Número :", edGlosaId);
     edRadicaId = numero("edRadicaId");
-    label("Radicado :", edRadicaId);
-    ++fila;
+    rows.add("Radicado :", edRadicaId);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label("Fecha Glosa :", edFechaIni);
-    ++fila;
+    rows.add("Fecha Glosa :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    label("Hasta la Fecha :", edFechaFin);
-    ++fila;
+    rows.add("Hasta la Fecha :", edFechaFin);
     dbTercero = new LookupComboBox(this, QStringLiteral("dbTercero"));
     dbTercero->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label("Tercero :", dbTercero);
-    lbNombreTerc = nombre("lbNombreTerc");
-    grid->addWidget(lbNombreTerc, fila++, 2);
+    lbNombreTerc = rows.name("lbNombreTerc");
+    rows.add("Tercero :", dbTercero, lbNombreTerc);
     edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
     edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label("Entidad :", edEntidadId);
-    lbNombreFdo = nombre("lbNombreFdo");
-    grid->addWidget(lbNombreFdo, fila++, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("Entidad :", edEntidadId, lbNombreFdo);
     edTipoDocId = new LookupComboBox(this, QStringLiteral("edTipoDocId"));
     edTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label("Factura :", edTipoDocId);
     edDocumento = numero("edDocumento");
-    grid->addWidget(edDocumento, fila++, 2);
+    rows.add("Factura :", edTipoDocId, edDocumento);
     edEstadoNov = new ImageComboBox(this, QStringLiteral("edEstadoNov"));
-    label("Estado Nov. :", edEstadoNov);
-    ++fila;
+    rows.add("Estado Nov. :", edEstadoNov);
     edCausaEstNov = new ImageComboBox(this, QStringLiteral("edCausaEstNov"));
-    label("Causa Nov. :", edCausaEstNov);
-    ++fila;
+    rows.add("Causa Nov. :", edCausaEstNov);
     edRegistros = numero("edRegistros");
-    label("Registros :", edRegistros);
-    ++fila;
+    rows.add("Registros :", edRegistros);
     edEstado = new ImageComboBox(this, QStringLiteral("edEstado"));
-    label("Estado Glosa :", edEstado);
-    ++fila;
+    rows.add("Estado Glosa :", edEstado);
     grid->setColumnStretch(2, 1);
     edEstado->Items().Add(QStringLiteral("Todas las Glosas"), QStringLiteral("TD"));
     edEstado->Items().Add(QStringLiteral("Glosas Abiertas"), QStringLiteral("AC"));

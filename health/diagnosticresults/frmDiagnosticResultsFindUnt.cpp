@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/diagnosticresults/DiagnosticChecks.h"
@@ -48,22 +49,11 @@ TfrmDiagnosticResultsFind::TfrmDiagnosticResultsFind(QObject* AOwner) : TfrmBase
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(buddy, fila, 1);
-    };
+    SearchRows rows(this, grid);
     const auto numero = [this](const char* name) {
         auto* e = new LargeIntSpinEdit(this, QLatin1String(name));
         e->setValue(0);
         return e;
-    };
-    const auto nombre = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
     };
     const auto lookup = [this](const char* name) {
         auto* c = new LookupComboBox(this, QLatin1String(name));
@@ -71,38 +61,30 @@ TfrmDiagnosticResultsFind::TfrmDiagnosticResultsFind(QObject* AOwner) : TfrmBase
         return c;
     };
     dbSedeId = lookup("dbSedeId");
-    label("Sede :", dbSedeId);
-    lbSedeId = nombre("lbSedeId");
-    grid->addWidget(lbSedeId, fila++, 2);
+    lbSedeId = rows.name("lbSedeId");
+    rows.add("Sede :", dbSedeId, lbSedeId);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label("Fecha del :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
     auto* al = new QLabel(QStringLiteral("al"), this);
     al->setBuddy(edFechaFin);
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(al);
     periodo->addWidget(edFechaFin);
-    grid->addLayout(periodo, fila++, 2);
+    rows.add("Fecha del :", edFechaIni, periodo);
     edMuestra = numero("edMuestra");
-    label("Muestra :", edMuestra);
-    ++fila;
+    rows.add("Muestra :", edMuestra);
     edIngresoId = numero("edIngresoId");
-    label("Ingreso :", edIngresoId);
-    ++fila;
+    rows.add("Ingreso :", edIngresoId);
     edHistoriaId = lookup("edHistoriaId");
-    label("Paciente :", edHistoriaId);
-    lbNombreBen = nombre("lbNombreBen");
-    grid->addWidget(lbNombreBen, fila++, 2);
+    lbNombreBen = rows.name("lbNombreBen");
+    rows.add("Paciente :", edHistoriaId, lbNombreBen);
     edMedicoId = lookup("edMedicoId");
-    label("Profesional :", edMedicoId);
-    lbMedicoId = nombre("lbMedicoId");
-    grid->addWidget(lbMedicoId, fila++, 2);
+    lbMedicoId = rows.name("lbMedicoId");
+    rows.add("Profesional :", edMedicoId, lbMedicoId);
     edRegistros = numero("edRegistros");
-    label("Registros :", edRegistros);
-    ++fila;
+    rows.add("Registros :", edRegistros);
     cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
-    label("Estado :", cbEstado);
-    ++fila;
+    rows.add("Estado :", cbEstado);
     grid->setColumnStretch(2, 1);
     cbEstado->Items().Add(QStringLiteral("Todos los Registros"), QStringLiteral("TD"));
     cbEstado->Items().Add(QStringLiteral("Pendientes de Captura"), QStringLiteral("AC"));

@@ -5,6 +5,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/HealthChecks.h"
@@ -28,53 +29,36 @@ TfrmInsurerAuthorizationsFind::TfrmInsurerAuthorizationsFind(QObject* AOwner) : 
     auto* v = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto label = [&](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(buddy);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(buddy, fila, 1);
-    };
-    const auto nombre = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    SearchRows rows(this, grid);
     cbTipoAutId = new ImageComboBox(this, QStringLiteral("cbTipoAutId"));
     cbTipoAutId->Items().Add(QStringLiteral("Todas las Autorizaciones"), 0);
     cbTipoAutId->Items().Add(QStringLiteral("Autorización Ingreso Urgencias"), 1);
     cbTipoAutId->Items().Add(QStringLiteral("Autorización Procedimientos"), 2);
     cbTipoAutId->setEditorReadOnly(true);
-    label("Tipo Autorización :", cbTipoAutId);
-    ++fila;
+    rows.add("Tipo Autorización :", cbTipoAutId);
     edAutorizaId = new LargeIntSpinEdit(this, QStringLiteral("edAutorizaId"));
     edAutorizaId->setValue(0);
-    label("Autorización Nro :", edAutorizaId);
-    ++fila;
+    rows.add("Autorización Nro :", edAutorizaId);
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    label("Autorizaciones del :", edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
     auto* al = new QLabel(QStringLiteral("al :"), this);
     al->setBuddy(edFechaFin);
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(al);
     periodo->addWidget(edFechaFin);
-    grid->addLayout(periodo, fila++, 2);
+    rows.add("Autorizaciones del :", edFechaIni, periodo);
     edHistoriaId = new LookupComboBox(this, QStringLiteral("edHistoriaId"));
-    label("Paciente :", edHistoriaId);
-    lbNombreBen = nombre("lbNombreBen");
-    grid->addWidget(lbNombreBen, fila++, 2);
+    lbNombreBen = rows.name("lbNombreBen");
+    rows.add("Paciente :", edHistoriaId, lbNombreBen);
     edEntidadId = new LookupComboBox(this, QStringLiteral("edEntidadId"));
     edEntidadId->Properties().CharCase = TEditCharCase::ecUpperCase;
-    label("Aseguradora :", edEntidadId);
-    lbNombreFdo = nombre("lbNombreFdo");
-    grid->addWidget(lbNombreFdo, fila++, 2);
+    lbNombreFdo = rows.name("lbNombreFdo");
+    rows.add("Aseguradora :", edEntidadId, lbNombreFdo);
     cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
     cbEstado->Items().Add(QStringLiteral("Todas las Autorizaciones"), QStringLiteral("TD"));
     cbEstado->Items().Add(QStringLiteral("Autorizaciones Activas"), QStringLiteral("AC"));
     cbEstado->Items().Add(QStringLiteral("Autorizaciones Anuladas"), QStringLiteral("AN"));
-    label("Estado :", cbEstado);
-    ++fila;
+    rows.add("Estado :", cbEstado);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);

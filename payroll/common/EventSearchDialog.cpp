@@ -8,6 +8,7 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -18,8 +19,6 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,42 +33,25 @@ EventSearchDialog::EventSearchDialog(const EventSearchSpec& ASpec, QObject* AOwn
     setObjectName(QStringLiteral("frm") + FSpec.formClass.mid(4));
     setCaption(QStringLiteral("Buscar Novedades"));
     auto* v = new QVBoxLayout(this);
-    auto* page = new QGroupBox(FSpec.page.isEmpty() ? QStringLiteral(" Buscar Novedades ") : FSpec.page, this);
-    page->setObjectName(QStringLiteral("tsBuscar"));
-    auto* grid = new QGridLayout(page);
-    v->addWidget(page, 1);
-    int row = 0;
-    const auto add = [&](const char* caption, QWidget* box, QWidget* beside = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(caption), page);
-        l->setBuddy(box);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(box, row, 1);
-        if (beside)
-            grid->addWidget(beside, row, 2);
-        ++row;
-    };
-    const auto name = [page](const char* objectName) {
-        auto* l = new QLabel(page);
-        l->setObjectName(QLatin1String(objectName));
-        return l;
-    };
+    SearchRows rows = SearchRows::onPage(v, FSpec.page.isEmpty() ? QStringLiteral(" Buscar Novedades ") : FSpec.page);
+    QWidget* page = rows.parent;
 
     edFechaIni = new DateEdit(page, QStringLiteral("edFechaIni"));
-    add("&Fecha Novedad :", edFechaIni);
+    rows.add("&Fecha Novedad :", edFechaIni);
     edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
-    add("&Hasta el :", edFechaFin);
+    rows.add("&Hasta el :", edFechaFin);
     edTerceroId = new LookupComboBox(page, QStringLiteral("edTerceroId"));
-    lbTerceroId = name("lbTerceroId");
-    add("&Empleado :", edTerceroId, lbTerceroId);
+    lbTerceroId = rows.name("lbTerceroId");
+    rows.add("&Empleado :", edTerceroId, lbTerceroId);
     if (FSpec.concepto) {
         edConceptoId = new LookupComboBox(page, QStringLiteral("edConceptoId"));
         edConceptoId->Properties().CharCase = TEditCharCase::ecUpperCase;
-        lbConceptoId = name("lbConceptoId");
-        add("&Concepto :", edConceptoId, lbConceptoId);
+        lbConceptoId = rows.name("lbConceptoId");
+        rows.add("&Concepto :", edConceptoId, lbConceptoId);
     }
     if (FSpec.tipoAusencia) {
         cbTipoAusId = new ImageComboBox(page, QStringLiteral("cbTipoAusId"));
-        add("&Tipo Ausencia :", cbTipoAusId);
+        rows.add("&Tipo Ausencia :", cbTipoAusId);
     }
     cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
     cbEstado->Items().Add(QStringLiteral("Todas las Novedades"), QStringLiteral("TD"));
@@ -77,19 +59,15 @@ EventSearchDialog::EventSearchDialog(const EventSearchSpec& ASpec, QObject* AOwn
     cbEstado->Items().Add(QStringLiteral("Novedades Cerradas"), QStringLiteral("CE"));
     cbEstado->Items().Add(QStringLiteral("Novedades Anuladas"), QStringLiteral("AN"));
     cbEstado->setItemIndex(1);
-    add("E&stado Novedad :", cbEstado);
+    rows.add("E&stado Novedad :", cbEstado);
     if (FSpec.concepto) {
         edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
         edRegistros->setRange(0, std::numeric_limits<int>::max());
         edRegistros->setSingleStep(10);
         edRegistros->setValue(0);
-        add("&Registros :", edRegistros);
+        rows.add("&Registros :", edRegistros);
     }
-    grid->setColumnStretch(2, 1);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCerrar, QStringLiteral("&Aceptar"), true);
-    btCerrar->setObjectName(QStringLiteral("btCerrar"));
-    btCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+    rows.finishPage(*this, v, btAceptar, btCerrar, [this] { btAceptarClick(); });
     setFocusCtl(edTerceroId);
     resize(520, 300);
 }

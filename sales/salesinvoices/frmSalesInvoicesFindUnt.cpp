@@ -9,6 +9,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -21,7 +22,6 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "sales/salesinvoices/dmSalesInvoicesUnt.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -75,25 +75,8 @@ public:
         setObjectName(QStringLiteral("frmSalesInvoicesFind"));
         setCaption(QStringLiteral("Buscar Facturas"));
         auto* v = new QVBoxLayout(this);
-        tsBuscar = new QGroupBox(QStringLiteral(" Buscar Facturas "), this);
-        tsBuscar->setObjectName(QStringLiteral("tsBuscar"));
-        auto* grid = new QGridLayout(tsBuscar);
-        v->addWidget(tsBuscar, 1);
-        int row = 0;
-        const auto add = [&](const char* caption, QWidget* box, QWidget* beside = nullptr) {
-            auto* l = new QLabel(QString::fromUtf8(caption), tsBuscar);
-            l->setBuddy(box);
-            grid->addWidget(l, row, 0);
-            grid->addWidget(box, row, 1);
-            if (beside)
-                grid->addWidget(beside, row, 2);
-            ++row;
-        };
-        const auto name = [this](const char* objectName) {
-            auto* l = new QLabel(tsBuscar);
-            l->setObjectName(QLatin1String(objectName));
-            return l;
-        };
+        SearchRows rows = SearchRows::onPage(v, QStringLiteral(" Buscar Facturas "));
+        tsBuscar = rows.page;
         const auto lookup = [this](const char* objectName) {
             auto* c = new LookupComboBox(tsBuscar, QLatin1String(objectName));
             c->Properties().CharCase = TEditCharCase::ecUpperCase;
@@ -107,33 +90,29 @@ public:
             return e;
         };
         edFechaIni = new DateEdit(tsBuscar, QStringLiteral("edFechaIni"));
-        add("Fecha &Inicial :", edFechaIni);
+        rows.add("Fecha &Inicial :", edFechaIni);
         edFechaFin = new DateEdit(tsBuscar, QStringLiteral("edFechaFin"));
-        add("Fecha &Final :", edFechaFin);
+        rows.add("Fecha &Final :", edFechaFin);
         edTipoDocId = lookup("edTipoDocId");
-        add("Ti&po Documento :", edTipoDocId, name("lbTipoDocId"));
+        rows.add("Ti&po Documento :", edTipoDocId, rows.name("lbTipoDocId"));
         edDocumento = number("edDocumento");
-        add("&Documento :", edDocumento);
+        rows.add("&Documento :", edDocumento);
         edDocFinal = number("edDocFinal");
-        add("Hasta el :", edDocFinal);
+        rows.add("Hasta el :", edDocFinal);
         edTerceroId = lookup("edTerceroId");
-        add("&Tercero :", edTerceroId, name("lbTerceroId"));
+        rows.add("&Tercero :", edTerceroId, rows.name("lbTerceroId"));
         edAgenteId = lookup("edAgenteId");
-        add("&Vendedor :", edAgenteId, name("lbAgenteId"));
+        rows.add("&Vendedor :", edAgenteId, rows.name("lbAgenteId"));
         edDescripcion = new TextEdit(tsBuscar, QStringLiteral("edDescripcion"));
-        add("&Descripción :", edDescripcion);
+        rows.add("&Descripción :", edDescripcion);
         edRegistros = new SpinEdit(tsBuscar, QStringLiteral("edRegistros"));
         edRegistros->setRange(0, std::numeric_limits<int>::max());
         edRegistros->setValue(0);
-        add("&Registros :", edRegistros);
+        rows.add("&Registros :", edRegistros);
         cbEstado = new ImageComboBox(tsBuscar, QStringLiteral("cbEstado"));
-        add("&Estado :", cbEstado);
-        grid->setColumnStretch(2, 1);
+        rows.add("&Estado :", cbEstado);
         QPushButton* cancel = nullptr;
-        FormHelpers::addDialogButtons(this, v, btAceptar, cancel, QStringLiteral("&Aceptar"), true);
-        cancel->setObjectName(QStringLiteral("btCerrar"));
-        cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-        connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
+        rows.finishPage(*this, v, btAceptar, cancel, [this] { btAceptarClick(); });
         setFocusCtl(edFechaIni);
         resize(540, 400);
     }

@@ -1,0 +1,58 @@
+#include "framework/formfoundation/catalog/SearchRows.h"
+
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/Guarded.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SearchRows::SearchRows(QWidget* AParent, QGridLayout* AGrid) : parent(AParent), grid(AGrid) {}
+
+SearchRows SearchRows::onPage(QVBoxLayout* ALayout, const QString& ACaption)
+{
+    auto* box = new QGroupBox(ACaption, ALayout->parentWidget());
+    box->setObjectName(QStringLiteral("tsBuscar"));
+    auto* grid = new QGridLayout(box);
+    ALayout->addWidget(box, 1);
+    SearchRows rows(box, grid);
+    rows.page = box;
+    return rows;
+}
+
+void SearchRows::add(const char* ACaption, QWidget* ABox, QWidget* ABeside)
+{
+    auto* l = new QLabel(QString::fromUtf8(ACaption), parent);
+    l->setBuddy(ABox);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(ABox, row, 1);
+    if (ABeside)
+        grid->addWidget(ABeside, row, 2);
+    ++row;
+}
+
+void SearchRows::add(const char* ACaption, QWidget* ABox, QLayout* ABeside)
+{
+    add(ACaption, ABox);
+    grid->addLayout(ABeside, row - 1, 2);
+}
+
+QLabel* SearchRows::name(const char* AObjectName) const
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(AObjectName));
+    return l;
+}
+
+void SearchRows::finishPage(TfrmBase& AForm, QVBoxLayout* ALayout, QPushButton*& AAceptar, QPushButton*& ACerrar,
+                            std::function<void()> AOnAccept)
+{
+    grid->setColumnStretch(2, 1);
+    FormHelpers::addDialogButtons(&AForm, ALayout, AAceptar, ACerrar, QStringLiteral("&Aceptar"), true);
+    ACerrar->setObjectName(QStringLiteral("btCerrar"));
+    ACerrar->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(AAceptar, &QPushButton::clicked, &AForm, [AOnAccept = std::move(AOnAccept)] { guarded(AOnAccept); });
+}
