@@ -34,21 +34,6 @@ const QString kAbierta = QStringLiteral("AC");
 const QString kCerrada = QStringLiteral("CE");
 const QString kNovedadId = QStringLiteral("NovedadId");
 
-AttachmentSpec archivosSpec()
-{
-    AttachmentSpec spec;
-    spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
-                    {"ClasificaId", "Clasificación"}, {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
-    spec.deleteClass = QStringLiteral("TConsole");
-    spec.deleteMethod = QStringLiteral("EliminarArchivo");
-    spec.deleteQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?");
-    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
-    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
-    return spec;
-}
-
 TTCPClient& conexion(TTCPClient* ACont)
 {
     if (!ACont)
@@ -251,7 +236,8 @@ void EventListForm::createActions()
         tools->addAction(acAdjuntar);
     }
 
-    FArchivos = new ListAttachments(*this, archivosSpec(), acNuevoArc);
+    FArchivos = new ListAttachments(
+        *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos de la Novedad?")), acNuevoArc);
     pnArchivos = FArchivos->panel;
     pnArchivos->setObjectName(QStringLiteral("pnArchivos"));
     pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };

@@ -95,23 +95,6 @@ const CatalogListSpec kView{
     .dataModule = makeEmploymentContractsData,
 };
 
-const QString kArchivoSpecQuestion = QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?");
-
-AttachmentSpec archivosSpec()
-{
-    AttachmentSpec spec;
-    spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
-                    {"ClasificaId", "Clasificación"}, {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
-    spec.deleteClass = QStringLiteral("TConsole");
-    spec.deleteMethod = QStringLiteral("EliminarArchivo");
-    spec.deleteQuestion = kArchivoSpecQuestion;
-    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
-    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
-    return spec;
-}
-
 } // namespace
 
 TfrmEmploymentContractsView::TfrmEmploymentContractsView(QObject* AOwner)
@@ -209,7 +192,8 @@ void TfrmEmploymentContractsView::createActions()
     }
 
     // The files of the focused contract, in a panel below the list.
-    FArchivos = new ListAttachments(*this, archivosSpec(), acNuevoArc);
+    FArchivos = new ListAttachments(
+        *this, consoleFileSpec(QStringLiteral("Retirar el archivo seleccionado de los Adjuntos del contrato?")), acNuevoArc);
     pnArchivos = FArchivos->panel;
     pnArchivos->mayChange = [this] { return acNuevo && acNuevo->hasExecuteHandler(); };
     FormHelpers::openFilterOnTyping(tvDatos);

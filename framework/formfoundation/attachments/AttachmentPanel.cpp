@@ -23,6 +23,21 @@
 
 AttachmentSpec::~AttachmentSpec() = default;
 
+AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion)
+{
+    AttachmentSpec spec;
+    spec.listParams = {ctx("ArchivoId")};
+    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
+                    {"ClasificaId", "Clasificación"}, {"NombreUsr", "Cargado por"},
+                    {"FechaIng", "Fecha Cargue"}, {"Tamano", "Tamaño"}};
+    spec.deleteClass = QStringLiteral("TConsole");
+    spec.deleteMethod = QStringLiteral("EliminarArchivo");
+    spec.deleteQuestion = ADeleteQuestion;
+    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
+    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
+    return spec;
+}
+
 AttachmentPanel::AttachmentPanel(const AttachmentSpec& ASpec, QWidget* AParent) : QWidget(AParent), FSpec(ASpec)
 {
     if (const SpecProblems problems = validateSpec(FSpec); !problems.isEmpty())

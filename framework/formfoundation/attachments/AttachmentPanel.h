@@ -51,6 +51,12 @@ struct AttachmentSpec {
     ~AttachmentSpec();
 };
 
+// The files a record keeps in a file set of the console: listed by the record's
+// "ArchivoId", shown with their name, description, class, who loaded them, when and their
+// size, removed through "EliminarArchivo" of "TConsole" after ADeleteQuestion, and
+// described again with the support requests' file editor.
+AttachmentSpec consoleFileSpec(const QString& ADeleteQuestion);
+
 class AttachmentPanel : public QWidget {
     Q_OBJECT
 public:
