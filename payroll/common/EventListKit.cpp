@@ -7,7 +7,6 @@
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/attachments/ListAttachments.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
-#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/documents/StateToggleAction.h"
 #include "platform/data/ClientDataSet.h"
@@ -267,11 +266,7 @@ void EventListForm::acBuscarExecute()
 
 void EventListForm::reemplazarFila()
 {
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    if (trabajo->Active() && !trabajo->IsEmpty())
-        UpdateRecordCDS(trabajo, tbDatos(), rcMod, kNovedadId);
-    tvDatos->refresh();
-    updateActions();
+    replaceRow(kNovedadId);
 }
 
 void EventListForm::acEliminarNovExecute()
@@ -353,19 +348,8 @@ void EventListForm::acAdjuntarExecute()
 {
     if (!conFila())
         return;
-    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
-                                                                    QStringLiteral("Todos los Archivos (*.*)|*.*"));
-    if (path.isEmpty())
-        return;
-    {
-        TTCPClientCall call(conexion(dmLocal->svrCont), QStringLiteral("ActualizarSoporteNov") + FEvents.suffix,
-                            QStringLiteral("TNomina"));
-        call->AddParam(kNovedadId, rowValue(kNovedadId).toInt());
-        // Read whole before it is sent: no other program can change it while the call runs.
-        auto archivo = ServerFiles::attachFile(call.client(), path);
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
-    }
-    reemplazarFila();
+    attachSupport(conexion(dmLocal->svrCont), QStringLiteral("ActualizarSoporteNov") + FEvents.suffix,
+                  QStringLiteral("TNomina"), kNovedadId);
 }
 
 EventListRegistrar::EventListRegistrar(const char* AClassName, const CatalogListSpec& AList, const EventListSpec& AEvents)

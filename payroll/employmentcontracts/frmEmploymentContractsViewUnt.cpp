@@ -1,11 +1,9 @@
 #include "payroll/employmentcontracts/frmEmploymentContractsViewUnt.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/attachments/AttachmentPanel.h"
 #include "framework/formfoundation/attachments/ListAttachments.h"
-#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -235,11 +233,7 @@ void TfrmEmploymentContractsView::acBuscarExecute()
 
 void TfrmEmploymentContractsView::reemplazarFila()
 {
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    if (trabajo->Active() && !trabajo->IsEmpty())
-        UpdateRecordCDS(trabajo, tbDatos(), rcMod, QStringLiteral("ContratoId"));
-    tvDatos->refresh();
-    updateActions();
+    replaceRow(QStringLiteral("ContratoId"));
 }
 
 void TfrmEmploymentContractsView::acVincularExecute()
@@ -303,18 +297,8 @@ void TfrmEmploymentContractsView::acAdjuntarExecute()
 {
     if (!hasRow())
         return;
-    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
-                                                                    QStringLiteral("Todos los Archivos (*.*)|*.*"));
-    if (path.isEmpty())
-        return;
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteCont"), QStringLiteral("TNomina"));
-        call->AddParam(QStringLiteral("ContratoId"), rowValue(QStringLiteral("ContratoId")).toInt());
-        // Read whole before it is sent: no other program can change it while the call runs.
-        auto archivo = ServerFiles::attachFile(call.client(), path);
-        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
-    }
-    reemplazarFila();
+    attachSupport(*dmLocal->svrCont, QStringLiteral("ActualizarSoporteCont"), QStringLiteral("TNomina"),
+                  QStringLiteral("ContratoId"));
 }
 
 void TfrmEmploymentContractsView::tvDatosCellDblClick(GridColumn* AColumn)

@@ -1,9 +1,11 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "framework/formfoundation/catalog/CatalogSpecList.h"
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -650,6 +652,31 @@ void CatalogListForm::selectResult()
 void CatalogListForm::updateActions()
 {
     acManager->updateNow();
+}
+
+void CatalogListForm::replaceRow(const QString& AKey)
+{
+    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    if (trabajo->Active() && !trabajo->IsEmpty())
+        UpdateRecordCDS(trabajo, tbDatos(), rcMod, AKey);
+    tvDatos->refresh();
+    updateActions();
+}
+
+void CatalogListForm::attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey)
+{
+    const QString path = MessageService::instance().getOpenFileName(QStringLiteral("Adjuntar Soporte"), QString(),
+                                                                    QStringLiteral("Todos los Archivos (*.*)|*.*"));
+    if (path.isEmpty())
+        return;
+    {
+        TTCPClientCall call(AConn, AMethod, AClass);
+        call->AddParam(AKey, rowValue(AKey).toInt());
+        // Read whole before it is sent: no other program can change it while the call runs.
+        auto archivo = ServerFiles::attachFile(call.client(), path);
+        call->getDataSet(dataset(QStringLiteral("tbTrabajo")));
+    }
+    replaceRow(AKey);
 }
 
 QToolButton* CatalogListForm::addBarButton(QAction* AAction, const QString& AButtonName, bool ANewGroup)

@@ -209,6 +209,9 @@ public:
     void selectResult();   // acAceptarExecute
     // Re-evaluates every action's update handler.
     void updateActions();
+    // The reply in "tbTrabajo", when it has a row, replaces the list's row with the same
+    // AKey (the focused row when none has it); then the grid and the actions are updated.
+    void replaceRow(const QString& AKey);
     // A button of the form's own on the bar, after the standard and detail buttons and
     // before "Herramientas" (after a separator when it starts a group); a menu button
     // opening at once when the action carries a menu.
@@ -244,6 +247,10 @@ protected:
     void bindColumns();
     QString rowValue(const QString& AField) const;
     bool hasRow() const;
+    // The focused row's support file: asks for a file ("Adjuntar Soporte", any file) and
+    // sends it, read whole before the call, to AMethod of AClass with the row's AKey as an
+    // integer; the reply replaces the row. Nothing is sent when no file is chosen.
+    void attachSupport(TTCPClient& AConn, const QString& AMethod, const QString& AClass, const QString& AKey);
     // Adds one parameter of the list call, read from its source.
     void addParam(TTCPClient& ACall, const CallParam& AParam) const;
 
