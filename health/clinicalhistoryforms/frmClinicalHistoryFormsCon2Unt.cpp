@@ -31,6 +31,7 @@ TfrmClinicalHistoryFormsCon2::TfrmClinicalHistoryFormsCon2(QObject* AOwner)
 {
     tsNutricional = findChild<TabSheet*>(QStringLiteral("tsNutricional"));
     useSoatPrint();
+    printAdmissionNotes();
     acGraficas = addAction(QStringLiteral("acGraficas"), QStringLiteral("Gráficas"), QStringLiteral("graph"));
     acGraficas->setExecuteHandler([this](Action&) { acGraficasExecute(); });
 
@@ -62,13 +63,6 @@ TfrmClinicalHistoryFormsCon2::~TfrmClinicalHistoryFormsCon2() = default;
 ClinicalDataModule* TfrmClinicalHistoryFormsCon2::newDataModule()
 {
     return new TdmClinicalHistoryForms(this);
-}
-
-ClinicalDataModule* TfrmClinicalHistoryFormsCon2::createDataModule()
-{
-    ClinicalDataModule* dm = MedicalConsultationForm::createDataModule();
-    dm->addDataSet({.name = QStringLiteral("tbNotas")});
-    return dm;
 }
 
 void TfrmClinicalHistoryFormsCon2::setIniParams()
@@ -129,12 +123,6 @@ void TfrmClinicalHistoryFormsCon2::OrdenaCompNutricionalClick()
     ctl("ComplNutricional")->setEnabled(ordena);
     if (auto* label = findChild<QLabel*>(QStringLiteral("lbComplNutricional")))
         label->setEnabled(ordena);
-}
-
-void TfrmClinicalHistoryFormsCon2::beforePrint()
-{
-    // The admission's clinical notes print with the record.
-    loadAdmissionNotes();
 }
 
 void TfrmClinicalHistoryFormsCon2::acGraficasExecute()

@@ -28,7 +28,5 @@ public:
 
 protected:
     ClinicalDataModule* newDataModule() override;
-    ClinicalDataModule* createDataModule() override;
     void memberRights() override;
-    void beforePrint() override;
 };

@@ -162,7 +162,15 @@ ClinicalDataModule* MedicalConsultationForm::createDataModule()
     ClinicalDataModule* dm = newDataModule();
     for (const char* name : {"tbSistema", "tbFisico"})
         dm->addDataSet({.name = str(name), .fields = FindingsGrid::fields()})->OnNewRecord = FindingsGrid::startNormal;
+    if (FNotas)
+        dm->addDataSet({.name = QStringLiteral("tbNotas")});
     return dm;
+}
+
+void MedicalConsultationForm::beforePrint()
+{
+    if (FNotas)
+        loadAdmissionNotes();
 }
 
 void MedicalConsultationForm::afterOpeningCall()

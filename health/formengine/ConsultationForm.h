@@ -74,6 +74,10 @@ protected:
     // The record prints the SOAT attention: its button follows the print buttons in view
     // mode, shown while the loaded external cause is "02". Called from the constructor.
     void useSoatPrint();
+    // The record prints the admission's clinical notes: its data module holds "tbNotas",
+    // loaded before each print. Called from the constructor.
+    void printAdmissionNotes() { FNotas = true; }
+    void beforePrint() override;
     // The admission types ("TipoIngId") whose records show the violence event; empty: all.
     QStringList FTiposIngresoViolencia;
     void showViolenceEvent(bool AShow);
@@ -81,4 +85,7 @@ protected:
     QWidget* ctl(const char* AName) const;
     QString value(const char* AName) const;
     bool isWoman() const;
+
+private:
+    bool FNotas = false;
 };

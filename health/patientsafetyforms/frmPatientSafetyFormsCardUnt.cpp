@@ -159,6 +159,7 @@ public:
         : MedicalConsultationForm(ASpec, RecordLayout(riesgoLayout(ALaboratorio)), AOwner)
     {
         useSoatPrint();
+        printAdmissionNotes();
         // The calculated class goes over a class picked by hand only as the user types.
         FormControls::onChange(ctl("IMC"), this, [this] {
             if (formReady())
@@ -169,14 +170,6 @@ public:
 
 protected:
     ClinicalDataModule* newDataModule() override { return new TdmPatientSafetyForms(this); }
-    ClinicalDataModule* createDataModule() override
-    {
-        ClinicalDataModule* dm = MedicalConsultationForm::createDataModule();
-        dm->addDataSet({.name = QStringLiteral("tbNotas")});
-        return dm;
-    }
-    // The admission's clinical notes print with the record.
-    void beforePrint() override { loadAdmissionNotes(); }
 };
 
 class TfrmPatientSafetyFormsCard : public RiskProgrammeConsultation {

@@ -120,19 +120,12 @@ public:
     explicit TfrmPatientSafetyFormsCons(QObject* AOwner) : MedicalConsultationForm(kConsSpec, RecordLayout(consLayout()), AOwner)
     {
         FTiposIngresoViolencia = {QStringLiteral("U")};
+        printAdmissionNotes();
         RecordCalculators::bindMeanArterialPressure(this);
     }
 
 protected:
     ClinicalDataModule* newDataModule() override { return new TdmPatientSafetyForms(this); }
-    ClinicalDataModule* createDataModule() override
-    {
-        ClinicalDataModule* dm = MedicalConsultationForm::createDataModule();
-        dm->addDataSet({.name = QStringLiteral("tbNotas")});
-        return dm;
-    }
-    // The admission's clinical notes print with the record.
-    void beforePrint() override { loadAdmissionNotes(); }
 };
 
 } // namespace
