@@ -105,23 +105,10 @@ const LayoutRow kDiagnosticoFinal[] = {
     {LayoutKind::Memo, "Analisis", "Análisis :", nullptr, 2},
 };
 
-// The save's checks, in order: the template's required fields, the violence event's,
-// the review of systems, the vital signs (pressures past 14 years of age), the
-// examination and the nutritional surveillance page's.
-const SaveCheck kCon2Checks[] = {
-    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
-     .onlyEnabled = true},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+// The save's checks after the consultation's (the required fields, the violence
+// event's), in order: the review of systems, the vital signs (pressures past 14 years of
+// age), the examination and the nutritional surveillance page's.
+const SaveCheck kCon2Revision[] = {
     {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
     {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
      .unlessYes = "chSinSignos"},
@@ -147,6 +134,13 @@ const SaveCheck kCon2Checks[] = {
      .onlyEnabled = true},
 };
 
+// Built when first asked: the forms' tables of other units read it as they start.
+std::span<const SaveCheck> con2Checks()
+{
+    static const std::vector<SaveCheck> kChecks = joinChecks({consultationChecks(), kCon2Revision});
+    return kChecks;
+}
+
 } // namespace
 
 std::span<const LayoutRow> consultaLayout()
@@ -161,7 +155,7 @@ std::span<const LayoutRow> consultaLayout()
 
 std::span<const SaveCheck> consultaChecks(bool ANutricion)
 {
-    std::span<const SaveCheck> all = kCon2Checks;
+    std::span<const SaveCheck> all = con2Checks();
     if (ANutricion)
         return all;
     size_t n = 0;
@@ -178,5 +172,5 @@ CareEventSpec consultaSpec()
                              .formId = 2,
                              .reportCode = "PatientAdmissionCon2",
                              .lockNoun = "Consulta Médica",
-                             .checks = kCon2Checks});
+                             .checks = con2Checks()});
 }

@@ -27,7 +27,29 @@ const char* const kCausasViolencia[] = {"02", "07", "08", "09", "10", "11", "12"
 
 QString str(const char* s) { return QString::fromUtf8(s); }
 
+const SaveCheck kConsultationChecks[] = {
+    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
+     .onlyEnabled = true},
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
+     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
+     .within = "GrupoViolencia"},
+    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
+     .within = "GrupoViolencia"},
+};
+
 } // namespace
+
+std::span<const SaveCheck> consultationChecks(bool AEstadoConciencia)
+{
+    const std::span<const SaveCheck> all = kConsultationChecks;
+    return AEstadoConciencia ? all : all.subspan(1);
+}
 
 CareEventSpec consultationSpec(const ConsultationSpecArgs& A)
 {

@@ -36,6 +36,12 @@ struct ConsultationSpecArgs {
 // MED, MES and ACT asked on "PATIENTADMISSION.BPL"; a new record from the admission's
 // data, the patient's previous record of the class and the member's defaults.
 CareEventSpec consultationSpec(const ConsultationSpecArgs& A);
+// The checks the consultations' saves start with, in order: the state of consciousness
+// (while it is enabled; left out with AEstadoConciencia false), the reason, the finality
+// and the external cause of the consultation, the principal diagnosis and its type, then
+// the date, place and cause of the event while its group ("GrupoViolencia") is shown. A
+// record joins its own after them (joinChecks).
+std::span<const SaveCheck> consultationChecks(bool AEstadoConciencia = true);
 
 class MedicalConsultationForm : public CareEventForm {
     Q_OBJECT

@@ -31,6 +31,14 @@ QString fieldOf(TClientDataSet& ds, const char* name)
 
 } // namespace
 
+std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts)
+{
+    std::vector<SaveCheck> rows;
+    for (std::span<const SaveCheck> part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 SaveChecks::SaveChecks(QWidget* form, std::span<const SaveCheck> rows) : m_form(form), m_rows(rows) {}
 
 SaveChecks& SaveChecks::when(const char* name, bool holds)

@@ -24,9 +24,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 class QWidget;
 class TClientDataSet;
@@ -51,6 +53,9 @@ struct SaveCheck {
     double limit = 0;                 // AtMost
     bool onlyEnabled = false;         // checked only while the control is enabled
 };
+
+// One table from several in order (the checks a family of records shares and a record's own).
+std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts);
 
 class SaveChecks {
 public:

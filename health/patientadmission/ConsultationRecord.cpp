@@ -1,6 +1,7 @@
 #include "health/patientadmission/ConsultationRecord.h"
 
 #include "health/formengine/AnswerRules.h"
+#include "health/formengine/ConsultationForm.h"
 #include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -310,22 +311,10 @@ const AnswerRule kRules[] = {
     {"OrdenaCompNutricional", "SI", RuleEffect::Enable, "ComplNutricional"},
 };
 
-// The save's checks in order. The allergy, the grids and the vital signs' box are the
-// record's rules; the signs are asked unless the box of the service is ticked.
+// The save's checks after the consultation's, in order. The allergy, the grids and the
+// vital signs' box are the record's rules; the signs are asked unless the box of the
+// service is ticked.
 const SaveCheck kChecks[] = {
-    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
-     .onlyEnabled = true},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia",
-     .message = "No se ha especificado el sitio de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
     {.kind = SaveCheck::Rule, .control = "Alergico", .message = "No se ha especificado si el paciente es alérgico",
      .rule = "sinAlergia"},
     {.kind = SaveCheck::Rule, .control = "AntAlergicos", .message = "No se ha especificado el antecedente alergico",
@@ -373,7 +362,12 @@ std::span<const LayoutRow> layout()
     return kFilas;
 }
 std::span<const AnswerRule> rules() { return kRules; }
-std::span<const SaveCheck> checks() { return kChecks; }
+std::span<const SaveCheck> checks()
+{
+    // Built when first asked: the consultation's table in another unit reads it as it starts.
+    static const std::vector<SaveCheck> kTodos = joinChecks({consultationChecks(), kChecks});
+    return kTodos;
+}
 std::span<const ChartGroup> chartGroups() { return kChartGroups; }
 
 void findingsRules(SaveChecks& AChecks, GridView* ASistema, QWidget* APaginaSistema, GridView* AFisico,

@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/AnswerRules.h"
+#include "health/formengine/ConsultationForm.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/HistoryRows.h"
@@ -149,19 +150,13 @@ const AnswerRule kEpicRules[] = {
 
 using C = SaveCheck;
 
-const SaveCheck kEpicChecks[] = {
+// The state of consciousness is asked whether or not it is enabled.
+const SaveCheck kEpicConciencia[] = {
     {C::Required, "EstadoConciencia", "No se ha especificado el estado de Conciencia"},
-    {C::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {C::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {C::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {C::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {C::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = C::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = C::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = C::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+};
+
+// After the consultation's other checks.
+const SaveCheck kEpicSignos[] = {
     {.kind = C::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)", .when = "signos"},
     {.kind = C::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)", .when = "signos"},
     {.kind = C::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
@@ -177,6 +172,8 @@ const SaveCheck kEpicChecks[] = {
     {.kind = C::Rule, .control = "tsSistema", .rule = "sistemas"},
     {.kind = C::Rule, .control = "tsFisico", .rule = "examen"},
 };
+
+const std::vector<SaveCheck> kEpicChecks = joinChecks({kEpicConciencia, consultationChecks(false), kEpicSignos});
 
 const CareEventSpec kEpicSpec{
     .className = QStringLiteral("TfrmPatientAdmissionEpic"),

@@ -112,22 +112,10 @@ std::vector<LayoutRow> riesgoLayout(std::span<const LayoutRow> ALaboratorio)
                      ALaboratorio, kRiesgoSignos, HistoryRows::consultationDiagnoses(), kRiesgoDiagnostico});
 }
 
-// The save's checks, in order: the required fields, the event's, the review of systems,
-// the vital signs (no exemption, no pressures) and the examination's annotations.
-const SaveCheck kRiesgoChecks[] = {
-    {.kind = SaveCheck::Required, .control = "EstadoConciencia", .message = "No se ha especificado el estado de Conciencia",
-     .onlyEnabled = true},
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+// The save's checks, in order: the consultation's (the required fields, the event's), the
+// review of systems, the vital signs (no exemption, no pressures) and the examination's
+// annotations.
+const SaveCheck kRiesgoRevision[] = {
     {.kind = SaveCheck::Rule, .control = "RevisionSistema", .rule = "sistemas"},
     {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
     {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
@@ -136,6 +124,8 @@ const SaveCheck kRiesgoChecks[] = {
     {SaveCheck::Positive, "FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
     {.kind = SaveCheck::Rule, .control = "ExamenFisico", .rule = "examen"},
 };
+
+const std::vector<SaveCheck> kRiesgoChecks = joinChecks({consultationChecks(), kRiesgoRevision});
 
 const CareEventSpec kCardSpec = consultationSpec({.className = "TfrmPatientSafetyFormsCard",
                                                   .caption = "Riesgo Cardiovascular",

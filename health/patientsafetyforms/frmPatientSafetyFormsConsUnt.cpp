@@ -54,20 +54,10 @@ const std::vector<LayoutRow>& consLayout()
     return kRows;
 }
 
-// The save's checks, in order: the required fields, the event's while it is shown, then
-// every vital sign (a child's pressures too; no exemption).
-const SaveCheck kConsChecks[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Required, .control = "FechaOcurrencia",
-     .message = "No se ha especificado la Fecha y Hora de la ocurrencia del Evento", .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "No se ha especificado el sitio de la ocurrencia del Evento",
-     .within = "GrupoViolencia"},
-    {.kind = SaveCheck::Required, .control = "CausaAtencion", .message = "No se ha especificado la causa de la atención",
-     .within = "GrupoViolencia"},
+// The save's checks, in order: the consultation's but the state of consciousness (the
+// required fields, the event's while it is shown), then every vital sign (a child's
+// pressures too; no exemption).
+const SaveCheck kConsSignos[] = {
     {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
     {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
     {SaveCheck::Positive, "Temperatura", "No se ha especificado un valor para la TEMPERATURA (en c°)"},
@@ -76,6 +66,8 @@ const SaveCheck kConsChecks[] = {
     {SaveCheck::Positive, "PresionArtS", "No se ha especificado un valor para la Presión Arterial (Sístole)"},
     {SaveCheck::Positive, "PresionArtD", "No se ha especificado un valor para la Presión Arterial (Diástole)"},
 };
+
+const std::vector<SaveCheck> kConsChecks = joinChecks({consultationChecks(false), kConsSignos});
 
 CareEventSpec consSpec()
 {
