@@ -51,6 +51,47 @@ std::span<const SaveCheck> consultationChecks(bool AEstadoConciencia)
     return AEstadoConciencia ? all : all.subspan(1);
 }
 
+SpecList<CareResult> consultationOpenResults()
+{
+    return {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+            careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+            careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
+            careRows(QStringLiteral("Sistema"), QStringLiteral("tbSistema")),
+            careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
+            careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
+                   QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
+            careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
+                   QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
+            careServerTime(QStringLiteral("FechaSys"))};
+}
+
+SpecList<CareMerge> consultationLoadMerges()
+{
+    return {{QStringLiteral("Fisico"), QStringLiteral("tbFisico"), QStringLiteral("Codigo")},
+            {QStringLiteral("Sistema"), QStringLiteral("tbSistema"), QStringLiteral("Codigo")}};
+}
+
+SpecList<CareParam> consultationSaveParams()
+{
+    return {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
+            careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
+            careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
+            careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
+            careDataSet(QStringLiteral("Sistema"), QStringLiteral("tbSistema"))};
+}
+
+SpecList<CareReportData> consultationReportDataSets()
+{
+    return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+            {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+            {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+            {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
+            {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
+            {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
+            {QStringLiteral("Notas"), QStringLiteral("tbNotas")}};
+}
+
 CareEventSpec consultationSpec(const ConsultationSpecArgs& A)
 {
     return {
@@ -60,38 +101,17 @@ CareEventSpec consultationSpec(const ConsultationSpecArgs& A)
     .editLibrary = QString::fromUtf8(A.editLibrary),
     .defaultFormId = A.formId,
     .openMethod = QStringLiteral("getParamsFormConsulta"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careRows(QStringLiteral("Sistema"), QStringLiteral("tbSistema")),
-                    careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
-                    careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
-                              QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
-                    careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
-                              QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
-                    careServerTime(QStringLiteral("FechaSys"))},
+    .openResults = consultationOpenResults(),
     .loadMethod = QStringLiteral("getNovedadDataConsulta"),
-    .loadMerges = {{QStringLiteral("Fisico"), QStringLiteral("tbFisico"), QStringLiteral("Codigo")},
-                   {QStringLiteral("Sistema"), QStringLiteral("tbSistema"), QStringLiteral("Codigo")}},
+    .loadMerges = consultationLoadMerges(),
     .saveMethod = QStringLiteral("guardarNovedadConsulta"),
-    .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                   careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                   careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-                   careDataSet(QStringLiteral("Fisico"), QStringLiteral("tbFisico")),
-                   careDataSet(QStringLiteral("Sistema"), QStringLiteral("tbSistema"))},
+    .saveParams = consultationSaveParams(),
     .printMethod = QStringLiteral("getNovedadConsultaImpr"),
     .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
     .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                      careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
     .reportCode = QString::fromUtf8(A.reportCode),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                       {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-                       {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                       {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                       {QStringLiteral("Notas"), QStringLiteral("tbNotas")}},
+    .reportDataSets = consultationReportDataSets(),
     .ordersReportCode = QStringLiteral("PATIENTADMISSIONORDN"),
     .lockNoun = QString::fromUtf8(A.lockNoun),
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
@@ -104,10 +124,7 @@ CareEventSpec consultationSpec(const ConsultationSpecArgs& A)
                {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
                {.option = QStringLiteral("ACT")}},
     .checks = A.checks,
-    .diagnoses = {{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")},
-                  {QStringLiteral("DiagnosticoRel1"), QStringLiteral("NomDiagnosticoRel1")},
-                  {QStringLiteral("DiagnosticoRel2"), QStringLiteral("NomDiagnosticoRel2")},
-                  {QStringLiteral("DiagnosticoRel3"), QStringLiteral("NomDiagnosticoRel3")}},
+    .diagnoses = careDiagnoses(),
     .prefill = {CarePrefill::AdmissionData, CarePrefill::PreviousRecord, CarePrefill::MemberDefaults},
     .attentionTime = false,
     .patientHeader = true,

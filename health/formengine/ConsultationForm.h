@@ -28,6 +28,17 @@ struct ConsultationSpecArgs {
     const char* lockNoun;        // the record's name in the edit-time lock's refusal
     std::span<const SaveCheck> checks;
 };
+// The parts of the table row that the consultation calls fix, for the consultations
+// whose rows differ in the rest (the admission's consultation and its epicrisis): the
+// opening's results (the admission with its client fields, the record row, the company,
+// the systems' and zones' rows, the external causes and finalities, the server time), the
+// grids' rows merged back by "Codigo" when a record loads, the save's parameters (the
+// record's, DatosForm, then both grids) and the report's datasets in its order.
+SpecList<CareResult> consultationOpenResults();
+SpecList<CareMerge> consultationLoadMerges();
+SpecList<CareParam> consultationSaveParams();
+SpecList<CareReportData> consultationReportDataSets();
+
 // The table row the consultations share: getParamsFormConsulta with the admission, the
 // record row, the company, the systems and zones of the grids, the external causes and
 // finalities and the server time; getNovedadDataConsulta merging the grids' rows by

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/common/AgeMath.h"
 #include "health/formengine/AnswerRules.h"
+#include "health/formengine/ConsultationForm.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
@@ -38,26 +39,23 @@ TfrmBase* newTfrmPatientAdmissionCons(QObject* AOwner) { return new TfrmPatientA
 
 namespace {
 
+// The consultation's opening results, then the admission's vital signs.
+SpecList<CareResult> consultaResults()
+{
+    SpecList<CareResult> results = consultationOpenResults();
+    results.append(careTable(QStringLiteral("SignosVitales"), QStringLiteral("tbSignoVital")));
+    return results;
+}
+
 const CareEventSpec kConsultaSpec{
     .className = QStringLiteral("TfrmPatientAdmissionCons"),
     .caption = QStringLiteral("Consulta Médica"),
     .library = kPrograma,
     .defaultFormId = 2,
     .openMethod = QStringLiteral("getParamsFormConsulta"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careRows(QStringLiteral("Sistema"), QStringLiteral("tbSistema")),
-                    careRows(QStringLiteral("Zonas"), QStringLiteral("tbFisico")),
-                    careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"),
-                              QStringLiteral("CausaNombre"), QStringLiteral("CausaCod")),
-                    careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"),
-                              QStringLiteral("ValorCar"), QStringLiteral("Codigo")),
-                    careServerTime(QStringLiteral("FechaSys")),
-                    careTable(QStringLiteral("SignosVitales"), QStringLiteral("tbSignoVital"))},
+    .openResults = consultaResults(),
     .loadMethod = QStringLiteral("getNovedadDataConsulta"),
-    .loadMerges = {{QStringLiteral("Fisico"), QStringLiteral("tbFisico"), QStringLiteral("Codigo")},
-                   {QStringLiteral("Sistema"), QStringLiteral("tbSistema"), QStringLiteral("Codigo")}},
+    .loadMerges = consultationLoadMerges(),
     .saveMethod = QStringLiteral("guardarNovedadConsulta"),
     .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
                    careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
@@ -69,14 +67,7 @@ const CareEventSpec kConsultaSpec{
     .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
                      careTable(QStringLiteral("Detalle"), QStringLiteral("tbDetalle"))},
     .reportCode = QStringLiteral("PATIENTADMISSIONCONS"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                       {QStringLiteral("Sistema"), QStringLiteral("tbSistema")},
-                       {QStringLiteral("Fisico"), QStringLiteral("tbFisico")},
-                       {QStringLiteral("Detalle"), QStringLiteral("tbDetalle")},
-                       {QStringLiteral("Notas"), QStringLiteral("tbNotas")}},
+    .reportDataSets = consultationReportDataSets(),
     .ordersReportCode = QStringLiteral("PATIENTADMISSIONORDN"),
     .copyMethod = QStringLiteral("getUltConsulta"),
     .copyQuestion = QStringLiteral("Este proceso copia la información de la última Consulta. Es su responsabilidad "
