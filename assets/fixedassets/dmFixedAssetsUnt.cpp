@@ -146,17 +146,7 @@ ImportResult TdmFixedAssets::PegarActivosClipBoard()
 
 AttachmentSpec TdmFixedAssets::archivosSpec(const QString& APreguntaRetirar)
 {
-    AttachmentSpec spec;
-    spec.listParams = {ctx("ArchivoId")};
-    spec.columns = {{"NombreArc", "Nombre del Archivo"}, {"Descripcion", "Descripción"},
-                    {"ClasificaId", "Clasificación"},    {"NombreUsr", "Cargado por"},
-                    {"FechaIng", "Fecha Cargue"},        {"Tamano", "Tamaño"}};
-    spec.deleteClass = QStringLiteral("TConsole");
-    spec.deleteMethod = QStringLiteral("EliminarArchivo");
-    spec.deleteQuestion = APreguntaRetirar;
-    spec.describeLibrary = QStringLiteral("SUPPORTREQUESTS.BPL");
-    spec.describeClass = QStringLiteral("TfrmSupportRequestsArch");
-    return spec;
+    return consoleFileSpec(APreguntaRetirar);
 }
 
 ModuleData* makeFixedAssetsData(QObject* owner)
