@@ -1,25 +1,19 @@
 #include "assets/common/AssetSearchPage.h"
 
-#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AssetSearchPage::AssetSearchPage(TfrmBase& AForm, const QString& APageCaption) : form(AForm)
+AssetSearchPage::AssetSearchPage(TfrmBase& AForm, const QString& APageCaption)
+    : form(AForm), layout(new QVBoxLayout(&AForm)), rows(SearchRows::onPage(layout, APageCaption))
 {
     form.setKeyPreview(true);
-    layout = new QVBoxLayout(&form);
-    page = new QGroupBox(APageCaption, &form);
-    page->setObjectName(QStringLiteral("tsBuscar"));
-    grid = new QGridLayout(page);
-    layout->addWidget(page, 1);
+    page = rows.page;
     edTipoDocId = new LookupComboBox(page, QStringLiteral("edTipoDocId"));
     edTipoDocId->Properties().CharCase = TEditCharCase::ecUpperCase;
     edTipoDocId->Properties().DropDownRows = 12;
@@ -35,13 +29,7 @@ AssetSearchPage::AssetSearchPage(TfrmBase& AForm, const QString& APageCaption) :
 
 void AssetSearchPage::add(const char* ACaption, QWidget* ABox, QWidget* ABeside)
 {
-    auto* l = new QLabel(QString::fromUtf8(ACaption), page);
-    l->setBuddy(ABox);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(ABox, row, 1);
-    if (ABeside)
-        grid->addWidget(ABeside, row, 2);
-    ++row;
+    rows.add(ACaption, ABox, ABeside);
 }
 
 void AssetSearchPage::finish(ImageComboBox*& ACbEstado, QPushButton*& ABtBuscar, QPushButton*& ABtCerrar,
@@ -49,13 +37,7 @@ void AssetSearchPage::finish(ImageComboBox*& ACbEstado, QPushButton*& ABtBuscar,
 {
     ACbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
     add("&Estado :", ACbEstado);
-    grid->setColumnStretch(2, 1);
-    FormHelpers::addDialogButtons(&form, layout, ABtBuscar, ABtCerrar, QStringLiteral("&Aceptar"), true);
+    rows.finishPage(form, layout, ABtBuscar, ABtCerrar, std::move(AOnAccept));
     ABtBuscar->setObjectName(QStringLiteral("btBuscar"));
-    ABtCerrar->setObjectName(QStringLiteral("btCerrar"));
-    ABtCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-    QObject::connect(ABtBuscar, &QPushButton::clicked, &form, [run = std::move(AOnAccept)] {
-        guarded([&run] { run(); });
-    });
     form.resize(520, 300);
 }

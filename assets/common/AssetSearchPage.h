@@ -7,6 +7,8 @@
 //   edFechaIni = new DateEdit(p.page, QStringLiteral("edFechaIni"));
 //   p.add("Fecha &Inicial :", edFechaIni);
 //   p.finish(cbEstado, btBuscar, btCerrar, [this] { btBuscarClick(); });
+#include "framework/formfoundation/catalog/SearchRows.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,6 @@
 class ImageComboBox;
 class LargeIntSpinEdit;
 class LookupComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -38,8 +39,7 @@ struct AssetSearchPage {
     TfrmBase& form;
     QVBoxLayout* layout = nullptr;
     QGroupBox* page = nullptr;
-    QGridLayout* grid = nullptr;
-    int row = 0;
+    SearchRows rows;
     LookupComboBox* edTipoDocId = nullptr;
     QLabel* lbTipoDocId = nullptr;
     LargeIntSpinEdit* edDocumento = nullptr;
