@@ -6,22 +6,20 @@
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
-#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/catalog/SearchCriteria.h"
+#include "framework/formfoundation/catalog/SearchRows.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,43 +35,35 @@ public:
         setCaption(QStringLiteral("Buscar PQRSF"));
         setKeyPreview(true);
         auto* layout = new QVBoxLayout(this);
-        auto* page = new QGroupBox(QStringLiteral(" Buscar PQRSF "), this);
-        page->setObjectName(QStringLiteral("tsBuscar"));
-        grid = new QGridLayout(page);
-        layout->addWidget(page, 1);
+        SearchRows rows = SearchRows::onPage(layout, QStringLiteral(" Buscar PQRSF "));
+        QWidget* page = rows.parent;
         edFechaIni = new DateEdit(page, QStringLiteral("edFechaIni"));
-        add("Fecha &Inicial :", edFechaIni);
+        rows.add("Fecha &Inicial :", edFechaIni);
         edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
-        add("Fecha &Final :", edFechaFin);
+        rows.add("Fecha &Final :", edFechaFin);
         edTicketId = new SpinEdit(page, QStringLiteral("edTicketId"));
         edTicketId->setMaximum(2147483647);
-        add("Solicitud &Nro :", edTicketId);
+        rows.add("Solicitud &Nro :", edTicketId);
         edTicketOt = new SpinEdit(page, QStringLiteral("edTicketOt"));
         edTicketOt->setMaximum(2147483647);
-        add("Hasta el :", edTicketOt);
+        rows.add("Hasta el :", edTicketOt);
         edSolicita = new LookupComboBox(page, QStringLiteral("edSolicita"));
-        lbSolicita = new QLabel(page);
-        lbSolicita->setObjectName(QStringLiteral("lbSolicita"));
-        add("&Solicitado por :", edSolicita, lbSolicita);
+        lbSolicita = rows.name("lbSolicita");
+        rows.add("&Solicitado por :", edSolicita, lbSolicita);
         edEjecuta = new LookupComboBox(page, QStringLiteral("edEjecuta"));
-        lbEjecuta = new QLabel(page);
-        lbEjecuta->setObjectName(QStringLiteral("lbEjecuta"));
-        lbEjecutaCaption = add("A&tendido por :", edEjecuta, lbEjecuta);
+        lbEjecuta = rows.name("lbEjecuta");
+        lbEjecutaCaption = rows.add("A&tendido por :", edEjecuta, lbEjecuta);
         for (LookupComboBox* box : {edSolicita, edEjecuta})
             box->Properties().CharCase = TEditCharCase::ecUpperCase;
         cbTipoSol = new ImageComboBox(page, QStringLiteral("cbTipoSol"));
-        add("Tipo de Solicitud :", cbTipoSol);
+        rows.add("Tipo de Solicitud :", cbTipoSol);
         cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
-        add("&Estado Solicitud :", cbEstado);
+        rows.add("&Estado Solicitud :", cbEstado);
         cbDistribuidor = new CheckBox(QStringLiteral("Mostrar todas las Solicitudes (Distribuidores)"), page,
                                       QStringLiteral("cbDistribuidor"));
-        grid->addWidget(cbDistribuidor, row++, 1, 1, 2);
-        grid->setColumnStretch(2, 1);
-        FormHelpers::addDialogButtons(this, layout, btBuscar, btCerrar, QStringLiteral("&Aceptar"), true);
+        rows.grid->addWidget(cbDistribuidor, rows.row++, 1, 1, 2);
+        rows.finishPage(*this, layout, btBuscar, btCerrar, [this] { btBuscarClick(); });
         btBuscar->setObjectName(QStringLiteral("btBuscar"));
-        btCerrar->setObjectName(QStringLiteral("btCerrar"));
-        btCerrar->setShortcut(QKeySequence(Qt::Key_Escape));
-        connect(btBuscar, &QPushButton::clicked, this, [this] { guarded([this] { btBuscarClick(); }); });
         resize(520, 380);
         setFocusCtl(edFechaIni);
     }
@@ -155,21 +145,7 @@ public:
     QPushButton* btCerrar = nullptr;
 
 private:
-    QWidget* add(const char* ACaption, QWidget* ABox, QWidget* ABeside = nullptr)
-    {
-        auto* l = new QLabel(QString::fromUtf8(ACaption), ABox->parentWidget());
-        l->setBuddy(ABox);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(ABox, row, 1);
-        if (ABeside)
-            grid->addWidget(ABeside, row, 2);
-        ++row;
-        return l;
-    }
-
-    QGridLayout* grid = nullptr;
     QWidget* lbEjecutaCaption = nullptr;
-    int row = 0;
     TdmSupportRequests* dmLocal = nullptr;
     TFindCont3* FFindCont = nullptr;
     SupportSession FSite;

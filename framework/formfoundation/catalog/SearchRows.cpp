@@ -23,7 +23,7 @@ SearchRows SearchRows::onPage(QVBoxLayout* ALayout, const QString& ACaption)
     return rows;
 }
 
-void SearchRows::add(const char* ACaption, QWidget* ABox, QWidget* ABeside)
+QLabel* SearchRows::add(const char* ACaption, QWidget* ABox, QWidget* ABeside)
 {
     auto* l = new QLabel(QString::fromUtf8(ACaption), parent);
     l->setBuddy(ABox);
@@ -32,12 +32,14 @@ void SearchRows::add(const char* ACaption, QWidget* ABox, QWidget* ABeside)
     if (ABeside)
         grid->addWidget(ABeside, row, 2);
     ++row;
+    return l;
 }
 
-void SearchRows::add(const char* ACaption, QWidget* ABox, QLayout* ABeside)
+QLabel* SearchRows::add(const char* ACaption, QWidget* ABox, QLayout* ABeside)
 {
-    add(ACaption, ABox);
+    QLabel* l = add(ACaption, ABox);
     grid->addLayout(ABeside, row - 1, 2);
+    return l;
 }
 
 QLabel* SearchRows::name(const char* AObjectName) const

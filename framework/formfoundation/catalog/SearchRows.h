@@ -32,9 +32,10 @@ struct SearchRows {
     // The page "tsBuscar": a box with the caption, stretched in ALayout, its grid empty.
     static SearchRows onPage(QVBoxLayout* ALayout, const QString& ACaption);
 
-    // A row: the caption, the box, and what stands beside it; then the next row.
-    void add(const char* ACaption, QWidget* ABox, QWidget* ABeside = nullptr);
-    void add(const char* ACaption, QWidget* ABox, QLayout* ABeside);
+    // A row: the caption, the box, and what stands beside it; then the next row. Returns
+    // the caption (for a dialog that hides it with its box).
+    QLabel* add(const char* ACaption, QWidget* ABox, QWidget* ABeside = nullptr);
+    QLabel* add(const char* ACaption, QWidget* ABox, QLayout* ABeside);
     // An empty label named AObjectName, for a box's check to show a name in.
     QLabel* name(const char* AObjectName) const;
     // The page's foot: column 2 stretched, then in ALayout the buttons "btAceptar"
