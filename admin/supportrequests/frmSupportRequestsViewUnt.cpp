@@ -443,7 +443,7 @@ private:
         auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
         auto* splitter = new QSplitter(Qt::Vertical, this);
         splitter->setObjectName(QStringLiteral("spDetalle"));
-        layout->replaceWidget(tvDatos, splitter);
+        delete layout->replaceWidget(tvDatos, splitter);   // the old item is ours to free
         splitter->addWidget(tvDatos);
         auto* panes = new QWidget(splitter);
         panes->setObjectName(QStringLiteral("pnDetalle"));

@@ -521,6 +521,8 @@ void TfrmBase::DoClose(TCloseAction& Action)
 void TfrmBase::Free()
 {
     runDestroyHook();
+    // The derived parts go first: from now no focus change may reach them.
+    DataEditor::markClosing(this);
     delete this;
 }
 

@@ -40,6 +40,7 @@
 #include <QFormLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -663,8 +664,12 @@ TfrmPreventionFormsPreN::~TfrmPreventionFormsPreN()
 void TfrmPreventionFormsPreN::buildContent()
 {
     buildPages(RecordLayout(joinRows({prn::kAntecedentes, prn::escalaRows()})));
+    // The consultation's page holds pages of its own in place of the rows' scroll area.
     QWidget* consulta = FormControls::control(this, QStringLiteral("tsConsulta"));
-    auto* box = new QVBoxLayout(consulta);
+    delete consulta->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* box = qobject_cast<QBoxLayout*>(consulta->layout());
+    if (!box)
+        box = new QVBoxLayout(consulta);
     box->setContentsMargins(0, 0, 0, 0);
     pcConsulta = new PageControl(consulta, QStringLiteral("pcConsulta"));
     box->addWidget(pcConsulta);

@@ -420,7 +420,9 @@ void CalcEdit::focusOutEvent(QFocusEvent* e)
         return;
     focusLeft();
     showValue(false);
-    if (OnExit)
+    // A form going away moves the focus as its widgets go: its exit hooks belong to a
+    // form that is no longer whole.
+    if (OnExit && !insideClosing(this))
         widgets_detail::runGuarded([this] { OnExit(); });
 }
 

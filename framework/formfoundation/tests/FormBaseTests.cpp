@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
 #include "testing/formdriver/FormDriver.h"
 
 #include <QApplication>
@@ -395,6 +396,32 @@ TEST(FormBase, BindersAreFreedBeforeTheCombosTheyServe)
     new BinderProbe(form, combo, &comboAliveAtBinderEnd);
     delete form;
     EXPECT_TRUE(comboAliveAtBinderEnd);
+}
+
+// An amount box's exit hook runs when the user leaves it for another box, never while its
+// form is being freed (the focus moves as the widgets go, and the hook belongs to the
+// derived form, already gone by then).
+TEST(FormBase, ExitHooksRunWhenTheUserLeavesABoxNotWhileTheFormIsFreed)
+{
+    QStringList log;
+    auto* form = new TfrmProbe;
+    *form->log = &log;
+    auto* amount = new CalcEdit(form, QStringLiteral("dbValor"));
+    form->layout()->addWidget(amount);
+    amount->OnExit = [&log] { log.append(QStringLiteral("exit")); };
+    form->show();
+    QApplication::setActiveWindow(form);
+    amount->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    form->edNombre->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(log, QStringList{QStringLiteral("exit")});
+
+    amount->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    log.clear();
+    form->Free();
+    EXPECT_FALSE(log.contains(QStringLiteral("exit"))) << log.join(QLatin1Char(',')).toStdString();
 }
 
 TEST(FormBase, EditorRoutines)

@@ -12,6 +12,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include <map>
 
@@ -158,6 +159,10 @@ TEST_F(PreN, AFirstVisitOpensWithTheProgrammeThePatientAndTheLaboratoryRows)
     TfrmBase* f = openNew();
     EXPECT_EQ(lastParams("THospital.getParamsFormPyPrenatal"), (QStringList{"IngresoId=1520", "NovedadId=0"}));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Control Prenatal"));
+    // The consultation's own pages are laid out on their page.
+    QLayout* consulta = at<QWidget>(f, "tsConsulta")->layout();
+    ASSERT_TRUE(consulta);
+    EXPECT_NE(consulta->indexOf(at<QWidget>(f, "pcConsulta")), -1);
     EXPECT_TRUE(calls("THospitalInf.getControlesCpnXHist").isEmpty());
     EXPECT_EQ(value(f, "ControlNro"), QStringLiteral("1"));
     EXPECT_EQ(at<DateEdit>(f, "FechaPrimeraVezPreN")->displayValue().toString(), QStringLiteral("01/03/2024"));
