@@ -88,6 +88,101 @@ template <bool Xor> void Rc4::run(char* data, int64_t size)
         return s[(si + sj) & 0xFF] & 0xFF;
     };
     int64_t k = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // Eight steps at a time from an i one short of a multiple of eight, so the eight
+    // entries s[i+1..i+8] sit at fixed offsets from one pointer and never wrap. The
+    // indexes stay bytes by adding in the registers' low bytes, and each key-stream
+    // byte goes into the low byte of the word that is then turned by eight bits: the
+    // sequence of steps itself is the plain algorithm's, entry for entry.
+    for (; k < size && (i & 7) != 7; ++k)
+        d[k] = static_cast<unsigned char>((Xor ? d[k] : 0) ^ next());
+    if (k + 8 <= size) {
+        uint64_t y = j;
+        uint32_t* b = s + ((i + 1) & 0xFF);
+        for (; k + 8 <= size; k += 8) {
+            uint64_t w, t0, t1, ty;
+            asm volatile(
+            "movl (%[b]), %k[t0]\n\t"
+            "addb %b[t0], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t0], (%[s],%[y],4)\n\t"
+            "movl 4(%[b]), %k[t1]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 0(%[b])\n\t"
+            "addb %b[t0], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t1], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t1], (%[s],%[y],4)\n\t"
+            "movl 8(%[b]), %k[t0]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 4(%[b])\n\t"
+            "addb %b[t1], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t0], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t0], (%[s],%[y],4)\n\t"
+            "movl 12(%[b]), %k[t1]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 8(%[b])\n\t"
+            "addb %b[t0], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t1], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t1], (%[s],%[y],4)\n\t"
+            "movl 16(%[b]), %k[t0]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 12(%[b])\n\t"
+            "addb %b[t1], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t0], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t0], (%[s],%[y],4)\n\t"
+            "movl 20(%[b]), %k[t1]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 16(%[b])\n\t"
+            "addb %b[t0], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t1], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t1], (%[s],%[y],4)\n\t"
+            "movl 24(%[b]), %k[t0]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 20(%[b])\n\t"
+            "addb %b[t1], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t0], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t0], (%[s],%[y],4)\n\t"
+            "movl 28(%[b]), %k[t1]\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 24(%[b])\n\t"
+            "addb %b[t0], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "addb %b[t1], %b[y]\n\t"
+            "movl (%[s],%[y],4), %k[ty]\n\t"
+            "movl %k[t1], (%[s],%[y],4)\n\t"
+            "rorq $8, %[w]\n\t"
+            "movl %k[ty], 28(%[b])\n\t"
+            "addb %b[t1], %b[ty]\n\t"
+            "movb (%[s],%[ty],4), %b[w]\n\t"
+            "rorq $8, %[w]\n\t"
+            : [y] "+r"(y), [w] "=&r"(w), [t0] "=&r"(t0), [t1] "=&r"(t1), [ty] "=&r"(ty)
+            : [s] "r"(s), [b] "r"(b)
+            : "memory", "cc");
+            b += 8;
+            if (b == s + 256)
+                b = s;
+            uint64_t x = 0;
+            if constexpr (Xor)
+                std::memcpy(&x, d + k, 8);
+            x ^= w;
+            std::memcpy(d + k, &x, 8);
+        }
+        i = uint32_t(b - s + 255) & 0xFF;
+        j = uint32_t(y);
+    }
+#else
     // Eight bytes of key stream gathered into a word and applied with one load
     // and one store: the byte-wise loads and stores of the data otherwise
     // compete with the table's.
@@ -108,6 +203,7 @@ template <bool Xor> void Rc4::run(char* data, int64_t size)
         x ^= w;
         std::memcpy(d + k, &x, 8);
     }
+#endif
     for (; k < size; ++k)
         d[k] = static_cast<unsigned char>((Xor ? d[k] : 0) ^ next());
     m_i = i;

@@ -49,8 +49,9 @@ TEST(Framing, Rc4AndKeyMatchThePublishedVectors)
 
 TEST(Framing, Rc4GivesTheSameBytesHoweverTheTextIsCut)
 {
-    // The key stream is applied eight bytes at a time: texts cut anywhere must
-    // come out as the plain byte-by-byte algorithm gives them.
+    // The key stream is applied eight bytes at a time, from where the table's index
+    // allows it and across the table's end: texts cut anywhere must come out as the
+    // plain byte-by-byte algorithm gives them.
     const QByteArray key = QCryptographicHash::hash("Aar$", QCryptographicHash::Sha1);
     QByteArray text(700, Qt::Uninitialized);
     for (int i = 0; i < text.size(); ++i)
@@ -75,7 +76,7 @@ TEST(Framing, Rc4GivesTheSameBytesHoweverTheTextIsCut)
     // every other piece, then applied by hand.
     for (const bool mixed : {false, true}) {
         for (const std::vector<int>& cuts :
-             std::vector<std::vector<int>>{{700}, {1, 699}, {7, 9, 684}, {8, 8, 3, 681}, {300, 1, 399}}) {
+             std::vector<std::vector<int>>{{700}, {1, 699}, {7, 9, 684}, {8, 8, 3, 681}, {300, 1, 399}, {6, 250, 2, 442}}) {
             QByteArray got = text;
             Rc4 rc4(reinterpret_cast<const unsigned char*>(key.constData()), int(key.size()));
             int at = 0;
