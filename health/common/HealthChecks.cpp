@@ -63,12 +63,12 @@ CodeCheck orderProductCheck(const QString& AObjectName, const ProductCheckTexts&
     return c;
 }
 
-QString deceasedPatientText(TClientDataSet& APatient)
+QString deceasedPatientText(TClientDataSet& APatient, const QString& AComo)
 {
     TField* fallecido = APatient.Active() && !APatient.IsEmpty() ? APatient.FindField(QStringLiteral("Fallecido")) : nullptr;
     if (!fallecido || fallecido->AsString() != QLatin1String("S"))
         return QString();
-    QString text = QStringLiteral("El usuario especificado se encuentra reportado cómo Fallecido.");
+    QString text = QStringLiteral("El usuario especificado se encuentra reportado ") + AComo + QStringLiteral(" Fallecido.");
     TField* fecha = APatient.FindField(QStringLiteral("FechaDef"));
     if (fecha && !fecha->IsNull() && fecha->AsDateTime().isValid() && naive::toSerial(fecha->AsDateTime()) > 0)
         text += QStringLiteral(" Fecha de Defunción ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), fecha->AsDateTime());

@@ -47,7 +47,8 @@ bool isFixedContract(const QString& AContratoNro);
 // The refusal of a patient reported deceased (the row's Fallecido is "S"): "El usuario
 // especificado se encuentra reportado cómo Fallecido." followed, when FechaDef holds a
 // date, by " Fecha de Defunción " and that date as "dd/mm/yyyy". Empty for any other row.
-QString deceasedPatientText(TClientDataSet& APatient);
+// Some dialogs write the word "como" without its accent (AComo).
+QString deceasedPatientText(TClientDataSet& APatient, const QString& AComo = QStringLiteral("cómo"));
 
 namespace HealthTexts {
 inline const QString AseguradoraNoEncontrada = QStringLiteral("El código de Aseguradora especificado no fue encontrado");

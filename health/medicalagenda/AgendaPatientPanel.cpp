@@ -275,7 +275,7 @@ QString AgendaPatientPanel::dbBeneficiIdPropertiesValidate(const QString& AText)
             throw AppError(QStringLiteral("El número de Identificación especificado no fue encontrado."));
         if (fieldText(ben, QStringLiteral("BloqueoCta")) == QLatin1String("S"))
             throw AppError(QStringLiteral("El usuario especificado se encuentra bloqueado para Asignación de nuevas Citas"));
-        const QString fallecido = deceasedPatientText(*ben);
+        const QString fallecido = deceasedPatientText(*ben, FSpec.deceasedComo);
         if (!fallecido.isEmpty())
             throw AppError(fallecido);
         TClientDataSet* reg = registro();
@@ -422,6 +422,8 @@ QString AgendaPatientPanel::dbProgramaPyPPropertiesValidate(const QString& ACodi
         editar();
         registro()->FieldByName(QStringLiteral("ProgPyPId"))->SetAsInteger(id);
         postear();
+        if (!FSpec.programmeRebindsProcedure)
+            return QString();
         // One binder offers the programme's procedures: the box leaves the one that held
         // it, and the binder of an earlier programme goes.
         binderProcedimiento()->unbind(dbProcedimiento);
@@ -444,8 +446,7 @@ QString AgendaPatientPanel::dbProcedimientoPropertiesValidate(const QString& ACo
         TClientDataSet* producto = FDm->tbTrabajo;
         const int programa = fieldInt(registro(), QStringLiteral("ProgPyPId"));
         {
-            TTCPClientCall call(*FDm->svrCont,
-                                programa > 0 ? QStringLiteral("getProductoXCodigoPyPIngr") : QStringLiteral("getProductoXCodigo"),
+            TTCPClientCall call(*FDm->svrCont, programa > 0 ? FSpec.productProgrammeMethod : FSpec.productMethod,
                                 kAgendaServer);
             if (programa > 0) {
                 // The programme's activity of the drop-down row of this very code, else none.
@@ -457,12 +458,14 @@ QString AgendaPatientPanel::dbProcedimientoPropertiesValidate(const QString& ACo
             call->getDataSet(producto);
         }
         if (!producto->Active() || producto->IsEmpty())
-            throw AppError(QStringLiteral("El Código del Servicio especificado no fue encontrado."));
+            throw AppError(FSpec.productNotFound);
+        if (!FSpec.productBlocked.isEmpty() && fieldText(producto, QStringLiteral("Estado")) != QLatin1String("AC"))
+            throw AppError(FSpec.productBlocked);
         TClientDataSet* reg = registro();
         editar();
-        if (TField* ot = reg->FindField(QStringLiteral("ProductoOt")))
+        if (TField* ot = reg->FindField(FSpec.productIdField))
             ot->SetAsInteger(fieldInt(producto, QStringLiteral("ProductoId")));
-        if (producto->FindField(QStringLiteral("RegistroId")))
+        if (FSpec.productCopiesRegistroId && producto->FindField(QStringLiteral("RegistroId")))
             copiar(producto, reg, "RegistroId");
         copiar(producto, reg, "NombreProd");
         postear();

@@ -34,6 +34,21 @@ struct AgendaPatientSpec {
     // The registry value that remembers the clerk's last channel ("CanalCita", "Item").
     QString channelName = QStringLiteral("CanalCita");
     QString channelItem = QStringLiteral("Item");
+    // The procedure's check: the call without and with a programme, its refusals (an
+    // empty "blocked" text checks no state) and the record's field taking the id.
+    QString productMethod = QStringLiteral("getProductoXCodigo");
+    QString productProgrammeMethod = QStringLiteral("getProductoXCodigoPyPIngr");
+    QString productNotFound = QStringLiteral("El Código del Servicio especificado no fue encontrado.");
+    QString productBlocked{};
+    QString productIdField = QStringLiteral("ProductoOt");
+    // The programme activity's RegistroId goes to the record (a record whose own key is
+    // RegistroId keeps it).
+    bool productCopiesRegistroId = true;
+    // A programme chosen afterwards rebinds the procedure box to its procedures; false
+    // keeps the programme the box was bound with at opening.
+    bool programmeRebindsProcedure = true;
+    // How the deceased patient's refusal writes "cómo".
+    QString deceasedComo = QStringLiteral("cómo");
 };
 
 class AgendaPatientPanel : public QObject {

@@ -6,6 +6,7 @@
 // fixes the mode: free ("AC") everything editable and the patient still to choose;
 // booked ("BN") the patient fixed; any other state read-only.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/medicalagenda/AgendaRequestBox.h"
 
 class Action;
 class ActionList;
@@ -72,6 +73,7 @@ private:
     void setIniParams();
     void defaults();
 
+    AgendaRequestBox FRequest;
     int FCitaId = 0;
     TRecOperation FOperacion = rcNone;
 };

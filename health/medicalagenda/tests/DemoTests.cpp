@@ -160,4 +160,38 @@ TEST(MedicalAgendaDemo, TheAgendaDefinitionsOpenFromTheMenuAndOneIsEditedAndCopi
     EXPECT_EQ(grid->recordCount(), 4) << demo.shownTexts();
 }
 
+TEST(MedicalAgendaDemo, TheWaitingListOpensFromTheMenuAnEntryIsEditedAndBooked)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* list = demo.openItem(4053, "Lista de Espera");
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Lista de Espera"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->recordCount(), 3) << demo.shownTexts();
+    TClientDataSet* rows = grid->DataSet();
+    const auto focus = [&](int registroId) {
+        ASSERT_TRUE(rows->Locate("RegistroId", registroId));
+        const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
+        grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->findChild<ActionList*>("acManager")->updateNow();
+    };
+    // The booked entry is closed to changes; the waiting one opens.
+    focus(6);
+    EXPECT_FALSE(list->findChild<Action*>("acEditar")->isEnabled());
+    focus(7);
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* edit = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->Caption(), QStringLiteral("Paciente en Lista de Espera"));
+        EXPECT_EQ(fd::find<GridView>(edit, "tvServicio")->recordCount(), 1);
+        fd::clickButton(edit, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(grid->recordCount(), 3);
+}
+
 } // namespace
