@@ -65,7 +65,9 @@ public:
     {
         m_header = m_x.addStyle({QString(), true, QColor(0xDC, 0xE6, 0xF1)});
         m_group = m_x.addStyle({QString(), true, QColor(0xE4, 0xEC, 0xF7)});
+        m_bold = m_x.addStyle({QString(), true, QColor()});
         m_columns = grid.visibleColumns();
+        m_styles.resize(m_columns.size());
     }
 
     void write(const QString& fileName)
@@ -83,31 +85,45 @@ public:
     }
 
 private:
-    int numberStyle(const GridColumn* c, bool bold)
+    // A column's number and date styles, plain and bold, made once per column.
+    struct ColumnStyles {
+        int number[2] = {-1, -1};
+        int date[2] = {-1, -1};
+    };
+
+    int numberStyle(int col, bool bold)
     {
-        return m_x.addStyle({excelNumberFormat(c->DisplayFormat), bold, QColor()});
+        int& s = m_styles[size_t(col)].number[bold ? 1 : 0];
+        if (s < 0)
+            s = m_x.addStyle({excelNumberFormat(m_columns[size_t(col)]->DisplayFormat), bold, QColor()});
+        return s;
     }
 
-    int dateStyle(const GridColumn* c, bool bold)
+    int dateStyle(int col, bool bold)
     {
-        return m_x.addStyle({excelDateFormat(c->DisplayFormat), bold, QColor()});
+        int& s = m_styles[size_t(col)].date[bold ? 1 : 0];
+        if (s < 0)
+            s = m_x.addStyle({excelDateFormat(m_columns[size_t(col)]->DisplayFormat), bold, QColor()});
+        return s;
     }
 
-    void writeValue(int col, const GridColumn* c, const QVariant& v, const QString& text, bool bold)
+    // The cell's text is asked only for the cells written as text.
+    template <class Text>
+    void writeValue(int col, const GridColumn* c, const QVariant& v, Text&& text, bool bold)
     {
         if (!v.isValid() || v.isNull())
             return;
-        const int plain = bold ? m_x.addStyle({QString(), true, QColor()}) : 0;
+        const int plain = bold ? m_bold : 0;
         if (c->Kind == GridCellKind::ImageCombo || c->Kind == GridCellKind::Check)
-            m_x.writeString(m_row, col, text, plain);
+            m_x.writeString(m_row, col, text(), plain);
         else if (v.typeId() == QMetaType::QDateTime)
-            m_x.writeDateTime(m_row, col, v.toDateTime(), dateStyle(c, bold));
+            m_x.writeDateTime(m_row, col, v.toDateTime(), dateStyle(col, bold));
         else if (isNumeric(v))
-            m_x.writeNumber(m_row, col, v.toDouble(), numberStyle(c, bold));
+            m_x.writeNumber(m_row, col, v.toDouble(), numberStyle(col, bold));
         else if (v.typeId() == QMetaType::Bool)
             m_x.writeBoolean(m_row, col, v.toBool(), plain);
         else
-            m_x.writeString(m_row, col, text, plain);
+            m_x.writeString(m_row, col, text(), plain);
     }
 
     void writeNode(int id)
@@ -127,7 +143,7 @@ private:
                 if (col->GroupSummary.Kind == SummaryKind::None)
                     continue;
                 const QVariant v = m_grid.summarize(col, col->GroupSummary.Kind, n.leafRows);
-                writeValue(int(c), col, v, v.toString(), true);
+                writeValue(int(c), col, v, [&v] { return v.toString(); }, true);
             }
             ++m_row;
             return;
@@ -137,7 +153,8 @@ private:
         case TreeModel::Node::Data:
             for (size_t c = 0; c < m_columns.size(); ++c) {
                 const GridColumn* col = m_columns[c];
-                writeValue(int(c), col, m_grid.cellValue(n.sourceRow, col), m_grid.cellText(n.sourceRow, col), false);
+                writeValue(int(c), col, m_grid.cellValue(n.sourceRow, col),
+                           [&] { return m_grid.cellText(n.sourceRow, col); }, false);
             }
             ++m_row;
             return;
@@ -156,7 +173,7 @@ private:
             if (col->FooterSummary.Kind == SummaryKind::None)
                 continue;
             const QVariant v = m_grid.footerValue(col);
-            writeValue(int(c), col, v, v.toString(), true);
+            writeValue(int(c), col, v, [&v] { return v.toString(); }, true);
         }
         ++m_row;
     }
@@ -165,6 +182,8 @@ private:
     XlsxWriter m_x;
     int m_header = 0;
     int m_group = 0;
+    int m_bold = 0;
+    std::vector<ColumnStyles> m_styles;   // by position in m_columns
     std::vector<GridColumn*> m_columns;
     int m_row = 0;
 };

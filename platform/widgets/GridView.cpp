@@ -1603,6 +1603,7 @@ void GridView::afterRebuild()
 {
     const bool onDetail = m_detailFocused;
     setRootIsDecorated(isGrouped() || m_tree->hasDetail());
+    setUniformRowHeights(m_groupRowHeight == 0 || !isGrouped());
     // Group rows span the row; groups start expanded.
     for (int id = 0; id < m_tree->nodeCount(); ++id) {
         const auto& n = m_tree->nodeAt(id);
@@ -1779,8 +1780,9 @@ bool GridView::isFocusedRowDataRow() const
 void GridView::setGroupRowHeight(int height)
 {
     m_groupRowHeight = std::max(0, height);
-    // Rows of two heights cannot share one uniform height.
-    setUniformRowHeights(m_groupRowHeight == 0);
+    // Rows of two heights cannot share one uniform height; without groups they still do
+    // (otherwise every row is measured to lay the view out).
+    setUniformRowHeights(m_groupRowHeight == 0 || !isGrouped());
     doItemsLayout();
 }
 

@@ -4,6 +4,10 @@
 #include "platform/rtl/PrivateFile.h"
 
 #include <QBuffer>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -31,6 +35,38 @@ QString xmlText(const QString& s)
 QString number(double v)
 {
     return QString::number(v, 'g', 17);
+}
+
+// The shortest text that reads back as the same double, in plain digits for the
+// amounts and dates of a grid (exponent only for the very large or very small).
+void appendNumber(QByteArray& out, double v)
+{
+    char buf[64];
+    const double a = std::fabs(v);
+    const bool plain = a == 0 || (a >= 1e-6 && a < 1e15);
+    const auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                         : std::to_chars(buf, buf + sizeof buf, v);
+    if (r.ec == std::errc())
+        out.append(buf, qsizetype(r.ptr - buf));
+    else
+        out.append(QByteArray::number(v, 'g', 17));
+}
+
+void appendInt(QByteArray& out, qint64 v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, qsizetype(r.ptr - buf));
+}
+
+// "A", "B", ..., "AA" of a column, appended.
+void appendColumnName(QByteArray& out, int col)
+{
+    char buf[8];
+    int n = 8;
+    for (int c = col + 1; c > 0 && n > 0; c = (c - 1) / 26)
+        buf[--n] = char('A' + (c - 1) % 26);
+    out.append(buf + n, 8 - n);
 }
 
 const char* const kContentTypes =
@@ -70,13 +106,34 @@ void XlsxWriter::setColumnWidth(int col, double characters)
 
 int XlsxWriter::stringIndex(const QString& s)
 {
-    auto it = m_stringIndex.find(s);
-    if (it != m_stringIndex.end())
-        return it->second;
+    auto it = m_stringIndex.constFind(s);
+    if (it != m_stringIndex.constEnd())
+        return it.value();
     m_strings.push_back(s);
     const int i = int(m_strings.size()) - 1;
-    m_stringIndex[s] = i;
+    m_stringIndex.insert(s, i);
     return i;
+}
+
+void XlsxWriter::put(int row, int col, const Cell& cell)
+{
+    // Rows and cells come mostly in order: the last row is kept at hand, a cell after the
+    // row's last is appended, any other is put in its place (replacing one there).
+    if (!m_lastRow || m_lastRowNumber != row) {
+        m_lastRow = &m_rows[row];
+        m_lastRowNumber = row;
+    }
+    std::vector<std::pair<int, Cell>>& cells = *m_lastRow;
+    if (cells.empty() || cells.back().first < col) {
+        cells.emplace_back(col, cell);
+        return;
+    }
+    auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                               [](const std::pair<int, Cell>& c, int key) { return c.first < key; });
+    if (it != cells.end() && it->first == col)
+        it->second = cell;
+    else
+        cells.emplace(it, col, cell);
 }
 
 void XlsxWriter::writeString(int row, int col, const QString& text, int style)
@@ -84,7 +141,7 @@ void XlsxWriter::writeString(int row, int col, const QString& text, int style)
     Cell c{Kind::String};
     c.stringIndex = stringIndex(text);
     c.style = style;
-    m_rows[row][col] = c;
+    put(row, col, c);
 }
 
 void XlsxWriter::writeNumber(int row, int col, double value, int style)
@@ -92,7 +149,7 @@ void XlsxWriter::writeNumber(int row, int col, double value, int style)
     Cell c{Kind::Number};
     c.number = value;
     c.style = style;
-    m_rows[row][col] = c;
+    put(row, col, c);
 }
 
 void XlsxWriter::writeDateTime(int row, int col, const QDateTime& value, int style)
@@ -105,7 +162,7 @@ void XlsxWriter::writeBoolean(int row, int col, bool value, int style)
     Cell c{Kind::Boolean};
     c.number = value ? 1 : 0;
     c.style = style;
-    m_rows[row][col] = c;
+    put(row, col, c);
 }
 
 QString XlsxWriter::columnName(int col)
@@ -125,39 +182,57 @@ double XlsxWriter::dateSerial(const QDateTime& value)
 
 QByteArray XlsxWriter::sheetXml() const
 {
-    QString x = QStringLiteral(
+    // Written as bytes: a large grid has a million cells, and the text of each is small.
+    QByteArray x(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">");
-    x += QStringLiteral("<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>");
+    size_t cellCount = 0;
+    for (const auto& row : m_rows)
+        cellCount += row.second.size();
+    x.reserve(x.size() + qsizetype(cellCount) * 32 + qsizetype(m_rows.size()) * 24 + 512);
+    x += "<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/></sheetView></sheetViews>";
     if (!m_widths.empty()) {
-        x += QStringLiteral("<cols>");
+        x += "<cols>";
         for (const auto& [col, w] : m_widths)
-            x += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"%2\" customWidth=\"1\"/>").arg(col + 1).arg(number(w));
-        x += QStringLiteral("</cols>");
+            x += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"%2\" customWidth=\"1\"/>").arg(col + 1).arg(number(w)).toUtf8();
+        x += "</cols>";
     }
-    x += QStringLiteral("<sheetData>");
+    x += "<sheetData>";
     for (const auto& [row, cells] : m_rows) {
-        x += QStringLiteral("<row r=\"%1\">").arg(row + 1);
+        x += "<row r=\"";
+        appendInt(x, row + 1);
+        x += "\">";
         for (const auto& [col, c] : cells) {
-            const QString ref = columnName(col) + QString::number(row + 1);
-            const QString s = c.style ? QStringLiteral(" s=\"%1\"").arg(c.style) : QString();
+            x += "<c r=\"";
+            appendColumnName(x, col);
+            appendInt(x, row + 1);
+            x += "\"";
+            if (c.style) {
+                x += " s=\"";
+                appendInt(x, c.style);
+                x += "\"";
+            }
             switch (c.kind) {
             case Kind::String:
-                x += QStringLiteral("<c r=\"%1\"%2 t=\"s\"><v>%3</v></c>").arg(ref, s).arg(c.stringIndex);
+                x += " t=\"s\"><v>";
+                appendInt(x, c.stringIndex);
                 break;
             case Kind::Boolean:
-                x += QStringLiteral("<c r=\"%1\"%2 t=\"b\"><v>%3</v></c>").arg(ref, s).arg(int(c.number));
+                x += " t=\"b\"><v>";
+                appendInt(x, int(c.number));
                 break;
             case Kind::Number:
-                x += QStringLiteral("<c r=\"%1\"%2><v>%3</v></c>").arg(ref, s, number(c.number));
+                x += "><v>";
+                appendNumber(x, c.number);
                 break;
             }
+            x += "</v></c>";
         }
-        x += QStringLiteral("</row>");
+        x += "</row>";
     }
-    x += QStringLiteral("</sheetData></worksheet>");
-    return x.toUtf8();
+    x += "</sheetData></worksheet>";
+    return x;
 }
 
 QByteArray XlsxWriter::stylesXml() const
@@ -215,8 +290,11 @@ QByteArray XlsxWriter::sharedStringsXml() const
     QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"%1\" uniqueCount=\"%1\">")
                     .arg(m_strings.size());
-    for (const QString& s : m_strings)
-        x += QStringLiteral("<si><t xml:space=\"preserve\">%1</t></si>").arg(xmlText(s));
+    for (const QString& s : m_strings) {
+        x += QLatin1String("<si><t xml:space=\"preserve\">");
+        x += xmlText(s);
+        x += QLatin1String("</t></si>");
+    }
     x += QStringLiteral("</sst>");
     return x.toUtf8();
 }
@@ -247,7 +325,10 @@ void XlsxWriter::save(const QString& fileName) const
             throw FileError(failed);
         for (const auto& [name, data] : parts) {
             QuaZipFile f(&zip);
-            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || f.write(data) != data.size())
+            // The fastest deflate level: a large sheet is written in a fraction of the time,
+            // a little larger.
+            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, 1) ||
+                f.write(data) != data.size())
                 throw FileError(failed);
             f.close();
             if (f.getZipError() != 0)

@@ -4,6 +4,7 @@
 // same C symbols and cannot live in one process; every module already has QuaZip.)
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <map>
 #include <tuple>
@@ -52,15 +53,18 @@ private:
         int style = 0;
     };
     int stringIndex(const QString& s);
+    void put(int row, int col, const Cell& cell);
     QByteArray sheetXml() const;
     QByteArray stylesXml() const;
     QByteArray sharedStringsXml() const;
 
     QString m_sheetName;
-    std::map<int, std::map<int, Cell>> m_rows;
+    std::map<int, std::vector<std::pair<int, Cell>>> m_rows;   // row -> cells by column
+    std::vector<std::pair<int, Cell>>* m_lastRow = nullptr;
+    int m_lastRowNumber = -1;
     std::map<int, double> m_widths;
     std::vector<QString> m_strings;
-    std::map<QString, int> m_stringIndex;
+    QHash<QString, int> m_stringIndex;
     std::vector<Style> m_styles;
     std::map<Style, int> m_styleIndex;
 };

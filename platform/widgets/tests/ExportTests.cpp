@@ -3,6 +3,7 @@
 #include "testing/formdriver/FormDriver.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/XlsxWriter.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -90,4 +91,34 @@ TEST(GridExport, UnwritableFileIsAnError)
 {
     SalesGrid g;
     EXPECT_THROW(g.tvDatos->exportToXlsx("/nonexistent-folder/x/y.xlsx"), FileError);
+}
+
+TEST(GridExport, CellsWrittenOutOfOrderLandInPlaceAndNumbersKeepTheirValue)
+{
+    QTemporaryDir dir;
+    XlsxWriter x;
+    x.writeString(2, 3, QStringLiteral("tarde"));
+    x.writeNumber(2, 0, 1000000);
+    x.writeString(0, 1, QStringLiteral("primera"));
+    x.writeNumber(2, 1, 0.1);
+    x.writeNumber(2, 1, -2.5);   // the same cell again: the last value stays
+    x.writeNumber(2, 2, 1e20);
+    x.writeNumber(0, 0, 45353.25);
+    const QString file = dir.filePath("orden.xlsx");
+    x.save(file);
+    const QString sheet = zipEntry(file, "xl/worksheets/sheet1.xml");
+    // Rows and cells in sheet order, whatever the order written.
+    EXPECT_LT(sheet.indexOf("r=\"A1\""), sheet.indexOf("r=\"B1\""));
+    EXPECT_LT(sheet.indexOf("r=\"B1\""), sheet.indexOf("r=\"A3\""));
+    const auto c = cells(sheet);
+    ASSERT_EQ(c.size(), 6u);
+    const struct {
+        const char* ref;
+        const char* v;
+    } numbers[] = {{"A1", "45353.25"}, {"A3", "1000000"}, {"B3", "-2.5"}, {"C3", "1e+20"}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(value(c.at(n.ref)), n.v) << n.ref;
+    EXPECT_EQ(sheet.count("r=\"B3\""), 1);
+    const QString shared = zipEntry(file, "xl/sharedStrings.xml");
+    EXPECT_TRUE(shared.contains(">primera<") && shared.contains(">tarde<"));
 }

@@ -213,6 +213,22 @@ TEST(GridRows, GroupRowsTakeTheirOwnHeight)
     EXPECT_EQ(g.tvDatos->visualRect(m->index(0, 0)).height(), g.tvDatos->visualRect(m->index(0, 0, m->index(0, 0))).height());
 }
 
+TEST(GridRows, AHeightGivenBeforeGroupingServesTheGroupsMadeLater)
+{
+    // As a report's view sets it: before any column groups. Until one does, every row
+    // has one height, so the view is laid out without measuring each row.
+    SalesGrid g;
+    g.tvDatos->setGroupRowHeight(40);
+    formdriver::show(g.tvDatos);
+    EXPECT_TRUE(g.tvDatos->uniformRowHeights());
+    g.col("colEstado")->setGroupIndex(0);
+    QAbstractItemModel* m = g.tvDatos->model();
+    EXPECT_FALSE(g.tvDatos->uniformRowHeights());
+    EXPECT_EQ(g.tvDatos->visualRect(m->index(0, 0)).height(), 40);
+    g.col("colEstado")->setGroupIndex(-1);
+    EXPECT_TRUE(g.tvDatos->uniformRowHeights());
+}
+
 TEST(GridRows, GroupsFootersAndSelection)
 {
     SalesGrid g;
