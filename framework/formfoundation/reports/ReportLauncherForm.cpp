@@ -33,6 +33,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <typeinfo>
+
 namespace {
 
 bool isText(const TField& AField)
@@ -610,6 +613,12 @@ void ReportLauncherForm::fillParams(TClientDataSet& AParams)
         FSpec.fillParams(*this, AParams);
 }
 
+bool ReportLauncherForm::computesRows() const
+{
+    // A form of its own class may compute its rows in its override.
+    return bool(FSpec.computeRow) || typeid(*this) != typeid(ReportLauncherForm);
+}
+
 void ReportLauncherForm::computeRow(TClientDataSet& ARow)
 {
     if (FSpec.computeRow)
@@ -844,15 +853,18 @@ void ReportLauncherForm::loadReply()
     TClientDataSet* fields = q.fieldsTemplate.isEmpty() ? nullptr : dmLocal->dataset(q.fieldsTemplate);
     {
         // The rows are computed while they load: the form's handler after the data
-        // module's own, for this load only.
+        // module's own, for this load only. A report that computes nothing leaves the
+        // dataset without a handler, so its rows are taken in one piece.
         QPointer<ReportLauncherForm> self(this);
-        const ScopedBeforePost rows(
-            *target,
-            [self](TClientDataSet& row) {
-                if (self)
-                    self->computeRow(row);
-            },
-            ScopedBeforePost::Mode::Chain);
+        std::optional<ScopedBeforePost> rows;
+        if (computesRows())
+            rows.emplace(
+                *target,
+                [self](TClientDataSet& row) {
+                    if (self)
+                        self->computeRow(row);
+                },
+                ScopedBeforePost::Mode::Chain);
         target->DisableControls();
         const FormHelpers::ScopeExit shown([target] { target->EnableControls(); });
         // A method named "Class.method" is asked of that class (a variant served by another).

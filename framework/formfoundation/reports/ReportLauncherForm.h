@@ -120,6 +120,9 @@ protected:
     virtual void validate();
     virtual void fillParams(TClientDataSet& AParams);
     virtual void computeRow(TClientDataSet& ARow);
+    // Whether computeRow has work (the table's hook, or a form of its own class); a form
+    // of its own that computes nothing may say no, and its rows load in one piece.
+    virtual bool computesRows() const;
     virtual void afterLoad();
     // The report's queries: its own (the table's load) or the one call.
     virtual void loadData();

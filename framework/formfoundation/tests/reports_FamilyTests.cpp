@@ -3,7 +3,9 @@
 // edited parameter record) and a stock report (code ranges, check lists, a fresh
 // record, the button previewing). The checks that refuse a run send nothing; a run
 // sends exactly the report's parameters and prints, previews or opens the data view,
-// which stays correct across a second run and after its parameter form is gone.
+// which stays correct across a second run and after its parameter form is gone; a view
+// may open without the design, draw its rows by their state, and a choice may go back to
+// its first item after every run.
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
@@ -15,6 +17,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
+#include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -212,6 +215,40 @@ const ReportGridSpec kExistenciasData{
     .excelName = "Informe_Existencias",
 };
 QUORLA_REGISTER_REPORT_GRID(kExistenciasData);
+
+// ---------------------------------------------------------------- a report whose view needs no design
+
+// The by-state report: its data view shows the rows alone, its choice goes back to all
+// after every run, and disposed rows are drawn apart.
+const ReportSpec kPorEstado{
+    .formClass = "TfrmReportTestEstV",
+    .caption = "Por Estado",
+    .title = " Por Estado ",
+    .module = "TESTREPORTS",
+    .dataModule = muertesData,
+    .dates = {.shown = false},
+    .fields = {{.objectName = "cbFormato",
+                .kind = ReportFieldKind::Choice,
+                .label = "Estado :",
+                .field = "Formato",
+                .items = {{"T", "Todos"}, {"B", "Dados de Baja"}}}},
+    .query = {.method = "getPorEstado"},
+    .print = {.code = "TESTREPORTSEST", .forData = false},
+    .result = {.formClass = "TfrmReportTestEstD"},
+    .afterAnyRun =
+        [](ReportLauncherForm& f) { static_cast<ImageComboBox*>(f.control("cbFormato"))->setItemIndex(0); },
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kPorEstado);
+
+const ReportGridSpec kPorEstadoData{
+    .formClass = "TfrmReportTestEstD",
+    .caption = "Por Estado",
+    .columns = {{.field = "IngresoId", .caption = "Ingreso"}, {.field = "Estado", .caption = "Estado"}},
+    .links = {{.column = "IngresoId", .library = "TESTDOCS.BPL", .formClass = "TfrmReportTestDoc",
+               .lines = {{"IngresoId", "IngresoId"}}}},
+    .stateStyles = {{"CE", "StateSU"}},
+};
+QUORLA_REGISTER_REPORT_GRID(kPorEstadoData);
 
 // ---------------------------------------------------------------- the fixture
 
@@ -593,6 +630,48 @@ TEST_F(ReportFamilyTest, TheDataViewDocksInTheSameTabFollowsASecondRunAndOutlive
     EXPECT_EQ(QFileInfo(sheet).fileName(), QStringLiteral("Informe_Existencias_1.xlsx"));
     EXPECT_TRUE(QFileInfo::exists(sheet));
     EXPECT_EQ(desktop.opened, QStringList{sheet});
+}
+
+TEST_F(ReportFamilyTest, AViewWithoutDesignAChoiceBackToAllAndRowsDrawnByState)
+{
+    reply("THospitalInf.getPorEstado",
+          Reply()
+              .table("result", {"IngresoId:I", "Estado:S2"}, {{11, "CE"}, {0, "CE"}, {12, "AC"}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
+              .json());
+    ReportLauncherForm* form = launcher("TfrmReportTestEstV");
+    ASSERT_TRUE(form);
+    auto* formato = fd::find<ImageComboBox>(form, "cbFormato");
+    formato->setItemIndex(1);
+    fd::trigger(form, "acDatos");
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(fd::tableRows(calls("THospitalInf.getPorEstado").last().param("Params")).value(0).value("Formato"), "B");
+    // The view opened without the design; the choice is back on all.
+    EXPECT_TRUE(form->dmPrint->frInforme->designTemplate().name.isEmpty());
+    EXPECT_EQ(formato->ItemIndex(), 0);
+    auto* view = qobject_cast<ReportResultGridForm*>(request("TfrmReportTestEstD")->form.data());
+    ASSERT_TRUE(view);
+    GridView* grid = view->gvDatos();
+    CellStyle* su = dm->getStyle("StateSU");
+    ASSERT_TRUE(su);
+    // Rows as sent: a disposed one with a link keeps the link's style in its link cell.
+    GridColumn* estado = view->column("Estado");
+    GridColumn* ingreso = view->column("IngresoId");
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 0), estado), su);
+    EXPECT_NE(grid->OnGetContentStyle(GridRecord(grid, 0), ingreso), su);
+    EXPECT_NE(grid->OnGetContentStyle(GridRecord(grid, 0), ingreso), nullptr);
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 1), ingreso), su);
+    EXPECT_EQ(grid->OnGetContentStyle(GridRecord(grid, 2), estado), nullptr);
+
+    // A print loads the design; a failed run puts the choice back too.
+    fd::trigger(form, "acPreliminar");
+    EXPECT_EQ(form->dmPrint->frInforme->designTemplate().name, QStringLiteral("TESTREPORTSEST"));
+    formato->setItemIndex(1);
+    server.on(QStringLiteral("THospitalInf.getPorEstado"), StandInReply::exception(QStringLiteral("Caído")));
+    messages.clear();
+    fd::trigger(form, "acPreliminar");
+    EXPECT_EQ(messages.texts(), QStringList{"Server Error: Caído"});
+    EXPECT_EQ(formato->ItemIndex(), 0);
 }
 
 TEST_F(ReportFamilyTest, ALinkCellOpensItsDocumentOnlyWhenTheRowHasOne)
