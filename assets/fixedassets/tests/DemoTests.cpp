@@ -24,6 +24,18 @@ namespace {
 
 namespace fd = formdriver;
 
+// The register opened from the ribbon, on the ultrasound scanner AF-0001.
+CatalogListForm* registerOnTheScanner(moduletest::DemoProgram& demo)
+{
+    auto* view = dynamic_cast<CatalogListForm*>(demo.openItem(8401, "Activos Fijos"));
+    TClientDataSet* rows = view ? view->tbDatos() : nullptr;
+    if (!rows || !rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001"))
+        || !view->tvDatos->focusRecNo(rows->RecNo()))
+        return nullptr;
+    view->updateActions();
+    return view;
+}
+
 TEST(FixedAssetsDemo, TheRegisterOpensFromTheRibbonWithTheFilesOfAnAsset)
 {
     moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
@@ -53,12 +65,8 @@ TEST(FixedAssetsDemo, TheEditorAndTheDetailOfAnAssetOpenWithTheirSampleData)
 {
     moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
     ASSERT_TRUE(demo.signIn());
-    auto* view = dynamic_cast<CatalogListForm*>(demo.openItem(8401, "Activos Fijos"));
+    CatalogListForm* view = registerOnTheScanner(demo);
     ASSERT_NE(view, nullptr) << demo.shownTexts();
-    TClientDataSet* rows = view->tbDatos();
-    ASSERT_TRUE(rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001")));
-    ASSERT_TRUE(view->tvDatos->focusRecNo(rows->RecNo()));
-    view->updateActions();
 
     // The editor shows the scanner's record with its acquisition types; cancelled.
     QString nombre;
@@ -93,12 +101,8 @@ TEST(FixedAssetsDemo, TheRegistersPrintOpensTheLabelsOfTheFocusedAsset)
 {
     moduletest::DemoProgram demo({QStringLiteral("FixedAssets.bpl")}, {QStringLiteral("assets")});
     ASSERT_TRUE(demo.signIn());
-    auto* view = dynamic_cast<CatalogListForm*>(demo.openItem(8401, "Activos Fijos"));
+    CatalogListForm* view = registerOnTheScanner(demo);
     ASSERT_NE(view, nullptr) << demo.shownTexts();
-    TClientDataSet* rows = view->tbDatos();
-    ASSERT_TRUE(rows->Locate(QStringLiteral("CodigoAct"), QStringLiteral("AF-0001")));
-    ASSERT_TRUE(view->tvDatos->focusRecNo(rows->RecNo()));
-    view->updateActions();
     QString caption, codigo, nombre;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
