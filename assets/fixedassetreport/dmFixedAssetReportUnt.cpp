@@ -5,16 +5,6 @@
 
 namespace {
 
-TFieldDef str(const char* AName, int ASize)
-{
-    return {QLatin1String(AName), ftString, ASize};
-}
-
-TFieldDef typed(const char* AName, TFieldType AType)
-{
-    return {QLatin1String(AName), AType};
-}
-
 QList<DataSetSpec> table()
 {
     return {
@@ -25,15 +15,15 @@ QList<DataSetSpec> table()
         // by-account report's "TD" of every kind reaches it as "T". "FecCompraini" keeps
         // the spelling the server knows.
         {QStringLiteral("tbParams"),
-         {typed("GrupoActId", ftInteger), typed("CarpetaId", ftInteger),    typed("ResponsableId", ftInteger),
-          str("MostrarTotDep", 1),        typed("FechaIni", ftDateTime),    typed("FechaFin", ftDateTime),
-          typed("FechaCorte", ftDateTime), str("Vencido", 1),               typed("ProyectoId", ftInteger),
-          str("NombreProy", 100),         str("CodigoProy", 20),            str("MostrarBajas", 1),
-          typed("PeriodoIni", ftInteger), typed("PeriodoFin", ftInteger),   str("Resumido", 1),
-          typed("ActivoId", ftInteger),   str("Estado", 2),                 str("TipoBien", 1),
-          typed("FecCompraini", ftDateTime), typed("FecCompraFin", ftDateTime), typed("CarpetaOId", ftInteger)}},
+         {{"GrupoActId", ftInteger}, {"CarpetaId", ftInteger}, {"ResponsableId", ftInteger},
+          {"MostrarTotDep", ftString, 1}, {"FechaIni", ftDateTime}, {"FechaFin", ftDateTime},
+          {"FechaCorte", ftDateTime}, {"Vencido", ftString, 1}, {"ProyectoId", ftInteger},
+          {"NombreProy", ftString, 100}, {"CodigoProy", ftString, 20}, {"MostrarBajas", ftString, 1},
+          {"PeriodoIni", ftInteger}, {"PeriodoFin", ftInteger}, {"Resumido", ftString, 1},
+          {"ActivoId", ftInteger}, {"Estado", ftString, 2}, {"TipoBien", ftString, 1},
+          {"FecCompraini", ftDateTime}, {"FecCompraFin", ftDateTime}, {"CarpetaOId", ftInteger}}},
         {QStringLiteral("tbPeriodo"), {}, &TdmFixedAssetReport::tbPeriodoBeforePost},
-        {QStringLiteral("tbPeriodoFld"), {str("NombrePer", 20)}},
+        {QStringLiteral("tbPeriodoFld"), {{"NombrePer", ftString, 20}}},
     };
 }
 
