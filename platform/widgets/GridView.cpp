@@ -1603,7 +1603,7 @@ void GridView::afterRebuild()
 {
     const bool onDetail = m_detailFocused;
     setRootIsDecorated(isGrouped() || m_tree->hasDetail());
-    setUniformRowHeights(m_groupRowHeight == 0 || !isGrouped());
+    updateUniformRowHeights();
     // Group rows span the row; groups start expanded.
     for (int id = 0; id < m_tree->nodeCount(); ++id) {
         const auto& n = m_tree->nodeAt(id);
@@ -1777,12 +1777,26 @@ bool GridView::isFocusedRowDataRow() const
     return i.isValid() && m_tree->node(i).kind == TreeModel::Node::Data;
 }
 
+void GridView::updateUniformRowHeights()
+{
+    // Group rows of a height of their own and data rows cannot share one row height; while
+    // no column groups, one height serves (otherwise every row is measured to lay a large
+    // view out). A view whose rows grow with their text keeps measuring them.
+    if (m_groupRowHeight > 0 && isGrouped()) {
+        if (uniformRowHeights()) {
+            setUniformRowHeights(false);
+            m_rowsMeasuredForGroups = true;
+        }
+    } else if (m_rowsMeasuredForGroups) {
+        setUniformRowHeights(true);
+        m_rowsMeasuredForGroups = false;
+    }
+}
+
 void GridView::setGroupRowHeight(int height)
 {
     m_groupRowHeight = std::max(0, height);
-    // Rows of two heights cannot share one uniform height; without groups they still do
-    // (otherwise every row is measured to lay the view out).
-    setUniformRowHeights(m_groupRowHeight == 0 || !isGrouped());
+    updateUniformRowHeights();
     doItemsLayout();
 }
 

@@ -539,6 +539,8 @@ private:
     void updateTreeColumn();
     // Summaries and merged blocks are worked out again at the next paint.
     void rowsChanged();
+    // One row height for every row, or each row measured while groups have their own.
+    void updateUniformRowHeights();
     void trackSelection(const QItemSelection& selected, const QItemSelection& deselected);
     void shiftSelection(int sourceRow, bool came);
     void clearSelectionTracking();
@@ -590,6 +592,7 @@ private:
     bool m_headerWordWrap = false;
     int m_bandHeaderHeight = 22;
     int m_groupRowHeight = 0;
+    bool m_rowsMeasuredForGroups = false;   // one row height given up for the group rows' own
     bool m_footerVisible = false;
     bool m_multiSelect = false;
     bool m_syncing = false;

@@ -229,6 +229,23 @@ TEST(GridRows, AHeightGivenBeforeGroupingServesTheGroupsMadeLater)
     EXPECT_TRUE(g.tvDatos->uniformRowHeights());
 }
 
+TEST(GridRows, RowsThatGrowWithTheirTextKeepBeingMeasured)
+{
+    // A form that wraps long text asks every row to be measured; grouping, ungrouping and
+    // a group row height given or taken away leave that as it asked.
+    SalesGrid tall;
+    tall.tvDatos->setUniformRowHeights(false);
+    tall.tvDatos->setGroupRowHeight(40);
+    tall.col("colEstado")->setGroupIndex(0);
+    EXPECT_FALSE(tall.tvDatos->uniformRowHeights());
+    tall.col("colEstado")->setGroupIndex(-1);
+    EXPECT_FALSE(tall.tvDatos->uniformRowHeights());
+    tall.tvDatos->setGroupRowHeight(0);
+    EXPECT_FALSE(tall.tvDatos->uniformRowHeights());
+    tall.tvDatos->setGroupRowHeight(40);
+    EXPECT_FALSE(tall.tvDatos->uniformRowHeights());
+}
+
 TEST(GridRows, GroupsFootersAndSelection)
 {
     SalesGrid g;
