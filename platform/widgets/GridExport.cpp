@@ -68,6 +68,17 @@ public:
         m_bold = m_x.addStyle({QString(), true, QColor()});
         m_columns = grid.visibleColumns();
         m_styles.resize(m_columns.size());
+        // A text field's cells are written as their text: its value need not be read first.
+        m_textFields.assign(m_columns.size(), -1);
+        if (const DataSetModel* model = grid.sourceModel(); model && model->dataSet())
+            for (size_t c = 0; c < m_columns.size(); ++c) {
+                const GridColumn* col = m_columns[c];
+                if (col->Kind == GridCellKind::ImageCombo || col->Kind == GridCellKind::Check)
+                    continue;
+                const int fc = model->columnForField(col->FieldName());
+                if (fc >= 0 && model->dataSet()->Fields(fc)->kind() == TField::Kind::Text)
+                    m_textFields[c] = fc;
+            }
     }
 
     void write(const QString& fileName)
@@ -153,6 +164,11 @@ private:
         case TreeModel::Node::Data:
             for (size_t c = 0; c < m_columns.size(); ++c) {
                 const GridColumn* col = m_columns[c];
+                if (const int fc = m_textFields[c]; fc >= 0) {
+                    if (!m_grid.sourceModel()->dataSet()->cellIsNull(n.sourceRow, fc))
+                        m_x.writeString(m_row, int(c), m_grid.cellText(n.sourceRow, col), 0);
+                    continue;
+                }
                 writeValue(int(c), col, m_grid.cellValue(n.sourceRow, col),
                            [&] { return m_grid.cellText(n.sourceRow, col); }, false);
             }
@@ -185,6 +201,7 @@ private:
     int m_bold = 0;
     std::vector<ColumnStyles> m_styles;   // by position in m_columns
     std::vector<GridColumn*> m_columns;
+    std::vector<int> m_textFields;        // by position: the text field's column, or -1
     int m_row = 0;
 };
 

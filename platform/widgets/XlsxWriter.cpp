@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -37,36 +38,40 @@ QString number(double v)
     return QString::number(v, 'g', 17);
 }
 
-// The shortest text that reads back as the same double, in plain digits for the
-// amounts and dates of a grid (exponent only for the very large or very small).
-void appendNumber(QByteArray& out, double v)
+// Writing into room already made: each returns the end of what it wrote.
+// A cell's text is at most its tags, a reference, a style and a number's digits.
+constexpr qsizetype kMaxCellBytes = 160;
+
+template <size_t N> char* putText(char* p, const char (&text)[N])
 {
-    char buf[64];
-    const double a = std::fabs(v);
-    const bool plain = a == 0 || (a >= 1e-6 && a < 1e15);
-    const auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
-                         : std::to_chars(buf, buf + sizeof buf, v);
-    if (r.ec == std::errc())
-        out.append(buf, qsizetype(r.ptr - buf));
-    else
-        out.append(QByteArray::number(v, 'g', 17));
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
 }
 
-void appendInt(QByteArray& out, qint64 v)
+char* putInt(char* p, qint64 v)
 {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, qsizetype(r.ptr - buf));
+    return std::to_chars(p, p + 24, v).ptr;
 }
 
-// "A", "B", ..., "AA" of a column, appended.
-void appendColumnName(QByteArray& out, int col)
+// "A", ..., "XFD": at most three letters.
+char* putColumnName(char* p, int col)
 {
     char buf[8];
     int n = 8;
     for (int c = col + 1; c > 0 && n > 0; c = (c - 1) / 26)
         buf[--n] = char('A' + (c - 1) % 26);
-    out.append(buf + n, 8 - n);
+    std::memcpy(p, buf + n, size_t(8 - n));
+    return p + (8 - n);
+}
+
+// The shortest text that reads back as the same double, in plain digits for the
+// amounts and dates of a grid (exponent only for the very large or very small).
+char* putNumber(char* p, double v)
+{
+    const double a = std::fabs(v);
+    const bool plain = a == 0 || (a >= 1e-6 && a < 1e15);
+    const auto r = plain ? std::to_chars(p, p + 64, v, std::chars_format::fixed) : std::to_chars(p, p + 64, v);
+    return r.ptr;   // 64 characters hold any double in either form
 }
 
 const char* const kContentTypes =
@@ -199,38 +204,47 @@ QByteArray XlsxWriter::sheetXml() const
         x += "</cols>";
     }
     x += "<sheetData>";
+    // Each row is written straight into room made for its longest possible text.
+    qsizetype used = x.size();
     for (const auto& [row, cells] : m_rows) {
-        x += "<row r=\"";
-        appendInt(x, row + 1);
-        x += "\">";
+        const qsizetype room = 40 + qsizetype(cells.size()) * kMaxCellBytes;
+        if (x.size() < used + room)
+            x.resize(std::max(used + room, x.size() * 2));
+        char* const start = x.data() + used;
+        char* p = start;
+        p = putText(p, "<row r=\"");
+        p = putInt(p, row + 1);
+        p = putText(p, "\">");
         for (const auto& [col, c] : cells) {
-            x += "<c r=\"";
-            appendColumnName(x, col);
-            appendInt(x, row + 1);
-            x += "\"";
+            p = putText(p, "<c r=\"");
+            p = putColumnName(p, col);
+            p = putInt(p, row + 1);
+            *p++ = '"';
             if (c.style) {
-                x += " s=\"";
-                appendInt(x, c.style);
-                x += "\"";
+                p = putText(p, " s=\"");
+                p = putInt(p, c.style);
+                *p++ = '"';
             }
             switch (c.kind) {
             case Kind::String:
-                x += " t=\"s\"><v>";
-                appendInt(x, c.stringIndex);
+                p = putText(p, " t=\"s\"><v>");
+                p = putInt(p, c.stringIndex);
                 break;
             case Kind::Boolean:
-                x += " t=\"b\"><v>";
-                appendInt(x, int(c.number));
+                p = putText(p, " t=\"b\"><v>");
+                p = putInt(p, int(c.number));
                 break;
             case Kind::Number:
-                x += "><v>";
-                appendNumber(x, c.number);
+                p = putText(p, "><v>");
+                p = putNumber(p, c.number);
                 break;
             }
-            x += "</v></c>";
+            p = putText(p, "</v></c>");
         }
-        x += "</row>";
+        p = putText(p, "</row>");
+        used += p - start;
     }
+    x.resize(used);
     x += "</sheetData></worksheet>";
     return x;
 }

@@ -410,7 +410,7 @@ void StandInServer::learnSessions(const QByteArray& json)
 {
     // Only a reply naming the column is read whole: a long table otherwise costs the
     // stand-in more than it costs the client, and the client's figures would show it.
-    if (!json.toLower().contains("sessionid"))
+    if (!QLatin1StringView(json).contains(QLatin1StringView("sessionid"), Qt::CaseInsensitive))
         return;
     JsonDocument d;
     if (!d.parse(json))

@@ -87,6 +87,55 @@ TEST(GridExport, GroupRowsAreLabelRows)
     EXPECT_EQ(value(c.at("A3")), "1001");
 }
 
+TEST(GridExport, TextCellsAreWrittenAsShownAndEmptyOnesLeftOut)
+{
+    QTemporaryDir dir;
+    SalesGrid g;
+    // The second sale has no state; the name column shows its own text.
+    g.tbDatos->First();
+    g.tbDatos->Next();
+    g.tbDatos->Edit();
+    g.tbDatos->FieldByName("Estado")->Clear();
+    g.tbDatos->Post();
+    g.col("colNombre")->OnGetDisplayText = [](const GridRecord&, QString& text) { text = text.toUpper(); };
+    const QString file = dir.filePath("textos.xlsx");
+    g.tvDatos->exportToXlsx(file);
+    const QString shared = zipEntry(file, "xl/sharedStrings.xml");
+    const auto c = cells(zipEntry(file, "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(shared.contains(QString::fromUtf8(">ANA PÉREZ<")));
+    EXPECT_FALSE(shared.contains(QString::fromUtf8(">Ana Pérez<")));
+    EXPECT_TRUE(c.at("C2").contains("t=\"s\""));
+    EXPECT_EQ(c.count("C3"), 0u);   // no state: no cell
+    EXPECT_EQ(value(c.at("A3")), "1002");
+}
+
+TEST(GridExport, WideRowsKeepEveryCellReference)
+{
+    QTemporaryDir dir;
+    XlsxWriter x;
+    const struct {
+        int col;
+        const char* ref;
+    } refs[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}};
+    for (int row : {0, 1048575})
+        for (const auto& r : refs)
+            x.writeNumber(row, r.col, -123456789.125e-3, 7);
+    // A row of many cells, longer than any room made for one at a time.
+    for (int col = 0; col < 3000; ++col)
+        x.writeNumber(5, col, col);
+    const QString file = dir.filePath("ancho.xlsx");
+    x.save(file);
+    const auto c = cells(zipEntry(file, "xl/worksheets/sheet1.xml"));
+    for (const char* row : {"1", "1048576"})
+        for (const auto& r : refs) {
+            const QString ref = QString::fromLatin1(r.ref) + row;
+            ASSERT_EQ(c.count(ref), 1u) << ref.toStdString();
+            EXPECT_TRUE(c.at(ref).contains("s=\"7\"")) << ref.toStdString();
+            EXPECT_EQ(value(c.at(ref)), "-123456.789125") << ref.toStdString();
+        }
+    EXPECT_EQ(value(c.at("DKJ6")), "2999");
+}
+
 TEST(GridExport, UnwritableFileIsAnError)
 {
     SalesGrid g;
