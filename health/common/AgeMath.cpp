@@ -1,10 +1,12 @@
 #include "health/common/AgeMath.h"
 
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MonthMath.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -86,6 +88,17 @@ int monthsBetween(const QDateTime& a, const QDateTime& b)
 int daysBetween(const QDateTime& a, const QDateTime& b)
 {
     return int(std::trunc(double(a.msecsTo(b)) / kMsPerDay));
+}
+
+int waitingDays(const QDateTime& since, const QDateTime& appointment, int holidays)
+{
+    QDateTime from = since;
+    if (!from.isValid() || from.date() <= naive::epochOfSerials())
+        from = appointment;
+    else
+        from = naive::dateTime(from.date());
+    const int days = int(std::trunc(spanDays(from, appointment))) - holidays;
+    return std::max(days, 0);
 }
 
 int yearsFromDayBefore(const QDateTime& birth, const QDateTime& ref)

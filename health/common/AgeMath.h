@@ -64,6 +64,12 @@ Age approximateAge(const QDateTime& birth, const QDateTime& ref);
 // 10 or 30 and more); 0 when the measurement is dated before the birth.
 double chartAgeMonths(const QDateTime& birth, const QDateTime& measured);
 
+// Days a patient waited for an appointment since a registration or request: the whole
+// days from that day (its time of day dropped) to the appointment, less the holidays the
+// server counted in between, never below 0. A missing date (invalid, or on or before the
+// day serial 0) counts from the appointment itself, so it waited none.
+int waitingDays(const QDateTime& since, const QDateTime& appointment, int holidays);
+
 // The age texts the forms and reports write.
 enum class AgeFormat {
     YearsMonthsDays,     // "%d Años %d Meses %d Dias"

@@ -193,3 +193,35 @@ TEST(AgeMath, ChartAgeAddsHalfOrWholeMonthsByTheDaysLeft)
 }
 
 } // namespace
+
+namespace {
+
+// The waiting-time reports: whole days from the registration's day to the appointment,
+// less the holidays the server counted, never negative; no date counts none.
+TEST(AgeMath, WaitingDaysFromTheRegistrationsDayLessHolidays)
+{
+    struct Case {
+        const char* since;   // "" = no date
+        const char* appointment;
+        int holidays;
+        int days;
+    };
+    const Case cases[] = {
+        {"2024-02-01 14:00", "2024-02-05 09:30", 1, 3},
+        {"2024-02-01 14:00", "2024-02-05 09:30", 0, 4},
+        {"2024-02-05 08:00", "2024-02-05 09:30", 0, 0},
+        {"2024-02-05 08:00", "2024-02-05 09:30", 2, 0},
+        // Counted from midnight of the registration's day.
+        {"2024-02-04 08:00", "2024-02-05 23:00", 0, 1},
+        {"", "2024-02-05 09:30", 3, 0},
+        {"1899-12-30 00:00", "2024-02-05 09:30", 0, 0},
+        // A registration after the appointment counts its distance, as the reports do.
+        {"2024-02-08 10:00", "2024-02-05 09:30", 0, 2},
+    };
+    for (const Case& c : cases) {
+        const QDateTime since = *c.since ? at(c.since) : QDateTime();
+        EXPECT_EQ(waitingDays(since, at(c.appointment), c.holidays), c.days) << c.since << " -> " << c.appointment;
+    }
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "health/appointmentreport/AppointmentFields.h"
+
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/lookupcore/LookupBinder.h"
+#include "health/appointmentreport/AppointmentRows.h"
+#include "health/appointmentreport/dmAppointmentReportUnt.h"
+#include "health/common/HealthChecks.h"
+#include "health/common/RegulatoryParams.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace AppointmentFields {
+
+namespace {
+
+const QString kNotFoundId = QStringLiteral("El número de Identificación especificado no fue encontrado.");
+
+CodeCheck codeCheck(const char* AObject, const char* AClass, const char* AMethod, const char* AParam,
+                    const char* ATag, const char* ALabelField, const QString& AMessage)
+{
+    CodeCheck c;
+    c.objectName = QLatin1String(AObject);
+    c.cls = QLatin1String(AClass);
+    c.method = QLatin1String(AMethod);
+    c.params = {{.src = CodeCheckParam::Text, .name = QLatin1String(AParam)}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = AMessage}};
+    c.tagField = QLatin1String(ATag);
+    c.labelObject = QStringLiteral("lb") + QString::fromLatin1(AObject).mid(2);
+    c.labelField = QLatin1String(ALabelField);
+    return c;
+}
+
+} // namespace
+
+ModuleData* newData(QObject* AOwner)
+{
+    return new TdmAppointmentReport(AOwner);
+}
+
+ReportField site()
+{
+    return {.objectName = QStringLiteral("dbSedeId"),
+            .label = QStringLiteral("&Sede :"),
+            .field = QStringLiteral("SedeId"),
+            .lookup = QStringLiteral("BuscarSede"),
+            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
+                               QStringLiteral("lbSedeId")),
+            .codeField = QStringLiteral("CodigoSede"),
+            .nameField = QStringLiteral("NombreSede"),
+            .sessionSite = true};
+}
+
+ReportField insurer()
+{
+    CodeCheck check = insurerCheck(
+        QStringLiteral("edEntidadId"),
+        InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"), .inactive = QString()});
+    check.labelObject = QStringLiteral("lbEntidadId");
+    check.labelField = QStringLiteral("NombreFdo");
+    return {.objectName = QStringLiteral("edEntidadId"),
+            .label = QStringLiteral("&Entidad :"),
+            .field = QStringLiteral("EntidadId"),
+            .lookup = QStringLiteral("BuscarEntidad"),
+            .check = check,
+            .codeField = QStringLiteral("CodigoFdo"),
+            .nameField = QStringLiteral("NombreFdo")};
+}
+
+ReportField professional()
+{
+    return {.objectName = QStringLiteral("edUsuarioId"),
+            .label = QStringLiteral("&Profesional :"),
+            .field = QStringLiteral("UsuarioId"),
+            .lookup = QStringLiteral("BuscarPersonal"),
+            .check = codeCheck("edUsuarioId", "THospital", "getPersonalXCodigo", "CodigoUsr", "UsuarioId", "NombreUsr", kNotFoundId),
+            .codeField = QStringLiteral("CodigoUsr"),
+            .nameField = QStringLiteral("NombreUsr")};
+}
+
+ReportField patient()
+{
+    return {.objectName = QStringLiteral("edPaciente"),
+            .label = QStringLiteral("&Paciente:"),
+            .field = QStringLiteral("HistoriaId"),
+            .lookup = QStringLiteral("BuscarBeneficiario")};
+}
+
+ReportField specialty()
+{
+    return {.objectName = QStringLiteral("edEspecialidad"),
+            .label = QStringLiteral("Espe&cialidad :"),
+            .field = QStringLiteral("EspecialId"),
+            .lookup = QStringLiteral("BuscarEspecialidad"),
+            .check = codeCheck("edEspecialidad", "TConsole", "getEspecialidadXCod", "CodigoEsp", "EspecialId", "NombreEsp",
+                               QStringLiteral("La Especialidad especificada no fue encontrada.")),
+            .codeField = QStringLiteral("CodEsp"),
+            .nameField = QStringLiteral("NombreEsp")};
+}
+
+void bindPatient(ReportLauncherForm& AForm)
+{
+    auto* box = qobject_cast<LookupComboBox*>(AForm.control(QStringLiteral("edPaciente")));
+    if (!box)
+        return;
+    QPointer<ReportLauncherForm> form(&AForm);
+    CodeCheck check = patientCheck(box->objectName(), QString(), [form, box] {
+        if (form)
+            for (LookupBinder* b : form->findChildren<LookupBinder*>())
+                if (b->listDataSet(box)) {
+                    const QVariant tipo = b->highlightedValue(box, QStringLiteral("TipoDoc"));
+                    return tipo.isNull() ? QString() : tipo.toString();
+                }
+        return QString();
+    });
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = kNotFoundId}};
+    check.after = [form](TClientDataSet& AReply, DataEditor&) {
+        if (QLabel* name = form ? form->nameLabel(QStringLiteral("edPaciente")) : nullptr)
+            name->setText(FormHelpers::fieldText(&AReply, QStringLiteral("TipoDoc")) + QStringLiteral(" - ") +
+                          FormHelpers::fieldText(&AReply, QStringLiteral("NombreBen")));
+    };
+    CodeCheckEnv env;
+    env.conn = &AForm.svrCont();
+    env.dataset = [form](const QString& AName) { return form ? form->dataset(AName) : nullptr; };
+    env.form = &AForm;
+    bindCodeCheck(*box, std::move(check), env);
+    // The label goes before every check: a patient refused shows no name.
+    if (auto validate = box->OnValidate)
+        box->OnValidate = [form, validate](QVariant& AValue, QString& AErrorText, bool& AError) {
+            if (QLabel* name = form ? form->nameLabel(QStringLiteral("edPaciente")) : nullptr)
+                name->clear();
+            validate(AValue, AErrorText, AError);
+        };
+}
+
+ReportColumn col(const char* AField, const char* ACaption, const QString& AFormat)
+{
+    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .format = AFormat};
+}
+
+ReportColumn mapped(const char* AField, const char* ACaption, StringPairs AMap)
+{
+    ReportColumn c = col(AField, ACaption);
+    c.valueMap = std::move(AMap);
+    return c;
+}
+
+StringPairs canales()
+{
+    return {{"1", "PERSONAL"}, {"2", "TELEFONICO"}, {"3", "WEB"}, {"4", "WhatsApp"}, {"99", "OTRO"}};
+}
+
+StringPairs modalidades()
+{
+    return {{"P", "Presencial"}, {"T", "TeleConsulta"}, {"D", "Domiciliario"}};
+}
+
+StringPairs sexos()
+{
+    return {{"M", "Masculino"}, {"F", "Femenino"}};
+}
+
+StringPairs estados()
+{
+    StringPairs out;
+    for (const AppointmentRows::State& s : AppointmentRows::kStates)
+        out.append({QLatin1String(s.code), QString::fromUtf8(s.name)});
+    return out;
+}
+
+void markRows(ReportResultGridForm& AView, const QString& AKeyField, const QStringList& AMerged)
+{
+    QPointer<ReportResultGridForm> view(&AView);
+    AView.tvDatos->OnGetContentStyle = [view, AKeyField](const GridRecord& ARecord, GridColumn*) -> CellStyle* {
+        TdmBase* dm = view ? view->dmData() : nullptr;
+        return dm && ARecord.Values(AKeyField).toLongLong() > 0 ? dm->getStyle(QStringLiteral("StateSU")) : nullptr;
+    };
+    for (const QString& name : AMerged)
+        if (GridColumn* c = AView.column(name))
+            c->MergeCells = true;
+}
+
+} // namespace AppointmentFields

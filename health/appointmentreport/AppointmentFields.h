@@ -1,0 +1,40 @@
+#pragma once
+// What the parameter and result forms of the appointment reports share: the data module,
+// the look-ups with this module's texts, and the value lists and row marks of the grids.
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "framework/formfoundation/reports/ReportSpec.h"
+
+class ModuleData;
+class QObject;
+class ReportLauncherForm;
+
+inline const QString kAppointmentModule = QStringLiteral("APPOINTMENTREPORT");
+// The library the result forms open under (as the menu names it).
+inline const QString kAppointmentLibrary = QStringLiteral("AppointmentReport.BPL");
+
+namespace AppointmentFields {
+
+ModuleData* newData(QObject* AOwner);
+
+ReportField site();
+ReportField insurer();
+ReportField professional();
+ReportField patient();
+ReportField specialty();
+// The patient's check asks for the document type of the row picked in the drop-down
+// (empty when none), and the name label reads "TipoDoc - NombreBen"; the label is
+// cleared before each check.
+void bindPatient(ReportLauncherForm& AForm);
+
+ReportColumn col(const char* AField, const char* ACaption, const QString& AFormat = QString());
+ReportColumn mapped(const char* AField, const char* ACaption, StringPairs AMap);
+StringPairs canales();
+StringPairs modalidades();
+StringPairs sexos();
+StringPairs estados();
+
+// The rows holding a value above 0 in AKeyField are drawn in the session's style
+// "StateSU"; the named columns show equal neighbouring cells once.
+void markRows(ReportResultGridForm& AView, const QString& AKeyField, const QStringList& AMerged);
+
+} // namespace AppointmentFields

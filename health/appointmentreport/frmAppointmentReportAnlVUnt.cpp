@@ -1,0 +1,42 @@
+// "Citas Médicas Anuladas": the parameter form of the cancelled appointments of a site
+// (required), a date range and a professional.
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "health/appointmentreport/AppointmentFields.h"
+#include "health/appointmentreport/AppointmentRows.h"
+#include "platform/data/ClientDataSet.h"
+
+namespace {
+
+ReportField requiredSite()
+{
+    ReportField f = AppointmentFields::site();
+    f.requiredMessage = QStringLiteral("No se ha especificado la Sede para generar la Consulta");
+    return f;
+}
+
+const ReportSpec kAnuladas{
+    .formClass = "TfrmAppointmentReportAnlV",
+    .caption = "Citas Médicas Anuladas",
+    .title = " Reporte de Citas Médicas Anuladas ",
+    .module = kAppointmentModule,
+    .library = kAppointmentLibrary,
+    .dataModule = AppointmentFields::newData,
+    .dates = {.after = QStringLiteral("dbSedeId"),
+              .fromLabel = QStringLiteral("Fe&cha Inicial :"),
+              .toLabel = QStringLiteral("Fecha Fi&nal :"),
+              .preset = DatePreset::Today,
+              .fromMissing = QString(),
+              .toMissing = QString()},
+    .fields = {requiredSite(), AppointmentFields::professional()},
+    .paramsRow = ParamsRow::Edited,
+    // The reply brings the state's name column itself.
+    .query = {.method = "getCitasAnulImpr", .fieldsTemplate = "", .index = "FechaCta;NombreUsr;FechaIni"},
+    .print = {.code = "APPOINTMENTREPORTANUL"},
+    .result = {.formClass = "TfrmAppointmentReportAnlD"},
+    .focus = "edFechaIni",
+    .computeRow = [](ReportLauncherForm&, TClientDataSet& ARow) { AppointmentRows::compute(ARow, QStringLiteral("FechaCta"), true); },
+};
+
+} // namespace
+
+QUORLA_REGISTER_REPORT_LAUNCHER(kAnuladas);
