@@ -8,7 +8,6 @@
 #include "health/appointmentreport/AppointmentRows.h"
 #include "health/appointmentreport/dmAppointmentReportUnt.h"
 #include "health/common/HealthChecks.h"
-#include "health/common/RegulatoryParams.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
@@ -45,33 +44,14 @@ ModuleData* newData(QObject* AOwner)
     return new TdmAppointmentReport(AOwner);
 }
 
-ReportField site()
+ReportDates dates()
 {
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("&Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
-            .codeField = QStringLiteral("CodigoSede"),
-            .nameField = QStringLiteral("NombreSede"),
-            .sessionSite = true};
-}
-
-ReportField insurer()
-{
-    CodeCheck check = insurerCheck(
-        QStringLiteral("edEntidadId"),
-        InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"), .inactive = QString()});
-    check.labelObject = QStringLiteral("lbEntidadId");
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("edEntidadId"),
-            .label = QStringLiteral("&Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .codeField = QStringLiteral("CodigoFdo"),
-            .nameField = QStringLiteral("NombreFdo")};
+    return {.after = QStringLiteral("dbSedeId"),
+            .fromLabel = QStringLiteral("Fe&cha Inicial :"),
+            .toLabel = QStringLiteral("Fecha Fi&nal :"),
+            .preset = DatePreset::Today,
+            .fromMissing = QString(),
+            .toMissing = QString()};
 }
 
 ReportField professional()

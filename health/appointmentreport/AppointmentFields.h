@@ -1,8 +1,9 @@
 #pragma once
 // What the parameter and result forms of the appointment reports share: the data module,
-// the look-ups with this module's texts, and the value lists and row marks of the grids.
+// the date range, the look-ups with this module's texts (site and insurer: ReportLookups), and the value lists and row marks of the grids.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "framework/formfoundation/reports/ReportSpec.h"
+#include "health/common/ReportLookups.h"
 
 class ModuleData;
 class QObject;
@@ -16,8 +17,8 @@ namespace AppointmentFields {
 
 ModuleData* newData(QObject* AOwner);
 
-ReportField site();
-ReportField insurer();
+// The date range of the three panels: today to today, nothing required.
+ReportDates dates();
 ReportField professional();
 ReportField patient();
 ReportField specialty();

@@ -9,7 +9,7 @@ namespace {
 
 ReportField requiredSite()
 {
-    ReportField f = AppointmentFields::site();
+    ReportField f = ReportLookups::site();
     f.requiredMessage = QStringLiteral("No se ha especificado la Sede para generar la Consulta");
     return f;
 }
@@ -21,12 +21,7 @@ const ReportSpec kAnuladas{
     .module = kAppointmentModule,
     .library = kAppointmentLibrary,
     .dataModule = AppointmentFields::newData,
-    .dates = {.after = QStringLiteral("dbSedeId"),
-              .fromLabel = QStringLiteral("Fe&cha Inicial :"),
-              .toLabel = QStringLiteral("Fecha Fi&nal :"),
-              .preset = DatePreset::Today,
-              .fromMissing = QString(),
-              .toMissing = QString()},
+    .dates = AppointmentFields::dates(),
     .fields = {requiredSite(), AppointmentFields::professional()},
     .paramsRow = ParamsRow::Edited,
     // The reply brings the state's name column itself.
