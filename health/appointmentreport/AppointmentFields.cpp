@@ -4,17 +4,14 @@
 #include "framework/formfoundation/catalog/CodeCheck.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "framework/lookupcore/LookupBinder.h"
 #include "health/appointmentreport/AppointmentRows.h"
 #include "health/appointmentreport/dmAppointmentReportUnt.h"
 #include "health/common/HealthChecks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
-#include "platform/widgets/LookupComboBox.h"
 
 #include <QLabel>
-#include <QPointer>
 
 namespace AppointmentFields {
 
@@ -87,37 +84,7 @@ ReportField specialty()
 
 void bindPatient(ReportLauncherForm& AForm)
 {
-    auto* box = qobject_cast<LookupComboBox*>(AForm.control(QStringLiteral("edPaciente")));
-    if (!box)
-        return;
-    QPointer<ReportLauncherForm> form(&AForm);
-    CodeCheck check = patientCheck(box->objectName(), QString(), [form, box] {
-        if (form)
-            for (LookupBinder* b : form->findChildren<LookupBinder*>())
-                if (b->listDataSet(box)) {
-                    const QVariant tipo = b->highlightedValue(box, QStringLiteral("TipoDoc"));
-                    return tipo.isNull() ? QString() : tipo.toString();
-                }
-        return QString();
-    });
-    check.refusals = {{.kind = CodeRefusal::NoRow, .message = kNotFoundId}};
-    check.after = [form](TClientDataSet& AReply, DataEditor&) {
-        if (QLabel* name = form ? form->nameLabel(QStringLiteral("edPaciente")) : nullptr)
-            name->setText(FormHelpers::fieldText(&AReply, QStringLiteral("TipoDoc")) + QStringLiteral(" - ") +
-                          FormHelpers::fieldText(&AReply, QStringLiteral("NombreBen")));
-    };
-    CodeCheckEnv env;
-    env.conn = &AForm.svrCont();
-    env.dataset = [form](const QString& AName) { return form ? form->dataset(AName) : nullptr; };
-    env.form = &AForm;
-    bindCodeCheck(*box, std::move(check), env);
-    // The label goes before every check: a patient refused shows no name.
-    if (auto validate = box->OnValidate)
-        box->OnValidate = [form, validate](QVariant& AValue, QString& AErrorText, bool& AError) {
-            if (QLabel* name = form ? form->nameLabel(QStringLiteral("edPaciente")) : nullptr)
-                name->clear();
-            validate(AValue, AErrorText, AError);
-        };
+    ReportLookups::bindPatient(AForm, QStringLiteral("edPaciente"), kNotFoundId);
 }
 
 ReportColumn col(const char* AField, const char* ACaption, const QString& AFormat)

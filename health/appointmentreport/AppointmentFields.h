@@ -22,9 +22,8 @@ ReportDates dates();
 ReportField professional();
 ReportField patient();
 ReportField specialty();
-// The patient's check asks for the document type of the row picked in the drop-down
-// (empty when none), and the name label reads "TipoDoc - NombreBen"; the label is
-// cleared before each check.
+// The patient box "edPaciente" checked as ReportLookups::bindPatient does, with this
+// module's text.
 void bindPatient(ReportLauncherForm& AForm);
 
 ReportColumn col(const char* AField, const char* ACaption, const QString& AFormat = QString());

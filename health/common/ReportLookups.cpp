@@ -1,18 +1,27 @@
 #include "health/common/ReportLookups.h"
 
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/catalog/CodeCheck.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/lookupcore/LookupBinder.h"
 #include "health/common/HealthChecks.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QLabel>
+#include <QPointer>
 #include "health/common/RegulatoryParams.h"
 
 namespace ReportLookups {
 
-ReportField site(const QString& ALabel)
+ReportField site(const QString& ALabel, const QString& ANotFound)
 {
     return {.objectName = QStringLiteral("dbSedeId"),
             .label = ALabel,
             .field = QStringLiteral("SedeId"),
             .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
+            .check = siteCheck(QStringLiteral("dbSedeId"), ANotFound, QStringLiteral("lbSedeId")),
             .codeField = QStringLiteral("CodigoSede"),
             .nameField = QStringLiteral("NombreSede"),
             .sessionSite = true};
@@ -31,6 +40,41 @@ ReportField insurer(const QString& AObjectName, const QString& ALabel)
             .check = check,
             .codeField = QStringLiteral("CodigoFdo"),
             .nameField = QStringLiteral("NombreFdo")};
+}
+
+void bindPatient(ReportLauncherForm& AForm, const QString& ABox, const QString& ANotFound)
+{
+    auto* box = qobject_cast<LookupComboBox*>(AForm.control(ABox));
+    if (!box)
+        return;
+    QPointer<ReportLauncherForm> form(&AForm);
+    CodeCheck check = patientCheck(box->objectName(), QString(), [form, box] {
+        if (form)
+            for (LookupBinder* b : form->findChildren<LookupBinder*>())
+                if (b->listDataSet(box)) {
+                    const QVariant tipo = b->highlightedValue(box, QStringLiteral("TipoDoc"));
+                    return tipo.isNull() ? QString() : tipo.toString();
+                }
+        return QString();
+    });
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    check.after = [form, ABox](TClientDataSet& AReply, DataEditor&) {
+        if (QLabel* name = form ? form->nameLabel(ABox) : nullptr)
+            name->setText(FormHelpers::fieldText(&AReply, QStringLiteral("TipoDoc")) + QStringLiteral(" - ") +
+                          FormHelpers::fieldText(&AReply, QStringLiteral("NombreBen")));
+    };
+    CodeCheckEnv env;
+    env.conn = &AForm.svrCont();
+    env.dataset = [form](const QString& AName) { return form ? form->dataset(AName) : nullptr; };
+    env.form = &AForm;
+    bindCodeCheck(*box, std::move(check), env);
+    // The label goes before every check: a patient refused shows no name.
+    if (auto validate = box->OnValidate)
+        box->OnValidate = [form, ABox, validate](QVariant& AValue, QString& AErrorText, bool& AError) {
+            if (QLabel* name = form ? form->nameLabel(ABox) : nullptr)
+                name->clear();
+            validate(AValue, AErrorText, AError);
+        };
 }
 
 } // namespace ReportLookups

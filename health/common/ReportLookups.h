@@ -3,17 +3,25 @@
 // the site on the session's site and an insurer taken by its code in any state.
 #include "framework/formfoundation/reports/ReportSpec.h"
 
+class ReportLauncherForm;
+
 namespace ReportLookups {
 
-// dbSedeId, proposed on the session's site; a code not found is refused with "El código
-// de sede especificado no fue encontrado". The parameters take SedeId, CodigoSede and
-// NombreSede.
-ReportField site(const QString& ALabel = QStringLiteral("&Sede :"));
+// dbSedeId, proposed on the session's site; a code not found is refused with ANotFound.
+// The parameters take SedeId, CodigoSede and NombreSede.
+ReportField site(const QString& ALabel = QStringLiteral("&Sede :"),
+                 const QString& ANotFound = QStringLiteral("El código de sede especificado no fue encontrado"));
 // An insurer box (THospital.getEntidadXCodigo, active or not); a code not found is
 // refused with "El Número de Entidad especificado no es válido". The parameters take
 // EntidadId, CodigoFdo and NombreFdo; the label "lb" + the box's name without its prefix
 // shows the name.
 ReportField insurer(const QString& AObjectName = QStringLiteral("edEntidadId"),
                     const QString& ALabel = QStringLiteral("&Entidad :"));
+
+// The patient box ABox of a report panel: THospital.getBeneficiXNit with the document
+// type of the drop-down's row whose number is the one typed ("" when none) and the
+// number; no row refused with ANotFound. The box's Tag takes HistoriaId and its name label
+// reads "TipoDoc - NombreBen", cleared before each check.
+void bindPatient(ReportLauncherForm& AForm, const QString& ABox, const QString& ANotFound);
 
 } // namespace ReportLookups
