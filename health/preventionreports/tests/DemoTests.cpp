@@ -1,6 +1,6 @@
 // What a newcomer sees with scripts/run --standin: the consultations, the services per
-// care, the clinical study and the SIVIGILA report in the health tab, each opening on the
-// demo replies and showing its data view docked in its tab.
+// care, the clinical study, the SIVIGILA report, the screening and the dental reports in
+// the health tab, each opening on the demo replies and showing its data view in its tab.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -28,7 +28,12 @@ TEST(PreventionReportsDemo, TheActivityReportsOpenFromTheRibbonAndShowTheirRows)
     const Item items[] = {{4981, "Consultas entre fechas", "TfrmPreventionReportsDCns", 12},
                           {4982, "Servicios Por Atención", "TfrmPreventionReportsDAtn", 8},
                           {4983, "Estudio Clínico", "TfrmPreventionReportsDIec", 6},
-                          {4984, "Informe SIVIGILA", "TfrmPreventionReportsInfS", 4}};
+                          {4984, "Informe SIVIGILA", "TfrmPreventionReportsInfS", 4},
+                          {4985, "Cáncer de Cérvix", "TfrmPreventionReportsCanD", 5},
+                          {4986, "Planificación Familiar", "TfrmPreventionReportsCanD", 5},
+                          {4987, "Informe CEO-D", "TfrmPreventionReportsCeoD", 8},
+                          {4988, "Informe Cops", "TfrmPreventionReportsCopD", 4},
+                          {4989, "Procesos Odontología", "TfrmPreventionReportsOdnD", 5}};
     for (const Item& item : items) {
         auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(item.id, item.caption));
         ASSERT_NE(form, nullptr) << item.caption << demo.shownTexts();
