@@ -45,6 +45,14 @@ int GridView::insertBand(int position, const QString& caption, int parentBand, q
     return position;
 }
 
+void GridView::setBandCaption(int band, const QString& caption)
+{
+    if (band < 0 || band >= int(m_bands.size()))
+        return;
+    m_bands[size_t(band)].Caption = caption;
+    relayoutBands();
+}
+
 void GridView::setBandVisible(int band, bool visible)
 {
     if (band < 0 || band >= int(m_bands.size()))

@@ -271,6 +271,8 @@ public:
     int insertBand(int position, const QString& caption, int parentBand = -1, qint64 tag = 0);
     const std::vector<GridBand>& Bands() const { return m_bands; }
     void setBandVisible(int band, bool visible);
+    // A band's caption set again (a caption that depends on the rows shown).
+    void setBandCaption(int band, const QString& caption);
     // Freezes a top band at the left: its columns (and its sub-bands') come first and stay
     // in place while the other columns scroll sideways under them.
     void setBandFixed(int band, bool fixed = true);

@@ -1,6 +1,6 @@
 // What a newcomer sees with scripts/run --standin: the consultations, the services per
-// care, the clinical study, the SIVIGILA report, the screening and the dental reports in
-// the health tab, each opening on the demo replies and showing its data view in its tab.
+// care, the clinical study, the SIVIGILA report, the screening, dental and chronic-disease
+// reports in the health tab, each opening on the demo replies and showing its data view in its tab.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -33,7 +33,11 @@ TEST(PreventionReportsDemo, TheActivityReportsOpenFromTheRibbonAndShowTheirRows)
                           {4986, "Planificación Familiar", "TfrmPreventionReportsCanD", 5},
                           {4987, "Informe CEO-D", "TfrmPreventionReportsCeoD", 8},
                           {4988, "Informe Cops", "TfrmPreventionReportsCopD", 4},
-                          {4989, "Procesos Odontología", "TfrmPreventionReportsOdnD", 5}};
+                          {4989, "Procesos Odontología", "TfrmPreventionReportsOdnD", 5},
+                          {4990, "Pacientes Diabetes / Hipertensión", "TfrmPreventionReportsData", 4},
+                          {4991, "Consultas Crónicos", "TfrmPreventionReportsData", 4},
+                          {4992, "Crónicos Resolución 2463", "TfrmPreventionReportsDCrn", 4},
+                          {4993, "Control HTA", "TfrmPreventionReportsDCro", 4}};
     for (const Item& item : items) {
         auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(item.id, item.caption));
         ASSERT_NE(form, nullptr) << item.caption << demo.shownTexts();
