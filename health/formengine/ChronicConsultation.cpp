@@ -12,7 +12,6 @@
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/GridView.h"
 
 #include <QFormLayout>
@@ -47,16 +46,6 @@ QString fieldText(TClientDataSet& ds, const char* name)
 {
     TField* f = ds.FindField(QString::fromLatin1(name));
     return f ? f->AsString() : QString();
-}
-
-QDateTime dateIn(QWidget* control)
-{
-    auto* e = DataEditor::of(control);
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return {};
-    const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-    return d.isValid() && naive::toSerial(d) > 0 ? d : QDateTime();
 }
 
 } // namespace
@@ -197,7 +186,7 @@ void bindDiagnosisAges(QWidget* form, const bool& loading, std::function<QDateTi
         FormControls::onChange(named(form, e.date), form, [form, e, &loading, birth] {
             if (loading)
                 return;
-            const QDateTime dx = dateIn(named(form, e.date));
+            const QDateTime dx = FormControls::dateValue(named(form, e.date));
             const QDateTime nacimiento = birth();
             if (dx.isValid() && nacimiento.isValid())
                 FormControls::setValue(named(form, e.age), double(dx.date().year() - nacimiento.date().year()));

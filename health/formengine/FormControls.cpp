@@ -1,5 +1,6 @@
 #include "health/formengine/FormControls.h"
 
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 #include "platform/widgets/DataEditor.h"
@@ -45,6 +46,16 @@ bool numberValue(QWidget* control, double& value)
         return false;
     value = parsed;
     return true;
+}
+
+QDateTime dateValue(QWidget* control)
+{
+    DataEditor* editor = control ? DataEditor::of(control) : nullptr;
+    const QVariant v = editor ? editor->editValue() : QVariant();
+    if (!v.isValid() || v.isNull())
+        return {};
+    const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    return d.isValid() && naive::toSerial(d) > 0 ? d : QDateTime();
 }
 
 bool setValue(QWidget* control, const QVariant& value)

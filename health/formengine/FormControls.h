@@ -2,6 +2,7 @@
 // The controls of a clinical record reached by object name, and their values as the
 // record's answer rules, calculators and grids read and write them. Every data
 // control of the widget layer is a DataEditor; these functions speak for all kinds.
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -30,6 +31,9 @@ QWidget* control(QWidget* form, const QString& name);
 QString valueText(QWidget* control);
 // The value as a number; false when the control is empty or holds no number.
 bool numberValue(QWidget* control, double& value);
+// A date box's value (a date alone at midnight); invalid while it holds none or the zero
+// date, and for a widget that is not an editor.
+QDateTime dateValue(QWidget* control);
 // Sets the value by code (an invalid QVariant empties the control): the change
 // handlers run, the value's validation does not. False for a widget that is not an editor.
 bool setValue(QWidget* control, const QVariant& value);

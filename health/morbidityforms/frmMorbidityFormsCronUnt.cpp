@@ -135,17 +135,6 @@ QString fieldOf(TClientDataSet& ds, const char* name)
     return f ? f->AsString() : QString();
 }
 
-// A date control's value; invalid while it holds none.
-QDateTime dateValue(QWidget* control)
-{
-    auto* e = DataEditor::of(control);
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return {};
-    const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-    return d.isValid() && naive::toSerial(d) > 0 ? d : QDateTime();
-}
-
 // A number typed in the locale's way or with "." for decimals; false when none.
 bool parseNumber(const QString& s, double& value)
 {
@@ -626,14 +615,14 @@ void TfrmMorbidityFormsCron::ValidarAntecedentes()
     if (valueText(hta) == QLatin1String("NO") && valueText(FormControls::control(this, QStringLiteral("DiabetisM"))) == QLatin1String("NO"))
         RaiseException(hta, QStringLiteral("No se ha especificado Diagnostico confirmado (SI), de HTA ó DM"));
     QWidget* ingresoHTA = FormControls::control(this, QStringLiteral("FechaIngresoHTA"));
-    const QDateTime ingresoPrograma = dateValue(ingresoHTA);
+    const QDateTime ingresoPrograma = FormControls::dateValue(ingresoHTA);
     const QDateTime entrada = dateOf(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
     if (ingresoPrograma.isValid() && entrada.isValid() && ingresoPrograma.date() > entrada.date())
         RaiseException(ingresoHTA, QStringLiteral("La Fecha de Ingreso al Programa es Mayor a la Fecha Actual"));
     QWidget* dxHTA = FormControls::control(this, QStringLiteral("FechaDxHTA"));
     QWidget* dxDM = FormControls::control(this, QStringLiteral("FechaDxDiabetisM"));
-    const QDateTime fechaHTA = dateValue(dxHTA);
-    const QDateTime fechaDM = dateValue(dxDM);
+    const QDateTime fechaHTA = FormControls::dateValue(dxHTA);
+    const QDateTime fechaDM = FormControls::dateValue(dxDM);
     if (dxHTA->isEnabled() && !fechaHTA.isValid())
         RaiseException(dxHTA, QStringLiteral("No se ha especificado la Fecha del Diagnóstico de HTA"));
     if (dxDM->isEnabled() && !fechaDM.isValid())

@@ -117,17 +117,6 @@ QDateTime fieldDate(TClientDataSet* ds, const char* name)
     return f->AsDateTime();
 }
 
-// A date control's value; invalid while it holds none.
-QDateTime dateValue(QWidget* control)
-{
-    auto* e = DataEditor::of(control);
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return {};
-    const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-    return d.isValid() && naive::toSerial(d) > 0 ? d : QDateTime();
-}
-
 // A control and its caption enabled together.
 void enableWithLabel(QWidget* form, const char* name, bool enabled)
 {
@@ -465,7 +454,7 @@ void TfrmPreventionFormsDiab::CargarDatosForm()
     // What the loaded answers open (the kidney-disease date and its programme, the lesion's detail).
     const bool erc = dia::answer(this, "cbERC") == QLatin1String("1");
     dia::control(this, "FechaDxERC")->setEnabled(erc);
-    dia::control(this, "ProgramaERC")->setEnabled(erc && dia::dateValue(dia::control(this, "FechaDxERC")).isValid());
+    dia::control(this, "ProgramaERC")->setEnabled(erc && FormControls::dateValue(dia::control(this, "FechaDxERC")).isValid());
     dia::control(this, "edDiscapLOB")->setEnabled(dia::answer(this, "LesionTejidoBlando") == QLatin1String("SI"));
     for (const QString& name : {dia::kHabito, dia::kFisico, dia::kEduSalud, dia::kLaboratorio})
         if (TClientDataSet* ds = dataset(name); ds->Active())
@@ -554,7 +543,7 @@ void TfrmPreventionFormsDiab::FechaDxERCPropertiesEditValueChanged()
 {
     QWidget* programa = dia::control(this, "ProgramaERC");
     FormControls::setValue(programa, QVariant());
-    programa->setEnabled(dia::dateValue(dia::control(this, "FechaDxERC")).isValid());
+    programa->setEnabled(FormControls::dateValue(dia::control(this, "FechaDxERC")).isValid());
 }
 
 // ---------------------------------------------------------------- saving
@@ -572,7 +561,7 @@ void TfrmPreventionFormsDiab::ValidarAntPersonales()
     if (dia::answer(this, "HTA") == QLatin1String("NO") && dia::answer(this, "DiabetisM") == QLatin1String("NO"))
         RaiseException(hta, QStringLiteral("No se ha especificado Diagnostisco confirmado (SI), de HTA ó DM"));
     QWidget* ingresoHTA = dia::control(this, "FechaIngresoHTA");
-    const QDateTime programa = dia::dateValue(ingresoHTA);
+    const QDateTime programa = FormControls::dateValue(ingresoHTA);
     const QDateTime entrada = dia::fieldDate(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
     if (programa.isValid() && entrada.isValid() && programa.date() > entrada.date())
         RaiseException(ingresoHTA, QStringLiteral("La Fecha de Ingreso al Programa es Mayor a la Fecha Actual"));
@@ -593,7 +582,7 @@ void TfrmPreventionFormsDiab::ValidarAntPersonales()
         QWidget* fecha = dia::control(this, d.date);
         if (dia::answer(this, d.answer) != QLatin1String("SI") || !fecha->isEnabled())
             continue;
-        const QDateTime dx = dia::dateValue(fecha);
+        const QDateTime dx = FormControls::dateValue(fecha);
         if (!dx.isValid())
             RaiseException(fecha, dia::text(d.missing));
         if (!programa.isValid() || dx > programa)

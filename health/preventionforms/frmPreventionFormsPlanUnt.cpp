@@ -15,7 +15,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
-#include "platform/widgets/DataEditor.h"
 
 #include <QToolButton>
 
@@ -274,17 +273,6 @@ double number(QWidget* form, const char* name)
     return FormControls::numberValue(control(form, name), v) ? v : 0.0;
 }
 
-// A date box's value; invalid while it holds none (the editor's null date).
-QDateTime dateValue(QWidget* form, const char* name)
-{
-    auto* e = DataEditor::of(control(form, name));
-    const QVariant v = e ? e->editValue() : QVariant();
-    if (!v.isValid() || v.isNull())
-        return {};
-    const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-    return d.isValid() && naive::toSerial(d) > 0 ? d : QDateTime();
-}
-
 // A date of a one-row table; invalid when it holds none.
 QDateTime rowDate(TClientDataSet* ds, const char* name)
 {
@@ -377,7 +365,7 @@ void TfrmPreventionFormsPlan::ValidarObstetricos()
             RaiseException(primera, QStringLiteral("La edad de la primera gestación no es una edad fértil"));
         if (edadPrimera < edadMenarquia)
             RaiseException(primera, QStringLiteral("La edad de la primera gestación no puede ser menor a la edad de menarquia"));
-        const QDateTime fup = pla::dateValue(this, "FUP");
+        const QDateTime fup = FormControls::dateValue(pla::control(this, "FUP"));
         if (fup.isValid() && FFechaIni.isValid() && fup > FFechaIni)
             RaiseException(pla::control(this, "FUP"), QStringLiteral("FUP no puede ser mayor a la fecha actual"));
     }
@@ -392,8 +380,8 @@ void TfrmPreventionFormsPlan::ValidarMetodo()
         .male = ingresoText(QStringLiteral("SexoMF")) == QLatin1String("M"),
         .metodo = FormControls::valueText(pla::control(this, "MetodoPlanifica")),
         .metodoNuevo = FormControls::valueText(pla::control(this, "MetodoPlanificaNuevo")),
-        .suministro = pla::dateValue(this, "FechaSuministroMetodo"),
-        .proximoControl = pla::dateValue(this, "ProxControlPlan"),
+        .suministro = FormControls::dateValue(pla::control(this, "FechaSuministroMetodo")),
+        .proximoControl = FormControls::dateValue(pla::control(this, "ProxControlPlan")),
         .atencion = FFechaIni,
         .nacimiento = pla::rowDate(dataset(QStringLiteral("tbIngreso")), "FechaNac"),
     });
@@ -417,7 +405,7 @@ void TfrmPreventionFormsPlan::saveCheckConditions(SaveChecks& AChecks)
         .ruleText("citologia",
                   [this]() -> QString {
                       QWidget* fecha = pla::control(this, "FechaUltCitologia");
-                      const QDateTime d = pla::dateValue(this, "FechaUltCitologia");
+                      const QDateTime d = FormControls::dateValue(pla::control(this, "FechaUltCitologia"));
                       if (fecha->isEnabled() && d.isValid() && FFechaIni.isValid() && d > FFechaIni)
                           return QStringLiteral("La Fecha última citologia no puede ser mayor a la fecha actual");
                       return cytologyRefusal("UltimaCitologia");
