@@ -1126,6 +1126,15 @@ QString CareEventForm::ingresoText(const QString& AField) const
     return dmLocal ? fieldText(dmLocal->dataset(kIngreso), AField) : QString();
 }
 
+QDateTime CareEventForm::ingresoDate(const QString& AField) const
+{
+    TClientDataSet* ingreso = dmLocal ? dmLocal->dataset(kIngreso) : nullptr;
+    TField* f = ingreso && ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(AField) : nullptr;
+    if (!f || f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0)
+        return {};
+    return f->AsDateTime();
+}
+
 QDateTime CareEventForm::fechaSys() const
 {
     return dmLocal ? dmLocal->FFechaSys : QDateTime();

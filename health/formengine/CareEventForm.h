@@ -236,6 +236,9 @@ protected:
     void showPlainPatientHeader(const QString& AAgeField);
     // The admission row's text and the record row's values.
     QString ingresoText(const QString& AField) const;
+    // The admission row's date; invalid when the row, the field or its value is missing,
+    // and for the zero date.
+    QDateTime ingresoDate(const QString& AField) const;
     QDateTime fechaSys() const;
     // The date-time sent for the attention (the zero date-time when the user may not set it).
     bool attentionTimeEditable() const;

@@ -121,14 +121,6 @@ const CareEventSpec kCron{
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
 };
 
-QDateTime dateOf(TClientDataSet* ds, const char* field)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(field)) : nullptr;
-    if (!f || f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0)
-        return {};
-    return f->AsDateTime();
-}
-
 QString fieldOf(TClientDataSet& ds, const char* name)
 {
     TField* f = ds.FindField(QString::fromLatin1(name));
@@ -257,7 +249,7 @@ void TfrmMorbidityFormsCron::bindHandlers()
             FormControls::setValue(ara2, QStringLiteral("1"));
     });
     // The diagnosis dates give the age at diagnosis in calendar years.
-    ChronicConsultation::bindDiagnosisAges(this, FLoading, [this] { return dateOf(dataset(QStringLiteral("tbIngreso")), "FechaNac"); });
+    ChronicConsultation::bindDiagnosisAges(this, FLoading, [this] { return ingresoDate(QStringLiteral("FechaNac")); });
     // The target-organ lesion's detail starts over whenever the lesion or a control answer changes.
     ChronicConsultation::bindLesionDetail(this, FLoading);
     auto* ocupacion = qobject_cast<LookupComboBox*>(FormControls::control(this, QStringLiteral("Ocupacion")));
@@ -393,10 +385,9 @@ QString TfrmMorbidityFormsCron::OcupacionPropertiesValidate(const QString& ACodi
 
 void TfrmMorbidityFormsCron::MostrarDatosForm()
 {
-    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     // 1. The age in years at the admission, to four decimals.
-    const QDateTime nacimiento = dateOf(ingreso, "FechaNac");
-    const QDateTime entrada = dateOf(ingreso, "FechaEnt");
+    const QDateTime nacimiento = ingresoDate(QStringLiteral("FechaNac"));
+    const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
     FAnios = 0;
     if (nacimiento.isValid() && entrada.isValid()) {
         const double days = naive::toSerial(entrada) - naive::toSerial(nacimiento);
@@ -616,7 +607,7 @@ void TfrmMorbidityFormsCron::ValidarAntecedentes()
         RaiseException(hta, QStringLiteral("No se ha especificado Diagnostico confirmado (SI), de HTA ó DM"));
     QWidget* ingresoHTA = FormControls::control(this, QStringLiteral("FechaIngresoHTA"));
     const QDateTime ingresoPrograma = FormControls::dateValue(ingresoHTA);
-    const QDateTime entrada = dateOf(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
+    const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
     if (ingresoPrograma.isValid() && entrada.isValid() && ingresoPrograma.date() > entrada.date())
         RaiseException(ingresoHTA, QStringLiteral("La Fecha de Ingreso al Programa es Mayor a la Fecha Actual"));
     QWidget* dxHTA = FormControls::control(this, QStringLiteral("FechaDxHTA"));
@@ -667,6 +658,6 @@ void TfrmMorbidityFormsCron::ValidarDatosEntrada()
     ChronicConsultation::checkSections(this, {"Sintomas", "TratamientoFarma"});
     ChronicConsultation::checkDiet(this);
     ChronicConsultation::checkDiagnosis(this, dataset(QStringLiteral("tbCampos")));
-    ChronicConsultation::checkLaboratory(dataset(kLaboratorio), "NombreProd", dateOf(dataset(QStringLiteral("tbIngreso")), "FechaEnt"),
+    ChronicConsultation::checkLaboratory(dataset(kLaboratorio), "NombreProd", ingresoDate(QStringLiteral("FechaEnt")),
                                          tvLaboratorio);
 }

@@ -109,14 +109,6 @@ double number(QWidget* form, const char* name)
     return FormControls::numberValue(control(form, name), v) ? v : 0.0;
 }
 
-QDateTime fieldDate(TClientDataSet* ds, const char* name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-    if (!f || f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0)
-        return {};
-    return f->AsDateTime();
-}
-
 // A control and its caption enabled together.
 void enableWithLabel(QWidget* form, const char* name, bool enabled)
 {
@@ -289,7 +281,7 @@ void TfrmPreventionFormsDiab::bindHandlers()
     on("DiabetisM", &TfrmPreventionFormsDiab::DiabetisMClick);
     // The diagnosis dates give the age at diagnosis in calendar years.
     ChronicConsultation::bindDiagnosisAges(this, FLoading,
-                                           [this] { return dia::fieldDate(dataset(QStringLiteral("tbIngreso")), "FechaNac"); });
+                                           [this] { return ingresoDate(QStringLiteral("FechaNac")); });
     // The target-organ lesion's detail starts over whenever the lesion or a control answer changes.
     ChronicConsultation::bindLesionDetail(this, FLoading);
     auto* ocupacion = qobject_cast<LookupComboBox*>(dia::control(this, "Ocupacion"));
@@ -393,7 +385,6 @@ QString TfrmPreventionFormsDiab::OcupacionPropertiesValidate(const QString& ACod
 
 void TfrmPreventionFormsDiab::MostrarDatosForm()
 {
-    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     // What only a woman or only a man is asked.
     const QString sexo = ingresoText(QStringLiteral("SexoMF"));
     for (const char* name : {"CancerUtero", "CancerOvario", "CancerCervix", "gbGestacion"})
@@ -405,8 +396,8 @@ void TfrmPreventionFormsDiab::MostrarDatosForm()
                         + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
                         + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
                         + ingresoText(QStringLiteral("EdadMin")));
-    const QDateTime nacimiento = dia::fieldDate(ingreso, "FechaNac");
-    const QDateTime entrada = dia::fieldDate(ingreso, "FechaEnt");
+    const QDateTime nacimiento = ingresoDate(QStringLiteral("FechaNac"));
+    const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
     FAnios = nacimiento.isValid() && entrada.isValid() ? entrada.date().year() - nacimiento.date().year() : 0;
     // The loaded diagnosis answers open what they ask.
     HTAClick();
@@ -562,7 +553,7 @@ void TfrmPreventionFormsDiab::ValidarAntPersonales()
         RaiseException(hta, QStringLiteral("No se ha especificado Diagnostisco confirmado (SI), de HTA ó DM"));
     QWidget* ingresoHTA = dia::control(this, "FechaIngresoHTA");
     const QDateTime programa = FormControls::dateValue(ingresoHTA);
-    const QDateTime entrada = dia::fieldDate(dataset(QStringLiteral("tbIngreso")), "FechaEnt");
+    const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
     if (programa.isValid() && entrada.isValid() && programa.date() > entrada.date())
         RaiseException(ingresoHTA, QStringLiteral("La Fecha de Ingreso al Programa es Mayor a la Fecha Actual"));
     // A diagnosis date must come before the admission to the programme; with no
@@ -615,5 +606,5 @@ void TfrmPreventionFormsDiab::ValidarDatosEntrada()
     ChronicConsultation::checkDiagnosis(this, dataset(QStringLiteral("tbCampos")));
     // These refusals focus no control.
     ChronicConsultation::checkLaboratory(dataset(dia::kLaboratorio), "NombreLab",
-                                         dia::fieldDate(dataset(QStringLiteral("tbIngreso")), "FechaEnt"), nullptr);
+                                         ingresoDate(QStringLiteral("FechaEnt")), nullptr);
 }

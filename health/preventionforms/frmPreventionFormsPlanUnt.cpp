@@ -13,7 +13,6 @@
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/common/PreventionVisitRows.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 
 #include <QToolButton>
@@ -273,15 +272,6 @@ double number(QWidget* form, const char* name)
     return FormControls::numberValue(control(form, name), v) ? v : 0.0;
 }
 
-// A date of a one-row table; invalid when it holds none.
-QDateTime rowDate(TClientDataSet* ds, const char* name)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(name)) : nullptr;
-    if (!f || f->IsNull() || naive::toSerial(f->AsDateTime()) <= 0)
-        return {};
-    return f->AsDateTime();
-}
-
 } // namespace pla
 } // namespace
 
@@ -383,7 +373,7 @@ void TfrmPreventionFormsPlan::ValidarMetodo()
         .suministro = FormControls::dateValue(pla::control(this, "FechaSuministroMetodo")),
         .proximoControl = FormControls::dateValue(pla::control(this, "ProxControlPlan")),
         .atencion = FFechaIni,
-        .nacimiento = pla::rowDate(dataset(QStringLiteral("tbIngreso")), "FechaNac"),
+        .nacimiento = ingresoDate(QStringLiteral("FechaNac")),
     });
     if (refusal)
         RaiseException(pla::control(this, refusal->control), refusal->message);
