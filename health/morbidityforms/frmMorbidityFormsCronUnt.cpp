@@ -393,10 +393,7 @@ void TfrmMorbidityFormsCron::MostrarDatosForm()
         const double days = naive::toSerial(entrada) - naive::toSerial(nacimiento);
         FAnios = std::nearbyint(days / 365.25 * 10000) / 10000;
     }
-    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
-                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
-                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
-                        + ingresoText(QStringLiteral("EdadMin")));
+    showPlainPatientHeader(QStringLiteral("EdadMin"));
     // 2. What only a woman or only a man is asked.
     const QString sexo = ingresoText(QStringLiteral("SexoMF"));
     const bool mujer = sexo == QLatin1String("F");

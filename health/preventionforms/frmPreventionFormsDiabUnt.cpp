@@ -392,10 +392,7 @@ void TfrmPreventionFormsDiab::MostrarDatosForm()
     dia::control(this, "CancerProstata")->setEnabled(sexo == QLatin1String("M"));
     // The assessment marks are asked of a new record of a first visit only.
     ChronicConsultation::showMarks(this, FOperation == rcAdd && FTipoConsId == 1);
-    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
-                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
-                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
-                        + ingresoText(QStringLiteral("EdadMin")));
+    showPlainPatientHeader(QStringLiteral("EdadMin"));
     const QDateTime nacimiento = ingresoDate(QStringLiteral("FechaNac"));
     const QDateTime entrada = ingresoDate(QStringLiteral("FechaEnt"));
     FAnios = nacimiento.isValid() && entrada.isValid() ? entrada.date().year() - nacimiento.date().year() : 0;

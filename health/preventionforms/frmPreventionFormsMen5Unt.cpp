@@ -708,10 +708,7 @@ void TfrmPreventionFormsMen5::MostrarDatosForm()
         grupo->setEnabled(false);
     }
     // 2. The header, without the differential-approach notes.
-    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
-                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
-                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
-                        + ingresoText(QStringLiteral("EdadMin")));
+    showPlainPatientHeader(QStringLiteral("EdadMin"));
     FormControls::control(this, QStringLiteral("lbEdad"))->setProperty("text", QStringLiteral("Edad : ") + ingresoText(QStringLiteral("Edad")));
     FormControls::control(this, QStringLiteral("lbSexo"))->setProperty("text", QStringLiteral("Sexo: ") + ingresoText(QStringLiteral("SexoCalc")));
     // 3. From two years on, no weight for age.
