@@ -309,30 +309,18 @@ void TfrmMorbidityFormsCron::afterOpeningCall()
 void TfrmMorbidityFormsCron::CrearRegistroNuevo()
 {
     CareEventForm::CrearRegistroNuevo();
+    loadVisitProgramme();
     TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
     {
         auto hold = FRules->holdForLoad();
         if (programa->Active() && !programa->IsEmpty())
             ConfigurarDiagnostico(*programa);
         if (trabajo->Active() && !trabajo->IsEmpty())
             ChronicConsultation::setPatientData(this, *trabajo);
-        if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-            datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        if (datos->Active() && datos->FindField(QStringLiteral("NombreVar")))
             TFormUtil::cargarDataForm(this, datos);
-        }
     }
     if (FTipoConsId == 1 && FFechaIni.isValid())
         FormControls::setValue(FormControls::control(this, QStringLiteral("FechaPrimeraVezDiab")),

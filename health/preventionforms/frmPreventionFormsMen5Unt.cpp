@@ -1,6 +1,5 @@
 #include "health/preventionforms/frmPreventionFormsMen5Unt.h"
 
-#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -655,24 +654,13 @@ void TfrmPreventionFormsMen5::attachTotals(bool on)
 void TfrmPreventionFormsMen5::CrearRegistroNuevo()
 {
     setFocusCtl(FormControls::control(this, QStringLiteral("MotivoConsulta")));
+    loadVisitProgramme();
     TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
     TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        programa->Close();
-        call->getDataSet(programa);
-        trabajo->Close();
-        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
-    }
     ConfigurarDiagnostico(*programa);
     ChildVisitRows::setPatientRow(this, *trabajo);
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         auto hold = FRules->holdForLoad();
         TFormUtil::cargarDataForm(this, datos);
     }
