@@ -715,17 +715,9 @@ void TfrmPreventionFormsMen5::MostrarDatosForm()
     }
     tvEscala->refresh();
     // 5. Values preset from the care programme stay as the programme gives them.
-    if (FormHelpers::fieldInt(ingreso, QStringLiteral("ProgPyPId")) > 0 && FOperation != rcCon) {
-        TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-        const struct {
-            const char* combo;
-            const char* field;
-        } fijos[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}};
-        for (const auto& f : fijos) {
-            QWidget* combo = FormControls::control(this, text(f.combo));
-            combo->setEnabled(valueText(combo) != FormHelpers::fieldText(programa, text(f.field)));
-        }
-    }
+    if (FOperation != rcCon)
+        lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")}});
 }
 
 void TfrmPreventionFormsMen5::CargarDatosForm()
