@@ -1086,14 +1086,18 @@ void CareEventForm::ConfigurarDiagnostico(TClientDataSet& APrograma)
     select("TipoDiagnostico", "TipoDiagId");
 }
 
-void CareEventForm::lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields)
+void CareEventForm::lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields, bool AOnlyGiven)
 {
     if (!dmLocal || fieldInt(dmLocal->dataset(kIngreso), QStringLiteral("ProgPyPId")) <= 0)
         return;
     TClientDataSet* programa = dmLocal->dataset(kPrograma);
-    for (const auto& [combo, field] : AComboFields)
+    for (const auto& [combo, field] : AComboFields) {
+        const QString preset = fieldText(programa, field);
+        if (AOnlyGiven && preset.isEmpty())
+            continue;
         if (QWidget* w = control(combo))
-            w->setEnabled(FormControls::valueText(w) != fieldText(programa, field));
+            w->setEnabled(FormControls::valueText(w) != preset);
+    }
 }
 
 void CareEventForm::copyRecordDiagnoses(TClientDataSet* ARows)

@@ -224,8 +224,9 @@ protected:
     void ConfigurarDiagnostico(TClientDataSet& APrograma);
     // While the admission belongs to a care programme (ProgPyPId above 0), each combo is
     // enabled only while its value differs from the programme row's field: a value the
-    // programme presets is not changed. Pairs of combo and field names.
-    void lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields);
+    // programme presets is not changed. Pairs of combo and field names; with AOnlyGiven a
+    // field the programme row leaves empty leaves its combo as it is, the user's to give.
+    void lockProgrammeValues(const QList<QPair<QString, QString>>& AComboFields, bool AOnlyGiven = false);
     // The diagnoses of a record's name/value rows into the record's own ("DiagnosticoSal"
     // and "NomDiagnosticoSal" from "diagnosticoppal" and "nomdiagnosticoppal", the related
     // ones 1 to 3 from "diagnosticorel1".. and "nomdiagnosticorel1..", the type

@@ -1,6 +1,5 @@
 #include "health/preventionforms/frmPreventionFormsMen2Unt.h"
 
-#include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/ClinicalDataModule.h"
@@ -604,12 +603,9 @@ void TfrmPreventionFormsMen2::MostrarDatosForm()
         FormControls::control(this, men2::text(name))->setEnabled(sexo == QLatin1String("F"));
     FormControls::control(this, QStringLiteral("CancerProstata"))->setEnabled(sexo == QLatin1String("M"));
     // What the care programme presets stays; a value it leaves empty is the user's to give.
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-    QList<QPair<QString, QString>> fijos;
-    for (const auto& [combo, field] : {std::pair{"DiagnosticoPpal", "Diagnostico"}, std::pair{"TipoDiagnostico", "TipoDiagId"}})
-        if (!FormHelpers::fieldText(programa, men2::text(field)).isEmpty())
-            fijos.append({men2::text(combo), men2::text(field)});
-    lockProgrammeValues(fijos);
+    lockProgrammeValues({{QStringLiteral("DiagnosticoPpal"), QStringLiteral("Diagnostico")},
+                         {QStringLiteral("TipoDiagnostico"), QStringLiteral("TipoDiagId")}},
+                        true);
 }
 
 void TfrmPreventionFormsMen2::CargarDatosForm()

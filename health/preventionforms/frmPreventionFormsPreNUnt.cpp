@@ -1060,13 +1060,11 @@ void TfrmPreventionFormsPreN::MostrarDatosForm()
     }
     showPlainPatientHeader(QStringLiteral("EdadMin"));
     // What the care programme presets stays; a value it leaves empty is the user's to give.
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-    QList<QPair<QString, QString>> fijos;
-    for (const auto& [combo, field] : {std::pair{"FinalidadConsulta", "Finalidad"}, std::pair{"CausaExtConsulta", "CausaExt"},
-                                       std::pair{"DiagnosticoPpal", "Diagnostico"}, std::pair{"TipoDiagnostico", "TipoDiagId"}})
-        if (!FormHelpers::fieldText(programa, prn::text(field)).isEmpty())
-            fijos.append({prn::text(combo), prn::text(field)});
-    lockProgrammeValues(fijos);
+    lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
+                         {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")},
+                         {QStringLiteral("DiagnosticoPpal"), QStringLiteral("Diagnostico")},
+                         {QStringLiteral("TipoDiagnostico"), QStringLiteral("TipoDiagId")}},
+                        true);
 }
 
 void TfrmPreventionFormsPreN::CargarDatosForm()
