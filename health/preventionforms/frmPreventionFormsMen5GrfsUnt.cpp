@@ -2,7 +2,6 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/common/AgeMath.h"
 #include "health/formengine/charts/GrowthChartForm.h"
@@ -25,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kPrograma = QStringLiteral("PATIENTADMISSION.BPL");
-
 
 QDateTime dateOf(TClientDataSet& ds, const char* name)
 {
@@ -84,14 +80,6 @@ void TfrmPreventionFormsMen5Grfs::setIniParams()
     }
 }
 
-void TfrmPreventionFormsMen5Grfs::VerificarPermisos()
-{
-    TdmBase* dm = dmData();
-    FDiseno = dm && fixedRule(kPrograma, QStringLiteral("DSG")).granted(*dm);
-    if (!FDiseno)
-        acDiseno->setExecuteHandler({});
-}
-
 void TfrmPreventionFormsMen5Grfs::doCreateForm(StringList& AParams)
 {
     setIniParams();
@@ -110,7 +98,7 @@ void TfrmPreventionFormsMen5Grfs::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión abierta."));
     AddMenu(tbGraficas);
     dmLocal->setConexion(*dm);
-    VerificarPermisos();
+    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
     FHistoriaId = AParams.values(QStringLiteral("HistoriaId")).trimmed().toInt();
 
     TClientDataSet* benefi = dmLocal->tbBenefi;

@@ -45,7 +45,6 @@ public:
 
 private:
     void setIniParams();
-    void VerificarPermisos();
     void tbGraficaBeforePost(TClientDataSet& ds);
     bool FDiseno = false;
 };

@@ -2,7 +2,6 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
-#include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/charts/GrowthChartForm.h"
 #include "health/formengine/charts/PrenatalCharts.h"
@@ -88,15 +87,6 @@ void TfrmPreventionFormsPreNGrfs::setIniParams()
     }
 }
 
-void TfrmPreventionFormsPreNGrfs::VerificarPermisos()
-{
-    // Designing the print needs "DSG", as every print of the module does.
-    TdmBase* dm = dmData();
-    FDiseno = dm && fixedRule(QStringLiteral("PATIENTADMISSION.BPL"), QStringLiteral("DSG")).granted(*dm);
-    if (!FDiseno)
-        acDiseno->setExecuteHandler({});
-}
-
 void TfrmPreventionFormsPreNGrfs::doCreateForm(StringList& AParams)
 {
     setIniParams();
@@ -108,7 +98,8 @@ void TfrmPreventionFormsPreNGrfs::doCreateForm(StringList& AParams)
         throw AppError(QStringLiteral("No hay una sesión abierta."));
     AddMenu(tbMenu);
     dmLocal->setConexion(*dm);
-    VerificarPermisos();
+    // Designing the print needs "DSG", as every print of the module does.
+    FDiseno = GrowthChartForm::designRight(dm, *acDiseno);
     auto number = [&AParams](const char* name) { return AParams.values(QString::fromLatin1(name)).trimmed().toInt(); };
     FHistoriaId = number("HistoriaId");
     FIngresoId = number("IngresoId");

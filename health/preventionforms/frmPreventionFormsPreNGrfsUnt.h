@@ -44,6 +44,5 @@ public:
 
 private:
     void setIniParams();
-    void VerificarPermisos();
     bool FDiseno = false;
 };
