@@ -136,11 +136,13 @@ SpecProblems CareEventSpec::problems() const
     return out;
 }
 
-SpecList<CareRight> careClinicalRights()
+SpecList<CareRight> careClinicalRights(bool AOthersRecords)
 {
-    return {{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
-            {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
-            {.option = QStringLiteral("ACT")}};
+    QList<CareRight> out{{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+                         {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}}};
+    if (AOthersRecords)
+        out.append({.option = QStringLiteral("ACT")});
+    return out;
 }
 
 SpecList<CareDiagnosis> careDiagnoses(int ARelated)

@@ -148,9 +148,10 @@ enum class CareEditRule {
 };
 
 // The rights most clinical records ask, in this order: "DSG" (the design action
-// `acDiseno`), "MED" (the edit copy `acEditar`) and "ACT" (modifying another
-// professional's record; no action of its own).
-SpecList<CareRight> careClinicalRights();
+// `acDiseno`), "MED" (the edit copy `acEditar`) and, with AOthersRecords, "ACT"
+// (modifying another professional's record; no action of its own). Without it no
+// professional modifies another's record.
+SpecList<CareRight> careClinicalRights(bool AOthersRecords = true);
 // The principal diagnosis and ARelated related ones ("DiagnosticoPpal" with
 // "NomDiagnosticoPpal", then "DiagnosticoRel1".. with "NomDiagnosticoRel1"..).
 SpecList<CareDiagnosis> careDiagnoses(int ARelated = 3);
