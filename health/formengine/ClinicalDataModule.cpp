@@ -302,6 +302,23 @@ QList<TFieldDef> ClinicalDataModule::datoGrfFields()
 
 QList<TFieldDef> ClinicalDataModule::detalleFldFields() { return {{QStringLiteral("PresMed"), ftCurrency}}; }
 
+QList<TFieldDef> ClinicalDataModule::zungFields()
+{
+    return {{QStringLiteral("Codigo"), ftString, 8},  {QStringLiteral("Nombre"), ftString, 120},
+            {QStringLiteral("ValorCar"), ftMemo},     {QStringLiteral("ValorInt"), ftInteger},
+            {QStringLiteral("Resultado"), ftInteger}, {QStringLiteral("Indicador"), ftInteger}};
+}
+
+QList<TFieldDef> ClinicalDataModule::productoFields()
+{
+    return {{QStringLiteral("ProductoId"), ftInteger},   {QStringLiteral("IngresoId"), ftInteger},
+            {QStringLiteral("NovedadId"), ftInteger},    {QStringLiteral("FCF"), ftFloat},
+            {QStringLiteral("Situacion"), ftString, 6},  {QStringLiteral("Presentacion"), ftString, 6},
+            {QStringLiteral("Posicion"), ftString, 6},   {QStringLiteral("Movimiento"), ftString, 6},
+            {QStringLiteral("Sexo"), ftString, 2},       {QStringLiteral("Monitoreo"), ftMemo},
+            {QStringLiteral("Observacion"), ftMemo}};
+}
+
 void ClinicalDataModule::ActualizarDataTbl(TClientDataSet* tbOrigen, TClientDataSet* tbDestino, const QString& ACampo)
 {
     if (!tbOrigen || !tbDestino || !tbOrigen->Active() || !tbDestino->Active())

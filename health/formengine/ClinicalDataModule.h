@@ -154,6 +154,10 @@ public:
     static QList<TFieldDef> datoGrfFields();        // growth-chart points of a record
     static QList<TFieldDef> detalleFldFields();     // detail and laboratory rows
 
+    // --- The prenatal controls' own tables, as both prenatal records declare them ---
+    static QList<TFieldDef> zungFields();           // the Zung scale's items, their answer and score
+    static QList<TFieldDef> productoFields();       // the pregnancy's products (fetuses) at a control
+
     // Copies each row of tbOrigen over the row of tbDestino holding the same ACampo
     // (rows without one are skipped), with tbDestino's controls held; tbDestino ends on
     // its first row.

@@ -861,26 +861,9 @@ ClinicalDataModule* TfrmPreventionFormsPreN::createDataModule()
     auto* dm = new TdmPreventionForms(this);
     dm->addDataSets({{.name = prn::kFisico, .fields = FindingsGrid::fields()},
                      {.name = prn::kHabito, .fields = FindingsGrid::fields()},
-                     {.name = prn::kZung,
-                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
-                                 {QStringLiteral("Nombre"), ftString, 120},
-                                 {QStringLiteral("ValorCar"), ftMemo},
-                                 {QStringLiteral("ValorInt"), ftInteger},
-                                 {QStringLiteral("Resultado"), ftInteger},
-                                 {QStringLiteral("Indicador"), ftInteger}}},
+                     {.name = prn::kZung, .fields = ClinicalDataModule::zungFields()},
                      {.name = prn::kLaboratorio},
-                     {.name = prn::kHijos,
-                      .fields = {{QStringLiteral("ProductoId"), ftInteger},
-                                 {QStringLiteral("IngresoId"), ftInteger},
-                                 {QStringLiteral("NovedadId"), ftInteger},
-                                 {QStringLiteral("FCF"), ftFloat},
-                                 {QStringLiteral("Situacion"), ftString, 6},
-                                 {QStringLiteral("Presentacion"), ftString, 6},
-                                 {QStringLiteral("Posicion"), ftString, 6},
-                                 {QStringLiteral("Movimiento"), ftString, 6},
-                                 {QStringLiteral("Sexo"), ftString, 2},
-                                 {QStringLiteral("Monitoreo"), ftMemo},
-                                 {QStringLiteral("Observacion"), ftMemo}}},
+                     {.name = prn::kHijos, .fields = ClinicalDataModule::productoFields()},
                      {.name = prn::kHijosCtl}});
     dm->requireDataSet(prn::kFisico).OnNewRecord = FindingsGrid::startNormal;
     dm->requireDataSet(prn::kHabito).OnNewRecord = [](TClientDataSet& ds) {
