@@ -9,6 +9,7 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/preventionforms/PreventionFormsForms.h"
+#include "health/preventionforms/common/DescriptionLines.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/common/PreventionVisitRows.h"
 #include "platform/data/ClientDataSet.h"
@@ -269,18 +270,6 @@ const CareEventSpec kAJvn{
 
 const PreventionVisitMember kMiembroAJvn{.firstVisitControl = "FechaPrimeraVezJoven", .sections = kSeccionesAJvn};
 
-// A name=value line of a Tanner row's description ("MAMAS=..."); empty when missing.
-QString lineValue(const QString& lines, const QString& name)
-{
-    for (const QString& line : lines.split(QLatin1Char('\n'))) {
-        const QString l = line.trimmed();
-        const int eq = l.indexOf(QLatin1Char('='));
-        if (eq > 0 && l.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return l.mid(eq + 1).trimmed();
-    }
-    return {};
-}
-
 } // namespace jvn
 } // namespace
 
@@ -342,8 +331,10 @@ void TfrmPreventionFormsAJvn::addMemberDataSets(ClinicalDataModule* ADm)
                            [](TClientDataSet& ds) {
                                // The stage's description gives its breasts and hair texts.
                                const QString lines = ds.FieldByName(QStringLiteral("ValorCar"))->AsString();
-                               ds.FieldByName(QStringLiteral("Mamas"))->SetAsString(jvn::lineValue(lines, QStringLiteral("MAMAS")));
-                               ds.FieldByName(QStringLiteral("Vello"))->SetAsString(jvn::lineValue(lines, QStringLiteral("VELLO")));
+                               ds.FieldByName(QStringLiteral("Mamas"))
+                                   ->SetAsString(DescriptionLines::value(lines, QStringLiteral("MAMAS")));
+                               ds.FieldByName(QStringLiteral("Vello"))
+                                   ->SetAsString(DescriptionLines::value(lines, QStringLiteral("VELLO")));
                            }},
                       {.name = jvn::kVacuna},
                       {.name = QStringLiteral("tbVacunaFld"), .fields = ClinicalDataModule::vacunaFldFields()}});

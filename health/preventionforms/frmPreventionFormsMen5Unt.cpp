@@ -16,6 +16,7 @@
 #include "health/formengine/scales/Scales.h"
 #include "health/preventionforms/PreventionFormsForms.h"
 #include "health/preventionforms/common/ChildVisitRows.h"
+#include "health/preventionforms/common/DescriptionLines.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/dmPreventionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -32,7 +33,6 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -380,17 +380,6 @@ QDateTime rowDate(TClientDataSet* ds, const char* field)
 {
     TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(field)) : nullptr;
     return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
-
-// The value of a name=value line of a text ("ITEM=12").
-QString lineValue(const QString& lines, const QString& name)
-{
-    for (const QString& line : lines.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1).trimmed();
-    }
-    return {};
 }
 
 } // namespace
@@ -749,9 +738,9 @@ void TfrmPreventionFormsMen5::tbEscalaBeforePost(TClientDataSet& ds)
     const QString lines = FormHelpers::fieldText(&ds, QStringLiteral("ValorCar"));
     if (lines.isEmpty())
         return;
-    ds.FieldByName(QStringLiteral("Item"))->SetAsString(lineValue(lines, QStringLiteral("ITEM")));
-    ds.FieldByName(QStringLiteral("Edad"))->SetAsString(lineValue(lines, QStringLiteral("EDAD")));
-    ds.FieldByName(QStringLiteral("Evalua"))->SetAsString(lineValue(lines, QStringLiteral("EVALUA")));
+    ds.FieldByName(QStringLiteral("Item"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("ITEM")));
+    ds.FieldByName(QStringLiteral("Edad"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("EDAD")));
+    ds.FieldByName(QStringLiteral("Evalua"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("EVALUA")));
 }
 
 void TfrmPreventionFormsMen5::CalcularTotalesEscala()
