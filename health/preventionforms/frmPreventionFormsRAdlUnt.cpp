@@ -5,6 +5,7 @@
 #include "health/preventionforms/PreventionFormsForms.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/dmPreventionFormsUnt.h"
+#include "platform/widgets/ActionList.h"
 
 #include <QToolButton>
 
