@@ -39,7 +39,7 @@ QStringList GridFlatFile::lines(const GridView& AGrid, TClientDataSet& ARows)
     return out;
 }
 
-QString GridFlatFile::write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName)
+QString GridFlatFile::write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName, const QString& AExtension)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int recNo = ARows.Active() ? ARows.RecNo() : 0;
@@ -56,7 +56,7 @@ QString GridFlatFile::write(const GridView& AGrid, TClientDataSet& ARows, const 
         }
     } restore{ARows, recNo};
     const QString path = ServerFiles::saveAsNew(AnsiText::linesToAnsiText(lines(AGrid, ARows)), QString(), AName,
-                                                QStringLiteral("txt"));
+                                                AExtension);
     DesktopService::instance().revealInFileManager(path);
     return path;
 }

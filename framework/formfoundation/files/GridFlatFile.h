@@ -5,7 +5,7 @@
 // row of the dataset, each value the field's own text (not the grid's display format)
 // with every control character turned into a blank, so a row stays one line. Every
 // value, the captions too, is followed by a TAB; lines end CR LF; Windows-1252 without
-// byte-order mark. The file goes to Temp as "<name>_<n>.txt", readable by the user
+// byte-order mark. The file goes to Temp as "<name>_<n>.txt" (or another extension), readable by the user
 // alone, and is shown in the file manager, never opened.
 #include <QString>
 #include <QStringList>
@@ -21,6 +21,7 @@ QStringList lines(const GridView& AGrid, TClientDataSet& ARows);
 QString plainValue(QString AText);
 // Writes the file and reveals it; the dataset goes back to the row it was on, its
 // controls and the cursor are restored, also when writing fails. Returns the file.
-QString write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName);
+QString write(const GridView& AGrid, TClientDataSet& ARows, const QString& AName,
+              const QString& AExtension = QStringLiteral("txt"));
 
 } // namespace GridFlatFile

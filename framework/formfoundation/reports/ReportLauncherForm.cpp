@@ -329,14 +329,16 @@ void ReportLauncherForm::doCreateForm(StringList& AParams)
 void ReportLauncherForm::VerificarPermisos()
 {
     TdmBase* dm = dmData();
-    PermissionRule rule = fixedRule(libraryName().toUpper(), QStringLiteral("DSG"));
+    const QString option = FSpec.designOption.isEmpty() ? QStringLiteral("DSG") : FSpec.designOption;
+    PermissionRule rule = fixedRule(libraryName().toUpper(), option);
     if (FSpec.program == ReportProgram::Variant)
-        rule = versioned(FSpec.module, FInforme, QStringLiteral("DSG"));
+        rule = versioned(FSpec.module, FInforme, option);
     else if (FSpec.program == ReportProgram::Suffix)
-        rule = versioned(FSpec.module, QString(FSpec.programSuffix).replace(QStringLiteral("{Informe}"), FInforme),
-                         QStringLiteral("DSG"));
+        rule = versioned(FSpec.module, QString(FSpec.programSuffix).replace(QStringLiteral("{Informe}"), FInforme), option);
+    else if (FSpec.program == ReportProgram::VariantCode)
+        rule = fixedRule(FSpec.module + FInforme, option);
     if (!FSpec.programCode.isEmpty())
-        rule = fixedRule(FSpec.programCode, QStringLiteral("DSG"));
+        rule = fixedRule(FSpec.programCode, option);
     FCodigoProg = rule.programCode(*dm);
     if (acDiseno && !rule.granted(*dm))
         acDiseno->setExecuteHandler(nullptr);

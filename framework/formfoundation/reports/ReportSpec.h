@@ -202,6 +202,7 @@ enum class ReportProgram {
     Library,    // "<MODULE>.BPL"
     Variant,    // "<MODULE>.BPL" below server "4.0", "<MODULE>" + the variant ("Informe") from "4.0"
     Suffix,     // "<MODULE>.BPL" below server "4.0", "<MODULE>" + programSuffix from "4.0"
+    VariantCode,   // "<MODULE>" + the variant ("Informe"), whatever the server's version
 };
 
 // The button of the panel.
@@ -222,6 +223,7 @@ struct ReportSpec {
     QString programSuffix{};    // ReportProgram::Suffix ("{Informe}" stands for the variant: "P{Informe}")
     QString programCode{};      // a fixed program code the design right is asked on, whatever the
                                 //   server's version ("EXPENSEEXECUTIONREPORTTRI"); "" = by program
+    QString designOption = QStringLiteral("DSG");   // the option of that program the design action needs
     std::optional<PermissionRule> runRule{};   // refused: the form does not open (the framework's RUN text)
     std::function<ModuleData*(QObject* owner)> dataModule{};   // the module's data module; none: a plain one
                                                                //   (tbParams must then come from the hooks)
