@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,37 @@ TEST_F(ObjectionReports, TheKindsViewWritesItsRowsAsTabSeparatedText)
     EXPECT_TRUE(lines[2].contains("SEGUNDA COLUMNA\t"));
     // The row the user was on.
     EXPECT_EQ(rows->RecNo(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectionReports, TheViewFollowsLaterRunsAndKeepsItsRowsWhenTheFormCloses)
+{
+    ReportLauncherForm* form = launcher("TfrmObjectionReportGlfV", {QStringLiteral("Informe=GLA")});
+    ASSERT_TRUE(form);
+    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    QPointer<ReportResultGridForm> v = view("TfrmObjectionReportGlID");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->gvDatos()->recordCount(), 2);
+
+    // A later run reloads the rows the open view shows.
+    reply("THospitalInf.getInformeGlosasIniciales",
+          Reply()
+              .table("result", {"NumeroNit", "NombreTerc", "Descripcion"}, {{"800", "EPS UNO", "UNA SOLA"}})
+              .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
+              .json());
+    ASSERT_EQ(run(form, "acPreliminar"), QStringList());
+    EXPECT_EQ(v->gvDatos()->recordCount(), 1);
+
+    // The parameter form closed: the view keeps its rows and still writes them.
+    form->close();
+    fd::processEvents();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->gvDatos()->recordCount(), 1);
+    ASSERT_TRUE(fd::trigger(v, QStringLiteral("acArchivo")));
+    EXPECT_TRUE(desktop.revealed.last().endsWith(QStringLiteral("Inf_Glosas_1.csv")));
 }
 
 } // namespace
