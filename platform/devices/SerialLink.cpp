@@ -134,6 +134,22 @@ public:
             refuse(QStringLiteral("No se pudo escribir en el puerto: %1").arg(m_port->errorString()));
         m_port->flush();
     }
+    std::optional<SerialPinout> pinout() const override
+    {
+        if (!isOpen())
+            return std::nullopt;
+        const QSerialPort::PinoutSignals s = m_port->pinoutSignals();
+        if (m_port->error() != QSerialPort::NoError) {
+            m_port->clearError();
+            return std::nullopt;
+        }
+        SerialPinout p;
+        p.cts = s.testFlag(QSerialPort::ClearToSendSignal);
+        p.dsr = s.testFlag(QSerialPort::DataSetReadySignal);
+        p.rlsd = s.testFlag(QSerialPort::DataCarrierDetectSignal);
+        p.ring = s.testFlag(QSerialPort::RingIndicatorSignal);
+        return p;
+    }
 
 private:
     QPointer<QSerialPort> m_port;

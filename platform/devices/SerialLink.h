@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -42,6 +43,15 @@ QString devicePath(const QString& port, const QString& iniFile);
 QString devicePath(const QString& port);
 } // namespace SerialLinkTexts
 
+// The modem lines a port reads from the device.
+struct SerialPinout {
+    bool cts = false;
+    bool dsr = false;
+    bool rlsd = false;   // carrier detect
+    bool ring = false;
+    bool operator==(const SerialPinout&) const = default;
+};
+
 class SerialLink {
 public:
     using Receiver = std::function<void(const QByteArray& chunk)>;
@@ -54,6 +64,9 @@ public:
     virtual bool isOpen() const = 0;
     // Writes the whole chunk or throws DeviceError.
     virtual void write(const QByteArray& bytes) = 0;
+    // The modem lines now; none while the port is closed or when it has no such lines (a
+    // pseudo-terminal, a USB adapter without them). Never throws.
+    virtual std::optional<SerialPinout> pinout() const { return std::nullopt; }
 
     // The handler of received chunks (replaces the earlier one; empty: none).
     void setReceiver(Receiver r) { m_receiver = std::move(r); }

@@ -6,7 +6,9 @@
 #include "health/diagnosticresults/dmDiagnosticResultsUnt.h"
 #include "health/diagnosticresults/link/AstmLink.h"
 #include "health/diagnosticresults/link/AstmRecords.h"
+#include "health/diagnosticresults/link/Hl7.h"
 #include "health/diagnosticresults/link/ResultPoster.h"
+#include "health/diagnosticresults/link/SignalLamps.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/devices/TrafficLog.h"
 #include "platform/rtl/ClockTimer.h"
@@ -19,12 +21,17 @@
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLocale>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace {
 
@@ -38,7 +45,18 @@ QString setting(const QStringList& lines, const QString& key)
     return QString();
 }
 
+std::atomic<int> gTasks{0};
+
 } // namespace
+
+// What a processing task works with: its own data module on the analyzer's connection
+// and the poster over it, held by the form and by the running task.
+struct LinkEngine {
+    std::unique_ptr<TdmDiagnosticResults> dm;
+    std::unique_ptr<ResultPoster> poster;
+    std::atomic<bool> stop{false};
+    std::atomic<std::thread::id> thread{};
+};
 
 AnalyzerLinkForm::AnalyzerLinkForm(const LinkProfile& profile, QObject* AOwner) : TfrmBase(AOwner), FProfile(profile)
 {
@@ -49,6 +67,9 @@ AnalyzerLinkForm::AnalyzerLinkForm(const LinkProfile& profile, QObject* AOwner) 
 
 AnalyzerLinkForm::~AnalyzerLinkForm()
 {
+    // A running task calls the server no more and drops what it has.
+    if (FEngine)
+        FEngine->stop = true;
     if (FComPort) {
         FComPort->setReceiver({});
         FComPort->close();
@@ -94,11 +115,20 @@ void AnalyzerLinkForm::buildComponents()
     }
     botones->addStretch(1);
     pv->addLayout(botones);
+    if (FProfile.lamps || FProfile.ringNotice) {
+        lamps = new SignalLamps(pagina, QStringLiteral("ledPort"));
+        lamps->setVisible(FProfile.lamps);
+        pv->addWidget(lamps);
+        if (FProfile.ringNotice)
+            lamps->setRingHandler([this] { RecibirRing(); });
+    }
     mLectura = memo("mLectura", true);
     pv->addWidget(mLectura, 1);
     pcInforme->addPage(pagina, QLatin1Char(' ') + FProfile.caption + QLatin1Char(' '));
-    mSalida = memo("mSalida", false);
-    pcInforme->addPage(mSalida, QStringLiteral(" Host -> ") + FProfile.code);
+    if (FProfile.outgoing != OutgoingPage::None) {
+        mSalida = memo("mSalida", FProfile.outgoing == OutgoingPage::ReadOnly);
+        pcInforme->addPage(mSalida, QStringLiteral(" Host -> ") + FProfile.code);
+    }
     mRegistro = memo("mRegistro", true);
     pcInforme->addPage(mRegistro, QStringLiteral(" Registro "));
 
@@ -137,8 +167,14 @@ void AnalyzerLinkForm::runTimer(ClockTimer* ATimer, const std::function<void()>&
         ClockTimer* timer;
         ~Restart()
         {
-            if (form->FConnected)
-                timer->start();
+            // The processing timer waits for the task; the sending watchdog of the links
+            // that arm it at a send start stays off once the line is idle.
+            if (!form->FConnected || (timer == form->tProceso && form->FTaskRunning))
+                return;
+            if (timer == form->tEstadoEnviar && form->FProfile.watchdogMode == WatchdogMode::WhileSending &&
+                form->estadoPort() == 0)
+                return;
+            timer->start();
         }
     } restart{this, ATimer};
     guarded(AWork);
@@ -146,7 +182,19 @@ void AnalyzerLinkForm::runTimer(ClockTimer* ATimer, const std::function<void()>&
 
 int AnalyzerLinkForm::estadoPort() const
 {
+    if (FProfile.dialect == LinkDialect::Urit)
+        return FProcessing ? 5 : (FMllp ? FMllp->state() : 0);
     return FLink ? FLink->state() : 0;
+}
+
+std::thread::id AnalyzerLinkForm::processingThread() const
+{
+    return FEngine ? FEngine->thread.load() : std::thread::id();
+}
+
+int AnalyzerLinkForm::runningTasks()
+{
+    return gTasks.load();
 }
 
 QString AnalyzerLinkForm::logPath() const
@@ -177,7 +225,23 @@ void AnalyzerLinkForm::doCreateForm(StringList& AParams)
     hooks.report = [this](const QString& r) { report(r); };
     astm::E1381Link::Timing timing;
     timing.watchdogSecs = FProfile.watchdogSecs;
+    timing.answerPauseMs = FProfile.answerPauseMs;
+    timing.afterNakMs = FProfile.afterNakMs;
+    timing.watchdogEot = FProfile.watchdogMode == WatchdogMode::Eot;
+    timing.yieldOnEnq = FProfile.yieldOnEnq;
+    timing.recordPerFrame = FProfile.recordPerFrame;
     FLink = std::make_unique<astm::E1381Link>(this, std::move(hooks), timing);
+    if (FProfile.dialect == LinkDialect::Urit)
+        FMllp = std::make_unique<hl7::MllpReceiver>([this](const QString& l) { mLectura->appendPlainText(l); });
+    if (FProfile.worker) {
+        FEngine = std::make_shared<LinkEngine>();
+        FEngine->dm = std::make_unique<TdmDiagnosticResults>();
+        FEngine->dm->setConexion(*dm);
+        FEngine->dm->svrCont = dmLocal->svrCont;
+        FEngine->poster = std::make_unique<ResultPoster>(*FEngine->dm, FProfile.areaLab);
+        LinkEngine* engine = FEngine.get();
+        FEngine->poster->setCancelled([engine] { return engine->stop.load(); });
+    }
     ShowLikeForm(pnForma);
     acManager->updateNow();
     doUpdateForm(AParams);
@@ -195,7 +259,8 @@ void AnalyzerLinkForm::doUpdateForm(StringList&)
         acIniciar->setExecuteHandler({});
         acConfigurar->setExecuteHandler({});
         acManager->updateNow();
-        throw AppError(QStringLiteral("No se encontró registro para equipo ") + FEquipoLab);
+        throw AppError(QStringLiteral("No se encontró registro para equipo ") +
+                       (FProfile.missingName.isEmpty() ? FEquipoLab : FProfile.missingName));
     }
     IniciarCommPort(FormHelpers::fieldText(eq, QStringLiteral("Params")));
 }
@@ -205,6 +270,8 @@ void AnalyzerLinkForm::IniciarCommPort(const QString& AParams)
     if (!FComPort) {
         FComPort = makeSerialPortLink(this);
         FPortObject = new LinkPortObject(*FComPort, FSettings, this);
+        if (lamps)
+            lamps->watch(FComPort.get());
     }
     FComPort->close();
     FConnected = false;
@@ -254,14 +321,23 @@ void AnalyzerLinkForm::acIniciarExecute()
 {
     mRegistro->clear();
     FLink->reset();
+    if (FMllp)
+        FMllp->reset();
+    FLastData = naive::now();
     FComPort->open(FSettings);
     FConnected = FComPort->isOpen();
+    if (FProfile.truncateLog)
+        FLog->truncate();
     FLog->write('E', QByteArray());
     FLog->write('S', QByteArray());
     if (FConnected) {
-        tProceso->start();
-        tEnviar->start();
+        if (!FTaskRunning)
+            tProceso->start();
+        if (FProfile.sends)
+            tEnviar->start();
         tEstadoEnviar->start();
+        if (lamps)
+            lamps->start();
     }
     acManager->updateNow();
 }
@@ -274,6 +350,8 @@ void AnalyzerLinkForm::acDetenerExecute()
     FLink->writer().clear();
     FComPort->close();
     FConnected = FComPort->isOpen();
+    if (lamps)
+        lamps->stop();
     acManager->updateNow();
 }
 
@@ -285,7 +363,21 @@ void AnalyzerLinkForm::RecibirDatosPuerto(const QByteArray& AChunk)
         return;
     // A chunk that cannot be logged is not interpreted.
     FLog->write('E', AChunk);
+    if (lamps)
+        lamps->flashRx();
+    FLastData = naive::now();
+    if (FMllp) {
+        // The HL7 link only listens: nothing is ever written back.
+        FMllp->feed(AChunk);
+        return;
+    }
     FLink->receive(AChunk);
+}
+
+void AnalyzerLinkForm::RecibirRing()
+{
+    mLectura->appendPlainText(QStringLiteral("recibido ring ") +
+                              QLocale::system().toString(naive::now(), QLocale::ShortFormat));
 }
 
 void AnalyzerLinkForm::escribirCommPort(const QByteArray& AText)
@@ -294,32 +386,70 @@ void AnalyzerLinkForm::escribirCommPort(const QByteArray& AText)
         return;
     FComPort->write(AText);
     FLog->write('S', AText);
+    if (lamps)
+        lamps->flashTx();
 }
 
 void AnalyzerLinkForm::tEnviarTimer()
 {
+    if (!mSalida || !FProfile.sends)
+        return;
     QStringList salida = lines(mSalida);
-    if (FLink->startSend(salida))
-        setLines(mSalida, salida);
+    if (!FLink->startSend(salida))
+        return;
+    setLines(mSalida, salida);
+    if (FProfile.watchdogMode == WatchdogMode::WhileSending && !tEstadoEnviar->isActive())
+        tEstadoEnviar->start();
 }
 
 void AnalyzerLinkForm::tEstadoEnviarTimer()
 {
+    if (FMllp) {
+        // A message cut by a long silence: the rest is ignored until the next VT.
+        if (FMllp->state() != 0 && FLastData.secsTo(naive::now()) > FProfile.watchdogSecs)
+            FMllp->reset();
+        return;
+    }
     FLink->watchdog();
 }
 
 void AnalyzerLinkForm::tProcesoTimer()
 {
     const QStringList lectura = lines(mLectura);
-    const astm::Message m = astm::firstMessage(lectura);
+    const astm::Message m = FMllp ? astm::firstMessage(lectura, hl7::kHeaderMark) : astm::firstMessage(lectura);
     if (!m.found())
         return;
+    if (FProfile.worker) {
+        if (busy())
+            return;
+        setBusy(true);
+        startTask(m.lines, m.first, m.trailer);
+        return;
+    }
     if (!ProcesarLectura(m.lines))
         return;
-    QStringList rest = lectura;
-    for (int i = m.trailer; i >= m.first; --i)
+    removeLines(m.first, m.trailer);
+}
+
+void AnalyzerLinkForm::removeLines(int AFirst, int ALast)
+{
+    QStringList rest = lines(mLectura);
+    for (int i = qMin(ALast, int(rest.size()) - 1); i >= AFirst && i >= 0; --i)
         rest.removeAt(i);
     setLines(mLectura, rest);
+}
+
+bool AnalyzerLinkForm::busy() const
+{
+    return FMllp ? FProcessing : FLink->state() != 0;
+}
+
+void AnalyzerLinkForm::setBusy(bool ABusy)
+{
+    if (FMllp)
+        FProcessing = ABusy;
+    else
+        FLink->setState(ABusy ? 5 : 0);
 }
 
 QStringList AnalyzerLinkForm::lines(const QPlainTextEdit* AMemo) const
@@ -348,16 +478,35 @@ void AnalyzerLinkForm::reportError(const QString& AMessage, const QStringList& A
 
 // ---------------------------------------------------------------- records
 
+RecordContext AnalyzerLinkForm::context(const std::function<void(const QString&)>& AReport,
+                                        const std::function<void(const QStringList&)>& AQueue)
+{
+    RecordContext ctx;
+    ctx.dialect = FProfile.dialect;
+    ctx.analyzerName = FProfile.analyzerName;
+    ctx.report = AReport;
+    ctx.queue = AQueue;
+    return ctx;
+}
+
+void AnalyzerLinkForm::queueLines(const QStringList& ALines)
+{
+    if (!mSalida)
+        return;
+    for (const QString& r : ALines)
+        mSalida->appendPlainText(r);
+}
+
 bool AnalyzerLinkForm::ProcesarLectura(const QStringList& ALines)
 {
-    if (FLink->state() != 0)
+    if (busy())
         return false;
-    FLink->setState(5);
+    setBusy(true);
     struct Finally {
         AnalyzerLinkForm* form;
         ~Finally()
         {
-            form->FLink->setState(0);
+            form->setBusy(false);
             if (form->dmLocal->svrCont) {
                 try {
                     form->dmLocal->svrCont->CloseConexion();
@@ -366,58 +515,67 @@ bool AnalyzerLinkForm::ProcesarLectura(const QStringList& ALines)
             }
         }
     } finally{this};
+    RecordContext ctx = context([this](const QString& l) { report(l); },
+                                [this](const QStringList& l) { queueLines(l); });
+    ctx.poster = FPoster.get();
+    ctx.dm = dmLocal;
     try {
-        readRecords(ALines);
+        readRecords(ctx, ALines);
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()), ALines);
     }
     return true;
 }
 
-void AnalyzerLinkForm::readRecords(const QStringList& ALines)
+void AnalyzerLinkForm::startTask(const QStringList& ALines, int AFirst, int ALast)
 {
-    QString analizador = FProfile.analyzerName;
-    astm::SampleText muestra;
-    bool buscada = false;
-    const auto buscar = [&](const astm::SampleText& s) {
-        muestra = s;
-        buscada = false;
-        // A text that is not a sample number above 0 would find orders without one.
-        if (!s.valid) {
-            report(QStringLiteral("Muestra no válida: ") + s.text);
-            return false;
-        }
-        FPoster->lookupSample(s.number);
-        buscada = true;
-        return true;
+    FTaskRunning = true;
+    std::shared_ptr<LinkEngine> engine = FEngine;
+    const QPointer<AnalyzerLinkForm> self(this);
+    // Runs on the main thread, unless the form is gone or closing.
+    using Post = std::function<void(std::function<void(AnalyzerLinkForm&)>)>;
+    Post post = [engine, self](std::function<void(AnalyzerLinkForm&)> fn) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [engine, self, fn = std::move(fn)] {
+                if (self && !engine->stop)
+                    fn(*self);
+            },
+            Qt::QueuedConnection);
     };
-    for (const QString& record : ALines) {
-        const QString tipo = record.left(2);
-        if (tipo == QLatin1String("H|")) {
-            analizador = astm::readSender(record);
-        } else if (tipo == QLatin1String("Q|")) {
-            const astm::Query q = astm::readQuery(record);
-            if (!buscar(q.sample))
-                continue;
-            const QStringList reply =
-                astm::queryReply(analizador, q, *dmLocal->tbMuestra, *dmLocal->tbIngreso, naive::today().date());
-            for (const QString& r : reply)
-                mSalida->appendPlainText(r);
-        } else if (tipo == QLatin1String("O|")) {
-            buscar(astm::parseSample(astm::field(record, 3)));
-        } else if (tipo == QLatin1String("R|")) {
-            const astm::Result r = astm::readResult(record);
-            if (!buscada)
-                continue;
-            TClientDataSet* ordenes = dmLocal->tbMuestra;
-            const int total = ordenes->Active() ? ordenes->RecordCount() : 0;
-            const QString clave = astm::variableKey(muestra, r.code);
-            for (int i = 1; i <= total; ++i) {
-                ordenes->SetRecNo(i);
-                FPoster->loadOrder();
-                if (FPoster->setValue(clave, r.value))
-                    FPoster->save();
+    RecordContext ctx = context([post](const QString& l) { post([l](AnalyzerLinkForm& f) { f.report(l); }); },
+                                [post](const QStringList& l) { post([l](AnalyzerLinkForm& f) { f.queueLines(l); }); });
+    ctx.poster = engine->poster.get();
+    ctx.dm = engine->dm.get();
+    ++gTasks;
+    std::thread([engine, ctx, post, ALines, AFirst, ALast]() mutable {
+        engine->thread = std::this_thread::get_id();
+        try {
+            readRecords(ctx, ALines);
+        } catch (const std::exception& e) {
+            const QString message = QString::fromUtf8(e.what());
+            post([message, ALines](AnalyzerLinkForm& f) { f.reportError(message, ALines); });
+        }
+        if (TTCPClient* cn = engine->dm->svrCont) {
+            try {
+                cn->CloseConexion();
+            } catch (...) {
             }
         }
-    }
+        post([AFirst, ALast](AnalyzerLinkForm& f) { f.taskFinished(AFirst, ALast); });
+        // Whatever this task held goes before it counts as ended.
+        ctx = RecordContext();
+        post = nullptr;
+        engine.reset();
+        --gTasks;
+    }).detach();
+}
+
+void AnalyzerLinkForm::taskFinished(int AFirst, int ALast)
+{
+    removeLines(AFirst, ALast);
+    setBusy(false);
+    FTaskRunning = false;
+    if (FConnected)
+        tProceso->start();
 }

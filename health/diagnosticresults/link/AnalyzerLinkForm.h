@@ -5,11 +5,19 @@
 // "Detener" open and close the port and the timers; every chunk received or sent goes
 // to the traffic log Logs/Log_<code>.txt; received messages are read by the record layer,
 // which answers queries and posts results, and queued replies are sent when the line is
-// free. A member is a profile row (caption, area, timers, analyzer name).
+// free. A member is a profile row (caption, area, timers, line behaviour, pages, lamps)
+// and its dialect. The members that process on a task hand each message to one task at a
+// time, which holds the processing engine (its data module and poster) with the form and
+// writes to the memos only through the main thread; a closed form's task calls the
+// server no more and its results are dropped.
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "health/diagnosticresults/link/LinkDialects.h"
 #include "platform/devices/SerialLink.h"
 
+#include <QDateTime>
+
 #include <memory>
+#include <thread>
 
 class Action;
 class ActionList;
@@ -20,11 +28,23 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class ResultPoster;
+class SignalLamps;
 class TdmDiagnosticResults;
 class TrafficLog;
 namespace astm {
 class E1381Link;
 }
+namespace hl7 {
+class MllpReceiver;
+}
+struct LinkEngine;
+
+enum class OutgoingPage { Editable, ReadOnly, None };
+enum class WatchdogMode {
+    Eot,            // after the silence: EOT, idle
+    Idle,           // after the silence: idle, nothing sent
+    WhileSending,   // idle without EOT, and only armed from a send start until the line is idle
+};
 
 // What makes one analyzer's link form.
 struct LinkProfile {
@@ -36,6 +56,19 @@ struct LinkProfile {
     int sendMs = 800;          // tEnviar
     int watchdogMs = 2000;     // tEstadoEnviar
     int watchdogSecs = 6;      // silence tolerated in a non-idle state
+    LinkDialect dialect = LinkDialect::C311;
+    bool sends = true;                     // queued host messages are sent
+    int answerPauseMs = 200;               // before each ACK and EOT
+    int afterNakMs = 500;                  // quiet after the EOT that answers a NAK
+    WatchdogMode watchdogMode = WatchdogMode::Eot;
+    bool recordPerFrame = false;           // each outgoing record in its own frame, ETX
+    bool yieldOnEnq = true;                // the analyzer's ENQ while the host waits: yield
+    bool truncateLog = false;              // the traffic log emptied at each start
+    bool worker = false;                   // messages processed on a task
+    OutgoingPage outgoing = OutgoingPage::Editable;
+    bool lamps = false;                    // signal lamps shown
+    bool ringNotice = false;               // a ring adds "recibido ring" to mLectura
+    QString missingName = QString();                 // named when the analyzer has no row (else the code)
 };
 
 // The port of a link form as the settings editor receives it: the link, its settings,
@@ -80,6 +113,12 @@ public:
     void tEstadoEnviarTimer();
     // The record layer: one received message; false while the link is not idle.
     bool ProcesarLectura(const QStringList& ALines);
+    // The ring line of the port.
+    void RecibirRing();
+    // The thread the last message was processed on; the processing tasks running in the
+    // program (a closed form's task ends after its current server call).
+    std::thread::id processingThread() const;
+    static int runningTasks();
 
     const LinkProfile& profile() const { return FProfile; }
     const SerialLinkSettings& settings() const { return FSettings; }
@@ -104,15 +143,23 @@ public:
     ClockTimer* tProceso = nullptr;
     ClockTimer* tEnviar = nullptr;
     ClockTimer* tEstadoEnviar = nullptr;
+    SignalLamps* lamps = nullptr;
 
 private:
     void buildComponents();
     void report(const QString& ALine);
     void reportError(const QString& AMessage, const QStringList& ALines);
-    void readRecords(const QStringList& ALines);
     QStringList lines(const QPlainTextEdit* AMemo) const;
     void setLines(QPlainTextEdit* AMemo, const QStringList& ALines);
     void runTimer(ClockTimer* ATimer, const std::function<void()>& AWork);
+    RecordContext context(const std::function<void(const QString&)>& AReport,
+                          const std::function<void(const QStringList&)>& AQueue);
+    void queueLines(const QStringList& ALines);
+    void startTask(const QStringList& ALines, int AFirst, int ALast);
+    void taskFinished(int AFirst, int ALast);
+    void removeLines(int AFirst, int ALast);
+    bool busy() const;
+    void setBusy(bool ABusy);
 
     LinkProfile FProfile;
     QString FEquipoLab;
@@ -121,6 +168,11 @@ private:
     std::unique_ptr<astm::E1381Link> FLink;
     std::unique_ptr<TrafficLog> FLog;
     std::unique_ptr<ResultPoster> FPoster;
+    std::unique_ptr<hl7::MllpReceiver> FMllp;
+    std::shared_ptr<LinkEngine> FEngine;
     LinkPortObject* FPortObject = nullptr;
+    QDateTime FLastData;
     bool FConnected = false;
+    bool FProcessing = false;   // a message of the receive-only HL7 link is being read
+    bool FTaskRunning = false;
 };

@@ -63,11 +63,16 @@ Block firstBlock(const QStringList& lines)
 
 Message firstMessage(const QStringList& lines)
 {
+    return firstMessage(lines, QStringLiteral("H|\\^&"));
+}
+
+Message firstMessage(const QStringList& lines, const QString& headerMark)
+{
     Message m;
     int header = -1;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (isHeader(line)) {
+        if (line.contains(headerMark)) {
             header = i;
             m.lines.clear();
         }
@@ -167,6 +172,7 @@ void E1381Link::receiveChar(char c)
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, EOT));
         m_state = 0;
         m_envio.clear();
+        m_records.clear();
         return;
     default:   // 2, 5: the record layer has the line
         return;
@@ -215,7 +221,7 @@ void E1381Link::takeText(const QByteArray& text)
 void E1381Link::receiveSending(const QByteArray& chunk, int& i)
 {
     const QByteArray rest = chunk.mid(i);
-    if (const int enq = rest.indexOf(ENQ); enq >= 0) {
+    if (const int enq = rest.indexOf(ENQ); enq >= 0 && m_timing.yieldOnEnq) {
         // The analyzer wants the line: the host yields and receives.
         dropMessage();
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, ACK));
@@ -230,7 +236,8 @@ void E1381Link::receiveSending(const QByteArray& chunk, int& i)
     if (rest.contains(NAK)) {
         dropMessage();
         m_writer.writeAfter(m_timing.answerPauseMs, QByteArray(1, EOT));
-        m_writer.pause(m_timing.afterNakMs);
+        if (m_timing.afterNakMs > 0)
+            m_writer.pause(m_timing.afterNakMs);
         m_state = 0;
         return;
     }
@@ -242,6 +249,18 @@ void E1381Link::receiveSending(const QByteArray& chunk, int& i)
 
 void E1381Link::sendNextFrame()
 {
+    if (m_timing.recordPerFrame) {
+        if (m_records.isEmpty()) {
+            m_state = 8;
+            return;
+        }
+        const QByteArray record = m_records.takeFirst().toLatin1() + CR;
+        m_writer.write(frame(m_nextFrame, record, true));
+        m_nextFrame = (m_nextFrame + 1) % 8;
+        if (m_records.isEmpty())
+            m_state = 8;
+        return;
+    }
     const QByteArray piece = m_envio.left(kFrameText);
     m_envio.remove(0, piece.size());
     const bool last = m_envio.isEmpty();
@@ -253,9 +272,10 @@ void E1381Link::sendNextFrame()
 
 void E1381Link::dropMessage()
 {
-    if (!m_envio.isEmpty() && m_hooks.report)
+    if ((!m_envio.isEmpty() || !m_records.isEmpty()) && m_hooks.report)
         m_hooks.report(QStringLiteral("Mensaje no enviado: ") + m_envioFirst);
     m_envio.clear();
+    m_records.clear();
 }
 
 bool E1381Link::startSend(QStringList& queue)
@@ -266,10 +286,14 @@ bool E1381Link::startSend(QStringList& queue)
     if (!b.complete())
         return false;
     m_envio.clear();
-    for (const QString& line : b.lines) {
-        m_envio += line.toLatin1();
-        m_envio += CR;
-    }
+    m_records.clear();
+    if (m_timing.recordPerFrame)
+        m_records = b.lines;
+    else
+        for (const QString& line : b.lines) {
+            m_envio += line.toLatin1();
+            m_envio += CR;
+        }
     m_envioFirst = b.lines.first();
     for (int i = b.trailer; i >= b.header; --i)
         queue.removeAt(i);
@@ -281,12 +305,14 @@ bool E1381Link::startSend(QStringList& queue)
 
 void E1381Link::watchdog()
 {
-    if (m_state == 0)
+    // A message being processed keeps the line until its processing ends.
+    if (m_state == 0 || m_state == 5)
         return;
     if (m_lastData.secsTo(naive::now()) <= m_timing.watchdogSecs)
         return;
     dropMessage();
-    m_writer.write(QByteArray(1, EOT));
+    if (m_timing.watchdogEot)
+        m_writer.write(QByteArray(1, EOT));
     m_state = 0;
 }
 

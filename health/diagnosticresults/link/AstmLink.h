@@ -50,11 +50,16 @@ struct Message {
     bool found() const { return trailer >= 0; }
 };
 Message firstMessage(const QStringList& lines);
+// The same with another header mark (a line containing it starts a message).
+Message firstMessage(const QStringList& lines, const QString& headerMark);
 
 struct LinkTiming {
     int answerPauseMs = 200;    // before each ACK and the EOT after a send or a NAK
     int afterNakMs = 500;       // the line stays quiet after the EOT that answers a NAK
     int watchdogSecs = 6;       // silence tolerated in a non-idle state
+    bool watchdogEot = true;    // the watchdog gives the line back with EOT, or only goes idle
+    bool yieldOnEnq = true;     // an analyzer's ENQ while the host waits to send: the host yields
+    bool recordPerFrame = false; // each outgoing record in a frame of its own, ended ETX
 };
 
 class E1381Link {
@@ -88,6 +93,8 @@ public:
 
     const QDateTime& lastData() const { return m_lastData; }
     const QByteArray& pendingText() const { return m_envio; }
+    // The records still to send when each goes in a frame of its own.
+    const QStringList& pendingRecords() const { return m_records; }
     TimedWriter& writer() { return m_writer; }
 
 private:
@@ -111,6 +118,7 @@ private:
     char m_lastAccepted = 0;     // the number of the last frame taken
     bool m_inFrame = false;
     QByteArray m_envio;          // the rest of the message being sent
+    QStringList m_records;       // or its records, one per frame
     QString m_envioFirst;        // its first record, for the report when it is dropped
     int m_nextFrame = 1;
     QDateTime m_lastData;

@@ -118,12 +118,7 @@ QStringList queryReply(const QString& analyzerName, const Query& query, TClientD
         return {};
     QStringList reply;
     reply << QStringLiteral("H|\\^&|||Quorla^1|||||") + analyzerName + QStringLiteral("|TSDWN^REPLY|P|1");
-    int edad = 0;
-    if (TField* nac = patient.FindField(QStringLiteral("FechaNac")); nac && !nac->IsNull()) {
-        edad = AgeMath::yearsBetween(naive::dateTime(nac->AsDateTime().date()), naive::dateTime(today));
-        if (nac->AsDateTime().date() > today || edad > 100)
-            edad = 0;
-    }
+    const int edad = patientAge(patient, today);
     reply << QStringLiteral("P|1|||||||") + text(patient, "SexoMF") + QStringLiteral("||||||") + QString::number(edad) +
                  QStringLiteral("^Y");
     if (!query.noOrder)
@@ -134,6 +129,105 @@ QStringList queryReply(const QString& analyzerName, const Query& query, TClientD
     const QString nombres = (text(patient, "Nombre1") + QLatin1Char(' ') + text(patient, "Nombre2")).trimmed();
     reply << QStringLiteral("C|1|L|") + fixed(apellidos, 30) + QLatin1Char('^') + fixed(nombres, 25) + QStringLiteral("^^^|G");
     reply << QStringLiteral("L|1|N");
+    return reply;
+}
+
+int patientAge(TClientDataSet& patient, const QDate& today)
+{
+    TField* nac = patient.Active() ? patient.FindField(QStringLiteral("FechaNac")) : nullptr;
+    if (!nac || nac->IsNull() || patient.IsEmpty())
+        return 0;
+    const int edad = AgeMath::yearsBetween(naive::dateTime(nac->AsDateTime().date()), naive::dateTime(today));
+    return nac->AsDateTime().date() > today || edad > 100 ? 0 : edad;
+}
+
+char recordType(const QString& line, const char* letters, bool atSecond)
+{
+    for (const char* l = letters; *l; ++l) {
+        const QString tipo = QLatin1Char(*l) + QStringLiteral("|");
+        if (line.startsWith(tipo) || (atSecond && line.mid(1, 2) == tipo))
+            return *l;
+    }
+    return 0;
+}
+
+QString u411Value(const QString& value, const QString& code)
+{
+    if (value == QLatin1String("neg"))
+        return QStringLiteral("NEGATIVO");
+    if (value == QLatin1String("pos"))
+        return QStringLiteral("POSITIVO");
+    if (value == QLatin1String("amber"))
+        return QStringLiteral("AMARILLO");
+    if (value == QLatin1String("norm"))
+        return code == QLatin1String("6") ? QStringLiteral("NEGATIVO") : QStringLiteral("NORMAL");
+    return value;
+}
+
+QString u411Code(const QString& record)
+{
+    const QString f = field(record, 3);
+    const int at = f.indexOf(QLatin1Char('^'));
+    return at < 0 ? QString() : f.left(at);
+}
+
+QString architectKey(const QString& record)
+{
+    const QStringList c = field(record, 3).split(QLatin1Char('^'));
+    if (c.size() < 11)
+        throw AppError(QStringLiteral("El resultado no indica la prueba: %1").arg(record));
+    return c[3] + c[10];
+}
+
+QString architectSender(const QString& record)
+{
+    QStringList c = field(record, 5).split(QLatin1Char('^'));
+    c.removeLast();
+    return c.join(QLatin1Char('^'));
+}
+
+QStringList architectReply(const QString& analyzerName, const QString& sampleText, TClientDataSet& orders,
+                           TClientDataSet& patient)
+{
+    QString tests;
+    if (orders.Active())
+        for (orders.First(); !orders.Eof(); orders.Next())
+            tests += (tests.isEmpty() ? QStringLiteral("^^^") : QStringLiteral("\\^^^")) + text(orders, "CodigoLab");
+    QString nacimiento;
+    if (TField* nac = patient.Active() ? patient.FindField(QStringLiteral("FechaNac")) : nullptr; nac && !nac->IsNull())
+        nacimiento = nac->AsDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+    QStringList reply;
+    reply << QStringLiteral("H|\\^&|||QUORLA|||||") + analyzerName + QStringLiteral("||P|1");
+    reply << QStringLiteral("P|1|") + text(patient, "NumeroNit") + QStringLiteral("|||") + text(patient, "Apellido1") +
+                 QLatin1Char('^') + text(patient, "Nombre1") + QLatin1Char('^') + text(patient, "Apellido2") +
+                 QStringLiteral("||") + nacimiento + QLatin1Char('|') + text(patient, "SexoMF") +
+                 QStringLiteral("|||||") + QLatin1Char('|') + QStringLiteral("|||||||||||");
+    reply << QStringLiteral("O|1|") + sampleText + QStringLiteral("||") + tests + QLatin1Char('|') + QStringLiteral("||") +
+                 QStringLiteral("||||A||||||||||||||Q");
+    reply << QStringLiteral("L|1");
+    return reply;
+}
+
+QStringList a15Reply(const QString& sampleText, const QString& headerTime, TClientDataSet& orders,
+                     TClientDataSet& patient, const QDate& today)
+{
+    QStringList reply;
+    reply << QStringLiteral("1H|\\^&");
+    reply << QStringLiteral("2P|1||") + text(patient, "NumeroNit") + QStringLiteral("||") + text(patient, "Apellido1") +
+                 QLatin1Char(' ') + text(patient, "Nombre1") + QStringLiteral("|||") + text(patient, "SexoMF") +
+                 QStringLiteral("||||||") + QString::number(patientAge(patient, today)) + QStringLiteral("^Y");
+    int n = 3;
+    int k = 1;
+    if (orders.Active())
+        for (orders.First(); !orders.Eof(); orders.Next()) {
+            const QString codigo = text(orders, "CodigoLab");
+            if (codigo.isEmpty())
+                continue;
+            reply << QString::number(n++) + QStringLiteral("O|") + QString::number(k++) + QLatin1Char('|') + sampleText +
+                         QStringLiteral("^^1^10^N||^^^") + codigo + QStringLiteral("|R|") + headerTime +
+                         QStringLiteral("|||||||||1||||||||||O");
+        }
+    reply << QString::number(n) + QStringLiteral("L|1|N");
     return reply;
 }
 

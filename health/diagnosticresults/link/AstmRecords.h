@@ -65,4 +65,34 @@ struct TestList {
 };
 TestList testList(const SampleText& sample, TClientDataSet& orders);
 
+// The record's type letter when the line starts with it followed by "|" (or, with
+// `atSecond`, has it from the second character: analyzers that number their records);
+// 0 when it is none of the letters given.
+char recordType(const QString& line, const char* letters, bool atSecond);
+
+// The U411's words for qualitative results, compared whole and case-sensitive: "neg",
+// "pos", "amber", and "norm", which is "NEGATIVO" for the test code "6".
+QString u411Value(const QString& value, const QString& code);
+// The U411's test code: field 3 up to its first "^" (empty without one).
+QString u411Code(const QString& record);
+
+// The Architect's variable key: components 4 and 11 of field 3 joined; throws when the
+// field has fewer than 11 components.
+QString architectKey(const QString& record);
+// The analyzer's name in an Architect header: field 5 without its last component.
+QString architectSender(const QString& record);
+// The Architect's reply to a query: header, patient, one order with every order row's
+// test (duplicates kept, in row order) and the trailer.
+QStringList architectReply(const QString& analyzerName, const QString& sampleText, TClientDataSet& orders,
+                           TClientDataSet& patient);
+
+// The A15's reply to a query, its records numbered: header, patient, one order per order
+// row with a test code, and the trailer with the next number. `headerTime` is field 14 of
+// the query's header.
+QStringList a15Reply(const QString& sampleText, const QString& headerTime, TClientDataSet& orders,
+                     TClientDataSet& patient, const QDate& today);
+
+// Whole years from the birth date of the patient row to `today`; 0 above 100 or unknown.
+int patientAge(TClientDataSet& patient, const QDate& today);
+
 } // namespace astm

@@ -22,8 +22,15 @@ qint64 largo(TClientDataSet* ds, const char* name)
 
 } // namespace
 
+void ResultPoster::checkCancelled() const
+{
+    if (m_cancelled && m_cancelled())
+        throw AppError(QStringLiteral("Lectura cancelada al cerrar la interface"));
+}
+
 int ResultPoster::lookupSample(qint64 muestraId)
 {
+    checkCancelled();
     m_dm.tbMuestra->Close();
     TTCPClientCall call(conexion(m_dm), QStringLiteral("getMuestraNovedadLab"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("AreaLab"), m_area);
@@ -35,6 +42,7 @@ int ResultPoster::lookupSample(qint64 muestraId)
 
 void ResultPoster::loadOrder()
 {
+    checkCancelled();
     TClientDataSet* orden = m_dm.tbMuestra;
     {
         TTCPClientCall call(conexion(m_dm), QStringLiteral("getMuestraNovedadRslLab"), QStringLiteral("THospital"));
@@ -89,8 +97,9 @@ bool ResultPoster::setValue(const QString& key, const QString& value)
     return true;
 }
 
-void ResultPoster::save()
+void ResultPoster::save(bool writeBack)
 {
+    checkCancelled();
     TClientDataSet* orden = m_dm.tbMuestra;
     {
         TTCPClientCall call(conexion(m_dm), QStringLiteral("guardarNovedadLab"), QStringLiteral("THospital"));
@@ -106,7 +115,7 @@ void ResultPoster::save()
         call->getDataSet(m_dm.tbTrabajo, nullptr, QStringLiteral("result"), true);
     }
     const qint64 novedad = largo(m_dm.tbTrabajo, "NovedadId");
-    if (novedad > 0 && orden->FindField(QStringLiteral("NovedadDet"))) {
+    if (writeBack && novedad > 0 && orden->FindField(QStringLiteral("NovedadDet"))) {
         orden->Edit();
         orden->FieldByName(QStringLiteral("NovedadDet"))->SetAsLargeInt(novedad);
         orden->Post();

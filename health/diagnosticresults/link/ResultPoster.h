@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class TdmDiagnosticResults;
 
 class ResultPoster {
@@ -20,11 +22,18 @@ public:
     void loadOrder();
     // The detail row whose CodigoVar is the key gets the value; false when there is none.
     bool setValue(const QString& key, const QString& value);
-    // guardarNovedadLab of the loaded order; its result event goes into the order row.
-    void save();
+    // guardarNovedadLab of the loaded order; with `writeBack` its result event goes into
+    // the order row, so later results of the order update that event.
+    void save(bool writeBack = true);
+    // Asked before every call: once it says so, the poster calls the server no more (a
+    // processing task whose form closed).
+    void setCancelled(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
 
 private:
+    void checkCancelled() const;
+
     TdmDiagnosticResults& m_dm;
+    std::function<bool()> m_cancelled;
     QString m_area;
     QDateTime m_fechaSys;
     int m_operacion = 0;

@@ -22,12 +22,16 @@ public:
     const SerialLinkSettings& settings() const { return m_settings; }
     // Called with every write as it happens (a scripted device records its times).
     std::function<void(const QByteArray&)> onWrite;
+    // The modem lines the device shows while the port is open (none: a port without them).
+    void setPinout(std::optional<SerialPinout> p) { m_pinout = p; }
+    std::optional<SerialPinout> pinout() const override { return m_open ? m_pinout : std::nullopt; }
     // The next open fails with that message.
     void failNextOpen(const QString& message) { m_failOpen = message; }
 
 private:
     bool m_open = false;
     QString m_failOpen;
+    std::optional<SerialPinout> m_pinout;
     SerialLinkSettings m_settings;
     QByteArrayList m_writes;
 };
