@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QPointer>
+#include <QThreadPool>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,8 +45,6 @@ QString setting(const QStringList& lines, const QString& key)
             return l.mid(prefix.size()).trimmed();
     return QString();
 }
-
-std::atomic<int> gTasks{0};
 
 } // namespace
 
@@ -192,9 +191,10 @@ std::thread::id AnalyzerLinkForm::processingThread() const
     return FEngine ? FEngine->thread.load() : std::thread::id();
 }
 
-int AnalyzerLinkForm::runningTasks()
+QString AnalyzerLinkForm::processingThreadText() const
 {
-    return gTasks.load();
+    const std::thread::id id = processingThread();
+    return id == std::thread::id() ? QString() : QString::number(std::hash<std::thread::id>{}(id));
 }
 
 QString AnalyzerLinkForm::logPath() const
@@ -547,8 +547,8 @@ void AnalyzerLinkForm::startTask(const QStringList& ALines, int AFirst, int ALas
                                 [post](const QStringList& l) { post([l](AnalyzerLinkForm& f) { f.queueLines(l); }); });
     ctx.poster = engine->poster.get();
     ctx.dm = engine->dm.get();
-    ++gTasks;
-    std::thread([engine, ctx, post, ALines, AFirst, ALast]() mutable {
+    // The program's pool: a task still running when the program ends is waited for.
+    QThreadPool::globalInstance()->start([engine, ctx, post, ALines, AFirst, ALast]() mutable {
         engine->thread = std::this_thread::get_id();
         try {
             readRecords(ctx, ALines);
@@ -567,8 +567,7 @@ void AnalyzerLinkForm::startTask(const QStringList& ALines, int AFirst, int ALas
         ctx = RecordContext();
         post = nullptr;
         engine.reset();
-        --gTasks;
-    }).detach();
+    });
 }
 
 void AnalyzerLinkForm::taskFinished(int AFirst, int ALast)

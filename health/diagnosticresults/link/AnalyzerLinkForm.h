@@ -89,6 +89,8 @@ class AnalyzerLinkForm : public TfrmBase {
     Q_OBJECT
     // The link's state (0 idle ... 8), for the status line and the tests.
     Q_PROPERTY(int estadoPort READ estadoPort)
+    // The thread the last message was processed on (its hash; empty before any).
+    Q_PROPERTY(QString processingThread READ processingThreadText)
 public:
     AnalyzerLinkForm(const LinkProfile& profile, QObject* AOwner);
     ~AnalyzerLinkForm() override;
@@ -115,10 +117,10 @@ public:
     bool ProcesarLectura(const QStringList& ALines);
     // The ring line of the port.
     void RecibirRing();
-    // The thread the last message was processed on; the processing tasks running in the
-    // program (a closed form's task ends after its current server call).
+    // The thread the last message was processed on (a closed form's task ends after its
+    // current server call, on the program's thread pool).
     std::thread::id processingThread() const;
-    static int runningTasks();
+    QString processingThreadText() const;
 
     const LinkProfile& profile() const { return FProfile; }
     const SerialLinkSettings& settings() const { return FSettings; }

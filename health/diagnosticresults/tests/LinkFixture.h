@@ -32,16 +32,22 @@ protected:
         setSerialLinkMaker({});
     }
 
-    static QByteArray equipo(const QString& params)
+    static QByteArray equipo(const QString& params, const QString& code = QStringLiteral("C311"))
     {
         return Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params:M"},
-                             {{1, "C311", "cobas c 311", params}});
+                             {{1, code, QStringLiteral("Equipo ") + code, params}});
     }
     // The form opened for C311 with these settings lines (started when asked).
     TfrmBase* openLink(const QString& params = QStringLiteral("Port=COM3\r\nBaudRate=9600"), bool start = true)
     {
-        reply("THospital.getEquiposLab", equipo(params));
-        TfrmBase* form = open(QStringLiteral("TfrmDiagnosticResultsC311"), {QStringLiteral("EquipoLab=C311")});
+        return openMember(QStringLiteral("C311"), params, start);
+    }
+    // The link form of that analyzer code.
+    TfrmBase* openMember(const QString& code, const QString& params = QStringLiteral("Port=COM3\r\nBaudRate=9600"),
+                         bool start = true)
+    {
+        reply("THospital.getEquiposLab", equipo(params, code));
+        TfrmBase* form = open(QStringLiteral("TfrmDiagnosticResults") + code, {QStringLiteral("EquipoLab=") + code});
         if (form && port)
             analyzer.emplace(*port);
         if (form && start)
