@@ -38,14 +38,28 @@ TEST(DiagnosticResultsDemo, TheWorklistOpensFromTheRibbonAndOpensTheAnalyzersLin
 
     auto* interfaces = list->findChild<QMenu*>("mnInterfaces");
     ASSERT_TRUE(interfaces);
-    ASSERT_EQ(interfaces->actions().size(), 1);
-    EXPECT_EQ(interfaces->actions().first()->text(), QStringLiteral("cobas c 311"));
-    interfaces->actions().first()->trigger();
-    fd::processEvents();
-    auto* link = dynamic_cast<TfrmBase*>(demo.main->activeForm());
-    ASSERT_NE(link, nullptr) << demo.messages.texts().join('\n').toStdString();
-    EXPECT_EQ(link->Caption(), QStringLiteral("Interface C311"));
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+    const QList<std::pair<QString, QString>> analizadores{{"cobas c 311", "Interface C311"},
+                                                          {"Urianálisis U411", "Interface U411"},
+                                                          {"Architect", "Interface Architect"},
+                                                          {"A15", "Interface A15"},
+                                                          {"URIT 2900", "Interface URIT 2900"}};
+    ASSERT_EQ(interfaces->actions().size(), analizadores.size());
+    for (int i = 0; i < analizadores.size(); ++i) {
+        QAction* a = interfaces->actions()[i];
+        EXPECT_EQ(a->text(), analizadores[i].first);
+        a->trigger();
+        fd::processEvents();
+        auto* link = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+        ASSERT_NE(link, nullptr) << demo.messages.texts().join('\n').toStdString();
+        EXPECT_EQ(link->Caption(), analizadores[i].second);
+        EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+        link->Close();
+        fd::processEvents();
+        auto* back = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+        ASSERT_NE(back, nullptr);
+        interfaces = back->findChild<QMenu*>("mnInterfaces");
+        ASSERT_TRUE(interfaces);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "testing/analyzers/ScriptedAnalyzer.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace diagnostic {
@@ -51,6 +52,29 @@ TEST_F(PtyLinkTest, TheFormSpeaksTheLineOverARealSerialPort)
     pty.deviceWrite(QByteArray(1, analyzers::EOT));
     read(pty, 100, 1);
     EXPECT_EQ(fd::find<QPlainTextEdit>(form, "mLectura")->toPlainText(), QStringLiteral("H|\\^&|||c311^1\nR|1|^^^717/2|5.2"));
+    ASSERT_TRUE(run(form, "acDetener"));
+}
+
+TEST_F(PtyLinkTest, TheU411AcknowledgesAtOnceOverARealSerialPortWithGreyLamps)
+{
+    PtyPair pty;
+    reply("THospital.getEquiposLab",
+          Reply().table("result", {"EquipoId:I", "CodigoLab:S10", "NombreLab", "Params:M"},
+                        {{2, "U411", "U411", QStringLiteral("Port=%1\r\nBaudRate=9600").arg(pty.devicePath())}}));
+    TfrmBase* form = open(QStringLiteral("TfrmDiagnosticResultsU411"), {QStringLiteral("EquipoLab=U411")});
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(run(form, "acIniciar")) << messages.texts().join('\n').toStdString();
+    QElapsedTimer t;
+    t.start();
+    pty.deviceWrite(QByteArray(1, analyzers::ENQ));
+    EXPECT_EQ(read(pty, 3000, 1), QByteArray(1, analyzers::ACK));
+    EXPECT_LT(t.elapsed(), 190);
+    pty.deviceWrite(analyzers::frame(1, "H|\\^&|||U411\rO|1|0\rL|1|N\r", true));
+    EXPECT_EQ(read(pty, 3000, 1), QByteArray(1, analyzers::ACK));
+    // A pseudo-terminal has no modem lines: the lamps stay grey, nothing is reported.
+    for (const char* lamp : {"ledCTS", "ledDSR", "ledRLSD", "ledRing"})
+        EXPECT_EQ(fd::find<QLabel>(form, lamp)->property("lamp").toString(), QStringLiteral("grey")) << lamp;
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
     ASSERT_TRUE(run(form, "acDetener"));
 }
 
