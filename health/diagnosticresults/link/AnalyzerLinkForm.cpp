@@ -48,6 +48,28 @@ QString setting(const QStringList& lines, const QString& key)
 
 } // namespace
 
+bool applyLinkParams(const QString& AParams, SerialLinkSettings& ASettings)
+{
+    const QStringList lines = AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const auto set = [&](const char* key, QString& target) {
+        const QString v = setting(lines, QLatin1String(key));
+        if (!v.isEmpty())
+            target = v;
+    };
+    set("Port", ASettings.Port);
+    set("BaudRate", ASettings.BaudRate);
+    if (ASettings.BaudRate == QLatin1String("Custom")) {
+        bool ok = false;
+        const int custom = setting(lines, QStringLiteral("CustomBaudRate")).toInt(&ok);
+        ASettings.CustomBaudRate = ok && custom > 0 ? custom : 9600;
+    }
+    set("StopBits", ASettings.StopBits);
+    set("DataBits", ASettings.DataBits);
+    set("Parity", ASettings.Parity);
+    set("FlowControl", ASettings.FlowControl);
+    return setting(lines, QStringLiteral("CheckSum")).compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
+}
+
 // What a processing task works with: its own data module on the analyzer's connection
 // and the poster over it, held by the form and by the running task.
 struct LinkEngine {
@@ -276,25 +298,7 @@ void AnalyzerLinkForm::IniciarCommPort(const QString& AParams)
     FComPort->close();
     FConnected = false;
     FComPort->setReceiver([this](const QByteArray& chunk) { guarded([&] { RecibirDatosPuerto(chunk); }); });
-    const QStringList lines = AParams.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    const auto set = [&](const char* key, QString& target) {
-        const QString v = setting(lines, QLatin1String(key));
-        if (!v.isEmpty())
-            target = v;
-    };
-    set("Port", FSettings.Port);
-    set("BaudRate", FSettings.BaudRate);
-    if (FSettings.BaudRate == QLatin1String("Custom")) {
-        bool ok = false;
-        const int custom = setting(lines, QStringLiteral("CustomBaudRate")).toInt(&ok);
-        FSettings.CustomBaudRate = ok && custom > 0 ? custom : 9600;
-    }
-    set("StopBits", FSettings.StopBits);
-    set("DataBits", FSettings.DataBits);
-    set("Parity", FSettings.Parity);
-    set("FlowControl", FSettings.FlowControl);
-    // One analyzer that sends wrong sums may be taken as it comes.
-    FLink->setCheckSums(setting(lines, QStringLiteral("CheckSum")).compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0);
+    FLink->setCheckSums(applyLinkParams(AParams, FSettings));
     acManager->updateNow();
 }
 

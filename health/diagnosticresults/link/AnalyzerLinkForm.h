@@ -85,6 +85,11 @@ public:
     SerialLinkSettings& settings;
 };
 
+// Applies the settings lines of an analyzer row ("Port=COM3", "BaudRate=9600", ...) over
+// the settings; missing keys keep their values. Returns whether received frames are
+// checked (the line "CheckSum=NO" turns that off for one analyzer).
+bool applyLinkParams(const QString& AParams, SerialLinkSettings& ASettings);
+
 class AnalyzerLinkForm : public TfrmBase {
     Q_OBJECT
     // The link's state (0 idle ... 8), for the status line and the tests.

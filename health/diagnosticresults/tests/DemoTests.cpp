@@ -11,6 +11,7 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QToolButton>
 
@@ -60,6 +61,36 @@ TEST(DiagnosticResultsDemo, TheWorklistOpensFromTheRibbonAndOpensTheAnalyzersLin
         interfaces = back->findChild<QMenu*>("mnInterfaces");
         ASSERT_TRUE(interfaces);
     }
+}
+
+TEST(DiagnosticResultsDemo, TheImagingStudiesAndTheLisConsoleOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DiagnosticResults.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* dicom = demo.main->ribbon()->findItem(491);
+    ASSERT_NE(dicom, nullptr);
+    EXPECT_EQ(dicom->text(), QStringLiteral("Interface DICOM"));
+    fd::click(dicom);
+    fd::processEvents();
+    auto* list = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("Interface DICOM"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    ASSERT_EQ(grid->DataSet()->RecordCount(), 3);
+    QStringList estados;
+    for (grid->DataSet()->First(); !grid->DataSet()->Eof(); grid->DataSet()->Next())
+        estados << grid->DataSet()->FieldByName(QStringLiteral("Estado"))->AsString();
+    EXPECT_EQ(estados, (QStringList{"AC", "CE", "AN"}));
+
+    QToolButton* lis = demo.main->ribbon()->findItem(492);
+    ASSERT_NE(lis, nullptr);
+    fd::click(lis);
+    fd::processEvents();
+    auto* console = dynamic_cast<TfrmBase*>(demo.main->activeForm());
+    ASSERT_NE(console, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(console->Caption(), QStringLiteral("LIS - Laboratorio"));
+    EXPECT_EQ(fd::find<QComboBox>(console, "cbEquipo")->count(), 5);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
 } // namespace

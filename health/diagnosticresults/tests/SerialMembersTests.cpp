@@ -4,6 +4,7 @@
 
 #include "health/diagnosticresults/link/AstmRecords.h"
 #include "platform/rtl/ProgramFolder.h"
+#include "testing/analyzers/DialectScripts.h"
 
 #include <QFile>
 #include <QLabel>
@@ -76,9 +77,9 @@ TEST_F(SerialMembersTest, TheU411AcknowledgesAtOnceAndSavesEachSampleOnceWithIts
     analyzer->send(ENQ);
     // No pause: the ACK is written with the ENQ.
     EXPECT_EQ(analyzer->hostBytes(), QByteArray(1, ACK));
-    analyzer->sendMessage({"H|\\^&|||U411", "P|1", "O|1|123||", "R|1|1^^^|neg|", "R|2|6^^^|norm|", "R|3|2^^^|norm|",
-                           "R|4|3^^^|50|mg/dL", "R|5|4^^^|1.020|", "R|6|5^^^|amber|", "R|7|7^^^|pos", "R|8|99^^^|1|",
-                           "L|1|N"});
+    analyzer->sendMessage(analyzers::u411Message(QStringLiteral("123"), {{"1", "neg", ""}, {"6", "norm", ""}, {"2", "norm", ""},
+                                                                      {"3", "50", "mg/dL"}, {"4", "1.020", ""}, {"5", "amber", ""},
+                                                                      {"7", "pos", ""}, {"99", "1", ""}}));
     process(200);
     EXPECT_TRUE(lines(form, "mRegistro").isEmpty()) << lines(form, "mRegistro").join('\n').toStdString();
     EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"AreaLab=ORI", "MuestraId=123"}));
@@ -148,8 +149,7 @@ TEST_F(SerialMembersTest, TheArchitectAnswersAQueryWithEveryOrderedTestInItsRowO
     EXPECT_TRUE(memo(form, "mSalida")->isReadOnly());
     reply("THospital.getMuestraNovedadLab",
           ordenes({{1520, 44, 1, 0, 900, "16"}, {1520, 44, 2, 0, 901, "16"}, {1520, 44, 3, 0, 902, "22"}}));
-    analyzer->sendMessage({"H|\\^&|||ARCHITECT^8.10^F345^H1P1O1R1C1Q1L1|||||||P|1", "Q|1|^0000012345^^ALL||||||||O",
-                           "L|1"});
+    analyzer->sendMessage(analyzers::architectQuery(QStringLiteral("0000012345")));
     analyzer->clear();
     clock.advanceMs(200);
     EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"AreaLab=ESP", "MuestraId=12345"}));

@@ -3,6 +3,7 @@
 #include "health/diagnosticresults/tests/MemberFixture.h"
 
 #include "health/diagnosticresults/link/Hl7.h"
+#include "testing/analyzers/DialectScripts.h"
 
 #include <QLabel>
 
@@ -13,14 +14,10 @@ using hl7::CR;
 using hl7::FS;
 using hl7::VT;
 
+// The analyzer's block, as the scripted analyzer builds it.
 QByteArray bloque(const QStringList& segments)
 {
-    QByteArray b(1, VT);
-    for (const QString& s : segments)
-        b += s.toLatin1() + CR;
-    b += FS;
-    b += CR;
-    return b;
+    return analyzers::mllpBlock(segments);
 }
 
 TEST(Hl7, TheReceiverTakesSegmentsOnlyInsideABlockAndMarksItsEnd)
@@ -71,9 +68,9 @@ TEST_F(UritTest, ABlockIsListedPostedForItsSampleAndNeverAnswered)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Interface URIT 2900"));
     EXPECT_FALSE(form->findChild<QPlainTextEdit*>("mSalida"));
-    analyzer->send(bloque({"MSH|^~\\&|URIT|||||20240510||ORU^R01|1|P|2.3.1", "OBR|1||12345", "OBX|1|NM|WBC||7.5"}));
-    EXPECT_EQ(lines(form, "mLectura"),
-              (QStringList{"MSH|^~\\&|URIT|||||20240510||ORU^R01|1|P|2.3.1", "OBR|1||12345", "OBX|1|NM|WBC||7.5", "L|1"}));
+    const QStringList mensaje = analyzers::uritMessage(QStringLiteral("12345"), {{"WBC", "7.5"}});
+    analyzer->send(bloque(mensaje));
+    EXPECT_EQ(lines(form, "mLectura"), mensaje + QStringList{"L|1"});
     process(200);
     EXPECT_EQ(lastParams("THospital.getMuestraNovedadLab"), (QStringList{"AreaLab=HEM", "MuestraId=12345"}));
     const QList<StandInRequest> saves = calls("THospital.guardarNovedadLab");
@@ -114,8 +111,9 @@ TEST_F(UritTest, SegmentsAreReadWhereTheAnalyzerPutsThemAndAnUnknownSampleIsLogg
         process(200);
         const QList<StandInRequest> saves = calls("THospital.guardarNovedadLab").mid(antes);
         ASSERT_EQ(saves.size(), c.saved.isEmpty() ? 0 : 1);
-        if (!saves.isEmpty())
+        if (!saves.isEmpty()) {
             EXPECT_EQ(valores(saves[0]), c.saved);
+        }
         const QStringList registro = lines(form, "mRegistro");
         EXPECT_EQ(registro.value(0), c.registro);
         EXPECT_TRUE(lines(form, "mLectura").isEmpty());
