@@ -83,7 +83,9 @@ void BM_PackageInvoicingUnpack(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * chosen);
+    state.SetComplexityN(rows);
 }
-BENCHMARK(BM_PackageInvoicingUnpack)->Args({30000, 5000})->Unit(benchmark::kMillisecond);
+// A tenth of the list and of the chosen beside the full one: the time must grow as they do.
+BENCHMARK(BM_PackageInvoicingUnpack)->Args({3000, 500})->Args({30000, 5000})->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
