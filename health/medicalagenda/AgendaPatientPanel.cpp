@@ -1,5 +1,8 @@
 #include "health/medicalagenda/AgendaPatientPanel.h"
 
+#include "health/medicalagenda/AgendaRequestBox.h"
+#include "platform/widgets/ImageList.h"
+
 #include "framework/clientruntime/RegisterUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -222,6 +225,24 @@ void AgendaPatientPanel::setDataModule(TdmMedicalAgenda* ADataModule)
     dsPyp->SetDataSet(FDm->tbPyp);
     FFindHosp = new TFindHosp(&FForm, FDm->svrFind);
     FFindHosp->BuscarBeneficiario(dbBeneficiId);
+}
+
+TdmMedicalAgenda* AgendaPatientPanel::openDialog(TdmBase& ASession, const AgendaRequestBox& ARequest,
+                                                std::initializer_list<GridView*> AGrids)
+{
+    for (GridView* g : {tvVigente, tvPyp, tvHistoria})
+        FForm.setGridParams(g);
+    for (GridView* g : AGrids)
+        FForm.setGridParams(g);
+    if (ASession.ilImages)
+        for (ImageComboBox* c : {ARequest.dbServicio, ARequest.dbMotivo, ARequest.dbPrioridad, ARequest.dbCanal,
+                                 ARequest.dbModalidad, dbContratoId})
+            c->setImages(ASession.ilImages);
+    auto* dm = new TdmMedicalAgenda(&FForm);
+    dm->setConexion(ASession, true);
+    setDataModule(dm);
+    lbObjeto->clear();
+    return dm;
 }
 
 void AgendaPatientPanel::activate()

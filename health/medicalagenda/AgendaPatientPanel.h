@@ -7,6 +7,7 @@
 // data source it is given) and on the dialog's own data module. The booking form uses
 // it as it stands; the waiting-list entry gives its own differences in the table below.
 #include <QObject>
+#include <initializer_list>
 #include <QPointer>
 #include <QString>
 
@@ -51,6 +52,9 @@ struct AgendaPatientSpec {
     QString deceasedComo = QStringLiteral("cómo");
 };
 
+struct AgendaRequestBox;
+class TdmBase;
+
 class AgendaPatientPanel : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +69,10 @@ public:
     void setDataModule(TdmMedicalAgenda* ADataModule);
     // Typing starts querying (the end of the form's creation).
     void activate();
+    // The dialog's first opening steps: the section's grids and AGrids set up, the
+    // request's choices and the contract given the session's images, a data module of
+    // the dialog's own taken (its lookups bound) and the contract's text blanked.
+    TdmMedicalAgenda* openDialog(TdmBase& ASession, const AgendaRequestBox& ARequest, std::initializer_list<GridView*> AGrids);
 
     // --- The steps of a patient ---
     // The identification box's check: "" when accepted, else the refusal.

@@ -1,5 +1,11 @@
 #include "health/medicalagenda/AgendaSearchBoxes.h"
 
+#include <QVBoxLayout>
+
+#include <QGridLayout>
+
+#include "platform/widgets/PageControl.h"
+
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -90,6 +96,50 @@ void showSessionSite(TfrmBase& ADialog, LookupComboBox* ABox, Label* ALabel)
     ABox->setTag(sede);
     if (ALabel)
         ALabel->setText(dm->sessionText(QStringLiteral("NombreSede")));
+}
+
+Sheet::Sheet(TfrmBase& ADialog, const QString& APageCaption) : FDialog(ADialog)
+{
+    auto* v = new QVBoxLayout(&ADialog);
+    auto* pages = new PageControl(&ADialog, QStringLiteral("pcDatos"));
+    v->addWidget(pages, 1);
+    FSheet = pages->addSheet(QStringLiteral("tsDatos"), APageCaption);
+    FGrid = new QGridLayout(FSheet);
+}
+
+void Sheet::line(const char* ACaption, QWidget* ABox, Label* AName)
+{
+    auto* l = new Label(QString::fromUtf8(ACaption), FSheet);
+    l->setBuddy(ABox);
+    FGrid->addWidget(l, FRow, 0);
+    FGrid->addWidget(ABox, FRow, 1);
+    if (AName)
+        FGrid->addWidget(AName, FRow, 2);
+    ++FRow;
+}
+
+DateEdit* Sheet::date(const char* ACaption, const char* AName)
+{
+    auto* box = new DateEdit(FSheet, QString::fromLatin1(AName));
+    line(ACaption, box);
+    return box;
+}
+
+LookupComboBox* Sheet::lookup(const char* ACaption, const char* AName, Label*& ALabel, const char* ALabelName)
+{
+    auto* box = new LookupComboBox(FSheet, QString::fromLatin1(AName));
+    box->Properties().CharCase = TEditCharCase::ecUpperCase;
+    ALabel = new Label({}, FSheet, QString::fromLatin1(ALabelName));
+    line(ACaption, box, ALabel);
+    return box;
+}
+
+void Sheet::finish(QPushButton*& AOk, QPushButton*& ACancel)
+{
+    FGrid->setColumnStretch(2, 1);
+    FGrid->setRowStretch(FRow, 1);
+    FormHelpers::addDialogButtons(&FDialog, static_cast<QVBoxLayout*>(FDialog.layout()), AOk, ACancel,
+                                  QStringLiteral("&Aceptar"), true);
 }
 
 } // namespace AgendaSearch

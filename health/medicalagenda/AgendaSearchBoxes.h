@@ -8,12 +8,37 @@
 #include <QString>
 #include <functional>
 
+class DateEdit;
 class Label;
 class LookupComboBox;
+class QGridLayout;
+class QPushButton;
+class QWidget;
+class TabSheet;
 class TdmMedicalAgenda;
 class TfrmBase;
 
 namespace AgendaSearch {
+
+// The one page of a search dialog, its lines of a caption, a box and a label, and the
+// "Aceptar" (default) and "Cancelar" buttons under it.
+class Sheet {
+public:
+    Sheet(TfrmBase& ADialog, const QString& APageCaption);
+    void line(const char* ACaption, QWidget* ABox, Label* AName = nullptr);
+    DateEdit* date(const char* ACaption, const char* AName);
+    // An upper-case look-up box and the label of its name.
+    LookupComboBox* lookup(const char* ACaption, const char* AName, Label*& ALabel, const char* ALabelName);
+    // Ends the lines and adds the buttons.
+    void finish(QPushButton*& AOk, QPushButton*& ACancel);
+    TabSheet* sheet() const { return FSheet; }
+
+private:
+    TfrmBase& FDialog;
+    TabSheet* FSheet = nullptr;
+    QGridLayout* FGrid = nullptr;
+    int FRow = 0;
+};
 
 // getSedeXCodigo: "El código de sede especificado no fue encontrado"; SedeId and NombreSede.
 CodeCheck site(const QString& ABox, const QString& ALabel);

@@ -59,18 +59,8 @@ void TfrmMedicalAgendaCita::buildComponents()
     paciente->setObjectName(QStringLiteral("pnPaciente"));
     top->addWidget(paciente);
 
-    FRequest.build(pnEncabezado, dsRegistro, QStringLiteral("Descripcion"));
-    dbTelefono = FRequest.dbTelefono;
-    dbFechaReq = FRequest.dbFechaReq;
-    dbDireccion = FRequest.dbDireccion;
-    dbDescripcion = FRequest.dbDescripcion;
-    dbServicio = FRequest.dbServicio;
-    lbMotivo = FRequest.lbMotivo;
-    dbMotivo = FRequest.dbMotivo;
-    dbPrioridad = FRequest.dbPrioridad;
-    dbCanal = FRequest.dbCanal;
-    dbModalidad = FRequest.dbModalidad;
-    top->addWidget(FRequest.panel);
+    datos.build(pnEncabezado, dsRegistro, QStringLiteral("Descripcion"));
+    top->addWidget(datos.panel);
     layout->addWidget(pnEncabezado);
 
     pcDetalle = new PageControl(this, QStringLiteral("pcDetalle"));
@@ -115,20 +105,15 @@ void TfrmMedicalAgendaCita::buildComponents()
         a->setUpdateHandler([this](Action& self) { self.setEnabled(self.hasExecuteHandler() && GridHaveRecords(tvDetalle)); });
     for (Action* a : {acNuevo, acEditar, acEliminar})
         a->setExecuteHandler([this](Action& self) { acNuevoExecute(self.Tag()); });
-    dbServicio->OnChange = [this] { dbServicioPropertiesChange(); };
+    datos.dbServicio->OnChange = [this] { dbServicioPropertiesChange(); };
 }
 
 void TfrmMedicalAgendaCita::setIniParams()
 {
     TdmBase* dm = dmData();
     FormHelpers::setActionImages(dm, *acManager);
-    for (GridView* g : {pnPaciente->tvVigente, pnPaciente->tvPyp, pnPaciente->tvHistoria, tvDetalle})
-        setGridParams(g);
-    if (dm->ilImages) {
+    if (dm->ilImages)
         bmProcedimiento->setImages(dm->ilImages);
-        for (ImageComboBox* c : {dbServicio, dbMotivo, dbPrioridad, dbCanal, dbModalidad, pnPaciente->dbContratoId})
-            c->setImages(dm->ilImages);
-    }
 }
 
 void TfrmMedicalAgendaCita::doCreateForm(StringList& AParams)
@@ -137,12 +122,9 @@ void TfrmMedicalAgendaCita::doCreateForm(StringList& AParams)
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para asignar la cita."));
     setIniParams();
-    dmLocal = new TdmMedicalAgenda(this);
-    dmLocal->setConexion(*dm, true);
-    pnPaciente->setDataModule(dmLocal);
+    dmLocal = pnPaciente->openDialog(*dm, datos, {tvDetalle});
     FCitaId = AParams.values(QStringLiteral("CitaId")).trimmed().toInt();
     FOperacion = getRecOperation(AParams);
-    pnPaciente->lbObjeto->clear();
     // Typing in the lookups starts once the form is built, whatever happened.
     FormHelpers::ScopeExit activar([this] { pnPaciente->activate(); });
 
@@ -167,7 +149,7 @@ void TfrmMedicalAgendaCita::doCreateForm(StringList& AParams)
         pnPaciente->btNuevoBen->setEnabled(false);
         if (estado != QLatin1String("BN")) {
             setControlReadOnly(pnEncabezado, true);
-            for (QWidget* w : std::initializer_list<QWidget*>{btAceptar, dbServicio, dbPrioridad})
+            for (QWidget* w : std::initializer_list<QWidget*>{btAceptar, datos.dbServicio, datos.dbPrioridad})
                 w->setEnabled(false);
         }
         pnPaciente->llenarContratos();
@@ -190,7 +172,7 @@ void TfrmMedicalAgendaCita::doCreateForm(StringList& AParams)
     }
     dsDetalle->SetDataSet(dmLocal->tbDetalle);
     setFocusCtl(estado == QLatin1String("AC") ? static_cast<QWidget*>(pnPaciente->dbBeneficiId)
-                                              : static_cast<QWidget*>(dbTelefono));
+                                              : static_cast<QWidget*>(datos.dbTelefono));
 }
 
 void TfrmMedicalAgendaCita::defaults()
@@ -203,7 +185,7 @@ void TfrmMedicalAgendaCita::defaults()
 
 void TfrmMedicalAgendaCita::dbServicioPropertiesChange()
 {
-    FRequest.servicioChange();
+    datos.servicioChange();
 }
 
 // ---------------------------------------------------------------- other procedures
@@ -239,7 +221,7 @@ void TfrmMedicalAgendaCita::btAceptarClick()
 {
     VerificarOnExits(this);
     VerificarRequerido(pnPaciente->dbBeneficiId, QStringLiteral("No se ha especificado una Persona para asignar una cita"));
-    VerificarRequerido(dbCanal, QStringLiteral("No se ha especificado el Canal para la asignación de la cita"));
+    VerificarRequerido(datos.dbCanal, QStringLiteral("No se ha especificado el Canal para la asignación de la cita"));
     TClientDataSet* reg = dmLocal->tbRegistro;
     if (reg->State() != dsBrowse)
         reg->Post();

@@ -44,16 +44,7 @@ public:
     TDataSource* dsDetalle = nullptr;
 
     QWidget* pnEncabezado = nullptr;
-    TextEdit* dbTelefono = nullptr;
-    DateEdit* dbFechaReq = nullptr;
-    TextEdit* dbDireccion = nullptr;
-    Memo* dbDescripcion = nullptr;
-    ImageComboBox* dbServicio = nullptr;
-    Label* lbMotivo = nullptr;
-    ImageComboBox* dbMotivo = nullptr;
-    ImageComboBox* dbPrioridad = nullptr;
-    ImageComboBox* dbCanal = nullptr;
-    ImageComboBox* dbModalidad = nullptr;
+    AgendaRequestBox datos;   // telephone, dates, address, remark, service type, priority, channel, modality
     PageControl* pcDetalle = nullptr;
     TabSheet* tsDetalle = nullptr;
     ToolBar* bmProcedimiento = nullptr;   // "Procedimiento"
@@ -73,7 +64,6 @@ private:
     void setIniParams();
     void defaults();
 
-    AgendaRequestBox FRequest;
     int FCitaId = 0;
     TRecOperation FOperacion = rcNone;
 };

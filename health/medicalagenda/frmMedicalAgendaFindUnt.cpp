@@ -24,37 +24,13 @@ TfrmMedicalAgendaFind::TfrmMedicalAgendaFind(QObject* AOwner) : TfrmBase(AOwner)
 {
     setObjectName(QStringLiteral("frmMedicalAgendaFind"));
     setCaption(QStringLiteral("Buscar Agenda"));
-    auto* v = new QVBoxLayout(this);
-    auto* pages = new PageControl(this, QStringLiteral("pcDatos"));
-    v->addWidget(pages, 1);
-    TabSheet* sheet = pages->addSheet(QStringLiteral("tsDatos"), QStringLiteral(" Buscar Agenda "));
-    auto* g = new QGridLayout(sheet);
-    int row = 0;
-    const auto line = [&](const char* caption, QWidget* box, Label* name = nullptr) {
-        auto* l = new Label(QString::fromUtf8(caption), sheet);
-        l->setBuddy(box);
-        g->addWidget(l, row, 0);
-        g->addWidget(box, row, 1);
-        if (name)
-            g->addWidget(name, row, 2);
-        ++row;
-    };
-    edFechaIni = new DateEdit(sheet, QStringLiteral("edFechaIni"));
-    line("Fecha &Inicial :", edFechaIni);
-    edFechaFin = new DateEdit(sheet, QStringLiteral("edFechaFin"));
-    line("Fecha &Final :", edFechaFin);
-    const auto lookup = [&](const char* caption, LookupComboBox*& box, const char* name, Label*& label, const char* labelName) {
-        box = new LookupComboBox(sheet, QString::fromLatin1(name));
-        box->Properties().CharCase = TEditCharCase::ecUpperCase;
-        label = new Label({}, sheet, QString::fromLatin1(labelName));
-        line(caption, box, label);
-    };
-    lookup("&Sede :", edSedeId, "edSedeId", lbNombreSede, "lbNombreSede");
-    lookup("&Profesional :", edPersonalId, "edPersonalId", lbNombreUsr, "lbNombreUsr");
-    lookup("S&ervicio :", edProductoId, "edProductoId", lbNombreProd, "lbNombreProd");
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(row, 1);
-    FormHelpers::addDialogButtons(this, v, btAceptar, btCancelar, QStringLiteral("&Aceptar"), true);
+    AgendaSearch::Sheet hoja(*this, QStringLiteral(" Buscar Agenda "));
+    edFechaIni = hoja.date("Fecha &Inicial :", "edFechaIni");
+    edFechaFin = hoja.date("Fecha &Final :", "edFechaFin");
+    edSedeId = hoja.lookup("&Sede :", "edSedeId", lbNombreSede, "lbNombreSede");
+    edPersonalId = hoja.lookup("&Profesional :", "edPersonalId", lbNombreUsr, "lbNombreUsr");
+    edProductoId = hoja.lookup("S&ervicio :", "edProductoId", lbNombreProd, "lbNombreProd");
+    hoja.finish(btAceptar, btCancelar);
     connect(btAceptar, &QPushButton::clicked, this, [this] { guarded([this] { btAceptarClick(); }); });
     resize(520, 260);
 }

@@ -112,18 +112,9 @@ void TfrmMedicalAgendaLstE::doCreateForm(StringList& AParams)
     TdmBase* dm = dmData();
     if (!dm)
         throw AppError(QStringLiteral("No hay una sesión activa para la lista de espera."));
-    for (GridView* g : {pnPaciente->tvVigente, pnPaciente->tvPyp, pnPaciente->tvHistoria, tvServicio})
-        setGridParams(g);
-    if (dm->ilImages)
-        for (ImageComboBox* c : {datos.dbServicio, datos.dbMotivo, datos.dbPrioridad, datos.dbCanal, datos.dbModalidad,
-                                 pnPaciente->dbContratoId})
-            c->setImages(dm->ilImages);
-    dmLocal = new TdmMedicalAgenda(this);
-    dmLocal->setConexion(*dm, true);
-    pnPaciente->setDataModule(dmLocal);
+    dmLocal = pnPaciente->openDialog(*dm, datos, {tvServicio});
     FRegistroId = AParams.values(QStringLiteral("RegistroId")).trimmed().toInt();
     FOperacion = getRecOperation(AParams);
-    pnPaciente->lbObjeto->clear();
     // Typing in the lookups starts once the form is built, whatever happened.
     FormHelpers::ScopeExit activar([this] { pnPaciente->activate(); });
 
