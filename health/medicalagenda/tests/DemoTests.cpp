@@ -194,4 +194,35 @@ TEST(MedicalAgendaDemo, TheWaitingListOpensFromTheMenuAnEntryIsEditedAndBooked)
     EXPECT_EQ(grid->recordCount(), 3);
 }
 
+TEST(MedicalAgendaDemo, TheSurgeryAgendaOpensFromTheMenuAndABookingIsEdited)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MedicalAgenda.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* agenda = demo.openItem(4054, "Agenda de Cirugía");
+    ASSERT_NE(agenda, nullptr) << demo.shownTexts();
+    EXPECT_EQ(agenda->Caption(), QStringLiteral("Agenda Cirugía"));
+    auto* salas = fd::find<ImageComboBox>(agenda, "cbSala");
+    ASSERT_EQ(salas->count(), 3) << demo.shownTexts();
+    auto* grid = fd::find<GridView>(agenda, "tvDatos");
+    ASSERT_EQ(grid->recordCount(), 3) << demo.shownTexts();
+    TClientDataSet* rows = grid->DataSet();
+    ASSERT_TRUE(rows->Locate("AgendaQxId", 301));
+    const QModelIndex at = grid->indexOf(rows->RecNo() - 1, grid->columnByName("tvDatosNombreBen"));
+    grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    agenda->findChild<ActionList*>("acManager")->updateNow();
+
+    fd::whenModal([&](QWidget* modal) {
+        ASSERT_TRUE(modal);
+        auto* edit = modal->findChild<TfrmBase*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->Caption(), QStringLiteral("Asignar Quirófano"));
+        EXPECT_EQ(fd::find<Label>(edit, "lbNombreUsr")->text(), QStringLiteral("CARLOS PEREZ"));
+        fd::clickButton(edit, QStringLiteral("btAceptar"));
+    });
+    ASSERT_TRUE(fd::trigger(agenda, QStringLiteral("acEditar")));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    EXPECT_EQ(grid->recordCount(), 3);
+}
+
 } // namespace
