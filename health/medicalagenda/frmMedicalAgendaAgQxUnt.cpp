@@ -8,6 +8,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/medicalagenda/AgendaBoardParts.h"
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -87,18 +88,10 @@ void TfrmMedicalAgendaAgQx::buildComponents()
     auto* left = new QWidget(split);
     left->setObjectName(QStringLiteral("pnFiltro"));
     auto* l = new QVBoxLayout(left);
-    const auto combo = [&](const char* caption, const char* name) {
-        auto* label = new QLabel(QString::fromUtf8(caption), left);
-        label->setObjectName(QStringLiteral("lb") + QString::fromLatin1(name).mid(2));
-        l->addWidget(label);
-        auto* c = new ImageComboBox(left, QString::fromLatin1(name));
-        l->addWidget(c);
-        return c;
-    };
-    cbSede = combo("Sede / Puesto de Salud :", "cbSede");
+    cbSede = AgendaBoard::sideCombo(left, l, "Sede / Puesto de Salud :", "cbSede");
     clFecha = new DateNavigator(left, QStringLiteral("clFecha"));
     l->addWidget(clFecha);
-    cbSala = combo("Sala Cirugía :", "cbSala");
+    cbSala = AgendaBoard::sideCombo(left, l, "Sala Cirugía :", "cbSala");
     l->addStretch(1);
     split->addWidget(left);
 
@@ -150,8 +143,7 @@ void TfrmMedicalAgendaAgQx::buildComponents()
 void TfrmMedicalAgendaAgQx::buildActions()
 {
     const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                      QLatin1String(image), tag);
+        return AgendaBoard::action(*acManager, this, name, caption, image, tag);
     };
     acAgregar = action("acAgregar", "Agregar Cita", "new");
     acEditar = action("acEditar", "Editar Cita", "edit", 1);
@@ -169,35 +161,13 @@ void TfrmMedicalAgendaAgQx::buildActions()
 
     bmCitas = new ToolBar(this, QStringLiteral("bmCitas"));
     bmCitas->setWindowTitle(QStringLiteral("Citas"));
-    const auto button = [this](QAction* a) {
-        QToolButton* b = bmCitas->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
-    button(acAgregar);
-    button(acEditar);
-    button(acAtencion);
+    for (Action* a : {acAgregar, acEditar, acAtencion})
+        AgendaBoard::barButton(bmCitas, a);
     bmCitas->addSeparator();
-    button(acLiberar);
-    mnImprimir = new QMenu(QStringLiteral("Imprimir"), this);
-    mnImprimir->setObjectName(QStringLiteral("mnImprimir"));
-    mnImprimir->addAction(acImprimirCta);
-    mnImprimir->addAction(acPreliminar);
-    mnImprimir->addAction(acDiseno);
-    if (QToolButton* print = button(acImprimir)) {
-        print->setMenu(mnImprimir);
-        print->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+    AgendaBoard::barButton(bmCitas, acLiberar);
+    mnImprimir = AgendaBoard::printButton(*this, bmCitas, acImprimir, {acImprimirCta, acPreliminar, acDiseno});
     bmCitas->addSeparator();
-    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
-    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
-    mnHerramientas->addAction(acExcel);
-    mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
-    mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
-    if (QToolButton* tools = bmCitas->addActionButton(mnHerramientas->menuAction())) {
-        tools->setObjectName(QStringLiteral("btHerramientas"));
-        tools->setPopupMode(QToolButton::InstantPopup);
-    }
+    mnHerramientas = AgendaBoard::toolsMenu(*this, bmCitas, {acExcel});
 }
 
 void TfrmMedicalAgendaAgQx::buildRules()
@@ -445,25 +415,15 @@ void TfrmMedicalAgendaAgQx::acImprimirExecute(int ATag)
 {
     if (ATag < 0 || ATag > 2 || !unaCita())
         return;
-    TdmBase* dm = dmData();
-    auto* print = new TdmPrint(this);
-    FormHelpers::ScopeExit release([print] { delete print; });
-    print->setServerConn(dmLocal->svrCont, dm->getEmpresaId());
-    {
+    static const PrintBinding kCita{.code = QStringLiteral("MEDICALAGENDAQX"),
+                                    .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                                                 {.userName = QStringLiteral("Cita"), .dataset = QStringLiteral("tbInforme")}}};
+    AgendaBoard::print(*this, *dmLocal, kCita, ATag, FPrograma, [this] {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaQxImpr"), kAgendaServer);
         call->AddParam(QStringLiteral("AgendaQxId"), fieldInt(dmLocal->tbCita, QStringLiteral("AgendaQxId")));
         call->getDataSet(dmLocal->tbInforme);
         call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-    }
-    static const PrintBinding kCita{.code = QStringLiteral("MEDICALAGENDAQX"),
-                                    .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
-                                                 {.userName = QStringLiteral("Cita"), .dataset = QStringLiteral("tbInforme")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(FPrograma, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*print, kCita, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    });
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaAgQx);

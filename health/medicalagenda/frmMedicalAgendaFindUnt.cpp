@@ -10,6 +10,7 @@
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/documents/SelectionDataset.h"
 #include "framework/reportprinting/PrintBinding.h"
 #include "framework/reportprinting/dmPrintUnt.h"
+#include "health/medicalagenda/AgendaBoardParts.h"
 #include "health/medicalagenda/dmMedicalAgendaUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -105,14 +106,7 @@ void TfrmMedicalAgendaGant::buildComponents()
     auto* left = new QWidget(spPrincipal);
     left->setObjectName(QStringLiteral("pnFiltro"));
     auto* l = new QVBoxLayout(left);
-    const auto combo = [&](const char* caption, const char* name) {
-        auto* label = new QLabel(QString::fromUtf8(caption), left);
-        label->setObjectName(QStringLiteral("lb") + QString::fromLatin1(name).mid(2));
-        l->addWidget(label);
-        auto* c = new ImageComboBox(left, QString::fromLatin1(name));
-        l->addWidget(c);
-        return c;
-    };
+    const auto combo = [&](const char* caption, const char* name) { return AgendaBoard::sideCombo(left, l, caption, name); };
     cbSede = combo("Sede / Puesto de Salud :", "cbSede");
     cbProducto = combo("Procedimiento :", "cbProducto");
     cbEspecialId = combo("Especialidad :", "cbEspecialId");
@@ -150,8 +144,7 @@ void TfrmMedicalAgendaGant::buildComponents()
 void TfrmMedicalAgendaGant::buildActions()
 {
     const auto action = [this](const char* name, const char* caption, const char* image, int tag = 0) {
-        return FormHelpers::addAction(*acManager, this, QLatin1String(name), QString::fromUtf8(caption),
-                                      QLatin1String(image), tag);
+        return AgendaBoard::action(*acManager, this, name, caption, image, tag);
     };
     acAgregar = action("acAgregar", "Agregar Cita", "new");
     acAsignar = action("acAsignar", "Asignar Cita", "edit", 1);
@@ -179,24 +172,10 @@ void TfrmMedicalAgendaGant::buildActions()
 
     bmCitas = new ToolBar(this, QStringLiteral("bmCitas"));
     bmCitas->setWindowTitle(QStringLiteral("Citas"));
-    const auto button = [this](QAction* a) {
-        QToolButton* b = bmCitas->addActionButton(a);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        return b;
-    };
+    const auto button = [this](QAction* a) { return AgendaBoard::barButton(bmCitas, a); };
     button(acAgregar);
     button(acAsignar);
-    mnImprimir = new QMenu(QStringLiteral("Imprimir"), this);
-    mnImprimir->setObjectName(QStringLiteral("mnImprimir"));
-    mnImprimir->addAction(acImprimirCta);
-    mnImprimir->addAction(acPreliminar);
-    mnImprimir->addAction(acDiseno);
-    mnImprimir->addSeparator();
-    mnImprimir->addAction(acNotificar);
-    if (QToolButton* print = button(acImprimir)) {
-        print->setMenu(mnImprimir);
-        print->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+    mnImprimir = AgendaBoard::printButton(*this, bmCitas, acImprimir, {acImprimirCta, acPreliminar, acDiseno, nullptr, acNotificar});
     bmCitas->addSeparator();
     button(acLiberar);
     bmCitas->addSeparator();
@@ -204,32 +183,10 @@ void TfrmMedicalAgendaGant::buildActions()
     bmCitas->addSeparator();
     button(acAbrir);
     bmCitas->addSeparator();
-    mnHerramientas = new QMenu(QStringLiteral("Herramientas"), this);
-    mnHerramientas->setObjectName(QStringLiteral("mnHerramientas"));
-    mnHerramientas->addAction(acExcel);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acBloquearUsr);
-    mnHerramientas->addAction(acCopiar);
-    mnHerramientas->addAction(acPegar);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acEstado);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acVerificar);
-    mnHerramientas->addAction(acIngresar);
-    mnHerramientas->addAction(acReingresar);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acEstadoCuenta);
-    mnHerramientas->addAction(acFacturaIng);
-    mnHerramientas->addAction(acFacturaCita);
-    mnHerramientas->addSeparator();
-    mnHerramientas->addAction(acAuditoria);
-    mnHerramientas->addAction(acAdjuntar);
-    mnHerramientas->menuAction()->setObjectName(QStringLiteral("acHerramientas"));
-    mnHerramientas->menuAction()->setProperty("imageName", QStringLiteral("tools"));
-    if (QToolButton* tools = bmCitas->addActionButton(mnHerramientas->menuAction())) {
-        tools->setObjectName(QStringLiteral("btHerramientas"));
-        tools->setPopupMode(QToolButton::InstantPopup);
-    }
+    mnHerramientas = AgendaBoard::toolsMenu(*this, bmCitas,
+                                            {acExcel, nullptr, acBloquearUsr, acCopiar, acPegar, nullptr, acEstado, nullptr,
+                                             acVerificar, acIngresar, acReingresar, nullptr, acEstadoCuenta, acFacturaIng,
+                                             acFacturaCita, nullptr, acAuditoria, acAdjuntar});
 }
 
 void TfrmMedicalAgendaGant::buildGrid()
@@ -791,19 +748,6 @@ void TfrmMedicalAgendaGant::acPegarExecute()
 
 void TfrmMedicalAgendaGant::acImprimirExecute(int ATag)
 {
-    if (ATag < 0 || ATag > 2)
-        return;
-    TdmBase* dm = dmData();
-    auto* print = new TdmPrint(this);
-    FormHelpers::ScopeExit release([print] { delete print; });
-    print->setServerConn(dmLocal->svrCont, dm->getEmpresaId());
-    {
-        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kAgendaServer);
-        call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
-        call->getDataSet(dmLocal->tbInforme);
-        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
-        call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
-    }
     // The detail rides in the second general slot under that slot's own name.
     static const PrintBinding kCita{.code = QStringLiteral("MEDICALAGENDACITA"),
                                     .datasets = {{.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
@@ -811,12 +755,13 @@ void TfrmMedicalAgendaGant::acImprimirExecute(int ATag)
                                                   .slot = QStringLiteral("dbDatos1")},
                                                  {.userName = QStringLiteral("dbDatos2"), .dataset = QStringLiteral("tbDetalle"),
                                                   .slot = QStringLiteral("dbDatos2")}}};
-    PrintActionOptions options;
-    options.canDesign = [this] {
-        TdmBase* session = dmData();
-        return session && session->getPermiso(FPrograma, QStringLiteral("DSG"));
-    };
-    runPrintBinding(*print, kCita, [this](const QString& name) { return dmLocal->dataset(name); }, ATag, options);
+    AgendaBoard::print(*this, *dmLocal, kCita, ATag, FPrograma, [this] {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCitaAgendaImpr"), kAgendaServer);
+        call->AddParam(QStringLiteral("CitaId"), rowInt("CitaId"));
+        call->getDataSet(dmLocal->tbInforme);
+        call->getDataSet(dmLocal->tbEmpresa, nullptr, QStringLiteral("Empresa"), false);
+        call->getDataSet(dmLocal->tbDetalle, nullptr, QStringLiteral("Detalle"), false);
+    });
 }
 
 QUORLA_REGISTER_FORM(TfrmMedicalAgendaGant);
