@@ -8,10 +8,13 @@
 //    file, so memory should not grow with the files). The stand-in keeps no requests
 //    meanwhile: kept, they would grow the process by about 25 KB an attention;
 //  - one consultation printer of the export's table: its calls, its catalogues filled and
-//    merged, its stored layout laid out, its datasets bound and its pages prepared.
+//    merged, its stored layout laid out, its datasets bound and its pages prepared;
+//  - the AIEPI report's load of 20,000 attentions through the wire, each row classified
+//    as it arrives (sex, age band, group, regime, illness group, service, kind).
 #include "bench/support/ModuleBenchSession.h"
 
 #include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/reportprinting/dmPrintUnt.h"
 #include "health/clinicalrecordviewer/PrintBuilders.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
@@ -300,5 +303,55 @@ void BM_ConsultationPrinter(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ConsultationPrinter)->Unit(benchmark::kMillisecond);
+
+constexpr int kAiepiRows = 20000;
+
+QByteArray aiepiRows()
+{
+    const char* const dx[] = {"J00X", "A09X", "J180", "H650", "E46X", "Z001", "J18X", "T740"};
+    QList<QVariantList> rows;
+    rows.reserve(kAiepiRows);
+    const QDateTime atencion(QDate(2024, 3, 1), QTime(9, 0));
+    for (int i = 0; i < kAiepiRows; ++i)
+        rows << QVariantList{QStringLiteral("PACIENTE %1").arg(i), QString::number(1030000000 + i), i % 2 ? "F" : "M",
+                             QDateTime(QDate(2018, 1, 1).addDays(i % 2200), QTime(0, 0)), atencion, i % 8 - 1,
+                             QString::number(i % 7), dx[i % 8], i % 3 ? "E" : "U", 1 + i % 2, "CL 1", "SEDE NORTE", "EPS"};
+    return Reply().table("result",
+                         {"NombreBen", "NumeroNit:S20", "SexoMF:S1", "FechaNac:D", "FechaAten:D", "GrupoEtnia:I", "Regimen:S1",
+                          "Diagnostico:S4", "TipoSerId:S1", "TipoConsId:I", "Direccion", "NombreSede", "NombreFdo"},
+                         rows);
+}
+
+void BM_AiepiTwentyThousandRows(benchmark::State& state)
+{
+    ModuleBenchSession& s = session();
+    s.server.on(QStringLiteral("THospitalInf.GetAIEPI"), aiepiRows());
+    s.server.setRecording(false);
+    std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmClinicalRecordViewerVCyD"));
+    auto* launcher = qobject_cast<ReportLauncherForm*>(form.get());
+    if (!launcher) {
+        s.server.setRecording(true);
+        state.SkipWithError("the AIEPI form did not open");
+        return;
+    }
+    for (auto _ : state) {
+        try {
+            launcher->CargarDatosInforme();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        state.PauseTiming();
+        TClientDataSet* rows = launcher->tbInforme();
+        rows->Last();
+        if (rows->RecordCount() != kAiepiRows || rows->FieldByName(QStringLiteral("Morbilidad"))->AsString() != QLatin1String("X"))
+            state.SkipWithError("the rows were not loaded and classified");
+        state.ResumeTiming();
+    }
+    form.reset();
+    s.server.setRecording(true);
+    state.SetLabel("20,000 attentions loaded and classified");
+}
+BENCHMARK(BM_AiepiTwentyThousandRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,5 +1,5 @@
 // What the module registers when it loads: its ten form classes in their fixed order,
-// each under its name once its form is part of the module. None is a clinical event
+// each under its name. None is a clinical event
 // form: they look back at records, they record none. Nothing else runs on load.
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/clinicalrecordviewer/ClinicalRecordViewerForms.h"
@@ -11,19 +11,19 @@ namespace {
 
 struct ModuleClass {
     const char* name;
-    TfrmBase* (*make)(QObject*);   // null while the form is not part of the module
+    TfrmBase* (*make)(QObject*);
 };
 
 const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordViewerHPyP", newTfrmClinicalRecordViewerHPyP},   // Historia Promoción y Prevención
     {"TfrmClinicalRecordViewerView", newTfrmClinicalRecordViewerView},   // Consulta Historia Clínica
-    {"TfrmClinicalRecordViewerCerV", nullptr},   // Certificado de crecimiento y desarrollo
-    {"TfrmClinicalRecordViewerUniH", nullptr},   // Unificar historias clínicas
-    {"TfrmClinicalRecordViewerDCyD", nullptr},   // Informe AIEPI
-    {"TfrmClinicalRecordViewerVCyD", nullptr},   // Informe AIEPI (vista)
-    {"TfrmClinicalRecordViewerDLab", nullptr},   // Resultados de laboratorio
-    {"TfrmClinicalRecordViewerVLab", nullptr},   // Resultados de laboratorio (vista)
-    {"TfrmClinicalRecordViewerDLaE", nullptr},   // Resultados de laboratorio por examen
+    {"TfrmClinicalRecordViewerCerV", newTfrmClinicalRecordViewerCerV},   // Certificado de Crecimiento y Desarrollo
+    {"TfrmClinicalRecordViewerUniH", newTfrmClinicalRecordViewerUniH},   // Unificar Historia Clínica
+    {"TfrmClinicalRecordViewerDCyD", newTfrmClinicalRecordViewerDCyD},   // Datos AIEPI
+    {"TfrmClinicalRecordViewerVCyD", newTfrmClinicalRecordViewerVCyD},   // AIEPI
+    {"TfrmClinicalRecordViewerDLab", newTfrmClinicalRecordViewerDLab},   // Resultados Laboratorio (detalle)
+    {"TfrmClinicalRecordViewerVLab", newTfrmClinicalRecordViewerVLab},   // Resultados Laboratorio
+    {"TfrmClinicalRecordViewerDLaE", newTfrmClinicalRecordViewerDLaE},   // Resultados Laboratorio por entidad
     {"TfrmClinicalRecordViewerImpr", newTfrmClinicalRecordViewerImpr},   // Imprimir Historia Clínica
 };
 
@@ -33,8 +33,7 @@ std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];
 
 const bool gRegistered = [] {
     for (size_t i = 0; i < std::size(kClasses); ++i)
-        if (kClasses[i].make)
-            gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make);
+        gRegistrars[i].emplace(kClasses[i].name, kClasses[i].make);
     return true;
 }();
 

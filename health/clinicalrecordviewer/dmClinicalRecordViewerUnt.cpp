@@ -16,7 +16,10 @@ QList<TFieldDef> informeFldFields()
     f.append(TFieldDef(QStringLiteral("Edad"), ftInteger));
     for (const char* n : {"Indigena", "ROM", "Raizal", "Negro", "OtrasEtn", "Contrubitivo", "Subsidiado", "Especiales",
                           "NoAsegurado", "ConsultaExt", "Hospitalizacion", "Urgencias", "Menor1", "Igual1", "Mayor1",
-                          "Primera", "Control", "Femenino", "Masculino"})
+                          "Primera", "Control", "Femenino", "Masculino", "Palenquero"})
+        f.append(TFieldDef(QString::fromLatin1(n), ftString, 1));
+    // The report's columns no attention fills: shown and exported empty.
+    for (const char* n : {"VictimaConf", "ConDiscapac", "Excepcion", "ConDHT", "OtrasIRAS", "LactanciaExc", "LactanciaCom", "BajoPesoNac", "OtrasEnfer", "Remitido", "Mortalidad", "EsquemaCompl", "EsquemaIncom"})
         f.append(TFieldDef(QString::fromLatin1(n), ftString, 1));
     return f;
 }

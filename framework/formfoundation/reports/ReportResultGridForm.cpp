@@ -124,6 +124,13 @@ ReportResultGridForm::ReportResultGridForm(const ReportGridSpec& ASpec, QObject*
     tbMenu = new ToolBar(this, QStringLiteral("tbMenu"));
     tbMenu->setWindowTitle(FSpec.toolbarCaption);
     layout->addWidget(tbMenu);
+    if (!FSpec.groupToggle.isEmpty()) {
+        acAgrupar = FormHelpers::addAction(*acManager, this, QStringLiteral("acAgrupar"),
+                                           QStringLiteral("Agrupar / Desagrupar"), QStringLiteral("group"));
+        acAgrupar->setExecuteHandler([this](Action&) { acAgruparExecute(); });
+        if (QToolButton* bt = tbMenu->addActionButton(acAgrupar))
+            bt->setObjectName(QStringLiteral("btAgrupar"));
+    }
     if (!FSpec.excelName.isEmpty()) {
         acExcel = FormHelpers::addAction(*acManager, this, QStringLiteral("acExcel"), QStringLiteral("Copiar a Excel"),
                                          QStringLiteral("excel"));
@@ -358,6 +365,21 @@ GridColumn* ReportResultGridForm::column(const QString& AObjectNameOrField) cons
     if (GridColumn* c = tvDatos->columnByField(AObjectNameOrField))
         return c;
     return tvResumen ? tvResumen->columnByName(AObjectNameOrField) : nullptr;
+}
+
+void ReportResultGridForm::acAgruparExecute()
+{
+    GridColumn* col = column(FSpec.groupToggle);
+    if (!col)
+        return;
+    if (col->GroupIndex() >= 0) {
+        col->setGroupIndex(-1);
+        return;
+    }
+    // Back in front of any other grouping.
+    for (GridColumn* other : tvDatos->groupColumns())
+        other->setGroupIndex(other->GroupIndex() + 1);
+    col->setGroupIndex(0);
 }
 
 QString ReportResultGridForm::acExcelExecute()

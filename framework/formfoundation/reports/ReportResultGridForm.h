@@ -97,6 +97,9 @@ struct ReportGridSpec {
     SpecList<ReportColumn> columns{};   // none: one column per field of the rows
     SpecList<ReportBand> bands{};
     QString excelName{};        // "Registros" -> Temp/Registros_1.xlsx; "" = no "Copiar a Excel"
+    QString groupToggle{};      // a column's field: "Agrupar / Desagrupar" on the toolbar, before
+                                //   "Copiar a Excel", ungroups it when grouped and otherwise makes it
+                                //   the first grouping again ("" = no such button)
     QString toolbarCaption = QStringLiteral("Informe");
     QString sumFormat = QStringLiteral(",0.00;-,0.00;#");
     int groupRowHeight = 25;
@@ -146,6 +149,7 @@ public:
     TDataSource* dsInforme = nullptr;
     ActionList* acManager = nullptr;
     Action* acExcel = nullptr;     // null without excelName
+    Action* acAgrupar = nullptr;   // null without groupToggle
     ToolBar* tbMenu = nullptr;
 
     // The rows shown, and the dataset of another object line ("Params"); null when none.
@@ -159,6 +163,8 @@ public:
     // "Copiar a Excel": the grid as shown (filter and order) to Temp/<excelName>_<n>.xlsx;
     // the columns marked exportCodes hold their stored codes there.
     QString acExcelExecute();
+    // "Agrupar / Desagrupar": the table's groupToggle column out of the grouping or back first.
+    void acAgruparExecute();
     // Opens the document of a link cell of the row (nothing for a row without it).
     void openLink(const ReportLink& ALink, int ASourceRow);
 

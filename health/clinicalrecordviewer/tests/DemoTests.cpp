@@ -3,9 +3,12 @@
 // Clínica" exporting the demo attention to its file.
 #include "shell/program/frmMainUnt.h"
 
+#include "platform/report/Report.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/ProgramFolder.h"
 #include "platform/system/DesktopService.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/TreeList.h"
 #include "testing/formdriver/FormDriver.h"
@@ -74,6 +77,74 @@ TEST(ClinicalRecordViewerDemo, TheInquiryAndTheExportOpenFromTheRibbon)
             << fd::find<QPlainTextEdit>(impr, QStringLiteral("mRegistro"))->toPlainText().toStdString();
         EXPECT_EQ(desktop.folders, QStringList{carpeta});
     }
+    DesktopService::setInstance(nullptr);
+}
+
+TEST(ClinicalRecordViewerDemo, TheReportsAndTheMergeRunOnTheDemoData)
+{
+    RecordingDesktopService desktop;
+    DesktopService::setInstance(&desktop);
+    report::RecordingReportUi ui;
+    report::ReportUi::setInstance(&ui);
+    {
+        moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordViewer.bpl")}, {QStringLiteral("health")});
+        RecordingMessageService& messages = demo.messages;
+        ASSERT_TRUE(demo.signIn());
+        TfrmMain* main = demo.main.get();
+
+        TfrmBase* cert = openItem(main, 4132, "Certificado de Crecimiento y Desarrollo");
+        ASSERT_NE(cert, nullptr) << texts(messages);
+        EXPECT_EQ(moduletest::enterValue(cert, QStringLiteral("edHistoriaId"), QStringLiteral("52123456")), QString());
+        fd::clickButton(cert, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries.back().design, QStringLiteral("CLINICALRECORDVIEWERCERT"));
+        EXPECT_GT(ui.entries.back().pages, 0);
+
+        TfrmBase* unih = openItem(main, 4133, "Unificar Historia Clínica");
+        ASSERT_NE(unih, nullptr) << texts(messages);
+        EXPECT_EQ(moduletest::enterValue(unih, QStringLiteral("edHistoriaIdOld"), QStringLiteral("52123499")), QString());
+        EXPECT_EQ(moduletest::enterValue(unih, QStringLiteral("edHistoriaIdNew"), QStringLiteral("52123456")), QString());
+        messages.answerDialog(mrYes);
+        fd::clickButton(unih, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().contains(QStringLiteral("Cambio Realizado con Exito"))) << texts(messages);
+        messages.clear();
+
+        TfrmBase* aiepi = openItem(main, 4134, "Informe AIEPI");
+        ASSERT_NE(aiepi, nullptr) << texts(messages);
+        fd::find<DateEdit>(aiepi, QStringLiteral("edFechaIni"))->setDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        fd::find<DateEdit>(aiepi, QStringLiteral("edFechaFin"))->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
+        fd::clickButton(aiepi, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        TfrmBase* datos = main->activeForm();
+        ASSERT_NE(datos, nullptr);
+        EXPECT_EQ(datos->Caption(), QStringLiteral("Datos AIEPI"));
+        EXPECT_EQ(fd::find<GridView>(datos, QStringLiteral("tvDatos"))->recordCount(), 5);
+
+        TfrmBase* lab = openItem(main, 4135, "Resultados Laboratorio");
+        ASSERT_NE(lab, nullptr) << texts(messages);
+        fd::trigger(lab, QStringLiteral("acPreliminar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        EXPECT_EQ(ui.entries.back().design, QStringLiteral("CLINICALRECORDVIEWERRLAB"));
+        EXPECT_GT(ui.entries.back().pages, 0);
+        fd::find<CheckBox>(lab, QStringLiteral("cbResumenEntidad"))->setChecked(true);
+        fd::trigger(lab, QStringLiteral("acPreliminar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        EXPECT_EQ(ui.entries.back().design, QStringLiteral("CLINICALRECORDVIEWERRESL"));
+        EXPECT_GT(ui.entries.back().pages, 0);
+        fd::trigger(lab, QStringLiteral("acDatos"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        TfrmBase* resumen = main->activeForm();
+        ASSERT_NE(resumen, nullptr);
+        EXPECT_EQ(fd::find<GridView>(resumen, QStringLiteral("tvDatos"))->recordCount(), 4);
+    }
+    report::ReportUi::setInstance(nullptr);
     DesktopService::setInstance(nullptr);
 }
 
