@@ -250,6 +250,13 @@ TEST_F(Reports, AiepiRowsAreClassifiedAsTheyArriveAndShownInTheirFiftySevenColum
 
 // ---------------------------------------------------------------- laboratory results
 
+QByteArray examenesPorEntidad(const QList<QVariantList>& rows)
+{
+    return Reply()
+        .table("result", {"CodigoSede", "CodigoFdo", "NombreFdo", "CodigoProd", "NombreProd", "Cantidad:I"}, rows)
+        .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}});
+}
+
 TEST_F(Reports, TheBoxChoosesTheCallTheOrderTheDesignAndTheViewTogether)
 {
     reply(QStringLiteral("THospitalInf.getResultadosLaboratorio"),
@@ -260,11 +267,8 @@ TEST_F(Reports, TheBoxChoosesTheCallTheOrderTheDesignAndTheViewTogether)
                       {10, 2, 1, "ANA", "F", dateTime(2019, 1, 1), "HB", "12"}})
               .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}));
     reply(QStringLiteral("THospitalInf.getResultadosLaboratorioEntidad"),
-          Reply()
-              .table("result", {"CodigoSede", "CodigoFdo", "NombreFdo", "CodigoProd", "NombreProd", "Cantidad:I"},
-                     {{"S1", "E2", "SURA", "902", "HEMOGRAMA", 4}, {"S1", "E1", "NUEVA", "903", "GLUCOSA", 2},
-                      {"S1", "E1", "NUEVA", "902", "HEMOGRAMA", 1000}})
-              .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}));
+          examenesPorEntidad({{"S1", "E2", "SURA", "902", "HEMOGRAMA", 4}, {"S1", "E1", "NUEVA", "903", "GLUCOSA", 2},
+                              {"S1", "E1", "NUEVA", "902", "HEMOGRAMA", 1000}}));
     ReportLauncherForm* form = launcher("TfrmClinicalRecordViewerVLab");
     ASSERT_TRUE(form);
     const struct {
@@ -307,11 +311,8 @@ TEST_F(Reports, TheBoxChoosesTheCallTheOrderTheDesignAndTheViewTogether)
 TEST_F(Reports, TheSummaryGroupsByInsurerAndKeepsWorkingAfterTheLauncherCloses)
 {
     reply(QStringLiteral("THospitalInf.getResultadosLaboratorioEntidad"),
-          Reply()
-              .table("result", {"CodigoSede", "CodigoFdo", "NombreFdo", "CodigoProd", "NombreProd", "Cantidad:I"},
-                     {{"S1", "E2", "SURA", "902", "HEMOGRAMA", 4}, {"S1", "E1", "NUEVA", "903", "GLUCOSA", 2},
-                      {"S1", "E1", "NUEVA", "902", "HEMOGRAMA", 1000}})
-              .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}));
+          examenesPorEntidad({{"S1", "E2", "SURA", "902", "HEMOGRAMA", 4}, {"S1", "E1", "NUEVA", "903", "GLUCOSA", 2},
+                              {"S1", "E1", "NUEVA", "902", "HEMOGRAMA", 1000}}));
     ReportLauncherForm* form = launcher("TfrmClinicalRecordViewerVLab");
     ASSERT_TRUE(form);
     fd::find<CheckBox>(form, QStringLiteral("cbResumenEntidad"))->setChecked(true);
@@ -332,10 +333,7 @@ TEST_F(Reports, TheSummaryGroupsByInsurerAndKeepsWorkingAfterTheLauncherCloses)
 
     // A second run refreshes the view open.
     reply(QStringLiteral("THospitalInf.getResultadosLaboratorioEntidad"),
-          Reply()
-              .table("result", {"CodigoSede", "CodigoFdo", "NombreFdo", "CodigoProd", "NombreProd", "Cantidad:I"},
-                     {{"S1", "E2", "SURA", "902", "HEMOGRAMA", 7}})
-              .table("Empresa", {"NombreEmp"}, {{"IPS DEMO"}}));
+          examenesPorEntidad({{"S1", "E2", "SURA", "902", "HEMOGRAMA", 7}}));
     ASSERT_EQ(trigger(form, "acImprimir"), QStringList());
     EXPECT_EQ(v->gvDatos()->recordCount(), 1);
 
