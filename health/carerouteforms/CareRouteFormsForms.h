@@ -7,6 +7,7 @@ class TfrmBase;
 inline constexpr const char* kCareRouteDialogs = "CAREROUTEFORMS";
 
 TfrmBase* newTfrmCareRouteFormsAdlt(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsAJvn(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInst(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsEcom(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsNRec(QObject* AOwner);

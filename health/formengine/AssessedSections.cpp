@@ -37,8 +37,9 @@ protected:
 
 bool holdsAnswer(const QWidget* w)
 {
+    // A box still without an answer (no value yet) is not a ticked one.
     if (auto* box = qobject_cast<const QCheckBox*>(w))
-        return box->isChecked();
+        return box->checkState() == Qt::Checked;
     // Memos and text boxes; calculator, date and spin boxes are not notes.
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(w))
         return !memo->toPlainText().trimmed().isEmpty();

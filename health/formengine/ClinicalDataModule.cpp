@@ -293,6 +293,33 @@ QList<TFieldDef> ClinicalDataModule::vacunaFldFields()
             {QStringLiteral("IngresoId"), ftInteger}};
 }
 
+QList<TFieldDef> ClinicalDataModule::tanerFields()
+{
+    return {{QStringLiteral("Codigo"), ftString, 8}, {QStringLiteral("Nombre"), ftString, 120},
+            {QStringLiteral("ValorCar"), ftMemo},     {QStringLiteral("Mamas"), ftMemo},
+            {QStringLiteral("Vello"), ftMemo}};
+}
+
+void ClinicalDataModule::tanerBeforePost(TClientDataSet& ATaner)
+{
+    TField* valor = ATaner.FindField(QStringLiteral("ValorCar"));
+    if (!valor)
+        return;
+    const QStringList lines = valor->AsString().split(QLatin1Char('\n'));
+    auto lineValue = [&lines](const QString& name) {
+        for (const QString& line : lines) {
+            const QString l = line.trimmed();
+            const qsizetype eq = l.indexOf(QLatin1Char('='));
+            if (eq > 0 && l.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return l.mid(eq + 1).trimmed();
+        }
+        return QString();
+    };
+    for (const auto& [field, line] : {std::pair{"Mamas", "MAMAS"}, std::pair{"Vello", "VELLO"}})
+        if (TField* f = ATaner.FindField(QString::fromLatin1(field)))
+            f->SetAsString(lineValue(QString::fromLatin1(line)));
+}
+
 QList<TFieldDef> ClinicalDataModule::datoGrfFields()
 {
     return {{QStringLiteral("FechaReg"), ftDateTime}, {QStringLiteral("Peso"), ftFloat},

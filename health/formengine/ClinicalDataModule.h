@@ -153,6 +153,11 @@ public:
     static QList<TFieldDef> vacunaFldFields();      // vaccination plan rows: who applied a dose, when, in which admission
     static QList<TFieldDef> datoGrfFields();        // growth-chart points of a record
     static QList<TFieldDef> detalleFldFields();     // detail and laboratory rows
+    // The Tanner stages of the youth records (Codigo, Nombre, ValorCar, Mamas, Vello) and
+    // what each row does before it is posted: its "MAMAS" and "VELLO" lines of ValorCar
+    // ("NAME=value", one a line) into Mamas and Vello, empty when the line is missing.
+    static QList<TFieldDef> tanerFields();
+    static void tanerBeforePost(TClientDataSet& ATaner);
 
     // --- The prenatal controls' own tables, as both prenatal records declare them ---
     static QList<TFieldDef> zungFields();           // the Zung scale's items, their answer and score

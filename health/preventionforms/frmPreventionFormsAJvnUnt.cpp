@@ -321,21 +321,10 @@ TfrmPreventionFormsAJvn::~TfrmPreventionFormsAJvn()
 
 void TfrmPreventionFormsAJvn::addMemberDataSets(ClinicalDataModule* ADm)
 {
+    // The stage's description gives its breasts and hair texts.
     ADm->addDataSets({{.name = jvn::kTaner,
-                       .fields = {{QStringLiteral("Codigo"), ftString, 8},
-                                  {QStringLiteral("Nombre"), ftString, 120},
-                                  {QStringLiteral("ValorCar"), ftMemo},
-                                  {QStringLiteral("Mamas"), ftMemo},
-                                  {QStringLiteral("Vello"), ftMemo}},
-                       .beforePost =
-                           [](TClientDataSet& ds) {
-                               // The stage's description gives its breasts and hair texts.
-                               const QString lines = ds.FieldByName(QStringLiteral("ValorCar"))->AsString();
-                               ds.FieldByName(QStringLiteral("Mamas"))
-                                   ->SetAsString(DescriptionLines::value(lines, QStringLiteral("MAMAS")));
-                               ds.FieldByName(QStringLiteral("Vello"))
-                                   ->SetAsString(DescriptionLines::value(lines, QStringLiteral("VELLO")));
-                           }},
+                       .fields = ClinicalDataModule::tanerFields(),
+                       .beforePost = &ClinicalDataModule::tanerBeforePost},
                       {.name = jvn::kVacuna},
                       {.name = QStringLiteral("tbVacunaFld"), .fields = ClinicalDataModule::vacunaFldFields()}});
 }

@@ -462,6 +462,11 @@ void CareRouteRecordForm::CargarDatosForm()
             if (tb->Active())
                 TdmCareRouteForms::ActualizarDataTbl(tb, &dm->requireDataSet(m.dataset), m.key);
         }
+        // The programme's controls as they stand now, when the record's reply brings them.
+        if (FMember.controlsOnLoad) {
+            dm->tbControl->Close();
+            call->getDataSet(dm->tbControl, nullptr, QStringLiteral("HistoriaPyPCtl"), false, true);
+        }
     }
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         // The stored neighbourhood can be chosen once its city's list is there.

@@ -50,6 +50,7 @@ struct CareRouteMember {
     bool fieldRules = true;                  // the server's "CamposForm" rows are enforced
     const char* firstVisitControl = nullptr; // set to the opening date for a first-time consultation
     bool carryOver = true;                   // a new record takes the patient's earlier answers ("HistoriaData")
+    bool controlsOnLoad = false;             // a saved record's reply brings the programme's controls again
 };
 
 // The table of a care-route record: "Ingreso", "Novedad", "CamposForm", "Empresa",

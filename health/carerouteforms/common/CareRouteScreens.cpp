@@ -546,8 +546,18 @@ void CareRouteScreens::bind()
     });
     onChange("Peso", &CareRouteScreens::PesoPropertiesEditValueChanged);
     onChange("Talla", &CareRouteScreens::PesoPropertiesEditValueChanged);
-    for (const char* name : {m_stage.waist, "cadera", "Muneca"})
+    for (const char* name : {m_stage.waist, "cadera", m_stage.wrist})
         onChange(name, &CareRouteScreens::cinturaPropertiesChange);
+    for (const auto& [also, run] : {std::pair{m_stage.bmiAlso, &CareRouteScreens::PesoPropertiesEditValueChanged},
+                                    std::pair{m_stage.waistAlso, &CareRouteScreens::cinturaPropertiesChange}})
+        if (also)
+            for (const QString& name : tableText(also).split(QLatin1Char(',')))
+                FormControls::onChange(ctl(name), this, [this, run] {
+                    if (m_holds == 0 && !m_writing)
+                        (this->*run)();
+                });
+    if (m_stage.nutritionalState)
+        onChange("EstadoNutricional", &CareRouteScreens::EstadoNutricionalPropertiesEditValueChanged);
     onChange(m_stage.cigarettes, &CareRouteScreens::NumCigarrilloPropertiesEditValueChanged);
     onChange(m_stage.years, &CareRouteScreens::NumCigarrilloPropertiesEditValueChanged);
     for (const QString& box : tableText(m_stage.moodBoxes).split(QLatin1Char(',')))
@@ -843,7 +853,22 @@ void CareRouteScreens::PesoPropertiesEditValueChanged()
         FormControls::setValue(ctl(QStringLiteral("IMC%1").arg(i)), flag);
         FormControls::setValue(ctl(QStringLiteral("ClasIMC%1").arg(i)), flag);
     }
+    if (m_stage.nutritionalState) {
+        const bool measured = number("Peso") > 0 && number("Talla") > 0;
+        set("EstadoNutricional", Anthropometry::nutritionalPosition(bmi, measured));
+        if (const std::optional<unsigned> rgb = Anthropometry::nutritionalColour(bmi, measured))
+            if (auto* swatch = m_form->findChild<ColourSwatch*>(QStringLiteral("PColorestNutric")))
+                swatch->setColour(*rgb);
+    }
     m_writing = false;
+}
+
+void CareRouteScreens::EstadoNutricionalPropertiesEditValueChanged()
+{
+    const double bmi = Scales::bodyMassIndex(number("Peso"), number("Talla"));
+    if (const std::optional<unsigned> rgb = Anthropometry::nutritionalColour(bmi, number("Peso") > 0 && number("Talla") > 0))
+        if (auto* swatch = m_form->findChild<ColourSwatch*>(QStringLiteral("PColorestNutric")))
+            swatch->setColour(*rgb);
 }
 
 void CareRouteScreens::cinturaPropertiesChange()
@@ -862,6 +887,8 @@ void CareRouteScreens::cinturaPropertiesChange()
         }
     }
     set("ICC", Anthropometry::waistHipRatio(waist, number("cadera")));
+    if (m_stage.nutritionalState)
+        set("RiesgoPerimAbdominal", Anthropometry::waistRiskPosition(waist, m_sexo));
     m_writing = false;
 }
 

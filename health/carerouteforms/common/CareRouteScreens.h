@@ -64,6 +64,13 @@ struct ScreenStage {
     const char* friedImc = nullptr;          // old age: the frailty scale's copy of the index
     bool keepRiskImcWhenEmpty = false;       // youth: no index leaves RiskIMC as it was
     bool keepTablesLabel = false;            // youth: a cleared risk leaves LblTablasUsadas
+    const char* wrist = "Muneca";            // the adult's wrist also runs the waist; nullptr: none
+    // Youth and old age: the nutritional state ("EstadoNutricional") with its colour
+    // ("PColorestNutric") after the index, and the waist's risk ("RiesgoPerimAbdominal").
+    bool nutritionalState = false;
+    // Further values whose change runs the index or the waist again, separated by commas.
+    const char* bmiAlso = nullptr;
+    const char* waistAlso = nullptr;
 };
 
 namespace CareRouteLayout {
@@ -102,6 +109,8 @@ public:
     void lbInstrumentoAUDITClick();
     void RCVTablasEstratificacionOMS();
     void PesoPropertiesEditValueChanged();
+    // The colour of the nutritional state chosen (youth and old age).
+    void EstadoNutricionalPropertiesEditValueChanged();
     void cinturaPropertiesChange();
     void NumCigarrilloPropertiesEditValueChanged();
     void HabilitaWHOlGAD2();

@@ -206,4 +206,50 @@ TEST(CareRouteFormsDemo, TheBarthelAndLawtonRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheYouthRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4102);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención al joven"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención al joven"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<Label>(form, QStringLiteral("NombreOcupacion"))->text(), QStringLiteral("ENFERMERA"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DEL JOVEN")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 62}, {"Talla", 172}, {"FrecuenciaCard", 72},
+                                                      {"FrecuenciaResp", 16}, {"PerAbdominal", 76}, {"PresionArtS", 110},
+                                                      {"PresionArtD", 70}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    for (const auto& [group, code] : {std::pair{"SituacionEconomica", "DE"}, std::pair{"RelacionFamiliar", "B"},
+                                      std::pair{"ComunicacionFamiliar", "B"}, std::pair{"ConvulsionesFam", "SI"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("EstadoNutricional"))), QStringLiteral("4"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPJoven"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4103);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"MotivoConsulta", "CONTROL DEL JOVEN"}, std::pair{"TotalApgarDF", "18"},
+                                         std::pair{"MPensamLogicaJEF", "PENSAMIENTO LOGICO Y COHERENTE"},
+                                         std::pair{"EstadoNutricional", "4"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
