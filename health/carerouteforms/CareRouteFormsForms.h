@@ -8,6 +8,7 @@ inline constexpr const char* kCareRouteDialogs = "CAREROUTEFORMS";
 
 TfrmBase* newTfrmCareRouteFormsAdlt(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsAJvn(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsVEjz(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInst(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsEcom(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsNRec(QObject* AOwner);

@@ -21,6 +21,7 @@ constexpr bool kEvent = true;
 const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsAdlt", newTfrmCareRouteFormsAdlt, kEvent},   // Adultez
     {"TfrmCareRouteFormsAJvn", newTfrmCareRouteFormsAJvn, kEvent},   // Atención al joven
+    {"TfrmCareRouteFormsVEjz", newTfrmCareRouteFormsVEjz, kEvent},   // Atención vejez
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa

@@ -13,9 +13,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <deque>
@@ -61,9 +64,12 @@ const CareRouteMember kMiembro{.ecoMapaTab = "13. EcoMapa",
                                .firstVisitControl = "FechaPrimeraVezJoven",
                                .controlsOnLoad = true};
 
-CareEventSpec youthSpec()
+} // namespace jvn
+} // namespace
+
+CareEventSpec youthFamilySpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks)
 {
-    CareEventSpec s = careRouteSpec(kJoven, kRequeridos);
+    CareEventSpec s = careRouteSpec(ATexts, AChecks);
     s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
                      careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
                      careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
@@ -109,13 +115,15 @@ CareEventSpec youthSpec()
     return s;
 }
 
-const CareEventSpec kSpec = youthSpec();
+namespace {
+namespace jvn {
+
+const CareEventSpec kSpec = youthFamilySpec(kJoven, kRequeridos);
 
 const char* const kSiNo = "Si=SI|No=NO";
 const char* const kNAS = "Normal=N|Anormal=A|No valorado=S";
 const char* const kNRAN = "Normal=NR|Anormal=AN|No valorado=NV";
 const char* const kBRM = "Buena=B|Regular=R|Mala=M";
-const char* const kApgar = " Nunca=0| Casi nunca=1| Algunas veces=2| Casi siempre=3| Siempre=4";
 const char* const kVisual = "No aplica=0|Menor o igual a 20/20 normal=3|Entre 20/25 y 20/40=4|"
                             "Mayor o igual de 20/50 hasta 1200 anormal=5|Cuenta dedos=6|Percepcion de bultos=7|"
                             "Proyecion y percepcion de luz=8|No percibe luz=9";
@@ -424,16 +432,7 @@ const LayoutRow kPaginas[] = {
 };
 
 // The instruments' results after the ASSIST summary, and the rest of the pages.
-const LayoutRow kPaginasResto[] = {
-    {K::Group, "GAUDIT", "AUDIT Consumo problemático de alcohol "},
-    {K::Number, "AUDITPuntaje", "Puntos :", nullptr, 3, 80, nullptr, 0, true},
-    {K::List, "AUDITRiesgo", "Riesgo :",
-     "1. Nivel de riesgo I (Bajo)=1|2. Nivel de riesgo II (Medio)=2|3. Nivel de riesgo III (Mayor)=3|"
-     "4. Nivel de riesgo IV (Alto)=4",
-     3, 0, nullptr, 0, true},
-    {K::Text, "AUDITRutaSeguir", "Indicación :", nullptr, 3, 0, nullptr, 0, true},
-    {K::Group, "GZarit", "Zarit (Sobrecarga del cuidador)"},
-    {K::Number, "PuntosZarit", "Resultado :", nullptr, 3, 80, nullptr, 0, true},
+const LayoutRow kResto1[] = {
     {K::Group, "gbSignos", "Valoración del estado nutricional y seguimiento de los parámetros antropométricos"},
     {K::Number, "FrecuenciaResp", "Frecuencia Respiratoria * :", nullptr, 6, 80},
     {K::Number, "FrecuenciaCard", "Frecuencia Cardiaca * :", nullptr, 6, 80},
@@ -459,38 +458,9 @@ const LayoutRow kPaginasResto[] = {
     {K::Choice, "IngestCalorias", "Ingesta de calorías :", "Adecuada=A|Deficiente=D|Excesiva=E", 3, 0, nullptr, 3},
     {K::Memo, "ObseracioJSV", "Observaciones :", nullptr, 1},
     {K::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
-    {K::Group, "GRiesgoCvscular", "Valoración del riesgo cardiovascular y metabólico"},
-    {K::Number, "RiskEdad", "Edad :", nullptr, 3, 80, nullptr, 0, true},
-    {K::Number, "RiskIMC", "IMC (kg/m2) :", nullptr, 3, 80, nullptr, 0, true},
-    {K::Number, "RiskPeAbdomin", "Perím. Abdominal :", nullptr, 3, 80, nullptr, 0, true},
-    {K::Number, "RiskPASistole", "P.A. Sístole :", nullptr, 3, 80, nullptr, 0, true},
-    {K::Group, "GFinnisRisk", "Test Finnis Risk Score (Riesgo DMT2)  a 5 años"},
-    {K::Choice, "RiskActivFisica", "¿Realiza normalmente al menos 30 minutos diarios de actividad física? :", kSiNo, 3, 0,
-     nullptr, 2},
-    {K::Choice, "RiskVegetalesFH", "¿Consume a diario de vegetales, frutas y hortalizas? :", kSiNo, 3, 0, nullptr, 2},
-    {K::Choice, "RiskMedicamHTA", "¿Toma medicación para la hipertensión, regularmente? ", kSiNo, 3, 0, nullptr, 2},
-    {K::Choice, "RiskGlucosaSangre", "¿Le han detectado alguna vez niveles altos de glucosa en sangre? :", kSiNo, 3, 0,
-     nullptr, 2},
-    {K::Choice, "RiskDiagDiabestes", "¿Ha habido algún diagnóstico de DM en su família? :",
-     "No=0|Sí: abuelos, tíos o primos hermanos (pero no padres,hermanos o hijos)=3|Sí: padres, hermanos o hijos=5", 3, 0,
-     nullptr, 1},
-    {K::Number, "RiskPuntosTotal", "Puntuación total :", nullptr, 3, 80, nullptr, 0, true},
-    {K::List, "RiskInterpretacion", "Interpretación :",
-     "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3|4. Nivel de riesgo muy alto=4", 3, 0,
-     nullptr, 0, true},
-    {K::Group, "GEstratOMS", "Riesgo de Enfermedad Cardiovascular a 10 años"},
-    {K::Choice, "RCVDiabeticoOMS", "¿Usted es diabético?", kSiNo, 3, 0, nullptr, 2},
-    {K::Choice, "RCVFumadorOMS",
-     "¿Usted consume algún producto derivado del tabaco?(cigarrillo, puro, pipa, tabaco en polvo o tabaco para mascar)",
-     kSiNo, 3, 0, nullptr, 2},
-    {K::Number, "ColesterolTotal", "Colesterol total :", nullptr, 3, 80},
-    {K::Number, "VColesterolHDL", "Colesterol HDL :", nullptr, 3, 80},
-    {K::Label, "LblRCVColorOMS", "Riesgo :"},
-    {K::List, "PRCVResultadoOMS", "Resultado :",
-     "1. Riesgo cardiovascular Bajo=1|2. Riesgo  cardiovascula Moderado =2|3. Riesgo cardiovascula Alto=3|"
-     "4. Riesgo cardiovascula muy alto=4|5. Riesgo cardiovascula extremadamente alto=5",
-     3, 0, nullptr, 0, true},
-    {K::Label, "LblTablasUsadas"},
+};
+
+const LayoutRow kResto2[] = {
     {K::Group, "gbRiesgo", nullptr},
     {K::Memo, "ObservRCVJEF", "Observaciones :", nullptr, 3},
     {K::Memo, "RutaEspecifRCVJEF", "Derivar a ruta especifica :", nullptr, 3},
@@ -510,46 +480,19 @@ const LayoutRow kPaginasResto[] = {
     {K::Group, "gbIMC", "Indice de Masa Corporal IMC(Kg/m²)"},
     {K::Label, "lbEdadIMCE", "Edad :"},
     {K::Label, "lbSexoIMCE", "Sexo :"},
-    {K::Text, "IMCE", "IMC :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Flag, "IMC1", "< 18.5", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "IMC2", "≥ 18.5  a < 25", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "IMC3", "≥ 25 a < 30", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "IMC4", "≥ 30 a < 35", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "IMC5", "≥ 35 a < 40", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "IMC6", "≥ 40", nullptr, 1, 0, nullptr, 0, true},
-    {K::Group, "gbClasificacion", "Clasificación Antropométrica"},
-    {K::Flag, "ClasIMC1", "Delgadez", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasIMC2", "Normal", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasIMC3", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasIMC4", "Obesidad Grado I", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasIMC5", "Obesidad Grado II", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasIMC6", "Obesidad Grado III", nullptr, 1, 0, nullptr, 0, true},
+};
+
+const LayoutRow kResto3[] = {
     {K::Group, "gbCircunferencia", "Circunferencia de la Cintura"},
     {K::Label, "lbEdadICI", "Edad :"},
     {K::Label, "lbSexoICI", "Sexo :"},
-    {K::Number, "CirCintEdit", "Cintura (cm) :", nullptr, 6, 80, nullptr, 0, true},
-    {K::Label, "LbCircCin", "Punto de corte :"},
-    {K::Flag, "CircCin", "Perímetro sobre el punto de corte", nullptr, 1, 0, nullptr, 0, true},
-    {K::Flag, "ClasCircCin", "Obesidad Abdominal", nullptr, 1, 0, nullptr, 0, true},
+};
 
+const LayoutRow kResto4[] = {
     {K::Page, "DimamicaFam", "6. Dinámica familiar y comunitaria"},
-    {K::Group, "gbApgar", "APGAR familiar"},
-    {K::Choice, "ApgarP1", "Me satisface la ayuda que recibo de mi familia cuando tengo algún problema y/o necesidad",
-     kApgar, 3, 0, nullptr, 5},
-    {K::Choice, "ApgarP2", "Me satisface cómo en mi familia hablamos y compartimos nuestros problemas", kApgar, 3, 0,
-     nullptr, 5},
-    {K::Choice, "ApgarP3", "Me satisface cómo mi familia acepta y apoya mi deseo de emprender nuevas actividades", kApgar,
-     3, 0, nullptr, 5},
-    {K::Choice, "ApgarP4",
-     "Me satisface cómo mi familia expresa afecto y responde a mis emociones como rabia, tristeza, amor", kApgar, 3, 0,
-     nullptr, 5},
-    {K::Choice, "ApgarP5",
-     "Me satisface cómo compartimos en mi familia: 1. el tiempo para estar juntos, 2. los espacios en la casa, "
-     "3. el dinero",
-     kApgar, 3, 0, nullptr, 5},
-    {K::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, nullptr, 0, true},
-    {K::Text, "ResultadoApgaDF", "Resultado :", nullptr, 3, 0, nullptr, 0, true},
+};
 
+const LayoutRow kResto5[] = {
     {K::Page, "POrdenamiento", "7. Ordenamiento"},
     {K::Group, "gbConsultasEducativas", "Consultas educativas"},
     {K::CheckNull, "ConsuEducaInd", "Educación individual en Salud", nullptr, 3},
@@ -598,14 +541,9 @@ const LayoutRow kPaginasResto[] = {
     {K::Group, "Controles", nullptr},
 
     {K::Page, "tsNutricional", "12. Vigilancia Nutricional"},
-    {K::Group, "gbDiscapacidad", "Discapacidad"},
-    {K::Choice, "DisCognitivaI", "Cognitiva :", kSiNo, 3, 0, nullptr, 2},
-    {K::Choice, "DisSensorialI", "Sensorial :", "Visual=V|Auditiva=A|Otra=O", 3, 0, nullptr, 3},
-    {K::List, "DiscpVis", "Visual :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
-    {K::List, "DiscpAud", "Auditiva :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
-    {K::Choice, "DisFisicaI", "Física :", kSiNo, 3, 0, nullptr, 2},
-    {K::List, "DiscpMot", "Motora :", "1 Extremidad=1|2 Extremidades=2|3 Extremidades=3|4 Extremidades=4", 3, 0, nullptr, 0,
-     true},
+};
+
+const LayoutRow kResto6[] = {
     {K::Group, "gbSuplementacion", "Recibe suplementación Alimienticia"},
     {K::Choice, "SupCalcio", "Calcio :", kSiNo, 3, 0, nullptr, 2},
     {K::Choice, "SupHierro", "Hierro :", kSiNo, 3, 0, nullptr, 2},
@@ -620,23 +558,8 @@ const LayoutRow kPaginasResto[] = {
      "Mercado ración para preparar=13|Almuerzo ración servida=16|Subsidio económico=17|Varios=14|Ninguno=18", 3},
 
     {K::Page, "PDiagnostico", "15.  Diagnóstico "},
-    {K::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
-    {K::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
-    {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {K::List, "TipoDiagnostico", "Tipo Diagnóstico * :", "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3",
-     2},
-    {K::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {K::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {K::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
-    {K::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
-    // The maps' texts, kept as they are (base64 lines ended by CR LF).
-    {K::Label, "ecomapa", nullptr, nullptr, 3},
-    {K::Label, "FamilioGrama", nullptr, nullptr, 3},
 };
+
 
 #undef JVN_SINO_NOTE
 #undef JVN_NAS_NOTE
@@ -763,7 +686,52 @@ const ScreenStage kJovenStage{
                  "ASSpuntosTotOtras",
 };
 
+const std::vector<LayoutRow>& registro()
+{
+    static const std::vector<LayoutRow> kRecord = joinRows({kPaginas, CareRouteLayout::assistSummary(), CareRouteLayout::auditZaritSummary(), kResto1, CareRouteLayout::cardiovascularRows(), kResto2, CareRouteLayout::bmiClassRows(), kResto3, CareRouteLayout::waistClassRows(), kResto4, CareRouteLayout::familyApgarRows(), kResto5, CareRouteLayout::disabilityRows(), kResto6, CareRouteLayout::diagnosisRows()});
+    return kRecord;
+}
+
+// The youth record's captions of the shared risk groups.
+const LayoutChange kCambios[] = {
+    {LayoutOp::Change, "GFinnisRisk", {.caption = "Test Finnis Risk Score (Riesgo DMT2)  a 5 años"}},
+    {LayoutOp::Change, "RiskMedicamHTA", {.caption = "¿Toma medicación para la hipertensión, regularmente? "}},
+    {LayoutOp::Change, "GEstratOMS", {.caption = "Riesgo de Enfermedad Cardiovascular a 10 años"}},
+};
+
+const std::vector<AnswerRule>& reglasJoven()
+{
+    static const std::vector<AnswerRule> kReglas = reglas();
+    return kReglas;
+}
+
+const char* const kOcultos[] = {"ecomapa", "FamilioGrama", "VisualEAo", "VisualEOdEF", "VisualEOiEF", "VisualEAoEF"};
+const char* const kRueda[] = {"tsBasicos", "AntecFamiliar", "AntecAnamnesis", "tsExamen", "PAntropometricos",
+                              "POrdenamiento", "PlanAccion"};
+
+const YouthVariant& variante()
+{
+    static const YouthVariant kJovenVariant{.rows = registro(),
+                                            .changes = kCambios,
+                                            .riskBoxes = kRiesgos,
+                                            .rules = reglasJoven(),
+                                            .stage = kJovenStage,
+                                            .hidden = kOcultos,
+                                            .wheelPages = kRueda};
+    return kJovenVariant;
+}
+
 QWidget* host(QWidget* form, const char* name) { return FormControls::control(form, QString::fromLatin1(name)); }
+
+// A choice group takes the focus on its first option.
+QWidget* firstFocus(QWidget* w)
+{
+    if (w->focusPolicy() == Qt::NoFocus)
+        for (QWidget* child : w->findChildren<QWidget*>())
+            if (child->focusPolicy() != Qt::NoFocus && child->isEnabled())
+                return child;
+    return w;
+}
 
 void addRow(QWidget* group, QWidget* w)
 {
@@ -774,18 +742,18 @@ void addRow(QWidget* group, QWidget* w)
 } // namespace jvn
 } // namespace
 
-TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(QObject* AOwner) : CareRouteRecordForm(jvn::kSpec, jvn::kMiembro, AOwner)
+TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(QObject* AOwner)
+    : TfrmCareRouteFormsAJvn(jvn::kSpec, jvn::kMiembro, jvn::variante(), AOwner)
 {
-    static const std::vector<LayoutRow> kRecord = [] {
-        std::vector<LayoutRow> rows(std::begin(jvn::kPaginas), std::end(jvn::kPaginas));
-        const std::vector<LayoutRow>& assist = CareRouteLayout::assistSummary();
-        rows.insert(rows.end(), assist.begin(), assist.end());
-        rows.insert(rows.end(), std::begin(jvn::kPaginasResto), std::end(jvn::kPaginasResto));
-        return rows;
-    }();
-    buildPages(RecordLayout(kRecord));
-    FScreens = new CareRouteScreens(this, jvn::kJovenStage);
-    FScreens->buildRiskPages(jvn::host(this, "GIdentificacionRiesgos"), jvn::kRiesgos);
+}
+
+TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(const CareEventSpec& ASpec, const CareRouteMember& AMember,
+                                               const YouthVariant& AVariant, QObject* AOwner)
+    : CareRouteRecordForm(ASpec, AMember, AOwner), FVariant(AVariant)
+{
+    buildPages(RecordLayout(AVariant.rows, AVariant.changes));
+    FScreens = new CareRouteScreens(this, AVariant.stage);
+    FScreens->buildRiskPages(jvn::host(this, "GIdentificacionRiesgos"), AVariant.riskBoxes);
     if (auto* estrat = qobject_cast<QFormLayout*>(jvn::host(this, "GEstratOMS")->layout())) {
         auto* swatch = new ColourSwatch(jvn::host(this, "GEstratOMS"), QStringLiteral("PRCVColorOMS"));
         estrat->insertRow(estrat->rowCount() - 3, QStringLiteral("Color :"), swatch);
@@ -793,13 +761,15 @@ TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(QObject* AOwner) : CareRouteRecor
     if (auto* signos = qobject_cast<QFormLayout*>(jvn::host(this, "gbSignos")->layout()))
         signos->addRow(QStringLiteral("Color :"), new ColourSwatch(jvn::host(this, "gbSignos"), QStringLiteral("PColorestNutric")));
     // The maps ride with the record's values, out of sight; so do the acuity's texts.
-    for (const char* name : {"ecomapa", "FamilioGrama", "VisualEAo", "VisualEOdEF", "VisualEOiEF", "VisualEAoEF"}) {
+    for (const char* name : AVariant.hidden) {
         QWidget* w = jvn::host(this, name);
         w->hide();
         if (QLabel* label = FormControls::labelOf(w))
             label->hide();
     }
     buildGrids(jvn::host(this, "gbExamen"), jvn::host(this, "gbLaboratorio"));
+    if (AVariant.labEnterDown)
+        FLab->moveDownOnEnter();
 
     tvVacuna = new GridView(jvn::host(this, "gvVacunas"), QStringLiteral("tvVacuna"));
     tvVacuna->setMinimumHeight(420);
@@ -828,10 +798,17 @@ TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(QObject* AOwner) : CareRouteRecor
     AdmissionLink::bind(this, tvControl, tvControl->columnByField(QStringLiteral("IngresoId")));
 
     ValoradoAntFam = AssessedSections::addMark(jvn::host(this, "Familiares"), QStringLiteral("ValoradoAntFam"));
-    for (const char* page : {"tsBasicos", "AntecFamiliar", "AntecAnamnesis", "tsExamen", "PAntropometricos", "POrdenamiento",
-                             "PlanAccion"})
+    for (const char* page : AVariant.wheelPages)
         scrollByWheel(jvn::host(this, page), WheelStep::DeltaOver10);
     FScreens->bind();
+    // The history and examination pages open at their top.
+    connect(pcAtencion, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* page = pcAtencion->widget(index);
+        if (!page || !QStringList{"AntecFamiliar", "AntecAnamnesis", "tsExamen"}.contains(page->objectName()))
+            return;
+        if (auto* area = page->findChild<QScrollArea*>())
+            area->verticalScrollBar()->setValue(0);
+    });
 
     for (const char* name : jvn::kSuplementos)
         FormControls::onChange(jvn::host(this, name), this, [this] {
@@ -843,8 +820,7 @@ TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(QObject* AOwner) : CareRouteRecor
             if (!FRules->loading())
                 FrecHigieneJHSClick();
         });
-    static const std::vector<AnswerRule> kReglas = jvn::reglas();
-    FRules = new AnswerRules(this, kReglas);
+    FRules = new AnswerRules(this, AVariant.rules);
 }
 
 TfrmCareRouteFormsAJvn::~TfrmCareRouteFormsAJvn() = default;
@@ -931,18 +907,20 @@ void TfrmCareRouteFormsAJvn::MostrarDatosForm()
         FormControls::setValue(jvn::host(this, name), meses);
     for (const char* name : {"lbSexoIMCE", "lbSexoICI"})
         FormControls::setValue(jvn::host(this, name), sexoCalc);
+    // The women's sections (the old-age record has none).
     const bool mujer = ASexoMF == QLatin1String("F");
-    QWidget* menarquia = jvn::host(this, "EdadMenarquia");
-    menarquia->setEnabled(mujer && FOperation != rcCon);
-    jvn::host(this, "gbMujer")->setEnabled(mujer);
-    for (const char* name : {"FormulaObstAG", "IVEJAG", "Ciclos", "AlteracionesCiclos"}) {
-        QWidget* w = jvn::host(this, name);
-        w->setEnabled(menarquia->isEnabled());
-        if (QLabel* label = FormControls::labelOf(w))
+    if (auto* menarquia = findChild<QWidget*>(QStringLiteral("EdadMenarquia"))) {
+        menarquia->setEnabled(mujer && FOperation != rcCon);
+        jvn::host(this, "gbMujer")->setEnabled(mujer);
+        for (const char* name : {"FormulaObstAG", "IVEJAG", "Ciclos", "AlteracionesCiclos"}) {
+            QWidget* w = jvn::host(this, name);
+            w->setEnabled(menarquia->isEnabled());
+            if (QLabel* label = FormControls::labelOf(w))
+                label->setEnabled(menarquia->isEnabled());
+        }
+        if (QLabel* label = FormControls::labelOf(menarquia))
             label->setEnabled(menarquia->isEnabled());
     }
-    if (QLabel* label = FormControls::labelOf(menarquia))
-        label->setEnabled(menarquia->isEnabled());
     QWidget* testiculos = jvn::host(this, "AutoexamenTesticulos");
     testiculos->setEnabled(ASexoMF == QLatin1String("M"));
     if (QLabel* label = FormControls::labelOf(testiculos))
@@ -967,6 +945,11 @@ void TfrmCareRouteFormsAJvn::ValidarDatosMiembro()
                 RaiseException(w, QString::fromUtf8(p.message));
         }
     }
+    if (FVariant.companion) {
+        QWidget* acompanante = jvn::host(this, FVariant.companion);
+        if (FormControls::valueText(acompanante).isEmpty())
+            RaiseException(jvn::firstFocus(acompanante), QStringLiteral("No se ha especificado el acompañante"));
+    }
     const struct {
         const char* control;
         const char* message;
@@ -984,17 +967,8 @@ void TfrmCareRouteFormsAJvn::ValidarDatosMiembro()
     };
     for (const auto& r : requeridos) {
         QWidget* w = jvn::host(this, r.control);
-        if (!FormControls::valueText(w).trimmed().isEmpty())
-            continue;
-        // A choice group takes the focus on its first option.
-        QWidget* focus = w;
-        if (w->focusPolicy() == Qt::NoFocus)
-            for (QWidget* child : w->findChildren<QWidget*>())
-                if (child->focusPolicy() != Qt::NoFocus && child->isEnabled()) {
-                    focus = child;
-                    break;
-                }
-        RaiseException(focus, QString::fromUtf8(r.message));
+        if (FormControls::valueText(w).trimmed().isEmpty())
+            RaiseException(jvn::firstFocus(w), QString::fromUtf8(r.message));
     }
     if (!AssessedSections::check(jvn::host(this, "Familiares"), ValoradoAntFam))
         RaiseException(jvn::host(this, "EnferMentalesFam"),

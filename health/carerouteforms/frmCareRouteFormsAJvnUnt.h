@@ -12,15 +12,36 @@
 // the two maps and the diagnosis. The habits and the Tanner stages travel from the
 // opening call to the save and the print without a grid.
 #include "health/carerouteforms/common/CareRouteRecordForm.h"
+#include "health/carerouteforms/common/CareRouteScreens.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/RecordLayout.h"
+
+#include <span>
 
 #include <vector>
 
-class AnswerRules;
-class CareRouteScreens;
 class QLabel;
 class TDataSource;
 class VaccinePlanGrid;
+
+// What the old-age record changes of the youth record's frame.
+struct YouthVariant {
+    std::span<const LayoutRow> rows;           // the record's pages
+    std::span<const LayoutChange> changes;     // its captions of the shared groups
+    std::span<const LayoutRow> riskBoxes;      // the first page of the risk identification
+    std::span<const AnswerRule> rules;
+    const ScreenStage& stage;
+    std::span<const char* const> hidden;       // controls kept out of sight
+    std::span<const char* const> wheelPages;   // pages scrolled by the wheel's delta over 10
+    const char* companion = nullptr;           // the companion's relationship, required; nullptr: not asked
+    bool labEnterDown = false;                 // Enter in the laboratory grid goes to the next row
+};
+
+// The youth and old-age records' calls ("PyPJoven"): the opening's tables (habits, Tanner
+// stages, vaccination plan and the doses applied, the programme's controls), the saved
+// record's merges and the save's and print's datasets in their order.
+CareEventSpec youthFamilySpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks);
 
 class TfrmCareRouteFormsAJvn : public CareRouteRecordForm {
     Q_OBJECT
@@ -45,13 +66,18 @@ public:
     double EdadCR = 0;
 
 protected:
+    TfrmCareRouteFormsAJvn(const CareEventSpec& ASpec, const CareRouteMember& AMember, const YouthVariant& AVariant,
+                           QObject* AOwner);
     ClinicalDataModule* createDataModule() override;
     void afterOpeningCall() override;
     void ValidarDatosMiembro() override;
+    // The answers' handlers held while a record's values load.
+    [[nodiscard]] virtual std::vector<LoadHold> holdAnswers();
+    void FrecHigieneJHSClick();
+
+    const YouthVariant& FVariant;
 
 private:
-    [[nodiscard]] std::vector<LoadHold> holdAnswers();
-    void FrecHigieneJHSClick();
 
     TDataSource* dsVacuna = nullptr;
     TDataSource* dsControl = nullptr;

@@ -71,7 +71,6 @@ const char* const kIntensidad = "Ninguna=0|Ligera=1|Moderada=2|Pesada=3";
 const char* const kVisual = "No aplica=0|Menor o igual a 20/20 normal=3|Entre 20/25 y 20/40=4|"
                             "Mayor o igual de 20/50 hasta 1200 anormal=5|Cuenta dedos=6|Percepcion de bultos=7|"
                             "Proyecion y percepcion de luz=8|No percibe luz=9";
-const char* const kApgar = " Nunca=0| Casi nunca=1| Algunas veces=2| Casi siempre=3| Siempre=4";
 
 // Pages 1 to 3, up to the risk identification (its page control is built apart).
 const LayoutRow kPaginas[] = {
@@ -208,17 +207,8 @@ const LayoutRow kPaginas[] = {
 };
 
 // The rest of page 3 after the ASSIST summary, and the pages after it.
-const LayoutRow kPaginasResto[] = {
-    {LayoutKind::Group, "GAUDIT", "AUDIT Consumo problemático de alcohol "},
-    {LayoutKind::Number, "AUDITPuntaje", "Puntos :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::List, "AUDITRiesgo", "Riesgo :",
-     "1. Nivel de riesgo I (Bajo)=1|2. Nivel de riesgo II (Medio)=2|3. Nivel de riesgo III (Mayor)=3|"
-     "4. Nivel de riesgo IV (Alto)=4",
-     3, 0, nullptr, 0, true},
-    {LayoutKind::Text, "AUDITRutaSeguir", "Indicación :", nullptr, 3, 0, nullptr, 0, true},
-    {LayoutKind::Group, "GZarit", "Zarit (Sobrecarga del cuidador)"},
-    {LayoutKind::Number, "PuntosZarit", "Resultado :", nullptr, 3, 80, nullptr, 0, true},
-
+// The pages after the ASSIST summary, between the rows the care-route records share.
+const LayoutRow kResto1[] = {
     {LayoutKind::Page, "tsPracticas", "4. Prácticas y Hábitos Saludables "},
     {LayoutKind::Group, "gbPracticas", "Prácticas y Hábitos"},
     {LayoutKind::Choice, "ActFisica", "Actividad Fisica :", kSiNo, 3, 0, nullptr, 2},
@@ -338,40 +328,9 @@ const LayoutRow kPaginasResto[] = {
     {LayoutKind::Number, "Oximetría", "Oximetría :", nullptr, 6, 80},
     {LayoutKind::Check, "SinSignos", "No Tomar Signos Vitales (Teleconsulta)", nullptr, 1},
     {LayoutKind::Group, "gbExamen", " Examen Físico "},
-    {LayoutKind::Group, "GRiesgoCvscular", "Valoración del riesgo cardiovascular y metabólico"},
-    {LayoutKind::Number, "RiskEdad", "Edad :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::Number, "RiskIMC", "IMC (kg/m2) :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::Number, "RiskPeAbdomin", "Perím. Abdominal :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::Number, "RiskPASistole", "P.A. Sístole :", nullptr, 3, 80, nullptr, 0, true, "P.A. Sístole Sentado"},
-    {LayoutKind::Group, "GFinnisRisk", "Test Finnis Risk Score (Riesgo DMT2)"},
-    {LayoutKind::Choice, "RiskActivFisica", "¿Realiza normalmente al menos 30 minutos diarios de actividad física? :",
-     kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::Choice, "RiskVegetalesFH", "¿Consume a diario de vegetales, frutas y hortalizas? :", kSiNo, 3, 0,
-     nullptr, 2},
-    {LayoutKind::Choice, "RiskMedicamHTA", "¿Le han recetado alguna vez medicamentos para la presión arterial? :", kSiNo,
-     3, 0, nullptr, 2},
-    {LayoutKind::Choice, "RiskGlucosaSangre", "¿Le han detectado alguna vez niveles altos de glucosa en sangre? :", kSiNo,
-     3, 0, nullptr, 2},
-    {LayoutKind::Choice, "RiskDiagDiabestes", "¿Ha habido algún diagnóstico de DM en su família? :",
-     "No=0|Sí: abuelos, tíos o primos hermanos (pero no padres,hermanos o hijos)=3|Sí: padres, hermanos o hijos=5", 3, 0,
-     nullptr, 1},
-    {LayoutKind::Number, "RiskPuntosTotal", "Puntuación total :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::List, "RiskInterpretacion", "Interpretación :",
-     "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3|4. Nivel de riesgo muy alto=4", 3,
-     0, nullptr, 0, true},
-    {LayoutKind::Group, "GEstratOMS", "Tablas de estratificación de la OMS"},
-    {LayoutKind::Choice, "RCVDiabeticoOMS", "¿Usted es diabético?", kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::Choice, "RCVFumadorOMS",
-     "¿Usted consume algún producto derivado del tabaco?(cigarrillo, puro, pipa, tabaco en polvo o tabaco para mascar)",
-     kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::Number, "ColesterolTotal", "Colesterol total :", nullptr, 3, 80},
-    {LayoutKind::Number, "VColesterolHDL", "Colesterol HDL :", nullptr, 3, 80},
-    {LayoutKind::Label, "LblRCVColorOMS", "Riesgo :"},
-    {LayoutKind::List, "PRCVResultadoOMS", "Resultado :",
-     "1. Riesgo cardiovascular Bajo=1|2. Riesgo  cardiovascula Moderado =2|3. Riesgo cardiovascula Alto=3|"
-     "4. Riesgo cardiovascula muy alto=4|5. Riesgo cardiovascula extremadamente alto=5",
-     3, 0, nullptr, 0, true},
-    {LayoutKind::Label, "LblTablasUsadas"},
+};
+
+const LayoutRow kResto2[] = {
     {LayoutKind::Group, "gbRiesgo", nullptr},
     {LayoutKind::Memo, "ObservRCVJEF", "Observaciones :", nullptr, 3},
     {LayoutKind::Memo, "RutaEspecifRCVJEF", "Derivar a ruta especifica :", nullptr, 3},
@@ -380,46 +339,19 @@ const LayoutRow kPaginasResto[] = {
     {LayoutKind::Group, "gbIMC", "Indice de Masa Corporal IMC(Kg/m²)"},
     {LayoutKind::Label, "LbEdadIMC", "Edad :"},
     {LayoutKind::Label, "LbSexoIMC", "Sexo :"},
-    {LayoutKind::Text, "IMCE", "IMC :", nullptr, 6, 80, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC1", "< 18.5", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC2", "≥ 18.5  a < 25", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC3", "≥ 25 a < 30", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC4", "≥ 30 a < 35", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC5", "≥ 35 a < 40", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "IMC6", "≥ 40", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Group, "gbClasificacion", "Clasificación Antropométrica"},
-    {LayoutKind::Flag, "ClasIMC1", "Delgadez", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasIMC2", "Normal", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasIMC3", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasIMC4", "Obesidad Grado I", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasIMC5", "Obesidad Grado II", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasIMC6", "Obesidad Grado III", nullptr, 1, 0, nullptr, 0, true},
+};
+
+const LayoutRow kResto3[] = {
     {LayoutKind::Group, "gbCircunferencia", "Circunferencia de la Cintura"},
     {LayoutKind::Label, "LbEdadCirc", "Edad :"},
     {LayoutKind::Label, "LbSexoCirc", "Sexo :"},
-    {LayoutKind::Number, "CirCintEdit", "Cintura (cm) :", nullptr, 6, 80, nullptr, 0, true},
-    {LayoutKind::Label, "LbCircCin", "Punto de corte :"},
-    {LayoutKind::Flag, "CircCin", "Perímetro sobre el punto de corte", nullptr, 1, 0, nullptr, 0, true},
-    {LayoutKind::Flag, "ClasCircCin", "Obesidad Abdominal", nullptr, 1, 0, nullptr, 0, true},
+};
 
+const LayoutRow kResto4[] = {
     {LayoutKind::Page, "tsDinamicafam", "9. Dinámica familiar y comunitaria"},
-    {LayoutKind::Group, "gbApgar", "APGAR familiar"},
-    {LayoutKind::Choice, "ApgarP1",
-     "Me satisface la ayuda que recibo de mi familia cuando tengo algún problema y/o necesidad", kApgar, 3, 0, nullptr, 5},
-    {LayoutKind::Choice, "ApgarP2", "Me satisface cómo en mi familia hablamos y compartimos nuestros problemas", kApgar,
-     3, 0, nullptr, 5},
-    {LayoutKind::Choice, "ApgarP3", "Me satisface cómo mi familia acepta y apoya mi deseo de emprender nuevas actividades",
-     kApgar, 3, 0, nullptr, 5},
-    {LayoutKind::Choice, "ApgarP4",
-     "Me satisface cómo mi familia expresa afecto y responde a mis emociones como rabia, tristeza, amor", kApgar, 3, 0,
-     nullptr, 5},
-    {LayoutKind::Choice, "ApgarP5",
-     "Me satisface cómo compartimos en mi familia: 1. el tiempo para estar juntos, 2. los espacios en la casa, "
-     "3. el dinero",
-     kApgar, 3, 0, nullptr, 5},
-    {LayoutKind::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, nullptr, 0, true},
-    {LayoutKind::Text, "ResultadoApgaDF", "Resultado :", nullptr, 3, 0, nullptr, 0, true},
+};
 
+const LayoutRow kResto5[] = {
     {LayoutKind::Page, "tsValorar", "10. Valorar Salud"},
     {LayoutKind::Group, "gbSaludBucal", "Salud Bucal"},
     {LayoutKind::Choice, "Maxilar", "Maxilar :", kNormal, 1, 0, nullptr, 3},
@@ -487,14 +419,9 @@ const LayoutRow kPaginasResto[] = {
     {LayoutKind::Memo, "ResultadoExamen", "Resultado :", nullptr, 1},
 
     {LayoutKind::Page, "tsVigilancNutr", "12.  Vigilancia Nutricional"},
-    {LayoutKind::Group, "gbDiscapacidad", "Discapacidad"},
-    {LayoutKind::Choice, "DisCognitivaI", "Cognitiva :", kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::Choice, "DisSensorialI", "Sensorial :", "Visual=V|Auditiva=A|Otra=O", 3, 0, nullptr, 3},
-    {LayoutKind::List, "DiscpVis", "Visual :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
-    {LayoutKind::List, "DiscpAud", "Auditiva :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
-    {LayoutKind::Choice, "DisFisicaI", "Física :", kSiNo, 3, 0, nullptr, 2},
-    {LayoutKind::List, "DiscpMot", "Motora :", "1 Extremidad=1|2 Extremidades=2|3 Extremidades=3|4 Extremidades=4", 3, 0,
-     nullptr, 0, true},
+};
+
+const LayoutRow kResto6[] = {
     {LayoutKind::Group, "gbSuplementacion", "Recibe suplementación Alimienticia"},
     {LayoutKind::Choice, "SupCalcio", "Calcio :", kSiNo, 3, 0, nullptr, 2},
     {LayoutKind::Choice, "SupHierro", "Hierro :", kSiNo, 3, 0, nullptr, 2},
@@ -511,23 +438,8 @@ const LayoutRow kPaginasResto[] = {
      3},
 
     {LayoutKind::Page, "tsDiagnostico", "15. Diagnóstico "},
-    {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
-    {LayoutKind::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
-    {LayoutKind::List, "TipoDiagnostico", "Tipo Diagnóstico * :",
-     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
-    {LayoutKind::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
-    {LayoutKind::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
-    {LayoutKind::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
-    {LayoutKind::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
-    // The maps' texts, kept as they are (base64 lines ended by CR LF).
-    {LayoutKind::Label, "ecomapa", nullptr, nullptr, 3},
-    {LayoutKind::Label, "FamilioGrama", nullptr, nullptr, 3},
 };
+
 
 // The first page of the risk identification: the boxes that open the instruments.
 const LayoutRow kRiesgos[] = {
@@ -571,13 +483,8 @@ const ScreenStage kAdulto{};
 
 TfrmCareRouteFormsAdlt::TfrmCareRouteFormsAdlt(QObject* AOwner) : CareRouteRecordForm(kSpec, kMiembro, AOwner)
 {
-    static const std::vector<LayoutRow> kRecord = [] {
-        std::vector<LayoutRow> rows(std::begin(kPaginas), std::end(kPaginas));
-        const std::vector<LayoutRow>& assist = CareRouteLayout::assistSummary();
-        rows.insert(rows.end(), assist.begin(), assist.end());
-        rows.insert(rows.end(), std::begin(kPaginasResto), std::end(kPaginasResto));
-        return rows;
-    }();
+    static const std::vector<LayoutRow> kRecord =
+        joinRows({kPaginas, CareRouteLayout::assistSummary(), CareRouteLayout::auditZaritSummary(), kResto1, CareRouteLayout::cardiovascularRows(), kResto2, CareRouteLayout::bmiClassRows(), kResto3, CareRouteLayout::waistClassRows(), kResto4, CareRouteLayout::familyApgarRows(), kResto5, CareRouteLayout::disabilityRows(), kResto6, CareRouteLayout::diagnosisRows()});
     buildPages(RecordLayout(kRecord));
     auto control = [this](const char* name) { return FormControls::control(this, QString::fromUtf8(name)); };
     FScreens = new CareRouteScreens(this, kAdulto);

@@ -313,6 +313,132 @@ void addToPage(QWidget* page, QWidget* w)
         content->insertWidget(content->count() - 1, w);
 }
 
+// The rows the care-route records share, as the adult record has them.
+const char* const kRowSiNo = "Si=SI|No=NO";
+const char* const kRowApgar = " Nunca=0| Casi nunca=1| Algunas veces=2| Casi siempre=3| Siempre=4";
+
+const LayoutRow kAuditZarit[] = {
+    {LayoutKind::Group, "GAUDIT", "AUDIT Consumo problemático de alcohol "},
+    {LayoutKind::Number, "AUDITPuntaje", "Puntos :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::List, "AUDITRiesgo", "Riesgo :",
+     "1. Nivel de riesgo I (Bajo)=1|2. Nivel de riesgo II (Medio)=2|3. Nivel de riesgo III (Mayor)=3|"
+     "4. Nivel de riesgo IV (Alto)=4",
+     3, 0, nullptr, 0, true},
+    {LayoutKind::Text, "AUDITRutaSeguir", "Indicación :", nullptr, 3, 0, nullptr, 0, true},
+    {LayoutKind::Group, "GZarit", "Zarit (Sobrecarga del cuidador)"},
+    {LayoutKind::Number, "PuntosZarit", "Resultado :", nullptr, 3, 80, nullptr, 0, true},
+};
+
+const LayoutRow kCardiovascular[] = {
+    {LayoutKind::Group, "GRiesgoCvscular", "Valoración del riesgo cardiovascular y metabólico"},
+    {LayoutKind::Number, "RiskEdad", "Edad :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskIMC", "IMC (kg/m2) :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskPeAbdomin", "Perím. Abdominal :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Number, "RiskPASistole", "P.A. Sístole :", nullptr, 3, 80, nullptr, 0, true, "P.A. Sístole Sentado"},
+    {LayoutKind::Group, "GFinnisRisk", "Test Finnis Risk Score (Riesgo DMT2)"},
+    {LayoutKind::Choice, "RiskActivFisica", "¿Realiza normalmente al menos 30 minutos diarios de actividad física? :",
+     kRowSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskVegetalesFH", "¿Consume a diario de vegetales, frutas y hortalizas? :", kRowSiNo, 3, 0,
+     nullptr, 2},
+    {LayoutKind::Choice, "RiskMedicamHTA", "¿Le han recetado alguna vez medicamentos para la presión arterial? :", kRowSiNo,
+     3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskGlucosaSangre", "¿Le han detectado alguna vez niveles altos de glucosa en sangre? :", kRowSiNo,
+     3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RiskDiagDiabestes", "¿Ha habido algún diagnóstico de DM en su família? :",
+     "No=0|Sí: abuelos, tíos o primos hermanos (pero no padres,hermanos o hijos)=3|Sí: padres, hermanos o hijos=5", 3, 0,
+     nullptr, 1},
+    {LayoutKind::Number, "RiskPuntosTotal", "Puntuación total :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::List, "RiskInterpretacion", "Interpretación :",
+     "1. Nivel de riesgo bajo=1|2. Nivel de riesgo moderado =2|3. Nivel de riesgo alto=3|4. Nivel de riesgo muy alto=4", 3,
+     0, nullptr, 0, true},
+    {LayoutKind::Group, "GEstratOMS", "Tablas de estratificación de la OMS"},
+    {LayoutKind::Choice, "RCVDiabeticoOMS", "¿Usted es diabético?", kRowSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "RCVFumadorOMS",
+     "¿Usted consume algún producto derivado del tabaco?(cigarrillo, puro, pipa, tabaco en polvo o tabaco para mascar)",
+     kRowSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Number, "ColesterolTotal", "Colesterol total :", nullptr, 3, 80},
+    {LayoutKind::Number, "VColesterolHDL", "Colesterol HDL :", nullptr, 3, 80},
+    {LayoutKind::Label, "LblRCVColorOMS", "Riesgo :"},
+    {LayoutKind::List, "PRCVResultadoOMS", "Resultado :",
+     "1. Riesgo cardiovascular Bajo=1|2. Riesgo  cardiovascula Moderado =2|3. Riesgo cardiovascula Alto=3|"
+     "4. Riesgo cardiovascula muy alto=4|5. Riesgo cardiovascula extremadamente alto=5",
+     3, 0, nullptr, 0, true},
+    {LayoutKind::Label, "LblTablasUsadas"},
+};
+
+const LayoutRow kBmiClasses[] = {
+    {LayoutKind::Text, "IMCE", "IMC :", nullptr, 6, 80, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC1", "< 18.5", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC2", "≥ 18.5  a < 25", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC3", "≥ 25 a < 30", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC4", "≥ 30 a < 35", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC5", "≥ 35 a < 40", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "IMC6", "≥ 40", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Group, "gbClasificacion", "Clasificación Antropométrica"},
+    {LayoutKind::Flag, "ClasIMC1", "Delgadez", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC2", "Normal", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC3", "Sobrepeso", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC4", "Obesidad Grado I", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC5", "Obesidad Grado II", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasIMC6", "Obesidad Grado III", nullptr, 1, 0, nullptr, 0, true},
+};
+
+const LayoutRow kWaistClasses[] = {
+    {LayoutKind::Number, "CirCintEdit", "Cintura (cm) :", nullptr, 6, 80, nullptr, 0, true},
+    {LayoutKind::Label, "LbCircCin", "Punto de corte :"},
+    {LayoutKind::Flag, "CircCin", "Perímetro sobre el punto de corte", nullptr, 1, 0, nullptr, 0, true},
+    {LayoutKind::Flag, "ClasCircCin", "Obesidad Abdominal", nullptr, 1, 0, nullptr, 0, true},
+};
+
+const LayoutRow kFamilyApgar[] = {
+    {LayoutKind::Group, "gbApgar", "APGAR familiar"},
+    {LayoutKind::Choice, "ApgarP1",
+     "Me satisface la ayuda que recibo de mi familia cuando tengo algún problema y/o necesidad", kRowApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP2", "Me satisface cómo en mi familia hablamos y compartimos nuestros problemas", kRowApgar,
+     3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP3", "Me satisface cómo mi familia acepta y apoya mi deseo de emprender nuevas actividades",
+     kRowApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Choice, "ApgarP4",
+     "Me satisface cómo mi familia expresa afecto y responde a mis emociones como rabia, tristeza, amor", kRowApgar, 3, 0,
+     nullptr, 5},
+    {LayoutKind::Choice, "ApgarP5",
+     "Me satisface cómo compartimos en mi familia: 1. el tiempo para estar juntos, 2. los espacios en la casa, "
+     "3. el dinero",
+     kRowApgar, 3, 0, nullptr, 5},
+    {LayoutKind::Number, "TotalApgarDF", "Puntaje :", nullptr, 3, 80, nullptr, 0, true},
+    {LayoutKind::Text, "ResultadoApgaDF", "Resultado :", nullptr, 3, 0, nullptr, 0, true},
+};
+
+const LayoutRow kDisability[] = {
+    {LayoutKind::Group, "gbDiscapacidad", "Discapacidad"},
+    {LayoutKind::Choice, "DisCognitivaI", "Cognitiva :", kRowSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::Choice, "DisSensorialI", "Sensorial :", "Visual=V|Auditiva=A|Otra=O", 3, 0, nullptr, 3},
+    {LayoutKind::List, "DiscpVis", "Visual :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
+    {LayoutKind::List, "DiscpAud", "Auditiva :", "Parcial=P|Total=T", 3, 0, nullptr, 0, true},
+    {LayoutKind::Choice, "DisFisicaI", "Física :", kRowSiNo, 3, 0, nullptr, 2},
+    {LayoutKind::List, "DiscpMot", "Motora :", "1 Extremidad=1|2 Extremidades=2|3 Extremidades=3|4 Extremidades=4", 3, 0,
+     nullptr, 0, true},
+};
+
+const LayoutRow kDiagnosis[] = {
+    {LayoutKind::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
+    {LayoutKind::List, "CausaExtConsulta", "Causa Externa * :", nullptr, 2},
+    {LayoutKind::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
+    {LayoutKind::List, "TipoDiagnostico", "Tipo Diagnóstico * :",
+     "Impresión Diagnóstica=1|Confirmado Nuevo=2|Confirmado Repetido=3", 2},
+    {LayoutKind::Lookup, "DiagnosticoRel1", "Diagnóstico Relacionado 1 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel1", nullptr, nullptr, 2},
+    {LayoutKind::Lookup, "DiagnosticoRel2", "Diagnóstico Relacionado 2 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel2", nullptr, nullptr, 2},
+    {LayoutKind::Lookup, "DiagnosticoRel3", "Diagnóstico Relacionado 3 :", nullptr, 2, 100},
+    {LayoutKind::Label, "NomDiagnosticoRel3", nullptr, nullptr, 2},
+    {LayoutKind::Memo, "DiagnosticoMedico", "Diagnóstico Médico :", nullptr, 2},
+    // The maps' texts, kept as they are (base64 lines ended by CR LF).
+    {LayoutKind::Label, "ecomapa", nullptr, nullptr, 3},
+    {LayoutKind::Label, "FamilioGrama", nullptr, nullptr, 3},
+};
+
 } // namespace
 
 const std::vector<LayoutRow>& CareRouteLayout::assistSummary()
@@ -336,6 +462,14 @@ const std::vector<LayoutRow>& CareRouteLayout::assistSummary()
     }();
     return rows;
 }
+
+std::span<const LayoutRow> CareRouteLayout::auditZaritSummary() { return kAuditZarit; }
+std::span<const LayoutRow> CareRouteLayout::cardiovascularRows() { return kCardiovascular; }
+std::span<const LayoutRow> CareRouteLayout::bmiClassRows() { return kBmiClasses; }
+std::span<const LayoutRow> CareRouteLayout::waistClassRows() { return kWaistClasses; }
+std::span<const LayoutRow> CareRouteLayout::familyApgarRows() { return kFamilyApgar; }
+std::span<const LayoutRow> CareRouteLayout::disabilityRows() { return kDisability; }
+std::span<const LayoutRow> CareRouteLayout::diagnosisRows() { return kDiagnosis; }
 
 // ---------------------------------------------------------------- swatch
 

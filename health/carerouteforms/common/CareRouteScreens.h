@@ -77,6 +77,20 @@ namespace CareRouteLayout {
 // The summary rows of ASSIST ("GResultadoASSIST"): score, level and route per substance
 // and the injected drugs.
 const std::vector<LayoutRow>& assistSummary();
+// The groups the records share, in the adult record's captions (a later record changes
+// its own): the AUDIT and Zarit results ("GAUDIT", "GZarit"); the cardiovascular and
+// diabetes risk ("GRiesgoCvscular", "GFinnisRisk", "GEstratOMS"); the index's class
+// boxes after the group's age and sex labels ("IMCE".. and "gbClasificacion"); the
+// waist's after its labels ("CirCintEdit".."ClasCircCin"); the family APGAR ("gbApgar");
+// the disability of the nutritional surveillance ("gbDiscapacidad"); the diagnosis
+// page's rows after its Page row, with the maps' hidden texts.
+std::span<const LayoutRow> auditZaritSummary();
+std::span<const LayoutRow> cardiovascularRows();
+std::span<const LayoutRow> bmiClassRows();
+std::span<const LayoutRow> waistClassRows();
+std::span<const LayoutRow> familyApgarRows();
+std::span<const LayoutRow> disabilityRows();
+std::span<const LayoutRow> diagnosisRows();
 }
 
 class CareRouteScreens : public QObject {

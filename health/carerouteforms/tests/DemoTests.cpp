@@ -252,4 +252,43 @@ TEST(CareRouteFormsDemo, TheYouthRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheOldAgeRecordOpensFromTheRibbonAndSaves)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4104);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención vejez"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención vejez"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("MinimEdad"))), QStringLiteral("78"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DEL ADULTO MAYOR")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 68}, {"Talla", 165}, {"FrecuenciaCard", 74},
+                                                      {"FrecuenciaResp", 18}, {"PerAbdominal", 96}, {"PresionArtS", 130},
+                                                      {"PresionArtD", 80}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    for (const auto& [group, code] : {std::pair{"Acompanante", "HI"}, std::pair{"SituacionEconomica", "DE"},
+                                      std::pair{"RelacionFamiliar", "B"}, std::pair{"ComunicacionFamiliar", "B"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    const char* const barthel[] = {"BrthComer", "BrthBanarse", "BrthVestirse", "BrthAseoPersonal", "BrthDeposicion",
+                                   "BrthMiccion", "BrthUsoRetrete", "BrthTransladarse", "BrthDesplazamiento",
+                                   "BrthSubirEscaleras"};
+    for (const char* item : barthel)
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(item)), QStringLiteral("0"));
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("BarthelPuntosTotal"))), QStringLiteral("0"));
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("ResultadoBarthel"))), QStringLiteral("1"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPJoven"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
