@@ -9,7 +9,6 @@
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/preventionforms/PreventionFormsForms.h"
-#include "health/preventionforms/common/DescriptionLines.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/common/PreventionVisitRows.h"
 #include "platform/data/ClientDataSet.h"
