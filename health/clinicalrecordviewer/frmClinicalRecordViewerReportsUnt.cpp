@@ -9,7 +9,7 @@
 #include "health/clinicalrecordviewer/AiepiClassifier.h"
 #include "health/clinicalrecordviewer/PatientBox.h"
 #include "health/clinicalrecordviewer/dmClinicalRecordViewerUnt.h"
-#include "health/common/ReportPanelFields.h"
+#include "health/common/ReportLookups.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -88,7 +88,7 @@ const ReportSpec kAiepi{
               .fromMissing = "No se ha especificado la Fecha Inicial para generar la Consulta",
               .toMissing = "No se ha especificado la Fecha Final para generar la Consulta",
               .orderMessage = "La Fecha Final debe ser mayor que la Inicial"},
-    .fields = {reportSiteField(), reportInsurerField(QStringLiteral("edEntidadId"), kCualquierEntidad)},
+    .fields = {ReportLookups::siteId(), ReportLookups::insurerId(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"), kCualquierEntidad)},
     .query = {.method = "GetAIEPI", .company = ""},
     .print = {.code = "ClinicalRecordViewerRESR"},
     .result = {.formClass = "TfrmClinicalRecordViewerDCyD", .library = "ClinicalRecordViewer.BPL"},
@@ -180,7 +180,7 @@ const ReportSpec kLaboratorio{
     .programCode = "CLINICALRECORDVIEWERLAB",
     .dataModule = viewerData,
     .dates = {.after = "edEntidadId", .fromLabel = "Fecha Inicial :", .toLabel = "Fecha Final :", .preset = DatePreset::LastWeek},
-    .fields = {reportSiteField(), reportInsurerField(QStringLiteral("edEntidadId"), kCualquierEntidad),
+    .fields = {ReportLookups::siteId(), ReportLookups::insurerId(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"), kCualquierEntidad),
                {.objectName = "cbResumenEntidad",
                 .kind = ReportFieldKind::Check,
                 .label = "Generar Resumen de Examenes x Entidad"}},

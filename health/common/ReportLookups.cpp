@@ -27,10 +27,9 @@ ReportField site(const QString& ALabel, const QString& ANotFound)
             .sessionSite = true};
 }
 
-ReportField insurer(const QString& AObjectName, const QString& ALabel)
+ReportField insurer(const QString& AObjectName, const QString& ALabel, const InsurerCheckTexts& ATexts)
 {
-    CodeCheck check = insurerCheck(
-        AObjectName, InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"), .inactive = QString()});
+    CodeCheck check = insurerCheck(AObjectName, ATexts);
     check.labelObject = QStringLiteral("lb") + AObjectName.mid(2);
     check.labelField = QStringLiteral("NombreFdo");
     return {.objectName = AObjectName,
@@ -40,6 +39,22 @@ ReportField insurer(const QString& AObjectName, const QString& ALabel)
             .check = check,
             .codeField = QStringLiteral("CodigoFdo"),
             .nameField = QStringLiteral("NombreFdo")};
+}
+
+ReportField siteId(const QString& ALabel, const QString& ANotFound)
+{
+    ReportField f = site(ALabel, ANotFound);
+    f.codeField.clear();
+    f.nameField.clear();
+    return f;
+}
+
+ReportField insurerId(const QString& AObjectName, const QString& ALabel, const InsurerCheckTexts& ATexts)
+{
+    ReportField f = insurer(AObjectName, ALabel, ATexts);
+    f.codeField.clear();
+    f.nameField.clear();
+    return f;
 }
 
 void bindPatient(ReportLauncherForm& AForm, const QString& ABox, const QString& ANotFound)

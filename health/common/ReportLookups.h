@@ -2,6 +2,7 @@
 // The look-ups of the health reports' parameter panels that several reports word alike:
 // the site on the session's site and an insurer taken by its code in any state.
 #include "framework/formfoundation/reports/ReportSpec.h"
+#include "health/common/HealthChecks.h"
 
 class ReportLauncherForm;
 
@@ -16,7 +17,17 @@ ReportField site(const QString& ALabel = QStringLiteral("&Sede :"),
 // EntidadId, CodigoFdo and NombreFdo; the label "lb" + the box's name without its prefix
 // shows the name.
 ReportField insurer(const QString& AObjectName = QStringLiteral("edEntidadId"),
-                    const QString& ALabel = QStringLiteral("&Entidad :"));
+                    const QString& ALabel = QStringLiteral("&Entidad :"),
+                    const InsurerCheckTexts& ATexts = {.notFound = QStringLiteral("El Número de Entidad especificado no es válido"),
+                                                       .inactive = QString()});
+
+// The same two for a report whose parameters hold the ids alone (no code or name
+// fields); the insurer with the report's texts (an empty text for the inactive one takes
+// any insurer known).
+ReportField siteId(const QString& ALabel = QStringLiteral("Sede :"),
+                   const QString& ANotFound = QStringLiteral("El código de sede especificado no fue encontrado"));
+ReportField insurerId(const QString& AObjectName = QStringLiteral("edEntidadId"),
+                      const QString& ALabel = QStringLiteral("Entidad :"), const InsurerCheckTexts& ATexts = {});
 
 // The patient box ABox of a report panel: THospital.getBeneficiXNit with the document
 // type of the drop-down's row whose number is the one typed ("" when none) and the

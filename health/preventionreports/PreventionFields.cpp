@@ -12,18 +12,13 @@ ModuleData* newData(QObject* AOwner)
 
 ReportField site(const QString& ANotFound)
 {
-    ReportField f = ReportLookups::site(QStringLiteral("Sede :"), ANotFound);
-    f.codeField.clear();
-    f.nameField.clear();
-    return f;
+    return ReportLookups::siteId(QStringLiteral("Sede :"), ANotFound);
 }
 
 ReportField insurer()
 {
-    ReportField f = ReportLookups::insurer(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"));
-    f.codeField.clear();
-    f.nameField.clear();
-    return f;
+    return ReportLookups::insurerId(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"),
+                                    {.notFound = QStringLiteral("El Número de Entidad especificado no es válido"), .inactive = QString()});
 }
 
 ReportField requiredSite()
