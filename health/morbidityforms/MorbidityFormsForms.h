@@ -12,5 +12,6 @@ TfrmBase* newTfrmMorbidityFormsPlntEdit(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsPlntView(QObject* AOwner);
 TfrmBase* newTfrmPatientAdmissionPreV(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner);
+TfrmBase* newTfrmMorbidityFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsInicTfs(QObject* AOwner);
 TfrmBase* newTfrmMorbidityFormsTrsSg(QObject* AOwner);

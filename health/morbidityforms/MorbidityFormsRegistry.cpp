@@ -36,7 +36,7 @@ const ModuleClass kClasses[] = {
     {"TfrmMorbidityFormsPlntEdit", newTfrmMorbidityFormsPlntEdit}, // Plantilla
     {"TfrmMorbidityFormsPlntView", newTfrmMorbidityFormsPlntView}, // Plantillas
     {"TfrmMorbidityFormsCron", newTfrmMorbidityFormsCron, kEvent},  // Diabetes / Hipertensión
-    {"TfrmMorbidityFormsMen5", nullptr, kEvent},       // Crecimiento y Desarrollo
+    {"TfrmMorbidityFormsMen5", newTfrmMorbidityFormsMen5, kEvent},// Crecimiento y Desarrollo
     {"TfrmMorbidityFormsSabn", nullptr},               // Sabana
     {"TfrmMorbidityFormsSReg", nullptr},               // Captura Sabana
     {"TfrmMorbidityFormsSVar", nullptr},               // Agregar Variables

@@ -1,5 +1,6 @@
 #include "health/preventionforms/frmPreventionFormsMen5Unt.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -8,6 +9,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/formengine/scales/ChildGrowth.h"
@@ -16,7 +18,6 @@
 #include "health/formengine/scales/Scales.h"
 #include "health/preventionforms/PreventionFormsForms.h"
 #include "health/preventionforms/common/ChildVisitRows.h"
-#include "health/preventionforms/common/DescriptionLines.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 #include "health/preventionforms/dmPreventionFormsUnt.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,6 +34,7 @@
 #include "platform/widgets/PageControl.h"
 
 #include <QFormLayout>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -227,10 +229,6 @@ const LayoutRow kFinalidadMen5[] = {
     {K::List, "CausaExtConsulta", "Causa Externa :", nullptr, 1},
 };
 
-// The advice memos, by the number of their template button.
-const char* const kMemosPlantilla[] = {"Recomendaciones", "ConsultaControl", "CuandoVolver", "MedidasPreventivas",
-                                       "Tratamiento",     "Evolucion",       "Alimentacion"};
-
 // Answers that enable their follow-up questions ("SI"); any other answer disables and
 // empties them.
 const AnswerRule kReglas[] = {
@@ -247,77 +245,59 @@ const AnswerRule kReglas[] = {
 };
 
 // Groups whose question opens them, with the controls that stay open.
-const struct {
-    const char* question;
-    const char* group;
-    const char* excepted;
-} kGrupos[] = {
+const UnderFiveGroup kGrupos[] = {
     {"ProblemaGarganta", "gbGarganta", ";lbProblemaGarganta;ProblemaGarganta;lbObservacionGarganta;ObservacionGarganta;"},
     {"Problemasdeoido", "gbOido", ";lbProblemasdeoido;Problemasdeoido;lbObservacionOido;ObservacionOido;"},
     {"ActitudAnormalNino", "gbActitud", ";ActitudAnormalNino;"},
 };
 
-struct Required {
-    const char* control;
-    const char* message;
+// The checks before saving, in order.
+using C = SaveCheck;
+const SaveCheck kChecksMen5[] = {
+    {C::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {C::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {C::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {.kind = C::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)", .unlessYes = "SinSignos"},
+    {.kind = C::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)", .unlessYes = "SinSignos"},
+    {.kind = C::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
+     .unlessYes = "SinSignos"},
+    {.kind = C::NotNegative, .control = "muneca",
+     .message = "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)", .unlessYes = "SinSignos"},
+    {.kind = C::NotNegative, .control = "cintura", .message = "El valor especificado no es un valor válido para Cintura (en cms)",
+     .unlessYes = "SinSignos"},
+    {C::Required, "SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
+    {C::Required, "SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
+    {C::Required, "EvalEnfermedad", "No se ha especificado el resultado de Evaluar Enfermedad Grave"},
+    {C::Required, "DifultadRespirar", "No se ha especificado si presenta Tos o Dificultad para Respirar"},
+    {C::Required, "EvalRespirar", "No se ha especificado el resultado de Evaluar la Respiración"},
+    {C::Required, "TieneDiarrea", "No se ha especificado si presenta Diarrea"},
+    {C::Required, "EvalDiarrea", "No se ha especificado el resultado de Evaluar la condición de Diarrea"},
+    {C::Required, "TieneFiebre", "No se ha especificado si presenta Fiebre"},
+    {C::Required, "EvalFiebre", "No se ha especificado el resultado de Evaluar la Fiebre"},
+    {C::Required, "Problemasdeoido", "No se ha especificado si presenta Problemas de Oido"},
+    {C::Required, "EvalOido", "No se ha especificado el resultado de Evaluar problemas de Oido"},
+    {.kind = C::Rule, .control = "tsEvaluacion3", .rule = "garganta"},
+    {C::Required, "ProblemaGarganta", "No se ha especificado si presenta Problemas de Garganta"},
+    {C::Required, "EvalGarganta", "No se ha especificado el resultado de Evaluar problemas de Garganta"},
+    {C::Required, "EvalBucal", "No se ha especificado el resultado de Evaluar la Salud Bucal"},
+    {.kind = C::Required, .control = "ClasTallaEdad", .message = "No se ha especificado el resultado de Evaluar Talla/Edad",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "ClasPesoTalla", .message = "No se ha especificado el resultado de Evaluar Peso/Talla",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "ClasIMCEdad", .message = "No se ha especificado el resultado de Evaluar IMC/Edad",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "EvalCrecimiento", .message = "No se ha especificado el resultado de Evaluar el Crecimiento",
+     .onlyEnabled = true},
+    {C::Required, "HierroAnemia", "No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses"},
+    {C::Required, "ClasAnemia", "No se ha especificado el resultado de Evaluar la Anemia"},
+    {C::Required, "DetectaMaltrato", "No se ha especificado si el profesional detecta el maltrato"},
+    {C::Required, "relataMaltrato", "No se ha especificado si el niño relata maltrato"},
+    {C::Required, "TestigoMaltrato", "No se ha especificado si un Testigo relata maltrato"},
+    {C::Required, "ClasMaltrato", "No se ha especificado el resultado de Evaluar Maltrato"},
+    {C::Required, "ClasDesarrollo", "No se ha especificado el resultado de Evaluar el Desarrollo"},
+    {C::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {C::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
-const Required kDatosBasicos[] = {
-    {"NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {"PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {"MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-const Required kVacunaMen5s[] = {
-    {"SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
-    {"SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
-};
-const Required kEvaluacion1[] = {
-    {"EvalEnfermedad", "No se ha especificado el resultado de Evaluar Enfermedad Grave"},
-    {"DifultadRespirar", "No se ha especificado si presenta Tos o Dificultad para Respirar"},
-    {"EvalRespirar", "No se ha especificado el resultado de Evaluar la Respiración"},
-    {"TieneDiarrea", "No se ha especificado si presenta Diarrea"},
-    {"EvalDiarrea", "No se ha especificado el resultado de Evaluar la condición de Diarrea"},
-};
-const Required kEvaluacion2[] = {
-    {"TieneFiebre", "No se ha especificado si presenta Fiebre"},
-    {"EvalFiebre", "No se ha especificado el resultado de Evaluar la Fiebre"},
-    {"Problemasdeoido", "No se ha especificado si presenta Problemas de Oido"},
-    {"EvalOido", "No se ha especificado el resultado de Evaluar problemas de Oido"},
-};
-const Required kEvaluacion3[] = {
-    {"ProblemaGarganta", "No se ha especificado si presenta Problemas de Garganta"},
-    {"EvalGarganta", "No se ha especificado el resultado de Evaluar problemas de Garganta"},
-    {"EvalBucal", "No se ha especificado el resultado de Evaluar la Salud Bucal"},
-};
-// Only while their groups are enabled.
-const Required kEvaluacion4[] = {
-    {"ClasTallaEdad", "No se ha especificado el resultado de Evaluar Talla/Edad"},
-    {"ClasPesoTalla", "No se ha especificado el resultado de Evaluar Peso/Talla"},
-    {"ClasIMCEdad", "No se ha especificado el resultado de Evaluar IMC/Edad"},
-    {"EvalCrecimiento", "No se ha especificado el resultado de Evaluar el Crecimiento"},
-};
-const Required kAnemia[] = {
-    {"HierroAnemia", "No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses"},
-    {"ClasAnemia", "No se ha especificado el resultado de Evaluar la Anemia"},
-};
-const Required kMaltrato[] = {
-    {"DetectaMaltrato", "No se ha especificado si el profesional detecta el maltrato"},
-    {"relataMaltrato", "No se ha especificado si el niño relata maltrato"},
-    {"TestigoMaltrato", "No se ha especificado si un Testigo relata maltrato"},
-    {"ClasMaltrato", "No se ha especificado el resultado de Evaluar Maltrato"},
-};
-const Required kDesarrollo[] = {
-    {"ClasDesarrollo", "No se ha especificado el resultado de Evaluar el Desarrollo"},
-};
-const Required kDiagnostico[] = {
-    {"DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {"TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-};
-
-
-QString text(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const CareEventSpec kMen5{
     .className = QStringLiteral("TfrmPreventionFormsMen5"),
@@ -366,6 +346,7 @@ const CareEventSpec kMen5{
     .notificationReminder = false,
     .clearDiagnosisLabel = false,
     .rights = careClinicalRights(),
+    .checks = kChecksMen5,
     .diagnoses = careDiagnoses(),
     .historyBar = false,
     .attentionTime = false,
@@ -376,11 +357,20 @@ const CareEventSpec kMen5{
     .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir"), QStringLiteral("|acGrafica")},
 };
 
-QDateTime rowDate(TClientDataSet* ds, const char* field)
-{
-    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(field)) : nullptr;
-    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
-}
+const auto kPaginasMen5 = joinRows({kDatosBasicosMen5, ChildVisitRows::kInformacionPersonal, kPaginaFamiliarMen5,
+                                    ChildVisitRows::kAntecedentesFamiliares, ChildVisitRows::kPadres, kPatologicosYExamenMen5});
+const auto kFinalesMen5 = joinRows({kPaginasFinales, ChildVisitRows::kDiagnosticos, kFinalidadMen5, ChildVisitRows::kConsejeria});
+
+const UnderFiveVisit kVisitaMen5{
+    .pages = kPaginasMen5,
+    .scalePages = kPaginasEscala,
+    .lastPages = kFinalesMen5,
+    .rules = kReglas,
+    .groups = kGrupos,
+    .growth = GrowthRecord::PreventionTyped,
+    .templateLibrary = QStringLiteral("MORBIDITYFORMS.BPL"),
+    .programmePresets = true,
+};
 
 } // namespace
 
@@ -389,506 +379,12 @@ TfrmBase* newTfrmPreventionFormsMen5(QObject* AOwner)
     return new TfrmPreventionFormsMen5(AOwner);
 }
 
-TfrmPreventionFormsMen5::TfrmPreventionFormsMen5(QObject* AOwner) : CareEventForm(kMen5, AOwner)
-{
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas C y D"), QStringLiteral("graph"));
-    acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });
-    buildContent();
-}
-
-TfrmPreventionFormsMen5::~TfrmPreventionFormsMen5()
-{
-    // The grids let go of the data module's rows before it goes.
-    for (TDataSource* ds : {dsFisico, dsEscala, dsVacuna})
-        if (ds)
-            ds->SetDataSet(nullptr);
-}
-
-void TfrmPreventionFormsMen5::buildContent()
-{
-    using namespace ChildVisitRows;
-    buildPages(RecordLayout(joinRows({kDatosBasicosMen5, kInformacionPersonal, kPaginaFamiliarMen5, kAntecedentesFamiliares,
-                                      kPadres, kPatologicosYExamenMen5})));
-    TabSheet* escala = addPage(QStringLiteral("tsEscala"), QStringLiteral("5. Escala Abreviada (EAD-1)"));
-    auto* box = new QVBoxLayout(escala);
-    box->setContentsMargins(0, 0, 0, 0);
-    pcEscala = new PageControl(escala, QStringLiteral("pcEscala"));
-    box->addWidget(pcEscala);
-    RecordLayout(kPaginasEscala).build(pcEscala);
-    buildPages(RecordLayout(joinRows({kPaginasFinales, kDiagnosticos, kFinalidadMen5, kConsejeria})));
-
-    auto grid = [this](const char* host, const char* name, int height) {
-        auto* form = qobject_cast<QFormLayout*>(FormControls::control(this, text(host))->layout());
-        auto* g = new GridView(form->parentWidget(), text(name));
-        g->setMinimumHeight(height);
-        form->addRow(g);
-        return g;
-    };
-    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
-    dsEscala = new TDataSource(QStringLiteral("dsEscala"), this);
-    dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
-
-    // The exam zones: normal ("SI") or not ("NO"), with an annotation.
-    tvFisico = grid("gbFisico", "tvFisico", 240);
-    tvFisico->BeginUpdate();
-    tvFisico->addColumn(QStringLiteral("tvFisicoNombre"), QStringLiteral("Nombre"), QStringLiteral("Zona"), 220);
-    for (const char* v : {"SI", "NO"}) {
-        GridColumn* c = tvFisico->addColumn(QStringLiteral("tvFisico") + text(v), QStringLiteral("Indicador"), text(v), 40);
-        c->Kind = GridCellKind::Check;
-        c->ValueChecked = text(v);
-        c->ValueUnchecked = text(qstrcmp(v, "SI") == 0 ? "NO" : "SI");
-        c->Options.Editing = true;
-    }
-    GridColumn* anotacion =
-        tvFisico->addColumn(QStringLiteral("tvFisicoResultado"), QStringLiteral("Resultado"), QStringLiteral("Anotación"), 360);
-    anotacion->Options.Editing = true;
-    anotacion->Properties.Kind = GridEditorKind::Text;
-    tvFisico->EndUpdate();
-
-    // The development scale's items by area; the child's band stands out.
-    tvEscala = grid("gbEscalaItems", "tvEscala", 420);
-    tvEscala->BeginUpdate();
-    GridColumn* area = tvEscala->addColumn(QStringLiteral("tvEscalaNombre"), QStringLiteral("Nombre"), QStringLiteral("Área"), 200);
-    GridColumn* edad = tvEscala->addColumn(QStringLiteral("tvEscalaEdad"), QStringLiteral("Edad"), QStringLiteral("Edad"), 80);
-    edad->MergeCells = true;
-    tvEscala->addColumn(QStringLiteral("tvEscalaItem"), QStringLiteral("Item"), QStringLiteral("Item"), 50);
-    tvEscala->addColumn(QStringLiteral("tvEscalaEvalua"), QStringLiteral("Evalua"), QStringLiteral("Evalúa"), 420);
-    GridColumn* resultado =
-        tvEscala->addColumn(QStringLiteral("tvEscalaResultado"), QStringLiteral("Resultado"), QStringLiteral("Cumple"), 60);
-    resultado->Kind = GridCellKind::Check;
-    resultado->ValueChecked = QStringLiteral("1");
-    resultado->ValueUnchecked = QStringLiteral("0");
-    resultado->Options.Editing = true;
-    tvEscala->EndUpdate();
-    area->setGroupIndex(0);
-    tvEscala->OnGetContentStyle = [this](const GridRecord& row, GridColumn*) -> CellStyle* {
-        TdmBase* session = dmData();
-        if (!session || FGrupoEdad.isEmpty() || row.Values(QStringLiteral("Edad")).toString() != FGrupoEdad)
-            return nullptr;
-        return session->getStyle(QStringLiteral("StateSU"));
-    };
-
-    tvVacuna = grid("gbVacunas", "tvVacuna", 320);
-
-    // A template button beside each advice memo, numbered as its memo.
-    for (int i = 0; i < int(std::size(kMemosPlantilla)); ++i) {
-        QWidget* memo = FormControls::control(this, text(kMemosPlantilla[i]));
-        auto* form = qobject_cast<QFormLayout*>(memo->parentWidget()->layout());
-        auto* boton = new QToolButton(memo->parentWidget());
-        boton->setObjectName(QStringLiteral("btPlantilla%1").arg(i + 1));
-        boton->setText(QStringLiteral("Plantillas"));
-        boton->setProperty("Tag", i + 1);
-        if (form)
-            form->addRow(QString(), boton);
-        connect(boton, &QToolButton::clicked, this, [this, tag = i + 1] { guarded([this, tag] {
-            if (FPlantillas)
-                FPlantillas->open(tag);
-        }); });
-    }
-
-    // The danger signs' "Valorado" mark: clicked once the signs are reviewed.
-    auto* sig = qobject_cast<QFormLayout*>(FormControls::control(this, QStringLiteral("gbSigPeligro"))->layout());
-    auto* valorado = new QToolButton(FormControls::control(this, QStringLiteral("gbSigPeligro")));
-    valorado->setObjectName(QStringLiteral("ValoradoSigPeligro"));
-    valorado->setText(QStringLiteral("Valorado"));
-    valorado->setAutoRaise(true);
-    valorado->setCursor(Qt::PointingHandCursor);
-    valorado->setProperty("Tag", 0);
-    sig->insertRow(0, QString(), valorado);
-    connect(valorado, &QToolButton::clicked, this, [valorado] {
-        valorado->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
-        valorado->setCursor(Qt::ArrowCursor);
-        valorado->setProperty("Tag", 1);
-    });
-
-    // The growth charts, also from the growth page.
-    auto* crecimiento = qobject_cast<QFormLayout*>(FormControls::control(this, QStringLiteral("gbMedidas"))->layout());
-    auto* graficas = new QToolButton(FormControls::control(this, QStringLiteral("gbMedidas")));
-    graficas->setObjectName(QStringLiteral("btGrafica"));
-    graficas->setDefaultAction(acGrafica);
-    graficas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    crecimiento->addRow(QString(), graficas);
-
-    auto* lbEdad = new Label(QString(), pnAceptar, QStringLiteral("lbEdad"));
-    auto* lbSexo = new Label(QString(), pnAceptar, QStringLiteral("lbSexo"));
-    if (auto* row = qobject_cast<QBoxLayout*>(pnAceptar->layout())) {
-        row->insertWidget(1, lbEdad);
-        row->insertWidget(2, lbSexo);
-    }
-    bindHandlers();
-}
-
-void TfrmPreventionFormsMen5::bindHandlers()
-{
-    FRules = new AnswerRules(this, kReglas);
-    for (const auto& g : kGrupos) {
-        QWidget* question = FormControls::control(this, text(g.question));
-        QWidget* group = FormControls::control(this, text(g.group));
-        const QString excepted = text(g.excepted);
-        FormControls::onChange(question, this, [this, question, group, excepted] {
-            if (!FLoading)
-                FormControls::setControlsActive(group, excepted, valueText(question) == QLatin1String("SI"));
-        });
-        FormControls::setControlsActive(group, excepted, false);
-    }
-    for (const char* name : {"Peso", "Talla"})
-        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
-    FormControls::onChange(FormControls::control(this, QStringLiteral("PerimetroCefalico")), this, [this] {
-        FormControls::setValue(FormControls::control(this, QStringLiteral("PerimetroCefCrecimiento")),
-                               valueText(FormControls::control(this, QStringLiteral("PerimetroCefalico"))));
-    });
-    const struct {
-        const char* source;
-        const char* target;
-        GrowthIndicator indicator;
-    } clases[] = {
-        {"TendenciaPesoTalla", "ClasPesoTalla", GrowthIndicator::WeightForHeight},
-        {"IMCEdadDe", "ClasIMCEdad", GrowthIndicator::BmiForAge},
-        {"IMCTallaEdad", "ClasTallaEdad", GrowthIndicator::HeightForAge},
-        {"PesoEdad", "ClasPesoEdad", GrowthIndicator::WeightForAge},
-    };
-    for (const auto& c : clases)
-        FormControls::onChange(FormControls::control(this, text(c.source)), this,
-                               [this, c] { classify(c.source, c.target, c.indicator); });
-    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre"))))
-        cedula->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
-            if (DataEditor::insideClosing(this))
-                return;
-            error = CedulaMadrePropertiesValidate(value.toString());
-            refused = !error.isEmpty();
-        };
-}
+TfrmPreventionFormsMen5::TfrmPreventionFormsMen5(QObject* AOwner) : UnderFiveVisitForm(kMen5, kVisitaMen5, AOwner) {}
 
 ClinicalDataModule* TfrmPreventionFormsMen5::createDataModule()
 {
     auto* dm = new TdmPreventionForms(this);
-    dm->addDataSets({{.name = kFisicoMen5,
-                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
-                                 {QStringLiteral("Nombre"), ftString, 120},
-                                 {QStringLiteral("Indicador"), ftString, 2},
-                                 {QStringLiteral("Resultado"), ftMemo}}},
-                     {.name = kEscalaMen5,
-                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
-                                 {QStringLiteral("Nombre"), ftString, 120},
-                                 {QStringLiteral("ValorCar"), ftMemo},
-                                 {QStringLiteral("Item"), ftString, 20},
-                                 {QStringLiteral("Evalua"), ftMemo},
-                                 {QStringLiteral("Edad"), ftString, 20},
-                                 {QStringLiteral("ValorInt"), ftInteger},
-                                 {QStringLiteral("Resultado"), ftInteger}},
-                      .beforePost = [this](TClientDataSet& ds) { tbEscalaBeforePost(ds); }},
-                     {.name = kVacunaMen5},
-                     {.name = QStringLiteral("tbVacunaFld"),
-                      .fields = ClinicalDataModule::vacunaFldFields()}});
-    // A new item starts not passed.
-    dm->requireDataSet(kEscalaMen5).OnNewRecord = [](TClientDataSet& ds) {
-        ds.FieldByName(QStringLiteral("Resultado"))->SetAsInteger(0);
-    };
+    addVisitDataSets(*dm);
     return dm;
 }
 
-void TfrmPreventionFormsMen5::readMemberParams(const StringList& AParams)
-{
-    bool ok = false;
-    FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt(&ok);
-    if (!ok)
-        FTipoConsId = 0;
-    FPlantillas = new TemplatePicker(this, FFormId);
-    for (int i = 0; i < int(std::size(kMemosPlantilla)); ++i)
-        FPlantillas->addMemo(i + 1, FormControls::control(this, text(kMemosPlantilla[i])));
-}
-
-void TfrmPreventionFormsMen5::afterOpeningCall()
-{
-    TClientDataSet* escala = dataset(kEscalaMen5);
-    escala->SetIndexFieldNames(QStringLiteral("ValorInt"));
-    escala->First();
-    TClientDataSet* plan = dataset(kVacunaMen5);
-    if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
-        plan->SetIndexFieldNames(QStringLiteral("OrdenId"));
-    FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
-    FVacunas->createColumns(23);
-    if (TdmBase* session = dmData())
-        FVacunas->setStyles(session, ChildVisitRows::kColoresVacuna);
-    dsFisico->SetDataSet(dataset(kFisicoMen5));
-    tvFisico->setDataSource(dsFisico);
-    dsEscala->SetDataSet(escala);
-    tvEscala->setDataSource(dsEscala);
-    dsVacuna->SetDataSet(plan);
-    tvVacuna->setDataSource(dsVacuna);
-    FVacunas->buildGroups();
-    if (TField* f = dmLocal->tbNovedad->FindField(QStringLiteral("FechaAtn")))
-        f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
-}
-
-void TfrmPreventionFormsMen5::doCreateForm(StringList& AParams)
-{
-    CareEventForm::doCreateForm(AParams);
-    // From now on every item answered scores the scale; the load scored nothing.
-    attachTotals(true);
-}
-
-void TfrmPreventionFormsMen5::attachTotals(bool on)
-{
-    FTotals = on;
-    TClientDataSet* escala = dataset(kEscalaMen5);
-    if (on)
-        escala->AfterPost = [this](TClientDataSet&) { CalcularTotalesEscala(); };
-    else
-        escala->AfterPost = {};
-}
-
-void TfrmPreventionFormsMen5::CrearRegistroNuevo()
-{
-    setFocusCtl(FormControls::control(this, QStringLiteral("MotivoConsulta")));
-    loadVisitProgramme();
-    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
-    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    ConfigurarDiagnostico(*programa);
-    ChildVisitRows::setPatientRow(this, *trabajo);
-    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
-        auto hold = FRules->holdForLoad();
-        TFormUtil::cargarDataForm(this, datos);
-    }
-    if (FTipoConsId == 1 && FFechaIni.isValid())
-        FormControls::setValue(FormControls::control(this, QStringLiteral("FechaPrimeraVezMen5")), QDateTime(FFechaIni.date(), QTime(0, 0)));
-    pcEscala->setCurrentIndex(0);
-}
-
-void TfrmPreventionFormsMen5::ModificarRegistro()
-{
-    CareEventForm::ModificarRegistro();
-    pcEscala->setCurrentIndex(0);
-}
-
-void TfrmPreventionFormsMen5::ConsultarRegistro()
-{
-    CareEventForm::ConsultarRegistro();
-    pcEscala->setCurrentIndex(1);
-}
-
-void TfrmPreventionFormsMen5::MostrarDatosForm()
-{
-    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
-    const int edadAA = FormHelpers::fieldInt(ingreso, QStringLiteral("EdadAA"));
-    // 1. From five years on, no head circumference and no weight for height.
-    if (edadAA >= 5) {
-        QWidget* cefalico = FormControls::control(this, QStringLiteral("PerimetroCefalico"));
-        cefalico->setEnabled(false);
-        if (QLabel* label = FormControls::labelOf(cefalico))
-            label->setEnabled(false);
-        QWidget* grupo = FormControls::control(this, QStringLiteral("PesoTallaCrecimiento"));
-        FormControls::setControlsActive(grupo, QString(), false);
-        grupo->setEnabled(false);
-    }
-    // 2. The header, without the differential-approach notes.
-    showPlainPatientHeader(QStringLiteral("EdadMin"));
-    FormControls::control(this, QStringLiteral("lbEdad"))->setProperty("text", QStringLiteral("Edad : ") + ingresoText(QStringLiteral("Edad")));
-    FormControls::control(this, QStringLiteral("lbSexo"))->setProperty("text", QStringLiteral("Sexo: ") + ingresoText(QStringLiteral("SexoCalc")));
-    // 3. From two years on, no weight for age.
-    if (edadAA >= 2) {
-        QWidget* grupo = FormControls::control(this, QStringLiteral("EdadPesoCrecimiento"));
-        FormControls::setControlsActive(grupo, QString(), false);
-        grupo->setEnabled(false);
-    }
-    // 4. The child's band of the development scale.
-    const QDateTime nacimiento = rowDate(ingreso, "FechaNac");
-    const QDateTime entrada = rowDate(ingreso, "FechaEnt");
-    if (nacimiento.isValid() && entrada.isValid() && naive::toSerial(nacimiento) > 0) {
-        const ChildGrowth::AgeBand band = ChildGrowth::ageBand(AgeMath::monthsBetween(nacimiento, entrada));
-        FGrupoEdad = band.group;
-        FItemIdI = band.firstItem;
-    }
-    tvEscala->refresh();
-    // 5. Values preset from the care programme stay as the programme gives them.
-    if (FOperation != rcCon)
-        lockProgrammeValues({{QStringLiteral("FinalidadConsulta"), QStringLiteral("Finalidad")},
-                             {QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaExt")}});
-}
-
-void TfrmPreventionFormsMen5::CargarDatosForm()
-{
-    const bool totals = FTotals;
-    attachTotals(false);
-    FLoading = true;
-    {
-        auto hold = FRules->holdForLoad();
-        struct Done {
-            TfrmPreventionFormsMen5* f;
-            bool totals;
-            ~Done()
-            {
-                f->FLoading = false;
-                f->attachTotals(totals);
-            }
-        } done{this, totals};
-        CareEventForm::CargarDatosForm();
-        for (const auto& g : kGrupos)
-            FormControls::setControlsActive(FormControls::control(this, text(g.group)), text(g.excepted),
-                                            valueText(FormControls::control(this, text(g.question))) == QLatin1String("SI"));
-    }
-    dataset(kEscalaMen5)->First();
-}
-
-void TfrmPreventionFormsMen5::tbEscalaBeforePost(TClientDataSet& ds)
-{
-    const QString lines = FormHelpers::fieldText(&ds, QStringLiteral("ValorCar"));
-    if (lines.isEmpty())
-        return;
-    ds.FieldByName(QStringLiteral("Item"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("ITEM")));
-    ds.FieldByName(QStringLiteral("Edad"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("EDAD")));
-    ds.FieldByName(QStringLiteral("Evalua"))->SetAsString(DescriptionLines::value(lines, QStringLiteral("EVALUA")));
-}
-
-void TfrmPreventionFormsMen5::CalcularTotalesEscala()
-{
-    TClientDataSet* escala = dataset(kEscalaMen5);
-    attachTotals(false);
-    const int posted = escala->RecNo();
-    tvEscala->setEnabled(false);
-    struct Restore {
-        TfrmPreventionFormsMen5* f;
-        TClientDataSet* escala;
-        int recNo;
-        ~Restore()
-        {
-            if (recNo > 0 && recNo <= escala->RecordCount())
-                escala->SetRecNo(recNo);
-            escala->EnableControls();
-            f->tvEscala->setEnabled(true);
-            f->attachTotals(true);
-        }
-    } restore{this, escala, posted};
-    escala->DisableControls();
-
-    std::vector<ChildGrowth::ScaleItem> items;
-    for (escala->First(); !escala->Eof(); escala->Next())
-        items.push_back({FormHelpers::fieldText(escala, QStringLiteral("Nombre")),
-                         FormHelpers::fieldText(escala, QStringLiteral("Item")).toInt(),
-                         FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) == 1});
-    if (posted > 0 && ChildGrowth::applyBasalRule(items, size_t(posted - 1), FItemIdI)) {
-        int recNo = 0;
-        for (escala->First(); !escala->Eof(); escala->Next(), ++recNo)
-            if (items[size_t(recNo)].passed && FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) != 1) {
-                escala->Edit();
-                escala->FieldByName(QStringLiteral("Resultado"))->SetAsInteger(1);
-                escala->Post();
-            }
-    }
-    const ChildGrowth::ScaleTotals t = ChildGrowth::totals(items);
-    std::vector<ChildGrowth::ClassRow> clases;
-    TClientDataSet* params = dataset(QStringLiteral("tbParams"));
-    if (params->Active() && params->FindField(QStringLiteral("GrupoId")))
-        for (params->First(); !params->Eof(); params->Next())
-            clases.push_back({FormHelpers::fieldText(params, QStringLiteral("GrupoId")),
-                              FormHelpers::fieldText(params, QStringLiteral("GrupoEdad")),
-                              params->FieldByName(QStringLiteral("PuntoInf"))->AsFloat(),
-                              params->FieldByName(QStringLiteral("PuntoSup"))->AsFloat(),
-                              FormHelpers::fieldText(params, QStringLiteral("NombreEsc"))});
-    const struct {
-        const char* score;
-        const char* label;
-        const char* group;
-        int value;
-    } salidas[] = {
-        {"PuntMotGruesa", "LbValoracionMGruesa", "A", t.motorGruesa},
-        {"PuntMotFino", "lbvaloracionMotFino", "B", t.motorFino},
-        {"PuntAudLeng", "lbvaloracionleng", "C", t.lenguaje},
-        {"PuntPSocial", "lbvaloracionPsocial", "D", t.social},
-        {"TotEscala", "lbvaloraciontotal", "T", t.total},
-    };
-    for (const auto& s : salidas) {
-        FormControls::setValue(FormControls::control(this, text(s.score)), double(s.value));
-        FormControls::setValue(FormControls::control(this, text(s.label)),
-                               ChildGrowth::classLabel(clases, text(s.group), FGrupoEdad, s.value));
-    }
-}
-
-void TfrmPreventionFormsMen5::PesoPropertiesEditValueChanged()
-{
-    double peso = 0;
-    double talla = 0;
-    const bool read = numberValue(FormControls::control(this, QStringLiteral("Peso")), peso)
-                      && numberValue(FormControls::control(this, QStringLiteral("Talla")), talla);
-    const double imc = read ? Scales::bodyMassIndex(peso, talla) : 0.0;
-    FormControls::setValue(FormControls::control(this, QStringLiteral("IMC")), imc);
-    FormControls::setValue(FormControls::control(this, QStringLiteral("IMCCrecimiento")), imc);
-    FormControls::setValue(FormControls::control(this, QStringLiteral("PesoCrecimiento")), valueText(FormControls::control(this, QStringLiteral("Peso"))));
-    FormControls::setValue(FormControls::control(this, QStringLiteral("TallaCrecimiento")), valueText(FormControls::control(this, QStringLiteral("Talla"))));
-}
-
-void TfrmPreventionFormsMen5::classify(const char* source, const char* target, GrowthIndicator indicator)
-{
-    if (FLoading)
-        return;
-    double z = 0;
-    if (!numberValue(FormControls::control(this, text(source)), z))
-        return;
-    // A z in no class leaves the choice as it was.
-    if (const GrowthBand* band = GrowthClassifier::band(GrowthRecord::PreventionTyped, indicator, z))
-        FormControls::setValue(FormControls::control(this, text(target)), QString::fromLatin1(band->flag));
-}
-
-QString TfrmPreventionFormsMen5::CedulaMadrePropertiesValidate(const QString& ADocumento)
-{
-    if (!dmLocal || !dmLocal->svrCont)
-        return {};
-    return MotherLookup::validate(this, *dmLocal->svrCont, ADocumento);
-}
-
-void TfrmPreventionFormsMen5::acGraficaExecute()
-{
-    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
-    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {});
-}
-
-void TfrmPreventionFormsMen5::ValidarExamenFisico()
-{
-    if (valueText(FormControls::control(this, QStringLiteral("SinSignos"))) == QLatin1String("SI"))
-        return;
-    const struct {
-        const char* name;
-        bool positive;   // above 0; else not negative
-        const char* message;
-    } medidas[] = {
-        {"Peso", true, "No se ha especificado un valor para el PESO (en kgs)"},
-        {"Talla", true, "No se ha especificado un valor para la TALLA (en cms)"},
-        {"Temperatura", true, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
-        {"muneca", false, "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)"},
-        {"cintura", false, "El valor especificado no es un valor válido para Cintura (en cms)"},
-    };
-    for (const auto& m : medidas) {
-        QWidget* w = FormControls::control(this, text(m.name));
-        double v = 0;
-        const bool read = numberValue(w, v);
-        if (m.positive ? (!read || v <= 0) : (read && v < 0))
-            RaiseException(w, text(m.message));
-    }
-}
-
-void TfrmPreventionFormsMen5::ValidarDatosEntrada()
-{
-    auto require = [this](std::span<const Required> rows, bool onlyEnabled = false) {
-        for (const Required& r : rows) {
-            QWidget* w = FormControls::control(this, text(r.control));
-            if (onlyEnabled && !w->isEnabled())
-                continue;
-            VerificarRequerido(w, text(r.message));
-        }
-    };
-    require(kDatosBasicos);
-    ValidarExamenFisico();
-    require(kVacunaMen5s);
-    require(kEvaluacion1);
-    require(kEvaluacion2);
-    pcAtencion->setCurrentWidget(FormControls::control(this, QStringLiteral("tsEvaluacion3")));
-    require(kEvaluacion3);
-    require(kEvaluacion4, true);
-    require(kAnemia);
-    require(kMaltrato);
-    require(kDesarrollo);
-    require(kDiagnostico);
-}

@@ -18,6 +18,11 @@
 #include <span>
 #include <vector>
 
+// The vaccine rows' colours of the child visits, registered first-wins for the session
+// as "Vacuna0" to "Vacuna4".
+inline constexpr QRgb kChildVaccineColours[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229),
+                                                qRgb(220, 244, 255), qRgb(255, 225, 255)};
+
 class GridColumn;
 class GridRecord;
 class GridView;

@@ -115,6 +115,14 @@ const GrowthBand kZTallaEdad[] = {
     {B::Otherwise, 0, "3", nullptr, ">-1", "Talla adecuada /edad"},
 };
 
+// The morbidity forms' visit: no class holds a height of exactly -1.
+const GrowthBand kZTallaEdadSinLimite[] = {
+    {B::Below, 2, "1", nullptr, "<-2", "Desnutrición Crónico"},
+    {B::Below, 3, "2", nullptr, "≥-2 <-1", "Riesgo DNT con bajo P/T"},
+    {B::AtMost, 3, nullptr, nullptr, "-1", nullptr},
+    {B::Otherwise, 0, "3", nullptr, ">-1", "Talla adecuada /edad"},
+};
+
 // No class names a weight above +1 for its age: such a z leaves the choice as it was.
 const GrowthBand kZPesoEdad[] = {
     {B::Below, 1, "1", nullptr, "<3", "Desnutrición global severa"},
@@ -194,6 +202,13 @@ const GrowthTable kPrevencion[] = {
     {R::PreventionTyped, I::WeightForAge, kZPesoEdad},
 };
 
+const GrowthTable kMorbilidad[] = {
+    {R::UnderFiveTyped, I::WeightForHeight, kZPesoTalla},
+    {R::UnderFiveTyped, I::BmiForAge, kZImcEdad},
+    {R::UnderFiveTyped, I::HeightForAge, kZTallaEdadSinLimite},
+    {R::UnderFiveTyped, I::WeightForAge, kZPesoEdad},
+};
+
 } // namespace
 
 namespace GrowthClassifier {
@@ -207,6 +222,7 @@ std::span<const GrowthTable> tables(GrowthRecord record)
     case R::Adolescent: return kAdolescencia;
     case R::Nutrition: return kNutricion;
     case R::PreventionTyped: return kPrevencion;
+    case R::UnderFiveTyped: return kMorbilidad;
     case R::Consultation: return kConsulta;
     }
     return {};
@@ -246,7 +262,8 @@ const GrowthBand* band(GrowthRecord record, GrowthIndicator indicator, double z)
     if (!t)
         return nullptr;
     const int i = classify(*t, kStandardDeviations, z);
-    return i < 0 ? nullptr : &t->bands[size_t(i)];
+    // A band without a code is a value no class takes.
+    return i < 0 || !t->bands[size_t(i)].flag ? nullptr : &t->bands[size_t(i)];
 }
 
 void showBand(QWidget* form, const GrowthTable& table, int index)

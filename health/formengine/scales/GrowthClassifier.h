@@ -47,6 +47,7 @@ enum class GrowthRecord : unsigned char {
     Adolescent,        // the adolescent care-route record
     Nutrition,         // the nutrition, preconception and puerperium records (by age and pregnancy)
     PreventionTyped,   // the prevention visit of a child under five: standard deviations typed
+    UnderFiveTyped,    // the morbidity forms' under-five visit: typed, a height of exactly -1 in no class
     Consultation,      // the admission's medical consultation (every age; Anthropometry.h)
 };
 
@@ -84,7 +85,8 @@ const GrowthTable* table(GrowthRecord record, GrowthIndicator indicator);
 // The index of the first band whose test holds (-1 when none; -1 too for a value or a
 // cut that is not a finite number).
 int classify(const GrowthTable& table, const Cuts& cuts, double value);
-// The band of a typed standard deviation (nullptr when none).
+// The band of a typed standard deviation (nullptr when none, or when its band names no
+// code: a value no class takes).
 const GrowthBand* band(GrowthRecord record, GrowthIndicator indicator, double z);
 
 // Every flag of the table "N", then both flags of band `index` "S" (none for -1). The

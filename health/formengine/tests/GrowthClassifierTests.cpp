@@ -121,6 +121,28 @@ TEST(GrowthClassifier, ATypedStandardDeviationGivesTheCodeOfItsClass)
     }
 }
 
+TEST(GrowthClassifier, TheMorbidityVisitLeavesAHeightOfExactlyMinusOneUnclassed)
+{
+    const struct {
+        G indicator;
+        double z;
+        const char* code;   // nullptr: none
+    } cases[] = {
+        {G::HeightForAge, -2.01, "1"}, {G::HeightForAge, -1.01, "2"}, {G::HeightForAge, -1, nullptr},
+        {G::HeightForAge, -0.99, "3"}, {G::BmiForAge, 1, "3"},         {G::BmiForAge, 2.01, "5"},
+        {G::WeightForHeight, -3, "2"}, {G::WeightForAge, 1.5, nullptr},
+    };
+    for (const auto& c : cases) {
+        const GrowthBand* b = GrowthClassifier::band(R::UnderFiveTyped, c.indicator, c.z);
+        if (c.code) {
+            ASSERT_TRUE(b) << int(c.indicator) << " " << c.z;
+            EXPECT_STREQ(b->flag, c.code) << int(c.indicator) << " " << c.z;
+        } else {
+            EXPECT_FALSE(b) << int(c.indicator) << " " << c.z;
+        }
+    }
+}
+
 TEST(GrowthClassifier, ABandSetsItsTwoFlagsAndClearsEveryOtherOfTheIndicator)
 {
     const GrowthTable& tabla = *GrowthClassifier::table(R::UnderFive, G::HeightForAge);

@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,18 +156,20 @@ TEST(MorbidityFormsDemo, TheSpecialistAndCounsellingRecordsOpenWithTheirSampleDa
         const char* caption;
         const char* control;
         const char* value;
+        const char* title = nullptr;   // the form's, when not the menu's
     } forms[] = {
         {4123, "Consulta Médica Preanéstesica", "MotivoConsulta", "VALORACION PARA COLECISTECTOMIA"},
         {4124, "Consulta Endocrinología", "AntPatologicos", "HIPOTIROIDISMO EN TRATAMIENTO"},
         {4125, "Curación de Heridas", "antFarmacologicos", "LEVOTIROXINA 50 MCG"},
         {4126, "Asesoría Pre-Prueba VIH", "Ocupacion", "2221"},
         {4127, "Asesoría Pos-Prueba VIH", "Procedencia", "BOGOTA"},
+        {4128, "Crecimiento y Desarrollo (Morbilidad)", "NombresMadre", "LUISA FERNANDA", "Crecimiento y Desarrollo"},
     };
     for (const auto& c : forms) {
         SCOPED_TRACE(c.caption);
         TfrmBase* f = openItem(demo.main.get(), c.item, c.caption);
         ASSERT_NE(f, nullptr) << texts(messages);
-        ASSERT_EQ(f->Caption(), QString::fromUtf8(c.caption)) << texts(messages);
+        ASSERT_EQ(f->Caption(), QString::fromUtf8(c.title ? c.title : c.caption)) << texts(messages);
         EXPECT_EQ(valueOf(f, c.control), QString::fromUtf8(c.value));
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     }
@@ -181,6 +186,33 @@ TEST(MorbidityFormsDemo, TheSpecialistAndCounsellingRecordsOpenWithTheirSampleDa
     fd::clickButton(cpqx, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+}
+
+// The under-five visit's template button opens the real template list of its memo and
+// the template chosen there goes into the memo.
+TEST(MorbidityFormsDemo, AnUnderFiveVisitTakesATemplateFromItsList)
+{
+    moduletest::DemoProgram demo({QStringLiteral("MorbidityForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* men5 = openItem(demo.main.get(), 4128, "Crecimiento y Desarrollo (Morbilidad)");
+    ASSERT_NE(men5, nullptr) << texts(messages);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* list = w->isVisible() ? w->findChild<TfrmBase*>(QStringLiteral("frmMorbidityFormsPlntView")) : nullptr) {
+                shown = fd::find<GridView>(list, QStringLiteral("tvDatos"))->model()->index(0, 1).data().toString();
+                fd::trigger(list, QStringLiteral("acSeleccionar"));
+                return;
+            }
+        ADD_FAILURE() << "the template list did not open";
+    });
+    fd::click(fd::find<QToolButton>(men5, QStringLiteral("btPlantilla3")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(shown, QStringLiteral("OFRECER LIQUIDOS ABUNDANTES Y CONTINUAR LA ALIMENTACION"));
+    auto* memo = fd::find<QPlainTextEdit>(men5, QStringLiteral("CuandoVolver"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("OFRECER LIQUIDOS ABUNDANTES Y CONTINUAR LA ALIMENTACION"));
 }
 
 } // namespace

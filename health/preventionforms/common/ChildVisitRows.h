@@ -3,6 +3,7 @@
 // into each visit's layout table (joinRows) between its own rows, and what else the two
 // share: the vaccine rows' colours and the patient row a new visit starts from.
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/grids/VaccinePlanGrid.h"
 #include "health/preventionforms/common/PreventionCodes.h"
 
 #include <QRgb>
@@ -85,10 +86,8 @@ inline constexpr LayoutRow kConsejeria[] = {
     {CK::Memo, "Alimentacion", "Alimentación :", nullptr, 1},
 };
 
-// The vaccine rows' colours of the child visits, registered first-wins for the session
-// as "Vacuna0" to "Vacuna4".
-inline constexpr QRgb kColoresVacuna[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229),
-                                          qRgb(220, 244, 255), qRgb(255, 225, 255)};
+// The vaccine rows' colours of the child visits (the vaccine grid's).
+inline constexpr const auto& kColoresVacuna = kChildVaccineColours;
 
 // The patient row of a new visit ("Historia"): her education level and ethnic group,
 // each when the row gives it. Nothing for an empty row.

@@ -1,0 +1,567 @@
+#include "health/formengine/UnderFiveVisitForm.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "health/common/AgeMath.h"
+#include "health/formengine/AssessedSections.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/SaveChecks.h"
+#include "health/formengine/TemplatePicker.h"
+#include "health/formengine/grids/VaccinePlanGrid.h"
+#include "health/formengine/scales/ChildGrowth.h"
+#include "health/formengine/scales/GrowthClassifier.h"
+#include "health/formengine/scales/MotherLookup.h"
+#include "health/formengine/scales/Scales.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/CellStyle.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using FormControls::numberValue;
+using FormControls::valueText;
+
+const QString kVacunaMen5 = QStringLiteral("tbVacuna");
+const QString kFisicoMen5 = QStringLiteral("tbFisico");
+const QString kEscalaMen5 = QStringLiteral("tbEscala");
+
+// The advice memos, by the number of their template button.
+const char* const kMemosPlantilla[] = {"Recomendaciones", "ConsultaControl", "CuandoVolver", "MedidasPreventivas",
+                                       "Tratamiento",     "Evolucion",       "Alimentacion"};
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QDateTime rowDate(TClientDataSet* ds, const char* field)
+{
+    TField* f = ds && ds->Active() && !ds->IsEmpty() ? ds->FindField(QString::fromLatin1(field)) : nullptr;
+    return f && !f->IsNull() ? f->AsDateTime() : QDateTime();
+}
+
+// The value of a name=value line of a text ("ITEM=12").
+QString lineValue(const QString& lines, const QString& name)
+{
+    for (const QString& line : lines.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+
+} // namespace
+
+UnderFiveVisitForm::UnderFiveVisitForm(const CareEventSpec& ASpec, const UnderFiveVisit& AVisit, QObject* AOwner)
+    : CareEventForm(ASpec, AOwner), FVisit(AVisit)
+{
+    resize(1000, 720);
+    acEditar->setText(QStringLiteral("Modificar Atención"));
+    acGrafica = addAction(QStringLiteral("acGrafica"), QStringLiteral("Gráficas C y D"), QStringLiteral("graph"));
+    acGrafica->setExecuteHandler([this](Action&) { acGraficaExecute(); });
+    buildContent();
+}
+
+UnderFiveVisitForm::~UnderFiveVisitForm()
+{
+    // The grids let go of the data module's rows before it goes.
+    for (TDataSource* ds : {dsFisico, dsEscala, dsVacuna})
+        if (ds)
+            ds->SetDataSet(nullptr);
+}
+
+void UnderFiveVisitForm::buildContent()
+{
+    buildPages(RecordLayout(FVisit.pages));
+    TabSheet* escala = addPage(QStringLiteral("tsEscala"), QStringLiteral("5. Escala Abreviada (EAD-1)"));
+    auto* box = new QVBoxLayout(escala);
+    box->setContentsMargins(0, 0, 0, 0);
+    pcEscala = new PageControl(escala, QStringLiteral("pcEscala"));
+    box->addWidget(pcEscala);
+    RecordLayout(FVisit.scalePages).build(pcEscala);
+    buildPages(RecordLayout(FVisit.lastPages));
+
+    auto grid = [this](const char* host, const char* name, int height) {
+        auto* form = qobject_cast<QFormLayout*>(FormControls::control(this, text(host))->layout());
+        auto* g = new GridView(form->parentWidget(), text(name));
+        g->setMinimumHeight(height);
+        form->addRow(g);
+        return g;
+    };
+    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
+    dsEscala = new TDataSource(QStringLiteral("dsEscala"), this);
+    dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
+
+    // The exam zones: normal ("SI") or not ("NO"), with an annotation.
+    tvFisico = grid("gbFisico", "tvFisico", 240);
+    tvFisico->BeginUpdate();
+    tvFisico->addColumn(QStringLiteral("tvFisicoNombre"), QStringLiteral("Nombre"), QStringLiteral("Zona"), 220);
+    for (const char* v : {"SI", "NO"}) {
+        GridColumn* c = tvFisico->addColumn(QStringLiteral("tvFisico") + text(v), QStringLiteral("Indicador"), text(v), 40);
+        c->Kind = GridCellKind::Check;
+        c->ValueChecked = text(v);
+        c->ValueUnchecked = text(qstrcmp(v, "SI") == 0 ? "NO" : "SI");
+        c->Options.Editing = true;
+    }
+    GridColumn* anotacion =
+        tvFisico->addColumn(QStringLiteral("tvFisicoResultado"), QStringLiteral("Resultado"), QStringLiteral("Anotación"), 360);
+    anotacion->Options.Editing = true;
+    anotacion->Properties.Kind = GridEditorKind::Text;
+    tvFisico->EndUpdate();
+
+    // The development scale's items by area; the child's band stands out.
+    tvEscala = grid("gbEscalaItems", "tvEscala", 420);
+    tvEscala->BeginUpdate();
+    GridColumn* area = tvEscala->addColumn(QStringLiteral("tvEscalaNombre"), QStringLiteral("Nombre"), QStringLiteral("Área"), 200);
+    GridColumn* edad = tvEscala->addColumn(QStringLiteral("tvEscalaEdad"), QStringLiteral("Edad"), QStringLiteral("Edad"), 80);
+    edad->MergeCells = true;
+    tvEscala->addColumn(QStringLiteral("tvEscalaItem"), QStringLiteral("Item"), QStringLiteral("Item"), 50);
+    tvEscala->addColumn(QStringLiteral("tvEscalaEvalua"), QStringLiteral("Evalua"), QStringLiteral("Evalúa"), 420);
+    GridColumn* resultado =
+        tvEscala->addColumn(QStringLiteral("tvEscalaResultado"), QStringLiteral("Resultado"), QStringLiteral("Cumple"), 60);
+    resultado->Kind = GridCellKind::Check;
+    resultado->ValueChecked = QStringLiteral("1");
+    resultado->ValueUnchecked = QStringLiteral("0");
+    resultado->Options.Editing = true;
+    tvEscala->EndUpdate();
+    area->setGroupIndex(0);
+    tvEscala->OnGetContentStyle = [this](const GridRecord& row, GridColumn*) -> CellStyle* {
+        TdmBase* session = dmData();
+        if (!session || FGrupoEdad.isEmpty() || row.Values(QStringLiteral("Edad")).toString() != FGrupoEdad)
+            return nullptr;
+        return session->getStyle(QStringLiteral("StateSU"));
+    };
+
+    tvVacuna = grid("gbVacunas", "tvVacuna", 320);
+
+    // A template button beside each advice memo, numbered as its memo.
+    for (int i = 0; i < int(std::size(kMemosPlantilla)); ++i) {
+        QWidget* memo = FormControls::control(this, text(kMemosPlantilla[i]));
+        auto* form = qobject_cast<QFormLayout*>(memo->parentWidget()->layout());
+        auto* boton = new QToolButton(memo->parentWidget());
+        boton->setObjectName(QStringLiteral("btPlantilla%1").arg(i + 1));
+        boton->setText(QStringLiteral("Plantillas"));
+        boton->setProperty("Tag", i + 1);
+        if (form)
+            form->addRow(QString(), boton);
+        connect(boton, &QToolButton::clicked, this, [this, tag = i + 1] { guarded([this, tag] {
+            if (FPlantillas)
+                FPlantillas->open(tag);
+        }); });
+    }
+
+    // The danger signs' "Valorado" mark: clicked once the signs are reviewed.
+    AssessedSections::addMark(FormControls::control(this, QStringLiteral("gbSigPeligro")), QStringLiteral("ValoradoSigPeligro"));
+
+    // The growth charts, also from the growth page.
+    auto* crecimiento = qobject_cast<QFormLayout*>(FormControls::control(this, QStringLiteral("gbMedidas"))->layout());
+    auto* graficas = new QToolButton(FormControls::control(this, QStringLiteral("gbMedidas")));
+    graficas->setObjectName(QStringLiteral("btGrafica"));
+    graficas->setDefaultAction(acGrafica);
+    graficas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    crecimiento->addRow(QString(), graficas);
+
+    auto* lbEdad = new Label(QString(), pnAceptar, QStringLiteral("lbEdad"));
+    auto* lbSexo = new Label(QString(), pnAceptar, QStringLiteral("lbSexo"));
+    if (auto* row = qobject_cast<QBoxLayout*>(pnAceptar->layout())) {
+        row->insertWidget(1, lbEdad);
+        row->insertWidget(2, lbSexo);
+    }
+    bindHandlers();
+}
+
+void UnderFiveVisitForm::bindHandlers()
+{
+    FRules = new AnswerRules(this, FVisit.rules);
+    for (const UnderFiveGroup& g : FVisit.groups) {
+        QWidget* question = FormControls::control(this, text(g.question));
+        QWidget* group = FormControls::control(this, text(g.group));
+        const QString excepted = text(g.excepted);
+        FormControls::onChange(question, this, [this, question, group, excepted] {
+            if (!FLoading)
+                FormControls::setControlsActive(group, excepted, valueText(question) == QLatin1String("SI"));
+        });
+        FormControls::setControlsActive(group, excepted, false);
+    }
+    for (const char* name : {"Peso", "Talla"})
+        FormControls::onChange(FormControls::control(this, text(name)), this, [this] { PesoPropertiesEditValueChanged(); });
+    FormControls::onChange(FormControls::control(this, QStringLiteral("PerimetroCefalico")), this, [this] {
+        FormControls::setValue(FormControls::control(this, QStringLiteral("PerimetroCefCrecimiento")),
+                               valueText(FormControls::control(this, QStringLiteral("PerimetroCefalico"))));
+    });
+    const struct {
+        const char* source;
+        const char* target;
+        GrowthIndicator indicator;
+    } clases[] = {
+        {"TendenciaPesoTalla", "ClasPesoTalla", GrowthIndicator::WeightForHeight},
+        {"IMCEdadDe", "ClasIMCEdad", GrowthIndicator::BmiForAge},
+        {"IMCTallaEdad", "ClasTallaEdad", GrowthIndicator::HeightForAge},
+        {"PesoEdad", "ClasPesoEdad", GrowthIndicator::WeightForAge},
+    };
+    for (const auto& c : clases)
+        FormControls::onChange(FormControls::control(this, text(c.source)), this,
+                               [this, c] { classify(c.source, c.target, c.indicator); });
+    if (auto* cedula = DataEditor::of(FormControls::control(this, QStringLiteral("CedulaMadre"))))
+        cedula->OnValidate = [this](QVariant& value, QString& error, bool& refused) {
+            if (DataEditor::insideClosing(this))
+                return;
+            error = CedulaMadrePropertiesValidate(value.toString());
+            refused = !error.isEmpty();
+        };
+}
+
+void UnderFiveVisitForm::addVisitDataSets(ClinicalDataModule& ADm)
+{
+    ClinicalDataModule* dm = &ADm;
+    dm->addDataSets({{.name = kFisicoMen5,
+                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
+                                 {QStringLiteral("Nombre"), ftString, 120},
+                                 {QStringLiteral("Indicador"), ftString, 2},
+                                 {QStringLiteral("Resultado"), ftMemo}}},
+                     {.name = kEscalaMen5,
+                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
+                                 {QStringLiteral("Nombre"), ftString, 120},
+                                 {QStringLiteral("ValorCar"), ftMemo},
+                                 {QStringLiteral("Item"), ftString, 20},
+                                 {QStringLiteral("Evalua"), ftMemo},
+                                 {QStringLiteral("Edad"), ftString, 20},
+                                 {QStringLiteral("ValorInt"), ftInteger},
+                                 {QStringLiteral("Resultado"), ftInteger}},
+                      .beforePost = [this](TClientDataSet& ds) { tbEscalaBeforePost(ds); }},
+                     {.name = kVacunaMen5},
+                     {.name = QStringLiteral("tbVacunaFld"),
+                      .fields = ClinicalDataModule::vacunaFldFields()}});
+    // A new item starts not passed.
+    dm->requireDataSet(kEscalaMen5).OnNewRecord = [](TClientDataSet& ds) {
+        ds.FieldByName(QStringLiteral("Resultado"))->SetAsInteger(0);
+    };
+}
+
+void UnderFiveVisitForm::readMemberParams(const StringList& AParams)
+{
+    bool ok = false;
+    FTipoConsId = AParams.values(QStringLiteral("TipoConsId")).trimmed().toInt(&ok);
+    if (!ok)
+        FTipoConsId = 0;
+    FPlantillas = new TemplatePicker(this, FFormId, FVisit.templateLibrary);
+    for (int i = 0; i < int(std::size(kMemosPlantilla)); ++i)
+        FPlantillas->addMemo(i + 1, FormControls::control(this, text(kMemosPlantilla[i])));
+    if (FVisit.defaultTemplateMemo)
+        FPlantillas->setDefaultMemo(FormControls::control(this, text(FVisit.defaultTemplateMemo)));
+}
+
+void UnderFiveVisitForm::afterOpeningCall()
+{
+    TClientDataSet* escala = dataset(kEscalaMen5);
+    escala->SetIndexFieldNames(QStringLiteral("ValorInt"));
+    escala->First();
+    TClientDataSet* plan = dataset(kVacunaMen5);
+    if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
+        plan->SetIndexFieldNames(QStringLiteral("OrdenId"));
+    FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
+    FVacunas->createColumns(23);
+    if (TdmBase* session = dmData())
+        FVacunas->setStyles(session, kChildVaccineColours);
+    dsFisico->SetDataSet(dataset(kFisicoMen5));
+    tvFisico->setDataSource(dsFisico);
+    dsEscala->SetDataSet(escala);
+    tvEscala->setDataSource(dsEscala);
+    dsVacuna->SetDataSet(plan);
+    tvVacuna->setDataSource(dsVacuna);
+    FVacunas->buildGroups();
+    if (TField* f = dmLocal->tbNovedad->FindField(QStringLiteral("FechaAtn")))
+        f->SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
+}
+
+void UnderFiveVisitForm::doCreateForm(StringList& AParams)
+{
+    CareEventForm::doCreateForm(AParams);
+    // From now on every item answered scores the scale; the load scored nothing.
+    attachTotals(true);
+}
+
+void UnderFiveVisitForm::attachTotals(bool on)
+{
+    FTotals = on;
+    TClientDataSet* escala = dataset(kEscalaMen5);
+    if (on)
+        escala->AfterPost = [this](TClientDataSet&) { CalcularTotalesEscala(); };
+    else
+        escala->AfterPost = {};
+}
+
+void UnderFiveVisitForm::CrearRegistroNuevo()
+{
+    setFocusCtl(FormControls::control(this, QStringLiteral("MotivoConsulta")));
+    TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+    TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getProgramaPyPIngreso"), spec().serverClass);
+        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+        programa->Close();
+        call->getDataSet(programa);
+        trabajo->Close();
+        call->getDataSet(trabajo, nullptr, QStringLiteral("Historia"), false, true);
+        datos->SetIndexFieldNames(QString());
+        datos->Close();
+        call->getDataSet(datos, nullptr, QStringLiteral("HistoriaData"), false, true);
+    }
+    ConfigurarDiagnostico(*programa);
+    setPatientRow(this, *trabajo);
+    if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
+        datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
+        auto hold = FRules->holdForLoad();
+        TFormUtil::cargarDataForm(this, datos);
+    }
+    if (FTipoConsId == 1 && FFechaIni.isValid())
+        FormControls::setValue(FormControls::control(this, QStringLiteral("FechaPrimeraVezMen5")), QDateTime(FFechaIni.date(), QTime(0, 0)));
+    pcEscala->setCurrentIndex(0);
+}
+
+void UnderFiveVisitForm::ModificarRegistro()
+{
+    CareEventForm::ModificarRegistro();
+    pcEscala->setCurrentIndex(0);
+}
+
+void UnderFiveVisitForm::ConsultarRegistro()
+{
+    CareEventForm::ConsultarRegistro();
+    pcEscala->setCurrentIndex(1);
+    // Nothing is written in view mode: no templates.
+    for (int i = 1; i <= int(std::size(kMemosPlantilla)); ++i)
+        if (QWidget* b = findChild<QWidget*>(QStringLiteral("btPlantilla%1").arg(i)))
+            b->setVisible(false);
+}
+
+void UnderFiveVisitForm::MostrarDatosForm()
+{
+    TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
+    const int edadAA = FormHelpers::fieldInt(ingreso, QStringLiteral("EdadAA"));
+    // 1. From five years on, no head circumference and no weight for height.
+    if (edadAA >= 5) {
+        QWidget* cefalico = FormControls::control(this, QStringLiteral("PerimetroCefalico"));
+        cefalico->setEnabled(false);
+        if (QLabel* label = FormControls::labelOf(cefalico))
+            label->setEnabled(false);
+        QWidget* grupo = FormControls::control(this, QStringLiteral("PesoTallaCrecimiento"));
+        FormControls::setControlsActive(grupo, QString(), false);
+        grupo->setEnabled(false);
+    }
+    // 2. The header, without the differential-approach notes.
+    lbPaciente->setText(ingresoText(QStringLiteral("NombreBen")) + QStringLiteral(" (") + ingresoText(QStringLiteral("TipoDoc"))
+                        + QLatin1Char('-') + ingresoText(QStringLiteral("NumeroNit")) + QStringLiteral(")  ")
+                        + ingresoText(QStringLiteral("SexoCalc")) + QStringLiteral(" DE ")
+                        + ingresoText(QStringLiteral("EdadMin")));
+    FormControls::control(this, QStringLiteral("lbEdad"))->setProperty("text", QStringLiteral("Edad : ") + ingresoText(QStringLiteral("Edad")));
+    FormControls::control(this, QStringLiteral("lbSexo"))->setProperty("text", QStringLiteral("Sexo: ") + ingresoText(QStringLiteral("SexoCalc")));
+    // 3. From two years on, no weight for age.
+    if (edadAA >= 2) {
+        QWidget* grupo = FormControls::control(this, QStringLiteral("EdadPesoCrecimiento"));
+        FormControls::setControlsActive(grupo, QString(), false);
+        grupo->setEnabled(false);
+    }
+    // 4. The child's band of the development scale.
+    const QDateTime nacimiento = rowDate(ingreso, "FechaNac");
+    const QDateTime entrada = rowDate(ingreso, "FechaEnt");
+    if (nacimiento.isValid() && entrada.isValid() && naive::toSerial(nacimiento) > 0) {
+        const ChildGrowth::AgeBand band = ChildGrowth::ageBand(AgeMath::monthsBetween(nacimiento, entrada));
+        FGrupoEdad = band.group;
+        FItemIdI = band.firstItem;
+    }
+    tvEscala->refresh();
+    // 5. Values preset from the care programme stay as the programme gives them.
+    if (FVisit.programmePresets && FormHelpers::fieldInt(ingreso, QStringLiteral("ProgPyPId")) > 0 && FOperation != rcCon) {
+        TClientDataSet* programa = dataset(QStringLiteral("tbPrograma"));
+        const struct {
+            const char* combo;
+            const char* field;
+        } fijos[] = {{"FinalidadConsulta", "Finalidad"}, {"CausaExtConsulta", "CausaExt"}};
+        for (const auto& f : fijos) {
+            QWidget* combo = FormControls::control(this, text(f.combo));
+            combo->setEnabled(valueText(combo) != FormHelpers::fieldText(programa, text(f.field)));
+        }
+    }
+}
+
+void UnderFiveVisitForm::CargarDatosForm()
+{
+    const bool totals = FTotals;
+    attachTotals(false);
+    FLoading = true;
+    {
+        auto hold = FRules->holdForLoad();
+        struct Done {
+            UnderFiveVisitForm* f;
+            bool totals;
+            ~Done()
+            {
+                f->FLoading = false;
+                f->attachTotals(totals);
+            }
+        } done{this, totals};
+        CareEventForm::CargarDatosForm();
+        for (const UnderFiveGroup& g : FVisit.groups)
+            FormControls::setControlsActive(FormControls::control(this, text(g.group)), text(g.excepted),
+                                            valueText(FormControls::control(this, text(g.question))) == QLatin1String("SI"));
+    }
+    dataset(kEscalaMen5)->First();
+}
+
+void UnderFiveVisitForm::tbEscalaBeforePost(TClientDataSet& ds)
+{
+    const QString lines = FormHelpers::fieldText(&ds, QStringLiteral("ValorCar"));
+    if (lines.isEmpty())
+        return;
+    ds.FieldByName(QStringLiteral("Item"))->SetAsString(lineValue(lines, QStringLiteral("ITEM")));
+    ds.FieldByName(QStringLiteral("Edad"))->SetAsString(lineValue(lines, QStringLiteral("EDAD")));
+    ds.FieldByName(QStringLiteral("Evalua"))->SetAsString(lineValue(lines, QStringLiteral("EVALUA")));
+}
+
+void UnderFiveVisitForm::CalcularTotalesEscala()
+{
+    TClientDataSet* escala = dataset(kEscalaMen5);
+    attachTotals(false);
+    const int posted = escala->RecNo();
+    tvEscala->setEnabled(false);
+    struct Restore {
+        UnderFiveVisitForm* f;
+        TClientDataSet* escala;
+        int recNo;
+        ~Restore()
+        {
+            if (recNo > 0 && recNo <= escala->RecordCount())
+                escala->SetRecNo(recNo);
+            escala->EnableControls();
+            f->tvEscala->setEnabled(true);
+            f->attachTotals(true);
+        }
+    } restore{this, escala, posted};
+    escala->DisableControls();
+
+    std::vector<ChildGrowth::ScaleItem> items;
+    for (escala->First(); !escala->Eof(); escala->Next())
+        items.push_back({FormHelpers::fieldText(escala, QStringLiteral("Nombre")),
+                         FormHelpers::fieldText(escala, QStringLiteral("Item")).toInt(),
+                         FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) == 1});
+    if (posted > 0 && ChildGrowth::applyBasalRule(items, size_t(posted - 1), FItemIdI)) {
+        int recNo = 0;
+        for (escala->First(); !escala->Eof(); escala->Next(), ++recNo)
+            if (items[size_t(recNo)].passed && FormHelpers::fieldInt(escala, QStringLiteral("Resultado")) != 1) {
+                escala->Edit();
+                escala->FieldByName(QStringLiteral("Resultado"))->SetAsInteger(1);
+                escala->Post();
+            }
+    }
+    const ChildGrowth::ScaleTotals t = ChildGrowth::totals(items);
+    std::vector<ChildGrowth::ClassRow> clases;
+    TClientDataSet* params = dataset(QStringLiteral("tbParams"));
+    if (params->Active() && params->FindField(QStringLiteral("GrupoId")))
+        for (params->First(); !params->Eof(); params->Next())
+            clases.push_back({FormHelpers::fieldText(params, QStringLiteral("GrupoId")),
+                              FormHelpers::fieldText(params, QStringLiteral("GrupoEdad")),
+                              params->FieldByName(QStringLiteral("PuntoInf"))->AsFloat(),
+                              params->FieldByName(QStringLiteral("PuntoSup"))->AsFloat(),
+                              FormHelpers::fieldText(params, QStringLiteral("NombreEsc"))});
+    const struct {
+        const char* score;
+        const char* label;
+        const char* group;
+        int value;
+    } salidas[] = {
+        {"PuntMotGruesa", "LbValoracionMGruesa", "A", t.motorGruesa},
+        {"PuntMotFino", "lbvaloracionMotFino", "B", t.motorFino},
+        {"PuntAudLeng", "lbvaloracionleng", "C", t.lenguaje},
+        {"PuntPSocial", "lbvaloracionPsocial", "D", t.social},
+        {"TotEscala", "lbvaloraciontotal", "T", t.total},
+    };
+    for (const auto& s : salidas) {
+        FormControls::setValue(FormControls::control(this, text(s.score)), double(s.value));
+        FormControls::setValue(FormControls::control(this, text(s.label)),
+                               ChildGrowth::classLabel(clases, text(s.group), FGrupoEdad, s.value));
+    }
+}
+
+void UnderFiveVisitForm::PesoPropertiesEditValueChanged()
+{
+    double peso = 0;
+    double talla = 0;
+    const bool read = numberValue(FormControls::control(this, QStringLiteral("Peso")), peso)
+                      && numberValue(FormControls::control(this, QStringLiteral("Talla")), talla);
+    const double imc = read ? Scales::bodyMassIndex(peso, talla) : 0.0;
+    FormControls::setValue(FormControls::control(this, QStringLiteral("IMC")), imc);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("IMCCrecimiento")), imc);
+    FormControls::setValue(FormControls::control(this, QStringLiteral("PesoCrecimiento")), valueText(FormControls::control(this, QStringLiteral("Peso"))));
+    FormControls::setValue(FormControls::control(this, QStringLiteral("TallaCrecimiento")), valueText(FormControls::control(this, QStringLiteral("Talla"))));
+}
+
+void UnderFiveVisitForm::classify(const char* source, const char* target, GrowthIndicator indicator)
+{
+    if (FLoading)
+        return;
+    double z = 0;
+    if (!numberValue(FormControls::control(this, text(source)), z))
+        return;
+    // A z in no class leaves the choice as it was.
+    if (const GrowthBand* band = GrowthClassifier::band(FVisit.growth, indicator, z))
+        if (band->flag)
+            FormControls::setValue(FormControls::control(this, text(target)), QString::fromLatin1(band->flag));
+}
+
+QString UnderFiveVisitForm::CedulaMadrePropertiesValidate(const QString& ADocumento)
+{
+    if (!dmLocal || !dmLocal->svrCont)
+        return {};
+    return MotherLookup::validate(this, *dmLocal->svrCont, ADocumento);
+}
+
+void UnderFiveVisitForm::acGraficaExecute()
+{
+    StringList params{QStringLiteral("HistoriaId=") + ingresoText(QStringLiteral("HistoriaId"))};
+    OpenNewForm(QStringLiteral("PREVENTIONFORMS.BPL"), QStringLiteral("TfrmPreventionFormsMen5Grfs"), &params, {});
+}
+
+void UnderFiveVisitForm::saveCheckConditions(SaveChecks& AChecks)
+{
+    // The throat's questions are answered on their own page, brought to the front first.
+    AChecks.rule("garganta", [this] {
+        pcAtencion->setCurrentWidget(FormControls::control(this, QStringLiteral("tsEvaluacion3")));
+        return false;
+    });
+}
+
+void UnderFiveVisitForm::setPatientRow(QWidget* form, TClientDataSet& AHistoria)
+{
+    if (!AHistoria.Active() || AHistoria.IsEmpty())
+        return;
+    const struct {
+        const char* field;
+        const char* combo;
+    } campos[] = {{"NivEducacion", "NivelEducativo"}, {"GrupoEtnia", "PertenenciaEtnica"}};
+    for (const auto& c : campos)
+        if (const QString value = FormHelpers::fieldText(&AHistoria, QString::fromLatin1(c.field)); !value.isEmpty())
+            FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(form, QString::fromLatin1(c.combo))), value);
+}

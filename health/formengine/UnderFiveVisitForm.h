@@ -1,0 +1,120 @@
+#pragma once
+// "Crecimiento y Desarrollo": the growth and development visit of a child under five, a
+// member of the care-event template, as the prevention programme and the morbidity forms
+// record it: history, physical exam, the abbreviated development scale (EAD-1) scored as
+// its items are ticked, vaccines and supplements, the integrated assessment of childhood
+// illness, growth classes from the standard deviations typed, anaemia, abuse,
+// development, diagnoses and advice with text templates; the growth charts open from it.
+//
+// What tells the records apart is a table (UnderFiveVisit) beside their care-event row:
+// their pages, the follow-up questions and the groups a question opens, the growth
+// classes, the library their template list is asked under. Each module's form derives,
+// gives both and makes its own data module (with addVisitDataSets).
+//
+//   const UnderFiveVisit kVisita{.pages = ..., .scalePages = ..., .lastPages = ..., ...};
+//   class TfrmPreventionFormsMen5 : public UnderFiveVisitForm {
+//       TfrmPreventionFormsMen5(QObject* o) : UnderFiveVisitForm(kMen5, kVisita, o) {}
+//       ClinicalDataModule* createDataModule() override { auto* dm = new TdmPreventionForms(this); addVisitDataSets(*dm); return dm; }
+//   };
+//
+// Controls every visit's pages hold by these names: the hosts "gbFisico" (exam grid),
+// "gbEscalaItems" (scale grid), "gbVacunas" (vaccine grid), "gbSigPeligro" (its
+// "Valorado" mark), "gbMedidas" (the charts' button), "tsEvaluacion3" (brought to the
+// front before the throat's checks: the save-check rule "garganta"); Peso, Talla, IMC,
+// PerimetroCefalico, the growth page's mirrors and z-scores, the groups
+// EdadPesoCrecimiento and PesoTallaCrecimiento, CedulaMadre with the mother's boxes,
+// FechaPrimeraVezMen5, MotivoConsulta and the seven advice memos.
+#include "health/formengine/AnswerRules.h"
+#include "health/formengine/CareEventForm.h"
+#include "health/formengine/RecordLayout.h"
+
+#include <QString>
+
+#include <span>
+
+enum class GrowthIndicator : unsigned char;
+enum class GrowthRecord : unsigned char;
+class GridView;
+class PageControl;
+class TDataSource;
+class TemplatePicker;
+class VaccinePlanGrid;
+
+// A question whose "SI" opens a group, with the controls of the group that stay open.
+struct UnderFiveGroup {
+    const char* question;
+    const char* group;
+    const char* excepted;   // ";name;name;"
+};
+
+struct UnderFiveVisit {
+    std::span<const LayoutRow> pages;        // pages 1 to 4 (the exam page with "gbFisico")
+    std::span<const LayoutRow> scalePages;   // the scale's inner pages
+    std::span<const LayoutRow> lastPages;    // pages 6 to 14
+    std::span<const AnswerRule> rules;       // follow-up questions
+    std::span<const UnderFiveGroup> groups;
+    GrowthRecord growth;                     // the classes of the typed z-scores
+    QString templateLibrary;                 // the template list is asked under this library
+    // The finality and cause stay as the care programme presets them.
+    bool programmePresets = false;
+    // The memo a template of a number no memo serves goes into (none: it is dropped).
+    const char* defaultTemplateMemo = nullptr;
+};
+
+class UnderFiveVisitForm : public CareEventForm {
+    Q_OBJECT
+public:
+    UnderFiveVisitForm(const CareEventSpec& ASpec, const UnderFiveVisit& AVisit, QObject* AOwner);
+    ~UnderFiveVisitForm() override;
+
+    void doCreateForm(StringList& AParams) override;
+    void CrearRegistroNuevo() override;
+    void ModificarRegistro() override;
+    void ConsultarRegistro() override;
+    void MostrarDatosForm() override;
+    void CargarDatosForm() override;
+
+    // The scale's totals and labels after an item was answered (its basal rule first).
+    void CalcularTotalesEscala();
+    void acGraficaExecute();
+    // The mother's document: "" when accepted, else the editor's error.
+    QString CedulaMadrePropertiesValidate(const QString& ADocumento);
+
+    // The patient row of a new visit ("Historia"): her education level and ethnic group,
+    // each when the row gives it. Nothing for an empty row.
+    static void setPatientRow(QWidget* form, TClientDataSet& AHistoria);
+
+    int FTipoConsId = 0;
+    QString FGrupoEdad;
+    int FItemIdI = 0;
+
+    GridView* tvFisico = nullptr;
+    GridView* tvEscala = nullptr;
+    GridView* tvVacuna = nullptr;
+    PageControl* pcEscala = nullptr;
+    Action* acGrafica = nullptr;
+    VaccinePlanGrid* FVacunas = nullptr;
+    AnswerRules* FRules = nullptr;
+    TemplatePicker* FPlantillas = nullptr;
+
+protected:
+    // The visit's datasets (exam, scale, vaccines) in the module's data module.
+    void addVisitDataSets(ClinicalDataModule& ADm);
+    void readMemberParams(const StringList& AParams) override;
+    void afterOpeningCall() override;
+    void saveCheckConditions(SaveChecks& AChecks) override;
+
+private:
+    void buildContent();
+    void bindHandlers();
+    void PesoPropertiesEditValueChanged();
+    void classify(const char* source, const char* target, GrowthIndicator indicator);
+    void tbEscalaBeforePost(TClientDataSet& ds);
+    void attachTotals(bool on);
+    const UnderFiveVisit& FVisit;
+    bool FLoading = false;
+    bool FTotals = false;
+    TDataSource* dsFisico = nullptr;
+    TDataSource* dsEscala = nullptr;
+    TDataSource* dsVacuna = nullptr;
+};
