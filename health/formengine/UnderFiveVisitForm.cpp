@@ -565,3 +565,47 @@ void UnderFiveVisitForm::setPatientRow(QWidget* form, TClientDataSet& AHistoria)
         if (const QString value = FormHelpers::fieldText(&AHistoria, QString::fromLatin1(c.field)); !value.isEmpty())
             FormHelpers::selectValue(qobject_cast<ImageComboBox*>(FormControls::control(form, QString::fromLatin1(c.combo))), value);
 }
+
+SpecList<CareResult> UnderFiveVisitForm::openResults(bool AProgramme)
+{
+    QList<CareResult> rows{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                           careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
+                           careTable(QStringLiteral("PlanVacunas"), kVacunaMen5, QStringLiteral("tbVacunaFld"))};
+    if (AProgramme)
+        rows << careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma"));
+    rows << careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"))
+         << careMergeRows(QStringLiteral("Vacunas"), kVacunaMen5, QStringLiteral("VacunaId"))
+         << careRows(QStringLiteral("Zonas"), kFisicoMen5) << careRows(QStringLiteral("Escala"), kEscalaMen5)
+         << careTable(QStringLiteral("EscalaClas"), QStringLiteral("tbParams"))
+         << careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
+                      QStringLiteral("CausaCod"))
+         << careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
+                      QStringLiteral("Codigo"))
+         << careServerTime(QStringLiteral("FechaSys"));
+    return rows;
+}
+
+SpecList<CareMerge> UnderFiveVisitForm::loadMerges(bool AVaccines)
+{
+    QList<CareMerge> rows{{QStringLiteral("Fisico"), kFisicoMen5, QStringLiteral("Codigo")},
+                          {QStringLiteral("Escala"), kEscalaMen5, QStringLiteral("Codigo")}};
+    if (AVaccines)
+        rows << CareMerge{QStringLiteral("Vacunas"), kVacunaMen5, QStringLiteral("VacunaId")};
+    return rows;
+}
+
+SpecList<CareParam> UnderFiveVisitForm::saveParams()
+{
+    return {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
+            careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
+            careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
+            careDataSet(QStringLiteral("Fisico"), kFisicoMen5), careDataSet(QStringLiteral("Vacunas"), kVacunaMen5),
+            careDataSet(QStringLiteral("Escala"), kEscalaMen5)};
+}
+
+SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
+{
+    return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")}, {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+            {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")}, {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+            {QStringLiteral("Fisico"), kFisicoMen5},                  {QStringLiteral("Vacunas"), kVacunaMen5}};
+}

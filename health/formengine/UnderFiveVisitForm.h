@@ -80,6 +80,15 @@ public:
     // The mother's document: "" when accepted, else the editor's error.
     QString CedulaMadrePropertiesValidate(const QString& ADocumento);
 
+    // The lists of the care-event row every under-five visit shares (server methods
+    // getParamsFormPyPMen5, getNovedadDataPyPMenor, guardarNovedadPyPMenor): the opening's
+    // results (the programme's presets "ProgramaPyP" where asked), the rows a load merges
+    // (the applied doses too where asked), the save's parameters and the print's datasets.
+    static SpecList<CareResult> openResults(bool AProgramme);
+    static SpecList<CareMerge> loadMerges(bool AVaccines);
+    static SpecList<CareParam> saveParams();
+    static SpecList<CareReportData> reportDataSets();
+
     // The patient row of a new visit ("Historia"): her education level and ethnic group,
     // each when the row gives it. Nothing for an empty row.
     static void setPatientRow(QWidget* form, TClientDataSet& AHistoria);

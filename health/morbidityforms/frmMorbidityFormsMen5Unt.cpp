@@ -14,9 +14,6 @@ namespace men5 {
 using K = LayoutKind;
 using ChronicCodes::kSiNo;
 
-const QString kVacuna = QStringLiteral("tbVacuna");
-const QString kFisico = QStringLiteral("tbFisico");
-const QString kEscala = QStringLiteral("tbEscala");
 
 const char* const kSuministro =
     "0 - No aplica=0|1 - Si se suministra=1|16 - No se suministra por una tradición=16|"
@@ -334,38 +331,15 @@ const CareEventSpec kMen5{
     .editLibrary = QStringLiteral("MORBIDITYFORMS.BPL"),
     .defaultFormId = 33,
     .openMethod = QStringLiteral("getParamsFormPyPMen5"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("PlanVacunas"), kVacuna, QStringLiteral("tbVacunaFld")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careMergeRows(QStringLiteral("Vacunas"), kVacuna, QStringLiteral("VacunaId")),
-                    careRows(QStringLiteral("Zonas"), kFisico),
-                    careRows(QStringLiteral("Escala"), kEscala),
-                    careTable(QStringLiteral("EscalaClas"), QStringLiteral("tbParams")),
-                    careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                              QStringLiteral("CausaCod")),
-                    careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                              QStringLiteral("Codigo")),
-                    careServerTime(QStringLiteral("FechaSys"))},
+    .openResults = UnderFiveVisitForm::openResults(false),
     .loadMethod = QStringLiteral("getNovedadDataPyPMenor"),
-    .loadMerges = {{QStringLiteral("Fisico"), kFisico, QStringLiteral("Codigo")},
-                   {QStringLiteral("Escala"), kEscala, QStringLiteral("Codigo")},
-                   {QStringLiteral("Vacunas"), kVacuna, QStringLiteral("VacunaId")}},
+    .loadMerges = UnderFiveVisitForm::loadMerges(true),
     .saveMethod = QStringLiteral("guardarNovedadPyPMenor"),
-    .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                   careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                   careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-                   careDataSet(QStringLiteral("Fisico"), kFisico), careDataSet(QStringLiteral("Vacunas"), kVacuna),
-                   careDataSet(QStringLiteral("Escala"), kEscala)},
+    .saveParams = UnderFiveVisitForm::saveParams(),
     .printMethod = QStringLiteral("getDatosEmpresa"),
     .printResults = {careTable(QString(), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("MORBIDITYFORMSM5"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                       {QStringLiteral("Fisico"), kFisico},
-                       {QStringLiteral("Vacunas"), kVacuna}},
+    .reportDataSets = UnderFiveVisitForm::reportDataSets(),
     .lockNoun = QStringLiteral("El Crecimiento y Desarrollo"),
     .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
     .actLiftsOwnership = true,

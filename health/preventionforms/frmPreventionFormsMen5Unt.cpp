@@ -46,9 +46,6 @@ using FormControls::numberValue;
 using FormControls::valueText;
 using K = LayoutKind;
 
-const QString kVacunaMen5 = QStringLiteral("tbVacuna");
-const QString kFisicoMen5 = QStringLiteral("tbFisico");
-const QString kEscalaMen5 = QStringLiteral("tbEscala");
 
 // The growth and development record, pages 1 to 4.
 const LayoutRow kDatosBasicosMen5[] = {
@@ -306,38 +303,15 @@ const CareEventSpec kMen5{
     .editLibrary = QStringLiteral("PREVENTIONFORMS.BPL"),
     .defaultFormId = 32,
     .openMethod = QStringLiteral("getParamsFormPyPMen5"),
-    .openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
-                    careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),
-                    careTable(QStringLiteral("PlanVacunas"), kVacunaMen5, QStringLiteral("tbVacunaFld")),
-                    careTable(QStringLiteral("ProgramaPyP"), QStringLiteral("tbPrograma")),
-                    careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")),
-                    careMergeRows(QStringLiteral("Vacunas"), kVacunaMen5, QStringLiteral("VacunaId")),
-                    careRows(QStringLiteral("Zonas"), kFisicoMen5),
-                    careRows(QStringLiteral("Escala"), kEscalaMen5),
-                    careTable(QStringLiteral("EscalaClas"), QStringLiteral("tbParams")),
-                    careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
-                              QStringLiteral("CausaCod")),
-                    careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
-                              QStringLiteral("Codigo")),
-                    careServerTime(QStringLiteral("FechaSys"))},
+    .openResults = UnderFiveVisitForm::openResults(true),
     .loadMethod = QStringLiteral("getNovedadDataPyPMenor"),
-    .loadMerges = {{QStringLiteral("Fisico"), kFisicoMen5, QStringLiteral("Codigo")},
-                   {QStringLiteral("Escala"), kEscalaMen5, QStringLiteral("Codigo")}},
+    .loadMerges = UnderFiveVisitForm::loadMerges(false),
     .saveMethod = QStringLiteral("guardarNovedadPyPMenor"),
-    .saveParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
-                   careParam(CareParam::ItemId), careParam(CareParam::Operacion), careParam(CareParam::FormId),
-                   careParam(CareParam::FechaIni), careParam(CareParam::DatosForm),
-                   careDataSet(QStringLiteral("Fisico"), kFisicoMen5), careDataSet(QStringLiteral("Vacunas"), kVacunaMen5),
-                   careDataSet(QStringLiteral("Escala"), kEscalaMen5)},
+    .saveParams = UnderFiveVisitForm::saveParams(),
     .printMethod = QStringLiteral("getDatosEmpresa"),
     .printResults = {careTable(QString(), QStringLiteral("tbEmpresa"))},
     .reportCode = QStringLiteral("PREVENTIONFORMSM5"),
-    .reportDataSets = {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
-                       {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
-                       {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
-                       {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
-                       {QStringLiteral("Fisico"), kFisicoMen5},
-                       {QStringLiteral("Vacunas"), kVacunaMen5}},
+    .reportDataSets = UnderFiveVisitForm::reportDataSets(),
     .lockNoun = QStringLiteral("Crecimiento y Desarrollo"),
     .ownershipMessage = QStringLiteral("No se puede Modificar Evolución Registrada por otro Profesional"),
     .actLiftsOwnership = false,
