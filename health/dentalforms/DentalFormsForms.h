@@ -6,3 +6,4 @@ class TfrmBase;
 TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner);
 TfrmBase* newTfrmDentalFormsTrat(QObject* AOwner);
 TfrmBase* newTfrmDentalFormsProc(QObject* AOwner);
+TfrmBase* newTfrmDentalFormsFluo(QObject* AOwner);

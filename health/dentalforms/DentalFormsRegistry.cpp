@@ -23,6 +23,7 @@ const ModuleClass kClasses[] = {
     {"TfrmDentalFormsOCtl", nullptr, kEvent},                  // Control Odontología
     {"TfrmDentalFormsTrat", newTfrmDentalFormsTrat},           // Tratamiento
     {"TfrmDentalFormsProc", newTfrmDentalFormsProc},           // Procedimiento
+    {"TfrmDentalFormsFluo", newTfrmDentalFormsFluo},           // Registro Indivindual de Odonotologia
 };
 
 std::optional<FormRegistrar> gRegistrars[std::size(kClasses)];

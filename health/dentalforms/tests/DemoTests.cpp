@@ -60,5 +60,25 @@ TEST(DentalFormsDemo, TheConsultationChartsAToothAndTakesALineByHand)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
+TEST(DentalFormsDemo, TheIndividualRecordIsRecordedAndAStoredOneShown)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DentalForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* nuevo = demo.openItem(4113, "Registro Individual de Odontología");
+    ASSERT_NE(nuevo, nullptr) << demo.shownTexts();
+    EXPECT_EQ(fd::find<QWidget>(nuevo, QStringLiteral("AcompañanteRIOdonoto"))->property("text").toString(),
+              QStringLiteral("CLAUDIA CASTRO"));
+    fd::find<QPushButton>(nuevo, QStringLiteral("btAceptar"))->click();
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+
+    TfrmBase* registrado = demo.openItem(4114, "Registro Individual de Odontología Registrado");
+    ASSERT_NE(registrado, nullptr) << demo.shownTexts();
+    EXPECT_FALSE(fd::find<QWidget>(registrado, QStringLiteral("pnAceptar"))->isVisibleTo(registrado));
+    EXPECT_TRUE(fd::find<QWidget>(registrado, QStringLiteral("ObservacionRIOdonoto"))
+                    ->property("plainText").toString().startsWith(QStringLiteral("ASMA CONTROLADA")));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+}
+
 } // namespace
 } // namespace dentaldemo
