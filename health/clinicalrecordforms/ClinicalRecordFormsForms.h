@@ -11,3 +11,8 @@ TfrmBase* newTfrmClinicalRecordFormsRems(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsNacm(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsNacE(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsTblE(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsPsic(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsNPsc(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsLeng(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsFAud(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsOcup(QObject* AOwner);

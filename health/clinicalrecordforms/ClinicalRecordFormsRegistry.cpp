@@ -36,17 +36,17 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsNacm", newTfrmClinicalRecordFormsNacm, kEvent},   // Datos del Nacimiento
     {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia
     {"TfrmClinicalRecordFormsNutr", newTfrmClinicalRecordFormsNutr, kEvent},   // Nutrición y Dietética
-    {"TfrmClinicalRecordFormsPsic", nullptr, kEvent},   // Consulta Psicología
+    {"TfrmClinicalRecordFormsPsic", newTfrmClinicalRecordFormsPsic, kEvent},   // Consulta Psicología
     {"TfrmClinicalRecordFormsObst", nullptr, kEvent},   // Consulta Obstetrica
-    {"TfrmClinicalRecordFormsLeng", nullptr, kEvent},   // Terapia de Lenguaje
-    {"TfrmClinicalRecordFormsOcup", nullptr, kEvent},   // Terapia Ocupacional
-    {"TfrmClinicalRecordFormsFAud", nullptr, kEvent},   // Consulta FonoAudiología
+    {"TfrmClinicalRecordFormsLeng", newTfrmClinicalRecordFormsLeng, kEvent},   // Terapia de Lenguaje
+    {"TfrmClinicalRecordFormsOcup", newTfrmClinicalRecordFormsOcup, kEvent},   // Terapia Ocupacional
+    {"TfrmClinicalRecordFormsFAud", newTfrmClinicalRecordFormsFAud, kEvent},   // Consulta FonoAudiología
     {"TfrmClinicalRecordFormsEco2", nullptr, kEvent},   // Ecografia Pelvica/Obstétrica
     {"TfrmClinicalRecordFormsTras", nullptr},           // Asignar Traslado
     {"TfrmClinicalRecordFormsNut2", nullptr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsCPat", nullptr, kEvent},   // Ciclo Patología
     {"TfrmClinicalRecordFormsTblE", newTfrmClinicalRecordFormsTblE, kEvent},   // Parto Humanizado
-    {"TfrmClinicalRecordFormsNPsc", nullptr, kEvent},   // Consulta NeuroPsicologica
+    {"TfrmClinicalRecordFormsNPsc", newTfrmClinicalRecordFormsNPsc, kEvent},   // Consulta NeuroPsicologica
     {"TfrmClinicalRecordFormsAutD", nullptr},           // Referencia
 };
 

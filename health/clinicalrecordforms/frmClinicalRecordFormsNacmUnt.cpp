@@ -167,7 +167,7 @@ const struct Columna {
     const char* caption;
     int width;
     const char* format;
-} kColumnas[] = {
+} kColumnasNacimiento[] = {
     {"ProductoId", "Id", 40, nullptr},
     {"TipoDoc", "T.D.", 40, nullptr},
     {"NumeroNit", "Documento", 90, nullptr},
@@ -225,7 +225,7 @@ TfrmClinicalRecordFormsNacm::TfrmClinicalRecordFormsNacm(QObject* AOwner) : Care
     dsProducto = new TDataSource(QStringLiteral("dsProducto"), this);
     Producto = new GridView(host, QStringLiteral("Producto"));
     Producto->setDataSource(dsProducto);
-    for (const Columna& c : kColumnas) {
+    for (const Columna& c : kColumnasNacimiento) {
         GridColumn* col = Producto->addColumn(QStringLiteral("col") + nacmText(c.field), nacmText(c.field), nacmText(c.caption), c.width);
         if (c.format)
             col->DisplayFormat = nacmText(c.format);

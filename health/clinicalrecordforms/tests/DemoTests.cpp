@@ -174,4 +174,48 @@ TEST(ClinicalRecordFormsDemo, TheHubDocksTheRecordedConsultation)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(ClinicalRecordFormsDemo, TheAlliedHealthConsultationsOpenFilledAndSave)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    const struct {
+        int item;
+        const char* caption;
+        const char* copied;   // a control with the previous record's value
+        const char* value;
+    } members[] = {
+        {4344, "Consulta Psicología", "ConQuienVive", "CON SU MADRE Y DOS HERMANOS"},
+        {4345, "Consulta NeuroPsicologica", "AntPersonales", "TRAUMA CRANEOENCEFALICO LEVE EN 2019"},
+        {4346, "Terapia de Lenguaje", "HablaOFA", "ESTRUCTURAS SIMETRICAS"},
+        {4347, "Consulta FonoAudiología", "AntQuirurgicos", "AMIGDALECTOMIA 2005"},
+        {4348, "Terapia Ocupacional", "OcupacionalManual", "DIESTRA"},
+    };
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.caption);
+        TfrmBase* form = openItem(main, m.item, m.caption);
+        ASSERT_NE(form, nullptr) << texts(messages);
+        EXPECT_EQ(form->Caption(), QString::fromUtf8(m.caption));
+        EXPECT_EQ(fd::find<QPlainTextEdit>(form, QString::fromLatin1(m.copied))->toPlainText(), QString::fromUtf8(m.value));
+        EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("VALORACION INICIAL")), QString());
+        for (const char* name : {"FinalidadConsulta", "CausaExtConsulta"}) {
+            auto* combo = fd::find<ImageComboBox>(form, QString::fromLatin1(name));
+            if (combo->ItemIndex() < 0)
+                combo->setItemIndex(0);
+        }
+        EXPECT_EQ(moduletest::enterValue(form, "DiagnosticoPpal", QStringLiteral("I10X")), QString());
+        auto* tipo = fd::find<ImageComboBox>(form, QStringLiteral("TipoDiagnostico"));
+        tipo->setCurrentIndex(tipo->Items().indexOfValue(QStringLiteral("1")));
+        tipo->postEditValue();
+        if (form->findChild<QWidget*>(QStringLiteral("ExamenMental")))
+            EXPECT_EQ(moduletest::enterValue(form, "ExamenMental", QStringLiteral("ALERTA Y ORIENTADA")), QString());
+        fd::clickButton(form, QStringLiteral("btAceptar"));
+        fd::processEvents();
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+        EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
+    }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace

@@ -23,7 +23,9 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
             ours << name;
     EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsRems",
                            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
-                           "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsTblE"}));
+                           "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsLeng",
+                           "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTblE",
+                           "TfrmClinicalRecordFormsNPsc"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));
     EXPECT_TRUE(FormRegistry::isEventForm(kFist));
     EXPECT_FALSE(FormRegistry::isEventForm(kScrn));
