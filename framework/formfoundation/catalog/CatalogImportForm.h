@@ -62,7 +62,7 @@ public:
     static inline const QString kMissingTemplate = QStringLiteral("No se encontró la estructura del archivo plano");
 
     QGroupBox* pnForma = nullptr;
-    QLabel* lbTitulo = nullptr;        // the heading, when the spec gives one
+    QLabel* lbTitulo = nullptr;        // the heading, when the form's table gives one
     QLabel* lbPlano = nullptr;
     QLineEdit* edOrigen = nullptr;
     QToolButton* btOrigen = nullptr;
