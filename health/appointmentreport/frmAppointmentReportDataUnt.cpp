@@ -20,16 +20,21 @@ ReportColumn hidden(ReportColumn AColumn)
     return AColumn;
 }
 
+// The appointment, its professional and its patient lead both views.
+SpecList<ReportColumn> afterTheAppointment(std::initializer_list<ReportColumn> ARest)
+{
+    QList<ReportColumn> out{col("FechaCta", "Fecha Cita", kCitaDay),     col("FechaAsg", "Fecha Solicitud", kCitaDay),
+                            col("FechaReq", "Fecha Requerida"),         col("NombreUsr", "Profesional"),
+                            col("FechaIni", "Hora", kCitaHour),         col("NumeroNit", "Identificación"),
+                            col("NombreBen", "Nombre Beneficiario")};
+    out.append(QList<ReportColumn>(ARest));
+    return out;
+}
+
 const ReportGridSpec kCitasData{
     .formClass = "TfrmAppointmentReportData",
     .caption = "Informe Citas Médicas",
-    .columns = {col("FechaCta", "Fecha Cita", kCitaDay),
-                col("FechaAsg", "Fecha Solicitud", kCitaDay),
-                col("FechaReq", "Fecha Requerida"),
-                col("NombreUsr", "Profesional"),
-                col("FechaIni", "Hora", kCitaHour),
-                col("NumeroNit", "Identificación"),
-                col("NombreBen", "Nombre Beneficiario"),
+    .columns = afterTheAppointment({
                 mapped("SexoMF", "Sexo", AppointmentFields::sexos()),
                 col("FechaNac", "Nacido"),
                 col("EdadAA", "Edad"),
@@ -48,7 +53,7 @@ const ReportGridSpec kCitasData{
                 mapped("CausaEst", "Estado", AppointmentFields::estados()),
                 col("IngresoId", "Ingreso"),
                 {.field = "FechaAsg", .caption = "Fecha Asignación", .objectName = "tvDatosFechaAsignacion", .format = kCitaStamp},
-                col("Motivo", "Motivo")},
+                col("Motivo", "Motivo")}),
     .excelName = "Citas_Medicas",
     .toolbarCaption = "Informe Citas",
     .summaryColumns = {{.field = "CodigoProd", .caption = "Servicio", .hidden = true, .groupIndex = 0},
@@ -66,13 +71,7 @@ QUORLA_REGISTER_REPORT_GRID(kCitasData);
 const ReportGridSpec kServiciosData{
     .formClass = "TfrmAppointmentReportDatS",
     .caption = "Informe Servicios Agendados",
-    .columns = {col("FechaCta", "Fecha Cita", kCitaDay),
-                col("FechaAsg", "Fecha Solicitud", kCitaDay),
-                col("FechaReq", "Fecha Requerida"),
-                col("NombreUsr", "Profesional"),
-                col("FechaIni", "Hora", kCitaHour),
-                col("NumeroNit", "Identificación"),
-                col("NombreBen", "Nombre Beneficiario"),
+    .columns = afterTheAppointment({
                 col("CodigoServ", "Cód. Procedimiento"),
                 col("NombreServ", "Procedimiento"),
                 col("Observacion", "Observación Procedimiento"),
@@ -95,7 +94,7 @@ const ReportGridSpec kServiciosData{
                 col("IngresoId", "Ingreso"),
                 col("Motivo", "Motivo"),
                 {.field = "FechaAsg", .caption = "Fecha Asignación", .objectName = "tvDatosFechaAsignacion", .format = kCitaStamp},
-                col("NombreAgt", "Agendada Por")},
+                col("NombreAgt", "Agendada Por")}),
     .excelName = "Citas_Medicas",
     .toolbarCaption = "Informe Citas",
     .afterCreate = [](ReportResultGridForm& AView) {
