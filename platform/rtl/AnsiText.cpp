@@ -71,6 +71,21 @@ int unencodableCount(const QString& text)
     return count;
 }
 
+Unencodable firstUnencodable(const QStringList& lines)
+{
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const QString& text = lines.at(l);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const QString one = text.mid(i, pair ? 2 : 1);
+            if (pair || decodeWindows1252(encodeWindows1252(one)) != one)
+                return {int(l) + 1, int(i) + 1, one};
+        }
+    }
+    return {};
+}
+
 QByteArray linesToAnsiText(const QStringList& lines)
 {
     QByteArray out;

@@ -15,6 +15,17 @@ QString decodeWindows1252(const QByteArray& bytes);
 // character outside the Basic Multilingual Plane counts once.
 int unencodableCount(const QString& text);
 
+// The first character of the lines that Windows-1252 lacks, where it stands: its line
+// and column counted from 1 (the column in UTF-16 units, as editors place the caret).
+// line 0 when every character can be stored.
+struct Unencodable {
+    int line = 0;
+    int column = 0;
+    QString character;   // the character itself (both halves of a surrogate pair)
+    bool found() const { return line > 0; }
+};
+Unencodable firstUnencodable(const QStringList& lines);
+
 // The lines joined with CR LF, a line end after the last one too, in Windows-1252.
 QByteArray linesToAnsiText(const QStringList& lines);
 // Reads a stored text: a leading byte-order mark (UTF-8, UTF-16) selects its

@@ -47,3 +47,24 @@ TEST(AnsiText, CharactersTheCodePageLacksAreCounted)
     for (const auto& c : cases)
         EXPECT_EQ(unencodableCount(c.text), c.lacking) << c.text.toStdString();
 }
+
+TEST(AnsiText, TheFirstCharacterTheCodePageLacksIsFoundWithItsPlace)
+{
+    const struct {
+        QStringList lines;
+        int line, column;
+        QString character;
+    } cases[] = {
+        {{QStringLiteral("begin"), QStringLiteral("  Año := '€“”';"), QStringLiteral("end.")}, 0, 0, QString()},
+        {{QStringLiteral("begin"), QString(), QStringLiteral("  x := 'Ω'; y := '中';")}, 3, 9, QStringLiteral("Ω")},
+        {{QStringLiteral("a\U0001F600b\u4E2D")}, 1, 2, QStringLiteral("\U0001F600")},
+        {{}, 0, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        const Unencodable u = firstUnencodable(c.lines);
+        EXPECT_EQ(u.found(), c.line > 0) << c.lines.join('|').toStdString();
+        EXPECT_EQ(u.line, c.line);
+        EXPECT_EQ(u.column, c.column);
+        EXPECT_EQ(u.character, c.character);
+    }
+}
