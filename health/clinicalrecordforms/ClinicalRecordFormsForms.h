@@ -16,3 +16,4 @@ TfrmBase* newTfrmClinicalRecordFormsNPsc(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsLeng(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsFAud(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsOcup(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsQxEd(QObject* AOwner);

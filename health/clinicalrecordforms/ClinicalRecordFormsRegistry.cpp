@@ -29,7 +29,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsProc", nullptr, kEvent},   // Procedimiento
     {"TfrmClinicalRecordFormsAten", nullptr},           // Atención Procedimiento
     {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
-    {"TfrmClinicalRecordFormsQxEd", nullptr},           // Procedimiento (line editor)
+    {"TfrmClinicalRecordFormsQxEd", newTfrmClinicalRecordFormsQxEd},   // Procedimiento (line editor)
     {"TfrmClinicalRecordFormsRems", newTfrmClinicalRecordFormsRems, kEvent},   // Referencia / ContraReferencia
     {"TfrmClinicalRecordFormsExam", nullptr, kEvent},   // Resultado
     {"TfrmClinicalRecordFormsNacE", newTfrmClinicalRecordFormsNacE},           // Recién Nacido

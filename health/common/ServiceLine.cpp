@@ -145,6 +145,27 @@ QString loadTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComboBox& AC
     return ATariffs->IsEmpty() ? QString() : fieldText(ATariffs, QStringLiteral("CodigoTar"));
 }
 
+QString loadContractTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComboBox& ACombo, qint64 AProductoId,
+                            qint64 AContratoId)
+{
+    ACombo.Items().Clear();
+    {
+        TTCPClientCall call(ACn, QStringLiteral("getTarifasArticulo"), QStringLiteral("THospital"));
+        call->AddParam(QStringLiteral("ProductoId"), int64_t(AProductoId));
+        call->AddParam(QStringLiteral("ContratoId"), int64_t(AContratoId));
+        call->getDataSet(ATariffs, nullptr, QStringLiteral("result"), true);
+    }
+    if (!ATariffs->Active())
+        return QString();
+    QString last;
+    for (ATariffs->First(); !ATariffs->Eof(); ATariffs->Next()) {
+        last = fieldText(ATariffs, QStringLiteral("CodigoTar"));
+        ACombo.Items().Add(fieldText(ATariffs, QStringLiteral("Descripcion")) + QStringLiteral(" - (") + last + QLatin1Char(')'),
+                           last);
+    }
+    return last;
+}
+
 QString tariffDescription(ImageComboBox& ACombo, const QString& ACode)
 {
     const QString text = ACombo.Items().descriptionOf(ACode);

@@ -72,6 +72,12 @@ void takeService(TClientDataSet* ARecord, TClientDataSet* AProduct, std::initial
 // there is none), the one a new service takes.
 QString loadTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComboBox& ACombo, qint64 APrecioId,
                     qint64 AProductoId, bool& AFilling);
+// The tariffs of a product for a contract (THospital.getTarifasArticulo with "ProductoId"
+// and "ContratoId", into ATariffs) offered in ACombo, in the server's order, as
+// "<Descripcion> - (<CodigoTar>)" by CodigoTar. Returns the last tariff's code ("" when
+// there is none), the one a procedure line takes.
+QString loadContractTariffs(TTCPClient& ACn, TClientDataSet* ATariffs, ImageComboBox& ACombo, qint64 AProductoId,
+                            qint64 AContratoId);
 // The description of the tariff ACode as the combo offers it: the text after its first
 // " - ", the whole text when it has none.
 QString tariffDescription(ImageComboBox& ACombo, const QString& ACode);
