@@ -5,6 +5,7 @@
 #include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "process/processdefinitions/dmProcessDefinitionsUnt.h"
+#include "process/processdefinitions/frmProcessDefinitionsInfmUnt.h"
 
 namespace {
 
@@ -132,12 +133,20 @@ QUORLA_REGISTER_CATALOG_EDITOR(kGrfE);
 
 // ---------------------------------------------------------------- reports
 
-const CatalogListSpec kInfm = componentList(
-    {"TfrmProcessDefinitionsInfm", "Informes", "Informes ", "getInformesProceso", "tbInformes", "InformeId",
-     "CodigoInf", "Codigo Informe", "NombreInf", "Nombre del Informe", "ID", "TfrmProcessDefinitionsInfE", "Informe",
-     "Informes", true},
-    {});
-QUORLA_REGISTER_CATALOG_LIST(kInfm);
+} // namespace
+
+// Its "Diseño" runs the report designer in the list window (TfrmProcessDefinitionsInfm).
+const CatalogListSpec& processReportsListSpec()
+{
+    static const CatalogListSpec spec = componentList(
+        {"TfrmProcessDefinitionsInfm", "Informes", "Informes ", "getInformesProceso", "tbInformes", "InformeId",
+         "CodigoInf", "Codigo Informe", "NombreInf", "Nombre del Informe", "ID", "TfrmProcessDefinitionsInfE", "Informe",
+         "Informes", true},
+        {});
+    return spec;
+}
+
+namespace {
 
 const CatalogEditorSpec kInfE = componentEditor(
     "TfrmProcessDefinitionsInfE", "Informe", " Informe  ", "InformeId", "getInformeProceso", "tbInforme", "CodigoInf",

@@ -1,5 +1,6 @@
 // What a newcomer sees of the designers with scripts/run --standin: the demo process's
-// server routine opened from its list with its stored code, which passes the check.
+// server routine opened from its list with its stored code, which passes the check, and
+// the stored template of a report that the report designer reads.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -69,6 +70,15 @@ TEST_F(DesignerDemo, TheRoutineOpensWithItsCodeThatPassesTheCheck)
     EXPECT_TRUE(editor->text().contains(QStringLiteral("OpenQuery"))) << editor->text().toStdString();
     ASSERT_TRUE(fd::trigger(serv, QStringLiteral("acValidar")));
     EXPECT_EQ(editor->message(), QStringLiteral("La rutina ha sido validada. No presenta errores."));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << texts();
+}
+
+TEST_F(DesignerDemo, TheReportsTemplateIsReadForTheDesigner)
+{
+    CatalogListForm* informes = list("acInforme");
+    ASSERT_NE(informes, nullptr) << texts();
+    // Headless, the designer does not show: the template is fetched and read.
+    ASSERT_TRUE(fd::trigger(informes, QStringLiteral("acDiseno"))) << texts();
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << texts();
 }
 

@@ -13,7 +13,7 @@
 namespace processdefinitions {
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
+std::string txt(const QString& q) { return q.toStdString(); }
 
 class RoutineEditorTest : public ProcessDefinitionsFixture {
 protected:
@@ -57,7 +57,7 @@ TEST_F(RoutineEditorTest, TheStoredCodeOpensWithoutOneLeadingEmptyLineAndAnEmpty
     for (const Case& c : cases) {
         rutina(c.stored);
         TfrmBase* f = openServ();
-        ASSERT_NE(f, nullptr) << s(messages.texts().join('\n'));
+        ASSERT_NE(f, nullptr) << txt(messages.texts().join('\n'));
         EXPECT_EQ(lastParams(QStringLiteral("TProceso.getCodigoRutina")),
                   (QStringList{"ProcesoId=5", "VersionId=2", "RutinaId=41"}));
         EXPECT_EQ(calls(QStringLiteral("TProceso.getCodigoRutina")).last().downloads, QStringList{"Rutina"});
@@ -79,7 +79,7 @@ TEST_F(RoutineEditorTest, ARoutineThatIsNoNumberStopsBeforeAnyCall)
             error = e.message();
         }
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(sentMethods(before).filter(QStringLiteral("Rutina")).isEmpty()) << s(sentMethods(before).join(','));
+        EXPECT_TRUE(sentMethods(before).filter(QStringLiteral("Rutina")).isEmpty()) << txt(sentMethods(before).join(','));
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(RoutineEditorTest, ValidarCompilesAgainstTheRoutineEnvironmentAndPointsAt
         ASSERT_TRUE(run(f, QStringLiteral("acValidar")));
         EXPECT_EQ(server.requestCount(), before);
         const bool passed = editor->message() == QStringLiteral("La rutina ha sido validada. No presenta errores.");
-        EXPECT_EQ(passed, c.ok) << s(editor->message());
+        EXPECT_EQ(passed, c.ok) << txt(editor->message());
         if (!c.ok) {
             EXPECT_FALSE(editor->message().isEmpty());
         }
@@ -130,7 +130,7 @@ TEST_F(RoutineEditorTest, AceptarStoresTheCodeInTheCodePageAndRefusesWhatItCanno
     EXPECT_TRUE(calls(QStringLiteral("TProceso.ActualizarCodigoRutina")).isEmpty());
     EXPECT_EQ(editor->caretLine(), 3);
     EXPECT_EQ(editor->caretColumn(), 15);
-    EXPECT_TRUE(editor->message().contains(QStringLiteral("línea 3, columna 15"))) << s(editor->message());
+    EXPECT_TRUE(editor->message().contains(QStringLiteral("línea 3, columna 15"))) << txt(editor->message());
     EXPECT_FALSE(f.isNull());
 
     // Stored unchecked, as CR LF lines in Windows-1252 without byte-order mark.
@@ -153,7 +153,7 @@ TEST_F(RoutineEditorTest, AFailedSaveKeepsTheEditsAndCancelarStoresNothing)
     ASSERT_NE(f, nullptr);
     editor->setText(QStringLiteral("begin\n  ExecuteSQL('x');\nend."));
     run(f, QStringLiteral("acAceptar"));
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Bloqueada"))) << s(messages.lastText());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Bloqueada"))) << txt(messages.lastText());
     ASSERT_FALSE(f.isNull());
     EXPECT_EQ(editor->lines(), (QStringList{"begin", "  ExecuteSQL('x');", "end."}));
     const int saves = int(calls(QStringLiteral("TProceso.ActualizarCodigoRutina")).size());
