@@ -17,3 +17,4 @@ TfrmBase* newTfrmClinicalRecordFormsLeng(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsFAud(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsOcup(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsQxEd(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsExam(QObject* AOwner);

@@ -31,7 +31,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
     {"TfrmClinicalRecordFormsQxEd", newTfrmClinicalRecordFormsQxEd},   // Procedimiento (line editor)
     {"TfrmClinicalRecordFormsRems", newTfrmClinicalRecordFormsRems, kEvent},   // Referencia / ContraReferencia
-    {"TfrmClinicalRecordFormsExam", nullptr, kEvent},   // Resultado
+    {"TfrmClinicalRecordFormsExam", newTfrmClinicalRecordFormsExam, kEvent},   // Resultado
     {"TfrmClinicalRecordFormsNacE", newTfrmClinicalRecordFormsNacE},           // Recién Nacido
     {"TfrmClinicalRecordFormsNacm", newTfrmClinicalRecordFormsNacm, kEvent},   // Datos del Nacimiento
     {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia

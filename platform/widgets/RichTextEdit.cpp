@@ -342,9 +342,10 @@ bool RichTextEdit::isReadOnly() const { return m_edit->isReadOnly(); }
 void RichTextEdit::mergeFormat(const QTextCharFormat& format)
 {
     QTextCursor c = m_edit->textCursor();
-    if (!c.hasSelection())
+    if (!c.hasSelection() && m_wordUnderCaret)
         c.select(QTextCursor::WordUnderCursor);
-    c.mergeCharFormat(format);
+    if (c.hasSelection())
+        c.mergeCharFormat(format);
     m_edit->mergeCurrentCharFormat(format);
 }
 

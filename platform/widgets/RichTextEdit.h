@@ -69,6 +69,10 @@ public:
     void setAlignment(RtfAlign align);
     void setBullets(bool on);
 
+    // With nothing selected, formatting goes to the word under the caret and to what is
+    // typed next (the default), or, switched off, only to what is typed next.
+    void setFormatsWordUnderCaret(bool on) { m_wordUnderCaret = on; }
+
     QTextEdit* editor() const { return m_edit; }
     QToolBar* toolBar() const { return m_bar; }
     QAction* actionBold = nullptr;
@@ -102,6 +106,7 @@ private:
     QObject* m_keptGroups = nullptr;    // draws the groups kept as they were
     RtfDocument m_loaded;               // the text loaded: header, fonts, colours, bytes
     bool m_following = false;
+    bool m_wordUnderCaret = true;
 };
 
 // Draws a kept group (a picture, a field) as what it shows ("[imagen]", a field's

@@ -12,10 +12,12 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/RibbonBar.h"
+#include "platform/widgets/RichTextEdit.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -215,6 +217,27 @@ TEST(ClinicalRecordFormsDemo, TheAlliedHealthConsultationsOpenFilledAndSave)
         EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
         EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadConsulta"));
     }
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    // The abdominal ultrasound's result: its rich text, its two studies and its attachment.
+    TfrmBase* exam = openItem(main, 4371, "Resultado Ayudas Diagnósticas 140");
+    ASSERT_NE(exam, nullptr) << texts(messages);
+    EXPECT_EQ(exam->Caption(), QStringLiteral("Resultado"));
+    EXPECT_TRUE(fd::find<RichTextEdit>(exam, QStringLiteral("editor"))->plainText().startsWith(QStringLiteral("HIGADO: de tamaño")));
+    EXPECT_EQ(fd::find<QComboBox>(exam, QStringLiteral("cbEstudio"))->count(), 2);
+    EXPECT_EQ(exam->findChild<TClientDataSet*>(QStringLiteral("tbArchivos"))->RecordCount(), 1);
+    fd::clickButton(exam, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadLab"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

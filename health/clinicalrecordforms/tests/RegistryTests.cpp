@@ -22,6 +22,7 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
         if (name.startsWith(QLatin1String("TfrmClinicalRecordForms")))
             ours << name;
     EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
+                           "TfrmClinicalRecordFormsExam",
                            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
                            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsLeng",
                            "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTblE",
