@@ -1,6 +1,7 @@
 #include "health/clinicalrecordforms/frmClinicalRecordFormsExamUnt.h"
 
 #include "framework/clientruntime/iniFilesUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/clinicalrecordforms/ClinicalAttachmentPanel.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"
