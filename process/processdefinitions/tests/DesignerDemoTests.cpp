@@ -1,6 +1,7 @@
 // What a newcomer sees of the designers with scripts/run --standin: the demo process's
-// server routine opened from its list with its stored code, which passes the check, and
-// the stored template of a report that the report designer reads.
+// form opened in the form designer with its controls and script, the server routine
+// opened from its list with its stored code, each passing the check, and the stored
+// template of a report that the report designer reads.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/CodeEditor.h"
 #include "platform/widgets/RibbonBar.h"
 #include "platform/widgets/TreeList.h"
+#include "platform/widgets/formdesigner/DesignSurface.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
 
@@ -56,6 +58,24 @@ protected:
     moduletest::DemoProgram demo{{QStringLiteral("ProcessDefinitions.bpl")}, {QStringLiteral("process")}};
     CatalogListForm* view = nullptr;
 };
+
+TEST_F(DesignerDemo, TheFormOpensInTheDesignerWithItsControlsAndAScriptThatPassesTheCheck)
+{
+    CatalogListForm* formas = list("acForma");
+    ASSERT_NE(formas, nullptr) << texts();
+    ASSERT_TRUE(fd::trigger(formas, QStringLiteral("acDiseno"))) << texts();
+    fd::processEvents();
+    TfrmBase* frmd = demo.main->activeForm();
+    ASSERT_NE(frmd, nullptr) << texts();
+    auto* surface = fd::find<formdesigner::DesignSurface>(frmd, QStringLiteral("sfFormulario"));
+    ASSERT_NE(surface, nullptr) << texts();
+    EXPECT_EQ(surface->controls().size(), 10);
+    EXPECT_EQ(surface->eventBindings(), QStringList{"btAprobar.OnClick=Aprobar"});
+    ASSERT_TRUE(fd::trigger(frmd, QStringLiteral("acValidar")));
+    auto* editor = fd::find<CodeEditor>(frmd, QStringLiteral("fsFormula"));
+    EXPECT_EQ(editor->message(), QStringLiteral("La rutina ha sido validada. No presenta errores."));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << texts();
+}
 
 TEST_F(DesignerDemo, TheRoutineOpensWithItsCodeThatPassesTheCheck)
 {
