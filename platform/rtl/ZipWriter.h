@@ -40,6 +40,10 @@ public:
     // number of files added.
     int addFolder(const QString& folder, const QString& prefixInZip = QString(), bool recursive = true);
 
+    // zlib's level for the entries that follow: 0 (stored in deflate blocks) to 9, or -1
+    // for zlib's default (the default here).
+    void setCompressionLevel(int level);
+
     // Entries written so far.
     int count() const { return m_count; }
 
@@ -56,5 +60,6 @@ private:
     QString m_fileName;
     std::unique_ptr<Archive> m_zip;
     bool m_ownFile = true;
+    int m_level = -1;
     int m_count = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/PrivateFile.h"
+#include "platform/rtl/ZipWriter.h"
 
 #include <QBuffer>
 
@@ -9,9 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 QString xmlText(const QString& s)
@@ -334,23 +332,18 @@ void XlsxWriter::save(const QString& fileName) const
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadWrite);
-        QuaZip zip(&buffer);
-        if (!zip.open(QuaZip::mdCreate))
+        ZipWriter zip(&buffer, fileName);
+        // The fastest deflate level: a large sheet is written in a fraction of the time,
+        // a little larger.
+        zip.setCompressionLevel(1);
+        try {
+            for (const auto& [name, data] : parts)
+                zip.addData(name, data);
+            zip.close();
+        } catch (const FileError&) {
+            zip.discard();
             throw FileError(failed);
-        for (const auto& [name, data] : parts) {
-            QuaZipFile f(&zip);
-            // The fastest deflate level: a large sheet is written in a fraction of the time,
-            // a little larger.
-            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, 1) ||
-                f.write(data) != data.size())
-                throw FileError(failed);
-            f.close();
-            if (f.getZipError() != 0)
-                throw FileError(failed);
         }
-        zip.close();
-        if (zip.getZipError() != 0)
-            throw FileError(failed);
     }
     // Written beside the target and moved into place, so a failure leaves no half file;
     // a grid's rows are company or patient data: the workbook is the user's alone.

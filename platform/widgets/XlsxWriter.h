@@ -1,7 +1,6 @@
 #pragma once
 // A small XLSX (SpreadsheetML) writer: one sheet of typed cells with number, date, bold
-// and fill styles, zipped with QuaZip. (libxlsxwriter's ZIP layer and QuaZip export the
-// same C symbols and cannot live in one process; every module already has QuaZip.)
+// and fill styles, zipped by ZipWriter (platform/rtl).
 #include <QColor>
 #include <QDateTime>
 #include <QHash>

@@ -177,3 +177,46 @@ TEST(ZipWriter, ArchiveInMemoryReadsBackLikeAFile)
     EXPECT_EQ(entries.at("FVFV1.pdf").method, Z_DEFLATED);
     EXPECT_THROW(ZipWriter(nullptr, QStringLiteral("x.zip")), FileError);
 }
+
+// What unpacks the archive sees of each entry: a program keeps its execute bit, a file
+// its time (to the two seconds ZIP keeps), an empty folder is an entry of its own, and an
+// archive closed by its destructor alone is whole.
+TEST(ZipWriter, ModeTimeAndFoldersTravelWithTheEntries)
+{
+    QTemporaryDir tmp;
+    const QString program = tmp.filePath("actualizar.sh");
+    writeFile(program, "#!/bin/sh\necho listo\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QDateTime when(QDate(2024, 3, 10), QTime(14, 22, 37));
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    QDir().mkpath(tmp.filePath("carpeta/vacia"));
+    const QString zipName = tmp.filePath("paquete.zip");
+    {
+        ZipWriter zip(zipName);
+        zip.setCompressionLevel(1);
+        zip.addFile(program);
+        zip.addFolder(tmp.filePath("carpeta"), "carpeta");
+    }
+
+    QuaZip zip(zipName);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    std::map<QString, QuaZipFileInfo64> info;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 i;
+        zip.getCurrentFileInfo(&i);
+        info[i.name] = i;
+    }
+    zip.close();
+    ASSERT_EQ(info.size(), 2u);
+    const QuaZipFileInfo64& p = info.at("actualizar.sh");
+    EXPECT_TRUE(p.getPermissions() & QFile::ExeOwner);
+    EXPECT_FALSE(p.getPermissions() & QFile::WriteOther);
+    EXPECT_EQ(p.dateTime, QDateTime(QDate(2024, 3, 10), QTime(14, 22, 36)));
+    ASSERT_EQ(info.count("carpeta/vacia/"), 1u);
+    EXPECT_EQ(info.at("carpeta/vacia/").uncompressedSize, 0u);
+}
