@@ -1,10 +1,19 @@
 #include "platform/widgets/Skins.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,44 +46,203 @@ QPalette bluePalette()
     return p;
 }
 
-const char* const kBlueSheet = R"(
-QHeaderView::section {
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F7FAFD, stop:1 #DCE7F5);
-  color: #1E395B; border: none; border-right: 1px solid #B6CBE6; border-bottom: 1px solid #A5BFE1;
-  padding: 2px 4px;
-}
-QTreeView, QTableView, QListView { gridline-color: #D5E0EF; selection-background-color: #3D7BC8; }
-QTabWidget::pane { border: 1px solid #A5BFE1; background: white; }
-QTabBar::tab {
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F2F6FB, stop:1 #D9E5F4);
-  color: #1E395B; border: 1px solid #A5BFE1; border-bottom: none; padding: 4px 12px; margin-right: 1px;
-}
-QTabBar::tab:selected { background: white; }
-QTabBar::tab:hover:!selected { background: #FFF1C5; }
-QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F5F8FC, stop:1 #DDE8F5);
-  border-bottom: 1px solid #A5BFE1; spacing: 2px; }
-QToolButton { color: #1E395B; border: 1px solid transparent; border-radius: 2px; padding: 2px; }
-QToolButton:hover { background: #FFE8A6; border-color: #E3C06B; }
-QToolButton:pressed, QToolButton:checked { background: #FFD57A; border-color: #C2A14E; }
-QToolButton:disabled { color: #9AA6B5; }
-QGroupBox { border: 1px solid #A5BFE1; border-radius: 3px; margin-top: 8px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; color: #1E395B; }
-QLineEdit, QPlainTextEdit, QDateEdit, QSpinBox, QAbstractSpinBox, QComboBox {
-  border: 1px solid #A5BFE1; background: white; }
-QLineEdit:focus, QPlainTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border-color: #E3B34C; }
-QLineEdit:disabled, QPlainTextEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #F2F4F7; }
-)";
+// The skin's look is drawn by a proxy of Fusion rather than by a style sheet: a sheet
+// puts every widget of the program through rule matching when it is polished, which
+// made the sign-in page alone a third slower to come up. The colours are the skin's.
+struct TabLook {
+    QColor top, bottom, text, border, pane;
+    int padX, padY, gap, radius;
+};
+const TabLook kBlueTabs{QColor(0xF2, 0xF6, 0xFB), QColor(0xD9, 0xE5, 0xF4), QColor(0x1E, 0x39, 0x5B),
+                        QColor(0xA5, 0xBF, 0xE1), QColor(0xA5, 0xBF, 0xE1), 12, 4, 1, 0};
+const TabLook kMainTabs{QColor(0xE9, 0xF0, 0xF9), QColor(0xC9, 0xD9, 0xEE), QColor(0x15, 0x42, 0x8B),
+                        QColor(0x8D, 0xA9, 0xCF), QColor(0x8D, 0xA9, 0xCF), 14, 5, 2, 3};
+const char* const kSkinProperty = "quorlaSkin";
 
-const char* const kMainSheet = R"(
-QTabWidget::pane { border: 1px solid #8DA9CF; background: white; top: -1px; }
-QTabBar::tab {
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E9F0F9, stop:1 #C9D9EE);
-  color: #15428B; border: 1px solid #8DA9CF; border-bottom: none; padding: 5px 14px; margin-right: 2px;
-  border-top-left-radius: 3px; border-top-right-radius: 3px;
+QLinearGradient vertical(const QRect& r, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
 }
-QTabBar::tab:selected { background: white; color: #15428B; }
-QTabBar::tab:hover:!selected { background: #FFF1C5; }
-)";
+
+class SkinStyle : public QProxyStyle {
+public:
+    SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+        setObjectName(QStringLiteral("Office2010Blue"));
+    }
+
+    // The tabs of a page control take the look of the nearest skin given to it or to a
+    // widget holding it (the main page control's own look).
+    static const TabLook& tabsOf(const QWidget* w)
+    {
+        for (; w; w = w->parentWidget()) {
+            const QVariant v = w->property(kSkinProperty);
+            if (v.isValid())
+                return v.toString() == QLatin1String("Office2010BlueMain") ? kMainTabs : kBlueTabs;
+        }
+        return kBlueTabs;
+    }
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        switch (pe) {
+        case PE_PanelButtonTool: {
+            const bool on = opt->state & (State_Sunken | State_On);
+            const bool hover = (opt->state & State_MouseOver) && (opt->state & State_Enabled);
+            if (!on && !hover)
+                return;
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(on ? QColor(0xC2, 0xA1, 0x4E) : QColor(0xE3, 0xC0, 0x6B));
+            p->setBrush(on ? QColor(0xFF, 0xD5, 0x7A) : QColor(0xFF, 0xE8, 0xA6));
+            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+            p->restore();
+            return;
+        }
+        case PE_FrameTabWidget: {
+            const TabLook& t = tabsOf(w);
+            p->save();
+            p->fillRect(opt->rect, Qt::white);
+            p->setPen(t.pane);
+            p->drawRect(opt->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return;
+        }
+        case PE_PanelLineEdit:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opt)) {
+                p->fillRect(opt->rect, (opt->state & State_Enabled) ? QColor(Qt::white) : QColor(0xF2, 0xF4, 0xF7));
+                if (f->lineWidth > 0)
+                    proxy()->drawPrimitive(PE_FrameLineEdit, opt, p, w);
+                return;
+            }
+            break;
+        case PE_FrameLineEdit:
+            p->save();
+            p->setPen((opt->state & State_HasFocus) ? QColor(0xE3, 0xB3, 0x4C) : QColor(0xA5, 0xBF, 0xE1));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(opt->rect.adjusted(0, 0, -1, -1));
+            p->restore();
+            return;
+        case PE_FrameGroupBox:
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QColor(0xA5, 0xBF, 0xE1));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p->restore();
+            return;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(pe, opt, p, w);
+    }
+
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        switch (ce) {
+        case CE_HeaderSection: {
+            const QRect r = opt->rect;
+            p->save();
+            p->fillRect(r, vertical(r, QColor(0xF7, 0xFA, 0xFD), QColor(0xDC, 0xE7, 0xF5)));
+            p->setPen(QColor(0xB6, 0xCB, 0xE6));
+            p->drawLine(r.topRight(), r.bottomRight());
+            p->setPen(QColor(0xA5, 0xBF, 0xE1));
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+            p->restore();
+            return;
+        }
+        case CE_TabBarTabShape:
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(opt);
+                tab && (tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::TriangularNorth)) {
+                const TabLook& t = tabsOf(w);
+                QRect r = opt->rect.adjusted(0, 0, -t.gap, 0);
+                const bool selected = opt->state & State_Selected;
+                if (!selected)
+                    r.setTop(r.top() + 2);
+                const bool hover = !selected && (opt->state & State_MouseOver);
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing, t.radius > 0);
+                QPainterPath path;
+                const QRectF f = QRectF(r).adjusted(0.5, 0.5, -0.5, 0.5);
+                path.moveTo(f.bottomLeft());
+                path.lineTo(f.left(), f.top() + t.radius);
+                if (t.radius > 0)
+                    path.quadTo(f.topLeft(), QPointF(f.left() + t.radius, f.top()));
+                path.lineTo(f.right() - t.radius, f.top());
+                if (t.radius > 0)
+                    path.quadTo(f.topRight(), QPointF(f.right(), f.top() + t.radius));
+                path.lineTo(f.bottomRight());
+                p->fillPath(path, selected ? QBrush(Qt::white)
+                                           : hover ? QBrush(QColor(0xFF, 0xF1, 0xC5)) : QBrush(vertical(r, t.top, t.bottom)));
+                p->setPen(t.border);
+                p->drawPath(path);
+                p->restore();
+                return;
+            }
+            break;
+        case CE_TabBarTabLabel:
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(opt)) {
+                QStyleOptionTab own(*tab);
+                if (opt->state & State_Enabled)
+                    own.palette.setColor(QPalette::WindowText, tabsOf(w).text);
+                QProxyStyle::drawControl(ce, &own, p, w);
+                return;
+            }
+            break;
+        case CE_ToolBar: {
+            const QRect r = opt->rect;
+            p->save();
+            p->fillRect(r, vertical(r, QColor(0xF5, 0xF8, 0xFC), QColor(0xDD, 0xE8, 0xF5)));
+            p->setPen(QColor(0xA5, 0xBF, 0xE1));
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+            p->restore();
+            return;
+        }
+        case CE_ToolButtonLabel:
+            if (const auto* b = qstyleoption_cast<const QStyleOptionToolButton*>(opt); b && !(opt->state & State_Enabled)) {
+                QStyleOptionToolButton own(*b);
+                own.palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9A, 0xA6, 0xB5));
+                QProxyStyle::drawControl(ce, &own, p, w);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(ce, opt, p, w);
+    }
+
+    QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size, const QWidget* w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(ct, opt, size, w);
+        if (ct == CT_TabBarTab) {
+            const TabLook& t = tabsOf(w);
+            const QFontMetrics fm = w ? w->fontMetrics() : opt->fontMetrics;
+            s.setHeight(std::max(s.height(), fm.height() + 2 * t.padY + 2));
+            s.setWidth(s.width() + t.gap);
+        }
+        return s;
+    }
+
+    int pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidget* w) const override
+    {
+        if (pm == PM_ToolBarItemSpacing)
+            return 2;
+        if (pm == PM_TabBarTabHSpace)
+            return 2 * tabsOf(w).padX;
+        return QProxyStyle::pixelMetric(pm, opt, w);
+    }
+
+    int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override
+    {
+        if (sh == SH_Table_GridLineColor)
+            return int(qRgb(0xD5, 0xE0, 0xEF));
+        return QProxyStyle::styleHint(sh, opt, w, ret);
+    }
+};
 
 } // namespace
 
@@ -83,15 +251,6 @@ namespace Skins {
 bool isKnown(const QString& skinName)
 {
     return skinName == QLatin1String("Office2010Blue") || skinName == QLatin1String("Office2010BlueMain");
-}
-
-QString styleSheet(const QString& skinName)
-{
-    if (skinName == QLatin1String("Office2010Blue"))
-        return QString::fromUtf8(kBlueSheet);
-    if (skinName == QLatin1String("Office2010BlueMain"))
-        return QString::fromUtf8(kBlueSheet) + QString::fromUtf8(kMainSheet);
-    return {};
 }
 
 void ChangeSkin(const QString& skinName)
@@ -105,15 +264,14 @@ void ChangeSkin(const QString& skinName)
         if (!g_nativeStyle.isEmpty())
             QApplication::setStyle(QStyleFactory::create(g_nativeStyle));
         QApplication::setPalette(QApplication::style()->standardPalette());
-        app->setStyleSheet(QString());
         g_current.clear();
         return;
     }
     if (!isKnown(skinName))
         return;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!dynamic_cast<SkinStyle*>(QApplication::style()))
+        QApplication::setStyle(new SkinStyle);
     QApplication::setPalette(bluePalette());
-    app->setStyleSheet(styleSheet(QStringLiteral("Office2010Blue")));
     g_current = skinName;
 }
 
@@ -122,14 +280,28 @@ void applyTo(QWidget* widget, const QString& skinName)
     if (!widget)
         return;
     if (skinName.isEmpty()) {
-        widget->setStyleSheet(QString());
+        widget->setProperty(kSkinProperty, QVariant());
+        widget->update();
         return;
     }
     if (!isKnown(skinName))
         return;
     widget->setPalette(bluePalette());
-    widget->setStyleSheet(skinName == QLatin1String("Office2010BlueMain") ? QString::fromUtf8(kMainSheet)
-                                                                          : styleSheet(skinName));
+    widget->setProperty(kSkinProperty, skinName);
+    // Tab sizes depend on the look: the page control lays its tabs out again.
+    for (QTabBar* bar : widget->findChildren<QTabBar*>()) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(bar, &changed);
+    }
+    widget->update();
+}
+
+QString skinOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const QVariant v = widget->property(kSkinProperty); v.isValid())
+            return v.toString();
+    return {};
 }
 
 QString currentSkin()

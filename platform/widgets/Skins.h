@@ -1,7 +1,7 @@
 #pragma once
 // Application skins. "Office2010Blue" (the application) and "Office2010BlueMain" (the
-// main page control) give the Fusion style with a blue palette and a style sheet; an
-// empty name goes back to the platform's native style.
+// main page control) give the Fusion style, drawn in the skin's colours, with a blue
+// palette; an empty name goes back to the platform's native style.
 #include <QString>
 
 class QWidget;
@@ -14,8 +14,8 @@ void ChangeSkin(const QString& skinName);
 // Applies a skin to one widget and its children only (the main page control).
 void applyTo(QWidget* widget, const QString& skinName);
 
-// The style sheet of a skin, empty for none.
-QString styleSheet(const QString& skinName);
+// The skin given to the widget or to the nearest widget holding it, empty for none.
+QString skinOf(const QWidget* widget);
 
 // The skin last applied to the application.
 QString currentSkin();

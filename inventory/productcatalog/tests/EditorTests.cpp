@@ -308,8 +308,8 @@ TEST_F(ProductEditor, TheInnerPagesTakeTheApplicationsMainSkin)
     TfrmBase* f = openEditor({"Operacion=1", "ProductoId=57"});
     Skins::ChangeSkin(QString());
     ASSERT_TRUE(f);
-    EXPECT_FALSE(fd::find<PageControl>(f, QStringLiteral("pcProducto"))->styleSheet().isEmpty());
-    EXPECT_TRUE(fd::find<PageControl>(f, QStringLiteral("pcDatos"))->styleSheet().isEmpty());
+    EXPECT_EQ(Skins::skinOf(fd::find<PageControl>(f, QStringLiteral("pcProducto"))), "Office2010BlueMain");
+    EXPECT_TRUE(Skins::skinOf(fd::find<PageControl>(f, QStringLiteral("pcDatos"))).isEmpty());
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -231,12 +233,60 @@ TEST(Skins, OfficeBlueUsesFusionAndNativeComesBack)
     Skins::ChangeSkin("Office2010Blue");
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor(0x3D, 0x7B, 0xC8));
     EXPECT_EQ(Skins::currentSkin(), "Office2010Blue");
-    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(QApplication::style()->objectName(), "Office2010Blue");
+    const QStyle* skin = QApplication::style();
+    Skins::ChangeSkin("Office2010Blue");   // again: the same style stays
+    EXPECT_EQ(QApplication::style(), skin);
     Skins::ChangeSkin("NoSuchSkin");
     EXPECT_EQ(Skins::currentSkin(), "Office2010Blue");
     Skins::ChangeSkin("");
-    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_NE(QApplication::style()->objectName(), "Office2010Blue");
     EXPECT_TRUE(Skins::currentSkin().isEmpty());
+}
+
+// The tabs of a page control are drawn in the skin's colours, and those of the main
+// page control, and of any page control it holds, in the main look's own.
+TEST(Skins, TabsTakeTheColoursOfTheNearestSkin)
+{
+    Skins::ChangeSkin("Office2010Blue");
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    auto pages = [](QWidget* parent) {
+        auto* t = new QTabWidget(parent);
+        t->addTab(new QWidget, "Uno");
+        t->addTab(new QWidget, "Dos");
+        return t;
+    };
+    QTabWidget* plain = pages(&window);
+    auto* main = new QWidget(&window);
+    auto* ml = new QVBoxLayout(main);
+    QTabWidget* held = pages(main);
+    ml->addWidget(held);
+    lay->addWidget(plain);
+    lay->addWidget(main);
+    Skins::applyTo(main, "Office2010BlueMain");
+    window.resize(420, 320);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Just inside the left border of the second (unselected) tab, halfway down: the
+    // middle of the tab's gradient.
+    const auto tabColour = [](QTabWidget* t) {
+        QTabBar* bar = t->tabBar();
+        const QRect r = bar->tabRect(1);
+        return QColor(bar->grab().toImage().pixel(r.left() + 3, r.center().y()));
+    };
+    const auto near = [](const QColor& c, int r, int g, int b) {
+        return std::abs(c.red() - r) <= 10 && std::abs(c.green() - g) <= 10 && std::abs(c.blue() - b) <= 10;
+    };
+    const QColor blue = tabColour(plain);
+    const QColor mainLook = tabColour(held);
+    EXPECT_TRUE(near(blue, 0xE5, 0xED, 0xF7)) << blue.name().toStdString();
+    EXPECT_TRUE(near(mainLook, 0xD9, 0xE4, 0xF3)) << mainLook.name().toStdString();
+    EXPECT_EQ(Skins::skinOf(held), "Office2010BlueMain");
+    EXPECT_TRUE(Skins::skinOf(plain).isEmpty());
+    Skins::applyTo(main, QString());
+    EXPECT_TRUE(Skins::skinOf(held).isEmpty());
+    Skins::ChangeSkin(QString());
 }
 
 TEST(EnterAsTab, MovesToTheNextControlWhereTheRulesSay)
