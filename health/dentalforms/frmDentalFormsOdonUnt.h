@@ -4,7 +4,7 @@
 // odontogram with its COP counts, the treatment plan with the preventive procedures, the
 // preventive history with the O'Leary plaque chart, and the diagnosis; saved with the
 // chart and the treatment lines, printed with pictures of both charts.
-#include "health/formengine/CareEventForm.h"
+#include "health/dentalforms/DentalRecordForm.h"
 
 class Action;
 class ChartPanel;
@@ -17,19 +17,18 @@ class QuadrantFrame;
 class TdmDentalForms;
 class ToolBar;
 
-class TfrmDentalFormsOdon : public CareEventForm {
+class TfrmDentalFormsOdon : public DentalRecordForm {
     Q_OBJECT
 public:
     explicit TfrmDentalFormsOdon(QObject* AOwner);
     ~TfrmDentalFormsOdon() override;
 
-    void CrearRegistroNuevo() override;
     void MostrarDatosForm() override;
     void ValidarDatosEntrada() override;
 
     // The COP counts and the O'Leary index of the chart into their editors.
     void GenerarCOPS();
-    void GenerarCOPSOleary();
+    void GenerarCOPSOleary() override;
     // Adds or updates the treatment line (tooth, code) with its procedure; an unknown
     // procedure raises. Removes it.
     void GenerarTratamientoDet(int ADiente, int ACodigo, const QString& ACodigoProd, const QString& ADescripcion);
@@ -49,8 +48,6 @@ public:
     // (asking first when the other tooth of that place is charted), updated, redrawn, its
     // plan lines rebuilt, the indices recomputed, and the row dropped when nothing is left.
     void DienteClick(int ADiente, const QPoint& APunto);
-    // Plaque toggled on the surfaces clicked on a tooth of the O'Leary chart.
-    void OlearyClick(int ADiente, const QPoint& APunto);
     // The generated plan lines of one tooth rebuilt from its row (the chart's current row).
     void GenerarTratamiento(int ADiente);
     // The tooth redrawn from its row (the base picture when it has none).
@@ -62,8 +59,6 @@ public:
     bool FProcesaFluor = false;
     int FDiagnostico = 0;
 
-    ChartPanel* gpOdontograma = nullptr;
-    ChartPanel* gpOleary = nullptr;
     GridView* tvTratamiento = nullptr;
     ConditionLegend* gbOpciones = nullptr;
     QuadrantFrame* pnOdontograma = nullptr;
@@ -75,17 +70,8 @@ public:
     QLabel* ValoradoPreventiva = nullptr;
 
 protected:
-    ClinicalDataModule* createDataModule() override;
     void afterOpeningCall() override;
-    void beforeReportOutput(report::Report& AReport) override;
 
 private:
-    TdmDentalForms* dm() const;
-    void ValidarChecks(const char* AContainer, const char* AOtro, QWidget* ANinguno, const char* APage,
-                       const char* AMemo, const char* AOtroMemo, const QString& ANada, const QString& AMensaje);
-    void ValidarEstomatologico();
-    void ValidarDiagnostico();
     bool FCopsDone = false;
-    // The chart row of a tooth made current; false when it has none.
-    bool locateDiente(int ADiente);
 };
