@@ -4,6 +4,7 @@ class QObject;
 class TfrmBase;
 
 TfrmBase* newTfrmDentalFormsOdon(QObject* AOwner);
+TfrmBase* newTfrmDentalFormsOCtl(QObject* AOwner);
 TfrmBase* newTfrmDentalFormsTrat(QObject* AOwner);
 TfrmBase* newTfrmDentalFormsProc(QObject* AOwner);
 TfrmBase* newTfrmDentalFormsFluo(QObject* AOwner);

@@ -20,7 +20,7 @@ constexpr bool kEvent = true;
 
 const ModuleClass kClasses[] = {
     {"TfrmDentalFormsOdon", newTfrmDentalFormsOdon, kEvent},   // Consulta Odontología
-    {"TfrmDentalFormsOCtl", nullptr, kEvent},                  // Control Odontología
+    {"TfrmDentalFormsOCtl", newTfrmDentalFormsOCtl, kEvent},    // Consulta Odontología (control)
     {"TfrmDentalFormsTrat", newTfrmDentalFormsTrat},           // Tratamiento
     {"TfrmDentalFormsProc", newTfrmDentalFormsProc},           // Procedimiento
     {"TfrmDentalFormsFluo", newTfrmDentalFormsFluo},           // Registro Indivindual de Odonotologia

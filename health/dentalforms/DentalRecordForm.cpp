@@ -206,6 +206,55 @@ std::span<const LayoutRow> olearyIndex() { return kIndiceOleary; }
 std::span<const LayoutRow> diagnosis() { return kDiagnostico; }
 } // namespace DentalRows
 
+CareEventSpec dentalRecordSpec(const DentalSpecParts& AParts)
+{
+    QList<CareResult> abrir{careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
+                            careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad"))};
+    abrir << AParts.chartResults;
+    abrir << careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"))
+          << careCombo(QStringLiteral("CausaExt"), QStringLiteral("CausaExtConsulta"), QStringLiteral("CausaNombre"),
+                       QStringLiteral("CausaCod"))
+          << careCombo(QStringLiteral("Finalidad"), QStringLiteral("FinalidadConsulta"), QStringLiteral("ValorCar"),
+                       QStringLiteral("Codigo"))
+          << careServerTime(QStringLiteral("FechaSys"));
+    QList<CareParam> guardar{careParam(CareParam::IngresoId), careParam(CareParam::NovedadId), careParam(CareParam::NovedadIn),
+                             careParam(CareParam::ItemId),    careParam(CareParam::Operacion), careParam(CareParam::FormId),
+                             careParam(CareParam::FechaIni),  careParam(CareParam::DatosForm)};
+    guardar << AParts.chartParams;
+    return CareEventSpec{
+        .className = AParts.className,
+        .caption = QStringLiteral("Consulta Odontología"),
+        .library = QStringLiteral("PATIENTADMISSION.BPL"),
+        .defaultFormId = AParts.defaultFormId,
+        .openMethod = AParts.openMethod,
+        .openResults = abrir,
+        .loadMethod = QStringLiteral("getNovedadDataForm"),
+        .saveMethod = AParts.saveMethod,
+        .saveParams = guardar,
+        .printMethod = QStringLiteral("getNovedadImpr"),
+        .printParams = {careParam(CareParam::IngresoId), careParam(CareParam::NovedadId)},
+        .printResults = {careTable(QStringLiteral("Empresa"), QStringLiteral("tbEmpresa"))},
+        .reportCode = AParts.reportCode,
+        .reportDataSets = {{QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
+                           {QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")},
+                           {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")},
+                           {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
+                           {QStringLiteral("Tratamiento"), AParts.reportLines}},
+        .lockNoun = QStringLiteral("La Consulta de Odontología"),
+        .ownershipMessage = QStringLiteral("No se puede Modificar Consultas Registrada por otro Profesional"),
+        .hideEditWhenLocked = false,
+        .notificationReminder = false,
+        .clearDiagnosisLabel = false,
+        .rights = careClinicalRights(),
+        .diagnoses = careDiagnoses(),
+        .historyBar = false,
+        .attentionTime = false,
+        .registroPage = false,
+        .viewSkin = false,
+        .toolbar = {QStringLiteral("acEditar"), QStringLiteral("acImprimir")},
+    };
+}
+
 DentalRecordForm::DentalRecordForm(const CareEventSpec& ASpec, QObject* AOwner) : CareEventForm(ASpec, AOwner) {}
 
 DentalRecordForm::~DentalRecordForm() = default;

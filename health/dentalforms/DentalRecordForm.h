@@ -34,6 +34,22 @@ std::span<const LayoutRow> olearyIndex();
 std::span<const LayoutRow> diagnosis();
 } // namespace DentalRows
 
+// What the dental records' tables differ in; dentalRecordSpec gives the rest (the
+// admission, the record, the company, the cause and finality lists and the server's
+// time at opening, the name/value rows load and save, the print call, the rights of
+// "PATIENTADMISSION.BPL", the diagnoses and the view's toolbar).
+struct DentalSpecParts {
+    QString className;
+    int defaultFormId = 0;
+    QString openMethod;
+    QList<CareResult> chartResults;   // read between "Novedad" and "Empresa"
+    QString saveMethod;
+    QList<CareParam> chartParams;     // sent after "DatosForm"
+    QString reportCode;
+    QString reportLines;              // the dataset the report knows as "Tratamiento"
+};
+CareEventSpec dentalRecordSpec(const DentalSpecParts& AParts);
+
 class DentalRecordForm : public CareEventForm {
     Q_OBJECT
 public:

@@ -86,7 +86,7 @@ public:
     void btCerrarClick();
     void acEditarExecute();
     bool acEditarEnabled() const;
-    void AtencionEditFinish(QObject* Sender, StringList& AParams);
+    virtual void AtencionEditFinish(QObject* Sender, StringList& AParams);
     void acResponsableExecute();
     bool acResponsableEnabled() const;
     void acImprimirExecute(int ATag);

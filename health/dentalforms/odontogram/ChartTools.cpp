@@ -16,9 +16,17 @@
 
 namespace {
 
-// A tool's sample: its mark on a tooth (a set on every surface, the retraction on both gums).
+// A tool's sample: its mark on a tooth (a set on every surface, the retraction on both gums,
+// the reconstruction's strokes); none for a procedure of the whole mouth.
 QIcon glyph(const char* AField, int ACode)
 {
+    if (!AField) {
+        if (ACode != 26)
+            return QIcon();
+        QImage picture = ToothPainter::basePicture();
+        ToothPainter(picture).strokes(1 | 2 | 4 | 8 | 16, QColor(0, 0, 255));
+        return QIcon(QPixmap::fromImage(picture));
+    }
     const int sample = std::strcmp(AField, "Retraccion") == 0 ? 2 | 8
                        : OdontogramModel::isRegionSet(ACode) ? 1 | 2 | 4 | 8 | 16
                                                              : 1;
@@ -29,17 +37,23 @@ QIcon glyph(const char* AField, int ACode)
 
 } // namespace
 
-ConditionLegend::ConditionLegend(QWidget* AParent) : QGroupBox(QStringLiteral("Referencia Odontograma"), AParent)
+ConditionLegend::ConditionLegend(QWidget* AParent)
+    : ConditionLegend(AParent, QStringLiteral("Referencia Odontograma"), OdontogramModel::consultationTools(), 2)
+{
+}
+
+ConditionLegend::ConditionLegend(QWidget* AParent, const QString& ATitle, std::span<const OdontogramModel::Tool> tools,
+                                 int AColumns)
+    : QGroupBox(ATitle, AParent)
 {
     setObjectName(QStringLiteral("gbOpciones"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
-    const auto tools = OdontogramModel::consultationTools();
-    const int perColumn = (int(tools.size()) + 1) / 2;
+    const int perColumn = (int(tools.size()) + AColumns - 1) / AColumns;
     for (int i = 0; i < int(tools.size()); ++i) {
         const OdontogramModel::Tool& t = tools[i];
         auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("bt") + QString::fromLatin1(t.field));
+        b->setObjectName(t.button ? QString::fromLatin1(t.button) : QStringLiteral("bt") + QString::fromLatin1(t.field));
         b->setText(QString::fromUtf8(t.caption));
         b->setProperty("tag", t.code);
         b->setCheckable(true);

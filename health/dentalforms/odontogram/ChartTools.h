@@ -9,14 +9,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 
 class ChartPanel;
+namespace OdontogramModel {
+struct Tool;
+}
 class QToolButton;
 
 class ConditionLegend : public QGroupBox {
     Q_OBJECT
 public:
+    // The consultation's legend: its 31 condition tools in two columns.
     explicit ConditionLegend(QWidget* AParent);
+    // A legend of other tools under its title, in that many columns.
+    ConditionLegend(QWidget* AParent, const QString& ATitle, std::span<const OdontogramModel::Tool> ATools, int AColumns);
 
     // The button of a condition code (nullptr for none).
     QToolButton* button(int ACode) const;

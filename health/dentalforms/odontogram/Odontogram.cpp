@@ -1,5 +1,6 @@
 #include "health/dentalforms/odontogram/Odontogram.h"
 
+#include "framework/formfoundation/FormHelpers.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace Odontogram {
@@ -236,7 +237,30 @@ Cops cops(TClientDataSet& rows)
     return c;
 }
 
+Cops controlCops(TClientDataSet& rows)
+{
+    Cops c;
+    if (!rows.Active())
+        return c;
+    const int keep = rows.RecNo();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        c.sanos += value(rows, "Sano") > 0;
+        c.cariados += any(rows, {"Caries", "EndodonciaInd", "CoronaMala"});
+        c.cariadosNC += value(rows, "CariesNC") > 0;
+        c.obturados += any(rows, {"Amalgama", "Resina", "Ionometro", "CoronaBuena"});
+        c.perdidos += any(rows, {"Exodoncia", "ExodonciaInd", "ProtFija", "ProtRemv"});
+    }
+    if (keep > 0)
+        rows.SetRecNo(keep);
+    return c;
+}
+
 Oleary oleary(TClientDataSet& rows, const Cops& counts)
+{
+    return oleary(rows, counts.cariados + counts.obturados + counts.fracturados + counts.sanos);
+}
+
+Oleary oleary(TClientDataSet& rows, int presentes)
 {
     Oleary o;
     if (rows.Active()) {
@@ -250,7 +274,6 @@ Oleary oleary(TClientDataSet& rows, const Cops& counts)
         if (keep > 0)
             rows.SetRecNo(keep);
     }
-    const int presentes = counts.cariados + counts.obturados + counts.fracturados + counts.sanos;
     o.presentes = presentes * 4;
     o.indice = presentes > 0 ? double(o.tenidos) / presentes * 100.0 / 4.0 : 0.0;
     return o;
@@ -287,6 +310,19 @@ void applyProcedures(TClientDataSet& teethRows, TClientDataSet& lines)
         }
         teethRows.Post();
     }
+}
+
+QList<std::pair<int, int>> proceduresOf(TClientDataSet& lines, int tooth)
+{
+    QList<std::pair<int, int>> out;
+    if (!lines.Active() || lines.IsEmpty())
+        return out;
+    // The grid showing the lines stays where it is.
+    FormHelpers::forEachRow(lines, [&] {
+        if (value(lines, "DatoTecn1") == tooth)
+            out.append({value(lines, "DatoTecn2"), value(lines, "DatoTecn3")});
+    });
+    return out;
 }
 
 } // namespace Odontogram

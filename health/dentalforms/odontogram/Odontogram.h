@@ -73,6 +73,11 @@ struct Cops {
     bool operator==(const Cops&) const = default;
 };
 Cops cops(TClientDataSet& rows);
+// The control visit's counts, one tooth in every group it belongs to: sound (Sano),
+// decayed (Caries, EndodonciaInd, CoronaMala), non-cavitated (CariesNC), filled
+// (Amalgama, Resina, Ionometro, CoronaBuena) and lost (Exodoncia, ExodonciaInd, ProtFija,
+// ProtRemv); no fractured count.
+Cops controlCops(TClientDataSet& rows);
 struct Oleary {
     int tenidos = 0;      // plaque-stained surfaces
     int presentes = 0;    // surfaces examined (present teeth x 4)
@@ -81,10 +86,16 @@ struct Oleary {
 // Stained surfaces from Placa (bits 2, 4, 8, 16); present teeth from the COP boxes
 // (decayed + filled + fractured + sound).
 Oleary oleary(TClientDataSet& rows, const Cops& counts);
+// The same over a number of present teeth the caller counted (the control visit: decayed
+// + non-cavitated + filled + sound).
+Oleary oleary(TClientDataSet& rows, int presentTeeth);
 
 // --- Bringing a chart up to date with procedure lines (DatoTecn1 tooth, DatoTecn2 code,
 // DatoTecn3 regions): 3 amalgam, 4 and 41 resin (united), 42 cement, 9 extraction done,
 // 12 root canal done; a tooth without a row gets one.
 void applyProcedures(TClientDataSet& teethRows, TClientDataSet& lines);
+// The procedures of a tooth among the lines, in line order: (DatoTecn2 code, DatoTecn3
+// regions) of every line whose DatoTecn1 is the tooth. The lines keep their current row.
+QList<std::pair<int, int>> proceduresOf(TClientDataSet& lines, int tooth);
 
 } // namespace Odontogram

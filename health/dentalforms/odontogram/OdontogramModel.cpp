@@ -46,6 +46,22 @@ const Tool kTools[] = {
     {48, "Amalgama Desadaptada", "AmalgamaDes"},
 };
 
+const Tool kControlTools[] = {
+    {3, "Superfie en Amalgama", "Amalgama", "btAmalgama"},
+    {4, "Superficie en Resina", "Resina", "btResina"},
+    {41, "Ionómero de Vidrio", "Ionometro", "btVidrio"},
+    {42, "Temporal de Cemento", "Cemento", "btCemento"},
+    {12, "Endodoncia Realizada", "Endodoncia", "btEndodoncia"},
+    {9, "Exodoncia Realizada", "Exodoncia", "btExodoncia"},
+    {5, "Superficie Sellada", "Sellado", "btSellada"},
+    {26, "Reconstrucción", nullptr, "btSReconstruccion"},
+    {27, "Pulpectomía", "Pulpectomia", "btPulpectomia"},
+    {50, "Fluor en Gel", nullptr, "btFluorGel"},
+    {51, "Fluor en Barniz", nullptr, "btFluorBarniz"},
+    {52, "Detartraje", nullptr, "btDetartraje"},
+    {53, "Control de Placas", nullptr, "btPlaca"},
+};
+
 enum class Op { Toggle, Flip, Renew, RenewKeepSano };
 
 // The consultation's update of each code: the fields cleared first, then the operation on
@@ -143,6 +159,11 @@ std::span<const Tool> consultationTools()
     return kTools;
 }
 
+std::span<const Tool> controlTools()
+{
+    return kControlTools;
+}
+
 const char* fieldOfCode(int ACode)
 {
     for (const Tool& t : kTools)
@@ -182,6 +203,47 @@ bool apply(TClientDataSet& ARows, int ATooth, int ACode, int ABits)
         else
             flip(ARows, field);
         break;
+    }
+    if (ARows.State() != dsBrowse)
+        ARows.Post();
+    return true;
+}
+
+bool applyControl(TClientDataSet& ARows, int ATooth, int ACode, int ABits)
+{
+    auto clearFracture = [&ARows] {
+        if (value(ARows, "Fisura") > 0) {
+            edit(ARows);
+            setValue(ARows, "Fisura", 0);
+        }
+    };
+    switch (ACode) {
+    case 3:
+    case 4:
+    case 41:
+    case 42:
+        clearFracture();
+        toggle(ARows, ACode == 3 ? "Amalgama" : ACode == 4 ? "Resina" : ACode == 41 ? "Ionometro" : "Cemento", ABits);
+        break;
+    case 5: flip(ARows, "Sellado"); break;
+    case 9:
+        clearFracture();
+        edit(ARows);
+        setValue(ARows, "DienteId", ATooth);
+        flip(ARows, "Exodoncia");
+        break;
+    case 12:
+        clearFracture();
+        edit(ARows);
+        setValue(ARows, "Sano", 0);
+        flip(ARows, "Endodoncia");
+        break;
+    case 27:
+        edit(ARows);
+        setValue(ARows, "DienteId", ATooth);
+        flip(ARows, "Pulpectomia");
+        break;
+    default: return false;
     }
     if (ARows.State() != dsBrowse)
         ARows.Post();

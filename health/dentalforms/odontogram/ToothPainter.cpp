@@ -16,6 +16,13 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kFuchsia(0xFF, 0x00, 0xFF);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kAmalgama(0x57, 0x57, 0x57);
+const QColor kIonometro(0x1E, 0x90, 0xFF);
+const QColor kCemento(0x2E, 0x8B, 0x57);
+const QColor kCariesNC(0xFF, 0x8C, 0x00);
+const QColor kAbrasion(0x2F, 0x54, 0x9B);
+const QColor kErosion(0x00, 0xB0, 0x50);
+const QColor kAtricion(0x70, 0x30, 0xA0);
 
 // Delphi-style rectangles: the second corner is outside the shape.
 QRect box(int x1, int y1, int x2, int y2)
@@ -180,9 +187,8 @@ void ToothPainter::drawTooth(QImage& APicture, const std::function<int(const cha
         t.regions(v("Caries"), kRed);
     if (v("Fisura") > 0)
         t.strokes(v("Fisura"), kRed);
-    for (const Fill& f : {Fill{"Cemento", QColor(0x2E, 0x8B, 0x57)}, Fill{"Amalgama", QColor(0x57, 0x57, 0x57)},
-                          Fill{"Abrasion", QColor(0x2F, 0x54, 0x9B)}, Fill{"Erosion", QColor(0x00, 0xB0, 0x50)},
-                          Fill{"Atricion", QColor(0x70, 0x30, 0xA0)}})
+    for (const Fill& f : {Fill{"Cemento", kCemento}, Fill{"Amalgama", kAmalgama}, Fill{"Abrasion", kAbrasion},
+                          Fill{"Erosion", kErosion}, Fill{"Atricion", kAtricion}})
         if (v(f.field) > 0)
             t.regions(v(f.field), f.color);
     if (v("Incrustacion") > 0)
@@ -192,7 +198,7 @@ void ToothPainter::drawTooth(QImage& APicture, const std::function<int(const cha
     if (v("Resina") > 0)
         t.regions(v("Resina"), kBlue);
     if (v("Ionometro") > 0)
-        t.regions(v("Ionometro"), QColor(0x1E, 0x90, 0xFF));
+        t.regions(v("Ionometro"), kIonometro);
     if (v("Sellado") > 0)
         t.letter(QStringLiteral("S"), kBlue);
     if (v("PorSellar") > 0)
@@ -230,9 +236,82 @@ void ToothPainter::drawTooth(QImage& APicture, const std::function<int(const cha
     if (v("Retraccion") > 0)
         t.retraction(v("Retraccion"));
     if (v("CariesNC") > 0)
-        t.regions(v("CariesNC"), QColor(0xFF, 0x8C, 0x00));
+        t.regions(v("CariesNC"), kCariesNC);
     if (v("Sano") > 0)
         t.sound();
+}
+
+void ToothPainter::drawControlTooth(QImage& APicture, TClientDataSet& ARow, const QList<std::pair<int, int>>& AProcedures)
+{
+    auto v = [&ARow](const char* f) { return Odontogram::value(ARow, f); };
+    APicture = basePicture();
+    ToothPainter t(APicture);
+    // The marks of one kind, each drawn when its field is above 0.
+    enum Kind { Fill, Letter, Other };
+    struct Mark {
+        const char* field;
+        Kind kind;
+        QColor color;
+        const char* letter = nullptr;
+    };
+    const Mark marks[] = {
+        {"Exodoncia", Letter, kBlue, "X"},     {"Caries", Fill, kRed},          {"CariesNC", Fill, kCariesNC},
+        {"Abrasion", Fill, kAbrasion},         {"Erosion", Fill, kErosion},     {"Atricion", Fill, kAtricion},
+        {"Incrustacion", Letter, kBlue, "Y"},  {"RestauraDes", Fill, kFuchsia}, {"Cemento", Fill, kCemento},
+        {"AmalgamaDes", Fill, kSilver},        {"Amalgama", Fill, kAmalgama},   {"Resina", Fill, kBlue},
+        {"Ionometro", Fill, kIonometro},       {"PorSellar", Letter, kRed, "S"}, {"Sellado", Letter, kBlue, "S"},
+        {"NoErupcion", Other, {}},             {"ExodonciaInd", Letter, kRed, "X"}, {"ExodonciaOtr", Letter, kBlack, "X"},
+        {"Incluido", Other, {}},               {"EndodonciaInd", Other, {}},    {"Endodoncia", Other, {}},
+        {"CoronaBuena", Other, {}},            {"CoronaMala", Other, {}},       {"ProtFija", Other, {}},
+        {"ProtRemv", Other, {}},               {"Nucleo", Other, {}},           {"Erupcion", Other, {}},
+        {"CariesRec", Letter, kRed, "C"},      {"Retraccion", Other, {}},       {"Fisura", Other, {}},
+        {"Pulpectomia", Letter, kBlue, "P"},   {"Sano", Other, {}},
+    };
+    for (const Mark& m : marks) {
+        const int value = v(m.field);
+        if (value <= 0)
+            continue;
+        const QByteArray field(m.field);
+        if (m.kind == Fill)
+            t.regions(value, m.color);
+        else if (m.kind == Letter)
+            t.letter(QString::fromLatin1(m.letter), m.color);
+        else if (field == "NoErupcion")
+            t.notErupted();
+        else if (field == "Incluido")
+            t.letter(QStringLiteral("I"), kBlue, 12, 0);
+        else if (field == "EndodonciaInd")
+            t.triangleTop(kRed, kMaroon);
+        else if (field == "Endodoncia")
+            t.triangleTop(kBlue, kNavy);
+        else if (field == "CoronaBuena" || field == "CoronaMala")
+            t.crown(field == "CoronaBuena" ? kBlue : kRed);
+        else if (field == "ProtFija" || field == "ProtRemv")
+            t.prosthesis(field == "ProtFija" ? kBlue : kRed);
+        else if (field == "Nucleo")
+            t.triangleBottom(kBlue, kNavy);
+        else if (field == "Erupcion")
+            t.arrowUp();
+        else if (field == "Retraccion")
+            t.retraction(value);
+        else if (field == "Fisura")
+            t.strokes(value, kRed);
+        else if (field == "Sano")
+            t.sound();
+    }
+    // This visit's procedures over the chart.
+    for (const auto& [code, set] : AProcedures) {
+        switch (code) {
+        case 3: t.regions(set, kAmalgama); break;
+        case 4: t.regions(set, kBlue); break;
+        case 9: t.letter(QStringLiteral("X"), kBlue); break;
+        case 12: t.triangleTop(kBlue, kNavy); break;
+        case 26: t.strokes(set, kBlue); break;
+        case 41: t.regions(set, kIonometro); break;
+        case 42: t.regions(set, kCemento); break;
+        default: break;
+        }
+    }
 }
 
 void ToothPainter::drawOleary(QImage& APicture, TClientDataSet& ARow)

@@ -12,9 +12,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPen>
 
 #include <functional>
+#include <utility>
 
 class TClientDataSet;
 
@@ -25,6 +27,11 @@ public:
     static void drawTooth(QImage& APicture, TClientDataSet& ARow);
     // The same from the values a function gives by field name (a legend's sample mark).
     static void drawTooth(QImage& APicture, const std::function<int(const char*)>& AValue);
+    // The control visit's drawing: the row's conditions in the visit's order, then the
+    // visit's procedures on the tooth laid over them (code and region set each, in line
+    // order: 3, 4, 41 and 42 their materials' surfaces, 26 the reconstruction's strokes,
+    // 9 the extraction's "X", 12 the root canal's triangle; other codes draw nothing).
+    static void drawControlTooth(QImage& APicture, TClientDataSet& ARow, const QList<std::pair<int, int>>& AProcedures);
     // The plaque of the row (bits 2, 4, 8, 16 of Placa, red), over a fresh base picture.
     static void drawOleary(QImage& APicture, TClientDataSet& ARow);
 
