@@ -2,7 +2,7 @@
 // from the stored odontogram (pixel probes of the marks), the preventive procedures by age
 // and their whole-mouth lines, the COP counts, the save's checks and what it sends, the
 // print with both charts, and the author and edit-time rules.
-#include "health/clinicalrecordforms/tests/ClinicalRecordFormsFixture.h"
+#include "health/dentalforms/tests/DentalTestRows.h"
 
 #include "framework/formfoundation/FormRegistry.h"
 #include "platform/widgets/Editors.h"
@@ -25,27 +25,6 @@ namespace {
 using namespace crf;
 
 const QString kOdon = QStringLiteral("TfrmDentalFormsOdon");
-
-const QStringList kDienteFields = {"Sano",     "Caries",      "CariesNC",   "CariesRec",   "Amalgama", "AmalgamaDes",
-                                   "Resina",   "Ionometro",   "Cemento",    "RestauraDes", "Fisura",   "Retraccion",
-                                   "Sellado",  "ExodonciaInd", "Exodoncia", "ProtFija",    "CoronaBuena", "Placa"};
-
-// Tooth rows: the tooth and its conditions ("Caries=5").
-QList<QVariantMap> dientes(const QList<std::pair<int, QVariantMap>>& rows)
-{
-    QList<QVariantMap> out;
-    for (const auto& [id, fields] : rows)
-        out << with({{"DienteId", id}}, fields);
-    return out;
-}
-
-QStringList dienteColumns()
-{
-    QStringList c{"DienteId:I"};
-    for (const QString& f : kDienteFields)
-        c << f + ":I";
-    return c;
-}
 
 const QStringList kLineaColumns = {"ItemId:I", "DatoTecn1:I", "DatoTecn2:I", "CodigoProd:S20", "ProductoId:I",
                                    "NombreProd",  "Descripcion"};
@@ -157,17 +136,7 @@ protected:
     }
     static void diente(QObject* form, int tooth, QPoint point) { clic(form, "imDiente", tooth, point); }
     // The tooth's row as "Field=value" of its non-zero fields; empty when it has none.
-    QStringList fila(QObject* form, int tooth)
-    {
-        TClientDataSet* ds = dataset(form, "tbDiente");
-        if (!ds->Locate(QStringLiteral("DienteId"), tooth))
-            return {};
-        QStringList out;
-        for (int i = 0; i < ds->FieldCount(); ++i)
-            if (TField* f = ds->Fields(i); f->FieldName() != QLatin1String("DienteId") && f->AsInteger() != 0)
-                out << f->FieldName() + "=" + f->AsString();
-        return out;
-    }
+    QStringList fila(QObject* form, int tooth) { return filaDiente(dataset(form, "tbDiente"), tooth); }
     // The plan lines as "tooth,code,procedure,id,description".
     QStringList plan(QObject* form)
     {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace dentalkit {
 namespace {
 
@@ -184,6 +186,101 @@ TEST(OdontogramKit, TheProcedureOfADentalActionDependsOnTheTooth)
     for (const auto& c : cases)
         EXPECT_EQ(TreatmentPlan::procedureOfAction(c.action, c.tooth, c.amalgama), QString::fromLatin1(c.code))
             << c.action << " on " << c.tooth;
+}
+
+TEST(OdontogramKit, EarlierVisitsProceduresBringTheChartUpToDate)
+{
+    using Fields = QList<std::pair<const char*, int>>;
+    const struct {
+        const char* name;
+        Fields before;                          // tooth 16 (none: no row)
+        QList<std::array<int, 3>> lines;        // tooth, code, regions
+        QStringList after;                      // tooth 16's row
+    } cases[] = {
+        {"resin lines unite their surfaces", {{"Resina", 2}}, {{16, 4, 1}, {16, 4, 17}}, {"DienteId=16", "Resina=19"}},
+        {"resin 1 then 17", {}, {{16, 4, 1}, {16, 4, 17}}, {"DienteId=16", "Resina=17"}},
+        {"ionomer joins the resin", {}, {{16, 41, 8}}, {"DienteId=16", "Resina=8"}},
+        {"amalgam 3 then 5 keeps the last", {{"Amalgama", 16}}, {{16, 3, 3}, {16, 3, 5}}, {"DienteId=16", "Amalgama=5"}},
+        {"cement replaces", {{"Cemento", 7}}, {{16, 42, 2}}, {"DienteId=16", "Cemento=2"}},
+        {"extraction done", {{"ExodonciaInd", 1}, {"Caries", 1}}, {{16, 9, 0}}, {"DienteId=16", "Caries=1", "Exodoncia=1"}},
+        {"root canal done", {{"EndodonciaInd", 1}}, {{16, 12, 0}}, {"DienteId=16", "Endodoncia=1"}},
+        {"a pulpectomy on a tooth without a row: a row without condition", {}, {{16, 27, 0}}, {"DienteId=16"}},
+        {"the whole mouth gets a row", {{"Sano", 1}}, {{99, 50, 0}}, {"DienteId=16", "Sano=1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TClientDataSet rows, lines;
+        if (c.before.isEmpty())
+            chart(rows, {{26, {{"Caries", 4}}}});
+        else
+            chart(rows, {{16, c.before}, {26, {{"Caries", 4}}}});
+        for (const char* f : {"DatoTecn1", "DatoTecn2", "DatoTecn3"})
+            lines.FieldDefs().Add(QString::fromLatin1(f), ftInteger);
+        lines.CreateDataSet();
+        for (const auto& l : c.lines)
+            lines.AppendRecord({l[0], l[1], l[2]});
+        Odontogram::applyProcedures(rows, lines);
+        ASSERT_TRUE(rows.Locate(QStringLiteral("DienteId"), 16));
+        EXPECT_EQ(marks(rows), c.after);
+        ASSERT_TRUE(rows.Locate(QStringLiteral("DienteId"), 26));
+        EXPECT_EQ(marks(rows), (QStringList{"DienteId=26", "Caries=4"}));
+        EXPECT_EQ(rows.Locate(QStringLiteral("DienteId"), 99), c.lines.first()[0] == 99);
+    }
+}
+
+TEST(OdontogramKit, AControlVisitsProcedureChangesOnlyTheToothLevelMarks)
+{
+    const struct {
+        const char* name;
+        QList<std::pair<const char*, int>> before;
+        int code;
+        QStringList after;
+        bool changes = true;
+    } cases[] = {
+        {"a material keeps its set and clears a fracture", {{"Amalgama", 5}, {"Fisura", 2}, {"Sano", 1}}, 3,
+         {"DienteId=16", "Sano=1", "Amalgama=5"}},
+        {"cement", {{"Cemento", 1}}, 42, {"DienteId=16", "Cemento=1"}},
+        {"root canal done", {{"Sano", 1}, {"EndodonciaInd", 1}, {"Fisura", 1}}, 12,
+         {"DienteId=16", "EndodonciaInd=1", "Endodoncia=1"}},
+        {"extraction done keeps the other marks", {{"Caries", 3}, {"Fisura", 1}, {"CoronaBuena", 1}}, 9,
+         {"DienteId=16", "Caries=3", "Exodoncia=1", "CoronaBuena=1"}},
+        {"extraction done twice", {{"Exodoncia", 1}}, 9, {"DienteId=16"}},
+        {"sealed", {{"PorSellar", 1}}, 5, {"DienteId=16", "Sellado=1", "PorSellar=1"}},
+        {"pulpectomy", {}, 27, {"DienteId=16", "Pulpectomia=1"}},
+        {"a reconstruction changes no field", {{"Fisura", 2}}, 26, {"DienteId=16", "Fisura=2"}, false},
+        {"a whole-mouth procedure changes no field", {{"Sano", 1}}, 53, {"DienteId=16", "Sano=1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TClientDataSet rows;
+        chart(rows, {{16, c.before}});
+        ASSERT_TRUE(rows.Locate(QStringLiteral("DienteId"), 16));
+        EXPECT_EQ(OdontogramModel::applyControl(rows, 16, c.code, 0), c.changes);
+        EXPECT_EQ(rows.State(), dsBrowse);
+        EXPECT_EQ(marks(rows), c.after);
+    }
+    EXPECT_EQ(OdontogramModel::controlTools().size(), 13u);
+}
+
+TEST(OdontogramKit, TheControlVisitCountsAToothInEveryGroupItBelongsTo)
+{
+    TClientDataSet rows;
+    chart(rows, {{16, {{"Caries", 1}, {"Amalgama", 2}}},
+                 {17, {{"CariesNC", 1}, {"Resina", 1}}},
+                 {11, {{"Sano", 1}}},
+                 {46, {{"ExodonciaInd", 1}}},
+                 {36, {{"Fisura", 2}, {"RestauraDes", 1}}}});   // in none of the groups
+    const Odontogram::Cops c = Odontogram::controlCops(rows);
+    EXPECT_EQ((QList<int>{c.sanos, c.cariados, c.cariadosNC, c.obturados, c.perdidos, c.fracturados}),
+              (QList<int>{1, 1, 1, 2, 1, 0}));
+    // Present teeth are the caller's: stained sides over them, four sides a tooth.
+    rows.Locate(QStringLiteral("DienteId"), 11);
+    OdontogramModel::applyPlaque(rows, 30);
+    const Odontogram::Oleary o = Odontogram::oleary(rows, c.cariados + c.cariadosNC + c.obturados + c.sanos);
+    EXPECT_EQ(o.tenidos, 4);
+    EXPECT_EQ(o.presentes, 20);
+    EXPECT_DOUBLE_EQ(o.indice, 20.0);
+    EXPECT_EQ(Odontogram::oleary(rows, 0).indice, 0.0);
 }
 
 } // namespace
