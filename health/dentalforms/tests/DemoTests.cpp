@@ -1,7 +1,8 @@
 // What a newcomer sees with scripts/run --standin: "Consulta Odontología" in the ribbon
 // opening a new dental consultation on the patient's stored chart; a caries marked on a
 // molar adds its plan line with the demo procedure, and a line by hand goes through the
-// treatment editor.
+// treatment editor. "Control Odontología" opens a follow-up visit on the last chart and
+// records a plaque control through the procedure editor.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -77,6 +78,39 @@ TEST(DentalFormsDemo, TheIndividualRecordIsRecordedAndAStoredOneShown)
     EXPECT_FALSE(fd::find<QWidget>(registrado, QStringLiteral("pnAceptar"))->isVisibleTo(registrado));
     EXPECT_TRUE(fd::find<QWidget>(registrado, QStringLiteral("ObservacionRIOdonoto"))
                     ->property("plainText").toString().startsWith(QStringLiteral("ASMA CONTROLADA")));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+}
+
+TEST(DentalFormsDemo, TheControlVisitOpensOnTheLastChartAndRecordsAPlaqueControl)
+{
+    moduletest::DemoProgram demo({QStringLiteral("DentalForms.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* ctl = demo.openItem(4115, "Control Odontología");
+    ASSERT_NE(ctl, nullptr) << demo.shownTexts();
+    ASSERT_EQ(ctl->objectName(), QStringLiteral("frmDentalFormsOCtl")) << demo.shownTexts();
+    // The earlier visit's extraction is on the chart; the plan shows its executed lines.
+    auto* dientes = ctl->findChild<TClientDataSet*>(QStringLiteral("tbDiente"));
+    ASSERT_NE(dientes, nullptr);
+    ASSERT_TRUE(dientes->Locate(QStringLiteral("DienteId"), 36));
+    EXPECT_EQ(dientes->FieldByName(QStringLiteral("Exodoncia"))->AsInteger(), 1);
+    EXPECT_EQ(ctl->findChild<TClientDataSet*>(QStringLiteral("tbDetalleTrat"))->RecordCount(), 4);
+
+    // "Control de Placas": the procedure editor at once, for the whole mouth.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* proc = w->isVisible() ? w->findChild<CatalogEditorForm*>() : nullptr) {
+                EXPECT_EQ(moduletest::enterValue(proc, QStringLiteral("dbDiagnostico"), QStringLiteral("K021")), QString());
+                proc->btAceptar()->click();
+                return;
+            }
+        ADD_FAILURE() << "the procedure editor did not open";
+    });
+    fd::find<QToolButton>(ctl, QStringLiteral("btPlaca"))->click();
+    fd::processEvents();
+    auto* lineas = ctl->findChild<TClientDataSet*>(QStringLiteral("tbEvolucion"));
+    ASSERT_NE(lineas, nullptr);
+    ASSERT_EQ(lineas->RecordCount(), 1) << demo.shownTexts();
+    EXPECT_EQ(lineas->FieldByName(QStringLiteral("CodigoProd"))->AsString(), QStringLiteral("997002"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
