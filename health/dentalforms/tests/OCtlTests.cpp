@@ -42,22 +42,13 @@ QVariantList linea(int item, int tooth, int code, int set, const char* codigo = 
     return {item, tooth, code, set, 1, "S", 72, codigo, "PROCEDIMIENTO", "C", "ODO", QVariant(), QVariant(), "K021", "CARIES"};
 }
 
-class Control : public moduletest::FormDrivingFixture {
+class Control : public dental::RecordFixture {
 protected:
-    Control() : FormDrivingFixture(QStringLiteral("DENTALFORMS.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        picklists::reset();
-        picklists::installDouble(QStringLiteral("TfrmClinicalRecordViewerHPyP"));
-        sessionUser(15);
-        permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+        RecordFixture::SetUp();
         replyParams({}, {}, {});
-        programa({{"Finalidad", ""}, {"CausaExt", ""}});
         ultimo({}, {});
-        reply("THospital.getDiagnostico",
-              Reply().table("result", {"Codigo:S10", "NombreDiag"}, {{"K021", "CARIES DE LA DENTINA"}}));
         reply("THospital.guardarNovedadOdntControl", novedadGuardada(81));
         // The procedure editor's catalogue and the programme's entitlement.
         const QByteArray producto = Reply().table(
@@ -83,15 +74,6 @@ protected:
         r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"02", "PLANIFICACION"}});
         reply("THospital.getParamsFormOdnControl", r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}}));
     }
-    void programa(const QVariantMap& row, const QList<std::pair<QString, QString>>& historia = {})
-    {
-        Reply r = Reply().member("result", rowsJson({"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
-                                                    {row}));
-        QList<QVariantList> values;
-        for (const auto& [name, value] : historia)
-            values << QVariantList{name, value, 0.0};
-        reply("THospital.getProgramaPyPIngreso", r.table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values));
-    }
     // getDataControlOdontologia: the patient's last chart, the lines of earlier visits and the plan.
     void ultimo(const QList<QVariantMap>& odontograma, const QList<QVariantList>& anteriores,
                 const QList<QVariantList>& plan = {})
@@ -102,7 +84,6 @@ protected:
         reply("THospital.getDataControlOdontologia", r.table("TratamientoDet", kPlanColumns, plan));
     }
     TfrmBase* openNew(const QStringList& more = {}) { return open(kOCtl, QStringList{"IngresoId=1520", "Operacion=0"} + more); }
-    QStringList fila(QObject* form, int tooth) { return dental::filaDiente(dataset(form, "tbDiente"), tooth); }
     // The visit's lines as "tooth,code,surfaces".
     QStringList lineas(QObject* form)
     {
@@ -158,19 +139,6 @@ protected:
                 n += QColor(image.pixel(x, y)) == color;
         return n;
     }
-    // Every exam group answered and the diagnosis given.
-    void completar(TfrmBase* form)
-    {
-        for (const char* n : {"NingunoBlandoExt", "NingunoOclusion", "NingunoDentales", "NingunoPeriodontal", "NingunoExamen",
-                              "NingunoHabito"})
-            at<CheckBox>(form, QString::fromLatin1(n))->setChecked(true);
-        EXPECT_EQ(typeInto(form, "MotivoConsulta", QStringLiteral("CONTROL")), QString());
-        EXPECT_EQ(typeInto(form, "DiagnosticoPpal", QStringLiteral("K021")), QString());
-        EXPECT_EQ(choose(form, "TipoDiagnostico", QStringLiteral("1")), QString());
-    }
-
-    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
-    ScopedClock scopedClock{clock};
 };
 
 const QColor kAzul(0, 0, 255);
@@ -263,7 +231,7 @@ TEST_F(Control, TheProcedureEditorGetsTheToothAndItsSurfaces)
     EXPECT_EQ(params(kProc).mid(1, 3), (QStringList{"LastItemId=6", "DienteId=99", "Diagnostico=50"}));
     EXPECT_EQ(lineas(ctl).last(), QStringLiteral("99,50,"));
     EXPECT_TRUE(at<QToolButton>(ctl, "btFluorGel")->isChecked());
-    completar(ctl);
+    completarExamen(ctl);
     EXPECT_EQ(accept(ctl), QString());
     QList<int> enviados;
     for (const QVariantMap& row : formdriver::tableRows(calls("THospital.guardarNovedadOdntControl").last().param(
@@ -343,7 +311,7 @@ TEST_F(Control, TheSaveChecksTheFindingsThePlaqueControlAndSendsTheVisit)
     EXPECT_EQ(accept(ctl), QStringLiteral("Debe especificar una observación de acuerdo al antecedente médico indicado"));
     EXPECT_EQ(pages->ActivePage(), at(ctl, "tsBasicos"));
     at<Memo>(ctl, "ObservacionesAntece")->setText(QStringLiteral("CONTROLADA"));
-    completar(ctl);
+    completarExamen(ctl);
     EXPECT_EQ(accept(ctl), QStringLiteral("Se ha realizado un procedimiento de Control de Placa pero no se diligenció el "
                                           "Indice Oleary"));
     EXPECT_EQ(pages->ActivePage(), at(ctl, "tsPreventiva"));

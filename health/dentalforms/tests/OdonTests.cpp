@@ -29,21 +29,12 @@ const QString kOdon = QStringLiteral("TfrmDentalFormsOdon");
 const QStringList kLineaColumns = {"ItemId:I", "DatoTecn1:I", "DatoTecn2:I", "CodigoProd:S20", "ProductoId:I",
                                    "NombreProd",  "Descripcion"};
 
-class Odontologia : public moduletest::FormDrivingFixture {
+class Odontologia : public RecordFixture {
 protected:
-    Odontologia() : FormDrivingFixture(QStringLiteral("DENTALFORMS.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        picklists::reset();
-        picklists::installDouble(QStringLiteral("TfrmClinicalRecordViewerHPyP"));
-        sessionUser(15);
-        permisos(QStringLiteral("RUN=S,MED=S,DSG=S"));
+        RecordFixture::SetUp();
         replyParams(ingreso(), {}, {});
-        programa(QVariantMap{{"Finalidad", ""}, {"CausaExt", ""}});
-        reply("THospital.getDiagnostico",
-              Reply().table("result", {"Codigo:S10", "NombreDiag"}, {{"K021", "CARIES DE LA DENTINA"}}));
         reply("THospital.guardarNovedadOdontologia", novedadGuardada(81));
     }
     void replyParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QList<QVariantMap>& odontograma,
@@ -62,16 +53,6 @@ protected:
         r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
         r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"10", "NO APLICA"}, {"02", "PLANIFICACION"}});
         reply("THospital.getParamsFormOdontologia", r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}}));
-    }
-    void programa(const QVariantMap& row, const QList<std::pair<QString, QString>>& historia = {})
-    {
-        Reply r = datosForm({});
-        r = Reply().member("result", rowsJson({"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
-                                              {row}));
-        QList<QVariantList> values;
-        for (const auto& [name, value] : historia)
-            values << QVariantList{name, value, 0.0};
-        reply("THospital.getProgramaPyPIngreso", r.table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values));
     }
     TfrmBase* openNew(const QStringList& more = {})
     {
@@ -97,12 +78,7 @@ protected:
     {
         QTest::mouseClick(at<QLabel>(form, "ValoradoAntecedente"), Qt::LeftButton);
         QTest::mouseClick(at<QLabel>(form, "ValoradoPreventiva"), Qt::LeftButton);
-        for (const char* n : {"NingunoBlandoExt", "NingunoOclusion", "NingunoDentales", "NingunoPeriodontal", "NingunoExamen",
-                              "NingunoHabito"})
-            at<CheckBox>(form, QString::fromLatin1(n))->setChecked(true);
-        EXPECT_EQ(typeInto(form, "MotivoConsulta", QStringLiteral("DOLOR MOLAR")), QString());
-        EXPECT_EQ(typeInto(form, "DiagnosticoPpal", QStringLiteral("K021")), QString());
-        EXPECT_EQ(choose(form, "TipoDiagnostico", QStringLiteral("1")), QString());
+        completarExamen(form);
     }
     // getProductoXCodigo's reply for one code.
     void producto_(const char* codigo, const QByteArray& json)
@@ -135,8 +111,6 @@ protected:
                           point + QPoint(4, 4));
     }
     static void diente(QObject* form, int tooth, QPoint point) { clic(form, "imDiente", tooth, point); }
-    // The tooth's row as "Field=value" of its non-zero fields; empty when it has none.
-    QStringList fila(QObject* form, int tooth) { return filaDiente(dataset(form, "tbDiente"), tooth); }
     // The plan lines as "tooth,code,procedure,id,description".
     QStringList plan(QObject* form)
     {
@@ -150,8 +124,6 @@ protected:
     }
     static double valor(QObject* form, const char* name) { return at<CalcEdit>(form, QString::fromLatin1(name))->Value(); }
 
-    ManualClock clock{dateTime(2024, 3, 1, 9, 0)};
-    ScopedClock scopedClock{clock};
     const char* amalgama = "N";   // the company's "Amalgama"
 };
 
@@ -386,7 +358,7 @@ TEST_F(Odontologia, TheSaveSendsTheRecordTheChartAndTheLines)
         datos.insert(row.value("NombreVar").toString(), row.value("ValorStr"));
     EXPECT_EQ(datos.value("coopsconsolidado").toString(), QStringLiteral("010001000002"));
     EXPECT_EQ(datos.value("ningunohabito").toString(), QStringLiteral("SI"));
-    EXPECT_EQ(datos.value("motivoconsulta").toString(), QStringLiteral("DOLOR MOLAR"));
+    EXPECT_EQ(datos.value("motivoconsulta").toString(), QStringLiteral("CONTROL"));
     EXPECT_EQ(request(kOdon)->results, (QStringList{"Operacion=0", "Novedad"}));
 }
 
