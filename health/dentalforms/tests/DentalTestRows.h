@@ -6,6 +6,8 @@
 
 #include "platform/widgets/SmallEditors.h"
 
+#include <QToolButton>
+
 namespace dental {
 
 inline const QStringList kDienteFields = {"Sano",     "Caries",       "CariesNC",  "CariesRec",   "Amalgama",    "AmalgamaDes",
@@ -69,6 +71,16 @@ protected:
         reply("THospital.getProgramaPyPIngreso", r.table("HistoriaData", {"NombreVar:S60", "ValorStr:M", "ValorNum:F"}, values));
     }
     QStringList fila(QObject* form, int tooth) { return filaDiente(dataset(form, "tbDiente"), tooth); }
+    // The legend's button of that code, clicked.
+    static void herramienta(QObject* form, int code)
+    {
+        for (QToolButton* b : at(form, "gbOpciones")->findChildren<QToolButton*>())
+            if (b->property("tag").toInt() == code) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no tool " << code;
+    }
     // The six exam groups answered "Ninguno Hallazgo", the reason and the diagnosis given.
     void completarExamen(TfrmBase* form)
     {

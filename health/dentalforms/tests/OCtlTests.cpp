@@ -93,15 +93,6 @@ protected:
             out << text(ds, "DatoTecn1") + "," + text(ds, "DatoTecn2") + "," + text(ds, "DatoTecn3");
         return out;
     }
-    static void herramienta(QObject* form, int code)
-    {
-        for (QToolButton* b : at(form, "gbOpciones")->findChildren<QToolButton*>())
-            if (b->property("tag").toInt() == code) {
-                b->click();
-                return;
-            }
-        ADD_FAILURE() << "no tool " << code;
-    }
     static void diente(QObject* form, int tooth)
     {
         QTest::mouseClick(at<QLabel>(form, QStringLiteral("imDiente%1").arg(tooth)), Qt::LeftButton, {}, QPoint(20, 32));

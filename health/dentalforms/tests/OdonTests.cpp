@@ -94,16 +94,6 @@ protected:
             producto_(codigo, Reply().table("result", {"ProductoId:I", "CodigoProd:S20", "NombreProd"},
                                             {{id, codigo, QStringLiteral("PROCEDIMIENTO ") + codigo}}));
     }
-    // The legend's button of a condition, clicked.
-    static void herramienta(QObject* form, int code)
-    {
-        for (QToolButton* b : at(form, "gbOpciones")->findChildren<QToolButton*>())
-            if (b->property("tag").toInt() == code) {
-                b->click();
-                return;
-            }
-        ADD_FAILURE() << "no tool " << code;
-    }
     // A click on a chart picture at a point of the tooth's drawing.
     static void clic(QObject* form, const char* chart, int tooth, QPoint point)
     {
