@@ -18,3 +18,5 @@ TfrmBase* newTfrmClinicalRecordFormsFAud(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsOcup(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsQxEd(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsExam(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsProc(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsAten(QObject* AOwner);

@@ -26,8 +26,8 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsEcoC", nullptr, kEvent},   // Ecocardiografía
     {"TfrmClinicalRecordFormsEcoP", nullptr, kEvent},   // Ecográfia Pélvica
     {"TfrmClinicalRecordFormsEcoO", nullptr, kEvent},   // Ecografia Obstétrica
-    {"TfrmClinicalRecordFormsProc", nullptr, kEvent},   // Procedimiento
-    {"TfrmClinicalRecordFormsAten", nullptr},           // Atención Procedimiento
+    {"TfrmClinicalRecordFormsProc", newTfrmClinicalRecordFormsProc, kEvent},   // Procedimiento
+    {"TfrmClinicalRecordFormsAten", newTfrmClinicalRecordFormsAten},           // Atención Procedimiento
     {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
     {"TfrmClinicalRecordFormsQxEd", newTfrmClinicalRecordFormsQxEd},   // Procedimiento (line editor)
     {"TfrmClinicalRecordFormsRems", newTfrmClinicalRecordFormsRems, kEvent},   // Referencia / ContraReferencia

@@ -4,6 +4,7 @@
 // admission's contract (the last one offered is taken), and the same service goes once
 // on a report. A line no longer active opens read only.
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "health/clinicalrecordforms/ClinicalRecordFormsForms.h"

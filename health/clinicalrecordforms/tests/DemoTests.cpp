@@ -18,6 +18,7 @@
 #include "testing/moduletest/FormDrivingFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -238,6 +239,19 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadLab"));
+
+    // The knee therapy with its three attentions and its two variables.
+    TfrmBase* proc = openItem(main, 4372, "Procedimiento 320");
+    ASSERT_NE(proc, nullptr) << texts(messages);
+    EXPECT_EQ(proc->Caption(), QStringLiteral("Procedimiento"));
+    auto* sesiones = fd::find<GridView>(proc, QStringLiteral("tvDatos"));
+    EXPECT_EQ(sesiones->recordCount(), 3);
+    EXPECT_EQ(sesiones->columnByName(QStringLiteral("colValorNum2"))->Caption(), QStringLiteral("Dolor (EVA)"));
+    EXPECT_EQ(fd::find<QLabel>(proc, QStringLiteral("lbEjecutado"))->text(), QStringLiteral("3"));
+    fd::clickButton(proc, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadProc"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/procedure/ProcedureSessions.h"
 #include "health/formengine/procedure/SessionCodec.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -110,66 +111,19 @@ ProcedureAttentionForm::~ProcedureAttentionForm() = default;
 void ProcedureAttentionForm::buildSessionsPage()
 {
     tsEvolucion = addPage(QStringLiteral("tsEvolucion"), QStringLiteral(" Evoluciones "));
-    auto* page = new QVBoxLayout(tsEvolucion);
-    auto* head = new QGridLayout;
-    auto bold = [this](const char* name) {
-        auto* l = new Label(QString(), tsEvolucion, QString::fromLatin1(name));
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        return l;
-    };
-    lbNombreProc = bold("lbNombreProc");
-    lbDescripcion = new Label(QString(), tsEvolucion, QStringLiteral("lbDescripcion"));
-    lbDescripcion->setWordWrap(true);
-    lbCantidad = bold("lbCantidad");
-    lbEjecutado = bold("lbEjecutado");
-    head->addWidget(new Label(QStringLiteral("Procedimiento :"), tsEvolucion, QStringLiteral("lbProcedimiento")), 0, 0);
-    head->addWidget(lbNombreProc, 0, 1, 1, 3);
-    head->addWidget(new Label(QStringLiteral("Prescripción :"), tsEvolucion, QStringLiteral("lbPrescripcion")), 1, 0);
-    head->addWidget(lbDescripcion, 1, 1, 1, 3);
-    head->addWidget(new Label(QStringLiteral("Ordenado :"), tsEvolucion, QStringLiteral("lbOrdenado")), 2, 0);
-    head->addWidget(lbCantidad, 2, 1);
-    head->addWidget(new Label(QStringLiteral("Realizado :"), tsEvolucion, QStringLiteral("lbRealizado")), 2, 2);
-    head->addWidget(lbEjecutado, 2, 3);
-    head->setColumnStretch(3, 1);
-    page->addLayout(head);
-
     acNuevoEvl = addAction(QStringLiteral("acNuevoEvl"), QStringLiteral("Nuevo Evolución"), QStringLiteral("new"), 0);
     acEditarEvl = addAction(QStringLiteral("acEditarEvl"), QStringLiteral("Modificar Evolución"), QStringLiteral("edit"), 1);
     for (Action* a : {acNuevoEvl, acEditarEvl})
         a->setExecuteHandler([this](Action& act) { acNuevoEvlExecute(act.Tag()); });
     acNuevoEvl->setUpdateHandler([this](Action& a) { a.setEnabled(acNuevoEvlEnabled()); });
     acEditarEvl->setUpdateHandler([this](Action& a) { a.setEnabled(acEditarEvlEnabled()); });
-    auto* bar = new ToolBar(tsEvolucion, QStringLiteral("mnPaciente"));
-    bar->setWindowTitle(QStringLiteral("Paciente"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addAction(acNuevoEvl);
-    bar->addAction(acEditarEvl);
-    page->addWidget(bar);
-
-    tvDatos = new GridView(tsEvolucion, QStringLiteral("tvDatos"));
-    GridColumn* hora = tvDatos->addColumn(QStringLiteral("colHoraAtn"), QStringLiteral("HoraAtn"), QStringLiteral("Fecha / Hora"), 130);
-    hora->DisplayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
-    hora->Alignment = Qt::AlignCenter;
-    hora->Options.Sorting = false;
-    hora->FooterSummary = {SummaryKind::Count, QStringLiteral(",0")};
-    GridColumn* resultado = tvDatos->addColumn(
-        QStringLiteral("colResultado"), FMember.caregiverSessions ? QStringLiteral("ResultadoCalc") : QStringLiteral("Resultado"),
-        QStringLiteral("Descripción de la Atención"), 750);
-    resultado->Kind = GridCellKind::MultiLineText;
-    // Lines are kept with a carriage return alone: each one shows on its own line.
-    resultado->OnGetDisplayText = [](const GridRecord&, QString& t) {
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    };
-    for (const char* field : {"ValorNum1", "ValorNum2"}) {
-        GridColumn* valor = tvDatos->addColumn(QStringLiteral("col") + QString::fromLatin1(field), QString::fromLatin1(field),
-                                               field[8] == '1' ? QStringLiteral("Valor1") : QStringLiteral("Valor2"), 80);
-        valor->DisplayFormat = QStringLiteral("#,##0.00;(#,##0.00);#");
-        valor->setVisible(false);
-    }
-    tvDatos->addColumn(QStringLiteral("colNombreUsr"), QStringLiteral("NombreUsr"), QStringLiteral("Capturado por"), 200);
-    tvDatos->addColumn(QStringLiteral("colModifica"), QStringLiteral("Modifica"), QStringLiteral("Modifica"), 40)->setVisible(false);
-    tvDatos->setFooterVisible(true);
-    page->addWidget(tvDatos, 1);
+    FSesiones = ProcedureSessions::build(tsEvolucion, {acNuevoEvl, acEditarEvl},
+                                         FMember.caregiverSessions ? QStringLiteral("ResultadoCalc") : QStringLiteral("Resultado"));
+    lbNombreProc = FSesiones.lbNombreProc;
+    lbDescripcion = FSesiones.lbDescripcion;
+    lbCantidad = FSesiones.lbCantidad;
+    lbEjecutado = FSesiones.lbEjecutado;
+    tvDatos = FSesiones.grid;
 }
 
 void ProcedureAttentionForm::buildFinalPage()
@@ -265,14 +219,7 @@ void ProcedureAttentionForm::ModificarRegistro()
 void ProcedureAttentionForm::MostrarDatosForm()
 {
     CareEventForm::MostrarDatosForm();
-    TClientDataSet* registro = dataset(QStringLiteral("tbRegistro"));
-    lbNombreProc->setText(fieldText(registro, QStringLiteral("CodigoProd")) + QStringLiteral(" - ")
-                          + fieldText(registro, QStringLiteral("NombreProd")));
-    lbDescripcion->setText(fieldText(registro, QStringLiteral("Descripcion")));
-    TField* cantidad = registro->Active() && !registro->IsEmpty() ? registro->FindField(QStringLiteral("Cantidad")) : nullptr;
-    lbCantidad->setText(FormatFloat(QStringLiteral("#,##0"), cantidad && !cantidad->IsNull() ? cantidad->AsFloat() : 0.0));
-    TClientDataSet* detalle = dataset(kDetalle);
-    lbEjecutado->setText(FormatFloat(QStringLiteral("#,##0"), detalle->Active() ? detalle->RecordCount() : 0));
+    ProcedureSessions::showHeader(FSesiones, dataset(QStringLiteral("tbRegistro")), dataset(kDetalle));
 }
 
 void ProcedureAttentionForm::CargarDatosForm()
@@ -299,19 +246,12 @@ bool ProcedureAttentionForm::acEditarEvlEnabled() const
 
 void ProcedureAttentionForm::acNuevoEvlExecute(int ATag)
 {
-    StringList params{QStringLiteral("Operacion=") + QString::number(ATag),
-                      QStringLiteral("IngresoId=") + QString::number(FIngresoId),
-                      QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
-    params.addObject(QStringLiteral("Detalle"), dataset(kDetalle));
-    params.addObject(QStringLiteral("Variables"), dataset(QStringLiteral("tbVariable")));
     QPointer<ProcedureAttentionForm> self(this);
-    TfrmBase* session = CreateNewForm(text(FMember.sessionLibrary), text(FMember.sessionClass), &params,
-                                      [self](QObject* s, StringList& r) {
-                                          if (self)
-                                              self->EvolucionEditFinish(s, r);
-                                      });
-    if (session)
-        session->showModal();
+    ProcedureSessions::open(*this, text(FMember.sessionLibrary), text(FMember.sessionClass), ATag, FIngresoId, FNovedadId,
+                            dataset(kDetalle), dataset(QStringLiteral("tbVariable")), [self](StringList& r) {
+                                if (self)
+                                    self->EvolucionEditFinish(self, r);
+                            });
     if (self)
         acManager->updateNow();
 }
@@ -323,26 +263,10 @@ void ProcedureAttentionForm::EvolucionEditFinish(QObject*, StringList& AParams)
     guarded([&] {
         if (AParams.count() == 0)
             return;
-        const TRecOperation operation = getRecOperation(AParams);
         TClientDataSet* session = getClientDataSet(AParams, QStringLiteral("Atencion"));
-        if (!session)
-            return;
-        TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
-        {
-            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("guardarNovedadItemProc"), spec().serverClass);
-            call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-            call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-            call->AddParam(QStringLiteral("Detalle"), session);
-            trabajo->Close();
-            call->getDataSet(trabajo);
-        }
-        if (!trabajo->Active() || trabajo->IsEmpty())
-            return;
-        TClientDataSet* sesiones = dataset(kDetalle);
-        // An attention opened without its list of sessions starts one with the saved row's fields.
-        if (!sesiones->Active())
-            CreateFromDataSet(trabajo, sesiones);
-        UpdateRecordCDS(trabajo, sesiones, operation);
+        if (session)
+            ProcedureSessions::store(*dmLocal, spec().serverClass, FIngresoId, FNovedadId, session,
+                                     int(getRecOperation(AParams)), dataset(kDetalle));
     });
 }
 

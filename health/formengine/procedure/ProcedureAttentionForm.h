@@ -13,6 +13,7 @@
 //                               .defaultFormId = 137, .reportCode = "PATIENTADMISSIONFITE", ...};
 //   class TfrmSpecialtyRecordFormsFite : public ProcedureAttentionForm { ... createDataModule() ... };
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/procedure/ProcedureSessions.h"
 
 #include <span>
 
@@ -92,4 +93,5 @@ private:
     void setSessionsEnabled(bool AEnabled);
 
     const ProcedureMember& FMember;
+    ProcedureSessions::Page FSesiones;
 };
