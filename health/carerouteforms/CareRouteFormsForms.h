@@ -19,3 +19,4 @@ TfrmBase* newTfrmCareRouteFormsPrimGrfc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsRNac(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);

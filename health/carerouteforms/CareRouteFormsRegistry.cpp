@@ -23,6 +23,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsAJvn", newTfrmCareRouteFormsAJvn, kEvent},   // Atención al joven
     {"TfrmCareRouteFormsVEjz", newTfrmCareRouteFormsVEjz, kEvent},   // Atención vejez
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
+    {"TfrmCareRouteFormsInfc", newTfrmCareRouteFormsInfc, kEvent},   // Infancia
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

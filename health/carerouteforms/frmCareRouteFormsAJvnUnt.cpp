@@ -8,7 +8,6 @@
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
 #include "health/formengine/RecordLayout.h"
-#include "health/formengine/grids/AdmissionLink.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -775,27 +774,7 @@ TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(const CareEventSpec& ASpec, const
     tvVacuna->setMinimumHeight(420);
     jvn::addRow(jvn::host(this, "gvVacunas"), tvVacuna);
     dsVacuna = new TDataSource(QStringLiteral("dsVacuna"), this);
-    tvControl = new GridView(jvn::host(this, "Controles"), QStringLiteral("tvControl"));
-    tvControl->setMinimumHeight(320);
-    jvn::addRow(jvn::host(this, "Controles"), tvControl);
-    dsControl = new TDataSource(QStringLiteral("dsControl"), this);
-    const struct {
-        const char* name;
-        const char* field;
-        const char* caption;
-        int width;
-    } columnas[] = {{"tvControlFechaAtn", "FechaAtn", "Fecha", 90},
-                    {"tvControlIngreso", "IngresoId", "Ingreso", 80},
-                    {"tvControlCodigoUsr", "CodigoUsr", "Profesional", 90},
-                    {"tvControlNombreUsr", "NombreUsr", "Nombre del Profesional", 240},
-                    {"tvControlNombreEsp", "NombreEsp", "Especialidad", 180}};
-    for (const auto& c : columnas) {
-        GridColumn* col = tvControl->addColumn(QString::fromLatin1(c.name), QString::fromLatin1(c.field),
-                                               QString::fromUtf8(c.caption), c.width);
-        col->Options.Editing = false;
-    }
-    tvControl->columnByField(QStringLiteral("FechaAtn"))->DisplayFormat = QStringLiteral("dd/mm/yyyy");
-    AdmissionLink::bind(this, tvControl, tvControl->columnByField(QStringLiteral("IngresoId")));
+    buildControlsGrid(jvn::host(this, "Controles"));
 
     ValoradoAntFam = AssessedSections::addMark(jvn::host(this, "Familiares"), QStringLiteral("ValoradoAntFam"));
     for (const char* page : AVariant.wheelPages)
@@ -863,8 +842,6 @@ void TfrmCareRouteFormsAJvn::afterOpeningCall()
     tvVacuna->setDataSource(dsVacuna);
     if (plan->Active())
         FVacunas->buildGroups();
-    dsControl->SetDataSet(dmCareRoute()->tbControl);
-    tvControl->setDataSource(dsControl);
 }
 
 std::vector<LoadHold> TfrmCareRouteFormsAJvn::holdAnswers()

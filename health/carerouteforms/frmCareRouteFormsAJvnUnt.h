@@ -60,7 +60,6 @@ public:
     VaccinePlanGrid* FVacunas = nullptr;
     QLabel* ValoradoAntFam = nullptr;
     GridView* tvVacuna = nullptr;
-    GridView* tvControl = nullptr;
     int FEdadAA = 0;
     QString ASexoMF;
     double EdadCR = 0;
@@ -80,5 +79,4 @@ protected:
 private:
 
     TDataSource* dsVacuna = nullptr;
-    TDataSource* dsControl = nullptr;
 };

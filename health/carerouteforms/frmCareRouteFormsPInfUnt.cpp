@@ -707,7 +707,7 @@ TfrmCareRouteFormsPInf::TfrmCareRouteFormsPInf(const CareEventSpec& ASpec, const
     for (const char* name : AVariant.hidden)
         pinf::host(this, name)->hide();
     if (AVariant.examGrid)
-        buildGrids(pinf::host(this, "gbExamen"), nullptr);
+        buildGrids(pinf::host(this, "gbExamen"), AVariant.labHost ? pinf::host(this, AVariant.labHost) : nullptr);
     buildScalePage();
     buildValePage();
     tvVacuna = new GridView(pinf::host(this, "gbVacunas"), QStringLiteral("tvVacuna"));
@@ -796,7 +796,7 @@ void TfrmCareRouteFormsPInf::buildScalePage()
         if (resumen)
             resumen->insertRow(resumen->rowCount() - 4 + int(&a - Ead3Walk::kAreas.data()), pinf::text(a.nombre), row);
     }
-    FEscala = new Ead3Grid(tvEscala, Ead3Walk::kEarlyChildhood);
+    FEscala = new Ead3Grid(tvEscala, FVariant.childhoodScale ? Ead3Walk::kChildhood : Ead3Walk::kEarlyChildhood);
     showPanel(QStringLiteral("MOTRICIDAD GRUESA"), QString(), QString());
     FEscala->OnPanel = [this](const Ead3Walk::Panel& p) { showPanel(p.area, p.estado, p.descripcion); };
     FEscala->OnSummary = [this](const Ead3Grid::AreaResult& r) {
@@ -941,7 +941,7 @@ void TfrmCareRouteFormsPInf::MostrarDatosForm()
     // A care programme's diagnosis and its type stay as the programme set them; the
     // purpose and the cause are the user's here.
     TClientDataSet* programa = dmCareRoute()->tbPrograma;
-    if (FOperation != rcCon && ingresoText(QStringLiteral("ProgPyPId")).toInt() > 0 && programa->Active()
+    if (FVariant.programmeDiagnosis && FOperation != rcCon && ingresoText(QStringLiteral("ProgPyPId")).toInt() > 0 && programa->Active()
         && !programa->IsEmpty()) {
         for (const char* libre : {"FinalidadConsulta", "CausaExtConsulta"})
             pinf::host(this, libre)->setEnabled(true);
@@ -972,10 +972,12 @@ void TfrmCareRouteFormsPInf::MostrarDatosForm()
         if (QLabel* label = FormControls::labelOf(w))
             label->setVisible(FEdadCR >= 12);
     }
-    QWidget* consejeria = pinf::host(this, "ConsejeriaLactancia");
-    consejeria->setEnabled(FEdadCR <= 7);
-    if (QLabel* label = FormControls::labelOf(consejeria))
-        label->setEnabled(FEdadCR <= 7);
+    if (FVariant.counselling) {
+        QWidget* consejeria = pinf::host(this, FVariant.counselling);
+        consejeria->setEnabled(FEdadCR <= 7);
+        if (QLabel* label = FormControls::labelOf(consejeria))
+            label->setEnabled(FEdadCR <= 7);
+    }
     FGrowth->setPatient(FEdadCR, ingresoText(QStringLiteral("SexoMF")), ingresoText(QStringLiteral("Edad")),
                         ingresoText(QStringLiteral("SexoCalc")));
     FGrowth->setLinksVisible(FOperation != rcCon);
@@ -987,7 +989,8 @@ void TfrmCareRouteFormsPInf::CargarDatosForm()
         const std::vector<LoadHold> holds = holdAnswers();
         CareRouteRecordForm::CargarDatosForm();
         // Older records kept the relationship as free text.
-        ChildhoodRecord::restoreCompanion(this, *dataset(QStringLiteral("tbDatosForm")));
+        if (FVariant.restoreCompanion)
+            ChildhoodRecord::restoreCompanion(this, *dataset(QStringLiteral("tbDatosForm")));
     }
     // The next count of one list keeps the stored count of the other.
     auto number = [this](const char* name) {

@@ -30,6 +30,13 @@ struct ChildhoodVariant {
     bool familyApgar = true;                   // ApgarP1..5 scored as the family's
     ChildhoodGrowth::Options growth;
     bool deworming = true;                     // shown from 12 months
+    bool childhoodScale = false;               // the EAD-3 walked as the childhood record walks it
+    const char* counselling = "ConsejeriaLactancia";  // open up to 7 months; nullptr: none
+    bool restoreCompanion = true;              // older free-text relationships read back into codes
+    // A care programme's diagnosis and its type stay as the programme set them, the
+    // purpose and cause the user's; false: the frame's rule (purpose and cause kept).
+    bool programmeDiagnosis = true;
+    const char* labHost = nullptr;             // the group holding the laboratory grid; nullptr: none
 };
 
 class TfrmCareRouteFormsPInf : public CareRouteRecordForm {

@@ -1,8 +1,10 @@
 #include "health/formengine/SaveChecks.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
+#include "health/formengine/AnswerRules.h"
 #include "health/formengine/FormControls.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
@@ -27,6 +29,49 @@ QString fieldOf(TClientDataSet& ds, const char* name)
 {
     TField* f = ds.FindField(QLatin1String(name));
     return f ? f->AsString().trimmed() : QString();
+}
+
+// A group of options takes the focus on its first enabled option.
+void focusAnswer(QWidget* w)
+{
+    if (!w || w->focusPolicy() != Qt::NoFocus || !w->isEnabled())
+        return;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus && child->isEnabled()) {
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+// Raises the message on the control (its pages brought forward), a group on an option.
+[[noreturn]] void raiseOn(QWidget* w, const QString& message)
+{
+    try {
+        RaiseException(w, message);
+    } catch (const AppError&) {
+        focusAnswer(w);
+        throw;
+    }
+    throw AppError(message);
+}
+
+// The day a date box holds; invalid when it is empty or at or before the day serial 0.
+QDate dayOf(QWidget* w)
+{
+    const DataEditor* editor = DataEditor::of(w);
+    const QDateTime d = editor ? editor->editValue().toDateTime() : QDateTime();
+    return d.isValid() && naive::toSerial(d) > 0 ? d.date() : QDate();
+}
+
+// An answer against a condition of the answer rules; an empty number is 0 to a comparison.
+bool answerIs(const char* condition, QString value)
+{
+    if (!condition)
+        return false;
+    const QString c = tableText(condition);
+    if (value.trimmed().isEmpty() && (c.startsWith(QLatin1Char('<')) || c.startsWith(QLatin1Char('>'))))
+        value = QStringLiteral("0");
+    return AnswerRules::matches(c, value);
 }
 
 } // namespace
@@ -65,6 +110,13 @@ SaveChecks& SaveChecks::fieldRules(TClientDataSet* rows)
     return *this;
 }
 
+SaveChecks& SaveChecks::dateRange(const QDate& first, const QDate& last)
+{
+    m_first = first;
+    m_last = last;
+    return *this;
+}
+
 QWidget* SaveChecks::control(const char* name) const
 {
     return FormControls::control(m_form, tableText(name));
@@ -99,7 +151,12 @@ void SaveChecks::check(const SaveCheck& c) const
     double v = 0;
     switch (c.kind) {
     case SaveCheck::Required:
-        VerificarRequerido(w, message);
+        try {
+            VerificarRequerido(w, message);
+        } catch (const AppError&) {
+            focusAnswer(w);
+            throw;
+        }
         return;
     case SaveCheck::Positive:
         if (!FormControls::numberValue(w, v) || v <= 0)
@@ -127,9 +184,39 @@ void SaveChecks::check(const SaveCheck& c) const
             RaiseException(w, failure);
         return;
     }
+    case SaveCheck::AnswerDated:
+        checkAnswerDated(c);
+        return;
+    case SaveCheck::DateRange:
+        checkDateRange(c);
+        return;
     case SaveCheck::FieldRules:
         return;
     }
+}
+
+void SaveChecks::checkAnswerDated(const SaveCheck& c) const
+{
+    QWidget* answer = control(c.control);
+    QWidget* date = control(c.date);
+    const QString value = FormControls::valueText(answer);
+    const bool dated = dayOf(date).isValid();
+    if (!dated && answerIs(c.needs, value))
+        RaiseException(date, tableText(c.message));
+    if (dated && answerIs(c.refuses, value))
+        raiseOn(answer, tableText(c.otherMessage));
+}
+
+void SaveChecks::checkDateRange(const SaveCheck& c) const
+{
+    QWidget* w = control(c.control);
+    const QDate day = dayOf(w);
+    if (!day.isValid())
+        return;
+    if (m_first.isValid() && day < m_first)
+        RaiseException(w, tableText(c.message));
+    if (m_last.isValid() && day > m_last)
+        RaiseException(w, tableText(c.otherMessage));
 }
 
 void SaveChecks::checkFieldRules() const

@@ -14,13 +14,18 @@
 //       {.kind = SaveCheck::Required, .control = "SitioOcurrencia", .message = "...", .within = "GrupoViolencia"},
 //       {.kind = SaveCheck::AtMost, .control = "SemGestacionNacer", .message = "...", .limit = 45, .onlyEnabled = true},
 //       {.kind = SaveCheck::Rule, .control = "tsSistema", .rule = "sistemas"},
+//       {.kind = SaveCheck::AnswerDated, .control = "SupCalcio", .message = "...sin fecha", .date = "Fcalcio",
+//        .needs = "SI", .refuses = "!SI", .otherMessage = "...fecha sin respuesta"},
+//       {.kind = SaveCheck::DateRange, .control = "Fcalcio", .message = "...antes", .otherMessage = "...después"},
 //       {SaveCheck::FieldRules},                     // the server's required fields ("CamposForm")
 //   };
 //   SaveChecks(this, kChecks)
 //       .when("adulto", FEdadAA > 14)
 //       .ruleText("sistemas", [this] { return firstAbnormalWithoutNote(); })
 //       .fieldRules(dmLocal->tbCampos)
+//       .dateRange(fechaNac, fechaEnt)
 //       .run();
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -42,6 +47,13 @@ struct SaveCheck {
         Rule,          // the record's function named `rule` says whether it fails
         FieldRules,    // each server row with "Obligatorio" "S": the data control named
                        // "NombreVar" is required, with the row's "msjError"
+        AnswerDated,   // an answer and its date: an answer matching `needs` without a date
+                       // raises `message` on the date; a date beside an answer matching
+                       // `refuses` raises `otherMessage` on the answer (conditions as the
+                       // answer rules write them: "SI", "!SI", "|SD", ">0"; an empty
+                       // number reads 0 in a comparison)
+        DateRange,     // a date given lies within the range (dateRange): before its first
+                       // day `message`, after its last `otherMessage`
     };
     Kind kind;
     const char* control = nullptr;    // checked and focused (Rule: focused)
@@ -52,6 +64,10 @@ struct SaveCheck {
     const char* rule = nullptr;       // Rule: the function's name
     double limit = 0;                 // AtMost
     bool onlyEnabled = false;         // checked only while the control is enabled
+    const char* date = nullptr;       // AnswerDated: the date control
+    const char* needs = nullptr;      // AnswerDated: the answers that need a date
+    const char* refuses = nullptr;    // AnswerDated: the answers that take none
+    const char* otherMessage = nullptr;
 };
 
 // One table from several in order (the checks a family of records shares and a record's own).
@@ -69,6 +85,8 @@ public:
     SaveChecks& ruleText(const char* name, std::function<QString()> failure);
     // The server's rows of required fields; none given (or an inactive dataset): no check.
     SaveChecks& fieldRules(TClientDataSet* rows);
+    // The days a DateRange row accepts (an invalid end: no bound on that side).
+    SaveChecks& dateRange(const QDate& first, const QDate& last);
 
     // Runs the rows in order; the first failure focuses its control and raises its
     // message (AppError). AppError too for a row naming a control, condition or rule the
@@ -79,6 +97,8 @@ private:
     bool applies(const SaveCheck& c) const;
     void check(const SaveCheck& c) const;
     void checkFieldRules() const;
+    void checkAnswerDated(const SaveCheck& c) const;
+    void checkDateRange(const SaveCheck& c) const;
     QWidget* control(const char* name) const;
 
     QWidget* m_form;
@@ -90,4 +110,5 @@ private:
     };
     std::map<std::string, RuleFunction> m_rules;
     TClientDataSet* m_fieldRules = nullptr;
+    QDate m_first, m_last;
 };

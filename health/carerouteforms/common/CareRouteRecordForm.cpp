@@ -9,6 +9,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/formengine/grids/AdmissionLink.h"
 #include "health/formengine/SubFormProtocol.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -192,6 +193,31 @@ void CareRouteRecordForm::buildGrids(QWidget* AHost, QWidget* ALabHost)
         form->addRow(tvDetalle);
 }
 
+void CareRouteRecordForm::buildControlsGrid(QWidget* AHost)
+{
+    tvControl = new GridView(AHost, QStringLiteral("tvControl"));
+    tvControl->setMinimumHeight(320);
+    if (auto* form = qobject_cast<QFormLayout*>(AHost->layout()))
+        form->addRow(tvControl);
+    dsControl = new TDataSource(QStringLiteral("dsControl"), this);
+    const struct {
+        const char* name;
+        const char* field;
+        const char* caption;
+        int width;
+    } columnas[] = {{"tvControlFechaAtn", "FechaAtn", "Fecha", 90},
+                    {"tvControlIngreso", "IngresoId", "Ingreso", 80},
+                    {"tvControlCodigoUsr", "CodigoUsr", "Profesional", 90},
+                    {"tvControlNombreUsr", "NombreUsr", "Nombre del Profesional", 240},
+                    {"tvControlNombreEsp", "NombreEsp", "Especialidad", 180}};
+    for (const auto& c : columnas) {
+        GridColumn* col = tvControl->addColumn(text(c.name), text(c.field), text(c.caption), c.width);
+        col->Options.Editing = false;
+    }
+    tvControl->columnByField(QStringLiteral("FechaAtn"))->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    AdmissionLink::bind(this, tvControl, tvControl->columnByField(QStringLiteral("IngresoId")));
+}
+
 void CareRouteRecordForm::bindLookups()
 {
     auto* ocupacion = findChild<LookupComboBox*>(QStringLiteral("Ocupacion"));
@@ -303,6 +329,10 @@ void CareRouteRecordForm::afterOpeningCall()
     dsLaboratorio->SetDataSet(&dmLocal->requireDataSet(QStringLiteral("tbLaboratorio")));
     if (FFindCont)
         FFindCont->setActive(true);
+    if (tvControl) {
+        dsControl->SetDataSet(dmCareRoute()->tbControl);
+        tvControl->setDataSource(dsControl);
+    }
     dockMaps();
 }
 

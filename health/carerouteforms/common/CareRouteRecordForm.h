@@ -115,6 +115,7 @@ public:
     int FTipoConsId = 0;
     GridView* tvFisico = nullptr;
     GridView* tvDetalle = nullptr;
+    GridView* tvControl = nullptr;   // the programme's earlier controls; nullptr: none
     LabResultsGrid* FLab = nullptr;
 
 protected:
@@ -127,6 +128,10 @@ protected:
     // Builds the examination grid into `AHost` (a group of the member's layout) and the
     // laboratory grid into `ALabHost` (nullptr: the record has none); once the pages are built.
     void buildGrids(QWidget* AHost, QWidget* ALabHost);
+    // The read-only grid of the programme's earlier controls ("HistoriaPyPCtl") into
+    // `AHost`: date, admission (a double click on it opens that admission), professional,
+    // name and speciality; bound to the data module's rows when the opening ends.
+    void buildControlsGrid(QWidget* AHost);
     // The member's own checks, after the required values and measures and before the
     // server's field rules.
     virtual void ValidarDatosMiembro() {}
@@ -143,6 +148,7 @@ private:
     const CareRouteMember& FMember;
     TDataSource* dsFisico = nullptr;
     TDataSource* dsLaboratorio = nullptr;
+    TDataSource* dsControl = nullptr;
     std::unique_ptr<FormDock> FEcoDock;
     std::unique_ptr<FormDock> FGramaDock;
     std::optional<LabResultsGrid::Preparing> FLabLoading;

@@ -42,6 +42,33 @@ const Indicator kIndicadores[] = {
      {"Perímetro Cefálico (cm) :", nullptr}, "lbEdadPCE", "lbSexoPCE", 2},
 };
 
+// The childhood record's four, without the head circumference.
+const Indicator kIndicadoresInfancia[] = {
+    {I::WeightForHeight, "gbPesoTalla", "Peso para la Talla(P/T)", {"PesoPT", "TallaPT"}, {"Peso (Kg) :", "Talla (cm) :"},
+     "lbEdad", "lbSexo", 0},
+    {I::HeightForAge, "gbTallaEdad", "Talla para la Edad(T/E)", {"TallaTE", nullptr}, {"Talla (cm) :", nullptr}, "lbEdadTE",
+     "lbSexoTE", 1},
+    {I::BmiForAge, "gbIMCEdad", "IMC para la Edad(IMC/E)", {"IMCE", nullptr}, {"IMC :", nullptr}, "lbEdadIMCE",
+     "lbSexoIMCE", 3},
+    {I::WeightForAge, "gbPesoEdad", "Peso para la Edad P/E", {"PesoPE", nullptr}, {"Peso (Kg) :", nullptr}, "lbEdadPE",
+     "lbSexoPE", 4},
+};
+
+std::span<const Indicator> indicators(GrowthRecord record)
+{
+    if (record == GrowthRecord::Childhood)
+        return kIndicadoresInfancia;
+    return kIndicadores;
+}
+
+bool hasHead(GrowthRecord record)
+{
+    for (const Indicator& ind : indicators(record))
+        if (ind.indicator == I::HeadForAge)
+            return true;
+    return false;
+}
+
 // The measures a new record hands to a chart: the chart's field, the record's control.
 const struct {
     const char* field;
@@ -79,26 +106,41 @@ namespace ChildhoodRecord {
 
 using namespace childhood;
 
-const std::vector<LayoutRow>& patternRows()
+const std::vector<LayoutRow>& patternRows(GrowthRecord record)
 {
-    static const std::vector<LayoutRow> rows = [] {
+    auto build = [](GrowthRecord r) {
         std::vector<LayoutRow> out;
-        for (const Indicator& ind : kIndicadores) {
+        for (const Indicator& ind : indicators(r)) {
             out.push_back({K::Group, ind.group, ind.caption});
             for (int i = 0; i < 2; ++i)
                 if (ind.boxes[i])
                     out.push_back({K::Number, ind.boxes[i], ind.boxCaptions[i], nullptr, 6, 80, nullptr, 0, true});
             out.push_back({K::Label, ind.edad, "Edad :"});
             out.push_back({K::Label, ind.sexo, "Sexo :"});
-            const GrowthTable* table = GrowthClassifier::table(GrowthRecord::EarlyChildhood, ind.indicator);
+            const GrowthTable* table = GrowthClassifier::table(r, ind.indicator);
             for (const GrowthBand& b : table->bands)
                 out.push_back({K::Flag, b.flag, b.caption, nullptr, 1, 0, nullptr, 0, true});
             for (const GrowthBand& b : table->bands)
                 out.push_back({K::Flag, b.classFlag, b.text, nullptr, 1, 0, nullptr, 0, true});
         }
         return out;
-    }();
-    return rows;
+    };
+    static const std::vector<LayoutRow> primera = build(GrowthRecord::EarlyChildhood);
+    static const std::vector<LayoutRow> infancia = build(GrowthRecord::Childhood);
+    return record == GrowthRecord::Childhood ? infancia : primera;
+}
+
+QString childhoodCurveCode(GrowthIndicator indicator, int months)
+{
+    if (months < 60)
+        return GrowthClassifier::curveCode(indicator, months);
+    switch (indicator) {
+    case I::WeightForHeight: return QStringLiteral("C25");
+    case I::HeightForAge: return QStringLiteral("T18");
+    case I::WeightForAge: return QStringLiteral(".");
+    case I::BmiForAge: return QStringLiteral("I18");
+    default: return GrowthClassifier::curveCode(indicator, months);
+    }
 }
 
 QString companionCode(const QString& stored, QString* other)
@@ -152,7 +194,7 @@ QString noneFlag(QWidget* form, std::span<const char* const> supplements)
 ChildhoodGrowth::ChildhoodGrowth(CareRouteRecordForm* form, Options options)
     : QObject(form), m_form(form), m_options(options)
 {
-    for (const childhood::Indicator& ind : childhood::kIndicadores) {
+    for (const childhood::Indicator& ind : childhood::indicators(options.record)) {
         QWidget* host = childhood::ctl(form, ind.group);
         auto* link = new QLabel(QStringLiteral("(Ver Gráficas)"), host);
         link->setObjectName(QString::fromLatin1(ChildhoodRecord::kChartLinks[ind.grafica]));
@@ -167,10 +209,11 @@ ChildhoodGrowth::ChildhoodGrowth(CareRouteRecordForm* form, Options options)
             if (classifies())
                 PesoPropertiesEditValueChanged();
         });
-    FormControls::onChange(childhood::ctl(form, "PerimetroCefalico"), this, [this] {
-        if (classifies())
-            PerimetroCefalicoPropertiesEditValueChanged();
-    });
+    if (childhood::hasHead(options.record))
+        FormControls::onChange(childhood::ctl(form, "PerimetroCefalico"), this, [this] {
+            if (classifies())
+                PerimetroCefalicoPropertiesEditValueChanged();
+        });
 }
 
 bool ChildhoodGrowth::classifies() const
@@ -185,7 +228,7 @@ void ChildhoodGrowth::setPatient(int months, const QString& sexoMF, const QStrin
     m_months = months;
     m_sexo = sexoMF;
     const QString meses = QString::number(months) + QStringLiteral(" Meses");
-    for (const childhood::Indicator& ind : childhood::kIndicadores) {
+    for (const childhood::Indicator& ind : childhood::indicators(m_options.record)) {
         FormControls::setValue(childhood::ctl(m_form, ind.edad), ind.indicator == GrowthIndicator::WeightForHeight ? edadText : meses);
         FormControls::setValue(childhood::ctl(m_form, ind.sexo), sexoCalc);
     }
@@ -193,8 +236,11 @@ void ChildhoodGrowth::setPatient(int months, const QString& sexoMF, const QStrin
 
 void ChildhoodGrowth::setLinksVisible(bool visible)
 {
-    for (const char* name : ChildhoodRecord::kChartLinks)
-        childhood::ctl(m_form, name)->setVisible(visible);
+    for (const childhood::Indicator& ind : childhood::indicators(m_options.record))
+        childhood::ctl(m_form, ChildhoodRecord::kChartLinks[ind.grafica])->setVisible(visible);
+    // The childhood record's weight for height is charted only below five years.
+    if (m_options.record == GrowthRecord::Childhood && m_months >= 60)
+        childhood::ctl(m_form, ChildhoodRecord::kChartLinks[0])->setVisible(false);
 }
 
 bool ChildhoodGrowth::loadCuts()
@@ -215,7 +261,7 @@ bool ChildhoodGrowth::loadCuts()
 
 void ChildhoodGrowth::Desviacion(GrowthIndicator indicator, double position, double value)
 {
-    const GrowthTable& table = *GrowthClassifier::table(GrowthRecord::EarlyChildhood, indicator);
+    const GrowthTable& table = *GrowthClassifier::table(m_options.record, indicator);
     const bool loaded = loadCuts();
     GrowthClassifier::showBand(m_form, table, -1);
     if (!loaded)
@@ -232,7 +278,15 @@ void ChildhoodGrowth::PesoPropertiesEditValueChanged()
     if (peso > 0 && talla > 0) {
         try {
             imc = Scales::bodyMassIndex(peso, talla);
-            if (m_months >= 60) {
+            if (m_options.record == GrowthRecord::Childhood) {
+                const std::pair<const char*, double> copias[] = {{"PesoValNutr", peso}, {"IMCValNutr", imc}, {"TallaValNutr", talla}};
+                for (const auto& [name, v] : copias)
+                    FormControls::setValue(childhood::ctl(m_form, name), v);
+                Desviacion(GrowthIndicator::WeightForHeight, talla, peso);
+                Desviacion(GrowthIndicator::HeightForAge, m_months, talla);
+                Desviacion(GrowthIndicator::BmiForAge, m_months, imc);
+                Desviacion(GrowthIndicator::WeightForAge, m_months, peso);
+            } else if (m_months >= 60) {
                 if (m_options.classifyFrom60) {
                     Desviacion(GrowthIndicator::HeightForAge, m_months, talla);
                     Desviacion(GrowthIndicator::BmiForAge, m_months, imc);
@@ -285,8 +339,17 @@ void ChildhoodGrowth::LbVerGraficaClick(int graficaId)
         TField* entrada = ingreso->Active() && !ingreso->IsEmpty() ? ingreso->FindField(QStringLiteral("FechaEnt")) : nullptr;
         if (entrada && !entrada->IsNull())
             datos->FieldByName(QStringLiteral("FechaReg"))->SetAsDateTime(entrada->AsDateTime());
-        for (const auto& m : childhood::kMedidasGrafica)
+        const bool cabeza = childhood::hasHead(m_options.record);
+        for (const auto& m : childhood::kMedidasGrafica) {
+            const bool perimetro = qstrcmp(m.control, "PerimetroCefalico") == 0;
+            // A record without the head circumference hands 0 (nothing to the weight-for-height chart).
+            if (perimetro && !cabeza) {
+                if (graficaId != 0)
+                    datos->FieldByName(QString::fromLatin1(m.field))->SetAsFloat(0);
+                continue;
+            }
             datos->FieldByName(QString::fromLatin1(m.field))->SetAsFloat(childhood::number(m_form, m.control));
+        }
         datos->FieldByName(QStringLiteral("ParamId"))->SetAsFloat(m_months);
         datos->Post();
     }

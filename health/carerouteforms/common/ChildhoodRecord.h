@@ -31,8 +31,14 @@ class TClientDataSet;
 namespace ChildhoodRecord {
 
 // The groups of the anthropometric page in their order, each with its copies of the
-// measures, the labels of the child's age and sex, and the flags of its bands and classes.
-const std::vector<LayoutRow>& patternRows();
+// measures, the labels of the child's age and sex, and the flags of its bands and classes:
+// the early-childhood records' five indicators, or the childhood record's four (no head
+// circumference; its weight for height labelled "lbEdad" and "lbSexo").
+const std::vector<LayoutRow>& patternRows(GrowthRecord record = GrowthRecord::EarlyChildhood);
+
+// The curve of an indicator for the childhood record: as the early-childhood records'
+// under 60 months; from 60 months "C25", "T18", "." (no weight-for-age curve) and "I18".
+QString childhoodCurveCode(GrowthIndicator indicator, int months);
 
 // The "(Ver Gráficas)" links by the chart they open (0 weight for length, 1 length for
 // age, 2 head circumference, 3 BMI, 4 weight for age).
@@ -65,6 +71,11 @@ public:
         // From 60 months height, BMI and weight for age are still classed (weight for
         // height is not); false: nothing is classed from 60 months.
         bool classifyFrom60 = true;
+        // The record's band tables. The childhood record classes its four indicators
+        // at every age with its own curves (childhoodCurveCode), copies the measures
+        // to the nutritional page ("PesoValNutr", "IMCValNutr", "TallaValNutr") and
+        // shows the weight-for-height link only below 60 months.
+        GrowthRecord record = GrowthRecord::EarlyChildhood;
     };
 
     // Adds the links into their groups and hooks the measures (they class only once the
@@ -89,6 +100,8 @@ public:
     // The curve code of an indicator at the child's age (empty: none).
     QString curveCode(GrowthIndicator indicator) const
     {
+        if (m_options.record == GrowthRecord::Childhood)
+            return ChildhoodRecord::childhoodCurveCode(indicator, m_months);
         if (indicator != GrowthIndicator::HeadForAge && !m_options.olderCurves && m_months >= 24)
             return QString();
         return GrowthClassifier::curveCode(indicator, m_months);

@@ -25,8 +25,8 @@ inline QVariantMap nino(const QVariantMap& more = {})
                         more));
 }
 
-inline QByteArray primeraInfParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, int tiempoEvl = 0,
-                            const QList<QVariantList>& campos = {}, const QList<QVariantList>& detalleEad = {})
+inline Reply primeraInfReply(const QVariantMap& ing, const QList<QVariantMap>& novedad, int tiempoEvl = 0,
+                             const QList<QVariantList>& campos = {}, const QList<QVariantList>& detalleEad = {})
 {
     Reply r;
     r.member("Ingreso", rowsJson(kIngresoColumns, {ing}));
@@ -74,7 +74,14 @@ inline QByteArray primeraInfParams(const QVariantMap& ing, const QList<QVariantM
     r.table("Vestibular", valeCols, {{"S1", "25 a 36 Meses", "Equilibrio", "", "V"}, {"S2", "25 a 36 Meses", "Marcha", "", "V"}});
     r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}, {"15", "OTRA"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"04", "DETECCION ALTERACIONES CRECIMIENTO"}, {"10", "NO APLICA"}});
-    return r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+    r.table("FechaSys", {"FechaSys:D"}, {{dateTime(2024, 3, 1, 9, 0)}});
+    return r;
+}
+
+inline QByteArray primeraInfParams(const QVariantMap& ing, const QList<QVariantMap>& novedad, int tiempoEvl = 0,
+                                   const QList<QVariantList>& campos = {}, const QList<QVariantList>& detalleEad = {})
+{
+    return primeraInfReply(ing, novedad, tiempoEvl, campos, detalleEad).json();
 }
 
 class PrimeraInfancia : public CareRouteFixture {

@@ -8,6 +8,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/PageControl.h"
 #include "testing/formdriver/FormDriver.h"
 
@@ -171,6 +172,101 @@ TEST(SaveChecks, ATableThatDoesNotFitItsRecordIsAFaultNotAPass)
         EXPECT_EQ(e.message(), QStringLiteral("El resultado de HEMOGRAMA no tiene fecha"));
     }
     EXPECT_NO_THROW(SaveChecks(r.form.get(), own).ruleText("texto", [] { return QString(); }).run());
+}
+
+
+// An answer and its date, then the date against the admission's days.
+const LayoutRow kFechas[] = {
+    {LayoutKind::Page, "tsNutricion", "1. Nutrición"},
+    {LayoutKind::Choice, "SupCalcio", "Calcio :", "Si=SI|No=NO", 3},
+    {LayoutKind::Date, "Fcalcio", "Fecha :", nullptr, 3},
+    {LayoutKind::List, "TSHNeonatal", "TSH :", "Normal=N|Anormal=A|Sin Dato=SD", 3},
+    {LayoutKind::Date, "FechaTsh", "Fecha TSH :", nullptr, 3},
+    {LayoutKind::Number, "Hemoglobina", "Hemoglobina :", nullptr, 1},
+    {LayoutKind::Date, "fechathemo", "Fecha :", nullptr, 1},
+};
+
+const SaveCheck kChecksFechas[] = {
+    {.kind = SaveCheck::AnswerDated, .control = "SupCalcio", .message = "Calcio sin fecha", .date = "Fcalcio",
+     .needs = "SI", .refuses = "!SI", .otherMessage = "Fecha sin calcio"},
+    {.kind = SaveCheck::DateRange, .control = "Fcalcio", .message = "Antes de nacer", .otherMessage = "Después de la consulta"},
+    {.kind = SaveCheck::AnswerDated, .control = "TSHNeonatal", .message = "TSH sin fecha", .date = "FechaTsh",
+     .needs = "!|SD", .refuses = "|SD", .otherMessage = "Fecha sin TSH"},
+    {.kind = SaveCheck::AnswerDated, .control = "Hemoglobina", .message = "Hemoglobina sin fecha", .date = "fechathemo",
+     .needs = ">0", .refuses = "<=0", .otherMessage = "Fecha sin hemoglobina"},
+};
+
+TEST(SaveChecks, AnAnswerAndItsDateGoTogetherAndTheDateStaysWithinTheAdmission)
+{
+    const QDateTime dia(QDate(2024, 3, 1), QTime(0, 0));
+    struct Case {
+        const char* what;
+        std::function<void(QWidget*)> change;
+        const char* message;   // "" passes
+        const char* focused;
+    } cases[] = {
+        {"nothing answered", [](QWidget*) {}, "", nullptr},
+        {"calcium given with its date",
+         [&](QWidget* f) {
+             FormControls::setValue(fd::find(f, "SupCalcio"), "SI");
+             DataEditor::of(fd::find(f, "Fcalcio"))->setEditValue(dia);
+         },
+         "", nullptr},
+        {"calcium given without a date", [](QWidget* f) { FormControls::setValue(fd::find(f, "SupCalcio"), "SI"); },
+         "Calcio sin fecha", "Fcalcio"},
+        {"a date with no answer", [&](QWidget* f) { DataEditor::of(fd::find(f, "Fcalcio"))->setEditValue(dia); },
+         "Fecha sin calcio", "SupCalcio"},
+        {"a date with NO",
+         [&](QWidget* f) {
+             FormControls::setValue(fd::find(f, "SupCalcio"), "NO");
+             DataEditor::of(fd::find(f, "Fcalcio"))->setEditValue(dia);
+         },
+         "Fecha sin calcio", "SupCalcio"},
+        {"a date before the birth",
+         [](QWidget* f) {
+             FormControls::setValue(fd::find(f, "SupCalcio"), "SI");
+             DataEditor::of(fd::find(f, "Fcalcio"))->setEditValue(QDateTime(QDate(2019, 12, 31), QTime(0, 0)));
+         },
+         "Antes de nacer", "Fcalcio"},
+        {"a date after the consultation",
+         [](QWidget* f) {
+             FormControls::setValue(fd::find(f, "SupCalcio"), "SI");
+             DataEditor::of(fd::find(f, "Fcalcio"))->setEditValue(QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+         },
+         "Después de la consulta", "Fcalcio"},
+        {"a TSH result without its date", [](QWidget* f) { FormControls::setValue(fd::find(f, "TSHNeonatal"), "A"); },
+         "TSH sin fecha", "FechaTsh"},
+        {"a TSH date with no data",
+         [&](QWidget* f) {
+             FormControls::setValue(fd::find(f, "TSHNeonatal"), "SD");
+             DataEditor::of(fd::find(f, "FechaTsh"))->setEditValue(dia);
+         },
+         "Fecha sin TSH", "TSHNeonatal"},
+        {"a haemoglobin without its date", [](QWidget* f) { FormControls::setValue(fd::find(f, "Hemoglobina"), 12); },
+         "Hemoglobina sin fecha", "fechathemo"},
+        {"a haemoglobin date with an empty value",
+         [&](QWidget* f) { DataEditor::of(fd::find(f, "fechathemo"))->setEditValue(dia); }, "Fecha sin hemoglobina",
+         "Hemoglobina"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = std::make_unique<QWidget>();
+        auto* pages = new PageControl(form.get(), "pcAtencion");
+        (new QVBoxLayout(form.get()))->addWidget(pages);
+        RecordLayout(kFechas).build(pages);
+        fd::show(form.get());
+        c.change(form.get());
+        try {
+            SaveChecks(form.get(), kChecksFechas).dateRange(QDate(2020, 1, 1), QDate(2024, 3, 1)).run();
+            EXPECT_STREQ(c.message, "");
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+            ASSERT_TRUE(c.focused);
+            // A choice group takes the focus on one of its options.
+            QWidget* focused = fd::find(form.get(), c.focused);
+            EXPECT_TRUE(QApplication::focusWidget() == focused || focused->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
 }
 
 } // namespace savechecks_test
