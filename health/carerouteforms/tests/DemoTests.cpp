@@ -291,4 +291,52 @@ TEST(CareRouteFormsDemo, TheOldAgeRecordOpensFromTheRibbonAndSaves)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheChildhoodRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4107);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Infancia"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Infancia"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(fd::find<Label>(form, QStringLiteral("NombreOcupacion"))->text(), QStringLiteral("ESTUDIANTE"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONTROL DE INFANCIA")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 25.5}, {"Talla", 127}, {"Temperatura", 36.5},
+                                                      {"FrecuenciaCard", 88}, {"FrecuenciaResp", 20}, {"cintura", 56},
+                                                      {"Muneca", 13}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    for (const auto& [group, code] :
+         {std::pair{"Acompañante", "M"}, std::pair{"SituacionEconomica", "DE"}, std::pair{"RelacionFamiliar", "B"},
+          std::pair{"ComunicacionFamiliar", "B"}, std::pair{"AsmaAntcFam", "SI"}, std::pair{"Alergias", "SI"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromUtf8(group)), QString::fromLatin1(code));
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("IMC"))), QStringLiteral("15.81"));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadInfancia"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4108);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] :
+         {std::pair{"MotivoConsulta", "CONTROL DE INFANCIA"}, std::pair{"Acompañante", "M"},
+          std::pair{"MCancerColonFam", "ABUELO MATERNO"}, std::pair{"TotalApgarDF", "19"}, std::pair{"IMC", "15.81"},
+          std::pair{"TERg3", "S"}, std::pair{"EscalaTannerEF", "II"}, std::pair{"DiagnosticoPpal", "Z001"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromUtf8(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
