@@ -28,15 +28,6 @@ protected:
         reply("THospital.getParamsFormAdultez", adultezParams(ing, novedad, fechaSys, tiempoEvl, campos, lab));
     }
     static QString draftFile() { return ProgramFolder::path() + QStringLiteral("Recursos/DataForm_10_56.xml"); }
-    static QStringList pageCaptions(TfrmBase* form)
-    {
-        QStringList out;
-        auto* pages = at<PageControl>(form, "pcAtencion");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        return out;
-    }
 };
 
 TEST_F(AdultRecord, TheAdmissionRowCarriesTheAgesAndTheLabelOfThePatient)

@@ -427,28 +427,7 @@ TEST_F(AdultScreens, RecordRulesOpenClearAndSetTheirControls)
 TEST_F(AdultScreens, EveryPageSavesAndComesBackAsSavedWithNoScoreRecomputed)
 {
     TfrmBase* form = openComplete();
-    // Every data control gets a value of its kind (the last item of a list or a choice).
-    int n = 0;
-    for (QWidget* w : TFormUtil::dataControls(form)) {
-        ++n;
-        if (w->objectName() == "RiskEdad")   // the patient's age, set by the form
-            continue;
-        if (auto* group = qobject_cast<TCheckGroup*>(w))
-            FormControls::setValue(w, group->Items().last().section(QLatin1Char('='), 1));
-        else if (auto* combo = qobject_cast<ImageComboBox*>(w)) {
-            if (combo->Items().Count() > 0)
-                FormControls::setValue(w, combo->Items()[combo->Items().Count() - 1].Value);
-        } else if (auto* box = qobject_cast<CheckBox*>(w))
-            box->setChecked(true);
-        else if (qobject_cast<CalcEdit*>(w))
-            FormControls::setValue(w, 40.0 + n % 50);
-        else if (qobject_cast<DateEdit*>(w))
-            FormControls::setValue(w, QDateTime(QDate(2024, 2, 1), QTime()));
-        else if (qobject_cast<LookupComboBox*>(w) || w->objectName() == "ecomapa" || w->objectName() == "FamilioGrama")
-            continue;
-        else
-            FormControls::setValue(w, QStringLiteral("T%1").arg(n));
-    }
+    fillEveryControl(form, {"RiskEdad"});   // the patient's age, set by the form
     FormControls::setValue(at<QWidget>(form, "ASSConsAlcohol"), QStringLiteral("3"));
     // Scores that disagree with their answers: a recomputing load would change them.
     FormControls::setValue(at<QWidget>(form, "IMC"), 99.0);

@@ -8,11 +8,15 @@
 //   TfrmBase* form = open(kAdlt, {"IngresoId=10"});
 #include "framework/formfoundation/FormRegistry.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/FormUtilUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
 #include "testing/moduletest/FormDrivingFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
@@ -208,6 +212,42 @@ protected:
 
     // A control's value as the record stores it.
     static QString value(QObject* form, const char* name);
+    // The captions of the record's pages shown, in order.
+    static QStringList pageCaptions(TfrmBase* form)
+    {
+        QStringList out;
+        auto* pages = at<PageControl>(form, "pcAtencion");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i))
+                out << pages->tabText(i);
+        return out;
+    }
+    // Every data control but the maps, the look-ups and those named gets a value of its
+    // kind (the last item of a list or a choice).
+    static void fillEveryControl(TfrmBase* form, const QStringList& skip = {})
+    {
+        int n = 0;
+        for (QWidget* w : TFormUtil::dataControls(form)) {
+            ++n;
+            if (skip.contains(w->objectName()))
+                continue;
+            if (auto* group = qobject_cast<TCheckGroup*>(w))
+                FormControls::setValue(w, group->Items().last().section(QLatin1Char('='), 1));
+            else if (auto* combo = qobject_cast<ImageComboBox*>(w)) {
+                if (combo->Items().Count() > 0)
+                    FormControls::setValue(w, combo->Items()[combo->Items().Count() - 1].Value);
+            } else if (auto* box = qobject_cast<CheckBox*>(w))
+                box->setChecked(true);
+            else if (qobject_cast<CalcEdit*>(w))
+                FormControls::setValue(w, 40.0 + n % 50);
+            else if (qobject_cast<DateEdit*>(w))
+                FormControls::setValue(w, QDateTime(QDate(2024, 2, 1), QTime()));
+            else if (qobject_cast<LookupComboBox*>(w) || w->objectName() == "ecomapa" || w->objectName() == "FamilioGrama")
+                continue;
+            else
+                FormControls::setValue(w, QStringLiteral("T%1").arg(n));
+        }
+    }
 
     // Cancels a form that is still open (a saved one has closed itself).
     void closeForm(const QPointer<TfrmBase>& form)

@@ -98,15 +98,6 @@ protected:
         reply("THospital.getParamsFormPrimeraInf", primeraInfParams(ing, novedad, tiempoEvl, campos));
     }
     static QString draftFile() { return ProgramFolder::path() + QStringLiteral("Recursos/DataForm_10_121.xml"); }
-    static QStringList pageCaptions(TfrmBase* form)
-    {
-        QStringList out;
-        auto* pages = at<PageControl>(form, "pcAtencion");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        return out;
-    }
     // A new record with every value the save asks for.
     TfrmBase* openFull(const QStringList& lines = {"IngresoId=10"})
     {

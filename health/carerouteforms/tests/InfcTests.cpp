@@ -95,15 +95,6 @@ protected:
         set(form, "CausaExtConsulta", QStringLiteral("13"));
         return form;
     }
-    static QStringList pageCaptions(TfrmBase* form)
-    {
-        QStringList out;
-        auto* pages = at<PageControl>(form, "pcAtencion");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        return out;
-    }
     // The flags of a prefix that hold "S", sorted.
     static QStringList marcados(TfrmBase* form, const QString& prefix)
     {
@@ -533,26 +524,7 @@ TEST_F(Infancia, ThePrintBindsItsNineDatasetsAndTheEditCopyIsAskedOfThisModule)
 TEST_F(Infancia, EveryPageSavesAndComesBackAsSaved)
 {
     TfrmBase* form = openComplete();
-    // Every data control gets a value of its kind (the last item of a list or a choice).
-    int n = 0;
-    for (QWidget* w : TFormUtil::dataControls(form)) {
-        ++n;
-        if (auto* group = qobject_cast<TCheckGroup*>(w))
-            FormControls::setValue(w, group->Items().last().section(QLatin1Char('='), 1));
-        else if (auto* combo = qobject_cast<ImageComboBox*>(w)) {
-            if (combo->Items().Count() > 0)
-                FormControls::setValue(w, combo->Items()[combo->Items().Count() - 1].Value);
-        } else if (auto* box = qobject_cast<CheckBox*>(w))
-            box->setChecked(true);
-        else if (qobject_cast<CalcEdit*>(w))
-            FormControls::setValue(w, 40.0 + n % 50);
-        else if (qobject_cast<DateEdit*>(w))
-            FormControls::setValue(w, QDateTime(QDate(2024, 2, 1), QTime()));
-        else if (qobject_cast<LookupComboBox*>(w) || w->objectName() == "ecomapa" || w->objectName() == "FamilioGrama")
-            continue;
-        else
-            FormControls::setValue(w, QStringLiteral("T%1").arg(n));
-    }
+    fillEveryControl(form);
     // The answers that need their dates and results.
     set(form, "Adesparacitacion", "Si");
     set(form, "TSHNeonatal", "A");

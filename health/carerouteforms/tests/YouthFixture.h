@@ -76,15 +76,6 @@ protected:
         set(form, "TipoDiagnostico", QStringLiteral("1"));
         return form;
     }
-    static QStringList pageCaptions(TfrmBase* form)
-    {
-        QStringList out;
-        auto* pages = at<PageControl>(form, "pcAtencion");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i))
-                out << pages->tabText(i);
-        return out;
-    }
     static QString column(TClientDataSet* ds, const char* field)
     {
         QStringList out;
