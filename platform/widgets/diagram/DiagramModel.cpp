@@ -199,6 +199,58 @@ const TextAlign kAligns[] = {TextAlign::Near, TextAlign::Center, TextAlign::Far}
 const ArrowKind kArrows[] = {ArrowKind::None, ArrowKind::Open, ArrowKind::Filled, ArrowKind::Diamond, ArrowKind::Circle,
                             ArrowKind::Rectangle};
 
+QJsonObject lookJson(const ShapeLook& l)
+{
+    return QJsonObject{{"clase", l.Tag},
+                       {"angulo", l.Angle},
+                       {"transparencia", l.Transparency},
+                       {"trama", l.FillStyle},
+                       {"gradiente", l.Gradient},
+                       {"gradienteInicio", colorText(l.GradientStart)},
+                       {"gradienteFin", colorText(l.GradientEnd)},
+                       {"gradienteDireccion", l.GradientDirection},
+                       {"sombra", l.Shadow},
+                       {"sombraColor", colorText(l.ShadowColor)},
+                       {"sombraX", l.ShadowDx},
+                       {"sombraY", l.ShadowDy},
+                       {"sombraTransparencia", l.ShadowTransparency},
+                       {"anguloTexto", l.TextAngle},
+                       {"margenTexto", l.TextMargin},
+                       {"puntosEnlace", l.LinkPoints},
+                       {"restricciones", double(l.Restrictions)},
+                       {"anchoMinimo", l.MinWidth},
+                       {"altoMinimo", l.MinHeight},
+                       {"largoEje", l.ShaftLength},
+                       {"anchoEje", l.ShaftWidth}};
+}
+
+ShapeLook readLook(const Reader& r, const JsonValue& o)
+{
+    ShapeLook l;
+    l.Tag = r.integer(o, "clase", INT_MIN, INT_MAX, 0);
+    l.Angle = r.number(o, "angulo", -36000, 36000, 0.0);
+    l.Transparency = r.integer(o, "transparencia", 0, 100, 0);
+    l.FillStyle = r.integer(o, "trama", 0, 7, 0);
+    l.Gradient = r.flag(o, "gradiente", false);
+    l.GradientStart = r.color(o, "gradienteInicio", Qt::white);
+    l.GradientEnd = r.color(o, "gradienteFin", Qt::white);
+    l.GradientDirection = r.integer(o, "gradienteDireccion", 0, 13, 0);
+    l.Shadow = r.flag(o, "sombra", false);
+    l.ShadowColor = r.color(o, "sombraColor", Qt::gray);
+    l.ShadowDx = r.integer(o, "sombraX", -10000, 10000, 0);
+    l.ShadowDy = r.integer(o, "sombraY", -10000, 10000, 0);
+    l.ShadowTransparency = r.integer(o, "sombraTransparencia", 0, 100, 0);
+    l.TextAngle = r.number(o, "anguloTexto", -36000, 36000, 0.0);
+    l.TextMargin = r.integer(o, "margenTexto", 0, 10000, 0);
+    l.LinkPoints = r.flag(o, "puntosEnlace", true);
+    l.Restrictions = quint32(r.number(o, "restricciones", 0, 4294967295.0, 0.0));
+    l.MinWidth = r.number(o, "anchoMinimo", 0, kMaxCoord, 0.0);
+    l.MinHeight = r.number(o, "altoMinimo", 0, kMaxCoord, 0.0);
+    l.ShaftLength = r.number(o, "largoEje", 0, 100, 0.0);
+    l.ShaftWidth = r.number(o, "anchoEje", 0, 100, 0.0);
+    return l;
+}
+
 QJsonArray pointJson(const QPointF& p) { return QJsonArray{p.x(), p.y()}; }
 
 // A point as [x, y] within the coordinate range.
@@ -381,6 +433,7 @@ QByteArray saveDiagram(const Diagram& d)
                                   {"grosor", s.LineWidth},
                                   {"estiloLinea", QLatin1String(styleName(s.LineDash))},
                                   {"orden", s.ZOrder},
+                                  {"aspecto", lookJson(s.Look)},
                                   {"dato", s.Data}});
     QJsonArray connectors;
     for (const Connector& c : d.Connectors) {
@@ -407,6 +460,7 @@ QByteArray saveDiagram(const Diagram& d)
             cells.append(QJsonObject{{"texto", cell.Text}, {"marco", cell.Frame}});
         o.insert(QStringLiteral("celdas"), cells);
         o.insert(QStringLiteral("dato"), c.Data);
+        o.insert(QStringLiteral("clase"), c.Tag);
         if (c.From == 0)
             o.insert(QStringLiteral("inicio"), pointJson(c.StartPoint));
         if (c.To == 0)
@@ -487,6 +541,11 @@ Diagram loadDiagram(const QByteArray& bytes)
             s.LineDash = r.choice(o, "estiloLinea", kStyles, styleName, LineStyle::Solid);
             s.ZOrder = r.integer(o, "orden", -1000000, 1000000, 0);
         }
+        if (version >= 5) {
+            const JsonValue look = o.member(QStringLiteral("aspecto"));
+            if (look.isValid())
+                s.Look = readLook(r, r.object(look));
+        }
         if (version >= 4) {
             s.ImageHAlign = r.choice(o, "imagenAlineacion", kAligns, alignName, TextAlign::Center);
             s.ImageVAlign = r.choice(o, "imagenAlineacionVertical", kAligns, alignName, TextAlign::Center);
@@ -540,6 +599,8 @@ Diagram loadDiagram(const QByteArray& bytes)
             }
             c.Data = r.text(o, "dato");
         }
+        if (version >= 5)
+            c.Tag = r.integer(o, "clase", INT_MIN, INT_MAX, 0);
         d.Connectors.push_back(std::move(c));
     }
     const JsonValue labels = r.array(root, "etiquetas");

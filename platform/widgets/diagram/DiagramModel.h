@@ -29,6 +29,35 @@ struct ShapeFont {
     bool operator==(const ShapeFont&) const = default;
 };
 
+// How a shape of the process designer looks beyond its fill and outline: fill pattern,
+// gradient, shadow, turn, text turn and margin, and what a designer keeps about it (its
+// kind code, its restriction flags, whether connectors may join it).
+struct ShapeLook {
+    int Tag = 0;             // the owner's kind code of the shape
+    double Angle = 0;        // degrees the shape is turned
+    int Transparency = 0;    // 0 to 100 %
+    int FillStyle = 0;       // 0 solid, 1 none, 2 horizontal, 3 vertical, 4 / diagonal, 5 \ diagonal, 6 cross, 7 diagonal cross
+    bool Gradient = false;
+    QColor GradientStart = Qt::white;
+    QColor GradientEnd = Qt::white;
+    int GradientDirection = 0;   // 0 top-bottom ... 13 (the designer's list)
+    bool Shadow = false;
+    QColor ShadowColor = Qt::gray;
+    int ShadowDx = 0;
+    int ShadowDy = 0;
+    int ShadowTransparency = 0;
+    double TextAngle = 0;
+    int TextMargin = 0;
+    bool LinkPoints = true;      // connectors may join the shape
+    quint32 Restrictions = 0;    // the designer's flags, bit n = flag n
+    double MinWidth = 0;
+    double MinHeight = 0;
+    // Arrow shapes: a chevron's shaft length and width (% of the box); 0 for other shapes.
+    double ShaftLength = 0;
+    double ShaftWidth = 0;
+    bool operator==(const ShapeLook&) const = default;
+};
+
 struct Shape {
     int Id = 0;
     ShapeKind Kind = ShapeKind::Rectangle;
@@ -54,6 +83,7 @@ struct Shape {
     bool Transparent = false;
     // Drawing order: higher comes on top; equal orders keep the list's order.
     int ZOrder = 0;
+    ShapeLook Look{};
     bool operator==(const Shape&) const = default;
 
     // The value of a "Name=Value" line of Data (names without regard to case); empty
@@ -95,6 +125,8 @@ struct Connector {
     std::vector<Cell> Cells{};
     // What the connector stands for, as the owning form sees it: "Name=Value" lines.
     QString Data{};
+    // The owner's kind code of the connector.
+    int Tag = 0;
     bool operator==(const Connector&) const = default;
 };
 
@@ -142,8 +174,8 @@ struct Diagram {
 // The file: a JSON object {"formato": "quorla-diagrama", "version": 4, ...}. Version 1
 // files (no fonts, pictures or free ends; arrows as yes/no), version 2 files (no link
 // points, segment texts or connector data) and version 3 files (no picture positions or
-// square arrow ends) are read too.
-constexpr int kFormatVersion = 4;
+// square arrow ends) and version 4 files (no shape looks or connector kinds) are read too.
+constexpr int kFormatVersion = 5;
 QByteArray saveDiagram(const Diagram& d);
 // Throws AppError with a Spanish message for anything that is not a whole, sound diagram
 // of this or an older version: another kind of file, a newer version, a damaged one.

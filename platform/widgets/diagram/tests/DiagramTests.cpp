@@ -31,6 +31,11 @@ Diagram sample()
     madre.ImageName = "mujer";
     madre.LineDash = LineStyle::Dotted;
     madre.ZOrder = 3;
+    madre.Look = {.Tag = 8, .Angle = -90, .Transparency = 30, .FillStyle = 6, .Gradient = true,
+                  .GradientStart = Qt::white, .GradientEnd = QColor(0x99, 0xff, 0xff), .GradientDirection = 4,
+                  .Shadow = true, .ShadowColor = QColor(0x85, 0x9e, 0xbf), .ShadowDx = 5, .ShadowDy = 5,
+                  .ShadowTransparency = 70, .TextAngle = 45, .TextMargin = 3, .LinkPoints = false,
+                  .Restrictions = 0x24, .MinWidth = 20, .MinHeight = 20, .ShaftLength = 62.5, .ShaftWidth = 40};
     Shape nino{.Id = 3, .Kind = ShapeKind::Diamond, .Rect = QRectF(60, 100, 40.25, 40), .Text = "Niño",
                .Fill = QColor(10, 20, 30, 128), .LineWidth = 0};
     nino.Transparent = true;
@@ -44,7 +49,7 @@ Diagram sample()
     Connector free{.Id = 3, .From = 0, .To = 2, .EndArrow = ArrowKind::Circle, .StartPoint = QPointF(-30, -40)};
     Connector loose{.Id = 4, .From = 3, .To = 0, .EndPoint = QPointF(200, 180)};
     Connector linked{.Id = 5, .From = 2, .To = 3, .Style = LineStyle::DashDotDot, .StartLink = 6, .EndLink = 14,
-                     .TextSize = 1, .Data = "CHECK=Si\nParentesco=Hijos"};
+                     .TextSize = 1, .Data = "CHECK=Si\nParentesco=Hijos", .Tag = 2};
     linked.Cells = {{"", false}, {"Mellizos", true}};
     d.Connectors = {c1, c2, free, loose, linked};
     d.Labels = {{1, QPointF(0, 160), "Convenciones", Qt::blue, 12, true}};
@@ -87,8 +92,8 @@ TEST(DiagramFile, DamagedForeignAndNewerFilesAreRefusedInSpanish)
         {"GIF89a\x01\x00", "El archivo no es un diagrama de este programa"},
         {R"({"formato":"otro","version":1})", "El archivo no es un diagrama de este programa"},
         {good.left(good.size() / 2), "El archivo no es un diagrama de este programa"},
-        {with("\"version\": 4", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
-        {with("\"version\": 4", "\"version\": \"4\""), "El diagrama está dañado: la versión del formato no es válida"},
+        {with("\"version\": 5", "\"version\": 7"), "El diagrama fue guardado con una versión más reciente del programa (formato 7); actualice el programa para abrirlo"},
+        {with("\"version\": 5", "\"version\": \"5\""), "El diagrama está dañado: la versión del formato no es válida"},
         {with("\"hasta\": 3", "\"hasta\": 9"), "El diagrama está dañado: el conector 2 une una figura que no existe"},
         {with("\"id\": 2,\n            \"imagen\"", "\"id\": 1,\n            \"imagen\""), "El diagrama está dañado: la figura 2 repite el número 1"},
         {with("\"tipo\": \"rombo\"", "\"tipo\": \"estrella\""), "El diagrama está dañado: la figura 3: \"estrella\" no es un valor conocido de \"tipo\""},
