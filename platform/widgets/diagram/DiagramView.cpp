@@ -37,6 +37,36 @@ Qt::PenStyle penStyle(LineStyle s)
     }
 }
 
+// The brush of a shape: its fill, pattern and transparency, or its gradient.
+QBrush shapeBrush(const Shape& sh)
+{
+    if (sh.Transparent || sh.Look.FillStyle == 1)
+        return QBrush(Qt::NoBrush);
+    const auto faded = [&sh](QColor c) {
+        c.setAlphaF(c.alphaF() * (100 - std::clamp(sh.Look.Transparency, 0, 100)) / 100.0);
+        return c;
+    };
+    if (sh.Look.Gradient) {
+        const QRectF& r = sh.Rect;
+        // Start and end points of each direction, in the order of the designer's list.
+        static const double kEnds[14][4] = {{0.5, 0, 0.5, 1}, {0.5, 1, 0.5, 0}, {0, 0.5, 1, 0.5}, {1, 0.5, 0, 0.5},
+                                            {0, 0, 1, 1},     {1, 0, 0, 1},     {0, 1, 1, 0},     {1, 1, 0, 0},
+                                            {0.5, 0.5, 0, 0}, {0, 0, 0.5, 0.5}, {0.5, 0.5, 0, 0.5}, {0, 0.5, 0.5, 0.5},
+                                            {0.5, 0.5, 0.5, 0}, {0.5, 0, 0.5, 0.5}};
+        const double* e = kEnds[std::clamp(sh.Look.GradientDirection, 0, 13)];
+        QLinearGradient g(r.left() + e[0] * r.width(), r.top() + e[1] * r.height(), r.left() + e[2] * r.width(),
+                          r.top() + e[3] * r.height());
+        if (sh.Look.GradientDirection >= 8)
+            g.setSpread(QGradient::ReflectSpread);
+        g.setColorAt(0, faded(sh.Look.GradientStart));
+        g.setColorAt(1, faded(sh.Look.GradientEnd));
+        return QBrush(g);
+    }
+    static const Qt::BrushStyle kStyles[8] = {Qt::SolidPattern, Qt::NoBrush,     Qt::HorPattern,   Qt::VerPattern,
+                                              Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(faded(sh.Fill), kStyles[std::clamp(sh.Look.FillStyle, 0, 7)]);
+}
+
 Qt::Alignment horizontal(TextAlign a)
 {
     switch (a) {
@@ -130,7 +160,7 @@ void DiagramView::rebuildScene()
         QPen pen(sh.Line, sh.LineWidth, sh.LineWidth == 0 ? Qt::NoPen : penStyle(sh.LineDash));
         // Outlines keep their width in pixels, so a diagram fitted small still shows them.
         pen.setCosmetic(true);
-        const QBrush brush = sh.Transparent ? QBrush(Qt::NoBrush) : QBrush(sh.Fill);
+        const QBrush brush = shapeBrush(sh);
         QGraphicsItem* item = nullptr;
         const QRectF& r = sh.Rect;
         switch (sh.Kind) {
@@ -154,6 +184,21 @@ void DiagramView::rebuildScene()
         }
         item->setData(kShapeIdKey, sh.Id);
         item->setZValue(z);
+        if (sh.Look.Angle != 0) {
+            item->setTransformOriginPoint(r.center());
+            item->setRotation(-sh.Look.Angle);
+        }
+        if (sh.Look.Shadow && (sh.Look.ShadowDx != 0 || sh.Look.ShadowDy != 0)) {
+            // The same outline, offset, behind the shape.
+            QColor shadow = sh.Look.ShadowColor;
+            shadow.setAlphaF(shadow.alphaF() * (100 - std::clamp(sh.Look.ShadowTransparency, 0, 100)) / 100.0);
+            QPainterPath outline = item->shape();
+            auto* behind = s->addPath(outline, Qt::NoPen, QBrush(shadow));
+            behind->setTransformOriginPoint(r.center());
+            behind->setRotation(item->rotation());
+            behind->setPos(sh.Look.ShadowDx, sh.Look.ShadowDy);
+            behind->setZValue(z - 0.1);
+        }
 
         // The picture where the shape puts it: at the top or the bottom, or centred (above
         // the text when there is one); the text takes the room left.

@@ -143,19 +143,102 @@ Connector* FlowChart::currentConnector()
     return m_connectors.empty() ? nullptr : connector(m_connectors.back());
 }
 
-void FlowChart::removeSelected()
+FlowChart::Removed FlowChart::removeSelected()
 {
     const std::set<int> shapes(m_shapes.begin(), m_shapes.end());
     const std::set<int> connectors(m_connectors.begin(), m_connectors.end());
+    Removed removed;
     auto& s = m_diagram.Shapes;
+    for (const Shape& x : s)
+        if (shapes.count(x.Id) > 0)
+            removed.shapes.push_back(x.Id);
     s.erase(std::remove_if(s.begin(), s.end(), [&](const Shape& x) { return shapes.count(x.Id) > 0; }), s.end());
     auto& c = m_diagram.Connectors;
-    c.erase(std::remove_if(c.begin(), c.end(),
-                           [&](const Connector& x) {
-                               return connectors.count(x.Id) > 0 || shapes.count(x.From) > 0 || shapes.count(x.To) > 0;
-                           }),
-            c.end());
+    const auto goes = [&](const Connector& x) {
+        return connectors.count(x.Id) > 0 || shapes.count(x.From) > 0 || shapes.count(x.To) > 0;
+    };
+    for (const Connector& x : c)
+        if (goes(x))
+            removed.connectors.push_back(x.Id);
+    c.erase(std::remove_if(c.begin(), c.end(), goes), c.end());
     clearSelection();
+    return removed;
+}
+
+Diagram FlowChart::selectionDiagram() const
+{
+    Diagram out;
+    for (const Shape& s : m_diagram.Shapes)
+        if (isShapeSelected(s.Id))
+            out.Shapes.push_back(s);
+    for (const Connector& c : m_diagram.Connectors) {
+        if (!isConnectorSelected(c.Id))
+            continue;
+        Connector copy = c;
+        const std::vector<QPointF> line = m_diagram.polyline(c);
+        if (copy.From != 0 && !isShapeSelected(copy.From)) {
+            copy.From = 0;
+            copy.StartPoint = line.front();
+            copy.StartLink = -1;
+        }
+        if (copy.To != 0 && !isShapeSelected(copy.To)) {
+            copy.To = 0;
+            copy.EndPoint = line.back();
+            copy.EndLink = -1;
+        }
+        out.Connectors.push_back(copy);
+    }
+    return out;
+}
+
+void FlowChart::align(Align AHow)
+{
+    const Shape* firstShape = m_shapes.empty() ? nullptr : shape(m_shapes.front());
+    if (!firstShape)
+        return;
+    const QRectF first = firstShape->Rect;
+    for (int id : m_shapes) {
+        Shape* s = shape(id);
+        if (!s)
+            continue;
+        QRectF& r = s->Rect;
+        switch (AHow) {
+        case Align::Left: r.moveLeft(first.left()); break;
+        case Align::Right: r.moveRight(first.right()); break;
+        case Align::Top: r.moveTop(first.top()); break;
+        case Align::Bottom: r.moveBottom(first.bottom()); break;
+        case Align::CentreAcross: r.moveCenter(QPointF(first.center().x(), r.center().y())); break;
+        case Align::CentreDown: r.moveCenter(QPointF(r.center().x(), first.center().y())); break;
+        case Align::SameWidth: r.setWidth(first.width()); break;
+        case Align::SameHeight: r.setHeight(first.height()); break;
+        }
+    }
+}
+
+void FlowChart::bringToFront()
+{
+    if (m_shapes.empty())
+        return;
+    int highest = 0;
+    for (const Shape& s : m_diagram.Shapes)
+        highest = std::max(highest, s.ZOrder);
+    std::vector<Shape*> chosen;
+    for (Shape& s : m_diagram.Shapes)
+        if (isShapeSelected(s.Id))
+            chosen.push_back(&s);
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Shape* a, const Shape* b) { return a->ZOrder < b->ZOrder; });
+    int z = highest + 1;
+    for (Shape* s : chosen)
+        s->ZOrder = z++;
+    std::stable_partition(m_diagram.Shapes.begin(), m_diagram.Shapes.end(),
+                          [this](const Shape& s) { return !isShapeSelected(s.Id); });
+}
+
+void FlowChart::rotateSelected(double ADegrees)
+{
+    for (int id : m_shapes)
+        if (Shape* s = shape(id))
+            s->Look.Angle = std::fmod(s->Look.Angle + ADegrees, 360.0);
 }
 
 void FlowChart::alignTop()
@@ -342,6 +425,12 @@ FlowChartView::Drag FlowChartView::handleAt(const QPoint& AViewportPos, int& AId
     return Drag::None;
 }
 
+void FlowChartView::startInsert()
+{
+    m_inserting = true;
+    viewport()->setCursor(Qt::CrossCursor);
+}
+
 void FlowChartView::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) {
@@ -349,6 +438,17 @@ void FlowChartView::mousePressEvent(QMouseEvent* e)
         return;
     }
     const QPoint pos = e->position().toPoint();
+    if (m_inserting) {
+        m_inserting = false;
+        viewport()->setCursor(Qt::ArrowCursor);
+        setFocus(Qt::MouseFocusReason);
+        const QPointF at = mapToScene(pos);
+        if (OnInsertAt)
+            OnInsertAt(QPointF(std::trunc(at.x()), std::trunc(at.y())));
+        if (OnSelectionChange)
+            OnSelectionChange();
+        return;
+    }
     const bool add = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     m_drag = Drag::None;
     m_moved = false;
@@ -441,9 +541,16 @@ void FlowChartView::mouseDoubleClickEvent(QMouseEvent* e)
 
 void FlowChartView::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_Escape && m_inserting) {
+        m_inserting = false;
+        viewport()->setCursor(Qt::ArrowCursor);
+        return;
+    }
     if (e->key() == Qt::Key_Delete && m_chart.hasSelection()) {
-        m_chart.removeSelected();
+        const diagram::FlowChart::Removed removed = m_chart.removeSelected();
         refresh();
+        if (OnRemove)
+            OnRemove(removed);
         if (OnChange)
             OnChange();
         if (OnSelectionChange)

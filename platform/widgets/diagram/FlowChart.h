@@ -15,6 +15,9 @@
 
 namespace diagram {
 
+// The clipboard format of copied diagram items.
+inline constexpr const char* kClipboardFormat = "application/x-quorla-diagrama";
+
 class FlowChart {
 public:
     FlowChart() = default;
@@ -50,9 +53,26 @@ public:
     Connector* currentConnector();
 
     // --- The bar's steps on the selection.
+    // What a removal took away.
+    struct Removed {
+        std::vector<int> shapes;
+        std::vector<int> connectors;
+    };
     // Every selected shape, then every selected connection; connections joined to a
     // removed shape go with it (a connection never names a shape that is gone).
-    void removeSelected();
+    Removed removeSelected();
+    // The selected shapes and the selected connections (with their ends on shapes that
+    // are not selected left free where they were), as a diagram of their own: what a
+    // copy puts on the clipboard (kClipboardFormat, in the diagram file's form).
+    Diagram selectionDiagram() const;
+    // Every selected shape lined up with the first one selected: its left, right, top or
+    // bottom edge, its centre across or down, or its width or height.
+    enum class Align { Left, Right, Top, Bottom, CentreAcross, CentreDown, SameWidth, SameHeight };
+    void align(Align AHow);
+    // The selected shapes come before every other, keeping their own order.
+    void bringToFront();
+    // Every selected shape turns by the angle (degrees; connections are not turned).
+    void rotateSelected(double ADegrees);
     // Every selected shape takes the top of the first one selected.
     void alignTop();
     // Every selected shape is moved across so that its centre lies on the first one's
@@ -99,6 +119,14 @@ public:
     std::function<void()> OnChange;
     std::function<void()> OnSelectionChange;
     std::function<void()> OnDoubleClick;
+    // Shapes and connections the user removed from the canvas (the Delete key).
+    std::function<void(const diagram::FlowChart::Removed&)> OnRemove;
+
+    // The next left click on the canvas places something new: OnInsertAt is called with
+    // the point (in diagram units) instead of selecting. Escape gives it up.
+    void startInsert();
+    bool inserting() const { return m_inserting; }
+    std::function<void(const QPointF& APoint)> OnInsertAt;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -120,4 +148,5 @@ private:
     Drag m_drag = Drag::None;
     int m_dragId = 0;
     bool m_moved = false;
+    bool m_inserting = false;
 };

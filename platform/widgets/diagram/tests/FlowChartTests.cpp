@@ -174,3 +174,78 @@ TEST(FlowChartView, HandlesResizeAShapeAndJoinAConnectionsEndToAShape)
 }
 
 } // namespace
+
+namespace {
+
+using namespace diagram;
+
+TEST(FlowChartSteps, AlignSetLinesUpOnTheFirstShapeChosen)
+{
+    const struct {
+        FlowChart::Align how;
+        QRectF first, other;
+    } cases[] = {
+        // The first chosen is shape 2 at (200, 10, 31 x 80); shape 3 starts at (100, 300, 75 x 20).
+        {FlowChart::Align::Left, {200, 10, 31, 80}, {200, 300, 75, 20}},
+        {FlowChart::Align::Right, {200, 10, 31, 80}, {156, 300, 75, 20}},
+        {FlowChart::Align::Top, {200, 10, 31, 80}, {100, 10, 75, 20}},
+        {FlowChart::Align::Bottom, {200, 10, 31, 80}, {100, 70, 75, 20}},
+        {FlowChart::Align::CentreAcross, {200, 10, 31, 80}, {178, 300, 75, 20}},
+        {FlowChart::Align::CentreDown, {200, 10, 31, 80}, {100, 40, 75, 20}},
+        {FlowChart::Align::SameWidth, {200, 10, 31, 80}, {100, 300, 31, 20}},
+        {FlowChart::Align::SameHeight, {200, 10, 31, 80}, {100, 300, 75, 80}},
+    };
+    for (const auto& c : cases) {
+        FlowChart chart = threeShapes();
+        chart.selectShape(2);
+        chart.selectShape(3, true);
+        chart.align(c.how);
+        EXPECT_EQ(chart.shape(2)->Rect, c.first) << int(c.how);
+        EXPECT_EQ(chart.shape(3)->Rect, c.other) << int(c.how);
+        EXPECT_EQ(chart.shape(1)->Rect, QRectF(10, 40, 50, 50)) << int(c.how);
+    }
+}
+
+TEST(FlowChartSteps, FrontTurnRemovalAndCopyOfTheSelection)
+{
+    FlowChart chart = threeShapes();
+    Connector& c12 = chart.addConnection({}, {}, ArrowKind::Filled);
+    c12.From = 1;
+    c12.To = 2;
+    Connector& c23 = chart.addConnection({}, {}, ArrowKind::Filled);
+    c23.From = 2;
+    c23.To = 3;
+    chart.selectShape(1);
+    chart.bringToFront();
+    EXPECT_EQ(chart.diagram().Shapes.back().Id, 1);
+    EXPECT_GT(chart.shape(1)->ZOrder, chart.shape(3)->ZOrder);
+
+    chart.selectShape(1);
+    chart.selectShape(2, true);
+    chart.selectConnector(1, true);
+    chart.rotateSelected(-90);
+    chart.rotateSelected(-90);
+    EXPECT_EQ(chart.shape(1)->Look.Angle, -180);
+    EXPECT_EQ(chart.shape(3)->Look.Angle, 0);
+
+    // A copied connector keeps only the ends on copied shapes.
+    chart.selectShape(2);
+    chart.selectConnector(1, true);
+    chart.selectConnector(2, true);
+    const Diagram copy = chart.selectionDiagram();
+    ASSERT_EQ(copy.Shapes.size(), 1u);
+    ASSERT_EQ(copy.Connectors.size(), 2u);
+    EXPECT_EQ(copy.Connectors[0].From, 0);
+    EXPECT_EQ(copy.Connectors[0].To, 2);
+    EXPECT_EQ(copy.Connectors[1].From, 2);
+    EXPECT_EQ(copy.Connectors[1].To, 0);
+    EXPECT_EQ(copy.Connectors[1].EndPoint, chart.diagram().polyline(*chart.connector(2)).back());
+
+    // Removing a shape tells what went with it.
+    chart.selectShape(2);
+    const FlowChart::Removed removed = chart.removeSelected();
+    EXPECT_EQ(removed.shapes, std::vector<int>{2});
+    EXPECT_EQ(removed.connectors, (std::vector<int>{1, 2}));
+}
+
+} // namespace
