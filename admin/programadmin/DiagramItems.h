@@ -1,24 +1,7 @@
 #pragma once
-// A shape or a connection of the menu diagram handed to its property dialog as the
-// object "Object" of the dialog's parameters: the dialog edits the copy it holds and the
-// diagram editor takes it back once the dialog was accepted.
-#include "platform/widgets/diagram/DiagramModel.h"
-
-#include <QObject>
-
-class DiagramShapeItem : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    diagram::Shape shape;
-};
-
-class DiagramConnectorItem : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    diagram::Connector connector;
-};
+// The menu diagram's shapes and connections go to their property dialogs as the object
+// "Object" (DiagramShapeItem, DiagramConnectorItem of the diagram kit).
+#include "platform/widgets/diagram/DiagramItems.h"
 
 // The arrow types of the connection dialog ("fcaNone", "fcaArrow", "fcaEllipse",
 // "fcaRectangle", 0 to 3) as the diagram draws them.

@@ -1,5 +1,8 @@
 #include "framework/processlookup/FindProcUnt.h"
 
+#include "framework/lookupcore/LookupFamilies.h"
+#include "platform/rtl/StringList.h"
+
 using namespace lookup;
 
 namespace {
@@ -36,3 +39,12 @@ void TFindProc::BuscarProceso(LookupComboBox* ACampo)
     layout.dropDownWidth = 470;
     bindCombo(ACampo, 1, layout);
 }
+
+// The process family, found by binding name by forms built from tables.
+static const lookup::FamilyRegistrar kProcessLookupFamily{lookup::FamilyEntry{
+    QStringLiteral("TFindProc"), {QStringLiteral("BuscarProceso")},
+    [](QObject* owner, TTCPClient* conn) -> LookupBinder* { return new TFindProc(owner, conn); },
+    [](LookupBinder& binder, LookupComboBox* combo, const QString& binding, std::unique_ptr<StringList>) {
+        if (binding.compare(QLatin1String("BuscarProceso"), Qt::CaseInsensitive) == 0)
+            static_cast<TFindProc&>(binder).BuscarProceso(combo);
+    }}};

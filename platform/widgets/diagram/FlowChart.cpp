@@ -521,7 +521,8 @@ void FlowChartView::mouseReleaseEvent(QMouseEvent* e)
     if (moved && (drag == Drag::Start || drag == Drag::End)) {
         const QPoint pos = e->position().toPoint();
         const QPointF at = mapToScene(pos);
-        if (const diagram::Shape* s = shapeAt(pos)) {
+        // (Not a shape that takes no connectors.)
+        if (const diagram::Shape* s = shapeAt(pos); s && s->Look.LinkPoints) {
             m_chart.setConnectorEnd(m_dragId, drag == Drag::End, QPointF(std::trunc(at.x()), std::trunc(at.y())), s->Id);
             refresh();
         }
