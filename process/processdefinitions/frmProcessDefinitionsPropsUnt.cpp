@@ -13,9 +13,8 @@
 #include "platform/widgets/PageControl.h"
 #include "process/processdefinitions/dmProcessDefinitionsUnt.h"
 
-#include <QGridLayout>
+#include <QLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -157,11 +156,10 @@ protected:
             eventos->setTabVisible(FKind.parts & kEventos);
         if (TabSheet* regla = sheet(QStringLiteral("tsRegla"))) {
             // The rule editor does not exist: the button does nothing.
-            auto* l = new QVBoxLayout(regla);
             auto* bt = new QPushButton(QStringLiteral("Editar Regla ..."), regla);
             bt->setObjectName(QStringLiteral("btEditarRegla"));
-            l->addWidget(bt);
-            l->addStretch(1);
+            if (regla->layout())
+                regla->layout()->addWidget(bt);
         }
         if (DataEditor* tipo = editor(QStringLiteral("dbTipoEjeId")))
             tipo->OnChange = [this] { showExecutorPage(); };
