@@ -48,3 +48,8 @@ static const lookup::FamilyRegistrar kProcessLookupFamily{lookup::FamilyEntry{
         if (binding.compare(QLatin1String("BuscarProceso"), Qt::CaseInsensitive) == 0)
             static_cast<TFindProc&>(binder).BuscarProceso(combo);
     }}};
+
+bool processLookupFamilyRegistered()
+{
+    return lookup::familyNamed(QStringLiteral("TFindProc")) != nullptr;
+}

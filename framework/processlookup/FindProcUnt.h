@@ -9,3 +9,8 @@ public:
     TFindProc(QObject* AOwner, TTCPClient* ASvrConn);
     void BuscarProceso(LookupComboBox* ACampo);
 };
+
+// Whether the process family ("BuscarProceso") is registered for forms that bind their
+// combos by name. It registers as this library loads: a module that binds by name calls
+// this, so the library is loaded with the module.
+bool processLookupFamilyRegistered();

@@ -31,6 +31,33 @@ QList<DataSetSpec> tables()
     return out;
 }
 
+// Name and type ("I" integer, "M" memo, "S" text) of the diagram tables' fields.
+const char* const kObjetoFields[][2] = {
+    {"ProcesoId", "I"}, {"VersionId", "I"},   {"ObjetoId", "I"},    {"TipoObjeto", "I"}, {"NombreObjt", "S"},
+    {"NombreCorto", "S"}, {"Descripcion", "M"}, {"OrdenId", "I"},   {"TiempoDia", "I"},  {"TiempoHor", "I"},
+    {"TiempoMin", "I"}, {"TipoEjeId", "S"},   {"EjecutaId", "I"},   {"Notificar", "S"},  {"PerfilId", "I"},
+    {"CodigoPrf", "S"}, {"NombrePrf", "S"},   {"CodigoUsr", "S"},   {"NombreUsr", "S"},  {"FormaId", "I"},
+    {"ProcesoDetId", "I"}, {"CodigoProc", "S"}, {"NombreProc", "S"}};
+const char* const kRelacionFields[][2] = {{"ProcesoId", "I"}, {"VersionId", "I"}, {"RelacionId", "I"}, {"NombreRel", "S"},
+                                          {"Descripcion", "M"}, {"Origen", "I"}, {"Destino", "I"}, {"Iteraciones", "I"},
+                                          {"Condicion", "M"}, {"IndRepetir", "S"}};
+
+template <size_t N>
+void createTable(TClientDataSet& ADs, const char* const (&AFields)[N][2])
+{
+    ADs.Close();
+    ADs.FieldDefs().Clear();
+    for (const auto& f : AFields) {
+        const QString name = QString::fromLatin1(f[0]);
+        switch (f[1][0]) {
+        case 'I': ADs.FieldDefs().Add(name, ftInteger); break;
+        case 'M': ADs.FieldDefs().Add(name, ftMemo); break;
+        default: ADs.FieldDefs().Add(name, ftString, 255); break;
+        }
+    }
+    ADs.CreateDataSet();
+}
+
 } // namespace
 
 QUORLA_CATALOG_DEFAULTS(kProcessDefinitionsDefaults);
@@ -72,6 +99,16 @@ const QMetaObject* TdmProcessDefinitions::getControlClass(int ATipo)
     default:
         return nullptr;
     }
+}
+
+void TdmProcessDefinitions::CrearTablaObjetos(TClientDataSet& ADataSet)
+{
+    createTable(ADataSet, kObjetoFields);
+}
+
+void TdmProcessDefinitions::CrearTablaRelaciones(TClientDataSet& ADataSet)
+{
+    createTable(ADataSet, kRelacionFields);
 }
 
 int TdmProcessDefinitions::segmentoTextoRelacion(const std::vector<QPointF>& APoints)

@@ -32,6 +32,11 @@ public:
     // running down at least 40 long, else the longest, a vertical one needing more than
     // 1.2 times the best before it. `APoints` are the points the connector runs through.
     static void AsignarTextoRelacion(diagram::Connector& ARelacion, const std::vector<QPointF>& APoints);
+    // The fields of a diagram's "Objetos" and "Relaciones" rows as the designer and the
+    // properties dialogs write them, for a table the server sent none for (the dataset is
+    // created empty with them).
+    static void CrearTablaObjetos(TClientDataSet& ADataSet);
+    static void CrearTablaRelaciones(TClientDataSet& ADataSet);
     // The segment AsignarTextoRelacion chooses.
     static int segmentoTextoRelacion(const std::vector<QPointF>& APoints);
 

@@ -84,33 +84,6 @@ constexpr int kRoleBand = 12;
 constexpr quint32 kRestriction2 = 1u << 2;
 constexpr quint32 kRestriction5 = 1u << 5;
 
-const char* const kObjetoCols[][2] = {{"ProcesoId", "I"}, {"VersionId", "I"}, {"ObjetoId", "I"}, {"TipoObjeto", "I"},
-                                      {"NombreObjt", "S"}, {"NombreCorto", "S"}, {"Descripcion", "M"}, {"OrdenId", "I"},
-                                      {"TiempoDia", "I"}, {"TiempoHor", "I"}, {"TiempoMin", "I"}, {"TipoEjeId", "S"},
-                                      {"EjecutaId", "I"}, {"Notificar", "S"}};
-const char* const kRelacionCols[][2] = {{"ProcesoId", "I"}, {"VersionId", "I"}, {"RelacionId", "I"}, {"NombreRel", "S"},
-                                        {"Descripcion", "M"}, {"Origen", "I"}, {"Destino", "I"}, {"Iteraciones", "I"},
-                                        {"Condicion", "M"}, {"IndRepetir", "S"}};
-
-// A table the server sent without fields (no reply) gets the fields the designer writes.
-template <size_t N>
-void ensureTable(TClientDataSet* ADs, const char* const (&ACols)[N][2])
-{
-    if (ADs->Active() && ADs->FieldCount() > 0)
-        return;
-    ADs->Close();
-    ADs->FieldDefs().Clear();
-    for (const auto& c : ACols) {
-        const QString name = QString::fromLatin1(c[0]);
-        switch (c[1][0]) {
-        case 'I': ADs->FieldDefs().Add(name, ftInteger); break;
-        case 'M': ADs->FieldDefs().Add(name, ftMemo); break;
-        default: ADs->FieldDefs().Add(name, ftString, 255); break;
-        }
-    }
-    ADs->CreateDataSet();
-}
-
 void setField(TClientDataSet* ADs, const char* AName, const QVariant& AValue)
 {
     if (TField* f = ADs->FindField(QString::fromLatin1(AName)))
@@ -312,8 +285,11 @@ void TfrmProcessDefinitionsDiag::doCreateForm(StringList& AParams)
         call->getDataSet(dmLocal->tbObjetos, nullptr, QStringLiteral("Objetos"), false);
         call->getDataSet(dmLocal->tbRelaciones, nullptr, QStringLiteral("Relaciones"), false);
     }
-    ensureTable(dmLocal->tbObjetos, kObjetoCols);
-    ensureTable(dmLocal->tbRelaciones, kRelacionCols);
+    // A reply without the tables leaves them with the fields the designer writes.
+    if (!dmLocal->tbObjetos->Active() || dmLocal->tbObjetos->FieldCount() == 0)
+        TdmProcessDefinitions::CrearTablaObjetos(*dmLocal->tbObjetos);
+    if (!dmLocal->tbRelaciones->Active() || dmLocal->tbRelaciones->FieldCount() == 0)
+        TdmProcessDefinitions::CrearTablaRelaciones(*dmLocal->tbRelaciones);
     chart().clear();
     if (!bytes.isEmpty()) {
         try {

@@ -145,13 +145,17 @@ public:
     TfrmProcessDefinitionsObjProps(const PropsKind& AKind, QObject* AOwner)
         : CatalogEditorForm(objectProps(AKind), AOwner), FKind(AKind)
     {
-        // The called process is looked up with the process family, which the module brings.
-        (void)&TFindProc::staticMetaObject;
+        // The called process is looked up with the process family, loaded with the module.
+        if (AKind.parts & kSubproceso)
+            processLookupFamilyRegistered();
     }
 
 protected:
     void afterBuild() override
     {
+        // Without the designer's row a new one takes the layout of "Objetos".
+        TdmProcessDefinitions::CrearTablaObjetos(*tbRegistro());
+        tbRegistro()->Close();
         if (TabSheet* eventos = sheet(QStringLiteral("tsEventos")))
             eventos->setTabVisible(FKind.parts & kEventos);
         if (TabSheet* regla = sheet(QStringLiteral("tsRegla"))) {
@@ -220,6 +224,20 @@ const CatalogEditorSpec kRela{
     .required = {{.objectName = "dbNombreRel", .message = "No se ha especificado el Nombre de la Relacion"}},
     .line = LineEditorSpec{.rowName = "Relacion"},
 };
-QUORLA_REGISTER_CATALOG_EDITOR(kRela);
+
+class TfrmProcessDefinitionsRela : public CatalogEditorForm {
+public:
+    explicit TfrmProcessDefinitionsRela(QObject* AOwner = nullptr) : CatalogEditorForm(kRela, AOwner) {}
+
+protected:
+    void afterBuild() override
+    {
+        // Without the designer's row a new one takes the layout of "Relaciones".
+        TdmProcessDefinitions::CrearTablaRelaciones(*tbRegistro());
+        tbRegistro()->Close();
+    }
+};
+
+QUORLA_REGISTER_FORM(TfrmProcessDefinitionsRela);
 
 } // namespace
