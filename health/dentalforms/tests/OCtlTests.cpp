@@ -190,8 +190,13 @@ TEST_F(Control, TheProcedureEditorGetsTheToothAndItsSurfaces)
 
     const QString fecha = QStringLiteral("FechaAtn=") + DateTimeToStr(dateTime(2024, 3, 1));
     herramienta(ctl, 3);
-    cancelarProc();
+    // The tooth shows a border while its editor is open.
+    onModal(kProc, [ctl](TfrmBase& f) {
+        EXPECT_EQ(at<QLabel>(ctl, "imDiente16")->frameShape(), QFrame::Box);
+        dynamic_cast<CatalogEditorForm&>(f).btCerrar()->click();
+    });
     diente(ctl, 16);
+    EXPECT_EQ(at<QLabel>(ctl, "imDiente16")->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(params(kProc), (QStringList{"Evolucion", "LastItemId=5", "DienteId=16", "Diagnostico=3", "HistoriaId=12",
                                           "ProgPyPId=4", fecha, "DatoTecn3=5", "AmalgamaEmp=N"}));
     EXPECT_EQ(lineas(ctl).size(), 3);   // cancelled: nothing changes
