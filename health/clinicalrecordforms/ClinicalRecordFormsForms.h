@@ -20,3 +20,4 @@ TfrmBase* newTfrmClinicalRecordFormsQxEd(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsExam(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsProc(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAten(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsAcQx(QObject* AOwner);

@@ -28,7 +28,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsEcoO", nullptr, kEvent},   // Ecografia Obstétrica
     {"TfrmClinicalRecordFormsProc", newTfrmClinicalRecordFormsProc, kEvent},   // Procedimiento
     {"TfrmClinicalRecordFormsAten", newTfrmClinicalRecordFormsAten},           // Atención Procedimiento
-    {"TfrmClinicalRecordFormsAcQx", nullptr, kEvent},   // Informe Quirúrgico
+    {"TfrmClinicalRecordFormsAcQx", newTfrmClinicalRecordFormsAcQx, kEvent},   // Informe Quirúrgico
     {"TfrmClinicalRecordFormsQxEd", newTfrmClinicalRecordFormsQxEd},   // Procedimiento (line editor)
     {"TfrmClinicalRecordFormsRems", newTfrmClinicalRecordFormsRems, kEvent},   // Referencia / ContraReferencia
     {"TfrmClinicalRecordFormsExam", newTfrmClinicalRecordFormsExam, kEvent},   // Resultado
