@@ -16,12 +16,12 @@ namespace {
 
 const QString kQxEd = QStringLiteral("TfrmClinicalRecordFormsQxEd");
 
-const QStringList kProductoColumns = {"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2", "TipoRegId:S2",
+const QStringList kProductoQxColumns = {"ProductoId:I", "CodigoProd:S20", "NombreProd", "Estado:S2", "TipoRegId:S2",
                                       "Concepto:S5"};
 
-QByteArray producto(const QString& estado, const QString& tipo, int id = 501)
+QByteArray productoQx(const QString& estado, const QString& tipo, int id = 501)
 {
-    return Reply().table("result", kProductoColumns, {{id, "QX100", "APENDICECTOMIA", estado, tipo, "03"}});
+    return Reply().table("result", kProductoQxColumns, {{id, "QX100", "APENDICECTOMIA", estado, tipo, "03"}});
 }
 
 class LineaQx : public ClinicalRecordFormsFixture {
@@ -123,17 +123,17 @@ TEST_F(LineaQx, TheProcedureMustBeAnActiveServiceAndTakesTheLastTariffOfTheContr
         QByteArray reply;
         const char* message;
     } refused[] = {
-        {Reply().table("result", kProductoColumns, {}),
+        {Reply().table("result", kProductoQxColumns, {}),
          "El código de Procedimiento especificado no fue encontrado o no esta disponible para este tipo de Ingreso"},
-        {producto("SU", "C"), "El servicio / producto especificado se encuentra bloqueado"},
-        {producto("AC", "M"), "El código especificado no corresponde a un Servicio"},
+        {productoQx("SU", "C"), "El servicio / producto especificado se encuentra bloqueado"},
+        {productoQx("AC", "M"), "El código especificado no corresponde a un Servicio"},
     };
     for (const auto& c : refused) {
         reply("THospital.getProductoXCodigo", c.reply);
         EXPECT_EQ(typeInto(e, "dbCodigoProc", QStringLiteral("QX100")), QString::fromUtf8(c.message));
         EXPECT_TRUE(calls("THospital.getTarifasArticulo").isEmpty());
     }
-    reply("THospital.getProductoXCodigo", producto("AC", "C"));
+    reply("THospital.getProductoXCodigo", productoQx("AC", "C"));
     EXPECT_EQ(typeInto(e, "dbCodigoProc", QStringLiteral("QX100")), QString());
     EXPECT_EQ(lastParams("THospital.getProductoXCodigo"), QStringList{"CodigoProd=QX100"});
     EXPECT_EQ(lastParams("THospital.getTarifasArticulo"), (QStringList{"ProductoId=501", "ContratoId=7"}));
@@ -152,10 +152,10 @@ TEST_F(LineaQx, AcceptRefusesAServiceAlreadyOnTheReportAndANegativeQuantityAndHa
     TfrmBase* e = openLine(0, 0, 3);
     ASSERT_NE(e, nullptr);
     // The report already holds the product 600.
-    reply("THospital.getProductoXCodigo", producto("AC", "C", 600));
+    reply("THospital.getProductoXCodigo", productoQx("AC", "C", 600));
     EXPECT_EQ(typeInto(e, "dbCodigoProc", QStringLiteral("QX300")), QString());
     EXPECT_EQ(accept(e), QStringLiteral("El servicio especificado YA se encuentra cargado al Ingreso"));
-    reply("THospital.getProductoXCodigo", producto("AC", "C"));
+    reply("THospital.getProductoXCodigo", productoQx("AC", "C"));
     EXPECT_EQ(typeInto(e, "dbCodigoProc", QStringLiteral("QX100")), QString());
     EXPECT_EQ(typeInto(e, "dbCantidad", -1), QString());
     EXPECT_EQ(accept(e), QStringLiteral("La cantidad especificada no es una cantidad válida"));
@@ -178,7 +178,7 @@ TEST_F(LineaQx, AcceptAsksForTheProcedureAndItsTariff)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(accept(e), QStringLiteral("No se ha especificado el código de un procedimiento"));
     reply("THospital.getTarifasArticulo", Reply().table("result", {"CodigoTar:S20", "Descripcion"}, {}));
-    reply("THospital.getProductoXCodigo", producto("AC", "C"));
+    reply("THospital.getProductoXCodigo", productoQx("AC", "C"));
     EXPECT_EQ(typeInto(e, "dbCodigoProc", QStringLiteral("QX100")), QString());
     EXPECT_TRUE(items(e, "dbCodigoTar").isEmpty());
     EXPECT_EQ(accept(e), QStringLiteral("No se ha especificado una Tarifa para el Procedimiento"));
