@@ -5,6 +5,7 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "health/billercashcount/dmBillerCashCountUnt.h"
+#include "health/common/ReportLookups.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
 #include "platform/data/ClientDataSet.h"
@@ -40,29 +41,12 @@ ReportField billerField()
 
 ReportField siteField()
 {
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
-            .codeField = QStringLiteral("CodigoSede"),
-            .nameField = QStringLiteral("NombreSede"),
-            .sessionSite = true};
+    return ReportLookups::site(QStringLiteral("Sede :"));
 }
 
 ReportField insurerField()
 {
-    CodeCheck check = insurerCheck(QStringLiteral("dbEntidadId"));
-    check.labelObject = QStringLiteral("lbEntidadId");
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("dbEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .codeField = QStringLiteral("CodigoFdo"),
-            .nameField = QStringLiteral("NombreFdo")};
+    return ReportLookups::insurer(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"), InsurerCheckTexts{});
 }
 
 ReportField contractField()

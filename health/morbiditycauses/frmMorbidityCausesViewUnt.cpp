@@ -5,6 +5,7 @@
 // group and sex once they are in, with the age-group titles the printed report reads.
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "health/common/ReportLookups.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
 #include "health/morbiditycauses/dmMorbidityCausesUnt.h"
@@ -45,32 +46,13 @@ Memo* cupsMemo(const ReportLauncherForm& AForm)
 
 ReportField siteField()
 {
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
-            .codeField = QStringLiteral("CodigoSede"),
-            .nameField = QStringLiteral("NombreSede"),
-            .sessionSite = true};
+    return ReportLookups::site(QStringLiteral("Sede :"));
 }
 
 ReportField insurerField()
 {
     // Any insurer known by its code, active or not.
-    CodeCheck check = insurerCheck(QStringLiteral("edEntidadId"),
-                                   InsurerCheckTexts{.notFound = QStringLiteral("El Número de Entidad especificado no es válido"),
-                                                     .inactive = QString()});
-    check.labelObject = QStringLiteral("lbEntidadId");
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("edEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .codeField = QStringLiteral("CodigoFdo"),
-            .nameField = QStringLiteral("NombreFdo")};
+    return ReportLookups::insurer(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"));
 }
 
 ReportField contractField()

@@ -9,6 +9,7 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "health/common/ReportLookups.h"
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
 #include "health/objectionreport/ObjectionInvoices.h"
@@ -55,19 +56,7 @@ void setField(TClientDataSet& AParams, const char* AField, const QVariant& AValu
 
 ReportField insurerField()
 {
-    InsurerCheckTexts texts;
-    texts.notFound = QStringLiteral("El Número de Entidad especificado no es válido");
-    texts.inactive.clear();
-    CodeCheck check = insurerCheck(QStringLiteral("edEntidadId"), texts);
-    check.labelObject = QStringLiteral("lbEntidadId");
-    check.labelField = QStringLiteral("NombreFdo");
-    return {.objectName = QStringLiteral("edEntidadId"),
-            .label = QStringLiteral("Entidad :"),
-            .field = QStringLiteral("EntidadId"),
-            .lookup = QStringLiteral("BuscarEntidad"),
-            .check = check,
-            .codeField = QStringLiteral("CodigoFdo"),
-            .nameField = QStringLiteral("NombreFdo")};
+    return ReportLookups::insurer(QStringLiteral("edEntidadId"), QStringLiteral("Entidad :"));
 }
 
 // ---------------------------------------------------------------- the list of objections
@@ -291,15 +280,7 @@ bool balancesAsked(ReportLauncherForm& AForm)
 
 ReportField siteField()
 {
-    return {.objectName = QStringLiteral("dbSedeId"),
-            .label = QStringLiteral("Sede :"),
-            .field = QStringLiteral("SedeId"),
-            .lookup = QStringLiteral("BuscarSede"),
-            .check = siteCheck(QStringLiteral("dbSedeId"), QStringLiteral("El código de sede especificado no fue encontrado"),
-                               QStringLiteral("lbSedeId")),
-            .codeField = QStringLiteral("CodigoSede"),
-            .nameField = QStringLiteral("NombreSede"),
-            .sessionSite = true};
+    return ReportLookups::site(QStringLiteral("Sede :"));
 }
 
 ReportField contractField()
