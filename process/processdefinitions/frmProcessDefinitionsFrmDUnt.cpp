@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/ScriptEditorWindow.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
@@ -202,10 +203,7 @@ TfrmProcessDefinitionsFrmD::TfrmProcessDefinitionsFrmD(QObject* AOwner) : TfrmBa
     codeLayout->addWidget(bmCodigo);
     fsFormula = new CodeEditor(tsCodigo, QStringLiteral("fsFormula"));
     fsFormula->setKeywords(script::reservedWords());
-    QPalette window = fsFormula->editor()->palette();
-    window.setColor(QPalette::Base, palette().color(QPalette::Window));
-    fsFormula->editor()->setPalette(window);
-    fsFormula->editor()->setFrameShape(QFrame::NoFrame);
+    setPlainEditorLook(*fsFormula, *this);
     codeLayout->addWidget(fsFormula, 1);
 
     auto* pcInspector = new PageControl(split, QStringLiteral("pcInspector"));

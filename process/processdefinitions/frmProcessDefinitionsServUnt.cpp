@@ -3,6 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/ScriptEditorWindow.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/rtl/Exceptions.h"
@@ -17,9 +18,6 @@
 #include "process/processdefinitions/dmProcessDefinitionsUnt.h"
 
 #include <QBuffer>
-#include <QPlainTextEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -54,46 +52,19 @@ TfrmProcessDefinitionsServ::TfrmProcessDefinitionsServ(QObject* AOwner) : TfrmBa
     setFormClassName(QStringLiteral("TfrmProcessDefinitionsServ"));
     setCaption(QStringLiteral("Procedimiento"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    acManager = new ActionList(this);
-    acManager->setObjectName(QStringLiteral("acManager"));
-    acValidar = FormHelpers::addAction(*acManager, this, QStringLiteral("acValidar"), QStringLiteral("Validar"),
-                                       QStringLiteral("verify"));
-    acValidar->setToolTip(QStringLiteral("Validar procedimiento"));
-    acValidar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
-    acCancelar = FormHelpers::addAction(*acManager, this, QStringLiteral("acCancelar"), QStringLiteral("Cancelar"),
-                                        QStringLiteral("delete"));
-    acCancelar->setToolTip(QStringLiteral("Cancelar Cambios"));
-    acCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    acAceptar = FormHelpers::addAction(*acManager, this, QStringLiteral("acAceptar"), QStringLiteral("Aceptar"),
-                                       QStringLiteral("tick"));
-    acAceptar->setToolTip(QStringLiteral("Aceptar Cambios"));
-    acAceptar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    const ScriptEditorParts parts = buildScriptEditorWindow(
+        *this, {.validar = QStringLiteral("Validar procedimiento"), .cancelar = QStringLiteral("Cancelar Cambios"),
+                .aceptar = QStringLiteral("Aceptar Cambios")});
+    acManager = parts.acManager;
+    bmMenu = parts.bmMenu;
+    acValidar = parts.acValidar;
+    acCancelar = parts.acCancelar;
+    acAceptar = parts.acAceptar;
+    fsFormula = parts.fsFormula;
     acValidar->setExecuteHandler([this](Action&) { acValidarExecute(); });
     acCancelar->setExecuteHandler([this](Action&) { acCancelarExecute(); });
     acAceptar->setExecuteHandler([this](Action&) { acAceptarExecute(); });
-    // An action whose right was refused has lost its handler and stays disabled.
-    for (Action* a : {acValidar, acCancelar, acAceptar})
-        a->setUpdateHandler([](Action& self) { self.setEnabled(self.hasExecuteHandler()); });
-
-    bmMenu = new ToolBar(this, QStringLiteral("bmMenu"));
-    bmMenu->setWindowTitle(QStringLiteral("Menú"));
-    bmMenu->addActionButton(acValidar)->setObjectName(QStringLiteral("btValidar"));
-    bmMenu->addSeparator();
-    bmMenu->addActionButton(acCancelar)->setObjectName(QStringLiteral("btCancelar"));
-    bmMenu->addActionButton(acAceptar)->setObjectName(QStringLiteral("btAceptar"));
-    layout->addWidget(bmMenu);
-
-    fsFormula = new CodeEditor(this, QStringLiteral("fsFormula"));
     fsFormula->setKeywords(script::reservedWords());
-    // Borderless, on the window's colour, as the window's only content.
-    QPalette window = fsFormula->editor()->palette();
-    window.setColor(QPalette::Base, palette().color(QPalette::Window));
-    fsFormula->editor()->setPalette(window);
-    fsFormula->editor()->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(fsFormula, 1);
 }
 
 TfrmProcessDefinitionsServ::~TfrmProcessDefinitionsServ() = default;
