@@ -256,3 +256,42 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClinicalRecordFormsDemo, TheSurgicalReportItsExpenseSheetAndTheAnaesthesiaRecordOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+
+    // A new report of the order 44: its two procedures.
+    TfrmBase* nuevo = openItem(main, 4373, "Informe Quirúrgico");
+    ASSERT_NE(nuevo, nullptr) << texts(messages);
+    EXPECT_EQ(nuevo->Caption(), QStringLiteral("Informe Quirúrgico"));
+    EXPECT_EQ(fd::find<GridView>(nuevo, QStringLiteral("Procedimiento"))->recordCount(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+
+    // The recorded act 150 on its expense sheet: two supplies and the service, then saved.
+    TfrmBase* acto = openItem(main, 4374, "Informe Quirúrgico 150 (Hoja de Gastos)");
+    ASSERT_NE(acto, nullptr) << texts(messages);
+    EXPECT_EQ(fd::find<GridView>(acto, QStringLiteral("tvDespacho"))->recordCount(), 3);
+    fd::clickButton(acto, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadDetalleQx"));
+
+    // Its anaesthesia record: the window 08:05 to 08:20 with its stored signs.
+    TfrmBase* anestesia = openItem(main, 4375, "Registro de Anestesia 150");
+    ASSERT_NE(anestesia, nullptr) << texts(messages);
+    EXPECT_EQ(anestesia->Caption(), QStringLiteral("Registro de Anestesia"));
+    auto* captura = anestesia->findChild<TClientDataSet*>(QStringLiteral("tbCapturaAns"));
+    ASSERT_NE(captura, nullptr);
+    ASSERT_TRUE(captura->Locate(QStringLiteral("Variable"), QStringLiteral("FrecCard")));
+    EXPECT_EQ(captura->FieldByName(QStringLiteral("HORA_2024_03_05_08_10"))->AsString(), QStringLiteral("84"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
+} // namespace
