@@ -78,4 +78,75 @@ double meanArterialPressure(double systolic, double diastolic)
     return std::round((2 * diastolic + systolic) / 3);
 }
 
+int columnOfControlWeek(double week)
+{
+    if (week >= 1 && week < 14)
+        return 1;
+    if (week >= 14 && week < 28)
+        return 2;
+    if (week >= 28 && week < 43)
+        return 3;
+    return 0;
+}
+
+int periodOfControlWeek(double week)
+{
+    if (!(week > 0))
+        return 0;
+    if (week < 28)
+        return 1;
+    if (week <= 32)
+        return 2;
+    return 3;
+}
+
+double weeksAsDays(double weeks)
+{
+    const double whole = std::floor(weeks);
+    const double days = std::nearbyint((weeks - whole) * 10);
+    if (days >= 7)
+        return whole + 1 + (days - 7) / 10;
+    return weeks;
+}
+
+double gestationalWeeks(const QDate& fum, const QDate& consulta)
+{
+    const double days = double(fum.daysTo(consulta));
+    return weeksAsDays(std::nearbyint(days / 7 * 10) / 10);
+}
+
+QDate probableDeliveryDate(const QDate& fum)
+{
+    return fum.addYears(1).addDays(7).addMonths(-3);
+}
+
+PrePregnancyBox prePregnancyBox(double imc)
+{
+    if (imc >= 25 && imc <= 30)
+        return PrePregnancyBox::Sobrepeso;
+    if (imc > 30 && imc <= 39)
+        return PrePregnancyBox::Obesidad;
+    if (imc > 40)
+        return PrePregnancyBox::ObesidadMorbida;
+    return PrePregnancyBox::None;
+}
+
+int bmiClassForWeek(double imc, double cut1, double cut2, double cut3)
+{
+    if (cut1 > imc)
+        return 1;
+    if (cut2 > imc)
+        return 2;
+    if (cut3 > imc)
+        return 3;
+    return 4;
+}
+
+std::array<QString, 4> cutPointLabels(double cut1, double cut2, double cut3)
+{
+    auto n = [](double v) { return QString::number(v, 'f', 1); };
+    return {QStringLiteral("< ") + n(cut1), n(cut1) + QStringLiteral(" - ") + n(cut2),
+            n(cut2 + 0.1) + QStringLiteral(" - ") + n(cut3), QStringLiteral("> ") + n(cut3)};
+}
+
 } // namespace PrenatalScales
