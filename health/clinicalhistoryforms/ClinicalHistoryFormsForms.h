@@ -8,5 +8,8 @@ TfrmBase* newTfrmClinicalHistoryFormsCon2(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsHlab(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsMen5(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsOpto(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsP3Gf(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsP3Gr(QObject* AOwner);
+TfrmBase* newTfrmClinicalHistoryFormsP3No(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsPre3(QObject* AOwner);
 TfrmBase* newTfrmClinicalHistoryFormsTRes(QObject* AOwner);

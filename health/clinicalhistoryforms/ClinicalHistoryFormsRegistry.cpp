@@ -27,9 +27,9 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalHistoryFormsMen5Grfs", nullptr},   // Gráficas de Crecimiento y desarrollo
     {"TfrmClinicalHistoryFormsMen5", newTfrmClinicalHistoryFormsMen5, kEvent},   // Crecimiento y Desarrollo
     {"TfrmClinicalHistoryFormsOpto", newTfrmClinicalHistoryFormsOpto, kEvent},   // Optometría
-    {"TfrmClinicalHistoryFormsP3Gf", nullptr},           // Gráficas de Control Prenatal
-    {"TfrmClinicalHistoryFormsP3Gr", nullptr},           // Gráficas de Control Prenatal
-    {"TfrmClinicalHistoryFormsP3No", nullptr},           // Nomograma
+    {"TfrmClinicalHistoryFormsP3Gf", newTfrmClinicalHistoryFormsP3Gf},   // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsP3Gr", newTfrmClinicalHistoryFormsP3Gr},   // Gráficas de Control Prenatal
+    {"TfrmClinicalHistoryFormsP3No", newTfrmClinicalHistoryFormsP3No},   // Nomograma
     {"TfrmClinicalHistoryFormsPrn2Graf", nullptr},       // Gráficas de Control Prenatal
     {"TfrmClinicalHistoryFormsPre3", newTfrmClinicalHistoryFormsPre3, kEvent},   // Control Prenatal
     {"TfrmClinicalHistoryFormsPrenGrfs", nullptr},       // Gráficas de control prenatal

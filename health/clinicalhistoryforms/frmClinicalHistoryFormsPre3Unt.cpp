@@ -14,9 +14,11 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/FindingsGrid.h"
 #include "health/formengine/grids/LabResultsGrid.h"
+#include "health/formengine/scales/PrenatalScales.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -327,9 +329,13 @@ const LayoutRow kPaginasPre3[] = {
     {K::Number, "PrmIMCGE", "IMC :", nullptr, 1, 80, nullptr, 0, true},
     {K::Label, "lbSemanas", "Semanas :"},
     {K::Check, "IMCGE1", "< ", nullptr, 1, 0, nullptr, 0, true},
+    {K::Label, "LbIMCGE1"},
     {K::Check, "IMCGE2", " - ", nullptr, 1, 0, nullptr, 0, true},
+    {K::Label, "LbIMCGE2"},
     {K::Check, "IMCGE3", " - ", nullptr, 1, 0, nullptr, 0, true},
+    {K::Label, "LbIMCGE3"},
     {K::Check, "IMCGE4", "> ", nullptr, 1, 0, nullptr, 0, true},
+    {K::Label, "LbIMCGE4"},
     {K::Group, "gbClasificacion", "Clasificación Antropométrica"},
     {K::Check, "ClasIMCGE1", "Bajo Peso para la Edad Gestacional", nullptr, 1, 0, nullptr, 0, true},
     {K::Check, "ClasIMCGE2", "IMC Adecuado para la Edad Gestacional", nullptr, 1, 0, nullptr, 0, true},
@@ -719,6 +725,81 @@ void setItems(GridColumn* col, const char* items)
     }
 }
 
+// The checks before the save, in order; the server's required fields last.
+const SaveCheck kChecks[] = {
+    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
+    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
+    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
+    {.kind = SaveCheck::Rule, .control = "FUP",
+     .message = "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
+     .rule = "fupMes"},
+    {.kind = SaveCheck::Rule, .control = "FUP",
+     .message = "Valor de la fecha último parto debe ser inferior a la fecha de la última menstruacción", .rule = "fupFum"},
+    {.kind = SaveCheck::Rule, .control = "FUM",
+     .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
+    {.kind = SaveCheck::Rule, .control = "fpp", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
+     .rule = "fppControl"},
+    {.kind = SaveCheck::Rule, .control = "fpp",
+     .message = "La fecha probable del parto no puede ser inferior a la fecha de la última menstruación", .rule = "fppFum"},
+    {SaveCheck::Required, "IVE",
+     "No se ha especificado si Se brinda asesoria sobre Derechos y Opciones de la interrupción Voluntaria del Embarazo(IVE)"},
+    {SaveCheck::Required, "Citologia", "No se ha especificado si se realizó la citología "},
+    {SaveCheck::Required, "FlujoVaginal", "No se ha especificado si se realizó Flujo Vaginal "},
+    {SaveCheck::Required, "Colposcopia", "No se ha especificado si se realizó Colposcopia "},
+    {SaveCheck::Required, "TratamInfert", "No se ha especificado Tratamientos de Infertilidad "},
+    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
+     .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "PesoTalla",
+     .message = "No se ha especificado un valor para el porcentaje de peso/Talla", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "Temperatura",
+     .message = "No se ha especificado un valor para la TEMPERATURA (en c°)", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "FrecuenciaCard",
+     .message = "No se ha especificado un valor para la Frecuencia Cardiaca", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "FrecuenciaResp",
+     .message = "No se ha especificado un valor para la Frecuencia Respiratoria", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtS",
+     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "adulto", .unlessYes = "SinSignos"},
+    {.kind = SaveCheck::Positive, .control = "PresionArtD",
+     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto", .unlessYes = "SinSignos"},
+    {SaveCheck::NotNegative, "VacunaFiebreAm", "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis"},
+    {.kind = SaveCheck::AtMost, .control = "VacunaFiebreAm",
+     .message = "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis", .limit = 1},
+    {SaveCheck::NotNegative, "VacunaTD", "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
+    {.kind = SaveCheck::AtMost, .control = "VacunaTD", .message = "Valor de dosis para TD debe ser entre 0 y 5 dosis", .limit = 5},
+    {SaveCheck::NotNegative, "VacunaVPH", "Valor de dosis para VPH debe ser entre 0 y 3 dosis"},
+    {.kind = SaveCheck::AtMost, .control = "VacunaVPH", .message = "Valor de dosis para VPH debe ser entre 0 y 3 dosis", .limit = 3},
+    {.kind = SaveCheck::Rule, .control = "SemanaGestacion",
+     .message = "El valor especificado para la semana de gestación es menor que la reportada en el control anterior",
+     .rule = "semanaAnterior"},
+    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
+    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
+    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
+    {SaveCheck::Required, "ActividadSexual", "No se ha especificado la condición de Actividad Sexual"},
+    {SaveCheck::Required, "PlanificacionFamiliar", "No se ha especificado la condición de Planificación Familiar"},
+    {SaveCheck::Required, "ConocimientosETS", "No se ha especificado la condición de Conocimiento ETS"},
+    {SaveCheck::Required, "AntecedentesETS", "No se ha especificado la condición de Antecedentes ETS"},
+    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+    {.kind = SaveCheck::Rule, .control = "consejerialactancia",
+     .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
+     .rule = "lactanciaNacimiento"},
+    {.kind = SaveCheck::Rule, .control = "consejerialactancia",
+     .message = "La Fecha de consejería en lactancia materna no puede ser mayor a la fecha Actual", .rule = "lactanciaActual"},
+    {.kind = SaveCheck::Rule, .control = "CantidadEmbProl",
+     .message = "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no puede ser mayor "
+                "a la sumatoria de los partos normales y cesareas ",
+     .rule = "cantidades"},
+    {.kind = SaveCheck::Rule, .control = "Producto", .rule = "productos"},
+    {SaveCheck::FieldRules},
+};
+
 const CareEventSpec kPrenatal{
     .className = QStringLiteral("TfrmClinicalHistoryFormsPre3"),
     .caption = QStringLiteral("Control Prenatal"),
@@ -773,6 +854,7 @@ const CareEventSpec kPrenatal{
     .notificationReminder = false,
     .clearDiagnosisLabel = false,
     .rights = careClinicalRights(),
+    .checks = kChecks,
     .diagnoses = careDiagnoses(),
     .attentionTime = false,
     .registroPage = false,
@@ -843,6 +925,11 @@ TfrmClinicalHistoryFormsPre3::TfrmClinicalHistoryFormsPre3(QObject* AOwner) : Ca
 
 TfrmClinicalHistoryFormsPre3::~TfrmClinicalHistoryFormsPre3()
 {
+    // The Zung rows' hooks call into this form, which is going.
+    if (TClientDataSet* zung = dmLocal ? dmLocal->dataset(QStringLiteral("tbZung")) : nullptr) {
+        zung->BeforePost = {};
+        zung->AfterPost = {};
+    }
     // The grids let go of the data module's rows before it goes.
     for (TDataSource* ds : {dsFisico, dsHabito, dsZung, dsLaboratorio, dsControles, dsHijosCtl, dsDetalle})
         if (ds)
@@ -918,6 +1005,7 @@ void TfrmClinicalHistoryFormsPre3::buildContent()
             form->insertRow(0, bar);
     }
     bindHandlers();
+    bindCalculators();
 }
 
 void TfrmClinicalHistoryFormsPre3::buildGrids()
@@ -955,6 +1043,10 @@ void TfrmClinicalHistoryFormsPre3::buildGrids()
     valorar->Options.Editing = true;
     valorar->Properties.Kind = GridEditorKind::List;
     valorar->Properties.Items = valorar->ImageItems;
+    // Each item's score, summed under the grid.
+    GridColumn* indicador = tvZung->addColumn(QStringLiteral("tvZungIndicador"), QStringLiteral("Indicador"), QStringLiteral("Puntaje"), 80);
+    indicador->FooterSummary = {SummaryKind::Sum, QStringLiteral("0")};
+    tvZung->setFooterVisible(true);
     tvZung->EndUpdate();
     tvZung->setDataSource(dsZung);
     top(zung, tvZung);
@@ -1072,11 +1164,11 @@ void TfrmClinicalHistoryFormsPre3::ParametrosBiopsicosocial()
 {
     double semanas = 0;
     FormControls::numberValue(ctl("SemanaGestacion"), semanas);
-    const bool periodo[] = {semanas >= 1 && semanas < 14, semanas >= 14 && semanas < 28, semanas >= 28 && semanas < 43};
+    const int columna = PrenatalScales::columnOfControlWeek(semanas);
     for (const char* riesgo : kRiesgosPeriodo)
-        for (int p = 0; p < 3; ++p)
-            ctl((QByteArray(riesgo) + QByteArray::number(p + 1)).constData())->setEnabled(periodo[p]);
-    ctl("EmbPrologadoEA")->setEnabled(periodo[2]);
+        for (int p = 1; p <= 3; ++p)
+            ctl((QByteArray(riesgo) + QByteArray::number(p)).constData())->setEnabled(p == columna);
+    ctl("EmbPrologadoEA")->setEnabled(columna == 3);
 }
 
 void TfrmClinicalHistoryFormsPre3::bindHandlers()
@@ -1231,6 +1323,7 @@ void TfrmClinicalHistoryFormsPre3::afterOpeningCall()
     }
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
     FEdadAA = fieldInt(ingreso, QStringLiteral("EdadAA"));
+    FormControls::setValue(ctl("EdadmayorEmb"), FEdadAA > 35 ? QStringLiteral("SI") : QStringLiteral("NO"));
     TClientDataSet* lab = dataset(QStringLiteral("tbLaboratorio"));
     FGrupoVac.clear();
     if (lab->Active() && lab->FindField(QStringLiteral("ProductoId")) && lab->FindField(QStringLiteral("OrdenId")))
@@ -1276,6 +1369,20 @@ void TfrmClinicalHistoryFormsPre3::doCreateForm(StringList& AParams)
         }
     } done{this};
     CareEventForm::doCreateForm(AParams);
+    // From now on an answer scores its item and the scale's sum; the load kept the stored ones.
+    TClientDataSet* zung = dataset(QStringLiteral("tbZung"));
+    zung->BeforePost = [](TClientDataSet& row) {
+        TField* resultado = row.FindField(QStringLiteral("Resultado"));
+        TField* indicador = row.FindField(QStringLiteral("Indicador"));
+        TField* item = row.FindField(QStringLiteral("ValorInt"));
+        if (!resultado || !indicador || !item)
+            return;
+        if (resultado->IsNull())
+            indicador->SetAsInteger(0);
+        else
+            indicador->SetAsInteger(PrenatalScales::zungScore(item->AsInteger(), resultado->AsInteger()));
+    };
+    zung->AfterPost = [this](TClientDataSet&) { ZungResumen(); };
 }
 
 // ---------------------------------------------------------------- modes
@@ -1354,6 +1461,17 @@ void TfrmClinicalHistoryFormsPre3::CrearRegistroNuevo()
         PrepararPrimeraVez(fechaUltCPN);
     else
         PrepararControl();
+    // The calculators held while the record was set up run once on what it holds: the
+    // weeks on today's date from the last period (one refused waits for the save's
+    // check), the measures' results, the age box and the thromboembolism class.
+    FormControls::setValue(ctl("EdadmayorEmb"), FEdadAA > 35 ? QStringLiteral("SI") : QStringLiteral("NO"));
+    PesoChange();
+    IMCChange();
+    PresionArtChange();
+    PartosChange();
+    CalcularSemanas();
+    SemanaGestacionChange();
+    CalculaRiesgoEVT();
 }
 
 void TfrmClinicalHistoryFormsPre3::PrepararPrimeraVez(const QDateTime& AFechaUltCPN)
@@ -1534,6 +1652,9 @@ void TfrmClinicalHistoryFormsPre3::CargarDatosForm()
         controles->SetIndexFieldNames(QStringLiteral("controlnro"));
     ParametrosBiopsicosocial();
     MostrarDatosForm();
+    // The stored classes stay; the week's cut points are shown and the risk in its colour.
+    CargarEscalaIMC();
+    MostarRiesgoEVT();
 }
 
 void TfrmClinicalHistoryFormsPre3::MostrarDatosForm()

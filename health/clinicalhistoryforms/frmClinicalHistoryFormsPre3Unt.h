@@ -9,6 +9,7 @@
 // and printed.
 #include "health/formengine/CareEventForm.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <optional>
@@ -51,6 +52,31 @@ public:
     // The laboratory rows' set-up while they load.
     void tbVariableBeforePost(TClientDataSet& ARow);
 
+    // --- The calculators, each run by the changes of its inputs (not while a saved
+    // record loads: it shows what was stored) ---
+    // The weeks and probable delivery date from the last period: "" or the refusal.
+    QString CalcularSemanas();
+    // The week's cut points of the body-mass index for the gestational age, the period
+    // columns and the class.
+    void SemanaGestacionChange();
+    void CargarEscalaIMC();
+    void ClasificarIMCGE();
+    void PesoChange();
+    void IMCChange();
+    void PresionArtChange();
+    void PartosChange();
+    // The biopsychosocial scale: a column's subtotals, the reproductive history, the
+    // period's psychosocial and family scores and its total.
+    void SubtotalColumna(int AColumna);
+    void TotalHistoriaRep();
+    void PuntajePeriodo(bool APsicosocial);
+    void ResultadosTotales();
+    // The Zung scale's sum, index and class.
+    void ZungResumen();
+    // The thromboembolism class from its boxes, and the stored class repainted.
+    void CalculaRiesgoEVT();
+    void MostarRiesgoEVT();
+
     int FTipoConsId = 0;
     int FEdadAA = 0;
     QDateTime FechaEnt;
@@ -86,6 +112,7 @@ protected:
     void beforeOpeningCall() override;
     void afterOpeningCall() override;
     void memberRights() override;
+    void saveCheckConditions(SaveChecks& AChecks) override;
 
 private:
     void buildContent();
@@ -97,6 +124,13 @@ private:
     void CopiarAntecedenteAnt(TClientDataSet& AAnterior);
     void ActualizarProducto();
     void setChartLinksEnabled(bool AEnabled);
+    void bindCalculators();
+    // The calculators follow their inputs once the record is open (a new one runs them
+    // once at the end of its set-up; a saved one shows what was stored).
+    bool calculating() const { return !FLoading; }
+    double number(const char* AName) const;
+    QDate dateValue(const char* AName) const;
+    QString ValidarProductos();
     QWidget* ctl(const char* AName) const;
     QString value(const char* AName) const;
     TClientDataSet* FLabHook = nullptr;

@@ -4,13 +4,18 @@
 // print, the charts and the author rule.
 #include "health/clinicalhistoryforms/tests/ClinicalHistoryFormsFixture.h"
 
+#include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/DataEditor.h"
 #include "platform/widgets/CellStyle.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/charts/ChartWidget.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 namespace chf {
@@ -39,7 +44,7 @@ QList<QVariantList> programaLab()
 }
 
 QByteArray pre3Params(const QVariantMap& ing, const QList<QVariantMap>& novedad, const QDateTime& fechaSys,
-                      const QList<QVariantList>& laboratorio = programaLab())
+                      const QList<QVariantList>& laboratorio = programaLab(), const QList<QVariantList>& campos = {})
 {
     Reply r;
     r.member("Ingreso", rowsJson(kIngresoColumns + QStringList{"ProgPypId:I", "EdadAA:I"}, {ing}));
@@ -54,7 +59,7 @@ QByteArray pre3Params(const QVariantMap& ing, const QList<QVariantMap>& novedad,
     r.table("CausaExt", {"CausaCod:S2", "CausaNombre"}, {{"13", "ENFERMEDAD GENERAL"}});
     r.table("Finalidad", {"Codigo:S2", "ValorCar"}, {{"06", "DETECCION ALTERACIONES EMBARAZO"}});
     r.table("FechaSys", {"FechaSys:D"}, {{fechaSys}});
-    return r.table("CamposForm", {"NombreVar:S60"}, {});
+    return r.table("CamposForm", {"NombreVar:S60", "Obligatorio:S1", "msjError:S120"}, campos);
 }
 
 const QStringList kControlColumns = {"controlnro:I", "IngresoId:I", "fechacontrol:D", "peso:F", "talla:F", "imc:F",
@@ -63,7 +68,7 @@ const QStringList kControlColumns = {"controlnro:I", "IngresoId:I", "fechacontro
 // getProgramaPyPIngreso3: the pregnancy's history, earlier controls and last values.
 Reply programa3(const QList<std::pair<QString, QString>>& historia, const QList<QVariantList>& controles,
                 const QDateTime& fechaUltCPN = QDateTime(), const QList<QVariantList>& labCtrl = {},
-                const QVariantMap& anterior = {})
+                const QVariantMap& anterior = {}, const QStringList& controlColumns = kControlColumns)
 {
     Reply r;
     r.table("result", {"Finalidad:S2", "CausaExt:S2", "Diagnostico:S10", "NombreDiag", "TipoDiagId:S1"},
@@ -76,7 +81,7 @@ Reply programa3(const QList<std::pair<QString, QString>>& historia, const QList<
     r.member("Habitos", rowsJson(kHallazgoColumns, {}));
     r.table("Hijos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {});
     r.table("ControlH", {"controlnro:I", "ProductoId:I", "FCF:F"}, {});
-    r.table("Control", kControlColumns, controles);
+    r.table("Control", controlColumns, controles);
     QStringList columns;
     QVariantList values;
     for (auto it = anterior.begin(); it != anterior.end(); ++it) {
@@ -93,16 +98,72 @@ Reply programa3(const QList<std::pair<QString, QString>>& historia, const QList<
                    {{"5131", "AMA DE CASA", "", "", 3, 6, 0, "O+"}});
 }
 
+// A saved control holding every value its checks ask for (lower-case names, as stored).
+QList<std::pair<QString, QString>> registroCompleto(const QList<std::pair<QString, QString>>& more)
+{
+    QList<std::pair<QString, QString>> rows = {
+        {"motivoconsulta", "CONTROL"}, {"fechaprimeravezpren", "01/02/2024"}, {"ocupacion", "5131"},
+        {"niveleducativo", "3"},       {"pertenenciaetnica", "1"},            {"fpp", "08/09/2024"},
+        {"fechacontrol", "05/03/2024"}, {"ive", "S"},                          {"citologia", "NO"},
+        {"flujovaginal", "NO"},        {"colposcopia", "NO"},                 {"trataminfert", "NO"},
+        {"peso", "60"},                {"talla", "160"},                      {"pesotalla", "100"},
+        {"temperatura", "36.5"},       {"frecuenciacard", "80"},              {"frecuenciaresp", "18"},
+        {"presionarts", "110"},        {"presionartd", "70"},                 {"situacioneconomica", "RE"},
+        {"relacionfamiliar", "B"},     {"comunicacionfamiliar", "B"},         {"actividadsexual", "NO"},
+        {"planificacionfamiliar", "NO"}, {"conocimientosets", "SI"},          {"antecedentesets", "NO"},
+        {"finalidadconsulta", "06"},   {"causaextconsulta", "13"},            {"diagnosticoppal", "Z348"},
+        {"tipodiagnostico", "1"}};
+    return rows + more;
+}
+
+// The saved control's reply with its one product.
+QByteArray controlGuardado(const QList<std::pair<QString, QString>>& more, const QList<QVariantList>& zung = {})
+{
+    Reply r = datosForm(registroCompleto(more));
+    r.table("Productos", {"ProductoId:I", "FCF:F", "Sexo:S2"}, {{1, 140, "F"}});
+    if (!zung.isEmpty())
+        r.table("Zung", {"Codigo:S8", "Nombre", "ValorCar:M", "ValorInt:I", "Resultado:I", "Indicador:I"}, zung);
+    return r;
+}
+
 class ControlPrenatal : public ClinicalHistoryFormsFixture {
 protected:
     void SetUp() override
     {
         ClinicalHistoryFormsFixture::SetUp();
-        for (const QString& cls : {kPrEdit, kPlantillas, QStringLiteral("TfrmClinicalHistoryFormsP3Gr"),
-                                   QStringLiteral("TfrmClinicalHistoryFormsP3Gf"), QStringLiteral("TfrmClinicalHistoryFormsP3No")})
+        for (const QString& cls : {kPrEdit, kPlantillas})
             picklists::installDouble(cls);
         reply("THospital.getParamsFormPyPrenatal", pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 33}}), {}, kHoy));
         reply("THospital.guardarNovedadPyPrenatal", novedadGuardada(91));
+        // The body-mass cut points of any week.
+        reply("THospital.getParamGrafCPN", escala(18.5, 24.9, 29.9));
+    }
+    static QByteArray escala(double a, double b, double c)
+    {
+        return Reply().table("result", {"ParamId:I", "GraficaId:S10", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F"},
+                             {{20, "IMCGE", a, b, c}});
+    }
+    // Gives a first consultation every value its checks ask for, and one product.
+    static void completar(TfrmBase* pre3)
+    {
+        const auto day = [](int y, int m, int d) { return QVariant(QDateTime(QDate(y, m, d), QTime(0, 0))); };
+        fillEveryDataControl(pre3, {{"FUP", QVariant()},          {"FUM", day(2023, 12, 1)},
+                                    {"fpp", day(2024, 9, 8)},     {"fechacontrol", day(2024, 3, 5)},
+                                    {"FechaPrimeraVezPreN", day(2024, 3, 5)}, {"consejerialactancia", QVariant()},
+                                    {"SemanaGestacion", 13.4},    {"VacunaFiebreAm", 0},
+                                    {"VacunaTD", 1},              {"VacunaVPH", 0},
+                                    {"CantidadEmbProl", 0},       {"CantidadPartPrem", 0},
+                                    {"CantidadPartTermino", 0},   {"PartosNormales", 1},
+                                    {"Cesareas", 0},              {"SinSignos", "NO"},
+                                    {"DiagnosticoPpal", "Z348"},  {"Mamas", "NORMALES"},
+                                    {"ControlNro", 1}});
+        TClientDataSet* hijos = dataset(pre3, "tbHijos");
+        if (hijos->IsEmpty()) {
+            hijos->Append();
+            hijos->FieldByName(QStringLiteral("Sexo"))->SetAsString(QStringLiteral("F"));
+            hijos->FieldByName(QStringLiteral("FCF"))->SetAsFloat(140);
+            hijos->Post();
+        }
     }
     TfrmBase* openNew(int tipoCons) { return open(kPre3, {"IngresoId=1520", "Operacion=0", QStringLiteral("TipoConsId=%1").arg(tipoCons)}); }
     static QString shown(QObject* form, const char* name)
@@ -347,6 +408,9 @@ TEST_F(ControlPrenatal, ProductsTemplatesAndTheSave)
     EXPECT_EQ(at<QPlainTextEdit>(pre3, "Educacion")->toPlainText(), "");
 
     // The save: every detail beside the record, in order; the saved row back to the opener.
+    completar(pre3);
+    at<QPlainTextEdit>(pre3, "MotivoConsulta")->setPlainText("CONTROL");
+    at<QPlainTextEdit>(pre3, "Intervenciones")->setPlainText("PRIMERA LINEA\nX");
     ASSERT_EQ(accept(pre3), QString());
     const StandInRequest sent = calls("THospital.guardarNovedadPyPrenatal").value(0);
     EXPECT_EQ(sent.paramNames(), (QStringList{"IngresoId", "NovedadId", "NovedadIn", "ItemId", "Operacion", "FormId",
@@ -387,6 +451,14 @@ TEST_F(ControlPrenatal, TheViewPrintsTheControlAndOpensTheCharts)
                                                         "Zung", "Hijos", "Laboratorio", "Ordenes"}));
     report::ReportUi::setInstance(nullptr);
 
+    reply("THospital.getParamsGraphPreN",
+          Reply()
+              .table("FechaSys", {"FechaSys:D"}, {{kHoy}})
+              .table("Historia", {"HistoriaId:I", "Nombre1:S30", "Nombre2:S30"}, {{12, "ANA", "MARIA"}})
+              .table("result", {"FechaReg:D", "semanagestacion:F", "pesotalla:F", "IMC:F", "alturauterina:F", "PresionArtS:F",
+                                "PresionArtD:F"},
+                     {})
+              .table("Params", {"GraficaId:S5", "ParamId:F", "ValorPrm1:F"}, {}));
     ASSERT_TRUE(fd::trigger(pre3, QStringLiteral("acGrafica")));
     const auto& charts = shell->requests().last();
     EXPECT_EQ(charts.className, QStringLiteral("TfrmClinicalHistoryFormsP3Gf"));
@@ -397,19 +469,40 @@ TEST_F(ControlPrenatal, TheViewPrintsTheControlAndOpensTheCharts)
 TEST_F(ControlPrenatal, AChartOfANewControlTakesItsMeasures)
 {
     reply("THospital.getProgramaPyPIngreso3", programa3({{"peso", "62"}, {"talla", "160"}, {"semanagestacion", "20"}}, {}));
+    reply("THospital.getParamsGraphPreNxHistoria",
+          Reply()
+              .table("FechaSys", {"FechaSys:D"}, {{kHoy}})
+              .table("Historia", {"HistoriaId:I", "Nombre1:S30", "Nombre2:S30", "SexoMF:S1", "FechaNac:D"},
+                     {{12, "ANA", "MARIA", "F", dateTime(1990, 5, 10)}})
+              .table("result", {"FechaReg:D", "semanagestacion:F", "alturauterina:F", "PresionArtS:F", "PresionArtD:F"},
+                     {{dateTime(2024, 2, 1), 16.0, 14.0, 110, 70}})
+              .table("Params", {"GraficaId:S5", "ParamId:F", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F"}, {}));
     TfrmBase* pre3 = openNew(1);
     EXPECT_EQ(typeInto(pre3, QStringLiteral("AlturaUterina"), 19), QString());
     EXPECT_EQ(shown(pre3, "edAlturaUterina"), "19");
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 21), QString());
+    std::vector<QPointF> puntos;
+    bool opened = false;
+    onModal(QStringLiteral("TfrmClinicalHistoryFormsP3Gr"), [&](TfrmBase& gr) {
+        opened = true;
+        // The control being filled in is a point of the uterine-height chart, the only one shown.
+        auto* chart = at<ChartWidget>(&gr, "chTallaEdad");
+        for (int i = 0; i < chart->seriesCount(); ++i)
+            if (chart->seriesName(i) == QStringLiteral("ANA MARIA"))
+                puntos = chart->seriesPoints(i);
+        EXPECT_TRUE(at<TabSheet>(&gr, "tsAlturaUterina")->TabVisible());
+        EXPECT_FALSE(at<TabSheet>(&gr, "tsPeso")->TabVisible());
+    });
     fd::click(at<QWidget>(pre3, "lbGraficaAU"));
     fd::processEvents();
-    ASSERT_EQ(picklists::openings(QStringLiteral("TfrmClinicalHistoryFormsP3Gr")).size(), 1);
-    EXPECT_EQ(picklists::openings(QStringLiteral("TfrmClinicalHistoryFormsP3Gr"))[0],
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(params(QStringLiteral("TfrmClinicalHistoryFormsP3Gr")),
               (QStringList{"HistoriaId=12", "progpypId=4", "FTipoConsId=1", "Datos", "GraficaId=1"}));
-    const auto datos = picklists::openingObjects(QStringLiteral("TfrmClinicalHistoryFormsP3Gr"))[0].value("Datos");
-    ASSERT_TRUE(datos);
+    EXPECT_EQ(lastParams("THospital.getParamsGraphPreNxHistoria"), (QStringList{"HistoriaId=12", "ProgPypId=4", "TipoConsId=1"}));
+    EXPECT_EQ(puntos, (std::vector<QPointF>{{16, 14}, {21, 19}}));
+    TClientDataSet* datos = dataset(pre3, "tbDatoGrf");
     ASSERT_EQ(datos->RecordCount(), 1);
     EXPECT_EQ(datos->FieldByName(QStringLiteral("AlturaUterina"))->AsFloat(), 19);
-    EXPECT_EQ(datos->FieldByName(QStringLiteral("ParamId"))->AsFloat(), 0);   // a first consultation starts at week 0
     EXPECT_EQ(datos->FieldByName(QStringLiteral("FechaReg"))->AsDateTime().date(), QDate(2024, 3, 5));
 }
 
@@ -420,8 +513,8 @@ TEST_F(ControlPrenatal, AModifiedControlKeepsItsScaleAndOpensThePeriodOfItsWeeks
     reply("THospital.getParamsFormPyPrenatal",
           pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
     reply("THospital.getNovedadDataPyPrenatal3",
-          datosForm({{"motivoconsulta", "CONTROL"}, {"semanagestacion", "20"}, {"cxprevioca2", "1"}, {"diabetismellca1", "3"},
-                     {"edadhr", "2"}, {"totalps2", "5"}, {"riesgo2", "ALTO"}, {"riesgops12", "SI"}, {"obito", "SI"}}));
+          controlGuardado({{"semanagestacion", "20"}, {"cxprevioca2", "1"}, {"diabetismellca1", "3"}, {"edadhr", "2"},
+                           {"totalps2", "5"}, {"riesgo2", "ALTO"}, {"riesgops12", "SI"}, {"obito", "SI"}}));
     TfrmBase* pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
     const struct {
         const char* name;
@@ -462,6 +555,429 @@ TEST_F(ControlPrenatal, AnotherProfessionalsControlIsNotModifiedWithoutTheRight)
     clock.advanceSecs(120);
     TfrmBase* pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
     EXPECT_EQ(at<QPlainTextEdit>(pre3, "MotivoConsulta")->toPlainText(), "CONTROL");
+}
+
+// ---------------------------------------------------------------- calculators
+
+QDateTime dia(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0));
+}
+
+TEST_F(ControlPrenatal, TheLastPeriodGivesTheWeeksAndTheDeliveryDate)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    const struct {
+        QDateTime fum;
+        const char* refusal;
+        const char* semanas;
+        QDate fpp;
+    } cases[] = {
+        {dia(2023, 12, 26), "", "10", QDate(2024, 10, 2)},     // 70 days
+        {dia(2023, 12, 27), "", "10.2", QDate(2024, 10, 3)},   // 69 days: 9.9 read as 9 weeks 9 days
+        {dia(2023, 10, 13), "", "20.6", QDate(2024, 7, 20)},   // 144 days
+        // The consultation's own day is refused; the weeks and the date stay.
+        {dia(2024, 3, 5),
+         "La Fecha De la Última Menstruación 05/03/2024 no puede ser mayor a la fecha de la consulta 05/03/2024", "20.6",
+         QDate(2024, 7, 20)},
+        {dia(2023, 12, 1), "", "13.6", QDate(2024, 9, 8)},     // 95 days
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(s(c.fum.toString()));
+        EXPECT_EQ(s(typeInto(pre3, QStringLiteral("FUM"), c.fum)), c.refusal);
+        EXPECT_EQ(shown(pre3, "SemanaGestacion"), QString::fromLatin1(c.semanas));
+        EXPECT_EQ(day(pre3, "fpp"), c.fpp);
+    }
+}
+
+TEST_F(ControlPrenatal, TheWeekReadsItsCutPointsAndClassesTheBodyMassIndex)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    // Weeks 0 ask nothing.
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Peso"), 60), QString());
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Talla"), 160), QString());
+    EXPECT_EQ(shown(pre3, "IMC"), "23.44");
+    EXPECT_TRUE(calls("THospital.getParamGrafCPN").isEmpty());
+
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 20.7), QString());
+    EXPECT_EQ(lastParams("THospital.getParamGrafCPN"), (QStringList{"ParamId=20", "GraficaId=IMCGE", "Sexo=A"}));
+    const char* const etiquetas[] = {"< 18.5", "18.5 - 24.9", "25.0 - 29.9", "> 29.9"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(at<QLabel>(pre3, QStringLiteral("LbIMCGE%1").arg(i + 1))->text(), QString::fromLatin1(etiquetas[i]));
+    EXPECT_EQ(at<QLabel>(pre3, "lbSemanas2")->text(), "20.7");
+    EXPECT_EQ(shown(pre3, "PrmIMCGE"), "23.44");
+    auto clase = [pre3] {
+        int marcada = 0;
+        for (int i = 1; i <= 4; ++i) {
+            const QString a = FormControls::valueText(at(pre3, QStringLiteral("ClasIMCGE%1").arg(i)));
+            EXPECT_EQ(a, FormControls::valueText(at(pre3, QStringLiteral("IMCGE%1").arg(i))));
+            if (a == "S")
+                marcada = marcada ? -1 : i;
+            else
+                EXPECT_EQ(a, "N");
+        }
+        return marcada;
+    };
+    EXPECT_EQ(clase(), 2);
+    // A cut point itself is of the higher class.
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Talla"), 100), QString());
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Peso"), 24.9), QString());
+    EXPECT_EQ(clase(), 3);
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Peso"), 18.4), QString());
+    EXPECT_EQ(clase(), 1);
+    // Without vital signs nothing is classed.
+    FormControls::setValue(at(pre3, "SinSignos"), "SI");
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Peso"), 35), QString());
+    EXPECT_EQ(clase(), 1);
+    // A week without cut points leaves the labels and the class as they were.
+    reply("THospital.getParamGrafCPN",
+          Reply().table("result", {"ParamId:I", "GraficaId:S10", "ValorPrm1:F", "ValorPrm2:F", "ValorPrm3:F"}, {}));
+    FormControls::setValue(at(pre3, "SinSignos"), "NO");
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 30), QString());
+    EXPECT_EQ(at<QLabel>(pre3, "LbIMCGE4")->text(), "> 29.9");
+    EXPECT_EQ(clase(), 1);
+}
+
+TEST_F(ControlPrenatal, TheMeasuresGiveTheWeightBoxesPressureAndObstetricFormula)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    EXPECT_EQ(shown(pre3, "EdadmayorEmb"), "NO");   // 33 years
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("Talla"), 100), QString());
+    const struct {
+        double peso;
+        const char* marcada;
+    } cajas[] = {{24.9, nullptr}, {30, "SobrePesoEmb"}, {35, "Obspregest"}, {39.5, nullptr}, {40.5, "ObesidadMor"}};
+    for (const auto& c : cajas) {
+        EXPECT_EQ(typeInto(pre3, QStringLiteral("Peso"), c.peso), QString());
+        for (const char* caja : {"SobrePesoEmb", "Obspregest", "ObesidadMor"})
+            EXPECT_EQ(shown(pre3, caja), c.marcada && qstrcmp(c.marcada, caja) == 0 ? "SI" : "NO") << c.peso << caja;
+    }
+    const struct {
+        double s, d;
+        const char* pam;
+    } presiones[] = {{120, 80, "93"}, {121, 80, "94"}, {0, 80, "0"}};
+    for (const auto& p : presiones) {
+        EXPECT_EQ(typeInto(pre3, QStringLiteral("PresionArtS"), p.s), QString());
+        EXPECT_EQ(typeInto(pre3, QStringLiteral("PresionArtD"), p.d), QString());
+        EXPECT_EQ(shown(pre3, "Pam"), p.pam);
+        EXPECT_EQ(shown(pre3, "edPam"), p.pam);
+    }
+    const struct {
+        const char* name;
+        int v;
+    } partos[] = {{"PartosNormales", 2}, {"Cesareas", 1}, {"Abortos", 1}, {"Ectopicos", 0}, {"Mortinatos", 1}, {"PartosMuertos", 1}};
+    for (const auto& p : partos)
+        EXPECT_EQ(typeInto(pre3, QString::fromLatin1(p.name), p.v), QString());
+    EXPECT_EQ(shown(pre3, "Gestaciones"), "5");
+    EXPECT_EQ(shown(pre3, "PartosVivos"), "2");
+    pre3->Close(mrCancel);
+    fd::processEvents();
+
+    // 36 years at the admission; another admission (the first one left its draft).
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"IngresoId", 1521}, {"ProgPypId", 4}, {"FechaNac", dateTime(1988, 2, 29)}}), {}, kHoy));
+    pre3 = open(kPre3, {"IngresoId=1521", "Operacion=0", "TipoConsId=1"});
+    EXPECT_EQ(shown(pre3, "EdadmayorEmb"), "SI");
+}
+
+TEST_F(ControlPrenatal, TheBiopsychosocialScaleScoresThePeriodOfTheWeeks)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    const struct {
+        double semanas;
+        int columna;
+    } columnas[] = {{13.9, 1}, {14, 2}, {28, 3}, {43, 0}};
+    for (const auto& c : columnas) {
+        EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), c.semanas), QString());
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(at<QWidget>(pre3, QStringLiteral("HTAEA%1").arg(k))->isEnabled(), k == c.columna) << c.semanas << k;
+        EXPECT_EQ(at<QWidget>(pre3, "EmbPrologadoEA")->isEnabled(), c.columna == 3) << c.semanas;
+    }
+
+    // Two "INTENSO" score 1, one scores 0, in the period of the weeks; ticking one box
+    // of a symptom clears the other.
+    auto marcar = [pre3](const char* name, const char* v) { FormControls::setValue(at(pre3, name), v); };
+    const struct {
+        double semanas;
+        int periodo;
+    } periodos[] = {{27, 1}, {27.5, 1}, {28, 2}, {32, 2}, {32.1, 3}};
+    for (const auto& p : periodos) {
+        SCOPED_TRACE(p.semanas);
+        EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), p.semanas), QString());
+        const QString puntaje = QStringLiteral("RiesgoPS%1").arg(p.periodo);
+        marcar("RiesgoPS12", "SI");
+        EXPECT_EQ(shown(pre3, "RiesgoPS11"), "NO");
+        EXPECT_EQ(FormControls::valueText(at(pre3, puntaje)), "0");
+        marcar("RiesgoPS22", "SI");
+        EXPECT_EQ(FormControls::valueText(at(pre3, puntaje)), "1");
+        marcar("RiesgoPS21", "SI");
+        EXPECT_EQ(shown(pre3, "RiesgoPS22"), "NO");
+        EXPECT_EQ(FormControls::valueText(at(pre3, puntaje)), "0");
+        marcar("RiesgoPS12", "NO");
+    }
+
+    // The period's total and its result: 3 is low, 4 high.
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 20), QString());
+    EXPECT_EQ(choose(pre3, QStringLiteral("EdadHR"), QStringLiteral("2")), QString());
+    EXPECT_EQ(shown(pre3, "TotalHistoriaRep"), "");   // the parity not chosen yet
+    EXPECT_EQ(choose(pre3, QStringLiteral("ParidadHR"), QStringLiteral("1")), QString());
+    EXPECT_EQ(shown(pre3, "TotalHistoriaRep"), "3");
+    EXPECT_EQ(shown(pre3, "TotalPS1"), "3");
+    EXPECT_EQ(at<QLabel>(pre3, "Riesgo1")->text(), "BAJO");
+    marcar("FamiliarTiempo13", "SI");
+    EXPECT_EQ(shown(pre3, "FamiliarTiempo11"), "NO");
+    marcar("FamiliarDinero13", "SI");
+    EXPECT_EQ(shown(pre3, "TotalFam1"), "1");
+    EXPECT_EQ(shown(pre3, "TotalPS1"), "4");
+    EXPECT_EQ(at<QLabel>(pre3, "Riesgo1")->text(), "ALTO");
+
+    // The prolonged pregnancy counts in the third column's subtotal.
+    EXPECT_EQ(typeInto(pre3, QStringLiteral("SemanaGestacion"), 30), QString());
+    EXPECT_EQ(choose(pre3, QStringLiteral("EmbPrologadoEA"), QStringLiteral("1")), QString());
+    EXPECT_EQ(shown(pre3, "TotalEA3"), "1");
+    EXPECT_EQ(choose(pre3, QStringLiteral("HTAEA3"), QStringLiteral("2")), QString());
+    EXPECT_EQ(shown(pre3, "TotalEA3"), "3");
+    EXPECT_EQ(choose(pre3, QStringLiteral("DiabetisMellCA3"), QStringLiteral("3")), QString());
+    EXPECT_EQ(shown(pre3, "TotalCA3"), "3");
+}
+
+// The twenty Zung items, each answered so that its score is given.
+QList<QVariantList> zungItems(const QList<int>& scores = {})
+{
+    static const QList<int> kDirect = {1, 3, 4, 7, 9, 10, 13, 15, 16, 19};
+    QList<QVariantList> rows;
+    for (int item = 1; item <= 20; ++item) {
+        const int score = scores.value(item - 1, 0);
+        const QVariant answer = score == 0 ? QVariant() : QVariant(kDirect.contains(item) ? score : 5 - score);
+        rows << QVariantList{QStringLiteral("Z%1").arg(item, 2, 10, QLatin1Char('0')), QStringLiteral("ITEM %1").arg(item), "",
+                             item, answer, QVariant()};
+    }
+    return rows;
+}
+
+TEST_F(ControlPrenatal, TheZungAnswersScoreTheirItemsAndTheScale)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    TClientDataSet* zung = dataset(pre3, "tbZung");
+    zung->EmptyDataSet();
+    for (const QVariantList& row : zungItems()) {
+        zung->Append();
+        const char* const fields[] = {"Codigo", "Nombre", "ValorCar", "ValorInt", "Resultado", "Indicador"};
+        for (int i = 0; i < 6; ++i)
+            if (TField* f = zung->FindField(QString::fromLatin1(fields[i])))
+                f->SetValue(row[i]);
+        zung->Post();
+    }
+    auto answer = [zung](int item, QVariant v) {
+        zung->Locate(QStringLiteral("ValorInt"), item, {});
+        zung->Edit();
+        zung->FieldByName(QStringLiteral("Resultado"))->SetValue(v);
+        zung->Post();
+        return zung->FieldByName(QStringLiteral("Indicador"))->AsInteger();
+    };
+    EXPECT_EQ(answer(1, 3), 3);   // a direct item
+    EXPECT_EQ(answer(2, 3), 2);   // a reverse one
+    EXPECT_EQ(answer(2, QVariant()), 0);
+    const struct {
+        int suma;
+        const char* indice;
+        const char* clase;
+    } sumas[] = {{56, "70", "Depresión crónica"}, {40, "50", "Depresión moderada"}, {31, "39", "Ausencia Depresión"}};
+    for (const auto& c : sumas) {
+        SCOPED_TRACE(c.suma);
+        // Twenty scores summing c.suma: each 1 and the rest spread over the first items.
+        int resto = c.suma - 20;
+        for (int item = 1; item <= 20; ++item) {
+            const int score = 1 + std::min(3, resto);
+            resto -= score - 1;
+            const QList<int> direct = {1, 3, 4, 7, 9, 10, 13, 15, 16, 19};
+            answer(item, direct.contains(item) ? score : 5 - score);
+        }
+        EXPECT_EQ(shown(pre3, "SumZung"), QString::number(c.suma));
+        EXPECT_EQ(shown(pre3, "IndiceEAA"), QString::fromLatin1(c.indice));
+        EXPECT_EQ(at<QLabel>(pre3, "LbZung")->text(), QString::fromUtf8(c.clase));
+        EXPECT_EQ(at<GridView>(pre3, "gvZung")->footerValue(at<GridView>(pre3, "gvZung")->columnByField("Indicador")).toInt(),
+                  c.suma);
+    }
+    pre3->Close(mrCancel);
+    fd::processEvents();
+
+    // A saved control shows its stored scores, whatever its items sum.
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    QList<QVariantList> guardados = zungItems();
+    guardados[0][5] = 4;
+    reply("THospital.getNovedadDataPyPrenatal3",
+          controlGuardado({{"sumzung", "44"}, {"indiceeaa", "55"}, {"lbzung", "Depresión moderada"}}, guardados));
+    pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    EXPECT_EQ(shown(pre3, "SumZung"), "44");
+    EXPECT_EQ(shown(pre3, "IndiceEAA"), "55");
+    EXPECT_EQ(at<QLabel>(pre3, "LbZung")->text(), QStringLiteral("Depresión moderada"));
+}
+
+TEST_F(ControlPrenatal, TheThromboembolismClassIsTheHighestTicked)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    auto* evt = at<QLabel>(pre3, "ValoracionEvt");
+    EXPECT_EQ(evt->text(), "");
+    const struct {
+        const char* caja;
+        const char* valor;
+        const char* clase;
+        QColor color;
+    } pasos[] = {{"viajehoras", "SI", "Bajo", QColor(0, 168, 90)},
+                 {"Obito", "SI", "Alto", QColor(245, 135, 52)},
+                 {"VaricesEmb", "SI", "Alto", QColor(245, 135, 52)},
+                 {"Obito", "NO", "Moderado", QColor(255, 204, 42)},
+                 {"TromboaltoR", "SI", "Muy Alto", QColor(236, 50, 55)},
+                 {"TromboaltoR", "NO", "Moderado", QColor(255, 204, 42)},
+                 {"VaricesEmb", "NO", "Bajo", QColor(0, 168, 90)},
+                 {"viajehoras", "NO", "", QPalette().color(QPalette::Window)}};
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(std::string(p.caja) + " " + p.valor);
+        FormControls::setValue(at(pre3, p.caja), p.valor);
+        EXPECT_EQ(evt->text(), QString::fromLatin1(p.clase));
+        EXPECT_EQ(evt->palette().color(QPalette::Window), p.color);
+    }
+    pre3->Close(mrCancel);
+    fd::processEvents();
+
+    // A saved class is shown in its colour, not computed again.
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}}), {registro(91, 15, dateTime(2024, 3, 5, 8, 0))}, kHoy));
+    reply("THospital.getNovedadDataPyPrenatal3", controlGuardado({{"obito", "SI"}, {"valoracionevt", "Moderado"}}));
+    pre3 = open(kPre3, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    evt = at<QLabel>(pre3, "ValoracionEvt");
+    EXPECT_EQ(evt->text(), "Moderado");
+    EXPECT_EQ(evt->palette().color(QPalette::Window), QColor(255, 204, 42));
+}
+
+// ---------------------------------------------------------------- the checks before the save
+
+TEST_F(ControlPrenatal, TheSaveStopsAtTheFirstGapInTheChecksOrder)
+{
+    reply("THospital.getParamsFormPyPrenatal",
+          pre3Params(ingreso({{"ProgPypId", 4}, {"EdadAA", 33}}), {}, kHoy, programaLab(), {{"Mamas", "S", "Falta"}}));
+    // The pregnancy's last control (the highest number) was at week 11.
+    reply("THospital.getProgramaPyPIngreso3",
+          programa3({}, {{2, 1510, dia(2024, 2, 1), 60, 160, 23.4, QVariant(), 11.0}, {1, 1500, dia(2024, 1, 1), 60, 160, 23.4, QVariant(), 30.0}},
+                    QDateTime(), {}, {}, kControlColumns + QStringList{"semanagestacion:F"}));
+    TfrmBase* pre3 = openNew(1);
+    completar(pre3);
+    TClientDataSet* hijos = dataset(pre3, "tbHijos");
+    auto hueco = [&](const char* name, const QVariant& gap) -> std::function<void()> {
+        QWidget* w = at(pre3, QString::fromLatin1(name));
+        const QVariant before = DataEditor::of(w)->editValue();
+        FormControls::setValue(w, gap);
+        return [w, before] { FormControls::setValue(w, before); };
+    };
+    auto producto = [&](const char* field, const QVariant& gap) -> std::function<void()> {
+        hijos->First();
+        const QVariant before = hijos->FieldByName(QString::fromLatin1(field))->Value();
+        hijos->Edit();
+        hijos->FieldByName(QString::fromLatin1(field))->SetValue(gap);
+        hijos->Post();
+        return [hijos, field, before] {
+            hijos->First();
+            hijos->Edit();
+            hijos->FieldByName(QString::fromLatin1(field))->SetValue(before);
+            hijos->Post();
+        };
+    };
+    const struct {
+        const char* control;
+        QVariant gap;
+        const char* message;
+    } cases[] = {
+        {"MotivoConsulta", "", "No se ha especificado el motivo de la Consulta"},
+        {"FechaPrimeraVezPreN", QVariant(), "No se ha especificado la fecha de la consulta de primera vez"},
+        {"Ocupacion", "", "No se ha especificado la Ocupación del paciente"},
+        {"NivelEducativo", QVariant(), "No se ha especificado el Nivel Educativo"},
+        {"PertenenciaEtnica", QVariant(), "No se ha especificado la Pertenencia Etnica del paciente"},
+        {"SemanaGestacion", 0, "No se ha especificado un valor para la semana de gestación"},
+        {"FUP", dia(2024, 2, 20), "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta "},
+        {"FUP", dia(2023, 12, 15), "Valor de la fecha último parto debe ser inferior a la fecha de la última menstruacción"},
+        {"fechacontrol", dia(2023, 11, 30), "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta "},
+        {"fpp", QVariant(), "La fecha probable del parto no puede ser inferior a la fecha de la consulta"},
+        {"IVE", "", "No se ha especificado si Se brinda asesoria sobre Derechos y Opciones de la interrupción Voluntaria del "
+                    "Embarazo(IVE)"},
+        {"Citologia", "", "No se ha especificado si se realizó la citología "},
+        {"FlujoVaginal", "", "No se ha especificado si se realizó Flujo Vaginal "},
+        {"Colposcopia", "", "No se ha especificado si se realizó Colposcopia "},
+        {"TratamInfert", "", "No se ha especificado Tratamientos de Infertilidad "},
+        {"Peso", 0, "No se ha especificado un valor para el PESO (en kgs)"},
+        {"Talla", 0, "No se ha especificado un valor para la TALLA (en cms)"},
+        {"PesoTalla", 0, "No se ha especificado un valor para el porcentaje de peso/Talla"},
+        {"Temperatura", 0, "No se ha especificado un valor para la TEMPERATURA (en c°)"},
+        {"FrecuenciaCard", 0, "No se ha especificado un valor para la Frecuencia Cardiaca"},
+        {"FrecuenciaResp", 0, "No se ha especificado un valor para la Frecuencia Respiratoria"},
+        {"PresionArtS", 0, "No se ha especificado un valor para la Presión Arterial (Sístole)"},
+        {"PresionArtD", 0, "No se ha especificado un valor para la Presión Arterial (Diástole)"},
+        {"VacunaFiebreAm", 2, "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis"},
+        {"VacunaTD", -1, "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
+        {"VacunaTD", 6, "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
+        {"VacunaVPH", 4, "Valor de dosis para VPH debe ser entre 0 y 3 dosis"},
+        {"SemanaGestacion", 10.5, "El valor especificado para la semana de gestación es menor que la reportada en el control anterior"},
+        {"SituacionEconomica", "", "No se ha especificado la Situación Económica"},
+        {"RelacionFamiliar", "", "No se ha especificado la Relación Familiar"},
+        {"ComunicacionFamiliar", "", "No se ha especificado la Comunicación Familiar"},
+        {"ActividadSexual", "", "No se ha especificado la condición de Actividad Sexual"},
+        {"PlanificacionFamiliar", "", "No se ha especificado la condición de Planificación Familiar"},
+        {"ConocimientosETS", "", "No se ha especificado la condición de Conocimiento ETS"},
+        {"AntecedentesETS", "", "No se ha especificado la condición de Antecedentes ETS"},
+        {"FinalidadConsulta", QVariant(), "No se ha especificado la finalidad de la consulta"},
+        {"CausaExtConsulta", QVariant(), "No se ha especificado la causa externa de la consulta"},
+        {"DiagnosticoPpal", "", "No se ha especificado el diagnóstico principal"},
+        {"TipoDiagnostico", QVariant(), "No se ha especificado el tipo de diagnóstico principal"},
+        {"consejerialactancia", dia(1990, 5, 9), "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento"},
+        {"consejerialactancia", dia(2024, 3, 2), "La Fecha de consejería en lactancia materna no puede ser mayor a la fecha Actual"},
+        {"CantidadEmbProl", 2, "la sumatoria de la cantidad de embarazos prolongados,partos prematuros y partos a términos no "
+                               "puede ser mayor a la sumatoria de los partos normales y cesareas "},
+        {"Mamas", "", "Falta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + s(c.gap.toString()));
+        const auto restore = hueco(c.control, c.gap);
+        EXPECT_EQ(s(accept(pre3)), c.message);
+        restore();
+    }
+    // The products: none, one without its sex, one without its heart rate from week 12.
+    const struct {
+        const char* field;
+        QVariant gap;
+        double semanas;
+        const char* message;
+    } productos[] = {{"Sexo", "", 13.4, "No se ha especificado el sexo del producto"},
+                     {"FCF", 0, 12.0, "No se ha especificado la frecuencia cardiaca fetal"},
+                     {"FCF", 0, 11.9, "Falta"}};   // not asked before week 12: the next check speaks
+    for (const auto& p : productos) {
+        SCOPED_TRACE(std::string(p.field) + " " + std::to_string(p.semanas));
+        const auto semana = hueco("SemanaGestacion", p.semanas);
+        const auto mamas = hueco("Mamas", qstrcmp(p.message, "Falta") == 0 ? "" : "NORMALES");
+        const auto restore = producto(p.field, p.gap);
+        EXPECT_EQ(s(accept(pre3)), p.message);
+        restore();
+        mamas();
+        semana();
+    }
+    {
+        TClientDataSet copia;
+        CreateFromDataSet(hijos, &copia);
+        AppendRecordCDS(hijos, &copia);
+        hijos->EmptyDataSet();
+        EXPECT_EQ(s(accept(pre3)), "No se ha especificado ningún producto");
+        AppendRecordCDS(&copia, hijos);
+    }
+    EXPECT_TRUE(calls("THospital.guardarNovedadPyPrenatal").isEmpty());
+    // Complete again, it saves.
+    EXPECT_EQ(accept(pre3), QString());
+    EXPECT_EQ(calls("THospital.guardarNovedadPyPrenatal").size(), 1);
 }
 
 } // namespace

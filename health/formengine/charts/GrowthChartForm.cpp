@@ -1,5 +1,7 @@
 #include "health/formengine/charts/GrowthChartForm.h"
 
+#include "health/formengine/scales/PrenatalScales.h"
+
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/PermissionRule.h"
@@ -119,6 +121,46 @@ void loadHistory(ClinicalDataModule& dm, int historiaId)
     detalle.SetIndexFieldNames(QString());
     call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbPercentil")), QString(), false, true);
     call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
+}
+
+void loadPregnancy(ClinicalDataModule& dm, const QString& method, const QList<std::pair<QString, int>>& params)
+{
+    if (!dm.dataset(QStringLiteral("tbGraficaFld")))
+        dm.addDataSet({.name = QStringLiteral("tbGraficaFld"),
+                       .fields = {{QStringLiteral("PorcentPT"), ftFloat}, {QStringLiteral("Pam"), ftFloat}}});
+    TClientDataSet& benefi = dm.requireDataSet(QStringLiteral("tbBenefi"));
+    TClientDataSet& detalle = dm.requireDataSet(QStringLiteral("tbDetalle"));
+    TClientDataSet& trabajo = dm.requireDataSet(QStringLiteral("tbTrabajo"));
+    benefi.BeforePost = [&dm](TClientDataSet& ds) { patientRow(ds, dm); };
+    detalle.BeforePost = [](TClientDataSet& row) { pregnancyControlRow(row); };
+    const FormHelpers::ScopeExit unhook([&] {
+        benefi.BeforePost = {};
+        detalle.BeforePost = {};
+        if (dm.svrCont)
+            dm.svrCont->CloseConexion();
+    });
+    TTCPClientCall call(*dm.svrCont, method, QStringLiteral("THospital"));
+    for (const auto& [name, value] : params)
+        call->AddParam(name, value);
+    trabajo.Close();
+    call->getDataSet(&trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
+    TField* sys = trabajo.Active() && !trabajo.IsEmpty() ? trabajo.FindField(QStringLiteral("FechaSys")) : nullptr;
+    const QDateTime fecha = sys && !sys->IsNull() ? sys->AsDateTime() : QDateTime();
+    dm.FFechaSys = fecha.isValid() && naive::toSerial(fecha) > 0 ? fecha : QDateTime();
+    call->getDataSet(&benefi, dm.dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Historia"), false, true);
+    detalle.SetIndexFieldNames(QString());
+    call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbGraficaFld")), QString(), false, true);
+    call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
+}
+
+void pregnancyControlRow(TClientDataSet& row)
+{
+    auto number = [&row](const char* name) {
+        TField* f = row.FindField(QString::fromLatin1(name));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    if (TField* pam = row.FindField(QStringLiteral("Pam")))
+        pam->SetAsFloat(PrenatalScales::meanArterialPressure(number("PresionArts"), number("PresionArtD")));
 }
 
 bool designRight(TdmBase* session, Action& diseno)

@@ -5,7 +5,10 @@
 //
 //   benefi->BeforePost = [this](TClientDataSet& ds) { GrowthChartForm::patientRow(ds, *dmLocal); };
 //   GrowthChartForm::print(this, empresaId, *dmLocal, *FGraficas, "PREVENTIONFORMSGR", ATag, [this] { return FDiseno; });
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 #include <functional>
 
@@ -61,6 +64,16 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm);
 // and the curves ("Params") into tbParams. The row hooks go and the connection closes
 // whatever the call does.
 void loadHistory(ClinicalDataModule& dm, int historiaId);
+
+// The prenatal chart data of a pregnancy (THospital's `method` with the integer
+// parameters given, in order): the server's date, the patient into tbBenefi with her
+// computed row, the controls (the unnamed result) into tbDetalle with the columns
+// "PorcentPT" and "Pam", each control's mean arterial pressure computed as it loads,
+// and the reference rows ("Params") into tbParams. The row hooks go and the connection
+// closes whatever the call does.
+void loadPregnancy(ClinicalDataModule& dm, const QString& method, const QList<std::pair<QString, int>>& params);
+// A control row's mean arterial pressure ("Pam") from "PresionArts" and "PresionArtD".
+void pregnancyControlRow(TClientDataSet& row);
 
 // The right to change the chart forms' design ("DSG" on the admissions' program): without
 // it the design action loses its handler. Print and preview are everyone's.

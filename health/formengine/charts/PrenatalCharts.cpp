@@ -58,6 +58,81 @@ const PrenatalChart kEmbarazo[] = {
      "pam", kPresionBandas, false, qRgb(0, 0, 255), 2, kPresionDatos, "chartPesoTalla"},
 };
 
+// The prenatal control's charts. The bands' names are written in lighter tones of their
+// colours; the percentiles' in their own colour after nine blanks.
+const PrenatalCurve kPesoBandas[] = {
+    {"OBESIDAD", 4, qRgb(247, 177, 115), true, 2, true, qRgb(252, 223, 197)},
+    {"SOBREPESO", 3, qRgb(253, 244, 142), true, 2, true, qRgb(254, 254, 214)},
+    {"NORMAL", 2, qRgb(118, 182, 166), true, 2, true, qRgb(202, 227, 221)},
+    {"BAJO PESO", 1, qRgb(238, 111, 162), true, 2, true, qRgb(249, 200, 219)},
+};
+const PrenatalCurve kPercentilesAU[] = {
+    {"P10", 1, qRgb(255, 0, 0)},
+    {"P50", 2, qRgb(0, 128, 0)},
+    {"P90", 3, qRgb(0, 0, 255)},
+};
+const PrenatalCurve kPresionControl[] = {
+    {"PATÓLOGICO", 3, qRgb(128, 128, 128), true, 2, true, qRgb(229, 229, 229), Qt::VerPattern},
+    {"ALTO RIESGO", 2, qRgb(182, 182, 182), true, 2, true, qRgb(229, 229, 229)},
+    {"BAJO RIESGO", 1, qRgb(253, 244, 142), true, 2, true, qRgb(254, 254, 214)},
+    {"Percentil -1", 4, qRgb(255, 255, 255), true, 2, false, qRgb(255, 255, 255)},
+};
+const PrenatalCurve kPresionPrograma[] = {
+    {"Patológico", 3, qRgb(128, 128, 128), true, 2, true, qRgb(229, 229, 229), Qt::VerPattern},
+    {"Alto riesgo", 2, qRgb(192, 192, 192), true, 2, true, qRgb(229, 229, 229)},
+    {"Bajo riesgo", 1, qRgb(255, 255, 128), true, 2, true, qRgb(254, 254, 214)},
+    {"Percentil -1", 4, qRgb(255, 255, 255), true, 2, false, qRgb(255, 255, 255)},
+};
+const PrenatalCurve kImcgeBandas[] = {
+    {"OBESIDAD PARA LA EDAD GESTACIONAL", 4, qRgb(247, 177, 115), true, 2, true, qRgb(252, 223, 197)},
+    {"SOBREPESO PARA LA EDAD GESTACIONAL", 3, qRgb(253, 244, 142), true, 2, true, qRgb(254, 254, 214)},
+    {"IMC ADECUADO PARA LA EDAD GESTACIONAL", 2, qRgb(118, 182, 166), true, 2, true, qRgb(202, 227, 221)},
+    {"BAJO PESO PARA LA EDAD GESTACIONAL", 1, qRgb(238, 111, 162), true, 2, true, qRgb(249, 200, 219)},
+};
+
+const GrowthMeasure kPesoCols[] = {
+    {"semanagestacion", "Semana Gestación"}, {"peso", "Peso (Kg)"}, {"Talla", "Talla(cm)"}, {"pesotalla", "%PesoTalla"}};
+const GrowthMeasure kTallaCols[] = {{"semanagestacion", "Semana gestación"}, {"alturauterina", "Altura Uterina (cms)"}};
+const GrowthMeasure kPresionCols[] = {{"semanagestacion", "Semanas gestación"},
+                                      {"PresionArtS", "Presión arterial sistole"},
+                                      {"presionartd", "Presión arterial diastole"},
+                                      {"pam", "Presion Arterial Media"}};
+const GrowthMeasure kImcCols[] = {{"semanagestacion", "Semana gestación"}, {"IMC", ""}};
+
+const char* const kFiltroPeso = "Pesotalla >0 and  semanagestacion >0";
+const char* const kFiltroAU = "alturauterina > 0 and semanagestacion >0";
+const char* const kFiltroPAD = "PresionArts > 0 and PresionArtD >0 and semanagestacion>0";
+const char* const kFiltroIMC = "Imc >0 and  semanagestacion >0";
+const char* const kSemanas = "Semanas de gestación";
+const char* const kTituloAU = "Altura del fondo uterino según la edad gestacional";
+const char* const kTituloPAD = " Curva de seguimiento gráfico de la presión arterial diastólica en el embarazo ";
+
+const PrenatalChart kControl[] = {
+    {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento Peso Embarazadas", kSemanas, "Porcentaje de Peso/Talla", 10, 42,
+     5, 80, 150, 10, "ICP", kFiltroPeso, "pesotalla", kPesoBandas, false, qRgb(0, 0, 255), 2, kPesoCols, "chartPeso", 6, 0,
+     "tvPeso", false},
+    {"chTallaEdad", "tsTalla", "Altura Uterina", kTituloAU, kSemanas, "Altura Uterina (cm)", 12.5, 41, 1, 6, 35, 3, "AU",
+     kFiltroAU, "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols, "chartTalla", 1, 9, "tvTalla", false},
+    {"chPesoTalla", "tsPesoTalla", "Presión arterial diastólica", kTituloPAD, kSemanas, "Presión arterial Media (mm Hg)", 24,
+     41, 2, 35, 100, 5, "PAD", kFiltroPAD, "pam", kPresionControl, false, qRgb(0, 0, 255), 2, kPresionCols,
+     "chartPesoTalla", 3, 0, "tvPesoTalla", false},
+    {"chIMCGE", "tsIMCGE", "IMC para la Edad Gestacional", "IMC para la Edad Gestacional", kSemanas, "IMC", 10, 42, 5, 15, 40,
+     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, kImcCols, "chartIMCGE", 18, 0, "tvIMC", false},
+};
+const PrenatalChart kPrograma[] = {
+    {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento de peso", "Semanas de Gestación", "Porcentaje de Peso/Talla",
+     10, 42, 5, 80, 150, 10, "ICP", kFiltroPeso, "pesotalla", kPesoBandas, false, qRgb(0, 0, 255), 2, kPesoCols, "chartPeso",
+     6, 0, "tvPeso", false},
+    {"chTallaEdad", "tsAlturaUterina", "Altura Uterina", kTituloAU, kSemanas, "Altura Uterina (cm)", 12, 42, 2, 6, 36, 2,
+     "AU", kFiltroAU, "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols, "chartTalla", 1, 9, "tvTalla",
+     false},
+    {"chPesoTalla", "tsPresionArt", "Presión arterial diastólica", kTituloPAD, kSemanas, "Presión arterial Media (mm Hg)",
+     24, 41, 2, 35, 100, 5, "PAD", kFiltroPAD, "pam", kPresionPrograma, false, qRgb(0, 0, 255), 2, kPresionCols,
+     "chartPesoTalla", 3, 0, "tvPesoTalla", false},
+    {"chIMCGE", "tsIMCGE", "IMC para la Edad Gestacional", "IMC para la Edad Gestacional", kSemanas, "IMC", 10, 42, 5, 15, 40,
+     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, {}, nullptr, 18, 0, nullptr, false},
+};
+
 QString utf8(const char* s)
 {
     return s ? QString::fromUtf8(s) : QString();
@@ -85,6 +160,27 @@ std::span<const PrenatalChart> pregnancy()
     return cpn::kEmbarazo;
 }
 
+std::span<const PrenatalChart> control()
+{
+    return cpn::kControl;
+}
+
+std::span<const PrenatalChart> programme()
+{
+    return cpn::kPrograma;
+}
+
+int controlChartOfNumber(int graficaId)
+{
+    switch (graficaId) {
+    case 0: return 3;
+    case 1: return 1;
+    case 2: return 0;
+    case 3: return 2;
+    default: return -1;
+    }
+}
+
 } // namespace PrenatalCharts
 
 struct PrenatalChartPages::Page {
@@ -102,10 +198,16 @@ PrenatalChartPages::PrenatalChartPages(PageControl* pages, std::span<const Prena
         const QString base = name.startsWith(QLatin1String("ch")) ? name.mid(2) : name;
         auto p = std::make_unique<Page>();
         p->chart = &c;
-        p->widgets = GrowthCharts::addChartPage(pages, cpn::utf8(c.page), cpn::utf8(c.caption), name, QStringLiteral("tv") + base);
+        // A chart without columns has no data page.
+        const QString gridName = c.measures.empty() ? QString() : c.grid ? cpn::utf8(c.grid) : QStringLiteral("tv") + base;
+        p->widgets = GrowthCharts::addChartPage(pages, cpn::utf8(c.page), cpn::utf8(c.caption), name, gridName);
         p->data = std::make_unique<TClientDataSet>(QStringLiteral("tbDatos") + base);
         p->references = std::make_unique<TClientDataSet>(QStringLiteral("tbParams") + base);
         GridView* grid = p->widgets.grid;
+        if (!grid) {
+            m_pages.push_back(std::move(p));
+            continue;
+        }
         GridColumn* fecha = grid->addColumn(grid->objectName() + QStringLiteral("FechaReg"), QStringLiteral("FechaReg"),
                                             QStringLiteral("Fecha Atención"), 110);
         fecha->Kind = GridCellKind::Date;
@@ -119,18 +221,27 @@ PrenatalChartPages::PrenatalChartPages(PageControl* pages, std::span<const Prena
 PrenatalChartPages::~PrenatalChartPages()
 {
     for (const auto& p : m_pages)
-        p->widgets.source->SetDataSet(nullptr);
+        if (p->widgets.source)
+            p->widgets.source->SetDataSet(nullptr);
 }
 
 void PrenatalChartPages::prepare(TClientDataSet& references, TClientDataSet& controls, const QString& legend)
 {
-    for (const auto& p : m_pages) {
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        prepareChart(i, references, controls, legend);
+}
+
+void PrenatalChartPages::prepareChart(size_t i, TClientDataSet& references, TClientDataSet& controls, const QString& legend)
+{
+    {
+        const auto& p = m_pages.at(i);
         const PrenatalChart& c = *p->chart;
         ChartWidget& chart = *p->widgets.chart;
-        p->widgets.source->SetDataSet(nullptr);
+        if (p->widgets.source)
+            p->widgets.source->SetDataSet(nullptr);
         chart.clear();
         chart.setTitle(cpn::utf8(c.title));
-        chart.setLegendVisible(true);
+        chart.setLegendVisible(c.legend);
         chart.setAxisX(cpn::utf8(c.xTitle), c.xMin, c.xMax);
         chart.setAxisY(cpn::utf8(c.yTitle), c.yMin, c.yMax);
         chart.setAxisStep(Qt::Horizontal, c.xStep);
@@ -171,15 +282,19 @@ void PrenatalChartPages::prepare(TClientDataSet& references, TClientDataSet& con
                 floor.reserve(points.size());
                 for (const QPointF& pt : points)
                     floor.emplace_back(pt.x(), c.yMin);
-                series = chart.addBand(cpn::utf8(r.title), floor, points, QBrush(QColor(r.colour)), QPen(Qt::NoPen));
+                series = chart.addBand(cpn::utf8(r.title), floor, points, QBrush(QColor(r.colour), r.brush), QPen(Qt::NoPen));
             } else {
                 series = chart.addLine(cpn::utf8(r.title), points, QColor(r.colour), r.width);
             }
             chart.setSeriesVisible(series, r.shown);
+            // The curve's name at its point count - n, when it has that many.
+            if (r.shown && c.labelFromEnd > 0 && points.size() >= size_t(c.labelFromEnd))
+                chart.addLabel(QString(c.labelIndent, QLatin1Char(' ')) + cpn::utf8(r.title),
+                               points[points.size() - size_t(c.labelFromEnd)], QColor(r.label ? r.label : r.colour));
         }
         if (!c.patientFirst)
             addPatient();
-        if (p->data->Active()) {
+        if (p->data->Active() && p->widgets.grid) {
             p->widgets.source->SetDataSet(p->data.get());
             p->widgets.grid->setDataSource(p->widgets.source);
         }
@@ -189,6 +304,11 @@ void PrenatalChartPages::prepare(TClientDataSet& references, TClientDataSet& con
 ChartWidget* PrenatalChartPages::chart(size_t i) const
 {
     return m_pages.at(i)->widgets.chart;
+}
+
+TabSheet* PrenatalChartPages::page(size_t i) const
+{
+    return m_pages.at(i)->widgets.sheet;
 }
 
 GridView* PrenatalChartPages::grid(size_t i) const
@@ -214,5 +334,6 @@ int PrenatalChartPages::patientSeries(size_t i) const
 void PrenatalChartPages::renderPictures(report::Report& report) const
 {
     for (const auto& p : m_pages)
-        GrowthCharts::renderPicture(report, cpn::utf8(p->chart->picture), *p->widgets.chart);
+        if (p->chart->picture)
+            GrowthCharts::renderPicture(report, cpn::utf8(p->chart->picture), *p->widgets.chart);
 }

@@ -20,6 +20,7 @@
 class ChartWidget;
 class GridView;
 class PageControl;
+class TabSheet;
 class TClientDataSet;
 
 namespace report {
@@ -34,6 +35,8 @@ struct PrenatalCurve {
     bool area = false;          // a band filled from the axis up to the curve; else a line
     int width = 2;
     bool shown = true;          // a band switched off stays in the chart, undrawn
+    QRgb label = 0;             // its name's colour where the chart names its curves (0: its own)
+    Qt::BrushStyle brush = Qt::SolidPattern;   // a band's fill (a hatch in its colour)
 };
 
 struct PrenatalChart {
@@ -53,13 +56,28 @@ struct PrenatalChart {
     QRgb patientColour;
     int patientWidth;
     std::span<const GrowthMeasure> measures; // the data page's columns after the date
-    const char* picture;        // the report's picture object
+    const char* picture;        // the report's picture object (nullptr: none)
+    int labelFromEnd = 0;       // each curve named at its point count - n (0: unnamed); a
+                                // curve with fewer points than n stays unnamed
+    int labelIndent = 0;        // blanks before a curve's name
+    const char* grid = nullptr; // the data page's grid; nullptr: "tv" + the chart's name without "ch"
+    bool legend = true;         // the legend shown
 };
 
 namespace PrenatalCharts {
 
 // Body-mass index, uterine height and mean arterial pressure, in their pages' order.
 std::span<const PrenatalChart> pregnancy();
+// The prenatal control's four charts, weight gain ("ICP"), uterine height ("AU"), mean
+// arterial pressure ("PAD") and body-mass index for the gestational age ("IMCGE"), as
+// the control's own chart form shows them ...
+std::span<const PrenatalChart> control();
+// ... and as the chart of one of them drawn from the programme's history shows it (its
+// own titles, steps and colours; the body-mass index is never printed).
+std::span<const PrenatalChart> programme();
+// The index in those tables of the chart a caller asks for by number: 0 body-mass index,
+// 1 uterine height, 2 weight gain, 3 blood pressure; -1 for any other number.
+int controlChartOfNumber(int graficaId);
 
 } // namespace PrenatalCharts
 
@@ -77,9 +95,12 @@ public:
     // stay set on the two tables given), the reference series bound to their values, the
     // patient's line named `legend` with its points and their values.
     void prepare(TClientDataSet& references, TClientDataSet& controls, const QString& legend);
+    // The same for one chart only.
+    void prepareChart(size_t i, TClientDataSet& references, TClientDataSet& controls, const QString& legend);
 
     size_t size() const { return m_pages.size(); }
     ChartWidget* chart(size_t i) const;
+    TabSheet* page(size_t i) const;
     GridView* grid(size_t i) const;
     TClientDataSet* data(size_t i) const;         // the controls plotted
     TClientDataSet* references(size_t i) const;   // the chart's reference rows
