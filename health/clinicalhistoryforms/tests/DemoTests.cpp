@@ -124,6 +124,22 @@ TEST(ClinicalHistoryFormsDemo, TheConsultationsOpenFromTheRibbon)
     productos->Last();
     EXPECT_EQ(productos->FieldByName(QStringLiteral("Sexo"))->AsString(), QStringLiteral("M"));
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // The weeks come from the last period; the save asks for this control's vital signs.
+    EXPECT_EQ(fd::find<QLineEdit>(pre3, QStringLiteral("SemanaGestacion"))->text(), QStringLiteral("18.2"));
+    fd::clickButton(pre3, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_EQ(texts(messages), "No se ha especificado un valor para el porcentaje de peso/Talla");
+    messages.clear();
+    const std::pair<const char*, double> signos[] = {{"PesoTalla", 108},     {"Temperatura", 36.6}, {"FrecuenciaCard", 80},
+                                                     {"FrecuenciaResp", 18}, {"PresionArtS", 110},  {"PresionArtD", 70}};
+    for (const auto& [name, v] : signos)
+        EXPECT_EQ(moduletest::enterValue(pre3, QString::fromLatin1(name), v), QString()) << name;
+    EXPECT_EQ(fd::find<QLineEdit>(pre3, QStringLiteral("edPam"))->text(), QStringLiteral("83"));
+    // The pregnancy's charts, from its earlier controls.
+    ASSERT_TRUE(fd::trigger(pre3, QStringLiteral("acGrafica")));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.getParamsGraphPreN"));
     fd::clickButton(pre3, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
