@@ -2,8 +2,12 @@
 // against the stand-in on loopback: the fifteen pages with their controls built, the
 // pregnancy's history and last values pre-filled, and 400 laboratory rows loaded with
 // their references and list editors, the last control's results merged onto them.
+// The programme's prenatal chart of a pregnancy of 15 controls over the four band
+// tables, built with the control's own measures and captured as the print draws it.
 #include "bench/support/ModuleBenchSession.h"
+#include "platform/widgets/charts/ChartWidget.h"
 
+#include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -103,5 +107,75 @@ void BM_Pre3FollowUpOpen(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_Pre3FollowUpOpen)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// A pregnancy's controls every two weeks from week 10, and the four charts' reference rows
+// for weeks 10 to 42.
+QByteArray graficas(int controles)
+{
+    QByteArray filas;
+    for (int c = 0; c < controles; ++c) {
+        const QByteArray w = QByteArray::number(10 + 2 * c);
+        filas += (c ? ",[" : "[") + QByteArray::number(1700000000 + c * 1209600) + "," + w + ",6" + QByteArray::number(c % 10)
+                 + ",158,1" + QByteArray::number(c % 10 + 5) + ",2" + QByteArray::number(c % 6) + "," + w + ",11" + QByteArray::number(c % 10)
+                 + ",7" + QByteArray::number(c % 10) + "]";
+    }
+    QByteArray refs;
+    bool first = true;
+    for (const char* code : {"ICP", "AU", "PAD", "IMCGE"})
+        for (int w = 10; w <= 42; ++w) {
+            const QByteArray n = QByteArray::number(w);
+            refs += (first ? "[\"" : ",[\"") + QByteArray(code) + "\"," + n + ",1" + n + ",2" + n + ",3" + n + ",4" + n + "]";
+            first = false;
+        }
+    return "{" + table("FechaSys", {column("FechaSys", 11, 0)}, "[1709629200]") + ","
+           + table("Historia", {column("HistoriaId", 3, 0), column("Nombre1", 1, 30), column("Nombre2", 1, 30)},
+                   "[31,\"MARIA\",\"CAMILA\"]")
+           + ","
+           + table("result",
+                   {column("FechaReg", 11, 0), column("semanagestacion", 6, 0), column("peso", 6, 0), column("Talla", 6, 0),
+                    column("pesotalla", 6, 0), column("IMC", 6, 0), column("alturauterina", 6, 0), column("PresionArtS", 6, 0),
+                    column("presionartd", 6, 0)},
+                   filas)
+           + ","
+           + table("Params",
+                   {column("GraficaId", 1, 5), column("ParamId", 6, 0), column("ValorPrm1", 6, 0), column("ValorPrm2", 6, 0),
+                    column("ValorPrm3", 6, 0), column("ValorPrm4", 6, 0)},
+                   refs)
+           + "}";
+}
+
+void BM_P3GrChart(benchmark::State& state)
+{
+    const int grafica = int(state.range(0));
+    ModuleBenchSession& s = session();
+    s.server.on(QStringLiteral("THospital.getParamsGraphPreNxHistoria"), graficas(15));
+    TClientDataSet datos(QStringLiteral("tbDatoGrf"));
+    for (const char* f : {"Peso", "Talla", "IMC", "ParamId", "PesoTalla", "PresionArtS", "PresionArtD", "AlturaUterina"})
+        datos.FieldDefs().Add(QString::fromLatin1(f), ftFloat);
+    datos.CreateDataSet();
+    datos.Append();
+    datos.FieldByName(QStringLiteral("ParamId"))->SetAsFloat(40);
+    datos.FieldByName(QStringLiteral("PesoTalla"))->SetAsFloat(120);
+    datos.Post();
+    const char* const charts[] = {"chIMCGE", "chTallaEdad", "chPesoEdad", "chPesoTalla"};
+    for (auto _ : state) {
+        StringList lines{QStringLiteral("HistoriaId=31"), QStringLiteral("progpypId=4"), QStringLiteral("FTipoConsId=2")};
+        lines.addObject(QStringLiteral("Datos"), &datos);
+        lines.add(QStringLiteral("GraficaId=") + QString::number(grafica));
+        std::unique_ptr<TfrmBase> form = s.create(QStringLiteral("TfrmClinicalHistoryFormsP3Gr"), lines);
+        auto* chart = form ? form->findChild<ChartWidget*>(QString::fromLatin1(charts[grafica])) : nullptr;
+        if (!chart) {
+            state.SkipWithError("the chart was not built");
+            break;
+        }
+        const QImage picture = chart->renderImage(QSize(555, 443));
+        benchmark::DoNotOptimize(picture.constBits());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = 15;
+}
+BENCHMARK(BM_P3GrChart)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
