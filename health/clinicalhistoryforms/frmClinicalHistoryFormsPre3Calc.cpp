@@ -10,6 +10,7 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/FormControls.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/scales/PrenatalScales.h"
 #include "health/formengine/scales/Scales.h"
@@ -440,7 +441,7 @@ void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
     auto day = [this](const char* name) { return p3c::dayNumber(dateValue(name)); };
     const QDate consulta = FFechaIni.date();
     TClientDataSet* ingreso = dataset(QStringLiteral("tbIngreso"));
-    AChecks.when("adulto", FEdadAA > 14)
+    AChecks.when("quince", FEdadAA > 14)
         .rule("fupMes", [day, consulta] { return day("FUP") > consulta.addDays(-30).toJulianDay(); })
         .rule("fupFum", [this, day] { return dateValue("FUM").isValid() && day("FUM") <= day("FUP"); })
         .rule("fumControl", [day] { return day("fechacontrol") < day("FUM"); })
@@ -486,19 +487,5 @@ void TfrmClinicalHistoryFormsPre3::saveCheckConditions(SaveChecks& AChecks)
 
 QString TfrmClinicalHistoryFormsPre3::ValidarProductos()
 {
-    TClientDataSet* hijos = dataset(QStringLiteral("tbHijos"));
-    if (!hijos->Active() || hijos->IsEmpty())
-        return QStringLiteral("No se ha especificado ningún producto");
-    // The fetal heart rate is asked from week 12.0.
-    const bool latido = number("SemanaGestacion") >= 12;
-    // A failing product stays the current one, its data shown.
-    for (hijos->First(); !hijos->Eof(); hijos->Next()) {
-        if (FormHelpers::fieldText(hijos, QStringLiteral("Sexo")).trimmed().isEmpty())
-            RaiseException(ctl("SexoRN"), QStringLiteral("No se ha especificado el sexo del producto"));
-        TField* fcf = hijos->FindField(QStringLiteral("FCF"));
-        if (latido && (!fcf || fcf->AsFloat() == 0))
-            RaiseException(ctl("fcFetal"), QStringLiteral("No se ha especificado la frecuencia cardiaca fetal"));
-    }
-    hijos->First();
-    return {};
+    return PrenatalChecks::productsGap(this, *dataset(QStringLiteral("tbHijos")), number("SemanaGestacion"));
 }

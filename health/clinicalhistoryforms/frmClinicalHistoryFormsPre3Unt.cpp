@@ -14,6 +14,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/FindingsGrid.h"
@@ -726,7 +727,7 @@ void setItems(GridColumn* col, const char* items)
 }
 
 // The checks before the save, in order; the server's required fields last.
-const SaveCheck kChecks[] = {
+const SaveCheck kChecksInicio[] = {
     {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
     {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
     {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
@@ -750,43 +751,15 @@ const SaveCheck kChecks[] = {
     {SaveCheck::Required, "FlujoVaginal", "No se ha especificado si se realizó Flujo Vaginal "},
     {SaveCheck::Required, "Colposcopia", "No se ha especificado si se realizó Colposcopia "},
     {SaveCheck::Required, "TratamInfert", "No se ha especificado Tratamientos de Infertilidad "},
-    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PesoTalla",
-     .message = "No se ha especificado un valor para el porcentaje de peso/Talla", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Temperatura",
-     .message = "No se ha especificado un valor para la TEMPERATURA (en c°)", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaCard",
-     .message = "No se ha especificado un valor para la Frecuencia Cardiaca", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaResp",
-     .message = "No se ha especificado un valor para la Frecuencia Respiratoria", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtS",
-     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "adulto", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtD",
-     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto", .unlessYes = "SinSignos"},
-    {SaveCheck::NotNegative, "VacunaFiebreAm", "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaFiebreAm",
-     .message = "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis", .limit = 1},
-    {SaveCheck::NotNegative, "VacunaTD", "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaTD", .message = "Valor de dosis para TD debe ser entre 0 y 5 dosis", .limit = 5},
-    {SaveCheck::NotNegative, "VacunaVPH", "Valor de dosis para VPH debe ser entre 0 y 3 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaVPH", .message = "Valor de dosis para VPH debe ser entre 0 y 3 dosis", .limit = 3},
-    {.kind = SaveCheck::Rule, .control = "SemanaGestacion",
-     .message = "El valor especificado para la semana de gestación es menor que la reportada en el control anterior",
-     .rule = "semanaAnterior"},
+};
+// ... the vital signs, the doses and the weeks against the last control ...
+const SaveCheck kChecksFamilia[] = {
     {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
     {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
     {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-    {SaveCheck::Required, "ActividadSexual", "No se ha especificado la condición de Actividad Sexual"},
-    {SaveCheck::Required, "PlanificacionFamiliar", "No se ha especificado la condición de Planificación Familiar"},
-    {SaveCheck::Required, "ConocimientosETS", "No se ha especificado la condición de Conocimiento ETS"},
-    {SaveCheck::Required, "AntecedentesETS", "No se ha especificado la condición de Antecedentes ETS"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
+// ... sexual health and the consultation's coding ...
+const SaveCheck kChecksFinales[] = {
     {.kind = SaveCheck::Rule, .control = "consejerialactancia",
      .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
      .rule = "lactanciaNacimiento"},
@@ -799,6 +772,9 @@ const SaveCheck kChecks[] = {
     {.kind = SaveCheck::Rule, .control = "Producto", .rule = "productos"},
     {SaveCheck::FieldRules},
 };
+const std::vector<SaveCheck> kChecks =
+    joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), PrenatalChecks::dosesAndWeeks(), kChecksFamilia,
+                PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
 
 const CareEventSpec kPrenatal{
     .className = QStringLiteral("TfrmClinicalHistoryFormsPre3"),

@@ -14,6 +14,7 @@
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/FindingsGrid.h"
@@ -472,36 +473,14 @@ const AnswerRule kReglas[] = {
     {"Cesareas", "<=0", RuleEffect::Clear, "CausaCesarea"},
 };
 
-const SaveCheck kChecks[] = {
+const SaveCheck kChecksInicio[] = {
     {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
     {SaveCheck::Required, "FechaPrimeraVezPreN", "No se ha especificado la fecha de la consulta de primera vez"},
-    {.kind = SaveCheck::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)",
-     .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PesoTalla",
-     .message = "No se ha especificado un valor para el porcentaje de peso/Talla", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "Temperatura",
-     .message = "No se ha especificado un valor para la TEMPERATURA (en c°)", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaCard",
-     .message = "No se ha especificado un valor para la Frecuencia Cardiaca", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "FrecuenciaResp",
-     .message = "No se ha especificado un valor para la Frecuencia Respiratoria", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtS",
-     .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
-    {.kind = SaveCheck::Positive, .control = "PresionArtD",
-     .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
+};
+const SaveCheck kChecksSemana[] = {
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
-    {SaveCheck::NotNegative, "VacunaFiebreAm", "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaFiebreAm",
-     .message = "Valor de dosis para Fiebre Amarilla debe ser entre 0 y 1 dosis", .limit = 1},
-    {SaveCheck::NotNegative, "VacunaTD", "Valor de dosis para TD debe ser entre 0 y 5 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaTD", .message = "Valor de dosis para TD debe ser entre 0 y 5 dosis", .limit = 5},
-    {SaveCheck::NotNegative, "VacunaVPH", "Valor de dosis para VPH debe ser entre 0 y 3 dosis"},
-    {.kind = SaveCheck::AtMost, .control = "VacunaVPH", .message = "Valor de dosis para VPH debe ser entre 0 y 3 dosis", .limit = 3},
-    {.kind = SaveCheck::Rule, .control = "SemanaGestacion",
-     .message = "El valor especificado para la semana de gestación es menor que la reportada en el control anterior",
-     .rule = "semanaAnterior"},
+};
+const SaveCheck kChecksPaciente[] = {
     {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
     {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
     {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
@@ -517,14 +496,8 @@ const SaveCheck kChecks[] = {
      .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
     {.kind = SaveCheck::Rule, .control = "FPP", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
      .rule = "fpp"},
-    {SaveCheck::Required, "ActividadSexual", "No se ha especificado la condición de Actividad Sexual"},
-    {SaveCheck::Required, "PlanificacionFamiliar", "No se ha especificado la condición de Planificación Familiar"},
-    {SaveCheck::Required, "ConocimientosETS", "No se ha especificado la condición de Conocimiento ETS"},
-    {SaveCheck::Required, "AntecedentesETS", "No se ha especificado la condición de Antecedentes ETS"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
+const SaveCheck kChecksFinales[] = {
     {.kind = SaveCheck::Rule, .control = "ConsejeriaLactancia",
      .message = "La Fecha de consejería en lactancia materna no puede ser inferior a la fecha de Nacimiento",
      .rule = "lactanciaNacimiento"},
@@ -536,6 +509,10 @@ const SaveCheck kChecks[] = {
      .rule = "cantidades"},
     {.kind = SaveCheck::Rule, .control = "tvHijos", .rule = "productos"},
 };
+// The prenatal controls' shared runs in this control's order.
+const std::vector<SaveCheck> kChecks =
+    joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), kChecksSemana, PrenatalChecks::dosesAndWeeks(), kChecksPaciente,
+                PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
 
 const CareEventSpec kPreN{
     .className = QStringLiteral("TfrmPreventionFormsPreN"),
@@ -1317,21 +1294,9 @@ void TfrmPreventionFormsPreN::saveCheckConditions(SaveChecks& AChecks)
 
 QString TfrmPreventionFormsPreN::ValidarProductos()
 {
-    TClientDataSet* hijos = dataset(prn::kHijos);
-    if (!hijos->Active() || hijos->IsEmpty())
-        return QStringLiteral("No se ha especificado ningún producto");
     double semana = 0;
     FormControls::numberValue(FormControls::control(this, QStringLiteral("SemanaGestacion")), semana);
-    for (hijos->First(); !hijos->Eof(); hijos->Next()) {
-        if (FormHelpers::fieldText(hijos, QStringLiteral("Sexo")).trimmed().isEmpty())
-            RaiseException(FormControls::control(this, QStringLiteral("SexoRN")), QStringLiteral("No se ha especificado el sexo del producto"));
-        TField* fcf = hijos->FindField(QStringLiteral("FCF"));
-        if (int(semana) >= 12 && (!fcf || fcf->AsFloat() == 0))
-            RaiseException(FormControls::control(this, QStringLiteral("fcFetal")),
-                           QStringLiteral("No se ha especificado la frecuencia cardiaca fetal"));
-    }
-    hijos->First();
-    return {};
+    return PrenatalChecks::productsGap(this, *dataset(prn::kHijos), semana);
 }
 
 void TfrmPreventionFormsPreN::acNuevoProdExecute(int ATag)

@@ -84,6 +84,29 @@ void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)
     }
 }
 
+} // namespace GrowthChartForm
+
+namespace {
+// The library's sources share one unit in a batch build: this file's names stay in `gcf`.
+namespace gcf {
+
+// A chart call's first results: the server's date ("FechaSys", through tbTrabajo) into
+// FFechaSys and the patient ("Historia") into tbBenefi with the columns of tbIngresoFld.
+void readDateAndPatient(TTCPClientCall& call, ClinicalDataModule& dm, TClientDataSet& trabajo, TClientDataSet& benefi)
+{
+    trabajo.Close();
+    call->getDataSet(&trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
+    TField* sys = trabajo.Active() && !trabajo.IsEmpty() ? trabajo.FindField(QStringLiteral("FechaSys")) : nullptr;
+    const QDateTime fecha = sys && !sys->IsNull() ? sys->AsDateTime() : QDateTime();
+    dm.FFechaSys = fecha.isValid() && naive::toSerial(fecha) > 0 ? fecha : QDateTime();
+    call->getDataSet(&benefi, dm.dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Historia"), false, true);
+}
+
+} // namespace gcf
+} // namespace
+
+namespace GrowthChartForm {
+
 void loadHistory(ClinicalDataModule& dm, int historiaId)
 {
     if (!dm.dataset(QStringLiteral("tbPercentil"))) {
@@ -112,12 +135,7 @@ void loadHistory(ClinicalDataModule& dm, int historiaId)
     });
     TTCPClientCall call(*dm.svrCont, QStringLiteral("getParamsGraphMen5"), QStringLiteral("THospital"));
     call->AddParam(QStringLiteral("HistoriaId"), historiaId);
-    trabajo.Close();
-    call->getDataSet(&trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
-    TField* sys = trabajo.Active() && !trabajo.IsEmpty() ? trabajo.FindField(QStringLiteral("FechaSys")) : nullptr;
-    const QDateTime fecha = sys && !sys->IsNull() ? sys->AsDateTime() : QDateTime();
-    dm.FFechaSys = fecha.isValid() && naive::toSerial(fecha) > 0 ? fecha : QDateTime();
-    call->getDataSet(&benefi, dm.dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Historia"), false, true);
+    gcf::readDateAndPatient(call, dm, trabajo, benefi);
     detalle.SetIndexFieldNames(QString());
     call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbPercentil")), QString(), false, true);
     call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);
@@ -142,12 +160,7 @@ void loadPregnancy(ClinicalDataModule& dm, const QString& method, const QList<st
     TTCPClientCall call(*dm.svrCont, method, QStringLiteral("THospital"));
     for (const auto& [name, value] : params)
         call->AddParam(name, value);
-    trabajo.Close();
-    call->getDataSet(&trabajo, nullptr, QStringLiteral("FechaSys"), true, true);
-    TField* sys = trabajo.Active() && !trabajo.IsEmpty() ? trabajo.FindField(QStringLiteral("FechaSys")) : nullptr;
-    const QDateTime fecha = sys && !sys->IsNull() ? sys->AsDateTime() : QDateTime();
-    dm.FFechaSys = fecha.isValid() && naive::toSerial(fecha) > 0 ? fecha : QDateTime();
-    call->getDataSet(&benefi, dm.dataset(QStringLiteral("tbIngresoFld")), QStringLiteral("Historia"), false, true);
+    gcf::readDateAndPatient(call, dm, trabajo, benefi);
     detalle.SetIndexFieldNames(QString());
     call->getDataSet(&detalle, dm.dataset(QStringLiteral("tbGraficaFld")), QString(), false, true);
     call->getDataSet(&dm.requireDataSet(QStringLiteral("tbParams")), nullptr, QStringLiteral("Params"), false, true);

@@ -1,0 +1,37 @@
+#pragma once
+// The checks before the save that the prenatal controls share, as runs of rows of their
+// tables (SaveChecks) joined in each control's own order, and the check of the fetuses.
+//
+//   const std::vector<SaveCheck> kChecks = joinChecks({kOwnRows, PrenatalChecks::vitalSigns(), ...});
+//   AChecks.when("quince", FEdadAA > 14).rule("semanaAnterior", ...)
+//          .ruleText("productos", [this] { return PrenatalChecks::productsGap(this, *hijos, semanas); });
+#include "health/formengine/SaveChecks.h"
+
+#include <QString>
+
+#include <span>
+
+class QWidget;
+class TClientDataSet;
+
+namespace PrenatalChecks {
+
+// Weight, height, weight for height, temperature, heart and breathing rates, each above 0
+// unless "SinSignos" holds "SI"; the two pressures too while the condition "quince" holds
+// (15 years or more).
+std::span<const SaveCheck> vitalSigns();
+// The doses of yellow fever (0 to 1), TD (0 to 5) and HPV (0 to 3), then the weeks against
+// the last control's (the rule "semanaAnterior", on "SemanaGestacion").
+std::span<const SaveCheck> dosesAndWeeks();
+// Sexual activity, family planning, knowledge and history of sexually transmitted
+// infections answered; the consultation's finality, external cause, main diagnosis and
+// its type given.
+std::span<const SaveCheck> sexualHealthAndCoding();
+
+// The first gap of the fetuses: none at all (the message, for the row's control), else a
+// product without its sex (raised on "SexoRN") or, from week 12, without its heart rate
+// (on "fcFetal"); the failing product stays current. Empty when all pass, the list then
+// back on its first row.
+QString productsGap(QWidget* AForm, TClientDataSet& AHijos, double ASemanas);
+
+} // namespace PrenatalChecks
