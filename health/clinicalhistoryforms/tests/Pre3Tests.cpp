@@ -557,6 +557,20 @@ TEST_F(ControlPrenatal, AnotherProfessionalsControlIsNotModifiedWithoutTheRight)
     EXPECT_EQ(at<QPlainTextEdit>(pre3, "MotivoConsulta")->toPlainText(), "CONTROL");
 }
 
+TEST_F(ControlPrenatal, TheAbbreviatedHistoryBoxesExplainThemselves)
+{
+    reply("THospital.getProgramaPyPIngreso3", programa3({}, {}));
+    TfrmBase* pre3 = openNew(1);
+    const struct {
+        const char* name;
+        const char* hint;
+    } hints[] = {{"Venereos", "Infecciones de Transmisión Sexual"},
+                 {"RPMAObs", "Ruptura Prematura de Membranas"},
+                 {"RCIUAObs", "Retardo de Crecimiento Intrauterino."}};
+    for (const auto& h : hints)
+        EXPECT_EQ(at<QWidget>(pre3, h.name)->toolTip(), QString::fromUtf8(h.hint)) << h.name;
+}
+
 // ---------------------------------------------------------------- calculators
 
 QDateTime dia(int y, int m, int d)
