@@ -20,3 +20,4 @@ TfrmBase* newTfrmCareRouteFormsPrimGrfs(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsRNac(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);

@@ -24,6 +24,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsVEjz", newTfrmCareRouteFormsVEjz, kEvent},   // Atención vejez
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
     {"TfrmCareRouteFormsInfc", newTfrmCareRouteFormsInfc, kEvent},   // Infancia
+    {"TfrmCareRouteFormsCaMa", newTfrmCareRouteFormsCaMa, kEvent},   // Consulta Cáncer de mama
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

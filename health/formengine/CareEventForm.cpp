@@ -578,7 +578,8 @@ void CareEventForm::prefillStep(CarePrefill AStep)
     case CarePrefill::PreviousRecord: {
         TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getHistoriaData"), FSpec.serverClass);
         call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("Formulario"), FSpec.className);
+        if (FSpec.previousRecordByClass)
+            call->AddParam(QStringLiteral("Formulario"), FSpec.className);
         rows = dataset(kTrabajo);
         rows->Close();
         call->getDataSet(rows);

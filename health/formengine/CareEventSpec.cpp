@@ -128,7 +128,14 @@ SpecProblems CareEventSpec::problems() const
     for (const SaveCheck& c : checks) {
         if (c.kind != SaveCheck::FieldRules && !c.control)
             out << QStringLiteral("una validación sin control");
-        if (c.kind != SaveCheck::FieldRules && c.kind != SaveCheck::Rule && !c.message)
+        // An answer and its date, or a date range, speaks by the message of each side it checks.
+        const bool dated = c.kind == SaveCheck::AnswerDated || c.kind == SaveCheck::DateRange;
+        bool mensajes = c.message != nullptr;
+        if (c.kind == SaveCheck::DateRange)
+            mensajes = c.message || c.otherMessage;
+        else if (c.kind == SaveCheck::AnswerDated)
+            mensajes = c.date && (c.needs || c.refuses) && (!c.needs || c.message) && (!c.refuses || c.otherMessage);
+        if (c.kind != SaveCheck::FieldRules && c.kind != SaveCheck::Rule && !mensajes)
             out << QStringLiteral("la validación de %1 sin mensaje").arg(QString::fromUtf8(c.control ? c.control : ""));
         if (c.kind == SaveCheck::Rule && !c.rule)
             out << QStringLiteral("la validación de %1 no nombra su regla").arg(QString::fromUtf8(c.control ? c.control : ""));

@@ -228,6 +228,9 @@ struct CareEventSpec {
     // "acImprimir" stands for the print button with its drop-down (print, preview, design),
     // "acImpOrden" for the orders' (print, preview).
     QStringList toolbar{};
+    // The patient's previous record (CarePrefill::PreviousRecord) is asked by the
+    // record's class ("Formulario"); false: by the admission alone.
+    bool previousRecordByClass = true;
 
     ~CareEventSpec();
 
