@@ -339,4 +339,46 @@ TEST(CareRouteFormsDemo, TheChildhoodRecordOpensNewAndSavedFromTheRibbon)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, TheBreastCancerConsultationOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4109);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Consulta Cáncer de mama"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Consulta Cáncer de mama"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] :
+         {std::pair{"MotivoConsulta", "CONTROL DE CANCER DE MAMA"}, std::pair{"FinalidadConsulta", "10"},
+          std::pair{"CausaExtConsulta", "13"}, std::pair{"Gestaciones", "3"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_EQ(moduletest::enterValue(form, "ConceptoMedico", QStringLiteral("CONTROL SIN HALLAZGOS")), QString());
+    for (const auto& [control, code] : {std::pair{"DiagnosticoPpal", "Z123"}, std::pair{"TipoDiagnostico", "1"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(control)), QString::fromLatin1(code));
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadForm"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4116);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] : {std::pair{"ResultadoMamografia", "5"}, std::pair{"ConceptoMedico", "SOSPECHA DE NEOPLASIA"},
+                                         std::pair{"DiagnosticoPpal", "N63X"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
