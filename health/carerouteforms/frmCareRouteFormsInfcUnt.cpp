@@ -151,18 +151,15 @@ const LayoutRow kPaginas[] = {
     {K::Date, "FechaPrimeraVezJoven", "Fecha consulta de primera vez :", nullptr, 3, 0, nullptr, 0, true},
     {K::Group, "gbPersonal", " Información Personal "},
     {K::List, "PertenenciaEtnica", "Pertenencia Etnica * :",
-     "Indigena=1|ROM(gitano)=2|Raizal(Archipielago de San Andres y Providencia)=3|Palenquero de San Basilio=4|"
-     "Negro(a),Mulato(a),Afrocolombiano(a) o Afro descendiente=5|Ninguna de las Anteriores=6",
+     CareRouteLayout::kPertenenciaEtnica,
      3},
     {K::List, "NivelSocioeconomico", "Nivel Socioeconómico :",
-     "1. Bajo - Bajo=1|2. Bajo=2|3. Medio - Bajo=3|4. Medio=4|5. Medio - Alto=5|6. Alto=6", 3},
+     CareRouteLayout::kNivelSocioeconomico, 3},
     {K::UpperText, "Procedencia", "Procedencia :", nullptr, 3},
     {K::List, "NivelEducativo", "Nivel Educativo * :",
-     "Ninguno=13|Preescolar=1|Básica Primaria=2|Básica Secundaria(Bachillerato Básico)=3|"
-     "Media Académica o Clásica(Bachillerato Básico)=4|Media Técnica (Bachillerato Técnico)=5|Normalista=6|"
-     "Técnico Profesional=7|Tecnológica=8|Profesional=9|Especializacion=10|Maestría=11|Doctorado=12",
+     CareRouteLayout::kNivelEducativo,
      3},
-    {K::List, "GrupoSanguineo", "Grupo Sanguíneo :", "A+|A-|B+|B-|AB+|AB-|O+|O-", 3},
+    {K::List, "GrupoSanguineo", "Grupo Sanguíneo :", CareRouteLayout::kGrupoSanguineo, 3},
     {K::Lookup, "Ciudad", "Ciudad :", nullptr, 3, 100},
     {K::Label, "lbNombreCiudad", nullptr, nullptr, 0},
     {K::List, "Barrio", "Barrio :", nullptr, 3},

@@ -152,6 +152,14 @@ SpecList<CareRight> careClinicalRights(bool AOthersRecords)
     return out;
 }
 
+SpecList<CareRight> careConsultationRights()
+{
+    return QList<CareRight>{{.option = QStringLiteral("DSG"), .actions = {QStringLiteral("acDiseno")}},
+                            {.option = QStringLiteral("MED"), .actions = {QStringLiteral("acEditar")}},
+                            {.option = QStringLiteral("MES"), .actions = {QStringLiteral("acResponsable")}},
+                            {.option = QStringLiteral("ACT")}};
+}
+
 SpecList<CareDiagnosis> careDiagnoses(int ARelated)
 {
     QList<CareDiagnosis> out{{QStringLiteral("DiagnosticoPpal"), QStringLiteral("NomDiagnosticoPpal")}};

@@ -152,6 +152,9 @@ enum class CareEditRule {
 // (modifying another professional's record; no action of its own). Without it no
 // professional modifies another's record.
 SpecList<CareRight> careClinicalRights(bool AOthersRecords = true);
+// The consultations' rights: "DSG" (acDiseno), "MED" (acEditar), "MES" (the
+// co-responsibility acResponsable) and "ACT".
+SpecList<CareRight> careConsultationRights();
 // The principal diagnosis and ARelated related ones ("DiagnosticoPpal" with
 // "NomDiagnosticoPpal", then "DiagnosticoRel1".. with "NomDiagnosticoRel1"..).
 SpecList<CareDiagnosis> careDiagnoses(int ARelated = 3);
