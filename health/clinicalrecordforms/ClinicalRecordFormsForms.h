@@ -21,3 +21,5 @@ TfrmBase* newTfrmClinicalRecordFormsExam(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsProc(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAten(QObject* AOwner);
 TfrmBase* newTfrmClinicalRecordFormsAcQx(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsGast(QObject* AOwner);
+TfrmBase* newTfrmClinicalRecordFormsEcoC(QObject* AOwner);

@@ -22,8 +22,8 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsLab", newTfrmClinicalRecordFormsLab, kEvent},   // Resultado Laboratorio
     {"TfrmClinicalRecordFormsScrn", newTfrmClinicalRecordFormsScrn},         // Imagen
     {"TfrmClinicalRecordFormsCito", nullptr, kEvent},   // Citología
-    {"TfrmClinicalRecordFormsGast", nullptr, kEvent},   // Gastroenterología
-    {"TfrmClinicalRecordFormsEcoC", nullptr, kEvent},   // Ecocardiografía
+    {"TfrmClinicalRecordFormsGast", newTfrmClinicalRecordFormsGast, kEvent},   // Gastroenterología
+    {"TfrmClinicalRecordFormsEcoC", newTfrmClinicalRecordFormsEcoC, kEvent},   // Ecocardiografía
     {"TfrmClinicalRecordFormsEcoP", nullptr, kEvent},   // Ecográfia Pélvica
     {"TfrmClinicalRecordFormsEcoO", nullptr, kEvent},   // Ecografia Obstétrica
     {"TfrmClinicalRecordFormsProc", newTfrmClinicalRecordFormsProc, kEvent},   // Procedimiento

@@ -2,6 +2,7 @@
 
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
 
 #include <QPlainTextEdit>
@@ -25,16 +26,33 @@ void TemplatePicker::setDefaultMemo(QWidget* memo, Placement placement)
 
 void TemplatePicker::open(int plantillaId)
 {
+    QPointer<TemplatePicker> self(this);
+    launch(plantillaId, [self](StringList& results) {
+        if (self)
+            self->PlantillaEditFinish(results);
+    });
+}
+
+void TemplatePicker::openForRow(int plantillaId, TClientDataSet* ARows, const QString& AField)
+{
+    QPointer<TClientDataSet> rows(ARows);
+    launch(plantillaId, [rows, AField](StringList& results) {
+        const QString text = results.values(QStringLiteral("Plantilla"));
+        if (!rows || text.isEmpty() || !rows->Active() || rows->IsEmpty())
+            return;
+        rows->Edit();
+        rows->FieldByName(AField)->SetAsString(text);
+        rows->Post();
+    });
+}
+
+void TemplatePicker::launch(int plantillaId, std::function<void(StringList&)> finish)
+{
     StringList params;
     params.add(QStringLiteral("PlantillaId=%1").arg(plantillaId));
     params.add(QStringLiteral("FormId=%1").arg(m_formId));
-    QPointer<TemplatePicker> self(this);
     TfrmBase* list = m_form->CreateNewForm(
-        m_library, m_listClass, &params,
-        [self](QObject*, StringList& results) {
-            if (self)
-                self->PlantillaEditFinish(results);
-        },
+        m_library, m_listClass, &params, [finish = std::move(finish)](QObject*, StringList& results) { finish(results); },
         nullptr);
     if (list)
         list->showModal();

@@ -15,7 +15,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class StringList;
+class TClientDataSet;
 class TfrmBase;
 class QWidget;
 
@@ -36,6 +39,10 @@ public:
     // Opens the list with "PlantillaId=" and "FormId=" and shows it modally; the
     // chosen text arrives in PlantillaEditFinish.
     void open(int plantillaId);
+    // Opens the list for a row of a grid: a non-empty chosen text replaces AField of the
+    // row ARows stands on when the list closes (the row is posted); an empty text, or no
+    // choice, changes nothing.
+    void openForRow(int plantillaId, TClientDataSet* ARows, const QString& AField);
     // The list's finish callback: its "PlantillaId" picks the memo (none: the default
     // memo, or nothing) and a non-empty "Plantilla" goes in.
     void PlantillaEditFinish(StringList& results);
@@ -43,6 +50,8 @@ public:
     static void insertText(QWidget* memo, const QString& text, Placement placement);
 
 private:
+    void launch(int plantillaId, std::function<void(StringList&)> finish);
+
     TfrmBase* m_form;
     int m_formId;
     QString m_library;

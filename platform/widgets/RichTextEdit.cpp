@@ -242,7 +242,11 @@ void RichTextEdit::fill(const RtfDocument& doc)
     const bool blocked = m_edit->blockSignals(true);
     QTextDocument* d = m_edit->document();
     d->clear();
+    // One edit for the whole text: laid out once, at its end, and no undo step per run.
+    const bool undo = d->isUndoRedoEnabled();
+    d->setUndoRedoEnabled(false);
     QTextCursor c(d);
+    c.beginEditBlock();
     QTextList* list = nullptr;
     RtfCharFormat typing = defaultFormat();
     bool first = true;
@@ -288,6 +292,8 @@ void RichTextEdit::fill(const RtfDocument& doc)
             typing = r.format;
         }
     }
+    c.endEditBlock();
+    d->setUndoRedoEnabled(undo);
     m_edit->setCurrentCharFormat(charFormat(doc.paragraphs.isEmpty() || doc.paragraphs.first().runs.isEmpty()
                                                 ? typing
                                                 : doc.paragraphs.first().runs.first().format));

@@ -252,6 +252,20 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
     EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadProc"));
+
+    // The upper endoscopy: its findings in their templates' order, two of them written.
+    TfrmBase* gast = openItem(main, 4376, "Gastroenterología 160");
+    ASSERT_NE(gast, nullptr) << texts(messages);
+    EXPECT_EQ(gast->Caption(), QStringLiteral("Gastroenterología"));
+    TClientDataSet* hallazgos = fd::find<GridView>(gast, QStringLiteral("tvDetalle"))->DataSet();
+    ASSERT_EQ(hallazgos->RecordCount(), 4);
+    hallazgos->SetRecNo(3);
+    EXPECT_EQ(hallazgos->FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("ESTOMAGO"));
+    EXPECT_TRUE(hallazgos->FieldByName(QStringLiteral("Resultado"))->AsString().startsWith(QStringLiteral("Mucosa antral")));
+    fd::clickButton(gast, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadDetalle"));
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 

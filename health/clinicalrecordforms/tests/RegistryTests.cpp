@@ -21,7 +21,7 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
     for (const QString& name : FormRegistry::classNames())
         if (name.startsWith(QLatin1String("TfrmClinicalRecordForms")))
             ours << name;
-    EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
+    EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsGast", "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
                            "TfrmClinicalRecordFormsExam",
                            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
                            "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsLeng",

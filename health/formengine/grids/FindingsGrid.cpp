@@ -1,10 +1,13 @@
 #include "health/formengine/grids/FindingsGrid.h"
 
+#include "framework/formfoundation/dmBaseUnt.h"
+#include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/widgets/GridView.h"
+#include "platform/widgets/ImageList.h"
 #include "platform/widgets/PageControl.h"
 
 namespace FindingsGrid {
@@ -100,6 +103,53 @@ QString findingsText(TClientDataSet& ADataSet)
             out += (nombre ? nombre->AsString() : QString()) + QStringLiteral(" - ") + r + QChar(13);
     ADataSet.First();
     return out;
+}
+
+QList<TFieldDef> templateFields()
+{
+    return {{QStringLiteral("EditarPlan"), ftString, 1}};
+}
+
+GridView* buildWithTemplates(QWidget* AParent, const QString& AName, TDataSource* ASource, int APopupWidth,
+                             int APopupHeight)
+{
+    auto* grid = new GridView(AParent, AName);
+    grid->setDataSource(ASource);
+    grid->CellHeightExtra += 10;
+    GridColumn* nombre = grid->addColumn(QStringLiteral("colNombre"), QStringLiteral("Nombre"), QStringLiteral("Descripción"), 240);
+    nombre->Options.Editing = false;
+    nombre->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    GridColumn* resultado = grid->addColumn(QStringLiteral("colResultado"), kResultado, QStringLiteral("Anotación(es)"), 420);
+    resultado->Kind = GridCellKind::MultiLineText;
+    resultado->Properties.Kind = GridEditorKind::Memo;
+    resultado->Properties.PopupWidth = APopupWidth;
+    resultado->Properties.PopupHeight = APopupHeight;
+    resultado->Options.Editing = true;
+    GridColumn* plantilla = grid->addColumn(QStringLiteral("colPlantilla"), QStringLiteral("EditarPlan"), QStringLiteral("Plantilla"), 60);
+    plantilla->Kind = GridCellKind::ImageCombo;
+    plantilla->Alignment = Qt::AlignCenter;
+    plantilla->Options.Editing = false;
+    for (GridColumn* c : {nombre, resultado, plantilla}) {
+        c->Options.Sorting = false;
+        c->Options.Filtering = false;
+    }
+    return grid;
+}
+
+void bindTemplateLink(TfrmBase* AForm, GridView* AGrid, const QString& AImage)
+{
+    GridColumn* link = AGrid->columnByName(QStringLiteral("colPlantilla"));
+    TdmBase* dm = AForm->dmData();
+    link->Images = dm ? dm->ilImages : nullptr;
+    link->ImageItems.Clear();
+    link->ImageItems.Add(QStringLiteral("Plantilla"), QStringLiteral("1"), link->Images ? link->Images->indexOf(AImage) : -1);
+    AGrid->OnGetContentStyle = [AForm, link](const GridRecord&, GridColumn* c) -> CellStyle* {
+        TdmBase* session = AForm->dmData();
+        return session && c == link ? session->getStyle(QStringLiteral("LinkStyle")) : nullptr;
+    };
+    AGrid->OnGetCellCursor = [link](const GridRecord&, GridColumn* c) {
+        return c == link ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    };
 }
 
 } // namespace FindingsGrid

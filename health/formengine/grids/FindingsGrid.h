@@ -17,6 +17,7 @@
 
 class GridView;
 class QWidget;
+class TfrmBase;
 class TClientDataSet;
 class TDataSource;
 class TFieldDef;
@@ -47,5 +48,18 @@ void requireAnnotations(GridView* AGrid, QWidget* APage, const QString& APrefix,
 // The findings as a summary text: for each row with an annotation, in the rows' order,
 // Nombre + " - " + Resultado and a carriage return ("" for an inactive dataset).
 QString findingsText(TClientDataSet& ADataSet);
+
+// The findings of a diagnostic report, written from text templates: one row per item of
+// the server's table (Codigo, Nombre, ValorInt the item's template, Resultado the
+// annotation) with EditarPlan "1" on every row (templateFields, the client's field). The
+// grid shows the item read-only ("Descripción", right-aligned), the annotation as a memo
+// pop-up APopupWidth by APopupHeight ("Anotación(es)") and the link "Plantilla"
+// (colPlantilla); rows 10 pixels taller.
+QList<TFieldDef> templateFields();
+GridView* buildWithTemplates(QWidget* AParent, const QString& AName, TDataSource* ASource, int APopupWidth = 0,
+                             int APopupHeight = 160);
+// The link's looks once the session is known: the session's picture AImage where
+// EditarPlan is "1", its "LinkStyle" and the hand cursor over it.
+void bindTemplateLink(TfrmBase* AForm, GridView* AGrid, const QString& AImage);
 
 } // namespace FindingsGrid
