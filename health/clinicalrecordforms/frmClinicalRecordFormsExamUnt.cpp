@@ -14,6 +14,7 @@
 #include "platform/devices/FontDialogService.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
@@ -124,6 +125,16 @@ void setExamVariable(TClientDataSet* ADatos, const QString& AName, const QString
     if (TField* num = ADatos->FindField(QStringLiteral("ValorNum")))
         num->SetValue(0.0);
     ADatos->Post();
+}
+
+// The pictures, fields and other groups the text keeps as they came.
+int examKeptGroups(const QList<RtfParagraph>& AParagraphs)
+{
+    int n = 0;
+    for (const RtfParagraph& p : AParagraphs)
+        for (const RtfRun& r : p.runs)
+            n += r.isGroup() ? 1 : 0;
+    return n;
 }
 
 } // namespace
@@ -313,7 +324,15 @@ void TfrmClinicalRecordFormsExam::loadEditor()
 
 void TfrmClinicalRecordFormsExam::ValidarDatosEntrada()
 {
-    // The result has no required values: only its size is bounded.
+    // The result has no required values: only its size is bounded, and a changed text
+    // that no longer holds the pictures or objects it came with is confirmed first.
+    const RtfDocument doc = editor->document();
+    if (editor->isModified() && examKeptGroups(doc.paragraphs) < examKeptGroups(doc.sourceParagraphs)
+        && MessageDlg(QStringLiteral("El resultado contiene imágenes u objetos que no se conservarán. ¿Desea guardar solo el "
+                                     "texto?"),
+                      mtConfirmation, mbYesNo)
+               != mrYes)
+        Abort();
     FResultadoRtf = editor->rtfText();
     if (editor->isModified() && FResultadoRtf.size() > kExamMaxResultado)
         RaiseException(editor->editor(),

@@ -136,6 +136,47 @@ TEST_F(Examen, AResultStoredAsTextOpensAsTextAndAnEditIsWrittenAsRichText)
     EXPECT_EQ(datos.value("dicomid").toString(), QString());
 }
 
+TEST_F(Examen, PicturesAndFieldsAreKeptAndNeverRunAndLosingThemIsConfirmed)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    const QString conCampo = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\\f0\\fs20 Ver "
+        "{\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt informe}} y "
+        "{\\object\\objemb{\\*\\objclass Package}{\\*\\objdata 0102}}.\\par}");
+    replyStored(conCampo, QString(), QString());
+    TfrmBase* exam = open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    QTextEdit* edit = editor(exam)->editor();
+    EXPECT_TRUE(editor(exam)->plainText().contains(QStringLiteral("informe")));
+    // Typing after the objects keeps them byte for byte.
+    QTextCursor end = edit->textCursor();
+    end.movePosition(QTextCursor::End);
+    edit->setTextCursor(end);
+    edit->insertPlainText(QStringLiteral(" Fin"));
+    EXPECT_EQ(accept(exam), QString());
+    const QString rtf = saved().value("resultadoexamenrtf").toString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("{\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt informe}}"))) << s(rtf);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("{\\*\\objdata 0102}"))) << s(rtf);
+    EXPECT_TRUE(desktop.urls.isEmpty() && desktop.opened.isEmpty());
+
+    // Deleting them asks first; "No" keeps the form open with the text as it is.
+    exam = open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    edit = editor(exam)->editor();
+    edit->selectAll();
+    edit->insertPlainText(QStringLiteral("Solo texto"));
+    const int saves = int(calls("THospital.guardarNovedadLab").size());
+    messages.answerDialog(mrNo);
+    accept(exam);
+    EXPECT_EQ(messages.texts().last(),
+              QStringLiteral("El resultado contiene imágenes u objetos que no se conservarán. ¿Desea guardar solo el texto?"));
+    EXPECT_EQ(int(calls("THospital.guardarNovedadLab").size()), saves);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("Solo texto"));
+    messages.answerDialog(mrYes);
+    accept(exam);
+    ASSERT_EQ(int(calls("THospital.guardarNovedadLab").size()), saves + 1);
+    EXPECT_EQ(saved().value("resultadoexamen").toString(), QStringLiteral("Solo texto"));
+}
+
 TEST_F(Examen, ATemplateReplacesTheSelectionWhileTheAdmissionIsOpen)
 {
     picklists::script(kPlantillas, {"Plantilla=sin lesiones focales", "PlantillaId=0"});
