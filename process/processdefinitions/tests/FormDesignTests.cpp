@@ -160,7 +160,7 @@ TEST_F(FormDesignTest, GuardarSendsTheFormTheScriptInTheCodePageAndTheVariablesI
     f.code->setText(QStringLiteral("begin\n  // Año\nend."));
     ASSERT_TRUE(run(f.form, QStringLiteral("acGuardar"))) << said(messages.texts().join('\n'));
     ASSERT_EQ(saves().size(), 1);
-    const StandInRequest& sent = saves().first();
+    const StandInRequest sent = saves().first();
     EXPECT_EQ(sent.paramLines(), (QStringList{"ProcesoId=5", "VersionId=2", "FormaId=9", "Variables=NOMBRE,EDAD,,NOMBRE"}));
     ASSERT_EQ(sent.uploads.size(), 2);
     EXPECT_EQ(sent.uploads[0].first, QStringLiteral("Formulario"));
