@@ -8,6 +8,8 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <cmath>
+
 namespace formdesigner {
 
 namespace {
@@ -35,8 +37,9 @@ QString text(const QJsonObject& o, const char* key, int maxLength, bool required
 int number(const QJsonObject& o, const char* key, int low, int high)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    const double d = v.toDouble(-1e300);
-    if (!v.isDouble() || d != double(qint64(d)) || d < low || d > high)
+    const double d = v.toDouble();
+    // The range first: a value past it never reaches a conversion to a whole number.
+    if (!v.isDouble() || !(d >= low && d <= high) || d != std::floor(d))
         refuse(QStringLiteral("el valor \"%1\" no es un número válido.").arg(QLatin1String(key)));
     return int(d);
 }

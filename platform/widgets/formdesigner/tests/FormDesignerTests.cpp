@@ -279,6 +279,8 @@ TEST(FormDocument, RefusesWhatIsNotOursOrDoesNotHangTogether)
         {with("\"padre\":\"frmForma\"", "\"padre\":\"Campo1\""), "contenedor"},
         {with("\"nombre\":\"Campo1\"", "\"nombre\":\"1Campo\""), "no es válido"},
         {with("\"x\":1", "\"x\":1e12"), "número"},
+        {with("\"version\":1", "\"version\":177777777777777777777777777777777777777777777"), "número"},
+        {with("\"y\":2", "\"y\":2.5"), "número"},
         {with("\"ancho\":3", "\"ancho\":-3"), "número"},
         {with("\"valor\":true", "\"valor\":[1]"), "no es válido"},
         {with("\"controles\":[", "\"controles\":{\"a\":["), "formato"},
