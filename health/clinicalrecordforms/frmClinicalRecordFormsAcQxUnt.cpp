@@ -303,12 +303,18 @@ void addColumnsQx(GridView* AGrid, const QString& APrefix, std::span<const Colum
     }
 }
 
-// A print button with its drop-down: the first action is the button's.
-QToolButton* printButtonQx(QWidget* AParent, const QString& AName, const QList<QAction*>& AItems)
+// A button of a bar with a drop-down of the actions (nullptr: a separator). With a
+// caption it only drops the list down (a submenu); without one it is a print button,
+// running the first action when pressed.
+QToolButton* menuButtonQx(QWidget* AParent, const QString& AName, const QList<QAction*>& AItems,
+                          const QString& ACaption = QString())
 {
     auto* button = new QToolButton(AParent);
     button->setObjectName(AName);
-    button->setDefaultAction(AItems.first());
+    if (ACaption.isEmpty())
+        button->setDefaultAction(AItems.first());
+    else
+        button->setText(ACaption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* menu = new QMenu(button);
     for (QAction* a : AItems) {
@@ -318,25 +324,7 @@ QToolButton* printButtonQx(QWidget* AParent, const QString& AName, const QList<Q
             menu->addSeparator();
     }
     button->setMenu(menu);
-    button->setPopupMode(QToolButton::MenuButtonPopup);
-    return button;
-}
-
-QToolButton* menuButtonQx(QWidget* AParent, const QString& AName, const QString& ACaption, const QList<QAction*>& AItems)
-{
-    auto* button = new QToolButton(AParent);
-    button->setObjectName(AName);
-    button->setText(ACaption);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto* menu = new QMenu(button);
-    for (QAction* a : AItems) {
-        if (a)
-            menu->addAction(a);
-        else
-            menu->addSeparator();
-    }
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
+    button->setPopupMode(ACaption.isEmpty() ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
     return button;
 }
 
@@ -475,13 +463,13 @@ void TfrmClinicalRecordFormsAcQx::buildExpenseSheet()
 
     auto* bar = new ToolBar(host, QStringLiteral("mnInventario"));
     bar->setWindowTitle(QStringLiteral("Inventario"));
-    bar->addWidget(menuButtonQx(bar, QStringLiteral("btFarmacia"), QStringLiteral("Farmacia"),
-                              {a["acSolicitaMat"], a["acAsociarTr"], a["acDevolver"]}));
+    bar->addWidget(menuButtonQx(bar, QStringLiteral("btFarmacia"), {a["acSolicitaMat"], a["acAsociarTr"], a["acDevolver"]},
+                                QStringLiteral("Farmacia")));
     bar->addSeparator();
-    bar->addWidget(menuButtonQx(bar, QStringLiteral("btAdministracion"), QStringLiteral("Administración"),
-                              {a["acConsumir"], a["acFacturar"]}));
+    bar->addWidget(menuButtonQx(bar, QStringLiteral("btAdministracion"), {a["acConsumir"], a["acFacturar"]},
+                                QStringLiteral("Administración")));
     bar->addSeparator();
-    bar->addWidget(printButtonQx(bar, QStringLiteral("btHojaGastos"),
+    bar->addWidget(menuButtonQx(bar, QStringLiteral("btHojaGastos"),
                                {a["acImprimirHG"], a["acPreliminarHG"], a["acDisenoHG"], nullptr, a["acImprimirHGD"],
                                 a["acPreliminarHGD"], a["acDisenoHGD"]}));
     bar->addSeparator();
@@ -548,10 +536,10 @@ void TfrmClinicalRecordFormsAcQx::setIniParams()
 {
     CareEventForm::setIniParams();
     // The anaesthesia and pathology prints beside the record's.
-    auto* anes = printButtonQx(mnAtencion, QStringLiteral("btImprimirAnes"),
+    auto* anes = menuButtonQx(mnAtencion, QStringLiteral("btImprimirAnes"),
                              {acManager->find(QStringLiteral("acImprimirAnes")), acManager->find(QStringLiteral("acPreliminarAnes")),
                               acManager->find(QStringLiteral("acDisenoAnes"))});
-    auto* pat = printButtonQx(mnAtencion, QStringLiteral("btImprimirPat"),
+    auto* pat = menuButtonQx(mnAtencion, QStringLiteral("btImprimirPat"),
                             {acManager->find(QStringLiteral("acImprimirPat")), acManager->find(QStringLiteral("acPreliminarPat")),
                              acManager->find(QStringLiteral("acDisenoPat"))});
     mnAtencion->addWidget(pat);
@@ -965,27 +953,25 @@ void TfrmClinicalRecordFormsAcQx::acSolicitaMatExecute()
 
 void TfrmClinicalRecordFormsAcQx::acAsociarTrExecute()
 {
-    StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
-                      QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
-    QPointer<TfrmClinicalRecordFormsAcQx> self(this);
-    if (TfrmBase* form = CreateNewForm(kLibraryQx, QStringLiteral("TfrmClinicalRecordFormsTras"), &params,
-                                       [self](QObject*, StringList&) {
-                                           if (self)
-                                               self->CargarHojaGastos();
-                                       }))
-        form->showModal();
+    abrirMovimiento(kLibraryQx, QStringLiteral("TfrmClinicalRecordFormsTras"), {});
 }
 
 void TfrmClinicalRecordFormsAcQx::acMovimientoExecute(const QString& ATipoMovId)
 {
+    abrirMovimiento(kStatementQx, QStringLiteral("TfrmPatientStatementDevl"), QStringLiteral("TipoMovId=") + ATipoMovId);
+}
+
+void TfrmClinicalRecordFormsAcQx::abrirMovimiento(const QString& ALibrary, const QString& AClass, const QString& AMore)
+{
     StringList params{QStringLiteral("IngresoId=") + QString::number(FIngresoId),
-                      QStringLiteral("NovedadId=") + QString::number(FNovedadId), QStringLiteral("TipoMovId=") + ATipoMovId};
+                      QStringLiteral("NovedadId=") + QString::number(FNovedadId)};
+    if (!AMore.isEmpty())
+        params.add(AMore);
     QPointer<TfrmClinicalRecordFormsAcQx> self(this);
-    if (TfrmBase* form = CreateNewForm(kStatementQx, QStringLiteral("TfrmPatientStatementDevl"), &params,
-                                       [self](QObject*, StringList&) {
-                                           if (self)
-                                               self->CargarHojaGastos();
-                                       }))
+    if (TfrmBase* form = CreateNewForm(ALibrary, AClass, &params, [self](QObject*, StringList&) {
+            if (self)
+                self->CargarHojaGastos();
+        }))
         form->showModal();
 }
 

@@ -77,6 +77,8 @@ private:
     void buildAnaesthesiaGrid();
     void bindStaff();
     void loadProfessional(const QString& ABox);
+    // Opens a stock movement's form of the event; the sheet reloads when it is accepted.
+    void abrirMovimiento(const QString& ALibrary, const QString& AClass, const QString& AMore);
     QDateTime joined(const char* ADate, const char* ATime) const;
     void writeJoined(const char* ADate, const char* ATime, const QDateTime& AValue);
 
