@@ -1,10 +1,14 @@
 #include "process/processdefinitions/frmProcessDefinitionsViewUnt.h"
 
+#include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/SidePanel.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacketXml.h"
+#include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/DevUtilsUnt.h"
@@ -14,6 +18,7 @@
 #include "platform/widgets/TreeList.h"
 #include "process/processdefinitions/dmProcessDefinitionsUnt.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -163,6 +168,24 @@ void TfrmProcessDefinitionsView::createActions()
     opcionesAction->setProperty("imageName", QStringLiteral("detail"));
     addBarButton(opcionesAction, QStringLiteral("btOpciones"));
 
+    // "Herramientas": the whole current process to a folder of files and back.
+    const auto tool = [this](const char* name, const char* caption, void (TfrmProcessDefinitionsView::*run)()) {
+        Action* a = acManager->addAction(QString::fromLatin1(name), QString::fromUtf8(caption), this);
+        a->setExecuteHandler([this, run](Action&) { (this->*run)(); });
+        a->setUpdateHandler([this](Action& act) { act.setEnabled(act.hasExecuteHandler() && hasRow()); });
+        return a;
+    };
+    acExportar = tool("acExportar", "Exportar Proceso", &TfrmProcessDefinitionsView::ExportarProceso);
+    acImportar = tool("acImportar", "Importar Proceso", &TfrmProcessDefinitionsView::ImportarProceso);
+    auto* herramientas = new QMenu(QStringLiteral("Herramientas"), this);
+    herramientas->setObjectName(QStringLiteral("mnHerramientas"));
+    herramientas->addAction(acExportar);
+    herramientas->addAction(acImportar);
+    QAction* herramientasAction = herramientas->menuAction();
+    herramientasAction->setObjectName(QStringLiteral("acHerramientas"));
+    herramientasAction->setProperty("imageName", QStringLiteral("tools"));
+    addBarButton(herramientasAction, QStringLiteral("btHerramientas"));
+
     QObject::connect(tvCarpetas, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (FTreeChangeAttached)
             tvCarpetasChange(static_cast<TreeListNode*>(current));
@@ -187,6 +210,77 @@ void TfrmProcessDefinitionsView::doCreateForm(StringList& AParams)
     if (pickMode() && FIndProc)
         tbMenu->removeAction(acAceptar);
     tbEstructura->setWidgetVisible(btAceptar2, pickMode() && FIndProc);
+}
+
+namespace {
+
+// The seven files of an exported process, each one dataset of the data module: the name
+// its table has in the export reply and the parameter it is sent as in an import.
+struct ExportFile {
+    const char* file;
+    TClientDataSet* TdmProcessDefinitions::*dataset;
+    const char* replyTable;
+    const char* importParam;
+};
+const ExportFile kExportFiles[] = {
+    {"WF_Proceso.xml", &TdmProcessDefinitions::tbProceso, "result", "Proceso"},
+    {"WF_ProcesoVer.xml", &TdmProcessDefinitions::tbVersion, "Version", "Version"},
+    {"WF_ProcesoVar.xml", &TdmProcessDefinitions::tbDiccionario, "Variables", "Diccionario"},
+    {"WF_ProcesoObj.xml", &TdmProcessDefinitions::tbObjetos, "Objetos", "Objetos"},
+    {"WF_ProcesoRel.xml", &TdmProcessDefinitions::tbRelaciones, "Relaciones", "Relaciones"},
+    {"WF_ProcesoInf.xml", &TdmProcessDefinitions::tbInformes, "Informes", "Informes"},
+    {"WF_ProcesoFrm.xml", &TdmProcessDefinitions::tbFormularios, "Formularios", "Formularios"},
+};
+
+QString chooseFolder(const QString& ACaption)
+{
+    return MessageService::instance().getExistingDirectory(ACaption, QString());
+}
+
+} // namespace
+
+void TfrmProcessDefinitionsView::ExportarProceso()
+{
+    if (!hasRow())
+        return;
+    TdmProcessDefinitions* dm = dmOf(dmLocal);
+    const QString folder = chooseFolder(QStringLiteral("Exportar Proceso"));
+    if (folder.isEmpty())
+        return;
+    VerificarCarpeta(folder);
+    {
+        TTCPClientCall call(*dm->svrCont, QStringLiteral("ExportarProceso"), QString::fromLatin1(kProcesoClass));
+        call->AddParam(QStringLiteral("ProcesoId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("ProcesoId")));
+        call->AddParam(QStringLiteral("VersionId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("VersionMod")));
+        bool first = true;
+        for (const ExportFile& f : kExportFiles) {
+            call->getDataSet(dm->*f.dataset, nullptr, QString::fromLatin1(f.replyTable), first);
+            first = false;
+        }
+    }
+    for (const ExportFile& f : kExportFiles)
+        DataPacketXml::saveToFile(*(dm->*f.dataset), QDir(folder).filePath(QString::fromLatin1(f.file)));
+    ServerFileSave::openFolder(folder);
+}
+
+void TfrmProcessDefinitionsView::ImportarProceso()
+{
+    if (!hasRow())
+        return;
+    TdmProcessDefinitions* dm = dmOf(dmLocal);
+    const QString folder = chooseFolder(QStringLiteral("Importar Proceso"));
+    if (folder.isEmpty())
+        return;
+    // Every file is read (and checked) before anything is sent.
+    for (const ExportFile& f : kExportFiles)
+        DataPacketXml::loadFromFile(*(dm->*f.dataset), QDir(folder).filePath(QString::fromLatin1(f.file)));
+    // The content goes under the process chosen in the list, whatever the files say.
+    TTCPClientCall call(*dm->svrCont, QStringLiteral("ImportarProceso"), QString::fromLatin1(kProcesoClass));
+    call->AddParam(QStringLiteral("ProcesoId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("ProcesoId")));
+    call->AddParam(QStringLiteral("VersionId"), FormHelpers::fieldInt(dm->tbProcesos, QStringLiteral("VersionMod")));
+    for (const ExportFile& f : kExportFiles)
+        call->AddParam(QString::fromLatin1(f.importParam), dm->*f.dataset);
+    call->getDataSet(dm->tbProceso);
 }
 
 TreeListNode* TfrmProcessDefinitionsView::selectedNode() const

@@ -31,6 +31,10 @@ public:
     // What the pick returns: a folder's code, or the focused process's.
     QString pickedCode() const;
 
+    // The current process version to a folder of seven data-packet files, and back.
+    void ExportarProceso();
+    void ImportarProceso();
+
     TreeListNode* selectedNode() const;
     bool FIndProc = false;   // the pick returns a folder
 
@@ -41,6 +45,8 @@ public:
     Action* acEditarCar = nullptr;
     Action* acEliminarCar = nullptr;
     QToolButton* btAceptar2 = nullptr;
+    Action* acExportar = nullptr;
+    Action* acImportar = nullptr;
 
 protected:
     void createActions() override;
