@@ -256,8 +256,10 @@ void TfrmProcessDefinitionsDiag::buildActions()
 
 void TfrmProcessDefinitionsDiag::applyCanvasSettings()
 {
+    // White, no border, a line grid of 8 in a pale blue (snapping off).
     dgDiagrama->setBackgroundBrush(Qt::white);
     dgDiagrama->setFrameShape(QFrame::NoFrame);
+    dgDiagrama->setGrid(8, QColor(0xef, 0xef, 0xff));
 }
 
 void TfrmProcessDefinitionsDiag::doCreateForm(StringList& AParams)

@@ -137,6 +137,29 @@ void DiagramView::setDiagram(const diagram::Diagram& d)
     rebuildScene();
 }
 
+void DiagramView::setGrid(int step, const QColor& color)
+{
+    m_gridStep = std::max(0, step);
+    m_gridColor = color;
+    viewport()->update();
+}
+
+void DiagramView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    // Too fine to see at this zoom: no grid rather than a grey wash.
+    if (m_gridStep <= 0 || m_gridStep * m_zoom < 4)
+        return;
+    QPen pen(m_gridColor, 0);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    const double step = m_gridStep;
+    for (double x = std::floor(rect.left() / step) * step; x <= rect.right(); x += step)
+        painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+    for (double y = std::floor(rect.top() / step) * step; y <= rect.bottom(); y += step)
+        painter->drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+}
+
 void DiagramView::loadFromFile(const QString& fileName)
 {
     setDiagram(loadDiagramFile(fileName));

@@ -50,10 +50,15 @@ public:
     // The whole diagram in the window.
     void fitAll();
 
+    // A line grid behind the drawing, every `step` units (0: none), in that colour.
+    void setGrid(int step, const QColor& color);
+    int gridStep() const { return m_gridStep; }
+
     QImage renderImage(const QSize& size) const;
     void printTo(report::Report& report, const QString& pictureObject, const QSize& size) const;
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void wheelEvent(QWheelEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -65,6 +70,8 @@ private:
     void hoverAt(const QPoint& viewportPos);
     diagram::Diagram m_diagram;
     double m_zoom = 1.0;
+    int m_gridStep = 0;
+    QColor m_gridColor;
     int m_hoverId = 0;
     int m_pressedId = 0;
     QPoint m_pressPos;
