@@ -57,6 +57,7 @@ private:
 };
 
 class DesignOverlay;
+class DesignRuler;
 
 class DesignSurface : public QScrollArea {
     Q_OBJECT
@@ -131,6 +132,7 @@ public:
     // The handles' rectangles of a selected control, in the form's coordinates.
     static QList<QRect> handleRects(const QRect& AGeometry);
     static constexpr int kSnap = 5;
+    static constexpr int kRulerSize = 18;
     static inline const QString kMimeType = QStringLiteral("application/x-quorla-formulario");
 
 signals:
@@ -140,6 +142,7 @@ signals:
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     enum class Drag { None, Move, Resize, Band };
@@ -157,6 +160,8 @@ private:
     const ComponentRegistry& m_registry;
     QPointer<QWidget> m_root;
     DesignOverlay* m_overlay = nullptr;
+    DesignRuler* m_hRuler = nullptr;   // the rulers on the form's top and left, in points
+    DesignRuler* m_vRuler = nullptr;
     QRubberBand* m_band = nullptr;
     bool m_active = false;
     QString m_componentClass;

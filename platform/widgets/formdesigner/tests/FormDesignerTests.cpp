@@ -114,6 +114,13 @@ TEST_F(FormDesignerTest, ThePalettePlacesOneControlPerClickOrSeveralWithMultiple
     QTest::mouseClick(campo, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(surface->selection(), QList<QWidget*>{campo});
     EXPECT_FALSE(campo->hasFocus());
+    // The rulers run along the top and the left of the form's view.
+    const QRect view = surface->viewport()->geometry();
+    auto* top = surface->findChild<QWidget*>(QStringLiteral("rlHorizontal"));
+    auto* left = surface->findChild<QWidget*>(QStringLiteral("rlVertical"));
+    ASSERT_TRUE(top && left);
+    EXPECT_EQ(top->geometry(), QRect(view.left(), view.top() - DesignSurface::kRulerSize, view.width(), DesignSurface::kRulerSize));
+    EXPECT_EQ(left->geometry(), QRect(view.left() - DesignSurface::kRulerSize, view.top(), DesignSurface::kRulerSize, view.height()));
 }
 
 TEST_F(FormDesignerTest, SelectingMovingSizingWithGuidesAndAligning)
