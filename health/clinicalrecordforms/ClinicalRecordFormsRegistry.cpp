@@ -37,7 +37,7 @@ const ModuleClass kClasses[] = {
     {"TfrmClinicalRecordFormsFist", newTfrmClinicalRecordFormsFist, kEvent},   // Consulta FisioTerapia
     {"TfrmClinicalRecordFormsNutr", newTfrmClinicalRecordFormsNutr, kEvent},   // Nutrición y Dietética
     {"TfrmClinicalRecordFormsPsic", newTfrmClinicalRecordFormsPsic, kEvent},   // Consulta Psicología
-    {"TfrmClinicalRecordFormsObst", nullptr, kEvent},   // Consulta Obstetrica
+    {"TfrmClinicalRecordFormsObst", newTfrmClinicalRecordFormsObst, kEvent},   // Consulta Obstetrica
     {"TfrmClinicalRecordFormsLeng", newTfrmClinicalRecordFormsLeng, kEvent},   // Terapia de Lenguaje
     {"TfrmClinicalRecordFormsOcup", newTfrmClinicalRecordFormsOcup, kEvent},   // Terapia Ocupacional
     {"TfrmClinicalRecordFormsFAud", newTfrmClinicalRecordFormsFAud, kEvent},   // Consulta FonoAudiología

@@ -276,6 +276,19 @@ CodeCheck companionCityCheck(const QString& AObjectName, const QString& ACityLab
     return c;
 }
 
+CodeCheck occupationCheck(const QString& AObjectName, const QString& ALabelObject, const QString& ANotFound)
+{
+    CodeCheck c;
+    c.objectName = AObjectName;
+    c.cls = QStringLiteral("TConsole");
+    c.method = QStringLiteral("getOcupacionXCodigo");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoOcup")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    c.labelObject = ALabelObject;
+    c.labelField = QStringLiteral("NombreOcup");
+    return c;
+}
+
 void bindServiceProfessionals(DataEditor& APerformer, DataEditor& AOrderer, const CodeCheckEnv& AEnv)
 {
     CodeCheck performer = professionalCheck(APerformer.widget()->objectName(), HealthTexts::ProfesionalNoEncontrado,

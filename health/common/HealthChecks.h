@@ -68,6 +68,7 @@ inline const QString EntidadNoEsIps = QStringLiteral("La entidad especificada no
 inline const QString IdentificacionNoEncontrada =
     QStringLiteral("El número de Identificación especificado no fue encontrado.");
 inline const QString CiudadNoValida = QStringLiteral("La Ciudad especificada no es válida");
+inline const QString OcupacionNoValida = QStringLiteral("La Ocupación especificada no es válida");
 inline const QString ProfesionalNoEncontrado =
     QStringLiteral("El código del Profesional especificado no fue encontrado");
 inline const QString UsuarioNoValido =
@@ -155,6 +156,12 @@ CodeCheck referringProfessionalCheck(const QString& AObjectName, const Referring
 // ANotFound; the labels show the city (NombreCiudad) and its region (Region).
 CodeCheck companionCityCheck(const QString& AObjectName, const QString& ACityLabel, const QString& ARegionLabel,
                              const QString& ANotFound = HealthTexts::CiudadNoValida);
+
+// A patient's occupation (TConsole.getOcupacionXCodigo with "CodigoOcup" = the text); no
+// row refused with ANotFound; the label shows the occupation's name (NombreOcup). A
+// refused code leaves the label as it was (a form that wants it emptied does so first).
+CodeCheck occupationCheck(const QString& AObjectName, const QString& ALabelObject,
+                          const QString& ANotFound = HealthTexts::OcupacionNoValida);
 
 // The performer and orderer boxes of a service line, checked on leaving them: the
 // performer (refused with HealthTexts::ProfesionalNoEncontrado) gives MedicoId and

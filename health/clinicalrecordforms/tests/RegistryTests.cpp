@@ -24,7 +24,8 @@ TEST_F(Registro, LoadingTheModuleRegistersItsFormsInOrder)
     EXPECT_EQ(ours, (QStringList{"TfrmClinicalRecordFormsLab", "TfrmClinicalRecordFormsScrn", "TfrmClinicalRecordFormsGast", "TfrmClinicalRecordFormsEcoC", "TfrmClinicalRecordFormsProc", "TfrmClinicalRecordFormsAten", "TfrmClinicalRecordFormsAcQx", "TfrmClinicalRecordFormsQxEd", "TfrmClinicalRecordFormsRems",
                            "TfrmClinicalRecordFormsExam",
                            "TfrmClinicalRecordFormsNacE", "TfrmClinicalRecordFormsNacm", "TfrmClinicalRecordFormsFist",
-                           "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsLeng",
+                           "TfrmClinicalRecordFormsNutr", "TfrmClinicalRecordFormsPsic", "TfrmClinicalRecordFormsObst",
+                           "TfrmClinicalRecordFormsLeng",
                            "TfrmClinicalRecordFormsOcup", "TfrmClinicalRecordFormsFAud", "TfrmClinicalRecordFormsTblE",
                            "TfrmClinicalRecordFormsNPsc"}));
     EXPECT_TRUE(FormRegistry::isEventForm(kLab));

@@ -50,7 +50,7 @@ ObstetricCounts obstetricCounts(const ObstetricHistory& h)
     if (!h.normales || !h.cesareas || !h.abortos || !h.ectopicos || !h.mortinatos || !h.muertos)
         return {};
     return {*h.normales + *h.cesareas + *h.abortos + *h.ectopicos + *h.mortinatos,
-            *h.normales + *h.cesareas - *h.muertos - *h.mortinatos};
+            *h.normales + *h.cesareas - *h.muertos - (h.lessStillbirths ? *h.mortinatos : 0.0)};
 }
 
 double gestations(const ObstetricHistory& h)

@@ -39,9 +39,12 @@ double meanArterialPressure(double systolic, double diastolic);
 
 // The obstetric history's counts: gestations = normal births + caesareans + abortions
 // + ectopic + stillbirths; live births = normal births + caesareans - births dead -
-// stillbirths. A count that is missing (an empty or unreadable box) makes both 0.
+// stillbirths (without `lessStillbirths`, as the obstetric consultation counts them:
+// normal births + caesareans - births dead). A count that is missing (an empty or
+// unreadable box) makes both 0.
 struct ObstetricHistory {
     std::optional<double> normales, cesareas, abortos, ectopicos, mortinatos, muertos;
+    bool lessStillbirths = true;
 };
 struct ObstetricCounts {
     double gestaciones = 0;

@@ -60,6 +60,8 @@ TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
         {{2, 1, 1, 0, 1, 1}, {5, 1}},
         {{0, 0, 0, 0, 0, 0}, {0, 0}},
         {{2, O(), 1, 0, 1, 1}, {0, 0}},  // an emptied box
+        {{2, 1, 1, 0, 1, 1, false}, {5, 2}},   // the obstetric consultation: stillbirths stay among the live
+        {{2, O(), 1, 0, 1, 1, false}, {0, 0}},
     };
     for (const auto& c : cases) {
         const Scales::ObstetricCounts got = Scales::obstetricCounts(c.history);
