@@ -269,6 +269,49 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(ClinicalRecordFormsDemo, TheObstetricConsultationOpensFilledAndSaves)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ClinicalRecordForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* form = openItem(demo.main.get(), 4361, "Consulta Obstetrica");
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Consulta Obstetrica"));
+    // The patient's occupation and the previous record's values; the admission's laboratory.
+    EXPECT_EQ(fd::find<QLabel>(form, QStringLiteral("NombreOcupacion"))->text(), QStringLiteral("ENFERMERA"));
+    EXPECT_EQ(fd::find<ImageComboBox>(form, QStringLiteral("EstadoCivil"))->editValue().toString(), QStringLiteral("UL"));
+    auto* lab = form->findChild<TClientDataSet*>(QStringLiteral("tbLaboratorio"));
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(lab->RecordCount(), 5);
+    const struct {
+        const char* control;
+        QVariant value;
+    } valores[] = {{"MotivoConsulta", QStringLiteral("CONTROL PRENATAL")},
+                   {"Peso", 62},
+                   {"Talla", 158},
+                   {"Temperatura", 36.6},
+                   {"FrecuenciaCard", 78},
+                   {"FrecuenciaResp", 16},
+                   {"PresionArtS", 110},
+                   {"PresionArtD", 70},
+                   {"SemanaGestacion", 22},
+                   {"SituacionEconomica", QStringLiteral("RE")},
+                   {"RelacionFamiliar", QStringLiteral("B")},
+                   {"ComunicacionFamiliar", QStringLiteral("B")},
+                   {"FPP", QDateTime(QDate(2024, 7, 5), QTime(0, 0))},
+                   {"FinalidadConsulta", QStringLiteral("06")},
+                   {"CausaExtConsulta", QStringLiteral("13")},
+                   {"DiagnosticoPpal", QStringLiteral("Z348")},
+                   {"TipoDiagnostico", QStringLiteral("1")}};
+    for (const auto& v : valores)
+        EXPECT_EQ(moduletest::enterValue(form, QString::fromLatin1(v.control), v.value), QString()) << v.control;
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadObst"));
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
 
 namespace {
