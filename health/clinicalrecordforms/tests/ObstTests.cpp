@@ -340,6 +340,7 @@ TEST_F(Obstetricia, TheSaveChecksItsValuesInOrderAndSendsTheThreeGrids)
          "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", "FUM"},
         {"sin fecha probable", set("FPP", QVariant()), "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
          "FPP"},
+        {"fecha probable hoy", set("FPP", dateTime(2024, 3, 1)), "", nullptr},
         {"sin diagnóstico", set("DiagnosticoPpal", QVariant()), "No se ha especificado el diagnóstico principal", "DiagnosticoPpal"},
         {"2+1+1 contra 2+1",
          [](TfrmBase* f) {
@@ -445,6 +446,21 @@ TEST_F(Obstetricia, TheViewPrintsAndOpensTheEditCopy)
               (QStringList{"Ingreso", "Empresa", "Laboratorio", "Novedad", "Atencion", "Fisico", "Habitos", "Ordenes"}));
     EXPECT_EQ(lastParams("THospital.getNovedadConsultaImpr"), (QStringList{"IngresoId=1520", "NovedadId=91"}));
     report::ReportUi::setInstance(nullptr);
+
+    // The history's forms, stacked on the current tab (asked by class: their modules are not
+    // in this test's program folder).
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acLaboratorio")));
+    const fd::TestShell::Request* hlab = request(QStringLiteral("TfrmClinicalHistoryFormsHlab"));
+    ASSERT_NE(hlab, nullptr);
+    EXPECT_EQ(hlab->library, QStringLiteral("CLINICALHISTORYFORMS.BPL"));
+    EXPECT_EQ(hlab->params, (QStringList{"HistoriaId=12"}));
+    ASSERT_TRUE(fd::trigger(view, QStringLiteral("acHistoria")));
+    const fd::TestShell::Request* hist = request(QStringLiteral("TfrmPatientAdmissionHist"));
+    ASSERT_NE(hist, nullptr);
+    EXPECT_EQ(hist->params, (QStringList{"IngresoId=1520", "HistoriaId=12"}));
+    fd::processEvents();
+    // Neither module is in the test's program folder.
+    messages.clear();
 
     // The edit copy: the same class, asked of the prevention library; the view reloads after it.
     ASSERT_TRUE(fd::trigger(view, QStringLiteral("acEditar")));
