@@ -235,6 +235,16 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_TRUE(fd::find<RichTextEdit>(exam, QStringLiteral("editor"))->plainText().startsWith(QStringLiteral("HIGADO: de tamaño")));
     EXPECT_EQ(fd::find<QComboBox>(exam, QStringLiteral("cbEstudio"))->count(), 2);
     EXPECT_EQ(exam->findChild<TClientDataSet*>(QStringLiteral("tbArchivos"))->RecordCount(), 1);
+    {
+        // Its design prints the sample data.
+        report::RecordingReportUi printed;
+        report::ReportUi::setInstance(&printed);
+        EXPECT_TRUE(fd::trigger(exam, QStringLiteral("acPreliminar")));
+        report::ReportUi::setInstance(nullptr);
+        ASSERT_EQ(printed.entries.size(), 1u);
+        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
     fd::clickButton(exam, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
@@ -248,6 +258,16 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     EXPECT_EQ(sesiones->recordCount(), 3);
     EXPECT_EQ(sesiones->columnByName(QStringLiteral("colValorNum2"))->Caption(), QStringLiteral("Dolor (EVA)"));
     EXPECT_EQ(fd::find<QLabel>(proc, QStringLiteral("lbEjecutado"))->text(), QStringLiteral("3"));
+    {
+        // Its design prints the sample data.
+        report::RecordingReportUi printed;
+        report::ReportUi::setInstance(&printed);
+        EXPECT_TRUE(fd::trigger(proc, QStringLiteral("acPreliminar")));
+        report::ReportUi::setInstance(nullptr);
+        ASSERT_EQ(printed.entries.size(), 1u);
+        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
     fd::clickButton(proc, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
@@ -262,6 +282,16 @@ TEST(ClinicalRecordFormsDemo, TheResultsAndReportsOpenWithTheirSampleData)
     hallazgos->SetRecNo(3);
     EXPECT_EQ(hallazgos->FieldByName(QStringLiteral("Nombre"))->AsString(), QStringLiteral("ESTOMAGO"));
     EXPECT_TRUE(hallazgos->FieldByName(QStringLiteral("Resultado"))->AsString().startsWith(QStringLiteral("Mucosa antral")));
+    {
+        // Its design prints the sample data.
+        report::RecordingReportUi printed;
+        report::ReportUi::setInstance(&printed);
+        EXPECT_TRUE(fd::trigger(gast, QStringLiteral("acPreliminar")));
+        report::ReportUi::setInstance(nullptr);
+        ASSERT_EQ(printed.entries.size(), 1u);
+        EXPECT_GT(printed.entries.back().pages, 0);
+        EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    }
     fd::clickButton(gast, QStringLiteral("btAceptar"));
     fd::processEvents();
     EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
