@@ -21,3 +21,4 @@ TfrmBase* newTfrmCareRouteFormsRNac(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsPInf(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsInfc(QObject* AOwner);
 TfrmBase* newTfrmCareRouteFormsCaMa(QObject* AOwner);
+TfrmBase* newTfrmCareRouteFormsAtPr(QObject* AOwner);

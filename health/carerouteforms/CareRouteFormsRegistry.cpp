@@ -25,6 +25,7 @@ const ModuleClass kClasses[] = {
     {"TfrmCareRouteFormsPInf", newTfrmCareRouteFormsPInf, kEvent},   // Atención Primera Infancia
     {"TfrmCareRouteFormsInfc", newTfrmCareRouteFormsInfc, kEvent},   // Infancia
     {"TfrmCareRouteFormsCaMa", newTfrmCareRouteFormsCaMa, kEvent},   // Consulta Cáncer de mama
+    {"TfrmCareRouteFormsAtPr", newTfrmCareRouteFormsAtPr, kEvent},   // Atención Preconcepcional
     {"TfrmCareRouteFormsInst", newTfrmCareRouteFormsInst, kEvent},   // Escalas de Barthel & Lawton-Brody
     {"TfrmCareRouteFormsEcom", newTfrmCareRouteFormsEcom},           // Ecomapa
     {"TfrmCareRouteFormsNRec", newTfrmCareRouteFormsNRec},           // Nueva Relación

@@ -348,6 +348,9 @@ void CareRouteRecordForm::dockMaps()
     } maps[] = {{"TfrmCareRouteFormsEcom", FMember.ecoMapaTab, &FEcoDock, &FFrmEcoMapa},
                 {"TfrmCareRouteFormsFGram", FMember.familioGramaTab, &FGramaDock, &FrmFamiloGrama}};
     for (const auto& m : maps) {
+        // A member without a genogram docks the ecomap alone.
+        if (!m.caption)
+            continue;
         StringList none;
         TfrmBase* editor = CreateNewForm(kLibrary, text(m.className), &none, {}, this);
         if (!editor)

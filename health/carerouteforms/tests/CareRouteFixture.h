@@ -173,6 +173,16 @@ inline QByteArray graficaParams(const QString& sexo, const QList<QVariantList>& 
                curvas);
 }
 
+// The growth-curve cut-offs (getParamsGrafCyDxSexoMF): curve, position and the lines -3 .. +3.
+inline QByteArray cortesInfancia(const QList<QVariantList>& rows)
+{
+    return Reply()
+        .table("result",
+               {"GraficaId:S5", "ParamId:F", "Valorprm1:F", "Valorprm2:F", "Valorprm3:F", "Valorprm4:F", "Valorprm5:F",
+                "Valorprm6:F", "Valorprm7:F"},
+               rows)
+        .json();
+}
 class CareRouteFixture : public moduletest::FormDrivingFixture {
 protected:
     CareRouteFixture() : FormDrivingFixture(QString::fromLatin1(kLibrary)) {}

@@ -48,17 +48,6 @@ QByteArray infanciaParams(const QVariantMap& ing, const QList<QVariantMap>& nove
     return r.json();
 }
 
-// The cut-off rows of getParamsGrafCyDxSexoMF: curve code, position, -3 .. +3.
-QByteArray cortesInfancia(const QList<QVariantList>& rows)
-{
-    return Reply()
-        .table("result",
-               {"GraficaId:S5", "ParamId:F", "Valorprm1:F", "Valorprm2:F", "Valorprm3:F", "Valorprm4:F", "Valorprm5:F",
-                "Valorprm6:F", "Valorprm7:F"},
-               rows)
-        .json();
-}
-
 class Infancia : public CareRouteFixture {
 protected:
     void SetUp() override

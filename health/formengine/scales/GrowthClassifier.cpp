@@ -195,6 +195,17 @@ const GrowthTable kConsulta[] = {
     {R::Consultation, I::HeadForAge, kCefalicoPrimeraInfancia},
 };
 
+// The preconception record: under five the index tells excess only, from 5 to 17 the
+// 5-to-17 bands (the top one takes every index from the +2 line up), from 18 the adult
+// bands against kPreconceptionAdultCuts.
+const GrowthTable kPreconcepcion[] = {
+    {R::Preconception, I::WeightForHeight, kPesoTalla},
+    {R::Preconception, I::BmiForAge, kImcMenor5},
+    {R::Preconception, I::BmiForAgeFrom5, kImc5a17},
+    {R::Preconception, I::BmiAdult, kImcAdultos},
+    {R::Preconception, I::HeightForAge, kTallaEdad},
+};
+
 const GrowthTable kPrevencion[] = {
     {R::PreventionTyped, I::WeightForHeight, kZPesoTalla},
     {R::PreventionTyped, I::BmiForAge, kZImcEdad},
@@ -224,6 +235,7 @@ std::span<const GrowthTable> tables(GrowthRecord record)
     case R::PreventionTyped: return kPrevencion;
     case R::UnderFiveTyped: return kMorbilidad;
     case R::Consultation: return kConsulta;
+    case R::Preconception: return kPreconcepcion;
     }
     return {};
 }

@@ -49,6 +49,7 @@ enum class GrowthRecord : unsigned char {
     PreventionTyped,   // the prevention visit of a child under five: standard deviations typed
     UnderFiveTyped,    // the morbidity forms' under-five visit: typed, a height of exactly -1 in no class
     Consultation,      // the admission's medical consultation (every age; Anthropometry.h)
+    Preconception,     // the preconception care-route record: children's bands under 18, adult from 18
 };
 
 struct GrowthBand {
@@ -76,6 +77,8 @@ namespace GrowthClassifier {
 using Cuts = std::array<double, 7>;
 // The lines a typed standard deviation is classed against.
 inline constexpr Cuts kStandardDeviations{-3, -2, -1, 0, 1, 2, 3};
+// The preconception record's adult bands (BmiAdult) are cut at 18.5, 25, 30, 35 and 40.
+inline constexpr Cuts kPreconceptionAdultCuts{18.5, 25, 30, 35, 40, 0, 0};
 
 // Every table of a record, in the order its form classifies them.
 std::span<const GrowthTable> tables(GrowthRecord record);

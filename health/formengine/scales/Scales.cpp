@@ -53,6 +53,16 @@ ObstetricCounts obstetricCounts(const ObstetricHistory& h)
             *h.normales + *h.cesareas - *h.muertos - (h.lessStillbirths ? *h.mortinatos : 0.0)};
 }
 
+ObstetricTotals obstetricCountsOrEmpty(const ObstetricHistory& h)
+{
+    ObstetricTotals r;
+    if (h.normales && h.cesareas && h.abortos && h.ectopicos && h.mortinatos)
+        r.gestaciones = *h.normales + *h.cesareas + *h.abortos + *h.ectopicos + *h.mortinatos;
+    if (h.normales && h.cesareas && h.muertos)
+        r.vivos = *h.normales + *h.cesareas - *h.muertos;
+    return r;
+}
+
 double gestations(const ObstetricHistory& h)
 {
     if (!h.normales || !h.cesareas || !h.abortos || !h.ectopicos || !h.mortinatos)

@@ -52,6 +52,16 @@ struct ObstetricCounts {
     bool operator==(const ObstetricCounts&) const = default;
 };
 ObstetricCounts obstetricCounts(const ObstetricHistory& h);
+// The variant where an empty box gives an empty result (the preconception record):
+// gestations as above, none while any of its five boxes is empty; live births = normal
+// births + caesareans - births dead (stillbirths not subtracted), none while any of
+// those three is empty.
+struct ObstetricTotals {
+    std::optional<double> gestaciones;
+    std::optional<double> vivos;
+    bool operator==(const ObstetricTotals&) const = default;
+};
+ObstetricTotals obstetricCountsOrEmpty(const ObstetricHistory& h);
 
 // Gestations alone (the chronic-disease record): normal births + caesareans + abortions
 // + ectopic + stillbirths; 0 when any of these five is missing. The births dead do not

@@ -92,6 +92,36 @@ TEST(GrowthClassifier, EachBandTakesItsLowerCutAndLeavesItsUpperOne)
     EXPECT_STREQ(high.classFlag, "ClasIMCGest7");
 }
 
+TEST(GrowthClassifier, ThePreconceptionRecordClassesChildrenOnTheirCurvesAndAdultsOnItsOwnCuts)
+{
+    const struct {
+        G indicator;
+        double value;
+        const char* flag;
+    } curvas[] = {
+        // From 5 to 17 the top band takes every index from the +2 line up, +3 included.
+        {G::BmiForAgeFrom5, 5.49, "IMCRg1a17"}, {G::BmiForAgeFrom5, 5.5, "IMCRg2a17"}, {G::BmiForAgeFrom5, 6.0, "IMCRg3a17"},
+        {G::BmiForAgeFrom5, 7.0, "IMCRg4a17"},  {G::BmiForAgeFrom5, 7.6, "IMCRg5a17"}, {G::BmiForAgeFrom5, 8.3, "IMCRg5a17"},
+        {G::BmiForAgeFrom5, 9.9, "IMCRg5a17"},  {G::BmiForAge, 6.9, "IMCRg4"},         {G::BmiForAge, 8.3, "IMCRg7"},
+        {G::WeightForHeight, 4.9, "PTRg1"},     {G::HeightForAge, 5.9, "TERg2"},
+    };
+    for (const auto& c : curvas)
+        EXPECT_STREQ(bandOf(R::Preconception, c.indicator, c.value), c.flag) << c.value;
+    const GrowthTable* adult = GrowthClassifier::table(R::Preconception, G::BmiAdult);
+    ASSERT_NE(adult, nullptr);
+    const struct {
+        double imc;
+        const char* flag;
+    } adultos[] = {{18.49, "IMCRg1Mayor18"}, {18.5, "IMCRg2Mayor18"}, {23.44, "IMCRg2Mayor18"}, {25, "IMCRg3Mayor18"},
+                   {30, "IMCRg4Mayor18"},   {34.99, "IMCRg4Mayor18"}, {35, "IMCRg5Mayor18"},  {40, "IMCRg6Mayor18"},
+                   {62, "IMCRg6Mayor18"}};
+    for (const auto& c : adultos) {
+        const int i = GrowthClassifier::classify(*adult, GrowthClassifier::kPreconceptionAdultCuts, c.imc);
+        ASSERT_GE(i, 0) << c.imc;
+        EXPECT_STREQ(adult->bands[size_t(i)].flag, c.flag) << c.imc;
+    }
+}
+
 TEST(GrowthClassifier, ATypedStandardDeviationGivesTheCodeOfItsClass)
 {
     const struct {

@@ -69,6 +69,28 @@ TEST(Scales, ObstetricCountsNeedEveryCountThatIsAdded)
     }
 }
 
+TEST(Scales, ObstetricCountsOfTheEmptyVariantLeaveEachResultEmptyWhileABoxItAddsIsEmpty)
+{
+    using O = std::optional<double>;
+    const struct {
+        Scales::ObstetricHistory history;   // normales, cesareas, abortos, ectopicos, mortinatos, muertos
+        O gestaciones, vivos;
+    } cases[] = {
+        {{2, 1, 1, 0, 0, 0}, 4, 3},
+        // Stillbirths add to the pregnancies but are not taken from the live births.
+        {{2, 1, 1, 0, 1, 1}, 5, 2},
+        {{2, O(), 1, 0, 0, 0}, O(), O()},   // caesareans enter both
+        {{2, 1, O(), 0, 0, 0}, O(), 3},     // abortions only the pregnancies
+        {{2, 1, 1, 0, 0, O()}, 4, O()},     // births dead only the live births
+        {{0, 0, 0, 0, 0, 0}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Scales::ObstetricTotals got = Scales::obstetricCountsOrEmpty(c.history);
+        EXPECT_EQ(got.gestaciones, c.gestaciones);
+        EXPECT_EQ(got.vivos, c.vivos);
+    }
+}
+
 TEST(Scales, GestationsAddFiveCountsAndIgnoreTheBirthsDead)
 {
     using O = std::optional<double>;
