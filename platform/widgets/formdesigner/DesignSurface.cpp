@@ -408,6 +408,20 @@ void DesignSurface::alignSelected(int AHorizontal, int AVertical)
     touch();
 }
 
+void DesignSurface::applyStored(QWidget* AControl, const ControlRecord& ARecord) const
+{
+    const ComponentClass* cls = classOf(AControl);
+    if (!cls)
+        return;
+    if (!cls->captionProperty.isEmpty())
+        AControl->setProperty(cls->captionProperty.constData(), ARecord.caption);
+    // Settings the class does not store are passed over.
+    for (const auto& [key, value] : ARecord.settings)
+        for (const StoredSetting& setting : cls->settings)
+            if (setting.name.compare(key, Qt::CaseInsensitive) == 0 && setting.set)
+                setting.set(AControl, value);
+}
+
 // ---------------------------------------------------------------- clipboard
 
 void DesignSurface::copySelection()
@@ -460,14 +474,7 @@ bool DesignSurface::paste()
         QWidget* w = createControl(c.className, g, parent);
         if (!w)
             continue;
-        if (const ComponentClass* cls = classOf(w)) {
-            if (!cls->captionProperty.isEmpty())
-                w->setProperty(cls->captionProperty.constData(), c.caption);
-            for (const auto& [key, value] : c.settings)
-                for (const StoredSetting& s : cls->settings)
-                    if (s.name.compare(key, Qt::CaseInsensitive) == 0 && s.set)
-                        s.set(w, value);
-        }
+        applyStored(w, c);
         made.insert(c.name.toLower(), w);
         if (parent == m_root)
             pasted << w;
@@ -605,13 +612,7 @@ void DesignSurface::loadDocument(const FormDocument& ADocument)
                 throw AppError(QStringLiteral("No se pudo crear el control \"%1\".").arg(c.name));
             w->setObjectName(c.name);
             w->setGeometry(c.geometry);
-            const ComponentClass* cls = classOf(w);
-            if (!cls->captionProperty.isEmpty())
-                w->setProperty(cls->captionProperty.constData(), c.caption);
-            for (const auto& [key, value] : c.settings)
-                for (const StoredSetting& s : cls->settings)
-                    if (s.name.compare(key, Qt::CaseInsensitive) == 0 && s.set)
-                        s.set(w, value);
+            applyStored(w, c);
             made.insert(c.name.toLower(), w);
         }
         m_events = ADocument.events;

@@ -156,6 +156,8 @@ private:
     QPoint snap(const QRect& AMoving, bool AX, bool AY);
     QRect selectionBounds() const;
     void removeBindingsOf(const QString& AName);
+    // The caption and the settings of a stored control onto a made one.
+    void applyStored(QWidget* AControl, const ControlRecord& ARecord) const;
 
     const ComponentRegistry& m_registry;
     QPointer<QWidget> m_root;
