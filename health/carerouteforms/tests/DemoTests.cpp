@@ -381,4 +381,56 @@ TEST(CareRouteFormsDemo, TheBreastCancerConsultationOpensNewAndSavedFromTheRibbo
     EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
 }
 
+TEST(CareRouteFormsDemo, ThePreconceptionRecordOpensNewAndSavedFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CareRouteForms.bpl")}, {QStringLiteral("health")});
+    RecordingMessageService& messages = demo.messages;
+    ASSERT_TRUE(demo.signIn());
+    TfrmMain* main = demo.main.get();
+    QToolButton* nueva = main->ribbon()->findItem(4117);
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->text(), QStringLiteral("Atención Preconcepcional"));
+    fd::click(nueva);
+    fd::processEvents();
+    TfrmBase* form = main->activeForm();
+    ASSERT_NE(form, nullptr) << texts(messages);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Atención Preconcepcional"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    // A mother of 36: marked in the header and on the record.
+    EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QStringLiteral("MadreMayor35"))), QStringLiteral("SI"));
+    EXPECT_EQ(moduletest::enterValue(form, "MotivoConsulta", QStringLiteral("CONSULTA PRECONCEPCIONAL")), QString());
+    const std::pair<const char*, double> medidas[] = {{"Peso", 68}, {"Talla", 160}, {"FrecuenciaCard", 76},
+                                                      {"FrecuenciaResp", 18}, {"PerAbdominal", 84}, {"cadera", 100},
+                                                      {"PresionArtS", 118}, {"PresionArtD", 76}};
+    for (const auto& [m, v] : medidas)
+        EXPECT_EQ(moduletest::enterValue(form, m, v), QString()) << m;
+    for (const auto& [group, code] : {std::pair{"SituacionEconomica", "RE"}, std::pair{"RelacionFamiliar", "B"},
+                                      std::pair{"ComunicacionFamiliar", "B"}, std::pair{"CancerSenoFam", "SI"},
+                                      std::pair{"MetdAnticoncepJAG", "ORl"}})
+        FormControls::setValue(fd::find<QWidget>(form, QString::fromLatin1(group)), QString::fromLatin1(code));
+    for (const auto& [control, shown] : {std::pair{"IMC", "26.56"}, std::pair{"EstadoNutricional", "6"},
+                                         std::pair{"RiesgoPerimAbdominal", "2"}, std::pair{"ICC", "0.84"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(form, QString::fromLatin1(control))), QString::fromUtf8(shown))
+            << control;
+    fd::clickButton(form, QStringLiteral("btAceptar"));
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    EXPECT_EQ(demo.server.requests().last().classMethod(), QStringLiteral("THospital.guardarNovedadPyPJoven"));
+
+    QToolButton* guardada = main->ribbon()->findItem(4118);
+    ASSERT_NE(guardada, nullptr);
+    fd::click(guardada);
+    fd::processEvents();
+    TfrmBase* view = main->activeForm();
+    ASSERT_NE(view, nullptr) << texts(messages);
+    EXPECT_TRUE(messages.texts().isEmpty()) << texts(messages);
+    for (const auto& [control, shown] :
+         {std::pair{"MotivoConsulta", "CONSULTA PRECONCEPCIONAL"}, std::pair{"MetdAnticoncepJAG", "ORl"},
+          std::pair{"MCancerSenoFam", "MADRE A LOS 52 AÑOS"}, std::pair{"Gestaciones", "2"}, std::pair{"TotalApgarDF", "18"},
+          std::pair{"IMCRg3Mayor18", "S"}, std::pair{"DiagnosticoPpal", "Z318"}})
+        EXPECT_EQ(FormControls::valueText(fd::find<QWidget>(view, QString::fromUtf8(control))), QString::fromUtf8(shown))
+            << control;
+    EXPECT_TRUE(demo.server.problems().isEmpty()) << demo.server.problems().join('\n').toStdString();
+}
+
 } // namespace
