@@ -801,10 +801,9 @@ TfrmCareRouteFormsAJvn::TfrmCareRouteFormsAJvn(const CareEventSpec& ASpec, const
 
 TfrmCareRouteFormsAJvn::~TfrmCareRouteFormsAJvn() = default;
 
-ClinicalDataModule* TfrmCareRouteFormsAJvn::createDataModule()
+void addYouthFamilyDataSets(ClinicalDataModule& ADm)
 {
-    ClinicalDataModule* dm = CareRouteRecordForm::createDataModule();
-    dm->addDataSets({{.name = QStringLiteral("tbHabito"),
+    ADm.addDataSets({{.name = QStringLiteral("tbHabito"),
                       .fields = {{QStringLiteral("Codigo"), ftString, 8},
                                  {QStringLiteral("Nombre"), ftString, 120},
                                  {QStringLiteral("Indicador"), ftString, 2},
@@ -815,30 +814,41 @@ ClinicalDataModule* TfrmCareRouteFormsAJvn::createDataModule()
                      {.name = QStringLiteral("tbVacuna")},
                      {.name = QStringLiteral("tbVacunaFld"), .fields = ClinicalDataModule::vacunaFldFields()}});
     // A habit added to the record starts answered "NO".
-    dm->requireDataSet(QStringLiteral("tbHabito")).OnNewRecord = [](TClientDataSet& ds) {
+    ADm.requireDataSet(QStringLiteral("tbHabito")).OnNewRecord = [](TClientDataSet& ds) {
         if (TField* f = ds.FindField(QStringLiteral("Indicador")))
             f->SetAsString(QStringLiteral("NO"));
     };
+}
+
+void showVaccinePlan(TClientDataSet& APlan, GridView& AView, TDataSource& ASource, VaccinePlanGrid*& AGrid, int AIngresoId,
+                     TdmBase* ASession)
+{
+    if (APlan.Active() && APlan.FindField(QStringLiteral("OrdenId")))
+        APlan.SetIndexFieldNames(QStringLiteral("OrdenId"));
+    if (!AGrid) {
+        AGrid = new VaccinePlanGrid(&AView, AIngresoId);
+        AGrid->createColumns(23, QStringLiteral("Me protege de"));
+        static const QRgb kColores[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255)};
+        if (ASession)
+            AGrid->setStyles(ASession, kColores, 4);
+    }
+    ASource.SetDataSet(&APlan);
+    AView.setDataSource(&ASource);
+    if (APlan.Active())
+        AGrid->buildGroups();
+}
+
+ClinicalDataModule* TfrmCareRouteFormsAJvn::createDataModule()
+{
+    ClinicalDataModule* dm = CareRouteRecordForm::createDataModule();
+    addYouthFamilyDataSets(*dm);
     return dm;
 }
 
 void TfrmCareRouteFormsAJvn::afterOpeningCall()
 {
     CareRouteRecordForm::afterOpeningCall();
-    TClientDataSet* plan = dataset(QStringLiteral("tbVacuna"));
-    if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
-        plan->SetIndexFieldNames(QStringLiteral("OrdenId"));
-    if (!FVacunas) {
-        FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
-        FVacunas->createColumns(23, QStringLiteral("Me protege de"));
-        static const QRgb kColores[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255)};
-        if (TdmBase* session = dmData())
-            FVacunas->setStyles(session, kColores, 4);
-    }
-    dsVacuna->SetDataSet(plan);
-    tvVacuna->setDataSource(dsVacuna);
-    if (plan->Active())
-        FVacunas->buildGroups();
+    showVaccinePlan(*dataset(QStringLiteral("tbVacuna")), *tvVacuna, *dsVacuna, FVacunas, FIngresoId, dmData());
 }
 
 std::vector<LoadHold> TfrmCareRouteFormsAJvn::holdAnswers()

@@ -24,6 +24,8 @@
 class QLabel;
 class TDataSource;
 class VaccinePlanGrid;
+class TClientDataSet;
+class TdmBase;
 
 // What the old-age record changes of the youth record's frame.
 struct YouthVariant {
@@ -42,6 +44,12 @@ struct YouthVariant {
 // stages, vaccination plan and the doses applied, the programme's controls), the saved
 // record's merges and the save's and print's datasets in their order.
 CareEventSpec youthFamilySpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks);
+// The family's own datasets: the habits (a new one answered "NO"), the Tanner stages and
+// the vaccination plan with its client-side fields.
+void addYouthFamilyDataSets(ClinicalDataModule& ADm);
+// The plan in its order on its grid, made once (`AGrid`) with the session's age colours.
+void showVaccinePlan(TClientDataSet& APlan, GridView& AView, TDataSource& ASource, VaccinePlanGrid*& AGrid, int AIngresoId,
+                     TdmBase* ASession);
 
 class TfrmCareRouteFormsAJvn : public CareRouteRecordForm {
     Q_OBJECT

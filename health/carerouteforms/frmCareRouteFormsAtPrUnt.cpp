@@ -970,17 +970,8 @@ TfrmCareRouteFormsAtPr::~TfrmCareRouteFormsAtPr()
 ClinicalDataModule* TfrmCareRouteFormsAtPr::createDataModule()
 {
     ClinicalDataModule* dm = CareRouteRecordForm::createDataModule();
-    dm->addDataSets({{.name = QStringLiteral("tbHabito"),
-                      .fields = {{QStringLiteral("Codigo"), ftString, 8},
-                                 {QStringLiteral("Nombre"), ftString, 120},
-                                 {QStringLiteral("Indicador"), ftString, 2},
-                                 {QStringLiteral("Resultado"), ftMemo}}},
-                     {.name = QStringLiteral("tbTaner"),
-                      .fields = ClinicalDataModule::tanerFields(),
-                      .beforePost = &ClinicalDataModule::tanerBeforePost},
-                     {.name = QStringLiteral("tbVacuna")},
-                     {.name = QStringLiteral("tbVacunaFld"), .fields = ClinicalDataModule::vacunaFldFields()},
-                     {.name = QStringLiteral("tbDatoGrf"), .fields = ClinicalDataModule::datoGrfFields()}});
+    addYouthFamilyDataSets(*dm);
+    dm->addDataSets({{.name = QStringLiteral("tbDatoGrf"), .fields = ClinicalDataModule::datoGrfFields()}});
     return dm;
 }
 
@@ -988,21 +979,9 @@ void TfrmCareRouteFormsAtPr::afterOpeningCall()
 {
     CareRouteRecordForm::afterOpeningCall();
     TClientDataSet* plan = dataset(QStringLiteral("tbVacuna"));
-    if (plan->Active() && plan->FindField(QStringLiteral("OrdenId")))
-        plan->SetIndexFieldNames(QStringLiteral("OrdenId"));
-    if (!FVacunas) {
-        FVacunas = new VaccinePlanGrid(tvVacuna, FIngresoId);
-        FVacunas->createColumns(23, QStringLiteral("Me protege de"));
-        static const QRgb kColores[] = {qRgb(255, 255, 224), qRgb(255, 238, 229), qRgb(229, 255, 229), qRgb(220, 244, 255)};
-        if (TdmBase* session = dmData())
-            FVacunas->setStyles(session, kColores, 4);
-    }
-    dsVacuna->SetDataSet(plan);
-    tvVacuna->setDataSource(dsVacuna);
-    if (plan->Active()) {
-        FVacunas->buildGroups();
+    showVaccinePlan(*plan, *tvVacuna, *dsVacuna, FVacunas, FIngresoId, dmData());
+    if (plan->Active())
         plan->First();
-    }
 }
 
 std::vector<LoadHold> TfrmCareRouteFormsAtPr::holdAnswers()
