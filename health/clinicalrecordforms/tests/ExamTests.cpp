@@ -177,6 +177,18 @@ TEST_F(Examen, PicturesAndFieldsAreKeptAndNeverRunAndLosingThemIsConfirmed)
     EXPECT_EQ(saved().value("resultadoexamen").toString(), QStringLiteral("Solo texto"));
 }
 
+TEST_F(Examen, AChangedResultAboveOneMegabyteIsRefusedWithNothingLost)
+{
+    replyStored(QString(), QStringLiteral("CORTO"), QString());
+    TfrmBase* exam = open(kExam, {"IngresoId=1520", "NovedadId=91", "Operacion=1"});
+    const QString largo = QString(1100 * 1024, QLatin1Char('x'));
+    editor(exam)->editor()->selectAll();
+    editor(exam)->editor()->insertPlainText(largo);
+    EXPECT_EQ(accept(exam), QStringLiteral("El resultado excede el tamaño máximo permitido (1 MB). Reduzca el texto antes de guardar."));
+    EXPECT_TRUE(calls("THospital.guardarNovedadLab").isEmpty());
+    EXPECT_EQ(editor(exam)->plainText().size(), largo.size());
+}
+
 TEST_F(Examen, ATemplateReplacesTheSelectionWhileTheAdmissionIsOpen)
 {
     picklists::script(kPlantillas, {"Plantilla=sin lesiones focales", "PlantillaId=0"});
