@@ -6,6 +6,9 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -25,7 +28,27 @@ struct ChartState {
     QString title;
     QString subtitle;
     QColor subtitleColor;
+    QValueAxis* right = nullptr;       // made when first shown
     std::vector<QAbstractSeries*> series;
+    // A label standing off its point, with its arrow; the anchor is the label's series (an
+    // undrawn point), which keeps its name and point.
+    struct ArrowLabel {
+        QAbstractSeries* anchor;
+        QPointF at;
+        int length;
+        QGraphicsSimpleTextItem* text;
+        QGraphicsLineItem* line;
+    };
+    std::vector<ArrowLabel> arrows;
+    const ArrowLabel* arrowOf(int i) const
+    {
+        if (i < 0 || i >= int(series.size()))
+            return nullptr;
+        for (const ArrowLabel& a : arrows)
+            if (a.anchor == series[size_t(i)])
+                return &a;
+        return nullptr;
+    }
 };
 } // namespace charts_detail
 
@@ -56,6 +79,11 @@ ChartWidget::ChartWidget(QWidget* parent, const QString& name) : QWidget(parent)
     d->y = new QValueAxis;
     d->chart->addAxis(d->x, Qt::AlignBottom);
     d->chart->addAxis(d->y, Qt::AlignLeft);
+    // The labels with arrows follow the plot area; a change of range is seen by the
+    // series after this signal, so they follow it once the event is handled.
+    connect(d->chart, &QChart::plotAreaChanged, this, [this] { placeLabels(); });
+    for (QValueAxis* a : {d->x, d->y})
+        connect(a, &QValueAxis::rangeChanged, this, [this] { placeLabels(); }, Qt::QueuedConnection);
     d->view = new QChartView(d->chart, this);
     d->view->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
@@ -119,6 +147,7 @@ void ChartWidget::setTextColor(const QColor& color)
         a->setTitleBrush(QBrush(color));
         a->setLinePenColor(color);
     }
+    mirrorLeftAxis();
 }
 
 void ChartWidget::setAxisX(const QString& caption, double min, double max, int tickCount)
@@ -139,6 +168,7 @@ void ChartWidget::setAxisY(const QString& caption, double min, double max, int t
     if (tickCount >= 2)
         d->y->setTickCount(tickCount);
     d->fixedY = true;
+    mirrorLeftAxis();
 }
 
 void ChartWidget::setAxisStep(Qt::Orientation axis, double step)
@@ -146,11 +176,57 @@ void ChartWidget::setAxisStep(Qt::Orientation axis, double step)
     QValueAxis* a = axis == Qt::Horizontal ? d->x : d->y;
     if (!(step > 0) || !std::isfinite(step)) {
         a->setTickType(QValueAxis::TicksFixed);
-        return;
+    } else {
+        a->setTickType(QValueAxis::TicksDynamic);
+        a->setTickAnchor(a->min());
+        a->setTickInterval(step);
     }
-    a->setTickType(QValueAxis::TicksDynamic);
-    a->setTickAnchor(a->min());
-    a->setTickInterval(step);
+    if (axis == Qt::Vertical)
+        mirrorLeftAxis();
+}
+
+void ChartWidget::setRightAxisVisible(bool shown)
+{
+    if (!d->right) {
+        if (!shown)
+            return;
+        d->right = new QValueAxis;
+        d->right->setGridLineVisible(false);   // the left axis' grid serves both
+        d->chart->addAxis(d->right, Qt::AlignRight);
+        // Drawn against both axes (an axis without series is not drawn).
+        for (QAbstractSeries* s : d->series)
+            s->attachAxis(d->right);
+        // A range the left axis takes from the data is repeated too.
+        connect(d->y, &QValueAxis::rangeChanged, this, [this] { mirrorLeftAxis(); });
+    }
+    d->right->setVisible(shown);
+    mirrorLeftAxis();
+}
+
+void ChartWidget::mirrorLeftAxis()
+{
+    QValueAxis* r = d->right;
+    if (!r || !r->isVisible())
+        return;
+    const QValueAxis* y = d->y;
+    r->setTitleText(y->titleText());
+    r->setTitleBrush(y->titleBrush());
+    r->setLabelsColor(y->labelsColor());
+    r->setLinePenColor(y->linePenColor());
+    r->setLabelFormat(y->labelFormat());
+    r->setRange(y->min(), y->max());
+    r->setTickCount(y->tickCount());
+    r->setTickAnchor(y->tickAnchor());
+    r->setTickInterval(y->tickInterval());
+    r->setTickType(y->tickType());
+}
+
+ChartWidget::AxisInfo ChartWidget::axis(Qt::Alignment edge) const
+{
+    const QValueAxis* a = edge & Qt::AlignRight ? d->right : edge & Qt::AlignBottom ? d->x : d->y;
+    if (!a || !a->isVisible())
+        return {};
+    return {true, a->titleText(), a->min(), a->max(), a->tickType() == QValueAxis::TicksDynamic ? a->tickInterval() : 0};
 }
 
 double ChartWidget::axisStep(Qt::Orientation axis) const
@@ -219,7 +295,7 @@ int ChartWidget::addBand(const QString& name, const std::vector<QPointF>& lower,
     return i;
 }
 
-int ChartWidget::addLabel(const QString& text, const QPointF& at, const QColor& color)
+int ChartWidget::addLabel(const QString& text, const QPointF& at, const QColor& color, int arrowLength)
 {
     auto* s = new QScatterSeries;
     s->setName(text);
@@ -228,20 +304,78 @@ int ChartWidget::addLabel(const QString& text, const QPointF& at, const QColor& 
     s->setMarkerSize(1);
     s->setColor(Qt::transparent);
     s->setBorderColor(Qt::transparent);
-    s->setPointLabelsFormat(text);
-    s->setPointLabelsVisible(true);
-    s->setPointLabelsClipping(false);
-    s->setPointLabelsColor(color);
     QFont f = s->pointLabelsFont();
     f.setBold(true);
-    s->setPointLabelsFont(f);
-    return keep(s, false);
+    if (arrowLength == 0) {
+        s->setPointLabelsFormat(text);
+        s->setPointLabelsVisible(true);
+        s->setPointLabelsClipping(false);
+        s->setPointLabelsColor(color);
+        s->setPointLabelsFont(f);
+        return keep(s, false);
+    }
+    const int i = keep(s, false);
+    // Over the series and the axes, like the series' own labels.
+    constexpr qreal kOverSeries = 100;
+    auto* line = new QGraphicsLineItem(d->chart);
+    line->setPen(QPen(color, 1));
+    line->setZValue(kOverSeries);
+    auto* label = new QGraphicsSimpleTextItem(text, d->chart);
+    label->setFont(f);
+    label->setBrush(color);
+    label->setZValue(kOverSeries);
+    d->arrows.push_back({s, at, arrowLength, label, line});
+    placeLabels();
+    return i;
+}
+
+void ChartWidget::placeLabels()
+{
+    for (const charts_detail::ChartState::ArrowLabel& a : d->arrows) {
+        const bool shown = a.anchor->isVisible() && std::isfinite(a.at.x()) && std::isfinite(a.at.y());
+        a.text->setVisible(shown);
+        a.line->setVisible(shown);
+        if (!shown)
+            continue;
+        // Up the screen for a length above 0: the text's bottom edge at the arrow's end;
+        // below the point for one under 0, its top edge there.
+        const QPointF from = d->chart->mapToPosition(a.at, a.anchor);
+        const QPointF to(from.x(), from.y() - a.length);
+        a.line->setLine(QLineF(from, to));
+        const QRectF box = a.text->boundingRect();
+        a.text->setPos(from.x() - box.width() / 2, a.length > 0 ? to.y() - box.height() : to.y());
+    }
+}
+
+QLineF ChartWidget::labelArrow(int series) const
+{
+    const auto* a = d->arrowOf(series);
+    if (!a)
+        return {};
+    const QLineF l = a->line->line();
+    auto toWidget = [this](const QPointF& p) {
+        return QPointF(d->view->mapTo(const_cast<ChartWidget*>(this), d->view->mapFromScene(d->chart->mapToScene(p))));
+    };
+    return {toWidget(l.p1()), toWidget(l.p2())};
+}
+
+QRectF ChartWidget::labelBox(int series) const
+{
+    const auto* a = d->arrowOf(series);
+    if (!a)
+        return {};
+    const QRectF scene = a->text->mapRectToScene(a->text->boundingRect());
+    const QRect view = d->view->mapFromScene(scene).boundingRect();
+    return QRectF(view.translated(d->view->mapTo(const_cast<ChartWidget*>(this), QPoint(0, 0))));
 }
 
 void ChartWidget::setSeriesVisible(int series, bool visible)
 {
-    if (series >= 0 && series < seriesCount())
+    if (series >= 0 && series < seriesCount()) {
         d->series[size_t(series)]->setVisible(visible);
+        if (d->arrowOf(series))
+            placeLabels();
+    }
 }
 
 void ChartWidget::setPointsVisible(int series, bool visible)
@@ -285,6 +419,8 @@ int ChartWidget::keep(QAbstractSeries* series, bool fit)
     d->chart->addSeries(series);
     series->attachAxis(d->x);
     series->attachAxis(d->y);
+    if (d->right)
+        series->attachAxis(d->right);
     d->series.push_back(series);
     if (fit)
         fitAxes();
@@ -356,6 +492,11 @@ void ChartWidget::setLegendVisible(bool v)
 
 void ChartWidget::clear()
 {
+    for (const charts_detail::ChartState::ArrowLabel& a : d->arrows) {
+        delete a.text;
+        delete a.line;
+    }
+    d->arrows.clear();
     d->chart->removeAllSeries();
     d->series.clear();
 }
@@ -370,12 +511,19 @@ QImage ChartWidget::renderImage(const QSize& size) const
     const QSizeF old = d->chart->size();
     const bool wasVisible = d->view->isVisible();
     d->chart->resize(QSizeF(size));
+    // A layout still waiting for its event (an axis just added) is done now.
+    if (QGraphicsLayout* layout = d->chart->layout())
+        layout->activate();
+    auto* self = const_cast<ChartWidget*>(this);
+    self->placeLabels();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     d->chart->scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(d->chart->pos(), QSizeF(size)));
     p.end();
-    if (wasVisible)
+    if (wasVisible) {
         d->chart->resize(old);
+        self->placeLabels();
+    }
     return img;
 }
 

@@ -5,8 +5,10 @@
 #include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -44,6 +46,19 @@ public:
     // Labels of an axis every `step` from its minimum; 0 leaves the spacing to the chart.
     void setAxisStep(Qt::Orientation axis, double step);
     double axisStep(Qt::Orientation axis) const;
+    // A right-hand axis repeating the left one: its caption, range and label steps, and
+    // any later change to them. Off by default.
+    void setRightAxisVisible(bool shown);
+    // An axis as drawn: at Qt::AlignLeft, AlignBottom or AlignRight; not shown (and
+    // empty) for a right-hand axis that is off.
+    struct AxisInfo {
+        bool shown = false;
+        QString caption;
+        double min = 0, max = 0;
+        double step = 0;               // 0: spacing left to the chart
+        bool operator==(const AxisInfo&) const = default;
+    };
+    AxisInfo axis(Qt::Alignment edge) const;
 
     // Series; points that are not finite numbers are left out. Each returns its index.
     int addLine(const QString& name, const std::vector<QPointF>& points, const QColor& color, int width = 2,
@@ -55,7 +70,14 @@ public:
     int addBand(const QString& name, const std::vector<QPointF>& lower, const std::vector<QPointF>& upper,
                 const QBrush& fill, const QPen& outline);
     // A text written at a point of the chart, in a colour (a curve's name at its end).
-    int addLabel(const QString& text, const QPointF& at, const QColor& color);
+    // With an arrow length the text stands that many pixels above the point (below when
+    // negative), centred on it, with a line in its colour from the point to the text's
+    // nearer edge; the distance holds at any size the chart is drawn.
+    int addLabel(const QString& text, const QPointF& at, const QColor& color, int arrowLength = 0);
+    // A label's arrow, from its point to its text, and the text's box, in the widget's
+    // coordinates (as mapToPosition); empty for a label without arrow or no label.
+    QLineF labelArrow(int series) const;
+    QRectF labelBox(int series) const;
     // A line's points marked on it, and their values written beside them (a patient's
     // measures); nothing for a series that is not a line.
     void setPointsVisible(int series, bool visible);
@@ -81,6 +103,10 @@ public:
 private:
     void fitAxes();
     void showTitle();
+    // Puts the labels with arrows at their places for the chart's present plot area.
+    void placeLabels();
+    // The right-hand axis takes the left one's caption, range and steps.
+    void mirrorLeftAxis();
     // Adds a series on both axes; returns its index.
     int keep(QAbstractSeries* series, bool fit);
     std::unique_ptr<charts_detail::ChartState> d;

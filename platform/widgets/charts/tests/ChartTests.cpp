@@ -95,3 +95,118 @@ TEST(Chart, DrawsItsBandAndPrintsIntoAReport)
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(near(page.pixelColor(inBand), QColor(0, 200, 0), 60)) << page.pixelColor(inBand).name().toStdString();
 }
+
+namespace {
+// The pixels of a colour in a part of a picture.
+// A thin line's pixels are blended with the white around it.
+int pixelsOf(const QImage& img, const QRect& area, const QColor& colour, int tolerance = 300)
+{
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += near(img.pixelColor(x, y), colour, tolerance);
+    return n;
+}
+} // namespace
+
+TEST(Chart, ALabelStandsOffItsPointByItsArrowAtAnySizeItIsDrawn)
+{
+    ChartWidget chart;
+    chart.setLegendVisible(false);
+    chart.setAxisX("Semanas", 10, 42);
+    chart.setAxisY("IMC", 15, 40);
+    // Shown, so the widget's points are the picture's when both have one size.
+    chart.show();
+    const QColor rojo(220, 0, 0), azul(0, 0, 220);
+    const int debajo = chart.addLabel("NORMAL", {26, 32}, rojo, -60);
+    const int encima = chart.addLabel("P50", {34, 20}, azul, 40);
+    const int enPunto = chart.addLabel("P10", {20, 20}, Qt::darkGreen);
+    // The label keeps its name and point as a series.
+    EXPECT_EQ(chart.seriesName(debajo), QStringLiteral("NORMAL"));
+    EXPECT_EQ(chart.seriesPoints(debajo), std::vector<QPointF>{QPointF(26, 32)});
+    EXPECT_TRUE(chart.labelArrow(enPunto).isNull());
+    EXPECT_TRUE(chart.labelArrow(7).isNull());
+
+    for (const QSize size : {QSize(600, 400), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        chart.resize(size);
+        const QImage img = chart.renderImage(size);
+        const struct {
+            int label;
+            QPointF at;
+            int length;
+            QColor colour;
+        } cases[] = {{debajo, {26, 32}, -60, rojo}, {encima, {34, 20}, 40, azul}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.length);
+            const QLineF arrow = chart.labelArrow(c.label);
+            const QPointF point = chart.mapToPosition(c.at);
+            EXPECT_NEAR(arrow.p1().x(), point.x(), 1);
+            EXPECT_NEAR(arrow.p1().y(), point.y(), 1);
+            // The same number of pixels at each size, up for a length above 0.
+            EXPECT_DOUBLE_EQ(arrow.dx(), 0);
+            EXPECT_DOUBLE_EQ(arrow.dy(), -c.length);
+            // The text centred on the point, its nearer edge at the arrow's end.
+            const QRectF box = chart.labelBox(c.label);
+            EXPECT_NEAR(box.center().x(), point.x(), 2);
+            EXPECT_NEAR(c.length < 0 ? box.top() : box.bottom(), arrow.p2().y(), 2);
+            // Both are drawn in the label's colour.
+            const QPoint mid = arrow.center().toPoint();
+            EXPECT_GT(pixelsOf(img, QRect(mid.x() - 1, mid.y() - 5, 3, 10), c.colour), 3);
+            EXPECT_GT(pixelsOf(img, box.toRect(), c.colour), 10);
+        }
+    }
+    // A hidden label draws neither its text nor its arrow.
+    chart.resize(1000, 700);
+    const QLineF arrow = chart.labelArrow(debajo);
+    const QRect area(arrow.center().toPoint() - QPoint(1, 5), QSize(3, 10));
+    chart.setSeriesVisible(debajo, false);
+    EXPECT_EQ(pixelsOf(chart.renderImage(QSize(1000, 700)), area, rojo), 0);
+    chart.setSeriesVisible(debajo, true);
+    EXPECT_GT(pixelsOf(chart.renderImage(QSize(1000, 700)), area, rojo), 3);
+    chart.clear();
+    EXPECT_EQ(pixelsOf(chart.renderImage(QSize(1000, 700)), area, rojo), 0);
+    EXPECT_TRUE(chart.labelArrow(debajo).isNull());
+}
+
+TEST(Chart, ARightAxisRepeatsTheLeftOne)
+{
+    ChartWidget chart;
+    chart.setLegendVisible(false);
+    chart.setAxisX("Semanas", 10, 42);
+    chart.setAxisY("IMC", 15, 40);
+    chart.setAxisStep(Qt::Vertical, 5);
+    EXPECT_FALSE(chart.axis(Qt::AlignRight).shown);
+    chart.addBand("Normal", {{10, 15}, {42, 15}}, {{10, 20}, {42, 25}}, QColor(118, 182, 166));
+    chart.resize(600, 400);
+    chart.show();
+    EXPECT_EQ(chart.axis(Qt::AlignLeft), (ChartWidget::AxisInfo{true, "IMC", 15, 40, 5}));
+    // Text right of the plot, between its top and bottom: the right axis' labels.
+    auto rightOfPlot = [&chart](const QImage& img) {
+        const auto [bottom, top] = chart.axisYRange();
+        const QPoint topRight = chart.mapToPosition({42, top});
+        const QPoint bottomRight = chart.mapToPosition({42, bottom});
+        return pixelsOf(img, QRect(QPoint(topRight.x() + 4, topRight.y() + 5), QPoint(img.width() - 1, bottomRight.y() - 5)),
+                        Qt::black, 300);
+    };
+    EXPECT_EQ(rightOfPlot(chart.renderImage(QSize(600, 400))), 0);
+
+    chart.setRightAxisVisible(true);
+    EXPECT_EQ(chart.axis(Qt::AlignRight), chart.axis(Qt::AlignLeft));
+    EXPECT_GT(rightOfPlot(chart.renderImage(QSize(600, 400))), 20);
+    // It follows the left axis' later changes, a range fitted to the data too.
+    chart.setAxisY("Porcentaje de Peso/Talla", 80, 150);
+    chart.setAxisStep(Qt::Vertical, 10);
+    EXPECT_EQ(chart.axis(Qt::AlignRight), (ChartWidget::AxisInfo{true, "Porcentaje de Peso/Talla", 80, 150, 10}));
+    EXPECT_GT(rightOfPlot(chart.renderImage(QSize(600, 400))), 20);
+    ChartWidget free;
+    free.setRightAxisVisible(true);
+    free.addLine("Talla", {{1, 50}, {5, 70}}, Qt::blue);
+    EXPECT_EQ(free.axis(Qt::AlignRight).min, free.axisYRange().first);
+    EXPECT_EQ(free.axis(Qt::AlignRight).max, free.axisYRange().second);
+
+    chart.setRightAxisVisible(false);
+    EXPECT_FALSE(chart.axis(Qt::AlignRight).shown);
+    EXPECT_EQ(rightOfPlot(chart.renderImage(QSize(600, 400))), 0);
+}
