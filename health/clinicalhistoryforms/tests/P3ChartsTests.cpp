@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineF>
 
 #include <map>
 
@@ -191,6 +192,56 @@ TEST_F(PrenatalControlCharts, TheControlsChartsPlotEachControlOverItsBands)
     EXPECT_EQ(seriesNamed(chart(f, "chIMCGE"), QStringLiteral("BAJO PESO PARA LA EDAD GESTACIONAL")), 3);
     EXPECT_EQ(names(chart(f, "chIMCGE")).count(QStringLiteral("BAJO PESO PARA LA EDAD GESTACIONAL")), 1);
     EXPECT_EQ(names(chart(f, "chPesoTalla")).count(QStringLiteral("ALTO RIESGO")), 2);   // 5 weeks: count - 3 exists
+}
+
+TEST_F(PrenatalControlCharts, EachNameStandsOffItsPointByItsArrowAndTheRightAxisRepeatsTheLeft)
+{
+    const QString imcA = QStringLiteral("OBESIDAD PARA LA EDAD GESTACIONAL"), imcB = QStringLiteral("SOBREPESO PARA LA EDAD GESTACIONAL"),
+                  imcC = QStringLiteral("IMC ADECUADO PARA LA EDAD GESTACIONAL"),
+                  imcD = QStringLiteral("BAJO PESO PARA LA EDAD GESTACIONAL");
+    const QStringList peso{"OBESIDAD", "SOBREPESO", "NORMAL", "BAJO PESO"};
+    const QStringList percentiles{"         P10", "         P50", "         P90"};
+    const QStringList presion{"PATÓLOGICO", "ALTO RIESGO", "BAJO RIESGO"};
+    const auto datos = medidas(28);
+    // Gr: -1 the control's own form; else the programme's chart of that number.
+    const struct {
+        int grafica;
+        const char* chart;
+        QStringList labels;
+        std::vector<int> arrows;
+        bool right;
+    } cases[] = {
+        {-1, "chPesoEdad", peso, {-120, -60, -70, -120}, true},
+        {-1, "chTallaEdad", percentiles, {-7, -7, -7}, false},
+        {-1, "chPesoTalla", presion, {-70, -70, -200}, false},
+        {-1, "chIMCGE", {imcA, imcB, imcC, imcD}, {-120, -50, -65, -120}, true},
+        {2, "chPesoEdad", peso, {-120, -60, -70, -120}, false},
+        {1, "chTallaEdad", percentiles, {-7, -7, -7}, false},
+        {3, "chPesoTalla", {"Patológico", "Alto riesgo", "Bajo riesgo"}, {-70, -70, -200}, false},
+        {0, "chIMCGE", {imcA, imcB, imcC, imcD}, {-120, -70, -65, -120}, true},
+    };
+    TfrmBase* gf = openGf();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chart) + " " + std::to_string(c.grafica));
+        TfrmBase* f = c.grafica < 0 ? gf : openGr(c.grafica, datos.get());
+        ChartWidget* ch = chart(f, c.chart);
+        ASSERT_EQ(c.labels.size(), qsizetype(c.arrows.size()));
+        for (qsizetype i = 0; i < c.labels.size(); ++i) {
+            SCOPED_TRACE(c.labels[i].toStdString());
+            const int label = names(ch).lastIndexOf(c.labels[i]);
+            ASSERT_GE(label, 0);
+            // Straight down from the point by the arrow's pixels, the name under its end.
+            const QLineF arrow = ch->labelArrow(label);
+            EXPECT_DOUBLE_EQ(arrow.dx(), 0);
+            EXPECT_DOUBLE_EQ(arrow.dy(), -c.arrows[size_t(i)]);
+            EXPECT_NEAR(ch->labelBox(label).top(), arrow.p2().y(), 2);
+        }
+        if (c.right)
+            EXPECT_EQ(ch->axis(Qt::AlignRight), ch->axis(Qt::AlignLeft));
+        else
+            EXPECT_FALSE(ch->axis(Qt::AlignRight).shown);
+        EXPECT_TRUE(ch->axis(Qt::AlignLeft).shown);
+    }
 }
 
 TEST_F(PrenatalControlCharts, TheProgrammesChartShowsTheOneAskedForWithTheControlsMeasures)

@@ -110,27 +110,30 @@ const char* const kTituloPAD = " Curva de seguimiento gráfico de la presión ar
 const PrenatalChart kControl[] = {
     {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento Peso Embarazadas", kSemanas, "Porcentaje de Peso/Talla", 10, 42,
      5, 80, 150, 10, "ICP", kFiltroPeso, "pesotalla", kPesoBandas, false, qRgb(0, 0, 255), 2, kPesoCols, "chartPeso", 6, 0,
-     "tvPeso", false},
+     "tvPeso", false, {-120, -70, -60, -120}, true},
     {"chTallaEdad", "tsTalla", "Altura Uterina", kTituloAU, kSemanas, "Altura Uterina (cm)", 12.5, 41, 1, 6, 35, 3, "AU",
-     kFiltroAU, "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols, "chartTalla", 1, 9, "tvTalla", false},
+     kFiltroAU, "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols, "chartTalla", 1, 9, "tvTalla", false,
+     {-7, -7, -7}},
     {"chPesoTalla", "tsPesoTalla", "Presión arterial diastólica", kTituloPAD, kSemanas, "Presión arterial Media (mm Hg)", 24,
      41, 2, 35, 100, 5, "PAD", kFiltroPAD, "pam", kPresionControl, false, qRgb(0, 0, 255), 2, kPresionCols,
-     "chartPesoTalla", 3, 0, "tvPesoTalla", false},
+     "chartPesoTalla", 3, 0, "tvPesoTalla", false, {-200, -70, -70, -150}},
     {"chIMCGE", "tsIMCGE", "IMC para la Edad Gestacional", "IMC para la Edad Gestacional", kSemanas, "IMC", 10, 42, 5, 15, 40,
-     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, kImcCols, "chartIMCGE", 18, 0, "tvIMC", false},
+     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, kImcCols, "chartIMCGE", 18, 0, "tvIMC", false,
+     {-120, -65, -50, -120}, true},
 };
 const PrenatalChart kPrograma[] = {
     {"chPesoEdad", "tsPeso", "Incremento de peso", "Incremento de peso", "Semanas de Gestación", "Porcentaje de Peso/Talla",
      10, 42, 5, 80, 150, 10, "ICP", kFiltroPeso, "pesotalla", kPesoBandas, false, qRgb(0, 0, 255), 2, kPesoCols, "chartPeso",
-     6, 0, "tvPeso", false},
+     6, 0, "tvPeso", false, {-120, -70, -60, -120}},
     {"chTallaEdad", "tsAlturaUterina", "Altura Uterina", kTituloAU, kSemanas, "Altura Uterina (cm)", 12, 42, 2, 6, 36, 2,
      "AU", kFiltroAU, "alturauterina", kPercentilesAU, false, qRgb(0, 0, 128), 2, kTallaCols, "chartTalla", 1, 9, "tvTalla",
-     false},
+     false, {-7, -7, -7}},
     {"chPesoTalla", "tsPresionArt", "Presión arterial diastólica", kTituloPAD, kSemanas, "Presión arterial Media (mm Hg)",
      24, 41, 2, 35, 100, 5, "PAD", kFiltroPAD, "pam", kPresionPrograma, false, qRgb(0, 0, 255), 2, kPresionCols,
-     "chartPesoTalla", 3, 0, "tvPesoTalla", false},
+     "chartPesoTalla", 3, 0, "tvPesoTalla", false, {-200, -70, -70, -150}},
     {"chIMCGE", "tsIMCGE", "IMC para la Edad Gestacional", "IMC para la Edad Gestacional", kSemanas, "IMC", 10, 42, 5, 15, 40,
-     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, {}, nullptr, 18, 0, nullptr, false},
+     5, "IMCGE", kFiltroIMC, "imc", kImcgeBandas, false, qRgb(0, 0, 255), 2, {}, nullptr, 18, 0, nullptr, false,
+     {-120, -65, -70, -120}, true},
 };
 
 QString utf8(const char* s)
@@ -246,6 +249,7 @@ void PrenatalChartPages::prepareChart(size_t i, TClientDataSet& references, TCli
         chart.setAxisY(cpn::utf8(c.yTitle), c.yMin, c.yMax);
         chart.setAxisStep(Qt::Horizontal, c.xStep);
         chart.setAxisStep(Qt::Vertical, c.yStep);
+        chart.setRightAxisVisible(c.rightAxis);
 
         p->references->Close();
         if (references.Active())
@@ -287,10 +291,12 @@ void PrenatalChartPages::prepareChart(size_t i, TClientDataSet& references, TCli
                 series = chart.addLine(cpn::utf8(r.title), points, QColor(r.colour), r.width);
             }
             chart.setSeriesVisible(series, r.shown);
-            // The curve's name at its point count - n, when it has that many.
+            // The curve's name at its point count - n, when it has that many, off the
+            // point by its value's arrow.
             if (r.shown && c.labelFromEnd > 0 && points.size() >= size_t(c.labelFromEnd))
                 chart.addLabel(QString(c.labelIndent, QLatin1Char(' ')) + cpn::utf8(r.title),
-                               points[points.size() - size_t(c.labelFromEnd)], QColor(r.label ? r.label : r.colour));
+                               points[points.size() - size_t(c.labelFromEnd)], QColor(r.label ? r.label : r.colour),
+                               r.value >= 1 && r.value <= int(c.arrows.size()) ? c.arrows[size_t(r.value - 1)] : 0);
         }
         if (!c.patientFirst)
             addPatient();

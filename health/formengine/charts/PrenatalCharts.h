@@ -13,6 +13,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -62,6 +63,11 @@ struct PrenatalChart {
     int labelIndent = 0;        // blanks before a curve's name
     const char* grid = nullptr; // the data page's grid; nullptr: "tv" + the chart's name without "ch"
     bool legend = true;         // the legend shown
+    // Each name's arrow length by the value its curve draws ([0] ValorPrm1 to [3]
+    // ValorPrm4): the name stands that many pixels above its point, below when negative,
+    // with a line to the point; 0 writes it on the point.
+    std::array<int, 4> arrows = {};
+    bool rightAxis = false;     // the value axis repeated on the right
 };
 
 namespace PrenatalCharts {
