@@ -35,54 +35,6 @@ double distanceTo(const QPointF& p, const QPointF& a, const QPointF& b)
     return QLineF(p, a + t * d).length();
 }
 
-constexpr int kRuler = 14;
-
-// A ruler along one edge of a canvas: a tick every millimetre (2 long, 4 at the half
-// and whole centimetre) and the centimetres numbered.
-class Ruler : public QWidget {
-public:
-    Ruler(QGraphicsView* view, Qt::Orientation o) : QWidget(view), m_view(view), m_o(o) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        const double perCm = logicalDpiX() / 2.54 * m_view->transform().m11();
-        if (perCm <= 0)
-            return;
-        const QPointF origin = m_view->mapFromScene(QPointF(0, 0));
-        const double start = (m_o == Qt::Horizontal ? origin.x() : origin.y()) + kRuler;
-        const double length = m_o == Qt::Horizontal ? width() : height();
-        QFont f = font();
-        f.setPixelSize(8);
-        p.setFont(f);
-        const int first = int(std::floor(-start / (perCm / 10)));
-        for (int mm = first; start + mm * perCm / 10 < length; ++mm) {
-            const double at = start + mm * perCm / 10;
-            if (at < kRuler)
-                continue;
-            const int tick = mm % 5 == 0 ? 4 : 2;
-            p.setPen(QColor(175, 175, 255));
-            if (m_o == Qt::Horizontal)
-                p.drawLine(QPointF(at, kRuler - tick), QPointF(at, kRuler));
-            else
-                p.drawLine(QPointF(kRuler - tick, at), QPointF(kRuler, at));
-            if (mm % 10 == 0) {
-                p.setPen(QColor(0, 51, 153));
-                const QString n = QString::number(mm / 10);
-                if (m_o == Qt::Horizontal)
-                    p.drawText(QPointF(at + 2, 8), n);
-                else
-                    p.drawText(QPointF(1, at + 9), n);
-            }
-        }
-    }
-
-private:
-    QGraphicsView* m_view;
-    Qt::Orientation m_o;
-};
 
 } // namespace
 
@@ -96,44 +48,10 @@ MapCanvas::MapCanvas(QWidget* parent, const QString& name) : DiagramView(parent,
 
 void MapCanvas::setRulers(bool on)
 {
-    if (on && !m_top) {
-        m_top = new Ruler(this, Qt::Horizontal);
-        m_top->setObjectName(QStringLiteral("rulerTop"));
-        m_left = new Ruler(this, Qt::Vertical);
-        m_left->setObjectName(QStringLiteral("rulerLeft"));
-    }
-    if (m_top) {
-        m_top->setVisible(on);
-        m_left->setVisible(on);
-    }
-    setViewportMargins(on ? kRuler : 0, on ? kRuler : 0, 0, 0);
-    placeRulers();
-}
-
-void MapCanvas::placeRulers()
-{
-    if (!m_top)
-        return;
-    const QRect area = contentsRect();
-    m_top->setGeometry(area.left(), area.top(), area.width(), kRuler);
-    m_left->setGeometry(area.left(), area.top(), kRuler, area.height());
-    m_top->update();
-    m_left->update();
-}
-
-void MapCanvas::resizeEvent(QResizeEvent* e)
-{
-    DiagramView::resizeEvent(e);
-    placeRulers();
-}
-
-void MapCanvas::scrollContentsBy(int dx, int dy)
-{
-    DiagramView::scrollContentsBy(dx, dy);
-    if (m_top) {
-        m_top->update();
-        m_left->update();
-    }
+    // A tick every millimetre, the half and whole centimetre longer.
+    DiagramView::setRulers(Ruler::centimetres(10), on);
+    horizontalRuler()->setObjectName(QStringLiteral("rulerTop"));
+    verticalRuler()->setObjectName(QStringLiteral("rulerLeft"));
 }
 
 void MapCanvas::setEditing(bool on)

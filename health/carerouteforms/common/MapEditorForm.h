@@ -66,13 +66,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void placeRulers();
-    QWidget* m_top = nullptr;
-    QWidget* m_left = nullptr;
     void drawSelection();
     int m_shape = 0;
     int m_connector = 0;

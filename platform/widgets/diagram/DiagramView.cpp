@@ -127,6 +127,110 @@ DiagramView::DiagramView(QWidget* parent, const QString& name) : QGraphicsView(p
     setBackgroundBrush(Qt::white);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    m_hRuler = new Ruler(this, Qt::Horizontal);
+    m_vRuler = new Ruler(this, Qt::Vertical);
+    m_hRuler->OnGetOrigin = [this] { return viewportTransform().map(QPointF(0, 0)).x(); };
+    m_vRuler->OnGetOrigin = [this] { return viewportTransform().map(QPointF(0, 0)).y(); };
+    m_hRuler->hide();
+    m_vRuler->hide();
+}
+
+void DiagramView::setRulers(const Ruler::Style& AStyle, bool AVisible)
+{
+    m_hRuler->setStyle(AStyle);
+    m_vRuler->setStyle(AStyle);
+    m_hRuler->setVisible(AVisible);
+    m_vRuler->setVisible(AVisible);
+    const int size = AVisible ? std::max(0, AStyle.Size) : 0;
+    setViewportMargins(size, size, 0, 0);
+    Ruler::placeAlong(viewport()->geometry(), *m_hRuler, *m_vRuler);
+    updateRulers();
+}
+
+void DiagramView::setCrossIndicators(bool AOn)
+{
+    m_cross = AOn;
+    if (!AOn) {
+        m_hRuler->setIndicator(std::nullopt);
+        m_vRuler->setIndicator(std::nullopt);
+    }
+}
+
+void DiagramView::updateRulers()
+{
+    for (Ruler* r : {m_hRuler, m_vRuler}) {
+        r->setScale(m_zoom);
+        r->update();
+    }
+}
+
+void DiagramView::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    Ruler::placeAlong(viewport()->geometry(), *m_hRuler, *m_vRuler);
+}
+
+void DiagramView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    updateRulers();
+}
+
+bool DiagramView::viewportEvent(QEvent* e)
+{
+    if (m_cross && e->type() == QEvent::MouseMove) {
+        const QPointF at = static_cast<QMouseEvent*>(e)->position();
+        m_hRuler->setIndicator(at.x());
+        m_vRuler->setIndicator(at.y());
+    } else if (e->type() == QEvent::Leave) {
+        m_hRuler->setIndicator(std::nullopt);
+        m_vRuler->setIndicator(std::nullopt);
+    }
+    return QGraphicsView::viewportEvent(e);
+}
+
+QPointF DiagramView::snapped(const QPointF& APoint) const
+{
+    if (m_snap && m_gridStep > 0) {
+        const double g = m_gridStep;
+        return {std::round(APoint.x() / g) * g, std::round(APoint.y() / g) * g};
+    }
+    return {std::trunc(APoint.x()), std::trunc(APoint.y())};
+}
+
+void DiagramView::setPage(std::optional<Page> APage)
+{
+    m_page = std::move(APage);
+    fitSceneRect();
+    viewport()->update();
+}
+
+QRectF DiagramView::pageRect() const
+{
+    if (!m_page)
+        return {};
+    // Millimetres to units of 96 to the inch.
+    QSizeF mm = QPageSize(m_page->Paper).size(QPageSize::Millimeter);
+    if (m_page->Orientation == QPageLayout::Landscape)
+        mm.transpose();
+    return QRectF(QPointF(0, 0), mm * (96.0 / 25.4));
+}
+
+QRectF DiagramView::marginRect() const
+{
+    if (!m_page)
+        return {};
+    const QMarginsF& m = m_page->MarginsMm;
+    constexpr double k = 96.0 / 25.4;
+    return pageRect().marginsRemoved(QMarginsF(m.left() * k, m.top() * k, m.right() * k, m.bottom() * k));
+}
+
+void DiagramView::fitSceneRect()
+{
+    QRectF bounds = scene()->itemsBoundingRect();
+    if (m_page)
+        bounds = bounds.united(pageRect().adjusted(0, 0, 4, 4));
+    scene()->setSceneRect(bounds.adjusted(-20, -20, 20, 20));
 }
 
 void DiagramView::setDiagram(const diagram::Diagram& d)
@@ -147,6 +251,28 @@ void DiagramView::setGrid(int step, const QColor& color)
 void DiagramView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
+    const QRectF sheet = pageRect();
+    if (!sheet.isEmpty()) {
+        // The sheet with its shadow, under the grid.
+        painter->fillRect(sheet.translated(4, 4), QColor(0xc8, 0xc8, 0xc8));
+        painter->fillRect(sheet, Qt::white);
+    }
+    drawGrid(painter, rect);
+    if (!sheet.isEmpty()) {
+        QPen edge(QColor(0x80, 0x80, 0x80), 0);
+        edge.setCosmetic(true);
+        painter->setPen(edge);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(sheet);
+        QPen margin(QColor(0xb0, 0xb0, 0xb0), 0, Qt::DotLine);
+        margin.setCosmetic(true);
+        painter->setPen(margin);
+        painter->drawRect(marginRect());
+    }
+}
+
+void DiagramView::drawGrid(QPainter* painter, const QRectF& rect)
+{
     // Too fine to see at this zoom: no grid rather than a grey wash.
     if (m_gridStep <= 0 || m_gridStep * m_zoom < 4)
         return;
@@ -334,8 +460,7 @@ void DiagramView::rebuildScene()
         t->setPos(l.Pos);
         t->setZValue(z + 1);
     }
-    const QRectF bounds = s->itemsBoundingRect();
-    s->setSceneRect(bounds.adjusted(-20, -20, 20, 20));
+    fitSceneRect();
 }
 
 const diagram::Shape* DiagramView::shapeAt(const QPoint& viewportPos) const
@@ -425,6 +550,7 @@ void DiagramView::setZoom(double factor)
         return;
     m_zoom = std::clamp(factor, 0.05, 20.0);
     setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    updateRulers();
 }
 
 void DiagramView::fitAll()
@@ -443,6 +569,7 @@ void DiagramView::fitAll()
     m_zoom = transform().m11();
     if (m_zoom < 0.05 || m_zoom > 20)
         setZoom(m_zoom);  // kept within the limits
+    updateRulers();
 }
 
 void DiagramView::wheelEvent(QWheelEvent* e)

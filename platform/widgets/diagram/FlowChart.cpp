@@ -442,9 +442,8 @@ void FlowChartView::mousePressEvent(QMouseEvent* e)
         m_inserting = false;
         viewport()->setCursor(Qt::ArrowCursor);
         setFocus(Qt::MouseFocusReason);
-        const QPointF at = mapToScene(pos);
         if (OnInsertAt)
-            OnInsertAt(QPointF(std::trunc(at.x()), std::trunc(at.y())));
+            OnInsertAt(snapped(mapToScene(pos)));
         if (OnSelectionChange)
             OnSelectionChange();
         return;
@@ -487,11 +486,11 @@ void FlowChartView::mouseMoveEvent(QMouseEvent* e)
         return;
     }
     const QPointF at = mapToScene(e->position().toPoint());
-    // Whole pixels, as the chart keeps its positions.
-    const QPointF whole(std::trunc(at.x()), std::trunc(at.y()));
+    // Whole pixels, as the chart keeps its positions (grid steps when snapping).
+    const QPointF whole = snapped(at);
     switch (m_drag) {
     case Drag::Move: {
-        const QPointF step(std::trunc(at.x() - m_dragFrom.x()), std::trunc(at.y() - m_dragFrom.y()));
+        const QPointF step = snapped(at - m_dragFrom);
         if (step.isNull())
             return;
         m_chart.moveSelected(step);
@@ -520,10 +519,9 @@ void FlowChartView::mouseReleaseEvent(QMouseEvent* e)
     // An end let go over a shape joins it.
     if (moved && (drag == Drag::Start || drag == Drag::End)) {
         const QPoint pos = e->position().toPoint();
-        const QPointF at = mapToScene(pos);
         // (Not a shape that takes no connectors.)
         if (const diagram::Shape* s = shapeAt(pos); s && s->Look.LinkPoints) {
-            m_chart.setConnectorEnd(m_dragId, drag == Drag::End, QPointF(std::trunc(at.x()), std::trunc(at.y())), s->Id);
+            m_chart.setConnectorEnd(m_dragId, drag == Drag::End, snapped(mapToScene(pos)), s->Id);
             refresh();
         }
     }

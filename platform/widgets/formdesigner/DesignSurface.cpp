@@ -1,6 +1,7 @@
 #include "platform/widgets/formdesigner/DesignSurface.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/Ruler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,54 +90,6 @@ private:
     DesignSurface& m_surface;
 };
 
-// Along the top or the left of the surface: a tick every 10 points of the form, a
-// longer one every 50 and the number every 100, following the scrolling.
-class DesignRuler : public QWidget {
-public:
-    DesignRuler(DesignSurface& ASurface, Qt::Orientation AOrientation)
-        : QWidget(&ASurface), m_surface(ASurface), m_orientation(AOrientation)
-    {
-        setObjectName(AOrientation == Qt::Horizontal ? QStringLiteral("rlHorizontal") : QStringLiteral("rlVertical"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
-        p.setPen(palette().color(QPalette::ButtonText));
-        const bool across = m_orientation == Qt::Horizontal;
-        const int length = across ? width() : height();
-        const int depth = DesignSurface::kRulerSize;
-        const QWidget* root = m_surface.root();
-        const int origin = root ? (across ? root->x() : root->y()) : 0;
-        QFont small = font();
-        small.setPointSize(6);
-        p.setFont(small);
-        for (int v = ((-origin) / 10) * 10; origin + v < length; v += 10) {
-            if (v < 0)
-                continue;
-            const int at = origin + v;
-            const int tick = v % 100 == 0 ? depth : v % 50 == 0 ? depth / 2 : depth / 4;
-            if (across)
-                p.drawLine(at, depth - tick, at, depth);
-            else
-                p.drawLine(depth - tick, at, depth, at);
-            if (v % 100 == 0 && v > 0) {
-                if (across)
-                    p.drawText(at + 2, 8, QString::number(v));
-                else
-                    p.drawText(1, at - 2, QString::number(v));
-            }
-        }
-    }
-
-private:
-    DesignSurface& m_surface;
-    Qt::Orientation m_orientation;
-};
-
 // ---------------------------------------------------------------- surface
 
 DesignSurface::DesignSurface(const ComponentRegistry& ARegistry, QWidget* AParent)
@@ -146,8 +99,11 @@ DesignSurface::DesignSurface(const ComponentRegistry& ARegistry, QWidget* AParen
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Dark);
     setViewportMargins(kRulerSize, kRulerSize, 0, 0);
-    m_hRuler = new DesignRuler(*this, Qt::Horizontal);
-    m_vRuler = new DesignRuler(*this, Qt::Vertical);
+    // A tick every 10 points of the form, a longer one every 50 and the number every 100.
+    m_hRuler = new Ruler(this, Qt::Horizontal);
+    m_vRuler = new Ruler(this, Qt::Vertical);
+    m_hRuler->OnGetOrigin = [this] { return m_root ? double(m_root->x()) : 0.0; };
+    m_vRuler->OnGetOrigin = [this] { return m_root ? double(m_root->y()) : 0.0; };
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             m_hRuler->update();
@@ -158,9 +114,7 @@ DesignSurface::DesignSurface(const ComponentRegistry& ARegistry, QWidget* AParen
 void DesignSurface::resizeEvent(QResizeEvent* AEvent)
 {
     QScrollArea::resizeEvent(AEvent);
-    const QRect v = viewport()->geometry();
-    m_hRuler->setGeometry(v.left(), v.top() - kRulerSize, v.width(), kRulerSize);
-    m_vRuler->setGeometry(v.left() - kRulerSize, v.top(), kRulerSize, v.height());
+    Ruler::placeAlong(viewport()->geometry(), *m_hRuler, *m_vRuler);
 }
 
 DesignSurface::~DesignSurface()

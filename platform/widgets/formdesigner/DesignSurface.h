@@ -26,6 +26,8 @@
 
 class QRubberBand;
 
+class Ruler;
+
 namespace formdesigner {
 
 // A setting a class stores and the inspector edits, beyond the place, size and caption.
@@ -57,7 +59,6 @@ private:
 };
 
 class DesignOverlay;
-class DesignRuler;
 
 class DesignSurface : public QScrollArea {
     Q_OBJECT
@@ -162,8 +163,8 @@ private:
     const ComponentRegistry& m_registry;
     QPointer<QWidget> m_root;
     DesignOverlay* m_overlay = nullptr;
-    DesignRuler* m_hRuler = nullptr;   // the rulers on the form's top and left, in points
-    DesignRuler* m_vRuler = nullptr;
+    ::Ruler* m_hRuler = nullptr;   // the rulers on the form's top and left, in points
+    ::Ruler* m_vRuler = nullptr;
     QRubberBand* m_band = nullptr;
     bool m_active = false;
     QString m_componentClass;
