@@ -6,6 +6,7 @@
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/devices/FontDialogService.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
@@ -241,8 +242,10 @@ void TfrmProcessDefinitionsDiag::buildActions()
                                {acCortar, acCopiar, acPegar, nullptr, acCopiarFormato, acPegarFormato});
     tbMenu->addSeparator();
     FormHelpers::addMenuButton(tbMenu, QStringLiteral("btAlineacion"), QStringLiteral("Alineación"), alignment);
+    Action* acFuente = add("acFuente", "Fuente", "font", [this] { acFuenteExecute(); });
+    acFuente->setUpdateHandler(when([selected] { return selected() > 0; }));
     FormHelpers::addMenuButton(tbMenu, QStringLiteral("btObjeto"), QStringLiteral("Objeto"),
-                               {acDisenoBlock, nullptr, acGirarIzquierda, acGirarDerecha});
+                               {acDisenoBlock, acFuente, nullptr, acGirarIzquierda, acGirarDerecha});
 
     dgDiagrama->OnSelectionChange = [this] { acManager->updateNow(); };
     dgDiagrama->OnChange = [this] { acManager->updateNow(); };
@@ -256,10 +259,20 @@ void TfrmProcessDefinitionsDiag::buildActions()
 
 void TfrmProcessDefinitionsDiag::applyCanvasSettings()
 {
-    // White, no border, a line grid of 8 in a pale blue (snapping off).
+    // White, no border, a solid line grid of 8 in a pale blue (snapping off), at 100 %.
     dgDiagrama->setBackgroundBrush(Qt::white);
     dgDiagrama->setFrameShape(QFrame::NoFrame);
     dgDiagrama->setGrid(8, QColor(0xef, 0xef, 0xff));
+    dgDiagrama->setSnapToGrid(false);
+    dgDiagrama->setZoom(1.0);
+    // Both rulers in centimetres of 5 divisions on the grid's pale blue, the mouse's
+    // position marked on them.
+    Ruler::Style rulers = Ruler::centimetres(5);
+    rulers.Background = QColor(239, 239, 255);
+    dgDiagrama->setRulers(rulers);
+    dgDiagrama->setCrossIndicators(true);
+    // A Letter page upright with margins of an inch; the drawing may go beyond it.
+    dgDiagrama->setPage(DiagramView::Page{QPageSize::Letter, QPageLayout::Portrait, QMarginsF(25.4, 25.4, 25.4, 25.4)});
 }
 
 void TfrmProcessDefinitionsDiag::doCreateForm(StringList& AParams)
@@ -318,6 +331,20 @@ void TfrmProcessDefinitionsDiag::doCreateForm(StringList& AParams)
     setCaption(QStringLiteral("Diagrama ") + FormHelpers::fieldText(dmLocal->tbProceso, QStringLiteral("CodigoProc")));
     dgDiagrama->refresh();
     acManager->updateNow();
+}
+
+void TfrmProcessDefinitionsDiag::acFuenteExecute()
+{
+    diagram::FlowChart& fc = chart();
+    if (!fc.hasSelection())
+        return;
+    const diagram::ShapeFont current = fc.selectionFont();
+    QFont font = diagram::qtFont(current, dgDiagrama->font());
+    QColor color = current.Color;
+    if (!FontDialogService::instance().getFontColor(font, color, this, QStringLiteral("Fuente")))
+        return;
+    fc.setSelectedFont(diagram::shapeFont(font, color));
+    changed();
 }
 
 void TfrmProcessDefinitionsDiag::changed()

@@ -54,6 +54,9 @@ public:
     void acCopiarFormatoExecute();
     void acPegarFormatoExecute();
     void acGirarExecute(double ADegrees);
+    // The font of the first selected block offered; the chosen one goes to every
+    // selected block (and its size to the selected connectors' labels).
+    void acFuenteExecute();
     void acCopiarExecute();
     void acCortarExecute();
     void acPegarExecute();

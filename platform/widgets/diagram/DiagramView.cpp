@@ -116,6 +116,30 @@ void addArrow(QPainterPath& open, QPainterPath& closed, ArrowKind kind, const QP
 }
 } // namespace
 
+QFont diagram::qtFont(const ShapeFont& AFont, const QFont& ABase)
+{
+    QFont f = ABase;
+    if (!AFont.Family.isEmpty())
+        f.setFamily(AFont.Family);
+    f.setPointSize(std::max(1, AFont.Size));
+    f.setBold(AFont.Bold);
+    f.setItalic(AFont.Italic);
+    f.setUnderline(AFont.Underline);
+    return f;
+}
+
+ShapeFont diagram::shapeFont(const QFont& AFont, const QColor& AColor)
+{
+    ShapeFont s;
+    s.Family = AFont.family();
+    s.Size = AFont.pointSize() > 0 ? AFont.pointSize() : s.Size;
+    s.Bold = AFont.bold();
+    s.Italic = AFont.italic();
+    s.Underline = AFont.underline();
+    s.Color = AColor.isValid() ? AColor : QColor(Qt::black);
+    return s;
+}
+
 DiagramView::DiagramView(QWidget* parent, const QString& name) : QGraphicsView(parent)
 {
     setObjectName(name);
@@ -378,14 +402,7 @@ void DiagramView::rebuildScene()
         }
         if (!sh.Text.isEmpty()) {
             auto* t = s->addText(sh.Text);
-            QFont f = font();
-            if (!sh.Font.Family.isEmpty())
-                f.setFamily(sh.Font.Family);
-            f.setPointSize(sh.Font.Size);
-            f.setBold(sh.Font.Bold);
-            f.setItalic(sh.Font.Italic);
-            f.setUnderline(sh.Font.Underline);
-            t->setFont(f);
+            t->setFont(qtFont(sh.Font, font()));
             t->setDefaultTextColor(sh.Font.Color);
             t->setTextWidth(std::max(10.0, r.width() - 4));
             QTextOption o(horizontal(sh.HAlign));
@@ -426,13 +443,18 @@ void DiagramView::rebuildScene()
             solid.setCosmetic(true);
             s->addPath(filled, solid, QBrush(c.Color))->setZValue(0);
         }
-        if (!c.Text.isEmpty()) {
-            auto* t = s->addSimpleText(c.Text);
+        // The connector's texts at its own size (the view's when none).
+        const auto text = [&](const QString& AText) {
+            auto* t = s->addSimpleText(AText);
             if (c.TextSize > 0) {
                 QFont f = font();
                 f.setPointSize(c.TextSize);
                 t->setFont(f);
             }
+            return t;
+        };
+        if (!c.Text.isEmpty()) {
+            auto* t = text(c.Text);
             t->setBrush(c.Color);
             const QPointF mid = c.Points.empty() ? (p0 + p1) / 2 : c.Points[c.Points.size() / 2];
             t->setPos(mid);
@@ -442,7 +464,7 @@ void DiagramView::rebuildScene()
         for (size_t i = 0; i < c.Cells.size() && i + 1 < line.size(); ++i) {
             if (c.Cells[i].Text.isEmpty())
                 continue;
-            auto* t = s->addSimpleText(c.Cells[i].Text);
+            auto* t = text(c.Cells[i].Text);
             const QRectF box = t->boundingRect();
             t->setPos((line[i] + line[i + 1]) / 2 - box.center());
             t->setZValue(z + 0.5);

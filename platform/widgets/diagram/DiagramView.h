@@ -6,6 +6,7 @@
 #include "platform/widgets/Ruler.h"
 #include "platform/widgets/diagram/DiagramModel.h"
 
+#include <QFont>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMarginsF>
@@ -19,6 +20,13 @@
 namespace report {
 class Report;
 }
+
+namespace diagram {
+// A shape's font as Qt draws it, over a base font (the view's, for an empty family).
+QFont qtFont(const ShapeFont& AFont, const QFont& ABase);
+// The shape's font of a Qt font and a colour.
+ShapeFont shapeFont(const QFont& AFont, const QColor& AColor);
+} // namespace diagram
 
 class DiagramView : public QGraphicsView {
     Q_OBJECT

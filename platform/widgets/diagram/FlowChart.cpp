@@ -215,6 +215,31 @@ void FlowChart::align(Align AHow)
     }
 }
 
+void FlowChart::setSelectedFont(const ShapeFont& AFont)
+{
+    for (Shape& s : m_diagram.Shapes)
+        if (isShapeSelected(s.Id))
+            s.Font = AFont;
+    for (Connector& c : m_diagram.Connectors)
+        if (isConnectorSelected(c.Id))
+            c.TextSize = AFont.Size;
+}
+
+ShapeFont FlowChart::selectionFont() const
+{
+    ShapeFont font;
+    if (!m_shapes.empty()) {
+        if (const Shape* s = m_diagram.shape(m_shapes.front()))
+            return s->Font;
+    }
+    if (!m_connectors.empty()) {
+        for (const Connector& c : m_diagram.Connectors)
+            if (c.Id == m_connectors.front() && c.TextSize > 0)
+                font.Size = c.TextSize;
+    }
+    return font;
+}
+
 void FlowChart::bringToFront()
 {
     if (m_shapes.empty())

@@ -71,6 +71,12 @@ public:
     void align(Align AHow);
     // The selected shapes come before every other, keeping their own order.
     void bringToFront();
+    // Every selected shape takes the font (family, size, styles and colour); every
+    // selected connection its size for its texts.
+    void setSelectedFont(const ShapeFont& AFont);
+    // The font of the first shape selected; of a connection alone selected, the size
+    // its texts take (nothing selected: the default).
+    ShapeFont selectionFont() const;
     // Every selected shape turns by the angle (degrees; connections are not turned).
     void rotateSelected(double ADegrees);
     // Every selected shape takes the top of the first one selected.
