@@ -2,6 +2,7 @@
 // the loop marks and connector check of a save, and what it sends.
 #include "DesignerFixture.h"
 
+#include "platform/devices/FontDialogService.h"
 #include "platform/widgets/diagram/DiagramModel.h"
 
 namespace processdefinitions {
@@ -314,6 +315,93 @@ TEST_F(DesignerTest, CutAndPasteGiveThePastedElementsNewIdsAndRows)
     EXPECT_EQ(fc.diagram().Connectors[0].To, 4);
     EXPECT_EQ(column(objetos(f), "ObjetoId"), (QStringList{"3", "4"}));
     EXPECT_EQ(column(relaciones(f), "RelacionId"), QStringList{"2"});
+}
+
+TEST_F(DesignerTest, TheCanvasHasRulersInCentimetresCrossIndicatorsAndALetterPage)
+{
+    stored(QByteArray(), {}, {});
+    TfrmBase* f = openDesigner();
+    ASSERT_TRUE(f);
+    FlowChartView* v = canvas(f);
+    for (Ruler* r : {v->horizontalRuler(), v->verticalRuler()}) {
+        EXPECT_TRUE(r->isVisibleTo(f));
+        const Ruler::Style& s = r->style();
+        EXPECT_EQ(s.Unit, Ruler::Units::Centimetres);
+        EXPECT_EQ(s.Divisions, 5);
+        EXPECT_EQ(s.Size, 14);
+        EXPECT_EQ(s.MinorTick, 2);
+        EXPECT_EQ(s.MajorTick, 4);
+        EXPECT_EQ(s.FontColor, QColor(0, 51, 153));
+        EXPECT_EQ(s.Background, QColor(239, 239, 255));
+        EXPECT_EQ(s.TickColor, QColor(175, 175, 255));
+    }
+    EXPECT_TRUE(v->crossIndicators());
+    EXPECT_EQ(v->zoom(), 1.0);
+    EXPECT_EQ(v->gridStep(), 8);
+    EXPECT_FALSE(v->snapToGrid());
+    // Letter upright, an inch of margin all round, at 96 pixels to the inch.
+    EXPECT_EQ(v->pageRect(), QRectF(0, 0, 816, 1056));
+    EXPECT_EQ(v->marginRect(), QRectF(96, 96, 624, 864));
+    // Placing beyond the page is allowed.
+    place(f, "acActividad", QPointF(900, 1200));
+    EXPECT_EQ(last(f).Rect.topLeft(), QPointF(900, 1200));
+}
+
+TEST_F(DesignerTest, TheFontCommandDressesEverySelectedBlockAndTheFontIsSavedWithTheDrawing)
+{
+    stored(QByteArray(), {}, {});
+    saving();
+    TfrmBase* f = openDesigner();
+    ASSERT_TRUE(f);
+    place(f, "acActividad", QPointF(0, 0));      // 1
+    place(f, "acActividad", QPointF(200, 0));    // 2
+    place(f, "acActividad", QPointF(400, 0));    // 3
+    join(f, 1, 2);                               // L1
+    diagram::FlowChart& fc = chart(f);
+    fc.shape(1)->Font = {.Family = "DejaVu Sans", .Size = 11, .Color = QColor(0, 0, 128)};
+    const diagram::ShapeFont untouched = fc.shape(3)->Font;
+    fc.clearSelection();
+    EXPECT_FALSE(action(f, QStringLiteral("acFuente"))->isEnabled());
+
+    RecordingFontDialogService fonts;
+    ScopedFontDialogService scoped(fonts);
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    chosen.setUnderline(true);
+    fonts.answer(chosen, QColor(153, 0, 0));
+    fc.selectShape(1);
+    fc.selectShape(2, true);
+    fc.selectConnector(1, true);
+    ASSERT_TRUE(run(f, QStringLiteral("acFuente")));
+    // The first block's font is offered.
+    ASSERT_EQ(fonts.offered().size(), 1u);
+    EXPECT_EQ(fonts.offered().front().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(fonts.offered().front().pointSize(), 11);
+    EXPECT_EQ(fonts.offeredColors().front(), QColor(0, 0, 128));
+    const diagram::ShapeFont want{.Family = "DejaVu Serif", .Size = 14, .Bold = true, .Italic = true, .Underline = true,
+                                  .Color = QColor(153, 0, 0)};
+    EXPECT_EQ(fc.shape(1)->Font, want);
+    EXPECT_EQ(fc.shape(2)->Font, want);
+    EXPECT_EQ(fc.shape(3)->Font, untouched);
+    EXPECT_EQ(fc.connector(1)->TextSize, 14);
+    // Cancelled, nothing changes.
+    fonts.cancel();
+    fc.selectShape(3);
+    ASSERT_TRUE(run(f, QStringLiteral("acFuente")));
+    EXPECT_EQ(fc.shape(3)->Font, untouched);
+
+    // Saved and opened again, the fonts are there.
+    ASSERT_TRUE(run(f, QStringLiteral("acGuardar")));
+    ASSERT_EQ(calls("TProceso.guardarDiagramaProceso").size(), 1);
+    const QByteArray uploaded = calls("TProceso.guardarDiagramaProceso").last().uploads.first().second;
+    stored(uploaded, {}, {});
+    TfrmBase* g = openDesigner();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(chart(g).shape(1)->Font, want);
+    EXPECT_EQ(chart(g).shape(2)->Font, want);
+    EXPECT_EQ(chart(g).shape(3)->Font, untouched);
+    EXPECT_EQ(chart(g).connector(1)->TextSize, 14);
 }
 
 } // namespace
