@@ -1,8 +1,9 @@
 #pragma once
 // A read-only view of a diagram: shapes (with their fonts, pictures and drawing order),
 // connectors with their bends and arrows, labels; zoom and fit; the shape under the
-// mouse and clicks on shapes reported to the owner; the diagram as a picture for
-// reports. Editing tools come in this folder.
+// mouse and clicks on shapes reported to the owner; a grid, rulers with the mouse's cross
+// indicators and a page with its margins around the drawing; the diagram as a picture
+// for reports. Editing tools come in this folder.
 #include "platform/widgets/Ruler.h"
 #include "platform/widgets/diagram/DiagramModel.h"
 
