@@ -185,6 +185,73 @@ TEST(DataPacketXml, NestedRowsAndEmptyValuesReadAndWriteBackUnchanged)
     }
 }
 
+// A flat packet of the usual types, hand-written as the format has it, through a
+// dataset and back: each field takes its type, each value its exact value (the amount
+// and the times to the thousandth), absent values are null, and the writer gives the
+// same bytes again.
+TEST(DataPacketXml, AHandWrittenPacketLoadsWithItsTypesAndValuesAndIsWrittenBackAsItWas)
+{
+    const QByteArray golden =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"Nombre\" fieldtype=\"string\" WIDTH=\"20\"/>"
+        "<FIELD attrname=\"Documento\" fieldtype=\"i4\"/>"
+        "<FIELD attrname=\"Tasa\" fieldtype=\"r8\"/>"
+        "<FIELD attrname=\"Valor\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"32\"/>"
+        "<FIELD attrname=\"Fecha\" fieldtype=\"date\"/>"
+        "<FIELD attrname=\"FechaAdm\" fieldtype=\"dateTime\"/>"
+        "<FIELD attrname=\"Activo\" fieldtype=\"boolean\"/>"
+        "<FIELD attrname=\"Nota\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+        "<ROW Nombre=\"Pe\xf1" "a &amp; C\xed" "a\" Documento=\"-2147483648\" Tasa=\"0.125\" Valor=\"98765432109876.54\" "
+        "Fecha=\"20240229\" FechaAdm=\"20241231T23:59:58999\" Activo=\"TRUE\" Nota=\"l\xednea 1&#013;&#010;l\xednea 2\"/>"
+        "<ROW Documento=\"0\" Activo=\"FALSE\"/>"
+        "<ROW Nombre=\"\" Valor=\"-0.01\" FechaAdm=\"18991230T00:00:00000\" Nota=\"\"/>"
+        "</ROWDATA></DATAPACKET>\r\n";
+    TClientDataSet ds;
+    DataPacketXml::toDataSet(DataPacketXml::read(golden, QStringLiteral("Factura.xml")), ds, QStringLiteral("Factura.xml"));
+
+    const QList<std::pair<const char*, TFieldType>> types = {
+        {"Nombre", ftString}, {"Documento", ftInteger}, {"Tasa", ftFloat}, {"Valor", ftBCD},
+        {"Fecha", ftDate}, {"FechaAdm", ftDateTime}, {"Activo", ftBoolean}, {"Nota", ftMemo}};
+    ASSERT_EQ(ds.FieldCount(), types.size());
+    for (int i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(ds.Fields(i)->FieldName(), QString::fromLatin1(types[i].first));
+        EXPECT_EQ(ds.Fields(i)->DataType(), types[i].second) << types[i].first;
+    }
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("Nombre"))->Size(), 20);
+    ASSERT_EQ(ds.RecordCount(), 3);
+
+    const auto f = [&ds](const char* name) { return ds.FieldByName(QString::fromLatin1(name)); };
+    ds.First();
+    EXPECT_EQ(f("Nombre")->AsString(), QStringLiteral("Peña & Cía"));
+    EXPECT_EQ(f("Documento")->AsInteger(), -2147483647 - 1);
+    EXPECT_EQ(f("Tasa")->AsFloat(), 0.125);
+    EXPECT_EQ(f("Valor")->AsCurrency(), Currency::fromRaw(987654321098765400LL));
+    EXPECT_EQ(f("Fecha")->AsDateTime(), naive::dateTime(2024, 2, 29));
+    EXPECT_EQ(f("FechaAdm")->AsDateTime(), naive::dateTime(2024, 12, 31, 23, 59, 58, 999));
+    EXPECT_TRUE(f("Activo")->AsBoolean());
+    EXPECT_EQ(f("Nota")->AsString(), QStringLiteral("línea 1\r\nlínea 2"));
+    ds.Next();
+    EXPECT_FALSE(f("Activo")->AsBoolean());
+    EXPECT_FALSE(f("Activo")->IsNull());
+    EXPECT_EQ(f("Documento")->AsInteger(), 0);
+    for (const char* name : {"Nombre", "Tasa", "Valor", "Fecha", "FechaAdm", "Nota"})
+        EXPECT_TRUE(f(name)->IsNull()) << name;
+    ds.Next();
+    EXPECT_FALSE(f("Nombre")->IsNull()); // empty is not null
+    EXPECT_EQ(f("Valor")->AsCurrency(), Currency::fromRaw(-100));
+    EXPECT_EQ(f("FechaAdm")->AsDateTime(), naive::dateTime(1899, 12, 30));
+    for (const char* name : {"Documento", "Tasa", "Fecha", "Activo"})
+        EXPECT_TRUE(f(name)->IsNull()) << name;
+
+    // The packet as read is written back as it was; through the dataset too, but for the
+    // fixed field's precision, which the dataset does not keep.
+    EXPECT_EQ(DataPacketXml::write(DataPacketXml::read(golden, QStringLiteral("Factura.xml"))).toStdString(), golden.toStdString());
+    QByteArray withoutPrecision = golden;
+    withoutPrecision.replace(" DECIMALS=\"2\" WIDTH=\"32\"", " DECIMALS=\"2\"");
+    EXPECT_EQ(DataPacketXml::write(DataPacketXml::fromDataSet(ds)).toStdString(), withoutPrecision.toStdString());
+}
+
 TEST(DataPacketXml, ReadsTheCodePageOrUtf8AsDeclaredAndMergesChangeLogs)
 {
     const QByteArray head = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"N\" fieldtype=\"string\" WIDTH=\"9\"/>"
