@@ -1,0 +1,60 @@
+#include "health/monthlybillingreport/MonthlyBillingFields.h"
+
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "health/common/HealthChecks.h"
+#include "health/common/ReportLookups.h"
+#include "health/monthlybillingreport/dmMonthlyBillingReportUnt.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace MonthlyBillingFields {
+
+namespace {
+
+// The name label of a look-up, for the box and for its check.
+ReportField named(ReportField AField, const QString& ALabel)
+{
+    AField.labelName = ALabel;
+    if (AField.check)
+        AField.check->labelObject = ALabel;
+    return AField;
+}
+
+} // namespace
+
+ModuleData* newData(QObject* AOwner)
+{
+    return new TdmMonthlyBillingReport(AOwner);
+}
+
+TdmMonthlyBillingReport& data(ReportLauncherForm& AForm)
+{
+    auto* dm = qobject_cast<TdmMonthlyBillingReport*>(AForm.dmLocal);
+    if (!dm)
+        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
+    return *dm;
+}
+
+ReportDates dates()
+{
+    return {.fromLabel = QStringLiteral("Fecha Inicial :"),
+            .toLabel = QStringLiteral("Fecha Final :"),
+            .preset = DatePreset::Today,
+            .send = DateSend::Day};
+}
+
+SpecList<ReportField> lookups()
+{
+    CodeCheck contrato = contractCheck(QStringLiteral("edContratoId"), QStringLiteral("dbEntidadId"));
+    contrato.labelField = QStringLiteral("Objeto");
+    return {named(ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"), InsurerCheckTexts{}),
+                  QStringLiteral("lbEntidad")),
+            named(ReportLookups::siteId(QStringLiteral("Sede :")), QStringLiteral("lbNombreSede")),
+            named({.objectName = QStringLiteral("edContratoId"),
+                   .label = QStringLiteral("Contrato :"),
+                   .field = QStringLiteral("ContratoId"),
+                   .lookup = QStringLiteral("BuscarContrato"),
+                   .check = contrato},
+                  QStringLiteral("LbObjeto"))};
+}
+
+} // namespace MonthlyBillingFields
