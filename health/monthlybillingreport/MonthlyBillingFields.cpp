@@ -5,6 +5,9 @@
 #include "health/common/ReportLookups.h"
 #include "health/monthlybillingreport/dmMonthlyBillingReportUnt.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/widgets/DataEditor.h"
+
+#include <QLabel>
 
 namespace MonthlyBillingFields {
 
@@ -46,6 +49,19 @@ SpecList<ReportField> lookups()
 {
     CodeCheck contrato = contractCheck(QStringLiteral("edContratoId"), QStringLiteral("dbEntidadId"));
     contrato.labelField = QStringLiteral("Objeto");
+    // A contract of another insurer is refused whole: no id is sent for it and no name is
+    // shown, since the run does not check the boxes again.
+    contrato.after = [ofInsurer = contrato.after](TClientDataSet& AReply, DataEditor& AEditor) {
+        try {
+            ofInsurer(AReply, AEditor);
+        } catch (...) {
+            AEditor.setTag(0);
+            if (QWidget* w = AEditor.widget())
+                if (auto* name = w->window()->findChild<QLabel*>(QStringLiteral("LbObjeto")))
+                    name->clear();
+            throw;
+        }
+    };
     return {named(ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"), InsurerCheckTexts{}),
                   QStringLiteral("lbEntidad")),
             named(ReportLookups::siteId(QStringLiteral("Sede :")), QStringLiteral("lbNombreSede")),
