@@ -95,6 +95,7 @@ public:
 protected:
     void afterCreate() override
     {
+        tvDatos->GroupFootersAlways = true;
         tvDatos->OnCellDblClick = [this](GridColumn* AColumn) { abrirFacturas(AColumn); };
     }
 };

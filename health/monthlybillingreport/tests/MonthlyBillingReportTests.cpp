@@ -267,6 +267,8 @@ TEST_F(MonthlyBillingReportTest, TheProductionMatrixDrillsDownToItsInvoiceLinesA
     TClientDataSet* rows = matrix->tbInforme();
     ASSERT_EQ(rows->RecordCount(), 3);
     EXPECT_EQ(matrix->tvDatos->GroupRowHeight(), 25);
+    EXPECT_TRUE(matrix->tvDatos->GroupFootersAlways);
+    EXPECT_EQ(matrix->column(QStringLiteral("NombreGrp"))->GroupIndex(), 0);
     // CONSULTA EXTERNA / MEDICINA GENERAL, CONSULTA EXTERNA / PEDIATRIA, HOSPITALIZACION.
     rows->SetRecNo(3);
     EXPECT_EQ(rows->FieldByName("CantidadH")->AsCurrency(), Currency::fromInt(3));
