@@ -186,8 +186,7 @@ TEST_F(MonthlyBillingReportTest, TheMonthlyPanelChecksItsLookupsAndSendsItsChoic
     };
     for (const Look& l : looks) {
         EXPECT_EQ(typeAndLeave(form, QLatin1String(l.box), QLatin1String(l.text)), QString::fromUtf8(l.message)) << l.text;
-        if (l.tag >= 0)
-            EXPECT_EQ(form->editor(QLatin1String(l.box))->Tag(), l.tag) << l.text;
+        EXPECT_EQ(form->editor(QLatin1String(l.box))->Tag(), l.tag) << l.text;
         EXPECT_EQ(fd::find<QLabel>(form, l.label)->text(), QString::fromUtf8(l.labelText)) << l.text;
         fd::find<LookupComboBox>(form, l.box)->setText(QString());
     }
@@ -313,6 +312,7 @@ TEST_F(MonthlyBillingReportTest, TheProductionMatrixDrillsDownToItsInvoiceLinesA
     EXPECT_EQ(picklists::openings(QStringLiteral("TfrmHealthInvoicesFact")),
               (QList<QStringList>{{"TipoDocId=FV", "Documento=1230", "ItemId=1"}, {"TipoDocId=FV", "Documento=1201", "ItemId=3"}}));
     EXPECT_EQ(request("TfrmHealthInvoicesFact")->library, QStringLiteral("HEALTHINVOICES.BPL"));
+    EXPECT_TRUE(programsAsked().contains(QStringLiteral("HEALTHINVOICES.BPL")));
 
     // A new run starts from a fresh record: the drill-down does not carry over.
     ASSERT_EQ(runAction(form, "acDatos"), QStringList());
