@@ -4,7 +4,6 @@
 // opens it with its program; "&Vista de Datos" shows the period's purchase rows
 // (TfrmEconomicReportsDSmd) and writes no file. Nothing is printed.
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/economicreports/EconomicReportsData.h"
 #include "health/economicreports/SismedFile.h"
@@ -16,7 +15,6 @@
 #include "platform/widgets/Editors.h"
 
 #include <QLayout>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -66,18 +64,8 @@ void btAceptarClick(ReportLauncherForm& AForm)
 // "&Generar" (btAceptar) in front of "&Vista de Datos" (btVista) and "Cerrar".
 void addGenerateButton(ReportLauncherForm& AForm)
 {
-    Action* generate = FormHelpers::addAction(*AForm.acManager, &AForm, QStringLiteral("acGenerar"),
-                                              QStringLiteral("&Generar"), QStringLiteral("save"), 0);
-    QPointer<ReportLauncherForm> form(&AForm);
-    generate->setExecuteHandler([form](Action&) {
-        if (!form)
-            return;
-        const FormHelpers::ScopeExit refocus([form] {
-            if (form)
-                form->setFocusCtl(form->edFechaIni);
-        });
-        btAceptarClick(*form);
-    });
+    Action* generate = AForm.addOwnAction(QStringLiteral("acGenerar"), QStringLiteral("&Generar"), QStringLiteral("save"),
+                                          btAceptarClick);
     QAbstractButton* vista = AForm.btAceptar;
     vista->setObjectName(QStringLiteral("btVista"));
     auto* button = new QPushButton(generate->text(), AForm.pnOpciones);

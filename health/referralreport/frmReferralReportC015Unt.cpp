@@ -4,7 +4,6 @@
 // "Vista de Datos" shows the claims and the server's errors (C015Data).
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
-#include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
@@ -21,7 +20,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QMenu>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,18 +73,8 @@ void generarXml(ReportLauncherForm& AForm)
 // "Generar Xml" on the button and first in its menu, "Vista de Datos" after it.
 void addGenerateAction(ReportLauncherForm& AForm)
 {
-    Action* generate = FormHelpers::addAction(*AForm.acManager, &AForm, QStringLiteral("acPreliminar"),
-                                              QStringLiteral("Generar Xml"), QStringLiteral("preview"), 0);
-    QPointer<ReportLauncherForm> form(&AForm);
-    generate->setExecuteHandler([form](Action&) {
-        if (!form)
-            return;
-        const FormHelpers::ScopeExit refocus([form] {
-            if (form)
-                form->setFocusCtl(form->edFechaIni);
-        });
-        generarXml(*form);
-    });
+    Action* generate =
+        AForm.addOwnAction(QStringLiteral("acPreliminar"), QStringLiteral("Generar Xml"), QStringLiteral("preview"), generarXml);
     AForm.acPreliminar = generate;
     AForm.pImprimir->clear();
     AForm.pImprimir->addAction(generate);

@@ -955,6 +955,23 @@ void ReportLauncherForm::PrepararInforme()
     bindPrintBinding(*dmPrint, binding, [this](const QString& name) { return dataset(name); });
 }
 
+Action* ReportLauncherForm::addOwnAction(const QString& AName, const QString& ACaption, const QString& AImage,
+                                         std::function<void(ReportLauncherForm&)> AHandler)
+{
+    Action* a = FormHelpers::addAction(*acManager, this, AName, ACaption, AImage, 0);
+    QPointer<ReportLauncherForm> self(this);
+    a->setExecuteHandler([self, handler = std::move(AHandler)](Action&) {
+        if (!self)
+            return;
+        const FormHelpers::ScopeExit refocus([self] {
+            if (self)
+                self->setFocusCtl(self->firstEditor());
+        });
+        handler(*self);
+    });
+    return a;
+}
+
 void ReportLauncherForm::MostrarDatosInforme()
 {
     StringList lines;

@@ -113,6 +113,11 @@ public:
     QString reportCode();
     // The library the data view opens under.
     QString resultLibrary() const;
+    // An action of the form's own (a file the server builds, saved where a regulation
+    // names it), in acManager: its handler runs with the focus back on the first editor
+    // however it ends, as the report actions do.
+    Action* addOwnAction(const QString& AName, const QString& ACaption, const QString& AImage,
+                         std::function<void(ReportLauncherForm&)> AHandler);
 
 protected:
     // --- Hooks for forms with code of their own (the table's hooks run from these)
