@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 
 ImageList::ImageList(int imageSize, QObject* parent) : QObject(parent), m_size(imageSize) {}
 
@@ -79,9 +80,21 @@ QString ImageList::findShipped(const QString& name) const
     return findIn(QDir(folder() + QLatin1Char('/') + size), name + QStringLiteral(".png"));
 }
 
+QImage ImageList::readImage(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
+        return QImage(fileName);
+    // Without detection the reader takes the format it is given to its own handler, as
+    // detection would have for these suffixes once no plug-in claimed them.
+    QImageReader reader(fileName, suffix.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap ImageList::loadTransparentBitmap(const QString& fileName)
 {
-    QImage img(fileName);
+    const QImage img = readImage(fileName);
     if (img.isNull())
         return {};
     QPixmap pix = QPixmap::fromImage(img);
@@ -105,7 +118,7 @@ int ImageList::getImageIndex(const QString& name)
     // The site's own bitmap first; otherwise the shipped picture of this size.
     if (pix.isNull() || pix.height() != m_size) {
         const QString shipped = findShipped(name);
-        pix = shipped.isEmpty() ? QPixmap() : QPixmap(shipped);
+        pix = shipped.isEmpty() ? QPixmap() : QPixmap::fromImage(readImage(shipped));
     }
     if (pix.isNull() || pix.height() != m_size) {
         m_failedAt.insert(key, now);

@@ -42,6 +42,10 @@ public:
 
     // Loads a bitmap making fuchsia RGB(255,0,255) transparent; null on failure.
     static QPixmap loadTransparentBitmap(const QString& fileName);
+    // Reads an image file (null on failure). A ".png" or ".bmp" file is read by Qt's own
+    // reader of that format without asking the image plug-ins first: asking loads every
+    // plug-in installed (svg, gif, jpeg...), which the program's start need not wait for.
+    static QImage readImage(const QString& fileName);
 
 signals:
     void changed();

@@ -1,7 +1,12 @@
 #include "platform/widgets/Skins.h"
 
+#include "platform/widgets/ImageList.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QEvent>
 #include <QPalette>
 #include <QStyle>
@@ -14,6 +19,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -234,6 +241,43 @@ public:
         if (pm == PM_TabBarTabHSpace)
             return 2 * tabsOf(w).padX;
         return QProxyStyle::pixelMetric(pm, opt, w);
+    }
+
+    // A tool bar's overflow arrow: the pictures Qt's own style gives it, read without asking
+    // the image plug-ins about them (every tool bar asks for the arrow when it is made, and
+    // asking loads each plug-in installed).
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override
+    {
+        if (sp == SP_ToolBarHorizontalExtensionButton || sp == SP_ToolBarVerticalExtensionButton) {
+            const bool rtl = opt ? opt->direction == Qt::RightToLeft
+                                 : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+            const QString prefix = sp == SP_ToolBarVerticalExtensionButton ? QStringLiteral("toolbar-ext-v-")
+                                   : rtl                                   ? QStringLiteral("toolbar-ext-h-rtl-")
+                                                                           : QStringLiteral("toolbar-ext-h-");
+            if (QIcon icon = bundledIcon(prefix); !icon.isNull())
+                return icon;
+        }
+        return QProxyStyle::standardIcon(sp, opt, w);
+    }
+
+    // Every size "<prefix><size>.png" of the pictures Qt's styles bring with them, smallest
+    // first as Qt adds them.
+    static QIcon bundledIcon(const QString& prefix)
+    {
+        static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+        std::vector<std::pair<int, QString>> sizes;
+        for (const QString& name : QDir(folder).entryList({prefix + QStringLiteral("*.png")}, QDir::Files)) {
+            bool ok = false;
+            const int size = name.mid(prefix.size(), name.size() - prefix.size() - 4).toInt(&ok);
+            if (ok && size > 0)
+                sizes.emplace_back(size, name);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QIcon icon;
+        for (const auto& [size, name] : sizes)
+            if (const QImage image = ImageList::readImage(folder + name); !image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        return icon;
     }
 
     int styleHint(StyleHint sh, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override

@@ -100,6 +100,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     FdmData = new TdmBase(this);
     FdmData->setSvrConn(FdmData->getConexion(QStringLiteral("client")));
 
+    // 3. The skin before any widget is made, so each is made in the style it is drawn with.
+    FdmData->ChangeSkin(QStringLiteral("Office2010Blue"));
+
     tbNovedad = new TClientDataSet(QStringLiteral("tbNovedad"), this);
 
     auto* central = new QWidget(this);
@@ -119,18 +122,17 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 
     buildActions();
 
-    // 3. The window before sign-in.
+    // 4. The window before sign-in.
     InicializarVentana();
 
-    // 4. The shell's own data module on the same connection.
+    // 5. The shell's own data module on the same connection.
     FdmLocal = new TdmMain(this);
     FdmLocal->svrCont = FdmData->getConexion(QStringLiteral("client"));
 
-    // 5. Skins.
-    FdmData->ChangeSkin(QStringLiteral("Office2010Blue"));
+    // 6. The main page control's own skin.
     Skins::applyTo(pcMain, QStringLiteral("Office2010BlueMain"));
 
-    // 6. The sign-in form as the first tab: opened once the window shows, so a
+    // 7. The sign-in form as the first tab: opened once the window shows, so a
     // slow or stalled server never keeps the program without a window.
 }
 

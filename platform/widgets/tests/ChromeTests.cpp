@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -36,6 +38,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(PageControl, ActivatesEveryPageOnTheParentChain)
 {
@@ -242,6 +246,30 @@ TEST(Skins, OfficeBlueUsesFusionAndNativeComesBack)
     Skins::ChangeSkin("");
     EXPECT_NE(QApplication::style()->objectName(), "Office2010Blue");
     EXPECT_TRUE(Skins::currentSkin().isEmpty());
+}
+
+// A tool bar's overflow arrow under the skin is Qt's own, picture for picture, in each
+// direction (the skin reads the pictures itself so that no image plug-in loads for them).
+TEST(Skins, ToolBarArrowIsQtsOwn)
+{
+    Skins::ChangeSkin("Office2010Blue");
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QStyleOption rtl;
+    rtl.direction = Qt::RightToLeft;
+    QStyleOption ltr;
+    struct Case { QStyle::StandardPixmap sp; const QStyleOption* opt; const char* what; };
+    for (const Case c : {Case{QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, "horizontal"},
+                         Case{QStyle::SP_ToolBarHorizontalExtensionButton, &ltr, "horizontal, left to right"},
+                         Case{QStyle::SP_ToolBarHorizontalExtensionButton, &rtl, "horizontal, right to left"},
+                         Case{QStyle::SP_ToolBarVerticalExtensionButton, nullptr, "vertical"}}) {
+        const QIcon ours = QApplication::style()->standardIcon(c.sp, c.opt);
+        const QIcon qts = fusion->standardIcon(c.sp, c.opt);
+        ASSERT_FALSE(qts.availableSizes().isEmpty()) << c.what;
+        EXPECT_EQ(ours.availableSizes(), qts.availableSizes()) << c.what;
+        for (const QSize& size : qts.availableSizes())
+            EXPECT_EQ(ours.pixmap(size).toImage(), qts.pixmap(size).toImage()) << c.what << " " << size.width();
+    }
+    Skins::ChangeSkin(QString());
 }
 
 // The tabs of a page control are drawn in the skin's colours, and those of the main

@@ -77,6 +77,9 @@ TEST(Startup, ProgramReachesItsSignInPagePainted)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUORLA_STARTUP_PROBE"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The loader names every file it opens (in "ld.<pid>").
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), QDir(dir.path()).filePath(QStringLiteral("ld")));
     program.setProcessEnvironment(env);
     program.start(QDir(dir.path()).filePath(QStringLiteral("quorla")), {});
     ASSERT_TRUE(program.waitForFinished(120000)) << "the program did not quit after painting";
@@ -90,6 +93,18 @@ TEST(Startup, ProgramReachesItsSignInPagePainted)
         << program.readAllStandardError().toStdString();
     // The sign-in page asked the server for its companies.
     EXPECT_FALSE(server.requests(QStringLiteral("TConsole.getPlanEmpresas4")).isEmpty());
+
+    // Up to its sign-in page the program opened no image plug-in (it draws PNG and BMP
+    // pictures alone, which Qt reads itself).
+    QString opened;
+    for (const QString& log : QDir(dir.path()).entryList({QStringLiteral("ld.*")}, QDir::Files)) {
+        QFile f(QDir(dir.path()).filePath(log));
+        if (f.open(QIODevice::ReadOnly))
+            opened += QString::fromLocal8Bit(f.readAll());
+    }
+    ASSERT_TRUE(opened.contains(QLatin1String("Login.bpl"))) << "the loader wrote nothing";
+    for (const char* later : {"/imageformats/"})
+        EXPECT_FALSE(opened.contains(QLatin1String(later))) << later << " loads before the sign-in page";
 }
 
 } // namespace
