@@ -2,23 +2,6 @@
 
 #include "platform/rtl/Exceptions.h"
 
-#include <QPrinterInfo>
-
-#include <atomic>
-
-namespace {
-std::atomic<PrinterService*> g_printerService{nullptr};
-} // namespace
-
-PrinterService& PrinterService::instance()
-{
-    static SystemPrinterService system;
-    PrinterService* s = g_printerService.load(std::memory_order_acquire);
-    return s ? *s : system;
-}
-
-void PrinterService::setInstance(PrinterService* service) { g_printerService.store(service, std::memory_order_release); }
-
 QString PrinterService::installedName(const QString& name) const
 {
     if (name.trimmed().isEmpty())
@@ -71,7 +54,3 @@ QString PrinterService::localName(const QString& printer, const QString& compute
     const QString prefix = QStringLiteral("\\\\") + computerName.toUpper() + QLatin1Char('\\');
     return printer.toUpper().startsWith(prefix) ? printer.mid(prefix.size()) : printer;
 }
-
-QStringList SystemPrinterService::installedPrinters() const { return QPrinterInfo::availablePrinterNames(); }
-
-QString SystemPrinterService::defaultPrinter() const { return QPrinterInfo::defaultPrinterName(); }

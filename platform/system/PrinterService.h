@@ -20,6 +20,8 @@ public:
     virtual QStringList installedPrinters() const = 0;
     virtual QString defaultPrinter() const = 0;
 
+    // The service in use (the system's unless one is installed) and its setting are in the
+    // library QuorlaPrinters, with the system's service, which loads Qt's printing.
     static PrinterService& instance();
     // Installs a service (nullptr restores the system's). Not owned.
     static void setInstance(PrinterService* service);
@@ -48,7 +50,7 @@ public:
     static QString notInstalledMessage(const QString& name);
 };
 
-// Qt's printer information (the print spooler's list).
+// Qt's printer information (the print spooler's list); in the library QuorlaPrinters.
 class SystemPrinterService : public PrinterService {
 public:
     QStringList installedPrinters() const override;

@@ -15,6 +15,21 @@
 
 namespace {
 
+// The compiler links every library named (each one of Qt's modules the build carries) when
+// it builds with the sanitizers, and only those a binary uses otherwise: which of Qt's
+// libraries the program loads is the plain builds' to say.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kLinksEveryLibrary = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kLinksEveryLibrary = true;
+#else
+constexpr bool kLinksEveryLibrary = false;
+#endif
+#else
+constexpr bool kLinksEveryLibrary = false;
+#endif
+
 QDir builtProgramFolder() { return QDir(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin"))); }
 
 // The file names of the shared objects the loader brings in with `file` (ldd's list).
@@ -40,9 +55,11 @@ TEST(Startup, NothingOfPrintingOrReportsLoadsBeforeSignIn)
                                + neededObjects(bin.filePath(QStringLiteral("Modules/Login.bpl")));
     ASSERT_TRUE(loaded.contains(QStringLiteral("libFormFoundationCore.so"))) << loaded.join(QLatin1Char(' ')).toStdString();
     for (const char* later : {"libFormReports.so", "libReportPrinting.so", "libQuorlaReport.so", "libQuorlaScript.so",
-                              "libzint", "libqrencode"})
+                              "libzint", "libqrencode", "libQuorlaPrinters.so", "libQt6PrintSupport"})
         for (const QString& name : loaded)
-            EXPECT_FALSE(name.startsWith(QLatin1String(later))) << name.toStdString() << " loads before sign-in";
+            if (!kLinksEveryLibrary || !name.startsWith(QLatin1String("libQt6"))) {
+                EXPECT_FALSE(name.startsWith(QLatin1String(later))) << name.toStdString() << " loads before sign-in";
+            }
 }
 
 // A program folder of its own beside the build's (hard links, so the program finds its
@@ -95,7 +112,7 @@ TEST(Startup, ProgramReachesItsSignInPagePainted)
     EXPECT_FALSE(server.requests(QStringLiteral("TConsole.getPlanEmpresas4")).isEmpty());
 
     // Up to its sign-in page the program opened no image plug-in (it draws PNG and BMP
-    // pictures alone, which Qt reads itself).
+    // pictures alone, which Qt reads itself) and not Qt's printing library.
     QString opened;
     for (const QString& log : QDir(dir.path()).entryList({QStringLiteral("ld.*")}, QDir::Files)) {
         QFile f(QDir(dir.path()).filePath(log));
@@ -103,8 +120,10 @@ TEST(Startup, ProgramReachesItsSignInPagePainted)
             opened += QString::fromLocal8Bit(f.readAll());
     }
     ASSERT_TRUE(opened.contains(QLatin1String("Login.bpl"))) << "the loader wrote nothing";
-    for (const char* later : {"/imageformats/"})
-        EXPECT_FALSE(opened.contains(QLatin1String(later))) << later << " loads before the sign-in page";
+    for (const char* later : {"/imageformats/", "libQt6PrintSupport"})
+        if (!kLinksEveryLibrary || QLatin1String(later) != QLatin1String("libQt6PrintSupport")) {
+            EXPECT_FALSE(opened.contains(QLatin1String(later))) << later << " loads before the sign-in page";
+        }
 }
 
 } // namespace
