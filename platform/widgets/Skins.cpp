@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
+#include <QResource>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QEvent>
@@ -265,8 +265,16 @@ public:
     static QIcon bundledIcon(const QString& prefix)
     {
         static const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+        // The names straight from the resource tree (a directory listing would make a file
+        // information of each of its pictures).
+        struct ResourceFolder : QResource {
+            using QResource::children;
+            using QResource::QResource;
+        };
         std::vector<std::pair<int, QString>> sizes;
-        for (const QString& name : QDir(folder).entryList({prefix + QStringLiteral("*.png")}, QDir::Files)) {
+        for (const QString& name : ResourceFolder(folder).children()) {
+            if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".png")))
+                continue;
             bool ok = false;
             const int size = name.mid(prefix.size(), name.size() - prefix.size() - 4).toInt(&ok);
             if (ok && size > 0)
