@@ -1,6 +1,6 @@
 # Helpers every library, module, test and benchmark of the client is declared with.
 #
-#   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC] [HIDDEN])
+#   quorla_add_library(NAME ClientRuntime SOURCES ... [LINKS ...] [STATIC] [HIDDEN | INLINES_HIDDEN])
 #   quorla_add_module(NAME HealthSettings SOURCES ... [LINKS ...])
 #   quorla_add_tests(NAME clientruntime_tests SOURCES ... [LINKS ...])
 #
@@ -155,8 +155,13 @@ function(_quorla_hidden target)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
+# A shared library declared INLINES_HIDDEN exports everything but its inline functions (those
+# of its headers and of Qt's it uses): each library calls its own copy, so the loader binds
+# none of them, and the libraries the program loads before sign-in start faster. Their
+# static data (a function's static variable included) stays one for all the libraries.
+
 function(quorla_add_library)
-  cmake_parse_arguments(A "STATIC;HIDDEN" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(A "STATIC;HIDDEN;INLINES_HIDDEN" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   _quorla_version_source(${A_NAME} ver)
   if(A_STATIC)
     add_library(${A_NAME} STATIC ${A_SOURCES})
@@ -166,6 +171,8 @@ function(quorla_add_library)
     _quorla_bind_own_functions(${A_NAME})
     if(A_HIDDEN)
       _quorla_hidden(${A_NAME})
+    elseif(A_INLINES_HIDDEN)
+      set_target_properties(${A_NAME} PROPERTIES VISIBILITY_INLINES_HIDDEN ON)
     endif()
   endif()
   _quorla_common(${A_NAME})
