@@ -284,8 +284,11 @@ void TfrmMain::InicializarVentana()
     small(acAtras, QStringLiteral("back"));
     small(acActualizar, QStringLiteral("refresh"));
     small(acPeriodo, QStringLiteral("calendars"));
-    large(acEmpresa, QStringLiteral("home"));
-    large(acClave, QStringLiteral("passwd"));
+    // The application menu's pictures are read when it first opens: nothing shows them before.
+    connect(rbMain->applicationMenu(), &QMenu::aboutToShow, this, [this, large] {
+        large(acEmpresa, QStringLiteral("home"));
+        large(acClave, QStringLiteral("passwd"));
+    }, Qt::SingleShotConnection);
 
     // Enter moves to the next control unless the ini says otherwise.
     const QString enter =

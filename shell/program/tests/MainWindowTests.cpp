@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -205,6 +206,27 @@ TEST_F(Shell, StartsWithSignInOnlyAndSignsIn)
     for (const QString& key : settings.allKeys())
         EXPECT_FALSE(settings.value(key).toString().contains(QStringLiteral("Secreto#1"))) << s(key);
     EXPECT_TRUE(server.problems().isEmpty()) << s(server.problems().join(QLatin1Char('\n')));
+}
+
+// The quick-access buttons show their pictures from the start; the application menu's are
+// read when the menu first opens.
+TEST_F(Shell, TheApplicationMenuTakesItsPicturesWhenItFirstOpens)
+{
+    const QDir shipped(QDir(qEnvironmentVariable("QUORLA_TEST_BINARY_DIR")).filePath(QStringLiteral("bin/Images")));
+    for (const char* file : {"16x16/back.png", "32x32/home.png", "32x32/passwd.png"}) {
+        const QString name = QString::fromLatin1(file);
+        QDir(dir.path()).mkpath(QStringLiteral("Images/") + name.section(QLatin1Char('/'), 0, 0));
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.filePath(QStringLiteral("Images/") + name))) << file;
+    }
+    start();
+    EXPECT_FALSE(main->acAtras->icon().isNull());
+    EXPECT_TRUE(main->acEmpresa->icon().isNull());
+    QMenu* menu = main->ribbon()->applicationMenu();
+    menu->popup(main->mapToGlobal(QPoint(0, 0)));
+    fd::processEvents();
+    menu->hide();
+    for (QAction* a : {main->acEmpresa, main->acClave})
+        EXPECT_EQ(a->icon().availableSizes(), QList<QSize>({QSize(32, 32)})) << s(a->objectName());
 }
 
 TEST_F(Shell, SignInRefusals)
