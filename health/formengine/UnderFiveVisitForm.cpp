@@ -70,6 +70,67 @@ QString lineValue(const QString& lines, const QString& name)
     return {};
 }
 
+// The checks before the save, in order (SaveChecks): the personal data, the reason and the
+// measures before the wrist's perimeter, the waist and supplements after it, the illness's
+// assessment, then growth, anaemia, abuse, development and diagnosis.
+using C = SaveCheck;
+const SaveCheck kChecksU5Medidas[] = {
+    {C::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {C::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {C::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    {.kind = C::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)", .unlessYes = "SinSignos"},
+    {.kind = C::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)", .unlessYes = "SinSignos"},
+    {.kind = C::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
+     .unlessYes = "SinSignos"},
+};
+
+const SaveCheck kChecksU5Suministros[] = {
+    {.kind = C::NotNegative, .control = "cintura", .message = "El valor especificado no es un valor válido para Cintura (en cms)",
+     .unlessYes = "SinSignos"},
+    {C::Required, "SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
+    {C::Required, "SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
+};
+
+// The illness's assessment; a `symptom` row asks whether the child has it, checked only by
+// the visits that ask it.
+const struct {
+    SaveCheck check;
+    bool symptom = false;
+} kChecksU5Enfermedad[] = {
+    {{C::Required, "EvalEnfermedad", "No se ha especificado el resultado de Evaluar Enfermedad Grave"}},
+    {{C::Required, "DifultadRespirar", "No se ha especificado si presenta Tos o Dificultad para Respirar"}, true},
+    {{C::Required, "EvalRespirar", "No se ha especificado el resultado de Evaluar la Respiración"}},
+    {{C::Required, "TieneDiarrea", "No se ha especificado si presenta Diarrea"}, true},
+    {{C::Required, "EvalDiarrea", "No se ha especificado el resultado de Evaluar la condición de Diarrea"}},
+    {{C::Required, "TieneFiebre", "No se ha especificado si presenta Fiebre"}, true},
+    {{C::Required, "EvalFiebre", "No se ha especificado el resultado de Evaluar la Fiebre"}},
+    {{C::Required, "Problemasdeoido", "No se ha especificado si presenta Problemas de Oido"}, true},
+    {{C::Required, "EvalOido", "No se ha especificado el resultado de Evaluar problemas de Oido"}},
+    {{.kind = C::Rule, .control = "tsEvaluacion3", .rule = "garganta"}},
+    {{C::Required, "ProblemaGarganta", "No se ha especificado si presenta Problemas de Garganta"}, true},
+    {{C::Required, "EvalGarganta", "No se ha especificado el resultado de Evaluar problemas de Garganta"}},
+};
+
+const SaveCheck kChecksU5Cierre[] = {
+    {C::Required, "EvalBucal", "No se ha especificado el resultado de Evaluar la Salud Bucal"},
+    {.kind = C::Required, .control = "ClasTallaEdad", .message = "No se ha especificado el resultado de Evaluar Talla/Edad",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "ClasPesoTalla", .message = "No se ha especificado el resultado de Evaluar Peso/Talla",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "ClasIMCEdad", .message = "No se ha especificado el resultado de Evaluar IMC/Edad",
+     .onlyEnabled = true},
+    {.kind = C::Required, .control = "EvalCrecimiento", .message = "No se ha especificado el resultado de Evaluar el Crecimiento",
+     .onlyEnabled = true},
+    {C::Required, "HierroAnemia", "No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses"},
+    {C::Required, "ClasAnemia", "No se ha especificado el resultado de Evaluar la Anemia"},
+    {C::Required, "DetectaMaltrato", "No se ha especificado si el profesional detecta el maltrato"},
+    {C::Required, "relataMaltrato", "No se ha especificado si el niño relata maltrato"},
+    {C::Required, "TestigoMaltrato", "No se ha especificado si un Testigo relata maltrato"},
+    {C::Required, "ClasMaltrato", "No se ha especificado el resultado de Evaluar Maltrato"},
+    {C::Required, "ClasDesarrollo", "No se ha especificado el resultado de Evaluar el Desarrollo"},
+    {C::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+    {C::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+};
 
 } // namespace
 
@@ -608,4 +669,18 @@ SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
     return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")}, {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")}, {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
             {QStringLiteral("Fisico"), kFisicoMen5},                  {QStringLiteral("Vacunas"), kVacunaMen5}};
+}
+
+std::vector<SaveCheck> UnderFiveVisitForm::saveChecks(const char* AWrist, bool ASymptoms)
+{
+    std::vector<SaveCheck> rows(std::begin(kChecksU5Medidas), std::end(kChecksU5Medidas));
+    rows.push_back({.kind = C::NotNegative, .control = AWrist,
+                    .message = "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)",
+                    .unlessYes = "SinSignos"});
+    rows.insert(rows.end(), std::begin(kChecksU5Suministros), std::end(kChecksU5Suministros));
+    for (const auto& row : kChecksU5Enfermedad)
+        if (ASymptoms || !row.symptom)
+            rows.push_back(row.check);
+    rows.insert(rows.end(), std::begin(kChecksU5Cierre), std::end(kChecksU5Cierre));
+    return rows;
 }

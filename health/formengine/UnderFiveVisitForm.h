@@ -31,6 +31,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 enum class GrowthIndicator : unsigned char;
 enum class GrowthRecord : unsigned char;
@@ -88,6 +89,10 @@ public:
     static SpecList<CareMerge> loadMerges(bool AVaccines);
     static SpecList<CareParam> saveParams();
     static SpecList<CareReportData> reportDataSets();
+    // The checks before the save every under-five visit runs, in order (SaveChecks): the
+    // wrist's perimeter in the box named AWrist; with ASymptoms each symptom's question
+    // (cough, diarrhoea, fever, ear, throat) answered before its assessment.
+    static std::vector<SaveCheck> saveChecks(const char* AWrist, bool ASymptoms);
 
     // The patient row of a new visit ("Historia"): her education level and ethnic group,
     // each when the row gives it. Nothing for an empty row.

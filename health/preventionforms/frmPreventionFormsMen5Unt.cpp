@@ -248,53 +248,8 @@ const UnderFiveGroup kGrupos[] = {
     {"ActitudAnormalNino", "gbActitud", ";ActitudAnormalNino;"},
 };
 
-// The checks before saving, in order.
-using C = SaveCheck;
-const SaveCheck kChecksMen5[] = {
-    {C::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {C::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {C::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-    {.kind = C::Positive, .control = "Peso", .message = "No se ha especificado un valor para el PESO (en kgs)", .unlessYes = "SinSignos"},
-    {.kind = C::Positive, .control = "Talla", .message = "No se ha especificado un valor para la TALLA (en cms)", .unlessYes = "SinSignos"},
-    {.kind = C::Positive, .control = "Temperatura", .message = "No se ha especificado un valor para la TEMPERATURA (en c°)",
-     .unlessYes = "SinSignos"},
-    {.kind = C::NotNegative, .control = "muneca",
-     .message = "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)", .unlessYes = "SinSignos"},
-    {.kind = C::NotNegative, .control = "cintura", .message = "El valor especificado no es un valor válido para Cintura (en cms)",
-     .unlessYes = "SinSignos"},
-    {C::Required, "SumSulfatoFerroso", "No se ha especificado Suministro de Sulfato Ferroso"},
-    {C::Required, "SumVitaminaA", "No se ha especificado Suministro de Vitamina A"},
-    {C::Required, "EvalEnfermedad", "No se ha especificado el resultado de Evaluar Enfermedad Grave"},
-    {C::Required, "DifultadRespirar", "No se ha especificado si presenta Tos o Dificultad para Respirar"},
-    {C::Required, "EvalRespirar", "No se ha especificado el resultado de Evaluar la Respiración"},
-    {C::Required, "TieneDiarrea", "No se ha especificado si presenta Diarrea"},
-    {C::Required, "EvalDiarrea", "No se ha especificado el resultado de Evaluar la condición de Diarrea"},
-    {C::Required, "TieneFiebre", "No se ha especificado si presenta Fiebre"},
-    {C::Required, "EvalFiebre", "No se ha especificado el resultado de Evaluar la Fiebre"},
-    {C::Required, "Problemasdeoido", "No se ha especificado si presenta Problemas de Oido"},
-    {C::Required, "EvalOido", "No se ha especificado el resultado de Evaluar problemas de Oido"},
-    {.kind = C::Rule, .control = "tsEvaluacion3", .rule = "garganta"},
-    {C::Required, "ProblemaGarganta", "No se ha especificado si presenta Problemas de Garganta"},
-    {C::Required, "EvalGarganta", "No se ha especificado el resultado de Evaluar problemas de Garganta"},
-    {C::Required, "EvalBucal", "No se ha especificado el resultado de Evaluar la Salud Bucal"},
-    {.kind = C::Required, .control = "ClasTallaEdad", .message = "No se ha especificado el resultado de Evaluar Talla/Edad",
-     .onlyEnabled = true},
-    {.kind = C::Required, .control = "ClasPesoTalla", .message = "No se ha especificado el resultado de Evaluar Peso/Talla",
-     .onlyEnabled = true},
-    {.kind = C::Required, .control = "ClasIMCEdad", .message = "No se ha especificado el resultado de Evaluar IMC/Edad",
-     .onlyEnabled = true},
-    {.kind = C::Required, .control = "EvalCrecimiento", .message = "No se ha especificado el resultado de Evaluar el Crecimiento",
-     .onlyEnabled = true},
-    {C::Required, "HierroAnemia", "No se ha especificado si el menor ha recibido Hierro en los últimos 6 meses"},
-    {C::Required, "ClasAnemia", "No se ha especificado el resultado de Evaluar la Anemia"},
-    {C::Required, "DetectaMaltrato", "No se ha especificado si el profesional detecta el maltrato"},
-    {C::Required, "relataMaltrato", "No se ha especificado si el niño relata maltrato"},
-    {C::Required, "TestigoMaltrato", "No se ha especificado si un Testigo relata maltrato"},
-    {C::Required, "ClasMaltrato", "No se ha especificado el resultado de Evaluar Maltrato"},
-    {C::Required, "ClasDesarrollo", "No se ha especificado el resultado de Evaluar el Desarrollo"},
-    {C::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {C::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-};
+// The checks before saving, in order: the wrist's perimeter is "muneca" and each symptom is asked before its assessment.
+const std::vector<SaveCheck> kChecksMen5 = UnderFiveVisitForm::saveChecks("muneca", true);
 
 const CareEventSpec kMen5{
     .className = QStringLiteral("TfrmPreventionFormsMen5"),

@@ -5,6 +5,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
+#include "health/formengine/UnderFiveVisitForm.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QVBoxLayout>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +271,41 @@ TEST(SaveChecks, AnAnswerAndItsDateGoTogetherAndTheDateStaysWithinTheAdmission)
             EXPECT_TRUE(QApplication::focusWidget() == focused || focused->isAncestorOf(QApplication::focusWidget()));
         }
     }
+}
+
+// The under-five visits share one table: the wrist's box is the form's, and only the
+// visit that asks the symptoms checks each question before its assessment.
+TEST(SaveChecks, TheUnderFiveVisitsShareOneTableWithTheSymptomsAskedWhereTheVisitAsksThem)
+{
+    const auto controls = [](const std::vector<SaveCheck>& rows) {
+        std::vector<std::string> names;
+        for (const SaveCheck& r : rows)
+            names.emplace_back(r.control ? r.control : "");
+        return names;
+    };
+    const std::vector<std::string> head = {"NivelEducativo", "PertenenciaEtnica", "MotivoConsulta", "Peso", "Talla",
+                                           "Temperatura"};
+    const std::vector<std::string> tail = {"EvalBucal",      "ClasTallaEdad", "ClasPesoTalla",   "ClasIMCEdad",
+                                           "EvalCrecimiento", "HierroAnemia",  "ClasAnemia",      "DetectaMaltrato",
+                                           "relataMaltrato",  "TestigoMaltrato", "ClasMaltrato",  "ClasDesarrollo",
+                                           "DiagnosticoPpal", "TipoDiagnostico"};
+    const auto expected = [&](const char* wrist, std::vector<std::string> illness) {
+        std::vector<std::string> names = head;
+        names.insert(names.end(), {wrist, "cintura", "SumSulfatoFerroso", "SumVitaminaA"});
+        names.insert(names.end(), illness.begin(), illness.end());
+        names.insert(names.end(), tail.begin(), tail.end());
+        return names;
+    };
+    EXPECT_EQ(controls(UnderFiveVisitForm::saveChecks("PerMuneca", false)),
+              expected("PerMuneca", {"EvalEnfermedad", "EvalRespirar", "EvalDiarrea", "EvalFiebre", "EvalOido", "tsEvaluacion3",
+                                     "EvalGarganta"}));
+    EXPECT_EQ(controls(UnderFiveVisitForm::saveChecks("muneca", true)),
+              expected("muneca", {"EvalEnfermedad", "DifultadRespirar", "EvalRespirar", "TieneDiarrea", "EvalDiarrea", "TieneFiebre",
+                                  "EvalFiebre", "Problemasdeoido", "EvalOido", "tsEvaluacion3", "ProblemaGarganta", "EvalGarganta"}));
+    const auto wrist = UnderFiveVisitForm::saveChecks("muneca", true)[6];
+    EXPECT_EQ(wrist.kind, SaveCheck::NotNegative);
+    EXPECT_STREQ(wrist.unlessYes, "SinSignos");
+    EXPECT_STREQ(wrist.message, "El valor especificado no es un valor válido para el périmetro de Muñeca (en cms)");
 }
 
 } // namespace savechecks_test
