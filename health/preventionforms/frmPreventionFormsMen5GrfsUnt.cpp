@@ -19,9 +19,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
-#include <QGridLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -48,16 +46,9 @@ TfrmPreventionFormsMen5Grfs::TfrmPreventionFormsMen5Grfs(QObject* AOwner) : Tfrm
     setObjectName(QStringLiteral("frmPreventionFormsMen5Grfs"));
     setFormClassName(QStringLiteral("TfrmPreventionFormsMen5Grfs"));
     setCaption(QStringLiteral("Gráficas de Crecimiento y desarrollo"));
-    resize(1000, 720);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
-
-    dsBenefi = new TDataSource(QStringLiteral("dsBenefi"), this);
-    QGridLayout* cabecera = GrowthChartForm::addPatientHeader(this, dsBenefi);
-    root->addLayout(cabecera);
-
-    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
-    root->addWidget(pcContenido, 1);
+    const GrowthChartForm::Body cuerpo = GrowthChartForm::addBody(this);
+    dsBenefi = cuerpo.patient;
+    pcContenido = cuerpo.pages;
     FGraficas = std::make_unique<GrowthChartPages>(pcContenido, GrowthCharts::underFive());
 
     const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });

@@ -19,7 +19,6 @@
 
 #include <QGridLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 // The module's sources share one unit in a batch build: this file's names stay in `cpn`.
@@ -46,16 +45,10 @@ TfrmPreventionFormsPreNGrfs::TfrmPreventionFormsPreNGrfs(QObject* AOwner) : Tfrm
     setObjectName(QStringLiteral("frmPreventionFormsPreNGrfs"));
     setFormClassName(QStringLiteral("TfrmPreventionFormsPreNGrfs"));
     setCaption(QStringLiteral("Gráficas de control prenatal"));
-    resize(1000, 720);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
-
-    dsBenefi = new TDataSource(QStringLiteral("dsBenefi"), this);
-    QGridLayout* cabecera = GrowthChartForm::addPatientHeader(this, dsBenefi);
-    root->addLayout(cabecera);
-
-    pcContenido = new PageControl(this, QStringLiteral("pcContenido"));
-    root->addWidget(pcContenido, 1);
+    const GrowthChartForm::Body cuerpo = GrowthChartForm::addBody(this);
+    dsBenefi = cuerpo.patient;
+    QGridLayout* cabecera = cuerpo.header;
+    pcContenido = cuerpo.pages;
     FGraficas = std::make_unique<PrenatalChartPages>(pcContenido, PrenatalCharts::pregnancy());
 
     const GrowthChartForm::PrintBar barra = GrowthChartForm::addPrintBar(this, [this](int tag) { acImprimirExecute(tag); });

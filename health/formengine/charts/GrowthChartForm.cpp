@@ -12,14 +12,17 @@
 #include "health/formengine/ClinicalDataModule.h"
 #include "health/formengine/charts/GrowthCharts.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QGridLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace GrowthChartForm {
 
@@ -64,6 +67,20 @@ QGridLayout* addPatientHeader(QWidget* form, TDataSource* source)
     }
     cabecera->setColumnStretch(3, 1);
     return cabecera;
+}
+
+Body addBody(QWidget* form)
+{
+    Body b;
+    form->resize(1000, 720);
+    auto* root = new QVBoxLayout(form);
+    root->setContentsMargins(4, 4, 4, 4);
+    b.patient = new TDataSource(QStringLiteral("dsBenefi"), form);
+    b.header = addPatientHeader(form, b.patient);
+    root->addLayout(b.header);
+    b.pages = new PageControl(form, QStringLiteral("pcContenido"));
+    root->addWidget(b.pages, 1);
+    return b;
 }
 
 void patientRow(TClientDataSet& row, const ClinicalDataModule& dm)

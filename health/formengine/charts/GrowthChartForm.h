@@ -18,6 +18,7 @@ class ClinicalDataModule;
 class QGridLayout;
 class TDataSource;
 class GrowthChartPages;
+class PageControl;
 class QObject;
 class QToolButton;
 class QWidget;
@@ -50,6 +51,16 @@ PrintBar addPrintBar(QWidget* form, const std::function<void(int tag)>& run);
 // ("db" + the field) bound to `source`, on one row; the caller places the layout (the
 // column after the last label is free for a button).
 QGridLayout* addPatientHeader(QWidget* form, TDataSource* source);
+
+// The body of a chart form at its size (1000 x 720), in a column with margins of 4: the
+// patient row's source "dsBenefi", its header (addPatientHeader) on top and the page
+// control "pcContenido" filling the rest.
+struct Body {
+    TDataSource* patient = nullptr;
+    QGridLayout* header = nullptr;
+    PageControl* pages = nullptr;
+};
+Body addBody(QWidget* form);
 
 // "Edad" and "EdadMin" from "FechaNac" at the server's date of the data module, and
 // "SexoCalc" ("Masculino", "Femenino" or empty) from "SexoMF"; fields the row lacks are
