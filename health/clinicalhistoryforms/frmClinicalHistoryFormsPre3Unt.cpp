@@ -14,6 +14,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/RecordLayout.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/TemplatePicker.h"
@@ -146,18 +147,11 @@ const LayoutRow kPaginasPre3[] = {
     {K::CheckNull, "FEnfermedadAuto", "Enfermedades Autoinmunes", nullptr, 3},
     {K::CheckNull, "FEnfermedadInfcc", "Enfermedades Infecciosas", nullptr, 3},
     {K::CheckNull, "NingunaAntcFam", "Ninguna de las Anteriores", nullptr, 3},
-    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
-    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
-    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
-    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
-    {K::Check, "CancercervixFam", "Cervix", nullptr, 3},
-    {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
-    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
-    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
-    {K::Group, "gbOtrosFam", nullptr},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+};
 
-    // The habits' grid goes at the top of this page.
+// ... the family's cancers and other history (shared rows) ...
+// The habits' grid goes at the top of this page.
+const LayoutRow kPaginasHabitosPre3[] = {
     {K::Page, "tsHabitos", "3. Antecedentes y Hábitos Personales"},
     {K::Group, "gbHabitos", nullptr},
     {K::Memo, "Complicaciones", "Complicaciones y tratamientos recibidos durante la gestación actual", nullptr, 3},
@@ -632,21 +626,12 @@ const LayoutRow kPaginasFinales[] = {
 };
 
 // What an answer does to the controls that depend on it.
-const AnswerRule kReglas[] = {
-    {"ActividadSexual", "SI", RuleEffect::Enable, "CompanerosSexuales"},
-    {"PlanificacionFamiliar", "SI", RuleEffect::Enable, "MetodoPlanUsado,TiempoUsoPlan"},
-    {"AntecedentesETS", "SI", RuleEffect::Enable, "CuandoETS,AntecedenteETS"},
-    {"VictimaMaltrato", "SI", RuleEffect::Enable, "DescripcionMaltrato,ParentescoMaltratador"},
-    {"Citologia", "SI", RuleEffect::Enable, "FechaUltCito"},
-    {"Citologia", "!SI", RuleEffect::Clear, "FechaUltCito"},
+const AnswerRule kReglasCesareas[] = {
     {"Cesareas", ">0", RuleEffect::Enable, "CausaCesarea"},
     {"Cesareas", "<=0", RuleEffect::Clear, "CausaCesarea"},
-    {"Embprolongado", "SI", RuleEffect::Enable, "CantidadEmbProl"},
-    {"Embprolongado", "NO", RuleEffect::SetValue, "CantidadEmbProl", "0"},
-    {"PartoPrem", "SI", RuleEffect::Enable, "CantidadPartPrem"},
-    {"PartoPrem", "NO", RuleEffect::SetValue, "CantidadPartPrem", "0"},
-    {"PartoTermino", "SI", RuleEffect::Enable, "CantidadPartTermino"},
-    {"PartoTermino", "NO", RuleEffect::SetValue, "CantidadPartTermino", "0"},
+};
+// ... the past pregnancies ...
+const AnswerRule kReglasPropias[] = {
     {"DisSensorial", "V", RuleEffect::Enable, "DiscpVis"},
     {"DisSensorial", "!V", RuleEffect::Clear, "DiscpVis"},
     {"DisSensorial", "A", RuleEffect::Enable, "DiscpAud"},
@@ -657,6 +642,8 @@ const AnswerRule kReglas[] = {
     {"AnemiaDetect", "!SI", RuleEffect::SetValue, "Hemoglobina", "0"},
     {"AnemiaDetect", "!SI", RuleEffect::Clear, "NivelHemo"},
 };
+const std::vector<AnswerRule> kReglas = joinRules(
+    {PrenatalChecks::sexualHealthRules(), kReglasCesareas, PrenatalChecks::pastPregnancyRules(), kReglasPropias});
 
 // The last control's values a new follow-up control starts with: the column of the row
 // and the control it goes into.
@@ -734,13 +721,9 @@ const SaveCheck kChecksInicio[] = {
     {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
     {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
-    {.kind = SaveCheck::Rule, .control = "FUP",
-     .message = "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
-     .rule = "fupMes"},
-    {.kind = SaveCheck::Rule, .control = "FUP",
-     .message = "Valor de la fecha último parto debe ser inferior a la fecha de la última menstruacción", .rule = "fupFum"},
-    {.kind = SaveCheck::Rule, .control = "FUM",
-     .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
+};
+// ... the last birth and period ...
+const SaveCheck kChecksParto[] = {
     {.kind = SaveCheck::Rule, .control = "fpp", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
      .rule = "fppControl"},
     {.kind = SaveCheck::Rule, .control = "fpp",
@@ -773,7 +756,8 @@ const SaveCheck kChecksFinales[] = {
     {SaveCheck::FieldRules},
 };
 const std::vector<SaveCheck> kChecks =
-    joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), PrenatalChecks::dosesAndWeeks(), kChecksFamilia,
+    joinChecks({kChecksInicio, PrenatalChecks::lastBirthAndPeriod(), kChecksParto, PrenatalChecks::vitalSigns(),
+                PrenatalChecks::dosesAndWeeks(), kChecksFamilia,
                 PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
 
 const CareEventSpec kPrenatal{
@@ -924,7 +908,7 @@ QString TfrmClinicalHistoryFormsPre3::value(const char* AName) const
 
 void TfrmClinicalHistoryFormsPre3::buildContent()
 {
-    buildPages(RecordLayout(kPaginasPre3));
+    buildPages(RecordLayout(joinRows({kPaginasPre3, HistoryRows::prenatalFamilyCancer(), kPaginasHabitosPre3})));
     buildPages(RecordLayout(kPaginaBiopsicosocial));
     buildPages(RecordLayout(kPaginaZung));
     TabSheet* control = addPage(QStringLiteral("tsControl"), QStringLiteral("11. Datos de la Consulta"));

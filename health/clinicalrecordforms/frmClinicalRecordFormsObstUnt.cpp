@@ -13,6 +13,7 @@
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
 #include "health/formengine/HistoryRows.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordCalculators.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 TfrmBase* newTfrmClinicalRecordFormsObst(QObject* AOwner) { return new TfrmClinicalRecordFormsObst(AOwner); }
 
@@ -96,18 +98,11 @@ const LayoutRow kObstPaginas[] = {
     {K::CheckNull, "GestMultiple", "Gestaciones Múltiples", nullptr, 3},
     {K::CheckNull, "FTBC", "Tuberculosis", nullptr, 3},
     {K::CheckNull, "Neoplasia", "Neoplasias", nullptr, 3},
-    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
-    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
-    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
-    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
-    {K::Check, "CancercervixFam", "Cervix", nullptr, 3},
-    {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
-    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
-    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
-    {K::Group, "gbOtrosFam", nullptr},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+};
 
-    // The habits' grid goes at the top of this page.
+// ... the family's cancers and other history (shared rows) ...
+// The habits' grid goes at the top of this page.
+const LayoutRow kObstPaginasHabitos[] = {
     {K::Page, "tsHabitos", "3. Antecedentes y Hábitos Personales"},
     {K::Group, "gbPatologicos", " Antecedentes Patológicos Personales "},
     {K::CheckNull, "ProblemasPiel", "Problemas de Piel", nullptr, 3},
@@ -236,22 +231,17 @@ const LayoutRow kObstDiagnosticoResto[] = {
 };
 
 // The dependent editors of the history's answers.
-const AnswerRule kObstReglas[] = {
-    {"Embprolongado", "SI", RuleEffect::Enable, "CantidadEmbProl"},
-    {"Embprolongado", "NO", RuleEffect::SetValue, "CantidadEmbProl", "0"},
-    {"PartoPrem", "SI", RuleEffect::Enable, "CantidadPartPrem"},
-    {"PartoPrem", "NO", RuleEffect::SetValue, "CantidadPartPrem", "0"},
-    {"PartoTermino", "SI", RuleEffect::Enable, "CantidadPartTermino"},
-    {"PartoTermino", "NO", RuleEffect::SetValue, "CantidadPartTermino", "0"},
+const AnswerRule kObstReglasPropias[] = {
     {"Colposcopia", "SI", RuleEffect::Enable, "RColposcopia"},
     {"Colposcopia", "NO", RuleEffect::Clear, "RColposcopia"},
     {"Cesareas", ">0", RuleEffect::Enable, "CausaCesarea"},
     {"Cesareas", "<=0", RuleEffect::Clear, "CausaCesarea"},
 };
+const std::vector<AnswerRule> kObstReglas = joinRules({PrenatalChecks::pastPregnancyRules(), kObstReglasPropias});
 
 const char* const kObstConteos[] = {"PartosNormales", "Cesareas", "Abortos", "Ectopicos", "Mortinatos", "PartosMuertos"};
 
-const SaveCheck kObstChecks[] = {
+const SaveCheck kObstChecksInicio[] = {
     {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
     {SaveCheck::Positive, "Peso", "No se ha especificado un valor para el PESO (en kgs)"},
     {SaveCheck::Positive, "Talla", "No se ha especificado un valor para la TALLA (en cms)"},
@@ -263,12 +253,9 @@ const SaveCheck kObstChecks[] = {
     {.kind = SaveCheck::Positive, .control = "PresionArtD",
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "adulto"},
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
+};
+// ... the patient and her family ...
+const SaveCheck kObstChecksFechas[] = {
     {.kind = SaveCheck::Rule, .control = "FUP",
      .message = "Valor de la fecha último parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
      .rule = "fupReciente"},
@@ -293,6 +280,7 @@ const SaveCheck kObstChecks[] = {
                 "ser mayor a la sumatoria de los partos normales y cesareas ",
      .rule = "cantidades"},
 };
+const std::vector<SaveCheck> kObstChecks = joinChecks({kObstChecksInicio, PrenatalChecks::patientAndFamily(), kObstChecksFechas});
 
 const CareEventSpec kObstetricia{
     .className = QStringLiteral("TfrmClinicalRecordFormsObst"),
@@ -395,8 +383,8 @@ QWidget* TfrmClinicalRecordFormsObst::ctl(const char* AName) const
 
 void TfrmClinicalRecordFormsObst::buildContent()
 {
-    buildPages(RecordLayout(joinRows({kObstPaginas, kObstPaginaDiagnostico, HistoryRows::consultationDiagnoses(),
-                                      kObstDiagnosticoResto})));
+    buildPages(RecordLayout(joinRows({kObstPaginas, HistoryRows::prenatalFamilyCancer(), kObstPaginasHabitos,
+                                      kObstPaginaDiagnostico, HistoryRows::consultationDiagnoses(), kObstDiagnosticoResto})));
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
     dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);

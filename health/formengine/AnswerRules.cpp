@@ -28,6 +28,14 @@ bool isState(RuleEffect e)
 
 } // namespace
 
+std::vector<AnswerRule> joinRules(std::initializer_list<std::span<const AnswerRule>> parts)
+{
+    std::vector<AnswerRule> rows;
+    for (std::span<const AnswerRule> part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 AnswerRules::AnswerRules(QWidget* form, std::span<const AnswerRule> rules) : QObject(form)
 {
     m_rules.reserve(rules.size());

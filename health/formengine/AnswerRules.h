@@ -38,6 +38,7 @@
 
 #include "health/formengine/FormControls.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct AnswerRule {
     const char* value = nullptr;       // SetValue: the value given
     const char* message = nullptr;     // Require: the message when a target is left empty
 };
+
+// One table from several in order (the rules a family of records shares and a record's own).
+std::vector<AnswerRule> joinRules(std::initializer_list<std::span<const AnswerRule>> parts);
 
 class AnswerRules : public QObject {
     Q_OBJECT

@@ -92,6 +92,19 @@ const LayoutRow kFamilyHistory[] = {
     {K::Group, "gbCancerFam", "Antecedentes Cáncer :"},
 };
 
+const LayoutRow kPrenatalFamilyCancer[] = {
+    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
+    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
+    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
+    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
+    {K::Check, "CancercervixFam", "Cervix", nullptr, 3},
+    {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
+    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
+    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
+    {K::Group, "gbOtrosFam", nullptr},
+    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+};
+
 const LayoutRow kConsultationDiagnoses[] = {
     {K::Lookup, "DiagnosticoPpal", "Diagnóstico Principal * :", nullptr, 2, 100},
     {K::Label, "NomDiagnosticoPpal", nullptr, nullptr, 2},
@@ -155,6 +168,7 @@ std::span<const LayoutRow> familyCancer() { return kFamilyCancer; }
 std::span<const LayoutRow> violenceEvent() { return kViolenceEvent; }
 std::span<const LayoutRow> gestationsAndHistory() { return kGestationsAndHistory; }
 std::span<const LayoutRow> familyHistory() { return kFamilyHistory; }
+std::span<const LayoutRow> prenatalFamilyCancer() { return kPrenatalFamilyCancer; }
 std::span<const LayoutRow> consultationDiagnoses() { return kConsultationDiagnoses; }
 
 } // namespace HistoryRows

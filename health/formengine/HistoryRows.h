@@ -35,6 +35,11 @@ std::span<const LayoutRow> gestationsAndHistory();
 // The family's medical history ticked "SI"/"NO" from no answer (gbFamiliares), then the
 // group heading of the family's cancers (gbCancerFam), which familyCancer() fills.
 std::span<const LayoutRow> familyHistory();
+// The prenatal records' family cancers in their group "gbCancerFam" ("Antecedentes Cancer :"):
+// breast, ovary, uterus, cervix, prostate, stomach and colon ("CancerSenoFam" ..
+// "CancerColonFam"), then the group gbOtrosFam with the family's other history
+// ("OtrosAntecedentesFam").
+std::span<const LayoutRow> prenatalFamilyCancer();
 // A consultation's coded diagnoses (Tag 2): "DiagnosticoPpal" with "NomDiagnosticoPpal",
 // "TipoDiagnostico", and "DiagnosticoRel1".."3" with their name labels.
 std::span<const LayoutRow> consultationDiagnoses();

@@ -1,5 +1,6 @@
 #include "health/formengine/PrenatalChecks.h"
 
+#include "health/formengine/AnswerRules.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "health/formengine/FormControls.h"
@@ -52,6 +53,43 @@ const SaveCheck kSexualidadCodigos[] = {
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
 
+const SaveCheck kPacienteFamilia[] = {
+    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
+    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
+    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
+    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
+};
+
+const SaveCheck kPartoMenstruacion[] = {
+    {.kind = SaveCheck::Rule, .control = "FUP",
+     .message = "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
+     .rule = "fupMes"},
+    {.kind = SaveCheck::Rule, .control = "FUP",
+     .message = "Valor de la fecha último parto debe ser inferior a la fecha de la última menstruacción", .rule = "fupFum"},
+    {.kind = SaveCheck::Rule, .control = "FUM",
+     .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
+};
+
+const AnswerRule kEmbarazosPrevios[] = {
+    {"Embprolongado", "SI", RuleEffect::Enable, "CantidadEmbProl"},
+    {"Embprolongado", "NO", RuleEffect::SetValue, "CantidadEmbProl", "0"},
+    {"PartoPrem", "SI", RuleEffect::Enable, "CantidadPartPrem"},
+    {"PartoPrem", "NO", RuleEffect::SetValue, "CantidadPartPrem", "0"},
+    {"PartoTermino", "SI", RuleEffect::Enable, "CantidadPartTermino"},
+    {"PartoTermino", "NO", RuleEffect::SetValue, "CantidadPartTermino", "0"},
+};
+
+const AnswerRule kSaludSexual[] = {
+    {"ActividadSexual", "SI", RuleEffect::Enable, "CompanerosSexuales"},
+    {"PlanificacionFamiliar", "SI", RuleEffect::Enable, "MetodoPlanUsado,TiempoUsoPlan"},
+    {"AntecedentesETS", "SI", RuleEffect::Enable, "CuandoETS,AntecedenteETS"},
+    {"VictimaMaltrato", "SI", RuleEffect::Enable, "DescripcionMaltrato,ParentescoMaltratador"},
+    {"Citologia", "SI", RuleEffect::Enable, "FechaUltCito"},
+    {"Citologia", "!SI", RuleEffect::Clear, "FechaUltCito"},
+};
+
 } // namespace pnc
 } // namespace
 
@@ -70,6 +108,26 @@ std::span<const SaveCheck> dosesAndWeeks()
 std::span<const SaveCheck> sexualHealthAndCoding()
 {
     return pnc::kSexualidadCodigos;
+}
+
+std::span<const SaveCheck> patientAndFamily()
+{
+    return pnc::kPacienteFamilia;
+}
+
+std::span<const SaveCheck> lastBirthAndPeriod()
+{
+    return pnc::kPartoMenstruacion;
+}
+
+std::span<const AnswerRule> pastPregnancyRules()
+{
+    return pnc::kEmbarazosPrevios;
+}
+
+std::span<const AnswerRule> sexualHealthRules()
+{
+    return pnc::kSaludSexual;
 }
 
 QString productsGap(QWidget* AForm, TClientDataSet& AHijos, double ASemanas)

@@ -1,8 +1,10 @@
 #pragma once
 // The checks before the save that the prenatal controls share, as runs of rows of their
-// tables (SaveChecks) joined in each control's own order, and the check of the fetuses.
+// tables (SaveChecks) joined in each control's own order, the check of the fetuses, and
+// the answer rules (AnswerRules) they share, joined the same way.
 //
 //   const std::vector<SaveCheck> kChecks = joinChecks({kOwnRows, PrenatalChecks::vitalSigns(), ...});
+//   const std::vector<AnswerRule> kRules = joinRules({PrenatalChecks::pastPregnancyRules(), kOwnRules});
 //   AChecks.when("quince", FEdadAA > 14).rule("semanaAnterior", ...)
 //          .ruleText("productos", [this] { return PrenatalChecks::productsGap(this, *hijos, semanas); });
 #include "health/formengine/SaveChecks.h"
@@ -13,6 +15,7 @@
 
 class QWidget;
 class TClientDataSet;
+struct AnswerRule;
 
 namespace PrenatalChecks {
 
@@ -27,6 +30,21 @@ std::span<const SaveCheck> dosesAndWeeks();
 // infections answered; the consultation's finality, external cause, main diagnosis and
 // its type given.
 std::span<const SaveCheck> sexualHealthAndCoding();
+// The patient's occupation, education level and ethnic group, then her family's economic
+// situation, relationship and communication, each answered.
+std::span<const SaveCheck> patientAndFamily();
+// The last birth a month or more before the consultation (the rule "fupMes") and before
+// the last period ("fupFum"), both on "FUP"; the last period before the consultation
+// ("fumControl", on "FUM").
+std::span<const SaveCheck> lastBirthAndPeriod();
+
+// The past pregnancies: "Embprolongado", "PartoPrem" and "PartoTermino" "SI" open their
+// counts (CantidadEmbProl, CantidadPartPrem, CantidadPartTermino), "NO" sets them to 0.
+std::span<const AnswerRule> pastPregnancyRules();
+// Sexual health: the partners, the family planning method and its time, the infections'
+// date and name, the maltreatment's description and relative each opened by "SI"; the last
+// cytology's date opened by "SI" and emptied by any other answer.
+std::span<const AnswerRule> sexualHealthRules();
 
 // The first gap of the fetuses: none at all (the message, for the row's control), else a
 // product without its sex (raised on "SexoRN") or, from week 12, without its heart rate

@@ -456,22 +456,12 @@ const struct {
 const char* const kPlanes[] = {"Educacion", "Intervenciones", "AyudasDx", "Recomendaciones"};
 
 // Answers that open their follow-up questions.
-const AnswerRule kReglas[] = {
-    {"ActividadSexual", "SI", RuleEffect::Enable, "CompanerosSexuales"},
-    {"PlanificacionFamiliar", "SI", RuleEffect::Enable, "MetodoPlanUsado,TiempoUsoPlan"},
-    {"AntecedentesETS", "SI", RuleEffect::Enable, "CuandoETS,AntecedenteETS"},
-    {"VictimaMaltrato", "SI", RuleEffect::Enable, "DescripcionMaltrato,ParentescoMaltratador"},
-    {"Citologia", "SI", RuleEffect::Enable, "FechaUltCito"},
-    {"Citologia", "!SI", RuleEffect::Clear, "FechaUltCito"},
-    {"Embprolongado", "SI", RuleEffect::Enable, "CantidadEmbProl"},
-    {"Embprolongado", "NO", RuleEffect::SetValue, "CantidadEmbProl", "0"},
-    {"PartoPrem", "SI", RuleEffect::Enable, "CantidadPartPrem"},
-    {"PartoPrem", "NO", RuleEffect::SetValue, "CantidadPartPrem", "0"},
-    {"PartoTermino", "SI", RuleEffect::Enable, "CantidadPartTermino"},
-    {"PartoTermino", "NO", RuleEffect::SetValue, "CantidadPartTermino", "0"},
+const AnswerRule kReglasCesareas[] = {
     {"Cesareas", ">0", RuleEffect::Enable, "CausaCesarea"},
     {"Cesareas", "<=0", RuleEffect::Clear, "CausaCesarea"},
 };
+const std::vector<AnswerRule> kReglas =
+    joinRules({PrenatalChecks::sexualHealthRules(), PrenatalChecks::pastPregnancyRules(), kReglasCesareas});
 
 const SaveCheck kChecksInicio[] = {
     {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
@@ -480,20 +470,7 @@ const SaveCheck kChecksInicio[] = {
 const SaveCheck kChecksSemana[] = {
     {SaveCheck::Positive, "SemanaGestacion", "No se ha especificado un valor para la semana de gestación"},
 };
-const SaveCheck kChecksPaciente[] = {
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-    {.kind = SaveCheck::Rule, .control = "FUP",
-     .message = "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
-     .rule = "fupMes"},
-    {.kind = SaveCheck::Rule, .control = "FUP",
-     .message = "Valor de la fecha último parto debe ser inferior a la fecha de la última menstruacción", .rule = "fupFum"},
-    {.kind = SaveCheck::Rule, .control = "FUM",
-     .message = "Valor de la fecha última menstruación debe ser inferior a la fecha de la consulta ", .rule = "fumControl"},
+const SaveCheck kChecksParto[] = {
     {.kind = SaveCheck::Rule, .control = "FPP", .message = "La fecha probable del parto no puede ser inferior a la fecha de la consulta",
      .rule = "fpp"},
 };
@@ -511,7 +488,8 @@ const SaveCheck kChecksFinales[] = {
 };
 // The prenatal controls' shared runs in this control's order.
 const std::vector<SaveCheck> kChecks =
-    joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), kChecksSemana, PrenatalChecks::dosesAndWeeks(), kChecksPaciente,
+    joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), kChecksSemana, PrenatalChecks::dosesAndWeeks(),
+                PrenatalChecks::patientAndFamily(), PrenatalChecks::lastBirthAndPeriod(), kChecksParto,
                 PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
 
 const CareEventSpec kPreN{
