@@ -858,19 +858,6 @@ std::vector<LoadHold> TfrmCareRouteFormsAJvn::holdAnswers()
     return holds;
 }
 
-void TfrmCareRouteFormsAJvn::doCreateForm(StringList& AParams)
-{
-    // Pre-filled answers, a draft and a saved record arrive as they were given.
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::doCreateForm(AParams);
-}
-
-void TfrmCareRouteFormsAJvn::CargarDatosForm()
-{
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::CargarDatosForm();
-}
-
 void TfrmCareRouteFormsAJvn::MostrarDatosForm()
 {
     CareRouteRecordForm::MostrarDatosForm();

@@ -57,8 +57,6 @@ public:
     explicit TfrmCareRouteFormsAJvn(QObject* AOwner);
     ~TfrmCareRouteFormsAJvn() override;
 
-    void doCreateForm(StringList& AParams) override;
-    void CargarDatosForm() override;
     // The patient's sex and age in the scores and the anthropometric labels, the
     // sections of one sex, the "Valorado" mark of a new first-time consultation.
     void MostrarDatosForm() override;
@@ -79,7 +77,7 @@ protected:
     void afterOpeningCall() override;
     void ValidarDatosMiembro() override;
     // The answers' handlers held while a record's values load.
-    [[nodiscard]] virtual std::vector<LoadHold> holdAnswers();
+    [[nodiscard]] std::vector<LoadHold> holdAnswers() override;
     void FrecHigieneJHSClick();
 
     const YouthVariant& FVariant;

@@ -533,19 +533,6 @@ std::vector<LoadHold> TfrmCareRouteFormsAdlt::holdAnswers()
     return holds;
 }
 
-void TfrmCareRouteFormsAdlt::doCreateForm(StringList& AParams)
-{
-    // Pre-filled answers, a draft and a saved record arrive as they were given.
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::doCreateForm(AParams);
-}
-
-void TfrmCareRouteFormsAdlt::CargarDatosForm()
-{
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::CargarDatosForm();
-}
-
 void TfrmCareRouteFormsAdlt::MostrarDatosForm()
 {
     CareRouteRecordForm::MostrarDatosForm();

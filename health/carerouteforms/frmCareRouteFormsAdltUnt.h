@@ -24,8 +24,6 @@ public:
     explicit TfrmCareRouteFormsAdlt(QObject* AOwner);
     ~TfrmCareRouteFormsAdlt() override;
 
-    void doCreateForm(StringList& AParams) override;
-    void CargarDatosForm() override;
     // The patient's sex and age in the scores, the age and sex labels of the
     // anthropometric sections, the boxes bound to one sex; for a saved record the waist.
     void MostrarDatosForm() override;
@@ -45,5 +43,5 @@ protected:
     void beforePrint() override;
 
 private:
-    [[nodiscard]] std::vector<LoadHold> holdAnswers();
+    [[nodiscard]] std::vector<LoadHold> holdAnswers() override;
 };

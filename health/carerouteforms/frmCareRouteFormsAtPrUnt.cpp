@@ -992,19 +992,6 @@ std::vector<LoadHold> TfrmCareRouteFormsAtPr::holdAnswers()
     return holds;
 }
 
-void TfrmCareRouteFormsAtPr::doCreateForm(StringList& AParams)
-{
-    // Pre-filled answers, a draft and a saved record arrive as they were given.
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::doCreateForm(AParams);
-}
-
-void TfrmCareRouteFormsAtPr::CargarDatosForm()
-{
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::CargarDatosForm();
-}
-
 void TfrmCareRouteFormsAtPr::MostrarDatosForm()
 {
     CareRouteRecordForm::MostrarDatosForm();

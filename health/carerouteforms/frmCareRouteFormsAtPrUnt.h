@@ -37,8 +37,6 @@ public:
     explicit TfrmCareRouteFormsAtPr(QObject* AOwner);
     ~TfrmCareRouteFormsAtPr() override;
 
-    void doCreateForm(StringList& AParams) override;
-    void CargarDatosForm() override;
     // The header with the mark of a mother of 35 or more, the age and sex labels of the
     // anthropometric groups, the "Valorado" mark of a new first-time consultation.
     void MostrarDatosForm() override;
@@ -73,7 +71,7 @@ protected:
     void ValidarDatosMiembro() override;
 
 private:
-    [[nodiscard]] std::vector<LoadHold> holdAnswers();
+    [[nodiscard]] std::vector<LoadHold> holdAnswers() override;
     bool cargarCurvas();
     void DesviacionPT(double peso, double talla);
     void DesviacionTE(double talla);

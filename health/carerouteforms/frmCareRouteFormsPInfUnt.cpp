@@ -745,13 +745,6 @@ std::vector<LoadHold> TfrmCareRouteFormsPInf::holdAnswers()
     return holds;
 }
 
-void TfrmCareRouteFormsPInf::doCreateForm(StringList& AParams)
-{
-    // Pre-filled answers, a draft and a saved record arrive as they were given.
-    const std::vector<LoadHold> holds = holdAnswers();
-    CareRouteRecordForm::doCreateForm(AParams);
-}
-
 TfrmCareRouteFormsPInf::~TfrmCareRouteFormsPInf() = default;
 
 void TfrmCareRouteFormsPInf::buildScalePage()

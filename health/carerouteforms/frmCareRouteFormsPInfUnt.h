@@ -49,7 +49,6 @@ public:
     static std::span<const LayoutRow> recordRows();
     static std::span<const AnswerRule> sharedRules();
 
-    void doCreateForm(StringList& AParams) override;
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
 
@@ -71,7 +70,7 @@ protected:
     TfrmCareRouteFormsPInf(const CareEventSpec& ASpec, const CareRouteMember& AMember, const ChildhoodVariant& AVariant,
                            QObject* AOwner);
     // The rules and scores held while values load.
-    std::vector<LoadHold> holdAnswers();
+    std::vector<LoadHold> holdAnswers() override;
     const ChildhoodVariant& FVariant;
     std::vector<ScaleBinding*> FScales;
     ClinicalDataModule* createDataModule() override;

@@ -469,8 +469,15 @@ void CareRouteRecordForm::MostrarDatosForm()
 
 // ---------------------------------------------------------------- loading
 
+void CareRouteRecordForm::doCreateForm(StringList& AParams)
+{
+    const std::vector<LoadHold> holds = holdAnswers();
+    CareEventForm::doCreateForm(AParams);
+}
+
 void CareRouteRecordForm::CargarDatosForm()
 {
+    const std::vector<LoadHold> holds = holdAnswers();
     TdmCareRouteForms* dm = dmCareRoute();
     TClientDataSet* datos = dm->tbDatosForm;
     TClientDataSet* tb = dm->tbTrabajo;

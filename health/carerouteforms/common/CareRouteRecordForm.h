@@ -19,6 +19,7 @@
 //  - the occupation, city and neighbourhood look-ups;
 //  - the print with the ecomap's picture in the report object "ecomapa".
 #include "health/formengine/CareEventForm.h"
+#include "health/formengine/FormControls.h"
 #include "health/formengine/grids/LabResultsGrid.h"
 
 #include <QImage>
@@ -27,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class GridView;
 class TDataSource;
@@ -81,6 +83,9 @@ public:
     void CrearRegistroNuevo() override;
     void ModificarRegistro() override;
     void ConsultarRegistro() override;
+    // Both under the member's answer holds (holdAnswers): pre-filled answers, a draft and a
+    // saved record arrive as they were given.
+    void doCreateForm(StringList& AParams) override;
     void CargarDatosForm() override;
     void ValidarDatosEntrada() override;
     // The patient's label; for an admission of a care programme, the purpose and the
@@ -135,6 +140,9 @@ protected:
     // The member's own checks, after the required values and measures and before the
     // server's field rules.
     virtual void ValidarDatosMiembro() {}
+    // The member's answer rules and scores, their handlers held while a record's values
+    // load (none by default).
+    [[nodiscard]] virtual std::vector<LoadHold> holdAnswers() { return {}; }
     // The occupation, city and diagnosis look-ups as the user leaves each code.
     void bindLookups();
 
