@@ -8,6 +8,7 @@
 #include "health/carerouteforms/frmCareRouteFormsAJvnUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
@@ -92,24 +93,14 @@ const CareRouteMember kMiembro{.ecoMapaTab = "13. EcoMapa",
 
 // The rest of the checks, in their order after the measures; the server's required
 // fields and the laboratory's follow.
-const SaveCheck kCaptura[] = {
+const SaveCheck kCapturaPresion[] = {
     {.kind = SaveCheck::Positive, .control = "PresionArtS",
      .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
     {.kind = SaveCheck::Positive, .control = "PresionArtD",
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Rule, .control = "EnferMentalesFam",
-     .message = "No se ha indicado si se ha realizado la Valoración de los Antecedentes Familiares", .rule = "familiares"},
 };
+const std::vector<SaveCheck> kCaptura =
+    joinChecks({kCapturaPresion, PrenatalChecks::patientAndFamily(), careRouteCodingChecks()});
 
 // An answer, then its note (disabled until the answer's rule opens it).
 #define ATPR_NOTE(name) {K::Memo, "M" name, nullptr, nullptr, 3, 0, nullptr, 0, true}

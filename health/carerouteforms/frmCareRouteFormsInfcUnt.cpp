@@ -8,6 +8,7 @@
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
+#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -81,24 +82,15 @@ const CareRouteMember kMiembro{.ecoMapaTab = "15. EcoMapa",
 
 // The rest of the checks, in their order after the measures; the server's required
 // fields and the laboratory's follow.
-const SaveCheck kCaptura[] = {
+const SaveCheck kCapturaInicio[] = {
     {.kind = SaveCheck::Positive, .control = "PresionArtS",
      .message = "No se ha especificado un valor para la Presión Arterial (Sístole)", .when = "quince", .unlessYes = "SinSignos"},
     {.kind = SaveCheck::Positive, .control = "PresionArtD",
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
     {SaveCheck::Required, "Acompañante", "No se ha especificado el acompañante del menor"},
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-    {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
-    {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
-    {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
-    {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
-    {.kind = SaveCheck::Rule, .control = "EnferMentalesFam",
-     .message = "No se ha indicado si se ha realizado la Valoración de los Antecedentes Familiares", .rule = "familiares"},
+};
+// ... the patient and her family, the consultation's coding ...
+const SaveCheck kCapturaResto[] = {
     {.kind = SaveCheck::Rule, .control = "ConsultasUrgencias",
      .message = "No se ha indicado si se ha realizado consultas a urgencias", .rule = "personales"},
     {.kind = SaveCheck::AnswerDated, .control = "Adesparacitacion",
@@ -134,6 +126,8 @@ const SaveCheck kCaptura[] = {
     {.kind = SaveCheck::DateRange, .control = "fechathemo", .message = " La fecha no puede ser menor que la de nacimiento",
      .otherMessage = " La fecha no puede ser mayor que la de la consulta"},
 };
+const std::vector<SaveCheck> kCaptura =
+    joinChecks({kCapturaInicio, PrenatalChecks::patientAndFamily(), careRouteCodingChecks(), kCapturaResto});
 
 // An answer, then its note (disabled until the answer's rule opens it).
 #define INFC_NOTE(name) {K::Memo, "M" name, nullptr, nullptr, 3, 0, nullptr, 0, true}

@@ -51,6 +51,19 @@ QDateTime dateField(TClientDataSet* ds, const char* name)
 
 } // namespace
 
+std::span<const SaveCheck> careRouteCodingChecks()
+{
+    static const SaveCheck kCodigos[] = {
+        {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
+        {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
+        {SaveCheck::Required, "DiagnosticoPpal", "No se ha especificado el diagnóstico principal"},
+        {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
+        {.kind = SaveCheck::Rule, .control = "EnferMentalesFam",
+         .message = "No se ha indicado si se ha realizado la Valoración de los Antecedentes Familiares", .rule = "familiares"},
+    };
+    return kCodigos;
+}
+
 CareEventSpec careRouteSpec(const CareRouteTexts& t, std::span<const SaveCheck> AChecks)
 {
     const QString programa = QStringLiteral("PATIENTADMISSION.BPL");

@@ -74,6 +74,12 @@ struct CareRouteTexts {
 };
 CareEventSpec careRouteSpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks);
 
+// The checks the preconception and childhood records run after the patient and her
+// family (PrenatalChecks::patientAndFamily): the consultation's finality, external cause,
+// main diagnosis and its type, then the family history assessed (the rule "familiares",
+// on "EnferMentalesFam").
+std::span<const SaveCheck> careRouteCodingChecks();
+
 class CareRouteRecordForm : public CareEventForm {
     Q_OBJECT
 public:
