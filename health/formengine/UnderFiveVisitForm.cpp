@@ -70,6 +70,26 @@ QString lineValue(const QString& lines, const QString& name)
     return {};
 }
 
+// The scale's two pages: its items' grid, then the areas' scores and the total, each with
+// the label of its valuation.
+using K = LayoutKind;
+const LayoutRow kEscalaU5[] = {
+    {K::Page, "tsEscalaItems", " Escala EAD-1 "},
+    {K::Group, "gbEscalaItems", nullptr},
+    {K::Page, "tsEscalaResultados", " Resultados y Observaciones "},
+    {K::Group, "gbPuntajes", " Puntajes "},
+    {K::Number, "PuntMotGruesa", "Motricidad Gruesa :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Label, "LbValoracionMGruesa", nullptr, nullptr, 1},
+    {K::Number, "PuntMotFino", "Motricidad Fino Adaptativa :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Label, "lbvaloracionMotFino", nullptr, nullptr, 1},
+    {K::Number, "PuntAudLeng", "Audición y Lenguaje :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Label, "lbvaloracionleng", nullptr, nullptr, 1},
+    {K::Number, "PuntPSocial", "Personal Social :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Label, "lbvaloracionPsocial", nullptr, nullptr, 1},
+    {K::Number, "TotEscala", "Total Escala :", nullptr, 1, 80, nullptr, 0, true},
+    {K::Label, "lbvaloraciontotal", nullptr, nullptr, 1},
+};
+
 // The checks before the save, in order (SaveChecks): the personal data, the reason and the
 // measures before the wrist's perimeter, the waist and supplements after it, the illness's
 // assessment, then growth, anaemia, abuse, development and diagnosis.
@@ -669,6 +689,11 @@ SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
     return {{QStringLiteral("Ingreso"), QStringLiteral("tbIngreso")}, {QStringLiteral("Empresa"), QStringLiteral("tbEmpresa")},
             {QStringLiteral("Novedad"), QStringLiteral("tbNovedad")}, {QStringLiteral("Atencion"), QStringLiteral("tbAtencion")},
             {QStringLiteral("Fisico"), kFisicoMen5},                  {QStringLiteral("Vacunas"), kVacunaMen5}};
+}
+
+std::span<const LayoutRow> UnderFiveVisitForm::scaleRows()
+{
+    return kEscalaU5;
 }
 
 std::vector<SaveCheck> UnderFiveVisitForm::saveChecks(const char* AWrist, bool ASymptoms)

@@ -105,23 +105,10 @@ const LayoutRow kPaginas[] = {
     {K::Group, "gbFisico", nullptr},
 };
 
-const LayoutRow kPaginasEscala[] = {
-    {K::Page, "tsEscalaItems", " Escala EAD-1 "},
-    {K::Group, "gbEscalaItems", nullptr},
-    {K::Page, "tsEscalaResultados", " Resultados y Observaciones "},
-    {K::Group, "gbPuntajes", " Puntajes "},
-    {K::Number, "PuntMotGruesa", "Motricidad Gruesa :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "LbValoracionMGruesa", nullptr, nullptr, 1},
-    {K::Number, "PuntMotFino", "Motricidad Fino Adaptativa :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionMotFino", nullptr, nullptr, 1},
-    {K::Number, "PuntAudLeng", "Audición y Lenguaje :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionleng", nullptr, nullptr, 1},
-    {K::Number, "PuntPSocial", "Personal Social :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionPsocial", nullptr, nullptr, 1},
-    {K::Number, "TotEscala", "Total Escala :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloraciontotal", nullptr, nullptr, 1},
+const LayoutRow kObservacionEscala[] = {
     {K::Memo, "Observacionescala", "Observaciones :", nullptr, 1},
 };
+const auto kPaginasEscala = joinRows({UnderFiveVisitForm::scaleRows(), kObservacionEscala});
 
 const LayoutRow kPaginasFinales[] = {
     {K::Page, "tsVacunas", "6. Vacunas y Multivitamínicos"},

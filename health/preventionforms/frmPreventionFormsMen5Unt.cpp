@@ -88,24 +88,11 @@ const LayoutRow kPatologicosYExamenMen5[] = {
     {K::Group, "gbFisico", nullptr},
 };
 
-// The development scale's two pages.
-const LayoutRow kPaginasEscala[] = {
-    {K::Page, "tsEscalaItems", " Escala EAD-1 "},
-    {K::Group, "gbEscalaItems", nullptr},
-    {K::Page, "tsEscalaResultados", " Resultados y Observaciones "},
-    {K::Group, "gbPuntajes", " Puntajes "},
-    {K::Number, "PuntMotGruesa", "Motricidad Gruesa :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "LbValoracionMGruesa", nullptr, nullptr, 1},
-    {K::Number, "PuntMotFino", "Motricidad Fino Adaptativa :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionMotFino", nullptr, nullptr, 1},
-    {K::Number, "PuntAudLeng", "Audición y Lenguaje :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionleng", nullptr, nullptr, 1},
-    {K::Number, "PuntPSocial", "Personal Social :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloracionPsocial", nullptr, nullptr, 1},
-    {K::Number, "TotEscala", "Total Escala :", nullptr, 1, 80, nullptr, 0, true},
-    {K::Label, "lbvaloraciontotal", nullptr, nullptr, 1},
+// The development scale's two pages, with this visit's observations.
+const LayoutRow kObservacionEscala[] = {
     {K::Memo, "ObservacionesEscala", "Observaciones :", nullptr, 1},
 };
+const auto kPaginasEscala = joinRows({UnderFiveVisitForm::scaleRows(), kObservacionEscala});
 
 // Pages 6 to 14.
 const LayoutRow kPaginasFinales[] = {
