@@ -691,9 +691,11 @@ SpecList<CareReportData> UnderFiveVisitForm::reportDataSets()
             {QStringLiteral("Fisico"), kFisicoMen5},                  {QStringLiteral("Vacunas"), kVacunaMen5}};
 }
 
-std::span<const LayoutRow> UnderFiveVisitForm::scaleRows()
+std::vector<LayoutRow> UnderFiveVisitForm::scalePages(const char* AObservations)
 {
-    return kEscalaU5;
+    std::vector<LayoutRow> rows(std::begin(kEscalaU5), std::end(kEscalaU5));
+    rows.push_back({K::Memo, AObservations, "Observaciones :", nullptr, 1});
+    return rows;
 }
 
 std::vector<SaveCheck> UnderFiveVisitForm::saveChecks(const char* AWrist, bool ASymptoms)

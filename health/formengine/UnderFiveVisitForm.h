@@ -95,8 +95,8 @@ public:
     static std::vector<SaveCheck> saveChecks(const char* AWrist, bool ASymptoms);
     // The scale's pages ("tsEscalaItems" with the items' host "gbEscalaItems", then
     // "tsEscalaResultados" with the areas' scores, the total and their valuation labels,
-    // which CalcularTotalesEscala fills), for the visit's own observation rows to follow.
-    static std::span<const LayoutRow> scaleRows();
+    // which CalcularTotalesEscala fills, and the observations' memo named AObservations).
+    static std::vector<LayoutRow> scalePages(const char* AObservations);
 
     // The patient row of a new visit ("Historia"): her education level and ethnic group,
     // each when the row gives it. Nothing for an empty row.

@@ -105,10 +105,7 @@ const LayoutRow kPaginas[] = {
     {K::Group, "gbFisico", nullptr},
 };
 
-const LayoutRow kObservacionEscala[] = {
-    {K::Memo, "Observacionescala", "Observaciones :", nullptr, 1},
-};
-const auto kPaginasEscala = joinRows({UnderFiveVisitForm::scaleRows(), kObservacionEscala});
+const auto kPaginasEscala = UnderFiveVisitForm::scalePages("Observacionescala");
 
 const LayoutRow kPaginasFinales[] = {
     {K::Page, "tsVacunas", "6. Vacunas y Multivitamínicos"},

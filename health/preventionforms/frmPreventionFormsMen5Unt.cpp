@@ -88,11 +88,8 @@ const LayoutRow kPatologicosYExamenMen5[] = {
     {K::Group, "gbFisico", nullptr},
 };
 
-// The development scale's two pages, with this visit's observations.
-const LayoutRow kObservacionEscala[] = {
-    {K::Memo, "ObservacionesEscala", "Observaciones :", nullptr, 1},
-};
-const auto kPaginasEscala = joinRows({UnderFiveVisitForm::scaleRows(), kObservacionEscala});
+// The development scale's two pages, with this visit's observations box.
+const auto kPaginasEscala = UnderFiveVisitForm::scalePages("ObservacionesEscala");
 
 // Pages 6 to 14.
 const LayoutRow kPaginasFinales[] = {
