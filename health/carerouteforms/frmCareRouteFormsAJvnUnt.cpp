@@ -43,21 +43,9 @@ const CareRouteTexts kJoven{.className = "TfrmCareRouteFormsAJvn",
                             .focusControl = "MotivoConsulta",
                             .autosave = true};
 
-const SaveCheck kRequeridos[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-
-const CareRouteCheck kMedidas[] = {
-    {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {"PerAbdominal", "No se ha especificado un valor para la CINTURA (en cms)"},
-};
-
 const CareRouteMember kMiembro{.ecoMapaTab = "13. EcoMapa",
                                .familioGramaTab = "14. FamilioGrama",
-                               .measures = kMedidas,
+                               .measures = youthFamilyMeasures(),
                                .requiredAfter = {},
                                .fieldRules = true,
                                .firstVisitControl = "FechaPrimeraVezJoven",
@@ -117,7 +105,7 @@ CareEventSpec youthFamilySpec(const CareRouteTexts& ATexts, std::span<const Save
 namespace {
 namespace jvn {
 
-const CareEventSpec kSpec = youthFamilySpec(kJoven, kRequeridos);
+const CareEventSpec kSpec = youthFamilySpec(kJoven, careRouteReasonChecks());
 
 const char* const kSiNo = "Si=SI|No=NO";
 const char* const kNAS = "Normal=N|Anormal=A|No valorado=S";

@@ -70,22 +70,9 @@ const CareRouteTexts kTextos{.className = "TfrmCareRouteFormsAtPr",
                              .focusControl = "MotivoConsulta",
                              .autosave = true};
 
-const SaveCheck kRequeridos[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-
-// Above 0 unless the vital signs are not taken ("SinSignos").
-const CareRouteCheck kMedidas[] = {
-    {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {"PerAbdominal", "No se ha especificado un valor para la CINTURA (en cms)"},
-};
-
 const CareRouteMember kMiembro{.ecoMapaTab = "13. EcoMapa",
                                .familioGramaTab = nullptr,
-                               .measures = kMedidas,
+                               .measures = youthFamilyMeasures(),
                                .requiredAfter = {},
                                .fieldRules = true,
                                .firstVisitControl = "FechaPrimeraVezJoven",
@@ -793,7 +780,7 @@ const char* const kPanelesIMC[] = {"pnIMCMenor5", "pnIMC5a17", "pnIMCMayor18", "
 
 CareEventSpec especificacion()
 {
-    CareEventSpec s = youthFamilySpec(kTextos, kRequeridos);
+    CareEventSpec s = youthFamilySpec(kTextos, careRouteReasonChecks());
     // The opening's doses applied are not merged into the plan: only a saved record's are.
     QList<CareResult> abiertos;
     for (const CareResult& r : s.openResults)

@@ -57,10 +57,6 @@ const CareRouteTexts kTextos{.className = "TfrmCareRouteFormsInfc",
                              .focusControl = "MotivoConsulta",
                              .autosave = true};
 
-const SaveCheck kRequeridos[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-
 // Above 0 unless the vital signs are not taken ("SinSignos").
 const CareRouteCheck kMedidas[] = {
     {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
@@ -678,7 +674,7 @@ const ChildhoodVariant kInfancia{.rows = registro(),
 
 CareEventSpec especificacion()
 {
-    CareEventSpec s = careRouteSpec(kTextos, kRequeridos);
+    CareEventSpec s = careRouteSpec(kTextos, careRouteReasonChecks());
     s.toolbar.append(QStringLiteral("|acGrafica"));
     s.openResults = {careTable(QStringLiteral("Ingreso"), QStringLiteral("tbIngreso"), QStringLiteral("tbIngresoFld")),
                      careTable(QStringLiteral("Novedad"), QStringLiteral("tbNovedad")),

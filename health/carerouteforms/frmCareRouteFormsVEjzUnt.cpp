@@ -32,27 +32,15 @@ const CareRouteTexts kVejez{.className = "TfrmCareRouteFormsVEjz",
                             .focusControl = "MotivoConsulta",
                             .autosave = true};
 
-const SaveCheck kRequeridos[] = {
-    {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
-};
-
-const CareRouteCheck kMedidas[] = {
-    {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
-    {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
-    {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
-    {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
-    {"PerAbdominal", "No se ha especificado un valor para la CINTURA (en cms)"},
-};
-
 const CareRouteMember kMiembro{.ecoMapaTab = "16. EcoMapa",
                                .familioGramaTab = "17. FamilioGrama",
-                               .measures = kMedidas,
+                               .measures = youthFamilyMeasures(),
                                .requiredAfter = {},
                                .fieldRules = true,
                                .firstVisitControl = "FechaPrimeraVezJoven",
                                .controlsOnLoad = true};
 
-const CareEventSpec kSpec = youthFamilySpec(kVejez, kRequeridos);
+const CareEventSpec kSpec = youthFamilySpec(kVejez, careRouteReasonChecks());
 
 const char* const kSiNo = "Si=SI|No=NO";
 const char* const kNA = "Normal=N|Anormal=A";

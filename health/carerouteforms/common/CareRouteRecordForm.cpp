@@ -51,6 +51,26 @@ QDateTime dateField(TClientDataSet* ds, const char* name)
 
 } // namespace
 
+std::span<const SaveCheck> careRouteReasonChecks()
+{
+    static const SaveCheck kMotivo[] = {
+        {SaveCheck::Required, "MotivoConsulta", "No se ha especificado el motivo de la Consulta"},
+    };
+    return kMotivo;
+}
+
+std::span<const CareRouteCheck> youthFamilyMeasures()
+{
+    static const CareRouteCheck kMedidas[] = {
+        {"Peso", "No se ha especificado un valor para el PESO (en kgs)"},
+        {"Talla", "No se ha especificado un valor para la TALLA (en cms)"},
+        {"FrecuenciaCard", "No se ha especificado un valor para la Frecuencia Cardiaca"},
+        {"FrecuenciaResp", "No se ha especificado un valor para la Frecuencia Respiratoria"},
+        {"PerAbdominal", "No se ha especificado un valor para la CINTURA (en cms)"},
+    };
+    return kMedidas;
+}
+
 std::span<const SaveCheck> careRouteCodingChecks()
 {
     static const SaveCheck kCodigos[] = {

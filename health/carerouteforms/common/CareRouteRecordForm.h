@@ -74,6 +74,14 @@ struct CareRouteTexts {
 };
 CareEventSpec careRouteSpec(const CareRouteTexts& ATexts, std::span<const SaveCheck> AChecks);
 
+// The required value the youth, old-age, preconception and childhood records check first:
+// the consultation's reason ("MotivoConsulta").
+std::span<const SaveCheck> careRouteReasonChecks();
+// The measures the youth family's records (youth, old age, preconception) ask above 0
+// unless the vital signs are not taken: weight, height, heart and breathing rates and the
+// waist ("PerAbdominal").
+std::span<const CareRouteCheck> youthFamilyMeasures();
+
 // The checks the preconception and childhood records run after the patient and her
 // family (PrenatalChecks::patientAndFamily): the consultation's finality, external cause,
 // main diagnosis and its type, then the family history assessed (the rule "familiares",
