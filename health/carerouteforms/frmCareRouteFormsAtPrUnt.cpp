@@ -8,7 +8,6 @@
 #include "health/carerouteforms/frmCareRouteFormsAJvnUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
-#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
 #include "health/formengine/grids/VaccinePlanGrid.h"
@@ -87,7 +86,7 @@ const SaveCheck kCapturaPresion[] = {
      .message = "No se ha especificado un valor para la Presión Arterial (Diástole)", .when = "quince", .unlessYes = "SinSignos"},
 };
 const std::vector<SaveCheck> kCaptura =
-    joinChecks({kCapturaPresion, PrenatalChecks::patientAndFamily(), careRouteCodingChecks()});
+    joinChecks({kCapturaPresion, patientAndFamilyChecks(), careRouteCodingChecks()});
 
 // An answer, then its note (disabled until the answer's rule opens it).
 #define ATPR_NOTE(name) {K::Memo, "M" name, nullptr, nullptr, 3, 0, nullptr, 0, true}

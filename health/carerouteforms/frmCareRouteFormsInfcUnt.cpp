@@ -8,7 +8,6 @@
 #include "health/carerouteforms/dmCareRouteFormsUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
-#include "health/formengine/PrenatalChecks.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/SaveChecks.h"
@@ -123,7 +122,7 @@ const SaveCheck kCapturaResto[] = {
      .otherMessage = " La fecha no puede ser mayor que la de la consulta"},
 };
 const std::vector<SaveCheck> kCaptura =
-    joinChecks({kCapturaInicio, PrenatalChecks::patientAndFamily(), careRouteCodingChecks(), kCapturaResto});
+    joinChecks({kCapturaInicio, patientAndFamilyChecks(), careRouteCodingChecks(), kCapturaResto});
 
 // An answer, then its note (disabled until the answer's rule opens it).
 #define INFC_NOTE(name) {K::Memo, "M" name, nullptr, nullptr, 3, 0, nullptr, 0, true}

@@ -9,6 +9,7 @@
 #include "health/common/AgeMath.h"
 #include "health/formengine/FormControls.h"
 #include "health/formengine/FormUtilUnt.h"
+#include "health/formengine/HistoryRows.h"
 #include "health/formengine/RecordLayout.h"
 #include "health/formengine/TemplatePicker.h"
 #include "health/formengine/grids/FindingsGrid.h"
@@ -86,18 +87,16 @@ const LayoutRow kPaginasMen5[] = {
     {K::Check, "TabaquismoFam", "Tabaquismo", nullptr, 3},
     {K::Check, "HiperlipidemiasFam", "Hiperlipidemias", nullptr, 3},
     {K::Check, "InfartoMenor50Fam", "Infartos a menores de 50 años", nullptr, 3},
-    {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
-    {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
-    {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
-    {K::Check, "CancerUteroFam", "Útero", nullptr, 3},
-    {K::Check, "CancercervixFam", "Cervix", nullptr, 3},
-    {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
-    {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
-    {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
+};
+
+// ... the family's cancers (shared rows), then skin and lung ...
+const LayoutRow kCancerPielPulmonMen5[] = {
     {K::Check, "CancerPielFam", "Piel", nullptr, 3},
     {K::Check, "CancerPulmonarFam", "Pulmonar", nullptr, 3},
-    {K::Group, "gbOtrosFam", nullptr},
-    {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
+};
+
+// ... the family's other history (shared rows) ...
+const LayoutRow kPaginasMen5Resto[] = {
     {K::Group, "gbHistoriaFam", " Historia Familiar "},
     {K::Text, "CedulaMadre", "Cédula Madre :", nullptr, 3},
     {K::Text, "NombresMadre", "Nombre :", nullptr, 3},
@@ -412,7 +411,8 @@ QString TfrmClinicalHistoryFormsMen5::value(const char* AName) const
 
 void TfrmClinicalHistoryFormsMen5::buildContent()
 {
-    buildPages(RecordLayout(kPaginasMen5));
+    buildPages(RecordLayout(joinRows({kPaginasMen5, HistoryRows::familyCancerGroup(), kCancerPielPulmonMen5,
+                                      HistoryRows::otherFamilyHistory(), kPaginasMen5Resto})));
     TabSheet* escala = addPage(QStringLiteral("tsEscala"), QStringLiteral("5. Escala Abreviada (EAD-1)"));
     auto* box = new QVBoxLayout(escala);
     box->setContentsMargins(0, 0, 0, 0);

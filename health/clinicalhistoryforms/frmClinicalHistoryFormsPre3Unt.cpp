@@ -908,7 +908,7 @@ QString TfrmClinicalHistoryFormsPre3::value(const char* AName) const
 
 void TfrmClinicalHistoryFormsPre3::buildContent()
 {
-    buildPages(RecordLayout(joinRows({kPaginasPre3, HistoryRows::prenatalFamilyCancer(), kPaginasHabitosPre3})));
+    buildPages(RecordLayout(joinRows({kPaginasPre3, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(), kPaginasHabitosPre3})));
     buildPages(RecordLayout(kPaginaBiopsicosocial));
     buildPages(RecordLayout(kPaginaZung));
     TabSheet* control = addPage(QStringLiteral("tsControl"), QStringLiteral("11. Datos de la Consulta"));

@@ -280,7 +280,7 @@ const SaveCheck kObstChecksFechas[] = {
                 "ser mayor a la sumatoria de los partos normales y cesareas ",
      .rule = "cantidades"},
 };
-const std::vector<SaveCheck> kObstChecks = joinChecks({kObstChecksInicio, PrenatalChecks::patientAndFamily(), kObstChecksFechas});
+const std::vector<SaveCheck> kObstChecks = joinChecks({kObstChecksInicio, patientAndFamilyChecks(), kObstChecksFechas});
 
 const CareEventSpec kObstetricia{
     .className = QStringLiteral("TfrmClinicalRecordFormsObst"),
@@ -383,7 +383,7 @@ QWidget* TfrmClinicalRecordFormsObst::ctl(const char* AName) const
 
 void TfrmClinicalRecordFormsObst::buildContent()
 {
-    buildPages(RecordLayout(joinRows({kObstPaginas, HistoryRows::prenatalFamilyCancer(), kObstPaginasHabitos,
+    buildPages(RecordLayout(joinRows({kObstPaginas, HistoryRows::familyCancerGroup(), HistoryRows::otherFamilyHistory(), kObstPaginasHabitos,
                                       kObstPaginaDiagnostico, HistoryRows::consultationDiagnoses(), kObstDiagnosticoResto})));
     dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
     dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);

@@ -92,7 +92,7 @@ const LayoutRow kFamilyHistory[] = {
     {K::Group, "gbCancerFam", "Antecedentes Cáncer :"},
 };
 
-const LayoutRow kPrenatalFamilyCancer[] = {
+const LayoutRow kFamilyCancerGroup[] = {
     {K::Group, "gbCancerFam", "Antecedentes Cancer :"},
     {K::Check, "CancerSenoFam", "Seno", nullptr, 3},
     {K::Check, "CancerOvarioFam", "Ovario", nullptr, 3},
@@ -101,6 +101,9 @@ const LayoutRow kPrenatalFamilyCancer[] = {
     {K::Check, "CancerProstataFam", "Próstata", nullptr, 3},
     {K::Check, "CancerEstomagoFam", "Estomago", nullptr, 3},
     {K::Check, "CancerColonFam", "Colo Rectal", nullptr, 3},
+};
+
+const LayoutRow kOtherFamilyHistory[] = {
     {K::Group, "gbOtrosFam", nullptr},
     {K::Memo, "OtrosAntecedentesFam", "Otros Anteced Familiares :", nullptr, 3},
 };
@@ -168,7 +171,8 @@ std::span<const LayoutRow> familyCancer() { return kFamilyCancer; }
 std::span<const LayoutRow> violenceEvent() { return kViolenceEvent; }
 std::span<const LayoutRow> gestationsAndHistory() { return kGestationsAndHistory; }
 std::span<const LayoutRow> familyHistory() { return kFamilyHistory; }
-std::span<const LayoutRow> prenatalFamilyCancer() { return kPrenatalFamilyCancer; }
+std::span<const LayoutRow> familyCancerGroup() { return kFamilyCancerGroup; }
+std::span<const LayoutRow> otherFamilyHistory() { return kOtherFamilyHistory; }
 std::span<const LayoutRow> consultationDiagnoses() { return kConsultationDiagnoses; }
 
 } // namespace HistoryRows

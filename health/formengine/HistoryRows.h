@@ -35,11 +35,13 @@ std::span<const LayoutRow> gestationsAndHistory();
 // The family's medical history ticked "SI"/"NO" from no answer (gbFamiliares), then the
 // group heading of the family's cancers (gbCancerFam), which familyCancer() fills.
 std::span<const LayoutRow> familyHistory();
-// The prenatal records' family cancers in their group "gbCancerFam" ("Antecedentes Cancer :"):
-// breast, ovary, uterus, cervix, prostate, stomach and colon ("CancerSenoFam" ..
-// "CancerColonFam"), then the group gbOtrosFam with the family's other history
-// ("OtrosAntecedentesFam").
-std::span<const LayoutRow> prenatalFamilyCancer();
+// The family's cancers in their group "gbCancerFam" ("Antecedentes Cancer :"), as the
+// obstetric, prenatal and under-five records ask them: breast, ovary, uterus, cervix,
+// prostate, stomach and colon ("CancerSenoFam" .. "CancerColonFam", the prostate as
+// "CancerProstataFam").
+std::span<const LayoutRow> familyCancerGroup();
+// The family's other history: the group gbOtrosFam with "OtrosAntecedentesFam".
+std::span<const LayoutRow> otherFamilyHistory();
 // A consultation's coded diagnoses (Tag 2): "DiagnosticoPpal" with "NomDiagnosticoPpal",
 // "TipoDiagnostico", and "DiagnosticoRel1".."3" with their name labels.
 std::span<const LayoutRow> consultationDiagnoses();

@@ -53,15 +53,6 @@ const SaveCheck kSexualidadCodigos[] = {
     {SaveCheck::Required, "TipoDiagnostico", "No se ha especificado el tipo de diagnóstico principal"},
 };
 
-const SaveCheck kPacienteFamilia[] = {
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-};
-
 const SaveCheck kPartoMenstruacion[] = {
     {.kind = SaveCheck::Rule, .control = "FUP",
      .message = "Valor de la fecha ultimo parto debe ser inferior por lo menos un mes a la fecha de la consulta ",
@@ -108,11 +99,6 @@ std::span<const SaveCheck> dosesAndWeeks()
 std::span<const SaveCheck> sexualHealthAndCoding()
 {
     return pnc::kSexualidadCodigos;
-}
-
-std::span<const SaveCheck> patientAndFamily()
-{
-    return pnc::kPacienteFamilia;
 }
 
 std::span<const SaveCheck> lastBirthAndPeriod()

@@ -30,10 +30,6 @@ std::span<const SaveCheck> dosesAndWeeks();
 // infections answered; the consultation's finality, external cause, main diagnosis and
 // its type given.
 std::span<const SaveCheck> sexualHealthAndCoding();
-// The patient's occupation, education level and ethnic group, then her family's economic
-// situation, relationship and communication, each answered (the care-route records of the
-// preconception and childhood ask them too).
-std::span<const SaveCheck> patientAndFamily();
 // The last birth a month or more before the consultation (the rule "fupMes") and before
 // the last period ("fupFum"), both on "FUP"; the last period before the consultation
 // ("fumControl", on "FUM").

@@ -76,6 +76,19 @@ bool answerIs(const char* condition, QString value)
 
 } // namespace
 
+std::span<const SaveCheck> patientAndFamilyChecks()
+{
+    static const SaveCheck kPacienteFamilia[] = {
+        {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
+        {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
+        {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
+        {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
+        {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
+        {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
+    };
+    return kPacienteFamilia;
+}
+
 std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts)
 {
     std::vector<SaveCheck> rows;

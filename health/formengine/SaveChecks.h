@@ -73,6 +73,11 @@ struct SaveCheck {
 // One table from several in order (the checks a family of records shares and a record's own).
 std::vector<SaveCheck> joinChecks(std::initializer_list<std::span<const SaveCheck>> parts);
 
+// Rows many records check alike: the patient's occupation, education level and ethnic
+// group, then the family's economic situation, relationship and communication, each
+// answered.
+std::span<const SaveCheck> patientAndFamilyChecks();
+
 class SaveChecks {
 public:
     SaveChecks(QWidget* form, std::span<const SaveCheck> rows);

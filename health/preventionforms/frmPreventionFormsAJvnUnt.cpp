@@ -202,7 +202,7 @@ const SaveCheck kChecksSexualAJvn[] = {
     {SaveCheck::Required, "AntecedentesETS", "No se ha especificado la condición de Antecedentes ETS"},
 };
 const std::vector<SaveCheck> kChecksAJvn = VisitRows::joinChecks(
-    {kChecksSignosAJvn, VisitRows::kChecksPaciente, kChecksSexualAJvn, VisitRows::kChecksDiagnostico});
+    {kChecksSignosAJvn, patientAndFamilyChecks(), kChecksSexualAJvn, VisitRows::kChecksDiagnostico});
 
 const CareEventSpec kAJvn{
     .className = QStringLiteral("TfrmPreventionFormsAJvn"),

@@ -489,7 +489,7 @@ const SaveCheck kChecksFinales[] = {
 // The prenatal controls' shared runs in this control's order.
 const std::vector<SaveCheck> kChecks =
     joinChecks({kChecksInicio, PrenatalChecks::vitalSigns(), kChecksSemana, PrenatalChecks::dosesAndWeeks(),
-                PrenatalChecks::patientAndFamily(), PrenatalChecks::lastBirthAndPeriod(), kChecksParto,
+                patientAndFamilyChecks(), PrenatalChecks::lastBirthAndPeriod(), kChecksParto,
                 PrenatalChecks::sexualHealthAndCoding(), kChecksFinales});
 
 const CareEventSpec kPreN{

@@ -83,7 +83,7 @@ std::span<const SaveCheck> careRouteReasonChecks();
 std::span<const CareRouteCheck> youthFamilyMeasures();
 
 // The checks the preconception and childhood records run after the patient and her
-// family (PrenatalChecks::patientAndFamily): the consultation's finality, external cause,
+// family (patientAndFamilyChecks): the consultation's finality, external cause,
 // main diagnosis and its type, then the family history assessed (the rule "familiares",
 // on "EnferMentalesFam").
 std::span<const SaveCheck> careRouteCodingChecks();

@@ -128,15 +128,8 @@ inline constexpr LayoutRow kCierreDiagnostico[] = {
     {RK::List, "FinalidadConsulta", "Finalidad de la Consulta * :", nullptr, 2},
 };
 
-// The checks both visits make of the patient's data, of the family and of the diagnosis.
-inline constexpr SaveCheck kChecksPaciente[] = {
-    {SaveCheck::Required, "Ocupacion", "No se ha especificado la Ocupación del paciente"},
-    {SaveCheck::Required, "NivelEducativo", "No se ha especificado el Nivel Educativo"},
-    {SaveCheck::Required, "PertenenciaEtnica", "No se ha especificado la Pertenencia Etnica del paciente"},
-    {SaveCheck::Required, "SituacionEconomica", "No se ha especificado la Situación Económica"},
-    {SaveCheck::Required, "RelacionFamiliar", "No se ha especificado la Relación Familiar"},
-    {SaveCheck::Required, "ComunicacionFamiliar", "No se ha especificado la Comunicación Familiar"},
-};
+// The checks both visits make of the diagnosis (the patient's data and the family's are
+// patientAndFamilyChecks).
 inline constexpr SaveCheck kChecksDiagnostico[] = {
     {SaveCheck::Required, "FinalidadConsulta", "No se ha especificado la finalidad de la consulta"},
     {SaveCheck::Required, "CausaExtConsulta", "No se ha especificado la causa externa de la consulta"},
