@@ -155,18 +155,8 @@ TfrmBase* newTfrmMorbidityFormsCron(QObject* AOwner)
     return new TfrmMorbidityFormsCron(AOwner);
 }
 
-TfrmMorbidityFormsCron::TfrmMorbidityFormsCron(QObject* AOwner) : CareEventForm(kCron, AOwner)
+TfrmMorbidityFormsCron::TfrmMorbidityFormsCron(QObject* AOwner) : ChronicConsultationForm(kCron, AOwner)
 {
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    mnHistoria->setObjectName(QStringLiteral("mnMenu"));
-    mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
-    // This record copies nothing from the last one.
-    btnCopiarUltCns->hide();
-    dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
-    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
-    dsEduSalud = new TDataSource(QStringLiteral("dsEduSalud"), this);
-    dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
     buildContent();
 }
 
@@ -265,17 +255,7 @@ void TfrmMorbidityFormsCron::bindHandlers()
 
 void TfrmMorbidityFormsCron::doCreateForm(StringList& AParams)
 {
-    FLoading = true;
-    struct Done {
-        TfrmMorbidityFormsCron* f;
-        ~Done()
-        {
-            f->FLoading = false;
-            if (f->FFindCont)
-                f->FFindCont->setActive(true);
-        }
-    } done{this};
-    CareEventForm::doCreateForm(AParams);
+    ChronicConsultationForm::doCreateForm(AParams);
     // Only now: loading the rows posted none of them through the creatinine's hook.
     dataset(kLaboratorio)->BeforePost = [this](TClientDataSet& row) { tbLaboratorioBeforePost(row); };
 }

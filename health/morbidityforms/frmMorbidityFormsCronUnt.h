@@ -8,7 +8,7 @@
 // with their class, the gestations, the filtration rate with the kidney stage and the
 // kidney-disease answer are worked out; the creatinine and the laboratory's creatinine
 // row ("903825") follow each other.
-#include "health/formengine/CareEventForm.h"
+#include "health/formengine/ChronicConsultationForm.h"
 
 #include <QString>
 
@@ -16,10 +16,8 @@ class AnswerRules;
 class GridView;
 class LabResultsGrid;
 class QLabel;
-class TDataSource;
-class TFindCont;
 
-class TfrmMorbidityFormsCron : public CareEventForm {
+class TfrmMorbidityFormsCron : public ChronicConsultationForm {
     Q_OBJECT
 public:
     explicit TfrmMorbidityFormsCron(QObject* AOwner = nullptr);
@@ -45,10 +43,8 @@ public:
     // A laboratory row being posted: the creatinine row's result into Creatinina.
     void tbLaboratorioBeforePost(TClientDataSet& ARow);
 
-    int FTipoConsId = 0;
     // The patient's age in years at the admission, four decimals.
     double FAnios = 0;
-    bool FLoading = false;
     // How many times the filtration rate was worked out (each change runs it once).
     int FCalculosTFG = 0;
 
@@ -58,7 +54,6 @@ public:
     GridView* tvLaboratorio = nullptr;
     LabResultsGrid* FLab = nullptr;
     AnswerRules* FRules = nullptr;
-    TFindCont* FFindCont = nullptr;
 
 protected:
     ClinicalDataModule* createDataModule() override;
@@ -77,8 +72,4 @@ private:
     void ValidarAntecedentes();
     void ValidarSignos();
     bool FSyncCreatinina = false;
-    TDataSource* dsHabito = nullptr;
-    TDataSource* dsFisico = nullptr;
-    TDataSource* dsEduSalud = nullptr;
-    TDataSource* dsLaboratorio = nullptr;
 };

@@ -183,18 +183,8 @@ TfrmBase* newTfrmPreventionFormsDiab(QObject* AOwner)
     return new TfrmPreventionFormsDiab(AOwner);
 }
 
-TfrmPreventionFormsDiab::TfrmPreventionFormsDiab(QObject* AOwner) : CareEventForm(dia::kDiab, AOwner)
+TfrmPreventionFormsDiab::TfrmPreventionFormsDiab(QObject* AOwner) : ChronicConsultationForm(dia::kDiab, AOwner)
 {
-    resize(1000, 720);
-    acEditar->setText(QStringLiteral("Modificar Atención"));
-    mnHistoria->setObjectName(QStringLiteral("mnMenu"));
-    mnHistoria->setWindowTitle(QStringLiteral("Consulta"));
-    // This record copies nothing from the last one.
-    btnCopiarUltCns->hide();
-    dsHabito = new TDataSource(QStringLiteral("dsHabito"), this);
-    dsFisico = new TDataSource(QStringLiteral("dsFisico"), this);
-    dsEduSalud = new TDataSource(QStringLiteral("dsEduSalud"), this);
-    dsLaboratorio = new TDataSource(QStringLiteral("dsLaboratorio"), this);
     buildContent();
 }
 
@@ -294,21 +284,6 @@ void TfrmPreventionFormsDiab::bindHandlers()
 }
 
 // ---------------------------------------------------------------- opening
-
-void TfrmPreventionFormsDiab::doCreateForm(StringList& AParams)
-{
-    FLoading = true;
-    struct Done {
-        TfrmPreventionFormsDiab* f;
-        ~Done()
-        {
-            f->FLoading = false;
-            if (f->FFindCont)
-                f->FFindCont->setActive(true);
-        }
-    } done{this};
-    CareEventForm::doCreateForm(AParams);
-}
 
 void TfrmPreventionFormsDiab::readMemberParams(const StringList& AParams)
 {

@@ -6,22 +6,19 @@
 // body-mass index with the nutritional state, the abdominal risk, the pressure means
 // with their class, the obstetric counts, the creatinine clearance with the kidney stage
 // and the kidney-disease answer are worked out.
-#include "health/formengine/CareEventForm.h"
+#include "health/formengine/ChronicConsultationForm.h"
 
 #include <QString>
 
 class AnswerRules;
 class GridView;
-class TDataSource;
-class TFindCont;
 
-class TfrmPreventionFormsDiab : public CareEventForm {
+class TfrmPreventionFormsDiab : public ChronicConsultationForm {
     Q_OBJECT
 public:
     explicit TfrmPreventionFormsDiab(QObject* AOwner = nullptr);
     ~TfrmPreventionFormsDiab() override;
 
-    void doCreateForm(StringList& AParams) override;
     void CrearRegistroNuevo() override;
     void MostrarDatosForm() override;
     void CargarDatosForm() override;
@@ -39,17 +36,14 @@ public:
     void HTAClick();
     void DiabetisMClick();
 
-    int FTipoConsId = 0;
     // The patient's age for the clearance: calendar year of the admission minus that of birth.
     int FAnios = 0;
-    bool FLoading = false;
 
     GridView* tvHabitos = nullptr;
     GridView* tvFisico = nullptr;
     GridView* tvEducacionSalud = nullptr;
     GridView* tvLaboratorio = nullptr;
     AnswerRules* FRules = nullptr;
-    TFindCont* FFindCont = nullptr;
 
 protected:
     ClinicalDataModule* createDataModule() override;
@@ -65,8 +59,4 @@ private:
     QString OcupacionPropertiesValidate(const QString& ACodigo);
     void ValidarAntPersonales();
     void ValidarSignosVitales();
-    TDataSource* dsHabito = nullptr;
-    TDataSource* dsFisico = nullptr;
-    TDataSource* dsEduSalud = nullptr;
-    TDataSource* dsLaboratorio = nullptr;
 };
