@@ -1,6 +1,9 @@
 #include "health/formengine/ChronicConsultationForm.h"
 
+#include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
+#include "health/formengine/ClinicalDataModule.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
@@ -36,4 +39,28 @@ void ChronicConsultationForm::doCreateForm(StringList& AParams)
         }
     } done{this};
     CareEventForm::doCreateForm(AParams);
+}
+
+void ChronicConsultationForm::readSavedRecord(const std::function<void(TTCPClient& call, TClientDataSet& trabajo)>& laboratory)
+{
+    TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
+    TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
+    TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
+    call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
+    call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
+    call->AddParam(QStringLiteral("FormId"), FFormId);
+    datos->SetIndexFieldNames(QString());
+    datos->Close();
+    call->getDataSet(datos);
+    const struct {
+        const char* result;
+        const char* dataset;
+    } grids[] = {{"Habitos", "tbHabito"}, {"Fisico", "tbFisico"}, {"EduSalud", "tbEduSalud"}};
+    for (const auto& g : grids) {
+        tb->Close();
+        call->getDataSet(tb, nullptr, QString::fromLatin1(g.result), false, true);
+        if (tb->Active())
+            ClinicalDataModule::ActualizarDataTbl(tb, dataset(QString::fromLatin1(g.dataset)), QStringLiteral("Codigo"));
+    }
+    laboratory(*call.operator->(), *tb);
 }

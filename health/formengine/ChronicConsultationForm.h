@@ -12,8 +12,12 @@
 //   };
 #include "health/formengine/CareEventForm.h"
 
+#include <functional>
+
+class TClientDataSet;
 class TDataSource;
 class TFindCont;
+class TTCPClient;
 
 class ChronicConsultationForm : public CareEventForm {
     Q_OBJECT
@@ -29,6 +33,25 @@ public:
     TFindCont* FFindCont = nullptr;
 
 protected:
+    // FLoading true until the guard goes, then back to what it was.
+    struct LoadingHold {
+        bool& flag;
+        bool value;
+        ~LoadingHold() { flag = value; }
+    };
+    [[nodiscard]] LoadingHold holdLoading()
+    {
+        const bool was = FLoading;
+        FLoading = true;
+        return {FLoading, was};
+    }
+    // Reads the saved record (the spec's loadMethod with IngresoId, NovedadId and FormId):
+    // its values into tbDatosForm (unindexed), the results "Habitos", "Fisico" and
+    // "EduSalud" merged into tbHabito, tbFisico and tbEduSalud by "Codigo", then
+    // `laboratory` reads what the form keeps of the laboratory from the same call
+    // (through tbTrabajo). The connection closes whatever the call does.
+    void readSavedRecord(const std::function<void(TTCPClient& call, TClientDataSet& trabajo)>& laboratory);
+
     TDataSource* dsHabito = nullptr;
     TDataSource* dsFisico = nullptr;
     TDataSource* dsEduSalud = nullptr;

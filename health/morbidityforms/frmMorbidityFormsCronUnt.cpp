@@ -375,14 +375,7 @@ void TfrmMorbidityFormsCron::MostrarDatosForm()
 void TfrmMorbidityFormsCron::CargarDatosForm()
 {
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
-    const bool loading = FLoading;
-    FLoading = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{FLoading, loading};
+    const LoadingHold loading = holdLoading();
     // The hook stays off while the saved rows come in.
     TClientDataSet* lab = dataset(kLaboratorio);
     auto hook = std::exchange(lab->BeforePost, TClientDataSet::Event{});
@@ -391,29 +384,12 @@ void TfrmMorbidityFormsCron::CargarDatosForm()
         TClientDataSet::Event hook;
         ~Rehook() { lab->BeforePost = std::move(hook); }
     } rehook{lab, std::move(hook)};
-    {
-        TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos);
-        const struct {
-            const char* result;
-            const QString& dataset;
-        } grids[] = {{"Habitos", kHabito}, {"Fisico", kFisico}, {"EduSalud", kEduSalud}};
-        for (const auto& g : grids) {
-            tb->Close();
-            call->getDataSet(tb, nullptr, text(g.result), false, true);
-            if (tb->Active())
-                ClinicalDataModule::ActualizarDataTbl(tb, dataset(g.dataset), QStringLiteral("Codigo"));
-        }
-        tb->Close();
-        call->getDataSet(tb, nullptr, QStringLiteral("Laboratorio"), false, true);
-        if (tb->Active())
-            FLab->mergeSaved(tb, LabResultsGrid::Unmatched::Drop);
-    }
+    readSavedRecord([this](TTCPClient& call, TClientDataSet& tb) {
+        tb.Close();
+        call.getDataSet(&tb, nullptr, QStringLiteral("Laboratorio"), false, true);
+        if (tb.Active())
+            FLab->mergeSaved(&tb, LabResultsGrid::Unmatched::Drop);
+    });
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         auto hold = FRules->holdForLoad();

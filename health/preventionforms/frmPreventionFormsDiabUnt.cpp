@@ -379,37 +379,13 @@ void TfrmPreventionFormsDiab::MostrarDatosForm()
 void TfrmPreventionFormsDiab::CargarDatosForm()
 {
     TClientDataSet* datos = dataset(QStringLiteral("tbDatosForm"));
-    TClientDataSet* tb = dataset(QStringLiteral("tbTrabajo"));
-    const bool loading = FLoading;
-    FLoading = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{FLoading, loading};
-    {
-        TTCPClientCall call(*dmLocal->svrCont, spec().loadMethod, spec().serverClass);
-        call->AddParam(QStringLiteral("IngresoId"), FIngresoId);
-        call->AddParam(QStringLiteral("NovedadId"), FNovedadId);
-        call->AddParam(QStringLiteral("FormId"), FFormId);
-        datos->SetIndexFieldNames(QString());
-        datos->Close();
-        call->getDataSet(datos);
-        const struct {
-            const char* result;
-            const QString& dataset;
-            const char* key;
-        } grids[] = {{"Habitos", dia::kHabito, "Codigo"},
-                     {"Fisico", dia::kFisico, "Codigo"},
-                     {"EduSalud", dia::kEduSalud, "Codigo"},
-                     {"Laboratorio", dia::kLaboratorio, "ExamenId"}};
-        for (const auto& g : grids) {
-            tb->Close();
-            call->getDataSet(tb, nullptr, dia::text(g.result), false, true);
-            if (tb->Active())
-                ClinicalDataModule::ActualizarDataTbl(tb, dataset(g.dataset), dia::text(g.key));
-        }
-    }
+    const LoadingHold loading = holdLoading();
+    readSavedRecord([this](TTCPClient& call, TClientDataSet& tb) {
+        tb.Close();
+        call.getDataSet(&tb, nullptr, QStringLiteral("Laboratorio"), false, true);
+        if (tb.Active())
+            ClinicalDataModule::ActualizarDataTbl(&tb, dataset(dia::kLaboratorio), QStringLiteral("ExamenId"));
+    });
     if (datos->Active() && datos->FindField(QStringLiteral("NombreVar"))) {
         datos->SetIndexFieldNames(QStringLiteral("NombreVar"));
         TFormUtil::cargarDataForm(this, datos);
