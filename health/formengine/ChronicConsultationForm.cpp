@@ -1,7 +1,7 @@
 #include "health/formengine/ChronicConsultationForm.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/lookupcore/FindContUnt.h"
+#include "health/formengine/OpeningGuard.h"
 #include "health/formengine/ClinicalDataModule.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
@@ -28,16 +28,7 @@ ChronicConsultationForm::~ChronicConsultationForm() = default;
 
 void ChronicConsultationForm::doCreateForm(StringList& AParams)
 {
-    FLoading = true;
-    struct Done {
-        ChronicConsultationForm* f;
-        ~Done()
-        {
-            f->FLoading = false;
-            if (f->FFindCont)
-                f->FFindCont->setActive(true);
-        }
-    } done{this};
+    const OpeningGuard guard(FLoading, FFindCont);
     CareEventForm::doCreateForm(AParams);
 }
 

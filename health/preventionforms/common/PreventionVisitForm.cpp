@@ -2,6 +2,7 @@
 
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/lookupcore/FindContUnt.h"
+#include "health/formengine/OpeningGuard.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "health/formengine/AnswerRules.h"
 #include "health/formengine/AssessedSections.h"
@@ -133,16 +134,7 @@ void PreventionVisitForm::enableWithLabel(const char* AName, bool AEnabled)
 
 void PreventionVisitForm::doCreateForm(StringList& AParams)
 {
-    FLoading = true;
-    struct Done {
-        PreventionVisitForm* f;
-        ~Done()
-        {
-            f->FLoading = false;
-            if (f->FFindCont)
-                f->FFindCont->setActive(true);
-        }
-    } done{this};
+    const OpeningGuard guard(FLoading, FFindCont);
     CareEventForm::doCreateForm(AParams);
 }
 
