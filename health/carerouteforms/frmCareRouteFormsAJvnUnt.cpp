@@ -477,24 +477,6 @@ const LayoutRow kResto4[] = {
 };
 
 const LayoutRow kResto5[] = {
-    {K::Page, "POrdenamiento", "7. Ordenamiento"},
-    {K::Group, "gbConsultasEducativas", "Consultas educativas"},
-    {K::CheckNull, "ConsuEducaInd", "Educación individual en Salud", nullptr, 3},
-    {K::CheckNull, "ConsuEducaGrup", "Educación grupal en salud", nullptr, 3},
-    {K::CheckNull, "ConsuEducaFami", "Educación en salud dirigida a la familia", nullptr, 3},
-    {K::Group, "gbActividadFisica", "Actividad física"},
-    {K::Choice, "ActividadFisicaORD", nullptr,
-     "60   Minutos=60M|150 Minutos=150M|75   Minutos=75M|3 Días semana=3D|Otra frecuencia=O|"
-     "Actividad física con restricción=RE|Contraindicada la actividad física=CI",
-     3, 0, nullptr, 2},
-    {K::Memo, "ActividadFisOtrORD", "Cuál ? :", nullptr, 3, 0, nullptr, 0, true},
-    {K::Group, "gbAlimentacion", "Alimentación saludable"},
-    {K::Check, "ORConsumoFrtVer", "Consumo de 5 porciones al día entre frutas y verduras", nullptr, 3},
-    {K::Check, "ORConsumoAgua", "Consumo de agua en vez de bebidas gaseosas", nullptr, 3},
-    {K::Check, "ORDisminucSal", "Disminuir consumo de sal", nullptr, 3},
-    {K::Check, "ORDOtro", "Otro. Cual:", nullptr, 3},
-    {K::UpperText, "ORDOtroCual", nullptr, nullptr, 3},
-
     {K::Page, "PlanAccion", "8. Plan de Acción Consulta"},
     {K::Group, "gbTemasEducativos", " Temas educativos desarrollados "},
     {K::UpperText, "Autoestima", "Autoestima :", nullptr, 1},
@@ -672,7 +654,7 @@ const ScreenStage kJovenStage{
 
 const std::vector<LayoutRow>& registro()
 {
-    static const std::vector<LayoutRow> kRecord = joinRows({kPaginas, CareRouteLayout::assistSummary(), CareRouteLayout::auditZaritSummary(), kResto1, CareRouteLayout::cardiovascularRows(), kResto2, CareRouteLayout::bmiClassRows(), kResto3, CareRouteLayout::waistClassRows(), kResto4, CareRouteLayout::familyApgarRows(), kResto5, CareRouteLayout::disabilityRows(), kResto6, CareRouteLayout::diagnosisRows()});
+    static const std::vector<LayoutRow> kRecord = joinRows({kPaginas, CareRouteLayout::assistSummary(), CareRouteLayout::auditZaritSummary(), kResto1, CareRouteLayout::cardiovascularRows(), kResto2, CareRouteLayout::bmiClassRows(), kResto3, CareRouteLayout::waistClassRows(), kResto4, CareRouteLayout::familyApgarRows(), CareRouteLayout::orderingPage(), kResto5, CareRouteLayout::disabilityRows(), kResto6, CareRouteLayout::diagnosisRows()});
     return kRecord;
 }
 

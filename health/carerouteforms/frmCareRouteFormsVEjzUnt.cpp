@@ -408,26 +408,6 @@ const LayoutRow kResto3[] = {
     {K::Page, "DimamicaFam", "6. Dinámica familiar y comunitaria"},
 };
 
-const LayoutRow kResto4[] = {
-    {K::Page, "POrdenamiento", "7. Ordenamiento"},
-    {K::Group, "gbConsultasEducativas", "Consultas educativas"},
-    {K::CheckNull, "ConsuEducaInd", "Educación individual en Salud", nullptr, 3},
-    {K::CheckNull, "ConsuEducaGrup", "Educación grupal en salud", nullptr, 3},
-    {K::CheckNull, "ConsuEducaFami", "Educación en salud dirigida a la familia", nullptr, 3},
-    {K::Group, "gbActividadFisica", "Actividad física"},
-    {K::Choice, "ActividadFisicaORD", nullptr,
-     "60   Minutos=60M|150 Minutos=150M|75   Minutos=75M|3 Días semana=3D|Otra frecuencia=O|"
-     "Actividad física con restricción=RE|Contraindicada la actividad física=CI",
-     3, 0, nullptr, 2},
-    {K::Memo, "ActividadFisOtrORD", "Cuál ? :", nullptr, 3, 0, nullptr, 0, true},
-    {K::Group, "gbAlimentacion", "Alimentación saludable"},
-    {K::Check, "ORConsumoFrtVer", "Consumo de 5 porciones al día entre frutas y verduras", nullptr, 3},
-    {K::Check, "ORConsumoAgua", "Consumo de agua en vez de bebidas gaseosas", nullptr, 3},
-    {K::Check, "ORDisminucSal", "Disminuir consumo de sal", nullptr, 3},
-    {K::Check, "ORDOtro", "Otro. Cual:", nullptr, 3},
-    {K::UpperText, "ORDOtroCual", nullptr, nullptr, 3},
-};
-
 
 // Pages 11 to 18 after the three scales.
 const LayoutRow kFinales0[] = {
@@ -607,7 +587,7 @@ const std::vector<LayoutRow>& registro()
 {
     static const std::vector<LayoutRow> kRecord = [] {
         return joinRows({kPaginas, GeriatricLayout::copdGroup(), kPaginasSindromes, CareRouteLayout::assistSummary(),
-                         CareRouteLayout::auditZaritSummary(), GeriatricLayout::mmseSummary(), kResto0, CareRouteLayout::cardiovascularRows(), kResto1, CareRouteLayout::bmiClassRows(), kResto2, CareRouteLayout::waistClassRows(), kResto3, CareRouteLayout::familyApgarRows(), kResto4,
+                         CareRouteLayout::auditZaritSummary(), GeriatricLayout::mmseSummary(), kResto0, CareRouteLayout::cardiovascularRows(), kResto1, CareRouteLayout::bmiClassRows(), kResto2, CareRouteLayout::waistClassRows(), kResto3, CareRouteLayout::familyApgarRows(), CareRouteLayout::orderingPage(),
                          GeriatricLayout::barthelPage(), GeriatricLayout::lindaFriedPage(), GeriatricLayout::lawtonPage(),
                          kFinales0, CareRouteLayout::disabilityRows(), kFinales1, CareRouteLayout::diagnosisRows()});
     }();

@@ -99,6 +99,10 @@ std::span<const LayoutRow> cardiovascularRows();
 std::span<const LayoutRow> bmiClassRows();
 std::span<const LayoutRow> waistClassRows();
 std::span<const LayoutRow> familyApgarRows();
+// The page "7. Ordenamiento" of the youth and old-age records: the educational
+// consultations, the physical activity ordered ("ActividadFisicaORD", another in
+// "ActividadFisOtrORD") and the healthy eating advice.
+std::span<const LayoutRow> orderingPage();
 std::span<const LayoutRow> disabilityRows();
 std::span<const LayoutRow> diagnosisRows();
 }
