@@ -45,7 +45,7 @@ protected:
         FLoading = true;
         return {FLoading, was};
     }
-    // Reads the saved record (the spec's loadMethod with IngresoId, NovedadId and FormId):
+    // Reads the saved record (the care-event row's loadMethod with IngresoId, NovedadId and FormId):
     // its values into tbDatosForm (unindexed), the results "Habitos", "Fisico" and
     // "EduSalud" merged into tbHabito, tbFisico and tbEduSalud by "Codigo", then
     // `laboratory` reads what the form keeps of the laboratory from the same call
