@@ -459,12 +459,10 @@ const LayoutRow kPaginasResto[] = {
     {K::Choice, "ConsuEducatORD", nullptr,
      "Educación individual en salud=I|Educación grupal en salud=G|Educación en salud dirigida a la familia=F", 3, 0, nullptr,
      1},
-    {K::Group, "gbActividadFisica", "Actividad física"},
-    {K::Choice, "ActividadFisicaORD", nullptr,
-     "60   Minutos=60M|150 Minutos=150M|75   Minutos=75M|3 Días semana=3D|Otra frecuencia=O|"
-     "Actividad física con restricción=RE|Contraindicada la actividad física=CI",
-     3, 0, nullptr, 2},
-    {K::Memo, "ActividadFisOtrORD", "Cuál ? :", nullptr, 3, 0, nullptr, 0, true},
+};
+
+// ... the physical activity ordered (shared rows) ...
+const LayoutRow kPaginasServicios[] = {
     {K::Group, "gbServicioSocial", "Servicios sociales"},
     {K::Choice, "ServicioSocialORD", nullptr,
      "Adolescentes desescolarizados=AD|Apoyo alimentario=AA|Transferencias monetarias condicionadas=TM|"
@@ -555,7 +553,8 @@ const std::vector<LayoutRow>& registro()
 {
     static const std::vector<LayoutRow> rows =
         joinRows({kPaginas, ChildhoodRecord::patternRows(GrowthRecord::Childhood), kPaginasResto,
-                  CareRouteLayout::disabilityRows(), kPaginasFinal, CareRouteLayout::diagnosisRows()});
+                  CareRouteLayout::physicalActivityRows(), kPaginasServicios, CareRouteLayout::disabilityRows(),
+                  kPaginasFinal, CareRouteLayout::diagnosisRows()});
     return rows;
 }
 

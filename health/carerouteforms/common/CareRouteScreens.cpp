@@ -469,21 +469,31 @@ std::span<const LayoutRow> CareRouteLayout::bmiClassRows() { return kBmiClasses;
 std::span<const LayoutRow> CareRouteLayout::waistClassRows() { return kWaistClasses; }
 std::span<const LayoutRow> CareRouteLayout::familyApgarRows() { return kFamilyApgar; }
 
-std::span<const LayoutRow> CareRouteLayout::orderingPage()
+std::span<const LayoutRow> CareRouteLayout::physicalActivityRows()
 {
     using K = LayoutKind;
-    static const LayoutRow kOrdenamiento[] = {
-        {K::Page, "POrdenamiento", "7. Ordenamiento"},
-        {K::Group, "gbConsultasEducativas", "Consultas educativas"},
-        {K::CheckNull, "ConsuEducaInd", "Educación individual en Salud", nullptr, 3},
-        {K::CheckNull, "ConsuEducaGrup", "Educación grupal en salud", nullptr, 3},
-        {K::CheckNull, "ConsuEducaFami", "Educación en salud dirigida a la familia", nullptr, 3},
+    static const LayoutRow kActividad[] = {
         {K::Group, "gbActividadFisica", "Actividad física"},
         {K::Choice, "ActividadFisicaORD", nullptr,
          "60   Minutos=60M|150 Minutos=150M|75   Minutos=75M|3 Días semana=3D|Otra frecuencia=O|"
          "Actividad física con restricción=RE|Contraindicada la actividad física=CI",
          3, 0, nullptr, 2},
         {K::Memo, "ActividadFisOtrORD", "Cuál ? :", nullptr, 3, 0, nullptr, 0, true},
+    };
+    return kActividad;
+}
+
+std::span<const LayoutRow> CareRouteLayout::orderingPage()
+{
+    using K = LayoutKind;
+    static const LayoutRow kEducacion[] = {
+        {K::Page, "POrdenamiento", "7. Ordenamiento"},
+        {K::Group, "gbConsultasEducativas", "Consultas educativas"},
+        {K::CheckNull, "ConsuEducaInd", "Educación individual en Salud", nullptr, 3},
+        {K::CheckNull, "ConsuEducaGrup", "Educación grupal en salud", nullptr, 3},
+        {K::CheckNull, "ConsuEducaFami", "Educación en salud dirigida a la familia", nullptr, 3},
+    };
+    static const LayoutRow kAlimentacion[] = {
         {K::Group, "gbAlimentacion", "Alimentación saludable"},
         {K::Check, "ORConsumoFrtVer", "Consumo de 5 porciones al día entre frutas y verduras", nullptr, 3},
         {K::Check, "ORConsumoAgua", "Consumo de agua en vez de bebidas gaseosas", nullptr, 3},
@@ -491,8 +501,10 @@ std::span<const LayoutRow> CareRouteLayout::orderingPage()
         {K::Check, "ORDOtro", "Otro. Cual:", nullptr, 3},
         {K::UpperText, "ORDOtroCual", nullptr, nullptr, 3},
     };
-    return kOrdenamiento;
+    static const std::vector<LayoutRow> rows = joinRows({kEducacion, physicalActivityRows(), kAlimentacion});
+    return rows;
 }
+
 std::span<const LayoutRow> CareRouteLayout::disabilityRows() { return kDisability; }
 std::span<const LayoutRow> CareRouteLayout::diagnosisRows() { return kDiagnosis; }
 

@@ -103,6 +103,9 @@ std::span<const LayoutRow> familyApgarRows();
 // consultations, the physical activity ordered ("ActividadFisicaORD", another in
 // "ActividadFisOtrORD") and the healthy eating advice.
 std::span<const LayoutRow> orderingPage();
+// The physical activity ordered, in its group "gbActividadFisica": "ActividadFisicaORD",
+// another frequency in "ActividadFisOtrORD" (opened by its answer rule).
+std::span<const LayoutRow> physicalActivityRows();
 std::span<const LayoutRow> disabilityRows();
 std::span<const LayoutRow> diagnosisRows();
 }
