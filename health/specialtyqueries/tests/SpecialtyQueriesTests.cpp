@@ -254,21 +254,39 @@ TEST_F(SpecialtyQueriesTest, WithoutTheRightOnTheAdmissionsNothingOpens)
     EXPECT_FALSE(request(kHub));
 }
 
-TEST_F(SpecialtyQueriesTest, AFailedReloadIsShownAndTheGridDrawsAgain)
+// A reload the server refuses, after the dialog or the hub closed: shown, the grid drawn
+// again, and the dialog or the hub closed all the same.
+TEST_F(SpecialtyQueriesTest, AFailedReloadIsShownAndWhatClosedStaysClosed)
 {
+    picklists::installDouble(kHub);
+    picklists::stayOpen(kHub);
     DocumentListForm* f = openList();
     ASSERT_TRUE(f);
-    server.on(QStringLiteral("THospital.getNovEspecialidad"), {{QStringLiteral("EspecialId"), QStringLiteral("7")}},
+    server.on(QStringLiteral("THospital.getNovEspecialidad"), {{QStringLiteral("EspecialId"), QStringLiteral("5")}},
               StandInReply::exception(QStringLiteral("Especialidad no disponible")));
-    buscar(f, [](TfrmBase& d) {
-        const Dialog find(d);
-        find.combo->setItemIndex(2);
-        find.btAceptar->click();
-    });
-    EXPECT_TRUE(messages.texts().join('\n').contains(QStringLiteral("Especialidad no disponible")))
-        << messages.texts().join('\n').toStdString();
+    focusCell(f->tvDatos, 0);
+    ASSERT_TRUE(run(f, QStringLiteral("acDetalle")));
+    const fd::TestShell::Request* hub = request(kHub);
+    ASSERT_TRUE(hub && hub->form);
+    EXPECT_TRUE(hub->form->Close());
+    fd::processEvents();
+    EXPECT_TRUE(messages.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Especialidad no disponible")))
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(f->tvDatos->updatesEnabled());
-    EXPECT_EQ(specialtiesAsked(), (QStringList{"5", "7"}));
+    picklists::stayOpen(kHub, false);
+
+    messages.clear();
+    QPointer<TfrmBase> dialog;
+    buscar(f, [&dialog](TfrmBase& d) {
+        dialog = &d;
+        Dialog(d).btCancelar->click();
+    });
+    EXPECT_TRUE(messages.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Especialidad no disponible")))
+        << messages.texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(f->tvDatos->updatesEnabled());
+    EXPECT_EQ(specialtiesAsked(), (QStringList{"5", "5", "5"}));
 }
 
 } // namespace
