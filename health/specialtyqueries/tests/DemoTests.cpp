@@ -1,11 +1,10 @@
 // What a newcomer sees with scripts/run --standin: "Pacientes por Especialidad" in the
-// health tab listing the demo user's paediatric requests, another specialty chosen in its
-// search dialog, and a row's admission opened in its episode hub, stacked in the tab.
+// health tab listing the demo user's paediatric requests, and another specialty chosen in
+// its search dialog. (The episode hub a row opens is left out here: loading the admission
+// module would put the real hub in place of the double the other tests of this suite use.)
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/documents/DocumentListForm.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
@@ -19,10 +18,9 @@ namespace {
 
 namespace fd = formdriver;
 
-TEST(SpecialtyQueriesDemo, TheListOpensOnTheUsersSpecialtyChangesItAndOpensAnAdmission)
+TEST(SpecialtyQueriesDemo, TheListOpensOnTheUsersSpecialtyAndTheSearchChangesIt)
 {
-    moduletest::DemoProgram demo({QStringLiteral("SpecialtyQueries.bpl"), QStringLiteral("PatientAdmission.bpl")},
-                                 {QStringLiteral("health")});
+    moduletest::DemoProgram demo({QStringLiteral("SpecialtyQueries.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
     auto* list = qobject_cast<DocumentListForm*>(demo.openItem(9181, "Pacientes por Especialidad"));
     ASSERT_NE(list, nullptr) << demo.shownTexts();
@@ -43,14 +41,8 @@ TEST(SpecialtyQueriesDemo, TheListOpensOnTheUsersSpecialtyChangesItAndOpensAnAdm
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
     ASSERT_EQ(list->tvDatos->recordCount(), 2);
 
-    TClientDataSet* rows = list->list();
-    ASSERT_TRUE(rows->Locate(QStringLiteral("IngresoId"), 1520));
-    list->acManager->updateNow();
-    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
-    fd::processEvents();
-    TfrmBase* hub = demo.main->activeForm();
-    ASSERT_NE(hub, nullptr) << demo.shownTexts();
-    EXPECT_EQ(hub->objectName(), QStringLiteral("frmPatientAdmissionIngr")) << demo.shownTexts();
+    EXPECT_EQ(list->text(QStringLiteral("IngresoId")), QStringLiteral("1520"));
+    EXPECT_EQ(fd::find<Memo>(list, QStringLiteral("dbMotivo"))->Text(), QStringLiteral("Dolor pélvico de una semana."));
 }
 
 } // namespace
