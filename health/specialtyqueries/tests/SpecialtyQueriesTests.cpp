@@ -13,7 +13,8 @@
 #include "testing/moduletest/ModuleFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
-#include <QGroupBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -145,6 +146,9 @@ TEST_F(SpecialtyQueriesTest, OpensOnTheSignedInSpecialistsPatients)
     EXPECT_EQ(action(f, QStringLiteral("acDetalle"))->text(), QStringLiteral("Detalle Atención"));
     EXPECT_EQ(action(f, QStringLiteral("acDetalle"))->shortcut(), QKeySequence(Qt::Key_Return));
     EXPECT_EQ(action(f, QStringLiteral("acExcel"))->text(), QStringLiteral("Copiar a Excel"));
+    ASSERT_TRUE(run(f, QStringLiteral("acExcel")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("Temp/Ingresos_1.xlsx"))))
+        << messages.texts().join('\n').toStdString();
 
     // The texts of the focused row, read-only; the reason keeps half the panel.
     focusCell(f->tvDatos, 1);
