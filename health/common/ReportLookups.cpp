@@ -57,6 +57,39 @@ ReportField insurerId(const QString& AObjectName, const QString& ALabel, const I
     return f;
 }
 
+ReportField specialty(const QString& AObjectName, const QString& ALabel, const QString& ANotFound)
+{
+    CodeCheck check;
+    check.objectName = AObjectName;
+    check.cls = QStringLiteral("TConsole");
+    check.method = QStringLiteral("getEspecialidadXCod");
+    check.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("CodigoEsp")}};
+    check.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
+    check.tagField = QStringLiteral("EspecialId");
+    check.labelObject = QStringLiteral("lb") + AObjectName.mid(2);
+    check.labelField = QStringLiteral("NombreEsp");
+    return {.objectName = AObjectName,
+            .label = ALabel,
+            .field = QStringLiteral("EspecialId"),
+            .lookup = QStringLiteral("BuscarEspecialidad"),
+            .check = check};
+}
+
+ReportField professional(const QString& AObjectName, const QString& ALabel, const QString& AField,
+                         const QString& ALabelObject, const QString& ANotFound)
+{
+    CodeCheck check = professionalCheck(AObjectName, ANotFound);
+    check.tagField = QStringLiteral("UsuarioId");
+    check.labelObject = ALabelObject;
+    check.labelField = QStringLiteral("NombreUsr");
+    return {.objectName = AObjectName,
+            .label = ALabel,
+            .field = AField,
+            .lookup = QStringLiteral("BuscarPersonal"),
+            .check = check,
+            .labelName = ALabelObject};
+}
+
 void bindPatient(ReportLauncherForm& AForm, const QString& ABox, const QString& ANotFound)
 {
     auto* box = qobject_cast<LookupComboBox*>(AForm.control(ABox));

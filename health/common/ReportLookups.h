@@ -29,6 +29,18 @@ ReportField siteId(const QString& ALabel = QStringLiteral("Sede :"),
 ReportField insurerId(const QString& AObjectName = QStringLiteral("edEntidadId"),
                       const QString& ALabel = QStringLiteral("Entidad :"), const InsurerCheckTexts& ATexts = {});
 
+// A specialty box (TConsole.getEspecialidadXCod with "CodigoEsp" = the text; no row
+// refused with ANotFound): the Tag takes EspecialId and the label "lb" + the box's name
+// without its prefix shows NombreEsp. The parameters take the id alone.
+ReportField specialty(const QString& AObjectName = QStringLiteral("dbEspecialId"),
+                      const QString& ALabel = QStringLiteral("Especialidad :"),
+                      const QString& ANotFound = QStringLiteral("La especialidad especificada no es un especialidad válida"));
+// A professional box (THospital.getPersonalXCodigo with "CodigoUsr" = the text; no row
+// refused with ANotFound): the Tag takes UsuarioId and the label ALabelObject shows
+// NombreUsr. The parameters take the id alone, in AField.
+ReportField professional(const QString& AObjectName, const QString& ALabel, const QString& AField,
+                         const QString& ALabelObject, const QString& ANotFound);
+
 // The patient box ABox of a report panel: THospital.getBeneficiXNit with the document
 // type of the drop-down's row whose number is the one typed ("" when none) and the
 // number; no row refused with ANotFound. The box's Tag takes HistoriaId and its name label

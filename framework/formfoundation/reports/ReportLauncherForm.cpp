@@ -654,12 +654,13 @@ void ReportLauncherForm::resultLines(StringList& ALines)
 
 void ReportLauncherForm::btAceptarClick(int ATag)
 {
-    // The form's focus control is the first editor again however the run ends (a refused
-    // check has focused its own editor meanwhile).
+    // The form's focus control is the first editor (or the run's own) again however the
+    // run ends (a refused check has focused its own editor meanwhile).
     const FormHelpers::ScopeExit refocus([this] {
         if (FSpec.afterAnyRun)
             FSpec.afterAnyRun(*this);
-        setFocusCtl(firstEditor());
+        QWidget* after = FSpec.runFocus.isEmpty() ? nullptr : control(FSpec.runFocus);
+        setFocusCtl(after ? after : firstEditor());
     });
     if (FSpec.verifyOnExits) {
         // A code typed and not yet checked, or refused at its last check, is checked now.

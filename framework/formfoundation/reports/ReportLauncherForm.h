@@ -12,7 +12,7 @@
 // display order and numbering; a run the table says found nothing to put out ends
 // there, silently; then by the tag: 0 print, 1 preview, 2 design (only with
 // "DSG" on the program), 3 the data view in the same tab (the design loaded first unless
-// the report says not). The focus goes back to the first editor however the run ends,
+// the report says not). The focus goes back to the first editor (or the table's runFocus) however the run ends,
 // after the table's afterAnyRun. A refused check sends nothing.
 //
 // The data view shows this form's datasets themselves: a second run refreshes it, and

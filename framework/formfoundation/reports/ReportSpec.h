@@ -239,6 +239,7 @@ struct ReportSpec {
     QString dataCaption = QStringLiteral("Vista de Datos");    // acDatos ("Ver Datos")
     bool verifyOnExits = true;  // a pending or refused look-up is checked again before a run
     QString focus{};            // the editor focused on opening and after every run ("" = the first)
+    QString runFocus{};         // the editor focused after every run instead ("" = focus)
 
     // --- hooks (all optional)
     // The form's own lists and defaults (calls on svrCont), before the look-ups start answering.
