@@ -1,5 +1,7 @@
 #include "platform/widgets/Editors.h"
 
+#include "platform/widgets/FixedHeightItems.h"
+
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/WidgetGuard.h"
 
@@ -944,25 +946,6 @@ void CheckListBox::setCheckedCodes(const QStringList& codes)
     for (int i = 0; i < count(); ++i)
         setChecked(i, codes.contains(code(i)));
 }
-
-namespace {
-
-// Items of a fixed height, whatever the style would give them.
-class FixedHeightItems : public QStyledItemDelegate {
-public:
-    FixedHeightItems(int pixels, QObject* parent) : QStyledItemDelegate(parent), m_pixels(pixels) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(m_pixels);
-        return size;
-    }
-
-private:
-    int m_pixels;
-};
-
-} // namespace
 
 void CheckListBox::setItemHeight(int pixels)
 {

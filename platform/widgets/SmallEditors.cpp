@@ -1,5 +1,6 @@
 #include "platform/widgets/SmallEditors.h"
 
+#include "platform/widgets/FixedHeightItems.h"
 #include "platform/widgets/WidgetGuard.h"
 
 #include "platform/rtl/DateTimeUtil.h"
@@ -222,6 +223,17 @@ CheckComboBox::CheckComboBox(QWidget* parent, const QString& name) : QComboBox(p
             userChanged();
     });
     refreshText();
+}
+
+void CheckComboBox::setItemHeight(int pixels)
+{
+    if (pixels == m_itemHeight)
+        return;
+    QAbstractItemDelegate* old = view()->itemDelegate();
+    m_itemHeight = pixels;
+    view()->setItemDelegate(pixels > 0 ? new FixedHeightItems(pixels, this) : new QStyledItemDelegate(this));
+    if (old && old->parent() == this)
+        old->deleteLater();
 }
 
 void CheckComboBox::addItem(const QString& description, const QString& value, bool checked)

@@ -119,6 +119,9 @@ public:
     // A short text an item shows in the box when checked (its description when it has none).
     void setItemShortText(int i, const QString& text);
     QString ItemShortText(int i) const;
+    // Every item of the drop-down drawn this many pixels high (0: the style's height).
+    void setItemHeight(int pixels);
+    int ItemHeight() const { return m_itemHeight; }
     // Shown when nothing is checked.
     QString EmptyText = QStringLiteral("(Ninguno)");
     void setEmptyText(const QString& text)
@@ -142,6 +145,7 @@ public:
 private:
     void refreshText();
     QString m_text;
+    int m_itemHeight = 0;
     bool m_keepOpen = false;
     bool m_setting = false;
 };
