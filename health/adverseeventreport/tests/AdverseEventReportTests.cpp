@@ -25,19 +25,6 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-QVariant sentParam(const StandInRequest& r, const QString& name)
-{
-    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-    if (rows.size() != 1 || !rows.first().contains(name))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(name);
-}
-
-qint64 secs(const QDateTime& d)
-{
-    return naive::toUnixSeconds(d);
-}
-
 class AdverseEventReportTest : public moduletest::ModuleFixture {
 protected:
     AdverseEventReportTest() : ModuleFixture(QStringLiteral("ADVERSEEVENTREPORT.BPL")) {}
@@ -77,13 +64,6 @@ protected:
         auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmAdverseEventReportView"), lines));
         EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
         return f;
-    }
-
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
     }
 
     report::RecordingReportUi ui;
@@ -136,14 +116,14 @@ TEST_F(AdverseEventReportTest, TheRunSendsThePeriodAndTheInsurerOrNullsAndZero)
     form->edFechaFin->setDate(naive::dateTime(2026, 12, 20));
     ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());   // an inactive insurer is taken
     EXPECT_EQ(fd::find<QLabel>(form, "lbEntidad")->text(), QStringLiteral("SALUD TOTAL"));
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
     StandInRequest r = calls("THospitalInf.getEventosAdversosImpr").last();
     EXPECT_EQ(r.paramNames(), QStringList{"Params"});
-    EXPECT_EQ(sentParam(r, "FechaIni").toLongLong(), secs(naive::dateTime(2026, 12, 1)));
-    EXPECT_EQ(sentParam(r, "FechaFin").toLongLong(), secs(naive::dateTime(2026, 12, 20)));
-    EXPECT_EQ(sentParam(r, "EntidadId").toString(), QStringLiteral("9"));
-    EXPECT_EQ(sentParam(r, "NitEnti").toString(), QStringLiteral("EPS1"));
-    EXPECT_EQ(sentParam(r, "NombreEnti").toString(), QStringLiteral("SALUD TOTAL"));
+    EXPECT_EQ(sentField(r, "FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(2026, 12, 1)));
+    EXPECT_EQ(sentField(r, "FechaFin").toLongLong(), naive::toUnixSeconds(naive::dateTime(2026, 12, 20)));
+    EXPECT_EQ(sentField(r, "EntidadId").toString(), QStringLiteral("9"));
+    EXPECT_EQ(sentField(r, "NitEnti").toString(), QStringLiteral("EPS1"));
+    EXPECT_EQ(sentField(r, "NombreEnti").toString(), QStringLiteral("SALUD TOTAL"));
     EXPECT_EQ(form->FocusCtl(), fd::find<LookupComboBox>(form, "dbEntidadId"));
 
     // Both dates cleared and no insurer: nulls and 0 go, and the server decides.
@@ -156,13 +136,13 @@ TEST_F(AdverseEventReportTest, TheRunSendsThePeriodAndTheInsurerOrNullsAndZero)
     ASSERT_TRUE(insurer->Text().isEmpty());
     QString refused;
     ASSERT_TRUE(insurer->validateEdit(&refused)) << refused.toStdString();
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
     r = calls("THospitalInf.getEventosAdversosImpr").last();
-    EXPECT_TRUE(sentParam(r, "FechaIni").isNull());
-    EXPECT_TRUE(sentParam(r, "FechaFin").isNull());
-    EXPECT_EQ(sentParam(r, "EntidadId").toString(), QStringLiteral("0"));
-    EXPECT_EQ(sentParam(r, "NitEnti").toString(), QString());
-    EXPECT_EQ(sentParam(r, "NombreEnti").toString(), QString());
+    EXPECT_TRUE(sentField(r, "FechaIni").isNull());
+    EXPECT_TRUE(sentField(r, "FechaFin").isNull());
+    EXPECT_EQ(sentField(r, "EntidadId").toString(), QStringLiteral("0"));
+    EXPECT_EQ(sentField(r, "NitEnti").toString(), QString());
+    EXPECT_EQ(sentField(r, "NombreEnti").toString(), QString());
 }
 
 TEST_F(AdverseEventReportTest, AnInsurerNotFoundIsRefused)
@@ -178,14 +158,8 @@ TEST_F(AdverseEventReportTest, TheEventsAreNumberedByPatientAndTimeAndPreviewed)
 {
     ReportLauncherForm* form = launcher();
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
-    TClientDataSet* rows = form->tbInforme();
-    QStringList seen;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        seen << rows->FieldByName(QStringLiteral("OrdenId"))->AsString() + QLatin1Char('|') +
-                    rows->FieldByName(QStringLiteral("NombreBen"))->AsString() + QLatin1Char('|') +
-                    rows->FieldByName(QStringLiteral("eventoadverso"))->AsString();
-    EXPECT_EQ(seen, (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
+    EXPECT_EQ(rowTexts(form->tbInforme(), {"OrdenId", "NombreBen", "eventoadverso"}), (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("ADVERSEEVENTREPORT"));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.front().dataSets, (QStringList{"Informe", "Empresa", "Params"}));
@@ -197,7 +171,7 @@ TEST_F(AdverseEventReportTest, TheDataViewShowsTheEventsWithDateAndHourAndExport
     ScopedDesktopService scoped(desktop);
     ReportLauncherForm* form = launcher();
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(shownBy(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmAdverseEventReportData"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->library, QStringLiteral("ADVERSEEVENTREPORT"));   // the program code from server 4.0

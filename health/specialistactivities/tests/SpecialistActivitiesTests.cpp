@@ -27,14 +27,6 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-QVariant sentParam(const StandInRequest& r, const QString& name)
-{
-    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-    if (rows.size() != 1 || !rows.first().contains(name))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(name);
-}
-
 const QStringList kCols{"CodigoSede", "NombreSede", "NombreUsr",  "DocUsr",    "TipoSerId:S2", "Concepto",
                         "CodigoProd", "NombreFdo",  "ContratoNro", "NombreEsp", "TipoDocId",    "Documento:I",
                         "FechaDoc:D", "FechaNac:D", "ValorTOT:C"};
@@ -94,25 +86,6 @@ protected:
         return f;
     }
 
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-
-    static QStringList rowsOf(TClientDataSet* rows, const QStringList& fields)
-    {
-        QStringList out;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            QStringList parts;
-            for (const QString& f : fields)
-                parts << rows->FieldByName(f)->AsString();
-            out << parts.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-
     report::RecordingReportUi ui;
 };
 
@@ -162,7 +135,7 @@ TEST_F(SpecialistActivitiesTest, BothDatesAndAShortEnoughProcedureListAreRequire
         form->edFechaIni->setDate(c.from ? naive::dateTime(2024, 6, 1) : QDateTime());
         form->edFechaFin->setDate(c.to ? naive::dateTime(2024, 6, 30) : QDateTime());
         fd::find<Memo>(form, "edFacturas")->setText(c.cups);
-        EXPECT_EQ(run(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.message;
+        EXPECT_EQ(shownBy(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.message;
         EXPECT_TRUE(calls("THospitalInf.GetEspecialistaFac").isEmpty()) << c.message;
     }
 }
@@ -182,20 +155,20 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
     auto* conceptos = fd::find<CheckComboBox>(form, "dbConcepto");
     conceptos->setChecked(0, true);
     conceptos->setChecked(2, true);
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
 
     StandInRequest r = calls("THospitalInf.GetEspecialistaFac").last();
     EXPECT_EQ(r.paramNames(), QStringList{"Params"});
-    EXPECT_EQ(sentParam(r, "FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 6, 1)));
-    EXPECT_EQ(sentParam(r, "FechaFin").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 6, 30)));
+    EXPECT_EQ(sentField(r, "FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 6, 1)));
+    EXPECT_EQ(sentField(r, "FechaFin").toLongLong(), naive::toUnixSeconds(naive::dateTime(2024, 6, 30)));
     const QStringList expected{"SedeId=5", "MedicoId=31", "EspecialId=12", "Cups=890202,903801", "Concepto=01,03"};
     for (const QString& e : expected) {
         const QString field = e.section(QLatin1Char('='), 0, 0);
-        EXPECT_EQ(field + QLatin1Char('=') + sentParam(r, field).toString(), e);
+        EXPECT_EQ(field + QLatin1Char('=') + sentField(r, field).toString(), e);
     }
     // By site, month, service type, professional, concept and procedure.
     TClientDataSet* rows = form->tbInforme();
-    EXPECT_EQ(rowsOf(rows, {"Documento", "Mes", "NombreMes", "NombreTSer", "EdadAA", "GrupoEdad"}),
+    EXPECT_EQ(rowTexts(rows, {"Documento", "Mes", "NombreMes", "NombreTSer", "EdadAA", "GrupoEdad"}),
               (QStringList{"10|202312|Diciembre||-1|000-000", "12|202406|Junio|CONSULTA ESPECIALIZADA|23|015-044",
                            "11|202406|Junio|HOSPITALIZACION|24|015-044"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("SPECIALISTACTIVITIESINF"));
@@ -206,12 +179,12 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
     // sorts by insurer, contract, specialty and document.
     fd::find<Memo>(form, "edFacturas")->clear();
     fd::find<ImageComboBox>(form, "edordenadoPor")->setItemIndex(1);
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
     r = calls("THospitalInf.GetEspecialistaFac").last();
-    EXPECT_EQ(sentParam(r, "Cups").toString(), QString());
-    EXPECT_EQ(sentParam(r, "Concepto").toString(), QStringLiteral("01,03"));
+    EXPECT_EQ(sentField(r, "Cups").toString(), QString());
+    EXPECT_EQ(sentField(r, "Concepto").toString(), QStringLiteral("01,03"));
     EXPECT_EQ(form->tbParams()->RecordCount(), 1);
-    EXPECT_EQ(rowsOf(rows, {"Documento"}), (QStringList{"11", "10", "12"}));
+    EXPECT_EQ(rowTexts(rows, {"Documento"}), (QStringList{"11", "10", "12"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("SPECIALISTACTIVITIESREP"));
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
@@ -245,7 +218,7 @@ TEST_F(SpecialistActivitiesTest, TheDataViewShowsTheServicesAndExportsUnderItsNa
     ScopedDesktopService scoped(desktop);
     ReportLauncherForm* form = launcher();
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(shownBy(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmSpecialistActivitiesData"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->library, QStringLiteral("SpecialistActivities.BPL"));
