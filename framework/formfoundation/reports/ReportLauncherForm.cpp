@@ -506,6 +506,11 @@ TClientDataSet* ReportLauncherForm::tbTrabajo() const
     return dataset(QStringLiteral("tbTrabajo"));
 }
 
+QString ReportLauncherForm::replyValue(const QString& AName) const
+{
+    return FReplyValues.value(AName.toLower());
+}
+
 QWidget* ReportLauncherForm::control(const QString& AObjectName) const
 {
     if (QWidget* w = FControls.value(lowerKey(AObjectName)))
@@ -910,6 +915,10 @@ void ReportLauncherForm::loadReply()
                              QStringLiteral("Empresa"), false);
         for (const auto& [reply, name] : q.sides)
             call->getDataSet(dataset(name), nullptr, reply, false);
+        QHash<QString, QString> values;
+        for (const QString& name : q.values)
+            values.insert(name.toLower(), call->getValueStr(name, false));
+        FReplyValues = values;
     }
     finishLoad();
 }

@@ -78,6 +78,9 @@ public:
     // --- Values the hooks read
     QString FInforme;      // the opening line "Informe" (the report variant)
     QString FCodigoProg;   // the program code the design right is asked on
+    // A plain value of the last reply named in the query's values ("" before a run or
+    // when the reply held none).
+    QString replyValue(const QString& AName) const;
     // The dataset of dmLocal with that name (one made empty when missing).
     TClientDataSet* dataset(const QString& AName) const;
     TClientDataSet* tbParams() const;
@@ -160,6 +163,7 @@ private:
 
     QHash<QString, QWidget*> FControls;         // objectName (lower case) -> control
     QHash<QString, LookupBinder*> FBinders;     // family (upper case) -> binder
+    QHash<QString, QString> FReplyValues;       // value name (lower case) -> text of the last reply
 };
 
 // Registers a table-built report form under its table's formClass (the table must

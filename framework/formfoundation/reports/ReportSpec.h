@@ -168,6 +168,8 @@ struct ReportQuery {
     StringPairs before{};                                        // {reply name, dataset}: tables of the same
                                                                  //   reply read before the rows, so that the
                                                                  //   row hook finds them (counts per location)
+    QStringList values{};                                        // plain values of the same reply kept as text
+                                                                 //   (ReportLauncherForm::replyValue): "Meses"
     QString index{};                                             // display order after the load ("" = the server's)
     QString numberField{};                                       // "OrdenId": 1, 2, 3 ... in that order
     ~ReportQuery();
