@@ -1,0 +1,60 @@
+// What a newcomer sees with scripts/run --standin: "Actividades de P y P" in the health
+// tab opening on the demo replies, its data view docked in its tab with the demo lines and
+// their sums, the invoices behind a line, and the goals of the demo contract.
+#include "shell/program/frmMainUnt.h"
+
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/widgets/GridView.h"
+#include "testing/formdriver/FormDriver.h"
+#include "testing/moduletest/DemoProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fd = formdriver;
+
+TEST(PreventionActivitiesDemo, TheActivitiesOpenFromTheRibbonWithTheInvoicesBehindALine)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionActivities.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(9161, "Actividades de P y P"));
+    ASSERT_NE(form, nullptr) << demo.shownTexts();
+    EXPECT_EQ(form->objectName(), QStringLiteral("TfrmPreventionActivitiesView"));
+    fd::trigger(form, QStringLiteral("acDatos"));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmPreventionActivitiesData"));
+    ASSERT_EQ(view->gvDatos()->recordCount(), 5);
+    EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("CodigoSede"))), QStringLiteral("-o-"));
+    EXPECT_EQ(view->gvDatos()->footerText(view->column(QStringLiteral("ValorEPS"))), QStringLiteral("1,173,000.75"));
+    fd::trigger(view, QStringLiteral("acDetalle"));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    auto* invoices = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
+    ASSERT_NE(invoices, nullptr);
+    EXPECT_EQ(invoices->objectName(), QStringLiteral("TfrmPreventionActivitiesDeta"));
+    EXPECT_EQ(invoices->gvDatos()->recordCount(), 3);
+}
+
+TEST(PreventionActivitiesDemo, TheGoalsOfTheDemoContractShowTheirFulfilment)
+{
+    moduletest::DemoProgram demo({QStringLiteral("PreventionActivities.bpl")}, {QStringLiteral("health")});
+    ASSERT_TRUE(demo.signIn());
+    auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(9162, "Metas de P y P por Contrato"));
+    ASSERT_NE(form, nullptr) << demo.shownTexts();
+    fd::trigger(form, QStringLiteral("acDatos"));
+    fd::processEvents();
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmPreventionActivitiesDMta"));
+    ASSERT_EQ(view->gvDatos()->recordCount(), 3);
+    EXPECT_EQ(view->column(QStringLiteral("Cantidad"))->Caption(), QStringLiteral("Producción Mes"));
+    EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("PorcMeta"))), QStringLiteral("100.00"));
+}
+
+} // namespace
