@@ -22,7 +22,7 @@ using ActivityColumns::summed;
 
 ReportColumn amount(const char* AField, const char* ACaption)
 {
-    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .format = kMoney};
+    return col(AField, ACaption, kMoney);
 }
 
 const ReportGridSpec kActividadesData{

@@ -247,6 +247,26 @@ void ModuleFixture::dblClickCell(GridView* grid, int row, const QString& column)
     fd::processEvents();
 }
 
+QVariant sentField(const StandInRequest& ARequest, const QString& AField, const QString& AParam)
+{
+    const QList<QVariantMap> rows = fd::tableRows(ARequest.param(AParam));
+    if (rows.size() != 1 || !rows.first().contains(AField))
+        return QVariant(QStringLiteral("<absent>"));
+    return rows.first().value(AField);
+}
+
+QStringList rowsOf(TClientDataSet& ARows, const QStringList& AFields)
+{
+    QStringList out;
+    for (ARows.First(); !ARows.Eof(); ARows.Next()) {
+        QStringList parts;
+        for (const QString& f : AFields)
+            parts << ARows.FieldByName(f)->AsString();
+        out << parts.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 QString ModuleFixture::typeAndLeave(QObject* form, const QString& control, const QString& text)
 {
     return moduletest::typeAndLeave(form, control, text);

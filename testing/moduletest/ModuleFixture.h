@@ -61,6 +61,13 @@ QStringList loadBuiltModules();
 // the libraries it needs that the test itself does not load.
 void linkBuildLibraries(const QString& programFolder);
 
+// A field of the one record sent as the dataset parameter AParam ("Params") of a call:
+// its value as sent, or the text "<absent>" when the parameter holds not exactly one
+// record or the record lacks the field.
+QVariant sentField(const StandInRequest& ARequest, const QString& AField, const QString& AParam = QStringLiteral("Params"));
+// The rows of a dataset from the first, each as the texts of those fields joined by "|".
+QStringList rowsOf(TClientDataSet& ARows, const QStringList& AFields);
+
 class ModuleFixture : public ::testing::Test {
 protected:
     // The module's library name as the menu gives it ("HEALTHSETTINGS.BPL"); empty

@@ -29,19 +29,11 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-QVariant sentParam(const StandInRequest& r, const QString& name)
-{
-    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-    if (rows.size() != 1 || !rows.first().contains(name))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(name);
-}
-
 QString sent(const StandInRequest& r, const QStringList& names)
 {
     QStringList out;
     for (const QString& n : names)
-        out << n + QLatin1Char('=') + sentParam(r, n).toString();
+        out << n + QLatin1Char('=') + moduletest::sentField(r, n).toString();
     return out.join(QLatin1Char(' '));
 }
 
@@ -162,18 +154,6 @@ protected:
         return ed->validateEdit(&error) ? QString() : error;
     }
 
-    static QStringList rowsOf(TClientDataSet* rows, const QStringList& fields)
-    {
-        QStringList out;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            QStringList parts;
-            for (const QString& f : fields)
-                parts << rows->FieldByName(f)->AsString();
-            out << parts.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-
     report::RecordingReportUi ui;
 };
 
@@ -232,7 +212,7 @@ TEST_F(PreventionActivitiesTest, TheRunSendsTheFiltersAndTheCompanyTotalStandsFo
         EXPECT_EQ(sent(r, {"SedeId", "EntidadId", "ContratoId", "ProgPypId", "ProductoId"}),
                   QStringLiteral("SedeId=4 EntidadId=3 ContratoId=77 ProgPypId= ProductoId="));
         EXPECT_EQ(form->tbInforme()->IndexFieldNames(), QString::fromLatin1(c.order)) << c.sentValues;
-        EXPECT_EQ(rowsOf(form->tbInforme(), {"CodigoSede", "NombreSede", "CodigoPyp"}), c.sites) << c.sentValues;
+        EXPECT_EQ(moduletest::rowsOf(*form->tbInforme(), {"CodigoSede", "NombreSede", "CodigoPyp"}), c.sites) << c.sentValues;
     }
     EXPECT_EQ(form->reportCode(), QStringLiteral("PREVENTIONACTIVITIESPYP"));
     ASSERT_FALSE(ui.entries.empty());
@@ -387,7 +367,7 @@ TEST_F(PreventionActivitiesTest, TheGoalsRunWorksOutTheFulfilmentAndPreviews)
     EXPECT_EQ(ui.entries.front().kind, report::RecordingReportUi::Kind::Preview);
     EXPECT_EQ(form->reportCode(), QStringLiteral("PREVENTIONACTIVITIESMPYP"));
     // Ordered by insurer, contract, programme and procedure; no goal counts as met.
-    EXPECT_EQ(rowsOf(form->tbInforme(), {"CodigoPyp", "PorcMeta", "PorcMetaTot"}),
+    EXPECT_EQ(moduletest::rowsOf(*form->tbInforme(), {"CodigoPyp", "PorcMeta", "PorcMetaTot"}),
               (QStringList{"AGJ|100|50", "CCU|100|100", "PF|75|25"}));
     EXPECT_EQ(form->replyValue(QStringLiteral("Meses")), QStringLiteral("1"));
 }
