@@ -11,6 +11,7 @@
 #include "health/preventionactivities/dmPreventionActivitiesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/GridView.h"
 
@@ -119,6 +120,8 @@ private:
 
     void load()
     {
+        if (!dmLocal->svrCont)
+            throw AppError(QStringLiteral("No hay conexión con el servidor de aplicaciones."));
         TClientDataSet* rows = dmLocal->tbDatos;
         rows->SetIndexFieldNames(QString());
         rows->DisableControls();

@@ -93,7 +93,7 @@ const ReportSpec kMuertes{
                                    .labelField = "NombreFdo"}}},
     .constants = {{"Formato", "1"}},
     .paramsRow = ParamsRow::Edited,
-    .query = {.method = "getSalidasSinVida", .index = "NombreBen", .numberField = "OrdenId"},
+    .query = {.method = "getSalidasSinVida", .values = {"Meses", "Dias"}, .index = "NombreBen", .numberField = "OrdenId"},
     .print = {.code = "TESTREPORTSMUER"},
     .result = {.formClass = "TfrmReportTestMueD"},
     .verifyOnExits = false,
@@ -304,6 +304,7 @@ protected:
                   .table("result", {"IngresoId:I", "NombreBen", "TiempoPerm:I"},
                          {{11, "ZAPATA LUIS", 2879}, {12, "ARIAS ANA", 2880}, {0, "BOTERO EVA", 10}})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
+                  .value("Meses", QStringLiteral("3"))
                   .json());
         reply("TInventar.getBodegasTipoDocs",
               Reply()
@@ -572,6 +573,9 @@ TEST_F(ReportFamilyTest, AServerErrorKeepsTheRowsAndLeavesNoRowHandlerBehind)
     ASSERT_TRUE(form);
     fd::trigger(form, "acPreliminar");
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    // The reply's plain values the report keeps; one it did not send is empty.
+    EXPECT_EQ(form->replyValue(QStringLiteral("MESES")), QStringLiteral("3"));
+    EXPECT_EQ(form->replyValue(QStringLiteral("Dias")), QString());
     const size_t outputs = ui.entries.size();
     server.on(QStringLiteral("THospitalInf.getSalidasSinVida"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
     fd::trigger(form, "acImprimir");
@@ -579,6 +583,7 @@ TEST_F(ReportFamilyTest, AServerErrorKeepsTheRowsAndLeavesNoRowHandlerBehind)
     EXPECT_EQ(ui.entries.size(), outputs);   // nothing printed
     TClientDataSet* rows = form->tbInforme();
     EXPECT_EQ(rows->RecordCount(), 3);        // the last run's rows
+    EXPECT_EQ(form->replyValue(QStringLiteral("Meses")), QStringLiteral("3"));   // and values
     EXPECT_FALSE(rows->BeforePost);           // the load's handler is gone
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }

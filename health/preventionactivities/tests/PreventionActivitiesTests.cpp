@@ -239,8 +239,10 @@ TEST_F(PreventionActivitiesTest, AnInsurerMustBeActiveAndTheContractItsOwn)
     for (const Case& c : cases) {
         ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());
         EXPECT_EQ(typeAndLeave(form, c.box, c.text), QString::fromUtf8(c.message)) << c.box << c.text;
-        if (QByteArray(c.box) != "dbContratoId")
+        // A contract of another insurer keeps its id (the run refuses it again).
+        if (QByteArray(c.box) != "dbContratoId") {
             EXPECT_EQ(fd::find<LookupComboBox>(form, c.box)->Tag(), 0) << c.box;
+        }
         // Refused, the run sends nothing.
         const auto before = calls("THospitalInf.GetInformePyp").size();
         EXPECT_EQ(run(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.box << c.text;
