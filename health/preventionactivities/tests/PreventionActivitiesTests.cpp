@@ -18,7 +18,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,20 +44,13 @@ const QStringList kActivityColumns{"SedeId:I",   "CodigoSede:S10", "NombreSede",
 // The company total's lines carry no site.
 const QStringList kTotalColumns = kActivityColumns.mid(3);
 
-class PreventionActivitiesTest : public moduletest::ModuleFixture {
+class PreventionActivitiesTest : public moduletest::ReportFixture {
 protected:
-    PreventionActivitiesTest() : ModuleFixture(QStringLiteral("PREVENTIONACTIVITIES.BPL")) {}
+    PreventionActivitiesTest() : ReportFixture(QStringLiteral("PREVENTIONACTIVITIES.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        workParam(QStringLiteral("SedeId"), 4);
-        workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
-        workParam(QStringLiteral("NombreSede"), QStringLiteral("NORTE"));
-        report::ReportUi::setInstance(&ui);
-        reply("THospital.getSedeXCodigo", Reply().table("result", {"SedeId:I", "CodigoSede", "NombreSede"}, {}).json());
+        ReportFixture::SetUp();
         const QStringList entidad{"FondoId:I", "CodigoFdo", "NombreFdo", "Estado:S2"};
         reply("THospital.getEntidadXCodigo", Reply().table("result", entidad, {}).json());
         server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS1")}},
@@ -92,12 +85,6 @@ protected:
                {"EPS1", "C-09", "AGJ", "890301", 3, -1, 5, 10}},
               "1");
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-
     void activities(const QStringList& columns, const QList<QVariantList>& rows)
     {
         reply("THospitalInf.GetInformePyp", Reply()
@@ -115,20 +102,6 @@ protected:
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
                   .value("Meses", QString::fromLatin1(meses))
                   .json());
-    }
-
-    ReportLauncherForm* launcher(const char* className)
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QString::fromLatin1(className)));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
     }
 
     ReportResultGridForm* view(const char* className)
@@ -154,7 +127,6 @@ protected:
         return ed->validateEdit(&error) ? QString() : error;
     }
 
-    report::RecordingReportUi ui;
 };
 
 TEST_F(PreventionActivitiesTest, TheActivitiesFormOpensOnTheSessionSiteAndToday)
@@ -205,7 +177,7 @@ TEST_F(PreventionActivitiesTest, TheRunSendsTheFiltersAndTheCompanyTotalStandsFo
     for (const Case& c : cases) {
         fd::find<CheckBox>(form, "cbTotal")->setChecked(c.bySite);
         fd::find<ImageComboBox>(form, "cbAlcance")->setItemIndex(c.alcance);
-        ASSERT_EQ(run(form, "acImprime"), QStringList()) << c.sentValues;
+        ASSERT_EQ(runReport(form, "acImprime"), QStringList()) << c.sentValues;
         const StandInRequest r = calls("THospitalInf.GetInformePyp").last();
         EXPECT_EQ(r.paramNames(), QStringList{"Params"});
         EXPECT_EQ(sent(r, {"TotalEmpr", "Alcance"}), QString::fromLatin1(c.sentValues));
@@ -245,7 +217,7 @@ TEST_F(PreventionActivitiesTest, AnInsurerMustBeActiveAndTheContractItsOwn)
         }
         // Refused, the run sends nothing.
         const auto before = calls("THospitalInf.GetInformePyp").size();
-        EXPECT_EQ(run(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.box << c.text;
+        EXPECT_EQ(runReport(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.box << c.text;
         EXPECT_EQ(calls("THospitalInf.GetInformePyp").size(), before);
         EXPECT_EQ(empty(form, c.box), QString()) << c.box;
     }
@@ -258,7 +230,7 @@ TEST_F(PreventionActivitiesTest, TheActivitiesViewSumsTheAmountsAndOpensTheInvoi
     ReportLauncherForm* form = launcher("TfrmPreventionActivitiesView");
     ASSERT_TRUE(form);
     fd::find<CheckBox>(form, "cbTotal")->setChecked(true);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     ReportResultGridForm* v = view("TfrmPreventionActivitiesData");
     ASSERT_TRUE(v);
     EXPECT_EQ(v->Caption(), QStringLiteral("Actividades de P y P"));
@@ -313,12 +285,12 @@ TEST_F(PreventionActivitiesTest, ADrillDownFromTheCompanyTotalSendsNoSite)
                                 14, "420000.25", "448000.00"}});
     ReportLauncherForm* form = launcher("TfrmPreventionActivitiesView");
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     ReportResultGridForm* v = view("TfrmPreventionActivitiesData");
     ASSERT_TRUE(v);
     EXPECT_EQ(v->gvDatos()->cellText(0, v->column("CodigoSede")), QString());   // no such field in the reply
     focusCell(v->gvDatos(), 0);
-    ASSERT_TRUE(ModuleFixture::run(v, QStringLiteral("acDetalle")));
+    ASSERT_TRUE(run(v, QStringLiteral("acDetalle")));
     EXPECT_EQ(sent(calls("THospitalInf.getInformePypDet").last(), {"SedeId", "EntidadId", "ProgPypId", "TotalEmpr"}),
               QStringLiteral("SedeId=0 EntidadId=3 ProgPypId=2 TotalEmpr=S"));
 }
@@ -362,7 +334,7 @@ TEST_F(PreventionActivitiesTest, TheGoalsRunWorksOutTheFulfilmentAndPreviews)
     ASSERT_TRUE(form);
     ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());
     ASSERT_EQ(typeAndLeave(form, "dbContratoId", "C-09"), QString());
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(runReport(form, "acImprime"), QStringList());
     const StandInRequest r = calls("THospitalInf.GetInformeMetasPyp").last();
     EXPECT_EQ(sent(r, {"EntidadId", "ContratoId", "SedeId", "TotalEmpr"}), QStringLiteral("EntidadId=3 ContratoId=77 SedeId= TotalEmpr="));
     ASSERT_EQ(ui.entries.size(), 1u);
@@ -385,7 +357,7 @@ TEST_F(PreventionActivitiesTest, TheGoalsViewCaptionsTheProductionByTheMonthsOfT
     const Case cases[] = {{"1", "Producción Mes"}, {"3", "Producción 3 Meses"}, {"12", "Producción 12 Meses"}};
     for (const Case& c : cases) {
         goals({{"EPS1", "C-09", "PF", "890205", 15, 20, 64, 144}}, c.meses);
-        ASSERT_EQ(run(form, "acDatos"), QStringList()) << c.meses;
+        ASSERT_EQ(runReport(form, "acDatos"), QStringList()) << c.meses;
         EXPECT_TRUE(ui.entries.empty());   // the data view loads no design
         ReportResultGridForm* v = view("TfrmPreventionActivitiesDMta");
         ASSERT_TRUE(v);
