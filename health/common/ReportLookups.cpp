@@ -41,6 +41,20 @@ ReportField insurer(const QString& AObjectName, const QString& ALabel, const Ins
             .nameField = QStringLiteral("NombreFdo")};
 }
 
+ReportField contract(const QString& AObjectName, const QString& AInsurerObject, const QString& ALookup,
+                     const CallParams& AParams)
+{
+    CodeCheck check = contractCheck(AObjectName, AInsurerObject);
+    check.labelObject = QStringLiteral("lb") + AObjectName.mid(2);
+    check.labelField = QStringLiteral("Objeto");
+    return {.objectName = AObjectName,
+            .label = QStringLiteral("Contrato :"),
+            .field = QStringLiteral("ContratoId"),
+            .lookup = ALookup,
+            .lookupParams = AParams,
+            .check = check};
+}
+
 ReportField siteId(const QString& ALabel, const QString& ANotFound)
 {
     ReportField f = site(ALabel, ANotFound);

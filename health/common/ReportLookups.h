@@ -21,6 +21,13 @@ ReportField insurer(const QString& AObjectName = QStringLiteral("edEntidadId"),
                     const InsurerCheckTexts& ATexts = {.notFound = QStringLiteral("El Número de Entidad especificado no es válido"),
                                                        .inactive = QString()});
 
+// "Contrato :" by number (THospital.getContratoXNumero) into ContratoId, of the insurer
+// chosen in AInsurerObject unless it is "CON000" or "PAR000"; the label "lb" + the box's
+// name without its prefix shows the contract's object. The list offers the contracts of
+// ALookup with its parameter lines.
+ReportField contract(const QString& AObjectName, const QString& AInsurerObject,
+                     const QString& ALookup = QStringLiteral("BuscarContrato"), const CallParams& AParams = {});
+
 // The same two for a report whose parameters hold the ids alone (no code or name
 // fields); the insurer with the report's texts (an empty text for the inactive one takes
 // any insurer known).

@@ -2,7 +2,6 @@
 // days by site (or as one company total), insurer, contract and scope, and the goals of
 // each contract with their fulfilment over a period and over the contract's life.
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "health/common/HealthChecks.h"
 #include "health/common/ReportLookups.h"
 #include "health/preventionactivities/PreventionGoals.h"
 #include "health/preventionactivities/dmPreventionActivitiesUnt.h"
@@ -22,21 +21,6 @@ ModuleData* newData(QObject* AOwner)
 ReportField insurer()
 {
     return ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"), InsurerCheckTexts{});
-}
-
-// The contract by number, of the insurer chosen unless it is "CON000" or "PAR000"; its
-// object shown beside it. The list offers the contracts of ALookup.
-ReportField contract(const QString& ALookup, CallParams AParams = {})
-{
-    CodeCheck check = contractCheck(QStringLiteral("dbContratoId"), QStringLiteral("dbEntidadId"));
-    check.labelObject = QStringLiteral("lbContratoId");
-    check.labelField = QStringLiteral("Objeto");
-    return {.objectName = QStringLiteral("dbContratoId"),
-            .label = QStringLiteral("Contrato :"),
-            .field = QStringLiteral("ContratoId"),
-            .lookup = ALookup,
-            .lookupParams = std::move(AParams),
-            .check = check};
 }
 
 bool companyTotal(ReportLauncherForm& AForm)
@@ -71,9 +55,10 @@ const ReportSpec kActividades{
     .dates = {.after = QStringLiteral("dbContratoId"), .preset = DatePreset::Today, .send = DateSend::Day},
     .fields = {ReportLookups::siteId(),
                insurer(),
-               contract(QStringLiteral("BuscarContratoRIPS"),
-                        {{QStringLiteral("FechaIni"), control(QStringLiteral("edFechaIni"))},
-                         {QStringLiteral("FechaFin"), control(QStringLiteral("edFechaFin"))}}),
+               // The contracts offered are those of the period.
+               ReportLookups::contract(QStringLiteral("dbContratoId"), QStringLiteral("dbEntidadId"), QStringLiteral("BuscarContratoRIPS"),
+                                       {{QStringLiteral("FechaIni"), control(QStringLiteral("edFechaIni"))},
+                                        {QStringLiteral("FechaFin"), control(QStringLiteral("edFechaFin"))}}),
                {.objectName = QStringLiteral("cbAlcance"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Alcance :"),
@@ -108,7 +93,7 @@ const ReportSpec kMetas{
     .programSuffix = "MTA",
     .dataModule = newData,
     .dates = {.after = QStringLiteral("dbContratoId")},
-    .fields = {insurer(), contract(QStringLiteral("BuscarContrato"))},
+    .fields = {insurer(), ReportLookups::contract(QStringLiteral("dbContratoId"), QStringLiteral("dbEntidadId"))},
     .query = {.method = "GetInformeMetasPyp",
               .fieldsTemplate = "tbMetaFld",
               .values = {QStringLiteral("Meses")},
