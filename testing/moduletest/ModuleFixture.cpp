@@ -339,31 +339,11 @@ QVariantMap ModuleFixture::savedRecord(const QString& classMethod) const
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
-QVariant ModuleFixture::sentField(const StandInRequest& request, const QString& field, const QString& param)
-{
-    const QList<QVariantMap> rows = fd::tableRows(request.param(param));
-    if (rows.size() != 1 || !rows.first().contains(field))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(field);
-}
-
 QStringList ModuleFixture::shownBy(QObject* form, const QString& actionName)
 {
     messages.clear();
     fd::trigger(form, actionName);
     return messages.texts();
-}
-
-QStringList ModuleFixture::rowTexts(TClientDataSet* rows, const QStringList& fields)
-{
-    QStringList out;
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        QStringList parts;
-        for (const QString& f : fields)
-            parts << rows->FieldByName(f)->AsString();
-        out << parts.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 } // namespace moduletest

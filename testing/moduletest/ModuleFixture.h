@@ -134,15 +134,9 @@ protected:
     QStringList programsAsked() const;
     // The one record sent as "Registro" by the latest call of a save method (empty when none).
     QVariantMap savedRecord(const QString& classMethod) const;
-    // A field of the one record a request sent under that parameter ("<absent>" when the
-    // parameter holds no single record or the record lacks the field).
-    static QVariant sentField(const StandInRequest& request, const QString& field,
-                              const QString& param = QStringLiteral("Params"));
     // An action of a form triggered as the user does, and the messages it showed (the
     // messages recorded before are forgotten first).
     QStringList shownBy(QObject* form, const QString& actionName);
-    // The rows of a dataset from the first on, each as its fields' texts joined by "|".
-    static QStringList rowTexts(TClientDataSet* rows, const QStringList& fields);
 
     const QString library;
     const QString sessionId;

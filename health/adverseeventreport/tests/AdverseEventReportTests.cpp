@@ -23,6 +23,8 @@
 namespace {
 
 using moduletest::Reply;
+using moduletest::rowsOf;
+using moduletest::sentField;
 namespace fd = formdriver;
 
 class AdverseEventReportTest : public moduletest::ModuleFixture {
@@ -159,7 +161,7 @@ TEST_F(AdverseEventReportTest, TheEventsAreNumberedByPatientAndTimeAndPreviewed)
     ReportLauncherForm* form = launcher();
     ASSERT_TRUE(form);
     ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
-    EXPECT_EQ(rowTexts(form->tbInforme(), {"OrdenId", "NombreBen", "eventoadverso"}), (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
+    EXPECT_EQ(rowsOf(*form->tbInforme(), {"OrdenId", "NombreBen", "eventoadverso"}), (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("ADVERSEEVENTREPORT"));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.front().dataSets, (QStringList{"Informe", "Empresa", "Params"}));

@@ -25,6 +25,8 @@
 namespace {
 
 using moduletest::Reply;
+using moduletest::rowsOf;
+using moduletest::sentField;
 namespace fd = formdriver;
 
 const QStringList kCols{"CodigoSede", "NombreSede", "NombreUsr",  "DocUsr",    "TipoSerId:S2", "Concepto",
@@ -168,7 +170,7 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
     }
     // By site, month, service type, professional, concept and procedure.
     TClientDataSet* rows = form->tbInforme();
-    EXPECT_EQ(rowTexts(rows, {"Documento", "Mes", "NombreMes", "NombreTSer", "EdadAA", "GrupoEdad"}),
+    EXPECT_EQ(rowsOf(*rows, {"Documento", "Mes", "NombreMes", "NombreTSer", "EdadAA", "GrupoEdad"}),
               (QStringList{"10|202312|Diciembre||-1|000-000", "12|202406|Junio|CONSULTA ESPECIALIZADA|23|015-044",
                            "11|202406|Junio|HOSPITALIZACION|24|015-044"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("SPECIALISTACTIVITIESINF"));
@@ -184,7 +186,7 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
     EXPECT_EQ(sentField(r, "Cups").toString(), QString());
     EXPECT_EQ(sentField(r, "Concepto").toString(), QStringLiteral("01,03"));
     EXPECT_EQ(form->tbParams()->RecordCount(), 1);
-    EXPECT_EQ(rowTexts(rows, {"Documento"}), (QStringList{"11", "10", "12"}));
+    EXPECT_EQ(rowsOf(*rows, {"Documento"}), (QStringList{"11", "10", "12"}));
     EXPECT_EQ(form->reportCode(), QStringLiteral("SPECIALISTACTIVITIESREP"));
     EXPECT_EQ(form->FocusCtl(), form->edFechaIni);
 }
