@@ -13,6 +13,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "testing/moduletest/ModuleFixture.h"
+#include "testing/testmain/FileModes.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -40,12 +40,6 @@ QByteArray contents(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-unsigned modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -209,6 +203,7 @@ TEST_F(Circular014Test, TheParameterRecordCoversTheWholeMonth)
 
 TEST_F(Circular014Test, TheBodyIsSavedPrivatelyAsItCameAndOpened)
 {
+    const Umask022 usual;   // a file written without care would show 0644
     TfrmBase* f = form();
     ASSERT_TRUE(f);
     period(f, 3, 2024);
@@ -216,9 +211,9 @@ TEST_F(Circular014Test, TheBodyIsSavedPrivatelyAsItCameAndOpened)
     ASSERT_EQ(generate(f), QStringList());
     EXPECT_EQ(sentMethods().filter("GenerarCircular14").size(), 1);
     EXPECT_EQ(contents(march()), kBody);
-    EXPECT_EQ(modeOf(march()), 0600u);
-    EXPECT_EQ(modeOf(folder()), 0700u);
-    EXPECT_EQ(modeOf(ProgramFolder::path() + QStringLiteral("Descargas")), 0700u);
+    EXPECT_EQ(modeOf(march()), 0600);
+    EXPECT_EQ(modeOf(folder()), 0700);
+    EXPECT_EQ(modeOf(ProgramFolder::path() + QStringLiteral("Descargas")), 0700);
     EXPECT_EQ(desktop.opened, QStringList{march()});
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(march()).fileName()});
 }
