@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/rtl/QuotedCodes.h"
 #include "platform/rtl/SafePath.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/Editors.h"
@@ -42,9 +43,8 @@ namespace {
 const QString kTodos = QStringLiteral("Todos los Regimenes");
 const QString kSinAno = QStringLiteral("No se ha especificado el año del periodo a generar");
 const QString kAnoNoValido = QStringLiteral("El año del periodo a generar no es válido");
-const QString kEntidadesLargas =
-    QStringLiteral("La lista de Entidades es demasiado larga para un solo archivo (%1 caracteres de %2)");
 constexpr int kEntidadIdSize = 250;
+constexpr int kRegimenSize = 120;
 constexpr int kColumnas = 6;
 constexpr int kAltoFila = 18;
 
@@ -234,17 +234,27 @@ QString TfrmCircular014ReportView::NombreArchivo(const QString& ANit, const QStr
 
 void TfrmCircular014ReportView::llenarParametros(const QDate& AFechaIni)
 {
-    const QString entidades = Entidades().join(QLatin1Char(','));
-    // A longer list would reach the server cut short, and the file would leave insurers out.
-    if (entidades.size() > kEntidadIdSize)
-        RaiseException(lbEntidad, kEntidadesLargas.arg(entidades.size()).arg(kEntidadIdSize));
+    // Lists longer than their fields would reach the server cut short, and the file would
+    // leave insurers or regimes out: they are refused instead.
+    const auto codes = [](QWidget* AControl, const QStringList& AValues, CodeListShape AShape, int AMax,
+                          const QString& ACaption) {
+        try {
+            return quotedCodes(AValues, AShape, AMax, ACaption);
+        } catch (...) {
+            SetFocusControl(AControl);
+            throw;
+        }
+    };
+    const QString entidades = codes(lbEntidad, Entidades(), CodeListShape::Plain, kEntidadIdSize, QStringLiteral("Entidad"));
+    const QString regimenes =
+        codes(cbRegimen, cbRegimen->checkedValues(), CodeListShape::Quoted, kRegimenSize, QStringLiteral("Régimen(es)"));
     TClientDataSet* p = dmLocal->tbParams;
     if (!p->Active())
         p->CreateDataSet();
     p->EmptyDataSet();
     p->Append();
     p->FieldByName(QStringLiteral("EntidadId"))->SetAsString(entidades);
-    p->FieldByName(QStringLiteral("Regimen"))->SetAsString(cbRegimen->quotedCheckedValues());
+    p->FieldByName(QStringLiteral("Regimen"))->SetAsString(regimenes);
     p->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(QDateTime(AFechaIni, QTime(0, 0)));
     p->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(QDateTime(AFechaIni.addMonths(1).addDays(-1), QTime(0, 0)));
     p->Post();

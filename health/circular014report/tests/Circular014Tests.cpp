@@ -253,7 +253,7 @@ TEST_F(Circular014Test, WhatIsRefusedBeforeTheFileIsAsked)
     } cases[] = {
         {"no year", 0, "800100200", "7", 1, "No se ha especificado el año del periodo a generar", false},
         {"negative year", -5, "800100200", "7", 1, "El año del periodo a generar no es válido", false},
-        {"list too long", 2024, "800100200", "7", 40, "La lista de Entidades es demasiado larga", false},
+        {"list too long", 2024, "800100200", "7", 40, "Ha seleccionado demasiados elementos en Entidad", false},
         {"tax id leaving the folder", 2024, "../../escape", "7", 1, "no forman un nombre de archivo válido", true},
         {"check digit with a separator", 2024, "800100200", "/", 1, "no forman un nombre de archivo válido", true},
         {"no tax id", 2024, "", "7", 1, "El servidor no envió el número de identificación", true},
