@@ -225,7 +225,7 @@ QString TfrmCircular014ReportView::NombreArchivo(const QString& ANit, const QStr
         throw AppError(QStringLiteral("El servidor no envió el número de identificación de la empresa para nombrar el archivo"));
     const QString name = nit + chequeo + QStringLiteral("%1").arg(AMes, 2, 10, QLatin1Char('0')) + QString::number(AAno) +
                          QStringLiteral("179.txt");
-    // The tax id and check digit come from the server: they must stay part of one file name.
+    // The tax id and check digit come from the server: they must stay within one file name.
     if (SafePath::plainName(nit) != nit || (!chequeo.isEmpty() && SafePath::plainName(chequeo) != chequeo) ||
         SafePath::fileNameOnly(name) != name)
         throw AppError(QStringLiteral("Los datos de la empresa no forman un nombre de archivo válido: ") + name);
