@@ -143,6 +143,15 @@ CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const 
 CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
                               const QString& AInsurerLabel, std::function<QString()> AModality, const QString& ANotice)
 {
+    return periodContractCheckOf(
+        AObjectName, ANotFound, AInsurerObject, AInsurerLabel,
+        [AModality](DataEditor&) { return AModality ? AModality() : QString(); }, ANotice);
+}
+
+CodeCheck periodContractCheckOf(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
+                                const QString& AInsurerLabel, std::function<QString(DataEditor&)> AModality,
+                                const QString& ANotice)
+{
     CodeCheck c = textCodeCheck(AObjectName, QString::fromLatin1(kHospital), QStringLiteral("getContratoXNumero"),
                                 QStringLiteral("ContratoNro"), ANotFound);
     c.tagField = QStringLiteral("ContratoId");
@@ -163,7 +172,7 @@ CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFou
         }
         if (auto* label = form->findChild<QLabel*>(AInsurerLabel))
             label->setText(text("NombreFdo"));
-        const QString modality = AModality ? AModality() : QString();
+        const QString modality = AModality ? AModality(AEditor) : QString();
         if (modality != QLatin1String("M") && text("TipoCont") != modality)
             MessageService::instance().messageDlg(ANotice, mtInformation, mbOK);
     };

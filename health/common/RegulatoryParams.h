@@ -11,6 +11,7 @@
 #include <utility>
 
 class CalcEdit;
+class DataEditor;
 class CheckComboBox;
 class DateEdit;
 class QGridLayout;
@@ -75,6 +76,11 @@ CodeCheck siteCheck(const QString& AObjectName, const QString& ANotFound, const 
 CodeCheck periodContractCheck(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
                               const QString& AInsurerLabel, std::function<QString()> AModality,
                               const QString& ANotice);
+
+// The same with the modality read from the contract's own editor (its form's choice).
+CodeCheck periodContractCheckOf(const QString& AObjectName, const QString& ANotFound, const QString& AInsurerObject,
+                                const QString& AInsurerLabel, std::function<QString(DataEditor& AContract)> AModality,
+                                const QString& ANotice);
 
 // The document type combo: TContable.getTiposDocumento with "TipoDocId"; no row refused.
 CodeCheck documentTypeCheck(const QString& AObjectName, const QString& ANotFound);

@@ -1,0 +1,89 @@
+#include "health/common/NationalFlatFile.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/ProgressWindow.h"
+#include "framework/formfoundation/files/ServerFileSave.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SafePath.h"
+#include "platform/widgets/Editors.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace NationalFlatFile {
+
+void addProgress(ReportLauncherForm& AForm)
+{
+    auto* label = new QLabel(AForm.pnOpciones);
+    label->setObjectName(QStringLiteral("lbProgreso"));
+    label->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+    if (auto* row = qobject_cast<QBoxLayout*>(AForm.pnOpciones->layout()))
+        row->insertWidget(0, label);
+}
+
+void generate(ReportLauncherForm& AForm, const Kind& AKind)
+{
+    TClientDataSet* params = AForm.tbParams();
+    const QString folder = ServerFileSave::downloadsFolder(AKind.folder(AForm));
+    TClientDataSet* company = AForm.tbEmpresa();
+    {
+        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
+        if (AKind.companyBySite)
+            call->AddParam(QStringLiteral("SedeId"), params->FieldByName(QStringLiteral("SedeId"))->AsLargeInt());
+        call->getDataSet(company);
+    }
+    TField* nitField = company->Active() && !company->IsEmpty() ? company->FindField(QStringLiteral("NumeroNit")) : nullptr;
+    const QString nit = checkedNit(nitField ? nitField->AsString() : QString());
+
+    BusyRun busy({.owner = &AForm, .disable = &AForm, .label = AForm.findChild<QLabel*>(QStringLiteral("lbProgreso")),
+                  .text = AKind.progress});
+    const QString name = AKind.name(AForm, nit);
+    if (SafePath::fileNameOnly(name + QStringLiteral(".txt")) != name + QStringLiteral(".txt"))
+        throw AppError(QStringLiteral("Los datos de la empresa no forman un nombre de archivo válido: ") + name);
+    const QString base = folder + QLatin1Char('/') + name;
+    ServerFileSave::deleteOld(base, AKind.deleted);
+    {
+        ServerFileSave::StreamingFile file(base + QStringLiteral(".txt"));
+        TTCPClientCall call(AForm.svrCont(), AKind.method, QStringLiteral("THospitalInf"));
+        call->AddParam(QStringLiteral("Params"), params);
+        call->getStream(file, QStringLiteral("Archivo"), true);
+        static_cast<void>(file.commit());   // an empty body saves nothing
+    }
+    ServerFileSave::openFolder(folder);
+}
+
+void putMonths(ReportLauncherForm& AForm, TClientDataSet& AParams)
+{
+    AParams.FieldByName(QStringLiteral("MesIni"))->SetAsInteger(AForm.edFechaIni->Date().date().month());
+    AParams.FieldByName(QStringLiteral("MesFin"))->SetAsInteger(AForm.edFechaFin->Date().date().month());
+}
+
+void oneYear(ReportLauncherForm& AForm)
+{
+    if (AForm.edFechaIni->Date().date().year() != AForm.edFechaFin->Date().date().year())
+        AForm.refuse(AForm.edFechaFin, QString::fromUtf8("Se debe reportar un solo Año"));
+}
+
+QString zeroFront(const QString& AText, int AWidth)
+{
+    return AText.size() > AWidth ? AText.right(AWidth) : AText.rightJustified(AWidth, QLatin1Char('0'));
+}
+
+QString zeroBehind(const QString& AText, int AWidth)
+{
+    return AText.size() > AWidth ? AText.left(AWidth) : AText.leftJustified(AWidth, QLatin1Char('0'));
+}
+
+QString checkedNit(const QString& ANit)
+{
+    const QString nit = ANit.trimmed();
+    if (nit.isEmpty())
+        throw AppError(QStringLiteral("El servidor no envió el número de identificación de la empresa para nombrar el archivo"));
+    if (SafePath::plainName(nit) != nit || SafePath::fileNameOnly(nit) != nit)
+        throw AppError(QStringLiteral("El número de identificación de la empresa no forma un nombre de archivo válido: ") + nit);
+    return nit;
+}
+
+} // namespace NationalFlatFile

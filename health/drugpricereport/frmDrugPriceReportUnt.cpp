@@ -1,0 +1,128 @@
+// The SISMED medicine price file of Circular 06 of 2018, on two forms of one caption:
+// TfrmDrugPriceReportView for a site, an insurer and a range of invoices, saved under
+// "Descargas/SISMED" and the insurer's code, and TfrmDrugPriceReportComr for a period
+// alone ("Origen" = "C"), saved under "Descargas/SISMED". Both ask
+// THospitalInf.GenerarCircular06 and name the file from the end date and the company's
+// tax id.
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "health/common/HealthChecks.h"
+#include "health/common/NationalFlatFile.h"
+#include "health/common/RegulatoryParams.h"
+#include "health/common/ReportLookups.h"
+#include "health/drugpricereport/dmDrugPriceReportUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+
+namespace {
+
+// "MED100MPRE" + the end date (yyyyMMdd) + "NI" + the tax id in 12 digits.
+QString sismedName(ReportLauncherForm& AForm, const QString& ANit)
+{
+    return QStringLiteral("MED100MPRE") + AForm.edFechaFin->Date().date().toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral("NI") + NationalFlatFile::zeroFront(ANit, 12);
+}
+
+const NationalFlatFile::Kind kSismedView{
+    .method = QStringLiteral("GenerarCircular06"),
+    .progress = QStringLiteral("Generando Archivo...."),
+    .folder =
+        [](ReportLauncherForm& AForm) {
+            return QStringList{QStringLiteral("SISMED"),
+                               AForm.editor(QStringLiteral("dbEntidadId"))->displayValue().toString().trimmed()};
+        },
+    .name = sismedName,
+};
+
+const NationalFlatFile::Kind kSismedPeriod{
+    .method = QStringLiteral("GenerarCircular06"),
+    .progress = QStringLiteral("Generando Archivo...."),
+    .folder = [](ReportLauncherForm&) { return QStringList{QStringLiteral("SISMED")}; },
+    .name = sismedName,
+};
+
+ModuleData* drugPriceData(QObject* AOwner)
+{
+    return new TdmDrugPriceReport(AOwner);
+}
+
+const ReportDates kDates{.fromLabel = QStringLiteral("Fecha Inicial :"),
+                         .toLabel = QStringLiteral("Fecha Final :"),
+                         .preset = DatePreset::PreviousMonth};
+
+// Both forms bear the tab's text as caption. The button generates: the data view the
+// family asks for is the form itself and is never opened (no run has output).
+const QString kCaption = QString::fromUtf8("Generación de Archivo SISMED - Circular 06 de 2018");
+
+const ReportSpec kView{
+    .formClass = "TfrmDrugPriceReportView",
+    .caption = kCaption,
+    .title = QStringLiteral(" ") + kCaption + QStringLiteral(" "),
+    .module = "DRUGPRICEREPORT",
+    .dataModule = drugPriceData,
+    .dates = {.after = QStringLiteral("dbSede"),
+              .fromLabel = QStringLiteral("Fecha Inicial :"),
+              .toLabel = QStringLiteral("Fecha Final :"),
+              .preset = DatePreset::PreviousMonth},
+    .fields = {{.objectName = QStringLiteral("dbSede"),
+                .label = QStringLiteral("Sede :"),
+                .field = QStringLiteral("SedeId"),
+                .lookup = QStringLiteral("BuscarSede"),
+                .check = siteCheck(QStringLiteral("dbSede"), QString::fromUtf8("La Sede especificada no es válida"),
+                                   QStringLiteral("lbSede")),
+                .labelName = QStringLiteral("lbSede"),
+                .sessionSite = true},
+               ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"),
+                                        {.notFound = QStringLiteral("El código de Aseguradora especificado no fue encontrado"),
+                                         .inactive = QString()}),
+               {.objectName = QStringLiteral("edTipoDocId"),
+                .label = QStringLiteral("Tipo Factura :"),
+                .lookup = QStringLiteral("BuscarTipoDoc"),
+                .lookupParams = {{QStringLiteral("Alcance"), constant("'FV'")}},
+                .check = documentTypeCheck(QStringLiteral("edTipoDocId"),
+                                           QString::fromUtf8("El Tipo de Documento especificado no es válido")),
+                .codeField = QStringLiteral("TipoDocId"),
+                .fixedTag = 1},
+               {.objectName = QStringLiteral("edDocumento"),
+                .kind = ReportFieldKind::Number,
+                .label = QStringLiteral("Factura Nro :"),
+                .field = QStringLiteral("Documento")},
+               {.objectName = QStringLiteral("edDocFinal"),
+                .kind = ReportFieldKind::Number,
+                .label = QStringLiteral("Hasta el :"),
+                .field = QStringLiteral("DocFinal")}},
+    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .result = {.formClass = "TfrmDrugPriceReportView"},
+    .mainButton = MainButton::Data,
+    .dataCaption = QStringLiteral("&Generar SISMED"),
+    .focus = "dbEntidadId",
+    .afterCreate = NationalFlatFile::addProgress,
+    .validate = NationalFlatFile::oneYear,
+    .fillParams = NationalFlatFile::putMonths,
+    .load = [](ReportLauncherForm& AForm) { NationalFlatFile::generate(AForm, kSismedView); },
+    .hasOutput = NationalFlatFile::noOutput,
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kView);
+
+const ReportSpec kPeriod{
+    .formClass = "TfrmDrugPriceReportComr",
+    .caption = kCaption,
+    .title = QStringLiteral(" ") + kCaption + QStringLiteral(" "),
+    .module = "DRUGPRICEREPORT",
+    .dataModule = drugPriceData,
+    .dates = kDates,
+    .constants = {{QStringLiteral("Origen"), QStringLiteral("C")}},
+    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .result = {.formClass = "TfrmDrugPriceReportComr"},
+    .mainButton = MainButton::Data,
+    .dataCaption = QStringLiteral("&Generar SISMED"),
+    .focus = "edFechaIni",
+    .afterCreate = NationalFlatFile::addProgress,
+    .validate = NationalFlatFile::oneYear,
+    .fillParams = NationalFlatFile::putMonths,
+    .load = [](ReportLauncherForm& AForm) { NationalFlatFile::generate(AForm, kSismedPeriod); },
+    .hasOutput = NationalFlatFile::noOutput,
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kPeriod);
+
+} // namespace
