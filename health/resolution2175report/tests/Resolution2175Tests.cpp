@@ -1,0 +1,153 @@
+// The Resolution 2175 file against the stand-in: the period alone in the parameter
+// record, the name from the end date and the company's tax id unpadded (13 characters
+// kept whole), the old ".txt" replaced, the folder Descargas/RES2175 opened, and the
+// dates required.
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/ProgramFolder.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/DataEditor.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/PageControl.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <sys/stat.h>
+
+namespace {
+
+using moduletest::Reply;
+namespace fd = formdriver;
+
+StandInReply body(const QByteArray& bytes)
+{
+    StandInReply out = StandInReply::object(Reply().value("files", 1).json());
+    out.files[QStringLiteral("Archivo")] = bytes;
+    return out;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
+}
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("viejo");
+}
+
+class Resolution2175Test : public moduletest::ModuleFixture {
+protected:
+    Resolution2175Test() : ModuleFixture(QStringLiteral("RESOLUTION2175REPORT.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        permisos(QStringLiteral("RUN=S"));
+        company(QStringLiteral("900123456"));
+        server.on(QStringLiteral("THospitalInf.Generar2175"), body("1|900123456\r\n2|1|CC\r\n"));
+        QDir(ProgramFolder::path() + QStringLiteral("Descargas")).removeRecursively();
+    }
+
+    void company(const QString& nit)
+    {
+        reply("THospital.getDatosEmpresa",
+              Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", nit}}).json());
+    }
+
+    ReportLauncherForm* form()
+    {
+        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmResolution2175ReportView")));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+
+    QStringList generate(ReportLauncherForm* f)
+    {
+        messages.clear();
+        fd::trigger(f, QStringLiteral("acDatos"));
+        return messages.texts();
+    }
+
+    static QString folder() { return ProgramFolder::path() + QStringLiteral("Descargas/RES2175"); }
+
+    RecordingDesktopService desktop;
+    ScopedDesktopService scopedDesktop{desktop};
+};
+
+TEST_F(Resolution2175Test, OpensOnThePreviousMonthWithItsButtons)
+{
+    ReportLauncherForm* f = form();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), QString::fromUtf8("Resolución 2175"));
+    EXPECT_EQ(f->pcInforme->tabText(0), QString::fromUtf8(" Resolución 2175 "));
+    const QDate first = naive::today().date().addMonths(-1);
+    EXPECT_EQ(f->edFechaIni->Date().date(), QDate(first.year(), first.month(), 1));
+    EXPECT_EQ(f->edFechaFin->Date().date(), QDate(first.year(), first.month(), first.daysInMonth()));
+    EXPECT_EQ(fd::find<QAbstractButton>(f, "btAceptar")->text(), QStringLiteral("&Generar"));
+    EXPECT_EQ(f->FocusCtl(), f->edFechaIni);
+}
+
+TEST_F(Resolution2175Test, SavesThePeriodsFileUnderRes2175AndOpensTheFolder)
+{
+    ReportLauncherForm* f = form();
+    ASSERT_TRUE(f);
+    struct Case {
+        const char* nit;
+        const char* file;
+    };
+    for (const Case& c : {Case{"900123456", "REC165ATGE20240331NI900123456.txt"},
+                          Case{"1234567890123", "REC165ATGE20240331NI1234567890123.txt"}}) {
+        company(QString::fromLatin1(c.nit));
+        f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
+        const QString path = folder() + QLatin1Char('/') + QLatin1String(c.file);
+        touch(path);
+        ASSERT_EQ(generate(f), QStringList());
+        EXPECT_EQ(contents(path), QByteArray("1|900123456\r\n2|1|CC\r\n")) << c.file;
+        EXPECT_EQ(modeOf(path), 0600u);
+    }
+    const QList<QVariantMap> rows = fd::tableRows(calls(QStringLiteral("THospitalInf.Generar2175")).last().param("Params"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(QDate(2024, 3, 1))));
+    EXPECT_EQ(rows.first().value("SedeId").toInt(), 0);
+    EXPECT_EQ(lastParamNames("THospital.getDatosEmpresa"), QStringList());
+    EXPECT_EQ(desktop.folders, (QStringList{folder(), folder()}));
+}
+
+TEST_F(Resolution2175Test, TheDatesAreRequiredAndAServerErrorOpensNothing)
+{
+    ReportLauncherForm* f = form();
+    ASSERT_TRUE(f);
+    f->edFechaIni->clear();
+    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Fecha Inicial"});
+    f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    f->edFechaFin->clear();
+    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Fecha Final"});
+    EXPECT_TRUE(calls("THospital.getDatosEmpresa").isEmpty());
+    f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
+    server.on(QStringLiteral("THospitalInf.Generar2175"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
+    const QStringList shown = generate(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Tiempo agotado")));
+    EXPECT_TRUE(desktop.folders.isEmpty());
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace
