@@ -1,5 +1,8 @@
 #include "health/common/NationalFlatFile.h"
 
+#include "health/common/RegulatoryParams.h"
+#include "health/common/ReportLookups.h"
+
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/ProgressWindow.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
@@ -13,6 +16,76 @@
 #include <QLabel>
 
 namespace NationalFlatFile {
+
+QList<DataSetSpec> dataTable(const QList<TFieldDef>& AParams)
+{
+    return {{QStringLiteral("tbEmpresa")}, {QStringLiteral("tbTrabajo")}, {QStringLiteral("tbParams"), AParams}};
+}
+
+QList<TFieldDef> periodParams()
+{
+    return {{QStringLiteral("EntidadId"), ftInteger}, {QStringLiteral("ContratoId"), ftInteger},
+        {QStringLiteral("ContratoII"), ftInteger}, {QStringLiteral("TipoRIPS"), ftString, 10},
+        {QStringLiteral("FechaIni"), ftDateTime}, {QStringLiteral("FechaFin"), ftDateTime},
+        {QStringLiteral("SedeId"), ftInteger}, {QStringLiteral("TipoCont"), ftString, 1},
+        {QStringLiteral("TipoDocId"), ftString, 4}, {QStringLiteral("Documento"), ftInteger},
+        {QStringLiteral("DocFinal"), ftInteger}, {QStringLiteral("Facturas"), ftMemo},
+        {QStringLiteral("FvCapitada"), ftString, 20}, {QStringLiteral("ValorCap"), ftFloat},
+        {QStringLiteral("PaqueteId"), ftInteger}, {QStringLiteral("Regimen"), ftString, 120},
+        {QStringLiteral("TipoContrato"), ftString, 1}, {QStringLiteral("Version"), ftInteger},
+        {QStringLiteral("OrdenadoPor"), ftInteger}};
+}
+
+ReportField siteField()
+{
+    return {.objectName = QStringLiteral("dbSede"),
+        .label = QStringLiteral("Sede :"),
+        .field = QStringLiteral("SedeId"),
+        .lookup = QStringLiteral("BuscarSede"),
+        .check = siteCheck(
+            QStringLiteral("dbSede"), QString::fromUtf8("La Sede especificada no es válida"), QStringLiteral("lbSede")),
+        .labelName = QStringLiteral("lbSede"),
+        .sessionSite = true};
+}
+
+ReportField insurerField()
+{
+    return ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"),
+        {.notFound = QStringLiteral("El código de Aseguradora especificado no fue encontrado"), .inactive = QString()});
+}
+
+QList<ReportField> invoiceFields()
+{
+    return {{.objectName = QStringLiteral("edTipoDocId"),
+                .label = QStringLiteral("Tipo Factura :"),
+                .lookup = QStringLiteral("BuscarTipoDoc"),
+                .lookupParams = {{QStringLiteral("Alcance"), constant("'FV'")}},
+                .check = documentTypeCheck(
+                    QStringLiteral("edTipoDocId"), QString::fromUtf8("El Tipo de Documento especificado no es válido")),
+                .codeField = QStringLiteral("TipoDocId"),
+                .fixedTag = 1},
+        {.objectName = QStringLiteral("edDocumento"),
+            .kind = ReportFieldKind::Number,
+            .label = QStringLiteral("Factura Nro :"),
+            .field = QStringLiteral("Documento")},
+        {.objectName = QStringLiteral("edDocFinal"),
+            .kind = ReportFieldKind::Number,
+            .label = QStringLiteral("Hasta el :"),
+            .field = QStringLiteral("DocFinal")}};
+}
+
+ReportDates periodDates(const QString& AAfter)
+{
+    return {.after = AAfter,
+        .fromLabel = QStringLiteral("Fecha Inicial :"),
+        .toLabel = QStringLiteral("Fecha Final :"),
+        .preset = DatePreset::PreviousMonth};
+}
+
+ReportQuery flatFileQuery()
+{
+    return {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")};
+}
 
 void addProgress(ReportLauncherForm& AForm)
 {
@@ -34,11 +107,14 @@ void generate(ReportLauncherForm& AForm, const Kind& AKind)
             call->AddParam(QStringLiteral("SedeId"), params->FieldByName(QStringLiteral("SedeId"))->AsLargeInt());
         call->getDataSet(company);
     }
-    TField* nitField = company->Active() && !company->IsEmpty() ? company->FindField(QStringLiteral("NumeroNit")) : nullptr;
+    TField* nitField
+        = company->Active() && !company->IsEmpty() ? company->FindField(QStringLiteral("NumeroNit")) : nullptr;
     const QString nit = checkedNit(nitField ? nitField->AsString() : QString());
 
-    BusyRun busy({.owner = &AForm, .disable = &AForm, .label = AForm.findChild<QLabel*>(QStringLiteral("lbProgreso")),
-                  .text = AKind.progress});
+    BusyRun busy({.owner = &AForm,
+        .disable = &AForm,
+        .label = AForm.findChild<QLabel*>(QStringLiteral("lbProgreso")),
+        .text = AKind.progress});
     const QString name = AKind.name(AForm, nit);
     if (SafePath::fileNameOnly(name + QStringLiteral(".txt")) != name + QStringLiteral(".txt"))
         throw AppError(QStringLiteral("Los datos de la empresa no forman un nombre de archivo válido: ") + name);
@@ -49,7 +125,7 @@ void generate(ReportLauncherForm& AForm, const Kind& AKind)
         TTCPClientCall call(AForm.svrCont(), AKind.method, QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("Params"), params);
         call->getStream(file, QStringLiteral("Archivo"), true);
-        static_cast<void>(file.commit());   // an empty body saves nothing
+        static_cast<void>(file.commit()); // an empty body saves nothing
     }
     ServerFileSave::openFolder(folder);
 }
@@ -80,9 +156,11 @@ QString checkedNit(const QString& ANit)
 {
     const QString nit = ANit.trimmed();
     if (nit.isEmpty())
-        throw AppError(QStringLiteral("El servidor no envió el número de identificación de la empresa para nombrar el archivo"));
+        throw AppError(
+            QStringLiteral("El servidor no envió el número de identificación de la empresa para nombrar el archivo"));
     if (SafePath::plainName(nit) != nit || SafePath::fileNameOnly(nit) != nit)
-        throw AppError(QStringLiteral("El número de identificación de la empresa no forma un nombre de archivo válido: ") + nit);
+        throw AppError(
+            QStringLiteral("El número de identificación de la empresa no forma un nombre de archivo válido: ") + nit);
     return nit;
 }
 

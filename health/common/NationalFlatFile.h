@@ -5,6 +5,9 @@
 // read, the old files of the name removed, the body "Archivo" saved byte for byte as the
 // ".txt" (0600; an empty body saves nothing) and the folder opened in the file manager.
 // A module gives its differences as a Kind and takes the hooks below.
+#include "framework/formfoundation/catalog/ModuleData.h"
+#include "framework/formfoundation/reports/ReportSpec.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,15 +18,39 @@ class TClientDataSet;
 namespace NationalFlatFile {
 
 struct Kind {
-    QString method;                        // THospitalInf method, "GenerarPlanoPRED"
-    QString progress;                      // lbProgreso while it runs
-    QStringList deleted{QStringLiteral("txt"), QStringLiteral("err")};   // removed first
-    bool companyBySite = false;            // getDatosEmpresa with the parameters' SedeId
+    QString method; // THospitalInf method, "GenerarPlanoPRED"
+    QString progress; // lbProgreso while it runs
+    QStringList deleted{QStringLiteral("txt"), QStringLiteral("err")}; // removed first
+    bool companyBySite = false; // getDatosEmpresa with the parameters' SedeId
     // The folders below Descargas ("PRED", the insurer's code, ...; empty parts skipped).
     std::function<QStringList(ReportLauncherForm&)> folder;
     // The file's name without ".txt", from the company's tax id.
     std::function<QString(ReportLauncherForm&, const QString& ANit)> name;
 };
+
+// The data module's datasets: the company row (tbEmpresa), scratch replies (tbTrabajo)
+// and the parameter record (tbParams) with these fields.
+QList<DataSetSpec> dataTable(const QList<TFieldDef>& AParams);
+// The parameter fields the period files share, in the server's order: EntidadId,
+// ContratoId, ContratoII, TipoRIPS, FechaIni, FechaFin, SedeId, TipoCont, TipoDocId,
+// Documento, DocFinal, Facturas, FvCapitada, ValorCap, PaqueteId, Regimen, TipoContrato,
+// Version, OrdenadoPor.
+QList<TFieldDef> periodParams();
+
+// The editors the site, insurer and invoice panels share: "Sede :" dbSede on the
+// session's site; "Entidad :" dbEntidadId by code (any state); "Tipo Factura :"
+// edTipoDocId of the invoice types; "Factura Nro :" edDocumento and "Hasta el :"
+// edDocFinal.
+ReportField siteField();
+ReportField insurerField();
+QList<ReportField> invoiceFields();
+// Their date range: "Fecha Inicial :" and "Fecha Final :" after dbSede (AAfter), the
+// previous calendar month.
+ReportDates periodDates(const QString& AAfter = QString());
+
+// The family's query of these forms: nothing but the generation is asked (load), whose
+// company row goes to tbEmpresa and whose load target is the scratch tbTrabajo.
+ReportQuery flatFileQuery();
 
 // afterCreate: the progress text lbProgreso (bold, maroon) in front of the buttons.
 void addProgress(ReportLauncherForm& AForm);

@@ -1,28 +1,16 @@
 #include "health/drugpricereport/dmDrugPriceReportUnt.h"
 
+#include "health/common/NationalFlatFile.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
 
 QList<DataSetSpec> table()
 {
-    return {
-        {QStringLiteral("tbEmpresa")},
-        {QStringLiteral("tbTrabajo")},
-        {QStringLiteral("tbParams"),
-         {{QStringLiteral("EntidadId"), ftInteger},   {QStringLiteral("ContratoId"), ftInteger},
-          {QStringLiteral("ContratoII"), ftInteger},  {QStringLiteral("TipoRIPS"), ftString, 10},
-          {QStringLiteral("FechaIni"), ftDateTime},   {QStringLiteral("FechaFin"), ftDateTime},
-          {QStringLiteral("SedeId"), ftInteger},      {QStringLiteral("TipoCont"), ftString, 1},
-          {QStringLiteral("TipoDocId"), ftString, 4}, {QStringLiteral("Documento"), ftInteger},
-          {QStringLiteral("DocFinal"), ftInteger},    {QStringLiteral("Facturas"), ftMemo},
-          {QStringLiteral("FvCapitada"), ftString, 20}, {QStringLiteral("ValorCap"), ftFloat},
-          {QStringLiteral("PaqueteId"), ftInteger},   {QStringLiteral("Regimen"), ftString, 120},
-          {QStringLiteral("TipoContrato"), ftString, 1}, {QStringLiteral("Version"), ftInteger},
-          {QStringLiteral("OrdenadoPor"), ftInteger}, {QStringLiteral("TipoArchivo"), ftString, 1},
-          {QStringLiteral("MesIni"), ftInteger},      {QStringLiteral("MesFin"), ftInteger},
-          {QStringLiteral("Origen"), ftString, 1}}},
-    };
+    QList<TFieldDef> params = NationalFlatFile::periodParams();
+    params << TFieldDef{QStringLiteral("TipoArchivo"), ftString, 1} << TFieldDef{QStringLiteral("MesIni"), ftInteger}
+           << TFieldDef{QStringLiteral("MesFin"), ftInteger} << TFieldDef{QStringLiteral("Origen"), ftString, 1};
+    return NationalFlatFile::dataTable(params);
 }
 
 } // namespace

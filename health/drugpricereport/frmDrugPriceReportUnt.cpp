@@ -5,10 +5,7 @@
 // THospitalInf.GenerarCircular06 and name the file from the end date and the company's
 // tax id.
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "health/common/HealthChecks.h"
 #include "health/common/NationalFlatFile.h"
-#include "health/common/RegulatoryParams.h"
-#include "health/common/ReportLookups.h"
 #include "health/drugpricereport/dmDrugPriceReportUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
@@ -19,8 +16,8 @@ namespace {
 // "MED100MPRE" + the end date (yyyyMMdd) + "NI" + the tax id in 12 digits.
 QString sismedName(ReportLauncherForm& AForm, const QString& ANit)
 {
-    return QStringLiteral("MED100MPRE") + AForm.edFechaFin->Date().date().toString(QStringLiteral("yyyyMMdd")) +
-           QStringLiteral("NI") + NationalFlatFile::zeroFront(ANit, 12);
+    return QStringLiteral("MED100MPRE") + AForm.edFechaFin->Date().date().toString(QStringLiteral("yyyyMMdd"))
+        + QStringLiteral("NI") + NationalFlatFile::zeroFront(ANit, 12);
 }
 
 const NationalFlatFile::Kind kSismedView{
@@ -29,7 +26,7 @@ const NationalFlatFile::Kind kSismedView{
     .folder =
         [](ReportLauncherForm& AForm) {
             return QStringList{QStringLiteral("SISMED"),
-                               AForm.editor(QStringLiteral("dbEntidadId"))->displayValue().toString().trimmed()};
+                AForm.editor(QStringLiteral("dbEntidadId"))->displayValue().toString().trimmed()};
         },
     .name = sismedName,
 };
@@ -41,14 +38,7 @@ const NationalFlatFile::Kind kSismedPeriod{
     .name = sismedName,
 };
 
-ModuleData* drugPriceData(QObject* AOwner)
-{
-    return new TdmDrugPriceReport(AOwner);
-}
-
-const ReportDates kDates{.fromLabel = QStringLiteral("Fecha Inicial :"),
-                         .toLabel = QStringLiteral("Fecha Final :"),
-                         .preset = DatePreset::PreviousMonth};
+ModuleData* drugPriceData(QObject* AOwner) { return new TdmDrugPriceReport(AOwner); }
 
 // Both forms bear the tab's text as caption. The button generates: the data view the
 // family asks for is the form itself and is never opened (no run has output).
@@ -60,38 +50,10 @@ const ReportSpec kView{
     .title = QStringLiteral(" ") + kCaption + QStringLiteral(" "),
     .module = "DRUGPRICEREPORT",
     .dataModule = drugPriceData,
-    .dates = {.after = QStringLiteral("dbSede"),
-              .fromLabel = QStringLiteral("Fecha Inicial :"),
-              .toLabel = QStringLiteral("Fecha Final :"),
-              .preset = DatePreset::PreviousMonth},
-    .fields = {{.objectName = QStringLiteral("dbSede"),
-                .label = QStringLiteral("Sede :"),
-                .field = QStringLiteral("SedeId"),
-                .lookup = QStringLiteral("BuscarSede"),
-                .check = siteCheck(QStringLiteral("dbSede"), QString::fromUtf8("La Sede especificada no es válida"),
-                                   QStringLiteral("lbSede")),
-                .labelName = QStringLiteral("lbSede"),
-                .sessionSite = true},
-               ReportLookups::insurerId(QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"),
-                                        {.notFound = QStringLiteral("El código de Aseguradora especificado no fue encontrado"),
-                                         .inactive = QString()}),
-               {.objectName = QStringLiteral("edTipoDocId"),
-                .label = QStringLiteral("Tipo Factura :"),
-                .lookup = QStringLiteral("BuscarTipoDoc"),
-                .lookupParams = {{QStringLiteral("Alcance"), constant("'FV'")}},
-                .check = documentTypeCheck(QStringLiteral("edTipoDocId"),
-                                           QString::fromUtf8("El Tipo de Documento especificado no es válido")),
-                .codeField = QStringLiteral("TipoDocId"),
-                .fixedTag = 1},
-               {.objectName = QStringLiteral("edDocumento"),
-                .kind = ReportFieldKind::Number,
-                .label = QStringLiteral("Factura Nro :"),
-                .field = QStringLiteral("Documento")},
-               {.objectName = QStringLiteral("edDocFinal"),
-                .kind = ReportFieldKind::Number,
-                .label = QStringLiteral("Hasta el :"),
-                .field = QStringLiteral("DocFinal")}},
-    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .dates = NationalFlatFile::periodDates(QStringLiteral("dbSede")),
+    .fields = QList<ReportField>{NationalFlatFile::siteField(), NationalFlatFile::insurerField()}
+        + NationalFlatFile::invoiceFields(),
+    .query = NationalFlatFile::flatFileQuery(),
     .result = {.formClass = "TfrmDrugPriceReportView"},
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("&Generar SISMED"),
@@ -110,9 +72,9 @@ const ReportSpec kPeriod{
     .title = QStringLiteral(" ") + kCaption + QStringLiteral(" "),
     .module = "DRUGPRICEREPORT",
     .dataModule = drugPriceData,
-    .dates = kDates,
+    .dates = NationalFlatFile::periodDates(),
     .constants = {{QStringLiteral("Origen"), QStringLiteral("C")}},
-    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .query = NationalFlatFile::flatFileQuery(),
     .result = {.formClass = "TfrmDrugPriceReportComr"},
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("&Generar SISMED"),

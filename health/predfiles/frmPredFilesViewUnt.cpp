@@ -6,7 +6,6 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "health/common/NationalFlatFile.h"
 #include "health/common/RegulatoryParams.h"
-#include "health/common/ReportLookups.h"
 #include "health/predfiles/dmPredFilesUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/DataEditor.h"
@@ -34,8 +33,8 @@ const NationalFlatFile::Kind kPred{
         },
     .name =
         [](ReportLauncherForm& AForm, const QString& ANit) {
-            return NationalFlatFile::zeroBehind(ANit, 10) + QLatin1Char('-') +
-                   NationalFlatFile::zeroFront(QString::number(sendingNumber(AForm)), 5);
+            return NationalFlatFile::zeroBehind(ANit, 10) + QLatin1Char('-')
+                + NationalFlatFile::zeroFront(QString::number(sendingNumber(AForm)), 5);
         },
 };
 
@@ -54,19 +53,48 @@ QString chosenModality(DataEditor& AContract)
 ReportField contractBox(const char* AName, const QString& ALabel)
 {
     return {.objectName = QLatin1String(AName),
-            .label = ALabel,
-            .field = QLatin1String(AName).mid(2),
-            .lookup = QStringLiteral("BuscarContrato"),
-            .check = periodContractCheckOf(QLatin1String(AName), QStringLiteral("El contrato especificado no fue encontrado"),
-                                           QStringLiteral("dbEntidadId"), QStringLiteral("lbEntidadId"), chosenModality,
-                                           QStringLiteral("La modalidad del contrato es diferente a la Seleccionada")),
-            .labelName = QLatin1String("lb") + QLatin1String(AName).mid(2)};
+        .label = ALabel,
+        .field = QLatin1String(AName).mid(2),
+        .lookup = QStringLiteral("BuscarContrato"),
+        .check
+        = periodContractCheckOf(QLatin1String(AName), QStringLiteral("El contrato especificado no fue encontrado"),
+            QStringLiteral("dbEntidadId"), QStringLiteral("lbEntidadId"), chosenModality,
+            QStringLiteral("La modalidad del contrato es diferente a la Seleccionada")),
+        .labelName = QLatin1String("lb") + QLatin1String(AName).mid(2)};
 }
 
-ModuleData* predData(QObject* AOwner)
+// Site, insurer (required), modality, the two contracts, the invoices, the regimes and
+// the sending number, in panel order.
+QList<ReportField> predFields()
 {
-    return new TdmPredFiles(AOwner);
+    ReportField insurer = NationalFlatFile::insurerField();
+    insurer.requiredMessage = QStringLiteral("No se ha especificado la Entidad");
+    QList<ReportField> fields{NationalFlatFile::siteField(), insurer,
+        {.objectName = QStringLiteral("edTipoContrato"),
+            .kind = ReportFieldKind::Choice,
+            .label = QStringLiteral(" Modalidad Contrato :"),
+            .field = QStringLiteral("TipoContrato"),
+            .items
+            = {{QStringLiteral("E"), QStringLiteral("Por Evento")}, {QStringLiteral("C"), QStringLiteral("Capitado")}},
+            .initial = QStringLiteral("E")},
+        contractBox("dbContratoId", QStringLiteral("Contrato (s) :")), contractBox("dbContratoII", QString())};
+    fields << NationalFlatFile::invoiceFields();
+    fields << ReportField{.objectName = QStringLiteral("cbRegimen"),
+        .kind = ReportFieldKind::CheckList,
+        .label = QString::fromUtf8("Régimen(es) :"),
+        .field = QStringLiteral("Regimen"),
+        .source = {.dataset = QStringLiteral("tbTrabajo"),
+            .descFields = {QStringLiteral("NombreReg")},
+            .valueField = QStringLiteral("Regimen")},
+        .shape = CodeListShape::Quoted,
+        .emptyText = QStringLiteral("Todos los Regimenes")}
+           << ReportField{.objectName = QStringLiteral("edEnvio"),
+                  .kind = ReportFieldKind::Number,
+                  .label = QStringLiteral("Numero de Envio :")};
+    return fields;
 }
+
+ModuleData* predData(QObject* AOwner) { return new TdmPredFiles(AOwner); }
 
 // The regimes of the list, before it is filled from tbTrabajo.
 void afterCreate(ReportLauncherForm& AForm)
@@ -95,61 +123,9 @@ const ReportSpec kView{
     .title = QStringLiteral(" Plano PRED - MediMas "),
     .module = "PREDFILES",
     .dataModule = predData,
-    .dates = {.after = QStringLiteral("dbSede"),
-              .fromLabel = QStringLiteral("Fecha Inicial :"),
-              .toLabel = QStringLiteral("Fecha Final :"),
-              .preset = DatePreset::PreviousMonth},
-    .fields = {{.objectName = QStringLiteral("dbSede"),
-                .label = QStringLiteral("Sede :"),
-                .field = QStringLiteral("SedeId"),
-                .lookup = QStringLiteral("BuscarSede"),
-                .check = siteCheck(QStringLiteral("dbSede"), QString::fromUtf8("La Sede especificada no es válida"),
-                                   QStringLiteral("lbSede")),
-                .labelName = QStringLiteral("lbSede"),
-                .sessionSite = true},
-               [] {
-                   ReportField f = ReportLookups::insurerId(
-                       QStringLiteral("dbEntidadId"), QStringLiteral("Entidad :"),
-                       {.notFound = QStringLiteral("El código de Aseguradora especificado no fue encontrado"),
-                        .inactive = QString()});
-                   f.requiredMessage = QStringLiteral("No se ha especificado la Entidad");
-                   return f;
-               }(),
-               {.objectName = QStringLiteral("edTipoContrato"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral(" Modalidad Contrato :"),
-                .field = QStringLiteral("TipoContrato"),
-                .items = {{QStringLiteral("E"), QStringLiteral("Por Evento")}, {QStringLiteral("C"), QStringLiteral("Capitado")}},
-                .initial = QStringLiteral("E")},
-               contractBox("dbContratoId", QStringLiteral("Contrato (s) :")),
-               contractBox("dbContratoII", QString()),
-               {.objectName = QStringLiteral("edTipoDocId"),
-                .label = QStringLiteral("Tipo Factura :"),
-                .lookup = QStringLiteral("BuscarTipoDoc"),
-                .lookupParams = {{QStringLiteral("Alcance"), constant("'FV'")}},
-                .check = documentTypeCheck(QStringLiteral("edTipoDocId"),
-                                           QString::fromUtf8("El Tipo de Documento especificado no es válido")),
-                .codeField = QStringLiteral("TipoDocId"),
-                .fixedTag = 1},
-               {.objectName = QStringLiteral("edDocumento"),
-                .kind = ReportFieldKind::Number,
-                .label = QStringLiteral("Factura Nro :"),
-                .field = QStringLiteral("Documento")},
-               {.objectName = QStringLiteral("edDocFinal"),
-                .kind = ReportFieldKind::Number,
-                .label = QStringLiteral("Hasta el :"),
-                .field = QStringLiteral("DocFinal")},
-               {.objectName = QStringLiteral("cbRegimen"),
-                .kind = ReportFieldKind::CheckList,
-                .label = QString::fromUtf8("Régimen(es) :"),
-                .field = QStringLiteral("Regimen"),
-                .source = {.dataset = QStringLiteral("tbTrabajo"),
-                           .descFields = {QStringLiteral("NombreReg")},
-                           .valueField = QStringLiteral("Regimen")},
-                .shape = CodeListShape::Quoted,
-                .emptyText = QStringLiteral("Todos los Regimenes")},
-               {.objectName = QStringLiteral("edEnvio"), .kind = ReportFieldKind::Number, .label = QStringLiteral("Numero de Envio :")}},
-    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .dates = NationalFlatFile::periodDates(QStringLiteral("dbSede")),
+    .fields = predFields(),
+    .query = NationalFlatFile::flatFileQuery(),
     .result = {.formClass = "TfrmPredFilesView"},
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("&Generar"),

@@ -14,15 +14,12 @@ const NationalFlatFile::Kind kResolution2175{
     .folder = [](ReportLauncherForm&) { return QStringList{QStringLiteral("RES2175")}; },
     .name =
         [](ReportLauncherForm& AForm, const QString& ANit) {
-            return QStringLiteral("REC165ATGE") + AForm.edFechaFin->Date().date().toString(QStringLiteral("yyyyMMdd")) +
-                   QStringLiteral("NI") + ANit;
+            return QStringLiteral("REC165ATGE") + AForm.edFechaFin->Date().date().toString(QStringLiteral("yyyyMMdd"))
+                + QStringLiteral("NI") + ANit;
         },
 };
 
-ModuleData* resolution2175Data(QObject* AOwner)
-{
-    return new TdmResolution2175Report(AOwner);
-}
+ModuleData* resolution2175Data(QObject* AOwner) { return new TdmResolution2175Report(AOwner); }
 
 // The button generates: the data view the family asks for is the form itself and is
 // never opened (no run has output).
@@ -33,7 +30,7 @@ const ReportSpec kView{
     .module = "RESOLUTION2175REPORT",
     .dataModule = resolution2175Data,
     .dates = {.preset = DatePreset::PreviousMonth},
-    .query = {.target = QStringLiteral("tbTrabajo"), .fieldsTemplate = QString(), .company = QStringLiteral("tbEmpresa")},
+    .query = NationalFlatFile::flatFileQuery(),
     .result = {.formClass = "TfrmResolution2175ReportView"},
     .mainButton = MainButton::Data,
     .dataCaption = QStringLiteral("&Generar"),

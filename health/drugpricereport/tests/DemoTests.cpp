@@ -2,47 +2,24 @@
 // each saving the demo body under Descargas/SISMED and opening that folder.
 #include "shell/program/frmMainUnt.h"
 
-#include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/system/DesktopService.h"
-#include "platform/widgets/Editors.h"
-#include "testing/formdriver/FormDriver.h"
-#include "testing/moduletest/DemoProgram.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <gtest/gtest.h>
+#include "testing/moduletest/DemoFlatFile.h"
 
 namespace {
-
-namespace fd = formdriver;
 
 TEST(DrugPriceReportDemo, BothSismedFormsSaveTheDemoFile)
 {
     moduletest::DemoProgram demo({QStringLiteral("DrugPriceReport.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    RecordingDesktopService desktop;
-    ScopedDesktopService scoped{desktop};
-    const QString folder = ProgramFolder::path() + QStringLiteral("Descargas/SISMED");
-    QDir(folder).removeRecursively();
+    moduletest::DemoFlatFile run(demo, "Descargas/SISMED");
     for (const auto& [item, caption] : {std::pair{9201, "Archivo SISMED - Circular 06 de 2018"},
                                         std::pair{9202, "Archivo SISMED - Circular 06 por Periodo"}}) {
         auto* f = qobject_cast<ReportLauncherForm*>(demo.openItem(item, caption));
         ASSERT_NE(f, nullptr) << demo.shownTexts();
-        f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime()));
-        f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime()));
-        fd::trigger(f, QStringLiteral("acDatos"));
-        fd::processEvents();
-        EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+        run.generate(f);
     }
-    EXPECT_EQ(desktop.folders, (QStringList{folder, folder}));
-    const QStringList saved = QDir(folder).entryList(QDir::Files);
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(saved.first().startsWith(QStringLiteral("MED100MPRE20240331NI"))) << saved.first().toStdString();
-    QFile file(folder + QLatin1Char('/') + saved.first());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("1|900123456|2024|03|"));
+    EXPECT_EQ(run.desktop.folders, (QStringList{run.folder, run.folder}));
+    EXPECT_EQ(run.names(), QStringList{"MED100MPRE20240331NI000900123456.txt"});
+    EXPECT_TRUE(run.saved().startsWith("1|900123456|2024|03|"));
 }
 
 } // namespace

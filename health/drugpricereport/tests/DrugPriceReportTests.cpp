@@ -7,89 +7,27 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/system/DesktopService.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/FlatFileFixture.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-
-#include <sys/stat.h>
 
 namespace {
 
 using moduletest::Reply;
 namespace fd = formdriver;
 
-StandInReply body(const QByteArray& bytes)
-{
-    StandInReply out = StandInReply::object(Reply().value("files", 1).json());
-    out.files[QStringLiteral("Archivo")] = bytes;
-    return out;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-unsigned modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
-}
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("viejo");
-}
-
-class DrugPriceReportTest : public moduletest::ModuleFixture {
+class DrugPriceReportTest : public moduletest::FlatFileFixture {
 protected:
-    DrugPriceReportTest() : ModuleFixture(QStringLiteral("DRUGPRICEREPORT.BPL")) {}
+    DrugPriceReportTest() : FlatFileFixture(QStringLiteral("DRUGPRICEREPORT.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S"));
-        company(QStringLiteral("900123456"));
-        reply("THospital.getSedeXCodigo",
-              Reply().table("result", {"SedeId:I", "CodigoSede", "NombreSede"}, {{3, "01", "SEDE NORTE"}}).json());
-        reply("THospital.getEntidadXCodigo",
-              Reply().table("result", {"FondoId:I", "CodigoFdo", "NombreFdo", "Estado"}, {{32, "EPS01", "SALUD TOTAL", "AC"}})
-                  .json());
-        reply("TContable.getTiposDocumento", Reply().table("result", {"TipoDocId", "NombreDoc"}, {{"FV", "FACTURA"}}).json());
+        FlatFileFixture::SetUp();
+        siteInsurerAndDocumentType("SALUD TOTAL");
         server.on(QStringLiteral("THospitalInf.GenerarCircular06"), body("1|900123456|2024\r\n2|1|19943544-01\r\n"));
-        QDir(ProgramFolder::path() + QStringLiteral("Descargas")).removeRecursively();
-    }
-
-    void company(const QString& nit)
-    {
-        reply("THospital.getDatosEmpresa",
-              Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", nit}}).json());
-    }
-
-    ReportLauncherForm* form(const char* cls)
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(cls)));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList generate(ReportLauncherForm* f)
-    {
-        messages.clear();
-        fd::trigger(f, QStringLiteral("acDatos"));
-        return messages.texts();
     }
 
     static void period(ReportLauncherForm* f, const QDate& from, const QDate& to)
@@ -107,17 +45,15 @@ protected:
         return rows.value(0);
     }
 
-    static QString sismed(const QString& rest) { return ProgramFolder::path() + QStringLiteral("Descargas/SISMED") + rest; }
+    static QString sismed(const QString& rest) { return downloads(QStringLiteral("SISMED") + rest); }
 
-    RecordingDesktopService desktop;
-    ScopedDesktopService scopedDesktop{desktop};
 };
 
 TEST_F(DrugPriceReportTest, BothFormsOpenOnThePreviousMonthWithTheirButtons)
 {
     const QDate first = naive::today().date().addMonths(-1);
     for (const char* cls : {"TfrmDrugPriceReportView", "TfrmDrugPriceReportComr"}) {
-        ReportLauncherForm* f = form(cls);
+        ReportLauncherForm* f = launcher(cls);
         ASSERT_TRUE(f) << cls;
         EXPECT_EQ(f->Caption(), QString::fromUtf8("Generación de Archivo SISMED - Circular 06 de 2018"));
         EXPECT_EQ(f->edFechaIni->Date().date(), QDate(first.year(), first.month(), 1)) << cls;
@@ -130,7 +66,7 @@ TEST_F(DrugPriceReportTest, BothFormsOpenOnThePreviousMonthWithTheirButtons)
 
 TEST_F(DrugPriceReportTest, TheViewSendsItsSiteInsurerAndInvoicesAndSavesUnderTheInsurer)
 {
-    ReportLauncherForm* f = form("TfrmDrugPriceReportView");
+    ReportLauncherForm* f = launcher("TfrmDrugPriceReportView");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->FocusCtl(), f->control(QStringLiteral("dbEntidadId")));
     period(f, QDate(2024, 2, 1), QDate(2024, 3, 31));
@@ -145,7 +81,7 @@ TEST_F(DrugPriceReportTest, TheViewSendsItsSiteInsurerAndInvoicesAndSavesUnderTh
     touch(name + ".txt");
     touch(name + ".err");
 
-    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     EXPECT_EQ(lastParamNames("THospital.getDatosEmpresa"), QStringList());
     const QVariantMap p = sentParams();
     EXPECT_EQ(p.value("SedeId").toInt(), 3);
@@ -168,12 +104,12 @@ TEST_F(DrugPriceReportTest, TheViewSendsItsSiteInsurerAndInvoicesAndSavesUnderTh
 
 TEST_F(DrugPriceReportTest, ThePeriodFormSendsOrigenCAndKeepsTheLastTwelveDigitsOfALongTaxId)
 {
-    ReportLauncherForm* f = form("TfrmDrugPriceReportComr");
+    ReportLauncherForm* f = launcher("TfrmDrugPriceReportComr");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->FocusCtl(), f->edFechaIni);
     company(QStringLiteral("1234567890123"));
     period(f, QDate(2024, 1, 1), QDate(2024, 1, 31));
-    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     const QVariantMap p = sentParams();
     EXPECT_EQ(p.value("Origen").toString(), QStringLiteral("C"));
     EXPECT_EQ(p.value("MesIni").toInt(), 1);
@@ -184,20 +120,20 @@ TEST_F(DrugPriceReportTest, ThePeriodFormSendsOrigenCAndKeepsTheLastTwelveDigits
 
 TEST_F(DrugPriceReportTest, AnEmptyBodyRemovesTheOldFileAndStillOpensTheFolder)
 {
-    ReportLauncherForm* f = form("TfrmDrugPriceReportComr");
+    ReportLauncherForm* f = launcher("TfrmDrugPriceReportComr");
     ASSERT_TRUE(f);
     period(f, QDate(2024, 1, 1), QDate(2024, 1, 31));
     const QString old = sismed("/MED100MPRE20240131NI000900123456.txt");
     touch(old);
     server.on(QStringLiteral("THospitalInf.GenerarCircular06"), body(QByteArray()));
-    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     EXPECT_FALSE(QFile::exists(old));
     EXPECT_EQ(desktop.folders.size(), 1);
 }
 
 TEST_F(DrugPriceReportTest, RefusalsAndServerErrorsLeaveTheFolderClosed)
 {
-    ReportLauncherForm* f = form("TfrmDrugPriceReportComr");
+    ReportLauncherForm* f = launcher("TfrmDrugPriceReportComr");
     ASSERT_TRUE(f);
     struct Case {
         QDate from, to;
@@ -214,7 +150,7 @@ TEST_F(DrugPriceReportTest, RefusalsAndServerErrorsLeaveTheFolderClosed)
         if (c.serverError)
             server.on(QStringLiteral("THospitalInf.GenerarCircular06"),
                       StandInReply::exception(QStringLiteral("Tiempo agotado")));
-        const QStringList shown = generate(f);
+        const QStringList shown = runReport(f, "acDatos");
         ASSERT_EQ(shown.size(), 1) << c.shown;
         EXPECT_TRUE(shown.first().contains(QString::fromUtf8(c.shown))) << shown.first().toStdString();
         EXPECT_TRUE(fd::find<QLabel>(f, "lbProgreso")->text().isEmpty());

@@ -7,80 +7,32 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/system/DesktopService.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/FlatFileFixture.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-
-#include <sys/stat.h>
 
 namespace {
 
 using moduletest::Reply;
 namespace fd = formdriver;
 
-StandInReply body(const QByteArray& bytes)
-{
-    StandInReply out = StandInReply::object(Reply().value("files", 1).json());
-    out.files[QStringLiteral("Archivo")] = bytes;
-    return out;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-unsigned modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
-}
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("viejo");
-}
-
-class PredFilesTest : public moduletest::ModuleFixture {
+class PredFilesTest : public moduletest::FlatFileFixture {
 protected:
-    PredFilesTest() : ModuleFixture(QStringLiteral("PREDFILES.BPL")) {}
+    PredFilesTest() : FlatFileFixture(QStringLiteral("PREDFILES.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S"));
-        company(QStringLiteral("900123456"));
+        FlatFileFixture::SetUp();
         reply("THospital.getRegimenes",
               Reply().table("result", {"NombreReg", "Regimen"}, {{"CONTRIBUTIVO", "C"}, {"SUBSIDIADO", "S"}, {"ESPECIAL", "E"}})
                   .json());
-        reply("THospital.getSedeXCodigo",
-              Reply().table("result", {"SedeId:I", "CodigoSede", "NombreSede"}, {{3, "01", "SEDE NORTE"}}).json());
-        reply("THospital.getEntidadXCodigo",
-              Reply().table("result", {"FondoId:I", "CodigoFdo", "NombreFdo", "Estado"}, {{32, "EPS01", "MEDIMAS EPS", "AC"}})
-                  .json());
+        siteInsurerAndDocumentType("MEDIMAS EPS");
         contract("C");
-        reply("TContable.getTiposDocumento", Reply().table("result", {"TipoDocId", "NombreDoc"}, {{"FV", "FACTURA"}}).json());
         server.on(QStringLiteral("THospitalInf.GenerarPlanoPRED"), body("1|900123456|00007\r\n"));
-        QDir(ProgramFolder::path() + QStringLiteral("Descargas")).removeRecursively();
-    }
-
-    void company(const QString& nit)
-    {
-        reply("THospital.getDatosEmpresa",
-              Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", nit}}).json());
     }
 
     void contract(const char* modality)
@@ -92,29 +44,13 @@ protected:
                   .json());
     }
 
-    ReportLauncherForm* form()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmPredFilesView")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
+    static QString pred(const QString& rest) { return downloads(QStringLiteral("PRED") + rest); }
 
-    QStringList generate(ReportLauncherForm* f)
-    {
-        messages.clear();
-        fd::trigger(f, QStringLiteral("acDatos"));
-        return messages.texts();
-    }
-
-    static QString pred(const QString& rest) { return ProgramFolder::path() + QStringLiteral("Descargas/PRED") + rest; }
-
-    RecordingDesktopService desktop;
-    ScopedDesktopService scopedDesktop{desktop};
 };
 
 TEST_F(PredFilesTest, OpensWithTheRegimesThePreviousMonthAndCareByEvent)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmPredFilesView");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Plano PRED - MediMas"));
     EXPECT_EQ(f->FocusCtl(), f->control(QStringLiteral("dbEntidadId")));
@@ -129,7 +65,7 @@ TEST_F(PredFilesTest, OpensWithTheRegimesThePreviousMonthAndCareByEvent)
 
 TEST_F(PredFilesTest, SendsEveryParameterAndSavesUnderTheInsurerAndContract)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmPredFilesView");
     ASSERT_TRUE(f);
     f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
@@ -146,7 +82,7 @@ TEST_F(PredFilesTest, SendsEveryParameterAndSavesUnderTheInsurerAndContract)
     const QString name = pred("/EPS01/9001234560-00007");
     touch(name + ".err");
 
-    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     EXPECT_EQ(lastParams("THospital.getDatosEmpresa"), QStringList{"SedeId=3"});
     const QList<QVariantMap> rows =
         fd::tableRows(calls(QStringLiteral("THospitalInf.GenerarPlanoPRED")).last().param("Params"));
@@ -171,13 +107,13 @@ TEST_F(PredFilesTest, SendsEveryParameterAndSavesUnderTheInsurerAndContract)
     ASSERT_EQ(typeAndLeave(f, QStringLiteral("dbContratoId"), QStringLiteral("CT001")), QString());
     company(QStringLiteral("1234567890123"));
     f->editor(QStringLiteral("edEnvio"))->setEditValue(123456);
-    ASSERT_EQ(generate(f), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     EXPECT_TRUE(QFile::exists(pred("/EPS09/CT001/1234567890-23456.txt")));
 }
 
 TEST_F(PredFilesTest, AContractOfAnotherModalityIsToldAndTakenWithItsInsurer)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmPredFilesView");
     ASSERT_TRUE(f);
     ASSERT_EQ(typeAndLeave(f, QStringLiteral("dbContratoId"), QStringLiteral("CT001")), QString());
     EXPECT_EQ(messages.texts(), QStringList{"La modalidad del contrato es diferente a la Seleccionada"});
@@ -197,15 +133,15 @@ TEST_F(PredFilesTest, AContractOfAnotherModalityIsToldAndTakenWithItsInsurer)
 
 TEST_F(PredFilesTest, TheChecksBeforeARunAskNothing)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmPredFilesView");
     ASSERT_TRUE(f);
-    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Entidad"});
+    EXPECT_EQ(runReport(f, "acDatos"), QStringList{"No se ha especificado la Entidad"});
     ASSERT_EQ(typeAndLeave(f, QStringLiteral("dbEntidadId"), QStringLiteral("EPS01")), QString());
-    EXPECT_EQ(generate(f), QStringList{QString::fromUtf8("No se ha especificado el número de envio")});
+    EXPECT_EQ(runReport(f, "acDatos"), QStringList{QString::fromUtf8("No se ha especificado el número de envio")});
     fd::processEvents();
     EXPECT_EQ(f->FocusCtl(), f->control(QStringLiteral("edEnvio")));
     f->edFechaIni->clear();
-    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Fecha Inicial"});
+    EXPECT_EQ(runReport(f, "acDatos"), QStringList{"No se ha especificado la Fecha Inicial"});
     EXPECT_TRUE(calls("THospital.getDatosEmpresa").isEmpty());
     EXPECT_TRUE(calls("THospitalInf.GenerarPlanoPRED").isEmpty());
     EXPECT_TRUE(desktop.folders.isEmpty());

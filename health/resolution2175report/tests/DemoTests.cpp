@@ -2,44 +2,21 @@
 // saving the demo body under Descargas/RES2175 and opening that folder.
 #include "shell/program/frmMainUnt.h"
 
-#include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/system/DesktopService.h"
-#include "platform/widgets/Editors.h"
-#include "testing/formdriver/FormDriver.h"
-#include "testing/moduletest/DemoProgram.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <gtest/gtest.h>
+#include "testing/moduletest/DemoFlatFile.h"
 
 namespace {
-
-namespace fd = formdriver;
 
 TEST(Resolution2175ReportDemo, TheFormSavesTheDemoFile)
 {
     moduletest::DemoProgram demo({QStringLiteral("Resolution2175Report.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    RecordingDesktopService desktop;
-    ScopedDesktopService scoped{desktop};
-    const QString folder = ProgramFolder::path() + QStringLiteral("Descargas/RES2175");
-    QDir(folder).removeRecursively();
+    moduletest::DemoFlatFile run(demo, "Descargas/RES2175");
     auto* f = qobject_cast<ReportLauncherForm*>(demo.openItem(9204, "Resolución 2175"));
     ASSERT_NE(f, nullptr) << demo.shownTexts();
-    f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime()));
-    f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime()));
-    fd::trigger(f, QStringLiteral("acDatos"));
-    fd::processEvents();
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
-    EXPECT_EQ(desktop.folders, QStringList{folder});
-    const QStringList saved = QDir(folder).entryList(QDir::Files);
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(saved.first().startsWith(QStringLiteral("REC165ATGE20240331NI"))) << saved.first().toStdString();
-    QFile file(folder + QLatin1Char('/') + saved.first());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("1|900123456|20240301|"));
+    run.generate(f);
+    EXPECT_EQ(run.desktop.folders, QStringList{run.folder});
+    EXPECT_EQ(run.names(), QStringList{"REC165ATGE20240331NI900123456.txt"});
+    EXPECT_TRUE(run.saved().startsWith("1|900123456|20240301|"));
 }
 
 } // namespace

@@ -5,95 +5,36 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
-#include "platform/rtl/ProgramFolder.h"
-#include "platform/system/DesktopService.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/PageControl.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/FlatFileFixture.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-
-#include <sys/stat.h>
 
 namespace {
 
 using moduletest::Reply;
 namespace fd = formdriver;
 
-StandInReply body(const QByteArray& bytes)
-{
-    StandInReply out = StandInReply::object(Reply().value("files", 1).json());
-    out.files[QStringLiteral("Archivo")] = bytes;
-    return out;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-unsigned modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
-}
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("viejo");
-}
-
-class Resolution2175Test : public moduletest::ModuleFixture {
+class Resolution2175Test : public moduletest::FlatFileFixture {
 protected:
-    Resolution2175Test() : ModuleFixture(QStringLiteral("RESOLUTION2175REPORT.BPL")) {}
+    Resolution2175Test() : FlatFileFixture(QStringLiteral("RESOLUTION2175REPORT.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S"));
-        company(QStringLiteral("900123456"));
+        FlatFileFixture::SetUp();
         server.on(QStringLiteral("THospitalInf.Generar2175"), body("1|900123456\r\n2|1|CC\r\n"));
-        QDir(ProgramFolder::path() + QStringLiteral("Descargas")).removeRecursively();
     }
 
-    void company(const QString& nit)
-    {
-        reply("THospital.getDatosEmpresa",
-              Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", nit}}).json());
-    }
+    static QString folder() { return downloads(QStringLiteral("RES2175")); }
 
-    ReportLauncherForm* form()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmResolution2175ReportView")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList generate(ReportLauncherForm* f)
-    {
-        messages.clear();
-        fd::trigger(f, QStringLiteral("acDatos"));
-        return messages.texts();
-    }
-
-    static QString folder() { return ProgramFolder::path() + QStringLiteral("Descargas/RES2175"); }
-
-    RecordingDesktopService desktop;
-    ScopedDesktopService scopedDesktop{desktop};
 };
 
 TEST_F(Resolution2175Test, OpensOnThePreviousMonthWithItsButtons)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmResolution2175ReportView");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QString::fromUtf8("Resolución 2175"));
     EXPECT_EQ(f->pcInforme->tabText(0), QString::fromUtf8(" Resolución 2175 "));
@@ -106,7 +47,7 @@ TEST_F(Resolution2175Test, OpensOnThePreviousMonthWithItsButtons)
 
 TEST_F(Resolution2175Test, SavesThePeriodsFileUnderRes2175AndOpensTheFolder)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmResolution2175ReportView");
     ASSERT_TRUE(f);
     struct Case {
         const char* nit;
@@ -119,7 +60,7 @@ TEST_F(Resolution2175Test, SavesThePeriodsFileUnderRes2175AndOpensTheFolder)
         f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
         const QString path = folder() + QLatin1Char('/') + QLatin1String(c.file);
         touch(path);
-        ASSERT_EQ(generate(f), QStringList());
+        ASSERT_EQ(runReport(f, "acDatos"), QStringList());
         EXPECT_EQ(contents(path), QByteArray("1|900123456\r\n2|1|CC\r\n")) << c.file;
         EXPECT_EQ(modeOf(path), 0600u);
     }
@@ -133,17 +74,17 @@ TEST_F(Resolution2175Test, SavesThePeriodsFileUnderRes2175AndOpensTheFolder)
 
 TEST_F(Resolution2175Test, TheDatesAreRequiredAndAServerErrorOpensNothing)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmResolution2175ReportView");
     ASSERT_TRUE(f);
     f->edFechaIni->clear();
-    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Fecha Inicial"});
+    EXPECT_EQ(runReport(f, "acDatos"), QStringList{"No se ha especificado la Fecha Inicial"});
     f->edFechaIni->setDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     f->edFechaFin->clear();
-    EXPECT_EQ(generate(f), QStringList{"No se ha especificado la Fecha Final"});
+    EXPECT_EQ(runReport(f, "acDatos"), QStringList{"No se ha especificado la Fecha Final"});
     EXPECT_TRUE(calls("THospital.getDatosEmpresa").isEmpty());
     f->edFechaFin->setDate(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
     server.on(QStringLiteral("THospitalInf.Generar2175"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
-    const QStringList shown = generate(f);
+    const QStringList shown = runReport(f, "acDatos");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().contains(QStringLiteral("Tiempo agotado")));
     EXPECT_TRUE(desktop.folders.isEmpty());
