@@ -8,12 +8,16 @@
 #include "health/common/HealthChecks.h"
 #include "health/common/RegulatoryParams.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
 #include "platform/rtl/MessageService.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QPushButton>
 #include <QLabel>
 
 namespace TnsPanel {
@@ -168,6 +172,18 @@ void writeParams(ReportLauncherForm& AForm)
 bool flatFile(ReportLauncherForm& AForm)
 {
     return AForm.editor(QStringLiteral("cbTipoCargue"))->editValue().toString() == QStringLiteral("2");
+}
+
+void replaceMainButton(ReportLauncherForm& AForm, Action* AAction)
+{
+    auto* button = new QPushButton(AAction->text(), AForm.pnOpciones);
+    QObject::connect(button, &QPushButton::clicked, AAction, guardedSlot([AAction](bool) { AAction->execute(); }));
+    QAbstractButton* old = AForm.btAceptar;
+    delete AForm.pnOpciones->layout()->replaceWidget(old, button);
+    old->hide();
+    old->deleteLater();
+    button->setObjectName(QStringLiteral("btAceptar"));
+    AForm.btAceptar = button;
 }
 
 void writeLog(ReportLauncherForm& AForm, bool APlainLog)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+class Action;
 class ReportLauncherForm;
 class TClientDataSet;
 class TdmAccountingExport;
@@ -64,6 +65,10 @@ struct Body {
     QBuffer buffer{&bytes};
     Body() { buffer.open(QIODevice::WriteOnly); }
 };
+
+// The family's print button gives way to a plain button running AAction (the form has
+// no print menu); the new button is the form's btAceptar.
+void replaceMainButton(ReportLauncherForm& AForm, Action* AAction);
 
 // The load log of the rows of tbTrabajo, when it has any.
 void writeLog(ReportLauncherForm& AForm, bool APlainLog);

@@ -9,12 +9,10 @@
 #include "health/accountingexport/dmAccountingExportUnt.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/StringList.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/PageControl.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 
 namespace salesexport {
@@ -56,12 +54,9 @@ protected:
     {
         MostrarDatos();
         TnsPanel::loadDocumentTypes(*this, *TnsPanel::dm(*this).tbTrabajo, FAlcance);
-        btAceptar->setText(QStringLiteral("Generar Archivo"));
-        QObject::disconnect(btAceptar, nullptr, this, nullptr);
         Action* generate = addOwnAction(QStringLiteral("acGenerar"), QStringLiteral("Generar Archivo"),
                                         QStringLiteral("save"), [this](ReportLauncherForm&) { btAceptarClick(); });
-        QObject::connect(btAceptar, &QAbstractButton::clicked, generate,
-                         guardedSlot([generate](bool) { generate->execute(); }));
+        TnsPanel::replaceMainButton(*this, generate);
     }
 
 private:
@@ -118,10 +113,10 @@ const ReportSpec kSalesExport{
     .dates = TnsPanel::period(QStringLiteral("edNumDoc"), DateSend::Day),
     .fields = {TnsPanel::site(), TnsPanel::documentTypes(), TnsPanel::documentNumber()},
     .query = {.target = "tbTrabajo", .fieldsTemplate = "", .company = ""},
-    .mainButton = MainButton::Data,
-    .dataCaption = "Generar Archivo",
     .focus = "dbSede",
     .load = [](ReportLauncherForm&) {},
+    // Nothing is printed: the one button saves the file.
+    .printCode = [](ReportLauncherForm&) { return QString(); },
 };
 
 QUORLA_REGISTER_FORM(TfrmAccountingExportEVta);

@@ -127,15 +127,7 @@ void afterCreate(ReportLauncherForm& AForm)
                                         QStringLiteral("save"), btAceptarClick);
     Action* capita = AForm.addOwnAction(QStringLiteral("acCapita"), QStringLiteral("Cargar Facturas Capitadas"),
                                         QStringLiteral("save"), btCapitaClick);
-    // The family's print button gives way to the event run; the form has no print menu.
-    auto* btAceptar = new QPushButton(evento->text(), AForm.pnOpciones);
-    QObject::connect(btAceptar, &QPushButton::clicked, evento, guardedSlot([evento](bool) { evento->execute(); }));
-    QAbstractButton* old = AForm.btAceptar;
-    delete AForm.pnOpciones->layout()->replaceWidget(old, btAceptar);
-    old->hide();
-    old->deleteLater();
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    AForm.btAceptar = btAceptar;
+    TnsPanel::replaceMainButton(AForm, evento);
     auto* btCapita = new QPushButton(capita->text(), AForm.pnOpciones);
     btCapita->setObjectName(QStringLiteral("btCapita"));
     QObject::connect(btCapita, &QPushButton::clicked, capita, guardedSlot([capita](bool) { capita->execute(); }));

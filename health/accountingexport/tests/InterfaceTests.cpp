@@ -11,7 +11,7 @@
 #include "platform/widgets/DataEditor.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -53,15 +53,13 @@ unsigned modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 0777) : 0u;
 }
 
-class InterfaceTest : public moduletest::ModuleFixture {
+class InterfaceTest : public moduletest::ReportFixture {
 protected:
-    InterfaceTest() : ModuleFixture(QStringLiteral("ACCOUNTINGEXPORT.BPL")) {}
+    InterfaceTest() : ReportFixture(QStringLiteral("ACCOUNTINGEXPORT.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
+        ReportFixture::SetUp();
         workParam(QStringLiteral("SedeId"), 3);
         workParam(QStringLiteral("CodigoSede"), QStringLiteral("01"));
         workParam(QStringLiteral("NombreSede"), QStringLiteral("SEDE CENTRO"));
@@ -182,6 +180,12 @@ TEST_F(InterfaceTest, TheEventFlatFileIsSavedAsSentWithItsLogAndItsLinesCanBePri
     EXPECT_TRUE(runs(f, "acEvento").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Plano_Evento_202102_2.txt"))));
 
+    EXPECT_TRUE(runs(f, "acPreliminar").isEmpty()) << messages.texts().join('\n').toStdString();
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Preview);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("ContableTNS"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Empresa", "Registros", "Params"}));
+
     EXPECT_TRUE(runs(f, "acDatos").isEmpty()) << messages.texts().join('\n').toStdString();
     const auto* view = request(QStringLiteral("TfrmAccountingExportData"));
     ASSERT_NE(view, nullptr);
@@ -280,6 +284,15 @@ TEST_F(InterfaceTest, TheOlderFormSavesUnderItsFixedNamesAndSendsTheTotalsOnlyFo
     EXPECT_EQ(contents(file(QStringLiteral("Plano_TNS_1.txt"))), QByteArray("P"));
     EXPECT_EQ(contents(file(QStringLiteral("Margen_TNS_1.txt"))), QByteArray("M"));
     EXPECT_EQ(desktop.folders, QStringList{folder()});
+
+    // The event flat file ends in the designer on its accounting lines.
+    server.on(QStringLiteral("TTNS.generarPlanoEvento"),
+              withFiles(Reply().table("result", kResultFields, {}).table("Contable", kContableFields, {}).value("files", 1).json(),
+                        {{QStringLiteral("Plano"), QByteArray("EVENTO")}}));
+    EXPECT_TRUE(runs(f, "acEvento").isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(contents(file(QStringLiteral("Plano_TNS_1.txt"))), QByteArray("EVENTO"));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().kind, report::RecordingReportUi::Kind::Design);
 }
 
 } // namespace
