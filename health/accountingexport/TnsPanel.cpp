@@ -122,6 +122,27 @@ ReportDates period(const QString& AAfter, DateSend ASend)
             .toMissing = QString()};
 }
 
+ReportSpec interfaceSpec(const char* AFormClass, const QString& ATotalField)
+{
+    SpecList<ReportField> fields{site(), documentTypes(), documentNumber()};
+    for (const ReportField& f : interfaceFields(ATotalField))
+        fields.append(f);
+    return {.formClass = QLatin1String(AFormClass),
+            .caption = QStringLiteral("Interface Contable A TNS"),
+            .title = QStringLiteral(" Interface Contable TNS "),
+            .module = QStringLiteral("ACCOUNTINGEXPORT"),
+            .library = kAccountingExportLibrary,
+            .dataModule = accountingExportData,
+            .dates = period(QStringLiteral("edNumDoc"), DateSend::Unchanged),
+            .fields = fields,
+            .paramsRow = ParamsRow::Edited,
+            .query = {.target = QStringLiteral("tbContable"), .fieldsTemplate = QString(), .company = QString(),
+                      .index = kSortContable},
+            .print = {.code = QStringLiteral("ContableTNS"), .datasets = printDatasets(), .forData = false},
+            .focus = QStringLiteral("edFechaIni"),
+            .load = [](ReportLauncherForm&) {}};
+}
+
 void loadDocumentTypes(ReportLauncherForm& AForm, TClientDataSet& ATrabajo, const QString& AAlcance)
 {
     auto* list = qobject_cast<CheckComboBox*>(AForm.control(QStringLiteral("cbTipoDocId")));

@@ -31,6 +31,12 @@ ReportField documentNumber(const QString& ALabel = QStringLiteral("Factura Nro :
 // leaves the field to the run).
 SpecList<ReportField> interfaceFields(const QString& ATotalField = QStringLiteral("Totalizado"));
 
+// The table both interface forms start from: caption, tab, program, data module, the
+// panel (site, types, number, the previous month, insurer, contracts, load type and
+// totals into ATotalField), the one parameter record edited by every run, no query of
+// the family's (the runs make their own calls) and the report "ContableTNS".
+ReportSpec interfaceSpec(const char* AFormClass, const QString& ATotalField);
+
 // The dates of the panels: the previous calendar month, sent as they are or cut to the
 // day, never refused.
 ReportDates period(const QString& AAfter, DateSend ASend);

@@ -179,44 +179,26 @@ void afterCreate(ReportLauncherForm& AForm)
     cbTipoCargueChange(AForm);
 }
 
-SpecList<ReportField> fields()
+ReportSpec spec()
 {
-    SpecList<ReportField> out{TnsPanel::site(), TnsPanel::documentTypes(), TnsPanel::documentNumber()};
-    for (const ReportField& f : TnsPanel::interfaceFields())
-        out.append(f);
-    out.append({.objectName = QStringLiteral("cbRadicado"),
-                .kind = ReportFieldKind::Choice,
-                .label = QStringLiteral("Generar Facturas :"),
-                .field = QStringLiteral("Radicado"),
-                .items = {{QStringLiteral("S"), QStringLiteral("Radicadas")}, {QStringLiteral("N"), QStringLiteral("Sin Radicar")}},
-                .initial = QStringLiteral("S")});
-    return out;
+    ReportSpec s = TnsPanel::interfaceSpec("TfrmAccountingExportITns", QStringLiteral("Totalizado"));
+    s.fields.append({.objectName = QStringLiteral("cbRadicado"),
+                     .kind = ReportFieldKind::Choice,
+                     .label = QStringLiteral("Generar Facturas :"),
+                     .field = QStringLiteral("Radicado"),
+                     .items = {{QStringLiteral("S"), QStringLiteral("Radicadas")},
+                               {QStringLiteral("N"), QStringLiteral("Sin Radicar")}},
+                     .initial = QStringLiteral("S")});
+    s.result = {.formClass = QStringLiteral("TfrmAccountingExportData"),
+                .objects = {{QStringLiteral("Informe"), QStringLiteral("tbContable")},
+                            {QStringLiteral("Params"), QStringLiteral("tbParams")}}};
+    s.mainButton = MainButton::Preview;
+    s.printCaption = QStringLiteral("Imprimir");
+    s.afterCreate = afterCreate;
+    return s;
 }
 
-const ReportSpec kInterfaceTns{
-    .formClass = "TfrmAccountingExportITns",
-    .caption = "Interface Contable A TNS",
-    .title = " Interface Contable TNS ",
-    .module = "ACCOUNTINGEXPORT",
-    .library = kAccountingExportLibrary,
-    .dataModule = accountingExportData,
-    .dates = TnsPanel::period(QStringLiteral("edNumDoc"), DateSend::Unchanged),
-    .fields = fields(),
-    .paramsRow = ParamsRow::Edited,
-    // The runs make their own calls; a print binds the lines of the last run.
-    .query = {.target = "tbContable", .fieldsTemplate = "", .company = "", .index = TnsPanel::kSortContable},
-    .print = {.code = "ContableTNS",
-              .datasets = TnsPanel::printDatasets(),
-              .forData = false},
-    .result = {.formClass = "TfrmAccountingExportData",
-               .objects = {{QStringLiteral("Informe"), QStringLiteral("tbContable")},
-                           {QStringLiteral("Params"), QStringLiteral("tbParams")}}},
-    .mainButton = MainButton::Preview,
-    .printCaption = "Imprimir",
-    .focus = "edFechaIni",
-    .afterCreate = afterCreate,
-    .load = [](ReportLauncherForm&) {},
-};
+const ReportSpec kInterfaceTns = spec();
 QUORLA_REGISTER_REPORT_LAUNCHER(kInterfaceTns);
 
 // "Informe de Ventas": the accounting lines of the last run, read-only.

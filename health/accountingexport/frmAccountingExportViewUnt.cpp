@@ -139,32 +139,16 @@ void afterCreate(ReportLauncherForm& AForm)
     cbTipoCargueChange(AForm);
 }
 
-SpecList<ReportField> fields()
+// No filing choice; the totals go only with the capitated run; the report only for the
+// designer after an event flat file.
+ReportSpec spec()
 {
-    SpecList<ReportField> out{TnsPanel::site(), TnsPanel::documentTypes(), TnsPanel::documentNumber()};
-    for (const ReportField& f : TnsPanel::interfaceFields(QString()))
-        out.append(f);
-    return out;
+    ReportSpec s = TnsPanel::interfaceSpec("TfrmAccountingExportView", QString());
+    s.afterCreate = afterCreate;
+    return s;
 }
 
-const ReportSpec kInterfaceView{
-    .formClass = "TfrmAccountingExportView",
-    .caption = "Interface Contable A TNS",
-    .title = " Interface Contable TNS ",
-    .module = "ACCOUNTINGEXPORT",
-    .library = kAccountingExportLibrary,
-    .dataModule = accountingExportData,
-    .dates = TnsPanel::period(QStringLiteral("edNumDoc"), DateSend::Unchanged),
-    .fields = fields(),
-    .paramsRow = ParamsRow::Edited,
-    .query = {.target = "tbContable", .fieldsTemplate = "", .company = ""},
-    // Only the event flat file opens the design, in the designer.
-    .print = {.code = "ContableTNS",
-              .datasets = TnsPanel::printDatasets()},
-    .focus = "edFechaIni",
-    .afterCreate = afterCreate,
-    .load = [](ReportLauncherForm&) {},
-};
+const ReportSpec kInterfaceView = spec();
 QUORLA_REGISTER_REPORT_LAUNCHER(kInterfaceView);
 
 } // namespace olderview
