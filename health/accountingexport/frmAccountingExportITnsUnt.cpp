@@ -214,7 +214,7 @@ const ReportGridSpec kInterfaceData{
                 {.field = "NombreFdo", .caption = "Nombre Entidad", .width = 300},
                 {.field = "CodigoSede", .caption = "Sede", .width = 90},
                 {.field = "NombreSede", .caption = "Nombre de la sede", .width = 250},
-                {.field = "Credito", .width = 150, .format = kMoney, .align = Qt::AlignRight},
+                {.field = "Credito", .caption = "Credito", .width = 150, .format = kMoney, .align = Qt::AlignRight},
                 {.field = "Debito", .caption = QString::fromUtf8("Débito"), .format = kMoney, .align = Qt::AlignRight}},
     .excelName = "Interface_Ventas",
     .toolbarCaption = "Informe Ventas",

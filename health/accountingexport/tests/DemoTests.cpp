@@ -48,6 +48,7 @@ TEST(AccountingExportDemo, TheInterfaceAndTheSalesExportOpenFromTheRibbon)
     ASSERT_NE(view, nullptr) << demo.shownTexts();
     EXPECT_EQ(view->objectName(), QStringLiteral("TfrmAccountingExportData"));
     EXPECT_EQ(view->gvDatos()->recordCount(), 4);
+    EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("TipoDocId"))), QStringLiteral("FE1"));
 
     auto* sales = qobject_cast<ReportLauncherForm*>(demo.openItem(9264, "Exportar Notas de Inventario"));
     ASSERT_NE(sales, nullptr) << demo.shownTexts();
