@@ -1,0 +1,143 @@
+#include "health/debtreconciliationfile/frmDebtReconciliationFileVCarUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/files/ServerFileSave.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/RegulatoryParams.h"
+#include "health/debtreconciliationfile/DebtFiles.h"
+#include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace sfs = ServerFileSave;
+
+TfrmDebtReconciliationFileVCar::TfrmDebtReconciliationFileVCar(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmDebtReconciliationFileVCar"));
+    setCaption(QString::fromUtf8("Interface Facturación"));
+    resize(640, 360);
+    pnForma = new QGroupBox(QString::fromUtf8("Interface Facturación"), this);
+    pnForma->setObjectName(QStringLiteral("pnForma"));
+    pnForma->resize(560, 300);
+    auto* v = new QVBoxLayout(pnForma);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    RegulatoryParams::PanelRows rows(pnForma, g);
+    edEntidadId = rows.codeCombo("edEntidadId");
+    lbEntidadId = rows.nameLabel("lbEntidadId");
+    rows.add(QStringLiteral("Entidad :"), edEntidadId, lbEntidadId);
+    edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
+    edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
+    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
+    cbRegimen = new CheckComboBox(pnForma, QStringLiteral("cbRegimen"));
+    cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
+    rows.add(QString::fromUtf8("Régimen(es) :"), cbRegimen, 3);
+    edTipoContrato = new ImageComboBox(pnForma, QStringLiteral("edTipoContrato"));
+    edTipoContrato->Items().Add(QStringLiteral("Por Evento"), QStringLiteral("E"));
+    edTipoContrato->Items().Add(QStringLiteral("Capitado"), QStringLiteral("C"));
+    edTipoContrato->Items().Add(QStringLiteral("Factura Multiusuario"), QStringLiteral("M"));
+    edTipoContrato->setEditValue(QStringLiteral("E"));
+    rows.add(QStringLiteral(" Modalidad Contrato :"), edTipoContrato);
+    edContratoTNS = new TextEdit(pnForma, QStringLiteral("edContratoTNS"));
+    edContratoTNS->setCharCase(TEditCharCase::ecUpperCase);
+    edContratoTNS->setMaxLength(20);
+    rows.add(QStringLiteral("Contrato TNS :"), edContratoTNS);
+    edObservacion = new TextEdit(pnForma, QStringLiteral("edObservacion"));
+    edObservacion->setCharCase(TEditCharCase::ecUpperCase);
+    edObservacion->setMaxLength(240);
+    rows.add(QString::fromUtf8("Observación :"), edObservacion, 3);
+    g->setColumnStretch(3, 1);
+    v->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    btAceptar = new QPushButton(QStringLiteral("&Generar"), pnForma);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
+    btCerrar->setObjectName(QStringLiteral("btCerrar"));
+    bottom->addWidget(btAceptar);
+    bottom->addWidget(btCerrar);
+    v->addLayout(bottom);
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(); }));
+
+    lbEntidadId->clear();
+    DebtFiles::presetDates(*edFechaIni, *edFechaFin);
+    ShowLikeForm(pnForma);
+    setFocusCtl(edEntidadId);
+}
+
+TfrmDebtReconciliationFileVCar::~TfrmDebtReconciliationFileVCar() = default;
+
+void TfrmDebtReconciliationFileVCar::doCreateForm(StringList&)
+{
+    const DebtFiles::Opened o = DebtFiles::open(*this, *edEntidadId, *lbEntidadId, QStringLiteral("FondoId"));
+    dmLocal = o.dm;
+    FFindHosp = o.find;
+    if (TdmBase* base = dmLocal->dmBase())
+        edTipoContrato->setImages(base->ilImages);
+    const FormHelpers::ScopeExit activate([this] { FFindHosp->setActive(true); });
+    RegulatoryParams::loadRegimes(*dmLocal->svrCont, *dmLocal->tbTrabajo, *cbRegimen);
+    setFocusCtl(edEntidadId);
+}
+
+void TfrmDebtReconciliationFileVCar::ValidarDatosEntrada()
+{
+    VerificarRequerido(edFechaIni, QStringLiteral("No se ha especificado la Fecha Inicial"));
+    VerificarRequerido(edFechaFin, QStringLiteral("No se ha especificado la Fecha Final"));
+}
+
+void TfrmDebtReconciliationFileVCar::btAceptarClick()
+{
+    VerificarOnExits();
+    ValidarDatosEntrada();
+    TClientDataSet* p = dmLocal->tbParams;
+    if (!p->Active())
+        p->CreateDataSet();
+    p->EmptyDataSet();
+    p->Append();
+    p->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(edFechaIni->Date());
+    p->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(edFechaFin->Date());
+    p->FieldByName(QStringLiteral("EntidadId"))->SetAsLargeInt(edEntidadId->Tag());
+    p->FieldByName(QStringLiteral("TipoCont"))->SetAsString(edTipoContrato->editValue().toString());
+    p->FieldByName(QStringLiteral("Regimen"))->SetAsString(cbRegimen->quotedCheckedValues());
+    p->FieldByName(QStringLiteral("ContratoTNS"))->SetAsString(edContratoTNS->text());
+    p->FieldByName(QStringLiteral("Observacion"))->SetAsString(edObservacion->text());
+    p->Post();
+    GenerarArchivo(sfs::downloadsFolder({QStringLiteral("Cartera_TNS")}));
+}
+
+// The data file first (its folder opened once it is saved), then the load log of the
+// same request, asked a second time.
+void TfrmDebtReconciliationFileVCar::GenerarArchivo(const QString& AFolder)
+{
+    const QString base = DebtFiles::billingBase(AFolder, edFechaIni->Date().date());
+    sfs::deleteOld(base, {QStringLiteral("txt")});
+    sfs::deleteOld(base + QStringLiteral("_Log"), {QStringLiteral("txt")});
+    TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarCarteraTNS"), QStringLiteral("THospitalInf"));
+    call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
+    {
+        sfs::StreamingFile data(base + QStringLiteral(".txt"));
+        call->getStream(data, QStringLiteral("Archivo"), true);
+        if (data.commit())
+            sfs::openFolder(AFolder);
+    }
+    sfs::StreamingFile log(base + QStringLiteral("_Log.txt"));
+    call->getStream(log, QStringLiteral("ArchivoLog"), true);
+    log.commit();
+}
+
+QUORLA_REGISTER_FORM(TfrmDebtReconciliationFileVCar);

@@ -1,0 +1,210 @@
+#include "health/debtreconciliationfile/frmDebtReconciliationFileViewUnt.h"
+
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/ClientValidUnt.h"
+#include "framework/formfoundation/FormHelpers.h"
+#include "framework/formfoundation/FormRegistry.h"
+#include "framework/formfoundation/files/ServerFileSave.h"
+#include "framework/lookupcore/FindHospUnt.h"
+#include "health/common/RegulatoryParams.h"
+#include "health/debtreconciliationfile/DebtFiles.h"
+#include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Guarded.h"
+#include "platform/rtl/QuotedCodes.h"
+#include "platform/widgets/CheckStateTree.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace sfs = ServerFileSave;
+
+TfrmDebtReconciliationFileView::TfrmDebtReconciliationFileView(QObject* AOwner) : TfrmBase(AOwner)
+{
+    setObjectName(QStringLiteral("frmDebtReconciliationFileView"));
+    setCaption(QStringLiteral("Circular 030 de 2013"));
+    resize(640, 520);
+    pnForma = new QGroupBox(QString::fromUtf8(" Parámetros Informe "), this);
+    pnForma->setObjectName(QStringLiteral("pnForma"));
+    pnForma->resize(560, 460);
+    auto* v = new QVBoxLayout(pnForma);
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    RegulatoryParams::PanelRows rows(pnForma, g);
+    edEntidadId = rows.codeCombo("edEntidadId");
+    lbEntidadId = rows.nameLabel("lbEntidadId");
+    rows.add(QStringLiteral("Entidad :"), edEntidadId, lbEntidadId);
+    edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
+    edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
+    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
+    cbRegimen = new CheckStateTree(pnForma, QStringLiteral("cbRegimen"));
+    cbRegimen->setHeaderHidden(true);
+    cbRegimen->setRootIsDecorated(false);
+    cbRegimen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cbRegimen->setNodeHeight(22);
+    cbRegimen->setMinimumHeight(260);
+    rows.add(QStringLiteral("Cuenta :"), cbRegimen, 3);
+    g->setColumnStretch(3, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    btAceptar = new QPushButton(QStringLiteral("&Generar"), pnForma);
+    btAceptar->setObjectName(QStringLiteral("btAceptar"));
+    btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
+    btCerrar->setObjectName(QStringLiteral("btCerrar"));
+    bottom->addWidget(btAceptar);
+    bottom->addWidget(btCerrar);
+    v->addLayout(bottom);
+    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
+    connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(); }));
+
+    // Opening, first step: the label, the dates and the tree's state pictures (ilState).
+    lbEntidadId->clear();
+    DebtFiles::presetDates(*edFechaIni, *edFechaFin);
+    cbRegimen->setStatePictures(16);
+    cbRegimen->OnBoxClick = [this](QTreeWidgetItem* node) { cbRegimenMouseUp(node); };
+    ShowLikeForm(pnForma);
+    setFocusCtl(edEntidadId);
+}
+
+TfrmDebtReconciliationFileView::~TfrmDebtReconciliationFileView() = default;
+
+void TfrmDebtReconciliationFileView::doCreateForm(StringList&)
+{
+    const DebtFiles::Opened o = DebtFiles::open(*this, *edEntidadId, *lbEntidadId, QStringLiteral("TerceroId"));
+    dmLocal = o.dm;
+    FFindHosp = o.find;
+    const FormHelpers::ScopeExit activate([this] { FFindHosp->setActive(true); });
+    cbRegimen->clear();
+    TClientDataSet* rows = dmLocal->tbTrabajo;
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getCuentasRegimen"), QStringLiteral("THospital"));
+        call->getDataSet(rows);
+    }
+    if (rows->Active() && !rows->IsEmpty() && rows->FindField(QStringLiteral("CuentaPadre")) &&
+        rows->FindField(QStringLiteral("CuentaId"))) {
+        rows->SetIndexFieldNames(QStringLiteral("CuentaPadre;CuentaId"));
+        rows->First();
+        CargarRegimenes(nullptr, rows->FieldByName(QStringLiteral("CuentaPadre"))->AsString());
+        rows->SetIndexFieldNames(QString());
+        cbRegimen->expandAll();
+        if (cbRegimen->topLevelItemCount() > 0)
+            cbRegimen->scrollToItem(cbRegimen->topLevelItem(0));
+    }
+    setFocusCtl(edEntidadId);
+}
+
+// The accounts whose parent is APadre under AParent (top level without one), each with
+// its own below it; the current row is left where it was.
+void TfrmDebtReconciliationFileView::CargarRegimenes(QTreeWidgetItem* AParent, const QString& APadre)
+{
+    TClientDataSet* rows = dmLocal->tbTrabajo;
+    const int here = rows->RecNo();
+    TField* padre = rows->FieldByName(QStringLiteral("CuentaPadre"));
+    TField* cuenta = rows->FieldByName(QStringLiteral("CuentaId"));
+    TField* nombre = rows->FindField(QStringLiteral("NombreCuenta"));
+    rows->First();
+    while (!rows->Eof() && padre->AsString() != APadre)
+        rows->Next();
+    while (!rows->Eof() && padre->AsString() == APadre) {
+        const QString id = cuenta->AsString();
+        // An account that is its own parent or ancestor would never end: it is left out.
+        bool loop = id == APadre;
+        for (QTreeWidgetItem* up = AParent; up && !loop; up = up->parent())
+            loop = CheckStateTree::keyOf(up).toString() == id;
+        if (loop) {
+            rows->Next();
+            continue;
+        }
+        QTreeWidgetItem* node =
+            cbRegimen->addNode(AParent, id + QStringLiteral(" - ") + (nombre ? nombre->AsString() : QString()), FStateFalse, id);
+        const int at = rows->RecNo();
+        CargarRegimenes(node, id);
+        rows->SetRecNo(at);
+        rows->Next();
+    }
+    if (here > 0)
+        rows->SetRecNo(here);
+}
+
+void TfrmDebtReconciliationFileView::cbRegimenMouseUp(QTreeWidgetItem* ANode)
+{
+    if (!ANode)
+        return;
+    CheckAllNodes(ANode, CheckStateTree::stateOf(ANode) == FStateTrue ? FStateFalse : FStateTrue);
+}
+
+void TfrmDebtReconciliationFileView::CheckAllNodes(QTreeWidgetItem* ANode, int AState)
+{
+    cbRegimen->setState(ANode, AState);
+    for (int i = 0; i < ANode->childCount(); ++i)
+        CheckAllNodes(ANode->child(i), AState);
+}
+
+QString TfrmDebtReconciliationFileView::checkedAccounts() const
+{
+    QStringList codes;
+    for (QTreeWidgetItemIterator it(cbRegimen); *it; ++it) {
+        if (CheckStateTree::stateOf(*it) != FStateTrue)
+            continue;
+        const QString text = (*it)->text(0);
+        const qsizetype dash = text.indexOf(QStringLiteral(" - "));
+        const QString code = dash >= 0 ? text.left(dash) : text;
+        if (code.contains(QLatin1Char('.')))
+            codes << code;
+    }
+    return quotedCodes(codes, CodeListShape::Quoted);
+}
+
+void TfrmDebtReconciliationFileView::btAceptarClick()
+{
+    VerificarOnExits();
+    TClientDataSet* p = dmLocal->tbParams;
+    if (!p->Active())
+        p->CreateDataSet();
+    p->EmptyDataSet();
+    p->Append();
+    p->FieldByName(QStringLiteral("TerceroId"))->SetAsLargeInt(edEntidadId->Tag());
+    p->FieldByName(QStringLiteral("Regimen"))->SetAsString(checkedAccounts());
+    if (!edFechaIni->isNull())
+        p->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(edFechaIni->Date());
+    if (!edFechaFin->isNull())
+        p->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(edFechaFin->Date());
+    p->Post();
+    const QString folder = sfs::downloadsFolder({QStringLiteral("Circular30")});
+    {
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("getDatosEmpresa"), QStringLiteral("THospital"));
+        call->getDataSet(dmLocal->tbEmpresa);
+    }
+    GenerarArchivo(folder);
+}
+
+void TfrmDebtReconciliationFileView::GenerarArchivo(const QString& AFolder)
+{
+    TClientDataSet* empresa = dmLocal->tbEmpresa;
+    TField* nit = empresa->Active() && !empresa->IsEmpty() ? empresa->FindField(QStringLiteral("NumeroNit")) : nullptr;
+    const QDate fin = dmLocal->tbParams->FieldByName(QStringLiteral("FechaFin"))->AsDateTime().date();
+    const QString path = AFolder + QLatin1Char('/') + DebtFiles::circular030Name(fin, nit ? nit->AsString() : QString());
+    const QFileInfo info(path);
+    sfs::deleteOld(info.path() + QLatin1Char('/') + info.completeBaseName(), {info.suffix()});
+    bool saved = false;
+    {
+        sfs::StreamingFile file(path);
+        TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("GenerarCircular030"), QStringLiteral("THospitalInf"));
+        call->AddParam(QStringLiteral("Params"), dmLocal->tbParams);
+        call->getStream(file, QStringLiteral("Archivo"), true);
+        saved = file.commit();
+    }
+    if (saved)
+        DebtFiles::openSaved(path);
+}
+
+QUORLA_REGISTER_FORM(TfrmDebtReconciliationFileView);
