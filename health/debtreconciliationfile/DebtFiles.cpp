@@ -82,6 +82,11 @@ Opened open(TfrmBase& AForm, LookupComboBox& AEntidad, QLabel& ALabel, const QSt
     return o;
 }
 
+qint64 insurerId(const LookupComboBox& AEntidad)
+{
+    return AEntidad.text().trimmed().isEmpty() ? 0 : AEntidad.Tag();
+}
+
 void openSaved(const QString& APath)
 {
     if (!DesktopService::instance().openDocument(APath))

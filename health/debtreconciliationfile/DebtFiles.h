@@ -40,6 +40,9 @@ struct Opened {
 };
 Opened open(TfrmBase& AForm, LookupComboBox& AEntidad, QLabel& ALabel, const QString& ATagField);
 
+// The id the insurer box holds; 0 once its text is emptied, whatever it held before.
+qint64 insurerId(const LookupComboBox& AEntidad);
+
 // Opens a saved file with the program the desktop gives it (its folder when none).
 void openSaved(const QString& APath);
 

@@ -111,7 +111,7 @@ void TfrmDebtReconciliationFileVCar::btAceptarClick()
     p->Append();
     p->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(edFechaIni->Date());
     p->FieldByName(QStringLiteral("FechaFin"))->SetAsDateTime(edFechaFin->Date());
-    p->FieldByName(QStringLiteral("EntidadId"))->SetAsLargeInt(edEntidadId->Tag());
+    p->FieldByName(QStringLiteral("EntidadId"))->SetAsLargeInt(DebtFiles::insurerId(*edEntidadId));
     p->FieldByName(QStringLiteral("TipoCont"))->SetAsString(edTipoContrato->editValue().toString());
     p->FieldByName(QStringLiteral("Regimen"))->SetAsString(cbRegimen->quotedCheckedValues());
     p->FieldByName(QStringLiteral("ContratoTNS"))->SetAsString(edContratoTNS->text());

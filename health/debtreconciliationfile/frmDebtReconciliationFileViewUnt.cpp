@@ -172,7 +172,7 @@ void TfrmDebtReconciliationFileView::btAceptarClick()
         p->CreateDataSet();
     p->EmptyDataSet();
     p->Append();
-    p->FieldByName(QStringLiteral("TerceroId"))->SetAsLargeInt(edEntidadId->Tag());
+    p->FieldByName(QStringLiteral("TerceroId"))->SetAsLargeInt(DebtFiles::insurerId(*edEntidadId));
     p->FieldByName(QStringLiteral("Regimen"))->SetAsString(checkedAccounts());
     if (!edFechaIni->isNull())
         p->FieldByName(QStringLiteral("FechaIni"))->SetAsDateTime(edFechaIni->Date());
