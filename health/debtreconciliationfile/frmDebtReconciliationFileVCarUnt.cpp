@@ -5,93 +5,51 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
-#include "framework/lookupcore/FindHospUnt.h"
 #include "health/common/RegulatoryParams.h"
 #include "health/debtreconciliationfile/DebtFiles.h"
 #include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
+#include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Guarded.h"
-#include "platform/widgets/Editors.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace sfs = ServerFileSave;
 
-TfrmDebtReconciliationFileVCar::TfrmDebtReconciliationFileVCar(QObject* AOwner) : TfrmBase(AOwner)
+TfrmDebtReconciliationFileVCar::TfrmDebtReconciliationFileVCar(QObject* AOwner)
+    : TfrmDebtFileBase(AOwner, QStringLiteral("frmDebtReconciliationFileVCar"), QString::fromUtf8("Interface Facturación"),
+                       QString::fromUtf8("Interface Facturación"))
 {
-    setObjectName(QStringLiteral("frmDebtReconciliationFileVCar"));
-    setCaption(QString::fromUtf8("Interface Facturación"));
-    resize(640, 360);
-    pnForma = new QGroupBox(QString::fromUtf8("Interface Facturación"), this);
-    pnForma->setObjectName(QStringLiteral("pnForma"));
-    pnForma->resize(560, 300);
-    auto* v = new QVBoxLayout(pnForma);
-    auto* g = new QGridLayout;
-    v->addLayout(g);
-    RegulatoryParams::PanelRows rows(pnForma, g);
-    edEntidadId = rows.codeCombo("edEntidadId");
-    lbEntidadId = rows.nameLabel("lbEntidadId");
-    rows.add(QStringLiteral("Entidad :"), edEntidadId, lbEntidadId);
-    edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
-    edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
-    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
     cbRegimen = new CheckComboBox(pnForma, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
-    rows.add(QString::fromUtf8("Régimen(es) :"), cbRegimen, 3);
+    addRow(QString::fromUtf8("Régimen(es) :"), cbRegimen, 3);
     edTipoContrato = new ImageComboBox(pnForma, QStringLiteral("edTipoContrato"));
     edTipoContrato->Items().Add(QStringLiteral("Por Evento"), QStringLiteral("E"));
     edTipoContrato->Items().Add(QStringLiteral("Capitado"), QStringLiteral("C"));
     edTipoContrato->Items().Add(QStringLiteral("Factura Multiusuario"), QStringLiteral("M"));
     edTipoContrato->setEditValue(QStringLiteral("E"));
-    rows.add(QStringLiteral(" Modalidad Contrato :"), edTipoContrato);
+    addRow(QStringLiteral(" Modalidad Contrato :"), edTipoContrato);
     edContratoTNS = new TextEdit(pnForma, QStringLiteral("edContratoTNS"));
     edContratoTNS->setCharCase(TEditCharCase::ecUpperCase);
     edContratoTNS->setMaxLength(20);
-    rows.add(QStringLiteral("Contrato TNS :"), edContratoTNS);
+    addRow(QStringLiteral("Contrato TNS :"), edContratoTNS);
     edObservacion = new TextEdit(pnForma, QStringLiteral("edObservacion"));
     edObservacion->setCharCase(TEditCharCase::ecUpperCase);
     edObservacion->setMaxLength(240);
-    rows.add(QString::fromUtf8("Observación :"), edObservacion, 3);
-    g->setColumnStretch(3, 1);
-    v->addStretch(1);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    btAceptar = new QPushButton(QStringLiteral("&Generar"), pnForma);
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
-    btCerrar->setObjectName(QStringLiteral("btCerrar"));
-    bottom->addWidget(btAceptar);
-    bottom->addWidget(btCerrar);
-    v->addLayout(bottom);
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
-    connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(); }));
-
-    lbEntidadId->clear();
-    DebtFiles::presetDates(*edFechaIni, *edFechaFin);
-    ShowLikeForm(pnForma);
-    setFocusCtl(edEntidadId);
+    addRow(QString::fromUtf8("Observación :"), edObservacion, 3);
+    finishPanel();
 }
 
 TfrmDebtReconciliationFileVCar::~TfrmDebtReconciliationFileVCar() = default;
 
 void TfrmDebtReconciliationFileVCar::doCreateForm(StringList&)
 {
-    const DebtFiles::Opened o = DebtFiles::open(*this, *edEntidadId, *lbEntidadId, QStringLiteral("FondoId"));
-    dmLocal = o.dm;
-    FFindHosp = o.find;
+    openData(QStringLiteral("FondoId"));
     if (TdmBase* base = dmLocal->dmBase())
         edTipoContrato->setImages(base->ilImages);
-    const FormHelpers::ScopeExit activate([this] { FFindHosp->setActive(true); });
+    const FormHelpers::ScopeExit activate([this] { activateLookup(); });
     RegulatoryParams::loadRegimes(*dmLocal->svrCont, *dmLocal->tbTrabajo, *cbRegimen);
-    setFocusCtl(edEntidadId);
 }
 
 void TfrmDebtReconciliationFileVCar::ValidarDatosEntrada()

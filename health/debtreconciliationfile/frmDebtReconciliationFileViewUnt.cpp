@@ -5,84 +5,40 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/FormRegistry.h"
 #include "framework/formfoundation/files/ServerFileSave.h"
-#include "framework/lookupcore/FindHospUnt.h"
-#include "health/common/RegulatoryParams.h"
 #include "health/debtreconciliationfile/DebtFiles.h"
 #include "health/debtreconciliationfile/dmDebtReconciliationFileUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Guarded.h"
 #include "platform/rtl/QuotedCodes.h"
 #include "platform/widgets/CheckStateTree.h"
 #include "platform/widgets/Editors.h"
-#include "platform/widgets/LookupComboBox.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QTreeWidgetItemIterator>
-#include <QVBoxLayout>
 
 namespace sfs = ServerFileSave;
 
-TfrmDebtReconciliationFileView::TfrmDebtReconciliationFileView(QObject* AOwner) : TfrmBase(AOwner)
+TfrmDebtReconciliationFileView::TfrmDebtReconciliationFileView(QObject* AOwner)
+    : TfrmDebtFileBase(AOwner, QStringLiteral("frmDebtReconciliationFileView"), QStringLiteral("Circular 030 de 2013"),
+                       QString::fromUtf8(" Parámetros Informe "))
 {
-    setObjectName(QStringLiteral("frmDebtReconciliationFileView"));
-    setCaption(QStringLiteral("Circular 030 de 2013"));
-    resize(640, 520);
-    pnForma = new QGroupBox(QString::fromUtf8(" Parámetros Informe "), this);
-    pnForma->setObjectName(QStringLiteral("pnForma"));
-    pnForma->resize(560, 460);
-    auto* v = new QVBoxLayout(pnForma);
-    auto* g = new QGridLayout;
-    v->addLayout(g);
-    RegulatoryParams::PanelRows rows(pnForma, g);
-    edEntidadId = rows.codeCombo("edEntidadId");
-    lbEntidadId = rows.nameLabel("lbEntidadId");
-    rows.add(QStringLiteral("Entidad :"), edEntidadId, lbEntidadId);
-    edFechaIni = new DateEdit(pnForma, QStringLiteral("edFechaIni"));
-    edFechaFin = new DateEdit(pnForma, QStringLiteral("edFechaFin"));
-    rows.addPair(QStringLiteral("Fecha Inicial :"), edFechaIni, QStringLiteral("Fecha Final :"), edFechaFin);
     cbRegimen = new CheckStateTree(pnForma, QStringLiteral("cbRegimen"));
     cbRegimen->setHeaderHidden(true);
-    cbRegimen->setRootIsDecorated(false);
     cbRegimen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cbRegimen->setNodeHeight(22);
     cbRegimen->setMinimumHeight(260);
-    rows.add(QStringLiteral("Cuenta :"), cbRegimen, 3);
-    g->setColumnStretch(3, 1);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    btAceptar = new QPushButton(QStringLiteral("&Generar"), pnForma);
-    btAceptar->setObjectName(QStringLiteral("btAceptar"));
-    btCerrar = new QPushButton(QStringLiteral("Cerrar"), pnForma);
-    btCerrar->setObjectName(QStringLiteral("btCerrar"));
-    bottom->addWidget(btAceptar);
-    bottom->addWidget(btCerrar);
-    v->addLayout(bottom);
-    connect(btAceptar, &QPushButton::clicked, this, guardedSlot([this](bool) { btAceptarClick(); }));
-    connect(btCerrar, &QPushButton::clicked, this, guardedSlot([this](bool) { Close(); }));
-
-    // Opening, first step: the label, the dates and the tree's state pictures (ilState).
-    lbEntidadId->clear();
-    DebtFiles::presetDates(*edFechaIni, *edFechaFin);
+    addRow(QStringLiteral("Cuenta :"), cbRegimen, 3);
+    // The tree's state pictures (ilState); only a release on a picture changes a state.
     cbRegimen->setStatePictures(16);
     cbRegimen->OnBoxClick = [this](QTreeWidgetItem* node) { cbRegimenMouseUp(node); };
-    ShowLikeForm(pnForma);
-    setFocusCtl(edEntidadId);
+    finishPanel();
 }
 
 TfrmDebtReconciliationFileView::~TfrmDebtReconciliationFileView() = default;
 
 void TfrmDebtReconciliationFileView::doCreateForm(StringList&)
 {
-    const DebtFiles::Opened o = DebtFiles::open(*this, *edEntidadId, *lbEntidadId, QStringLiteral("TerceroId"));
-    dmLocal = o.dm;
-    FFindHosp = o.find;
-    const FormHelpers::ScopeExit activate([this] { FFindHosp->setActive(true); });
+    openData(QStringLiteral("TerceroId"));
+    const FormHelpers::ScopeExit activate([this] { activateLookup(); });
     cbRegimen->clear();
     TClientDataSet* rows = dmLocal->tbTrabajo;
     {
@@ -99,7 +55,6 @@ void TfrmDebtReconciliationFileView::doCreateForm(StringList&)
         if (cbRegimen->topLevelItemCount() > 0)
             cbRegimen->scrollToItem(cbRegimen->topLevelItem(0));
     }
-    setFocusCtl(edEntidadId);
 }
 
 // The accounts whose parent is APadre under AParent (top level without one), each with
