@@ -6,39 +6,33 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QLabel>
 
 namespace {
 
 using moduletest::Reply;
+using moduletest::sentField;
 namespace fd = formdriver;
 
 const QStringList kRowFields{"CodigoFdo",  "NombreFdo", "ContratoNro", "CodigoProy", "NombreProy",
                              "Cantidad:C", "ValorEvt:C", "ValorCap:C", "ValorPrd:C", "TotalFac:C",
                              "TotalPrd:C", "ValorEPS:C", "ValorUSR:C", "CuotaMod:C"};
 
-class BillingByCostCentreTest : public moduletest::ModuleFixture {
+class BillingByCostCentreTest : public moduletest::ReportFixture {
 protected:
-    BillingByCostCentreTest() : ModuleFixture(QStringLiteral("ECONOMICREPORTS.BPL")) {}
+    BillingByCostCentreTest() : ReportFixture(QStringLiteral("ECONOMICREPORTS.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        workParam(QStringLiteral("SedeId"), 4);
-        workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
-        workParam(QStringLiteral("NombreSede"), QStringLiteral("NORTE"));
-        report::ReportUi::setInstance(&ui);
+        ReportFixture::SetUp();
         const QStringList entidad{"FondoId:I", "CodigoFdo", "NombreFdo", "Estado:S2"};
         reply("THospital.getEntidadXCodigo", Reply().table("result", entidad, {}).json());
         server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS1")}},
@@ -62,40 +56,11 @@ protected:
                   .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}})
                   .json());
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-
-    ReportLauncherForm* launcher()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmEconomicReportsView")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-
-    static QVariant sent(const QString& name, const StandInRequest& r)
-    {
-        const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-        if (rows.size() != 1 || !rows.first().contains(name))
-            return QStringLiteral("<absent>");
-        return rows.first().value(name);
-    }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(BillingByCostCentreTest, OpensOnTheSessionSiteWithTodayAndTheDesignRightAsked)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Facturación x Centro Costo"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Facturación por Centros de Costo "));
@@ -117,14 +82,14 @@ TEST_F(BillingByCostCentreTest, OpensOnTheSessionSiteWithTodayAndTheDesignRightA
 TEST_F(BillingByCostCentreTest, WithoutTheDesignRightTheDesignerStaysClosed)
 {
     permisos(QStringLiteral("RUN=S"));
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->acDiseno->isEnabled());
 }
 
 TEST_F(BillingByCostCentreTest, AContractMustBelongToTheInsurerChosenUnlessItIsTheEventOne)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
     ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());   // inactive insurers are taken too
     EXPECT_EQ(fd::find<QLabel>(form, "lbEntidad")->text(), QStringLiteral("SALUD TOTAL"));
@@ -149,22 +114,22 @@ TEST_F(BillingByCostCentreTest, AContractMustBelongToTheInsurerChosenUnlessItIsT
 
 TEST_F(BillingByCostCentreTest, TheRunSendsThePeriodAndFiltersAndOrdersTheRowsByInsurerAndContract)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
     form->edFechaIni->setDate(QDateTime(QDate(2024, 11, 1), QTime(15, 30)));
     form->edFechaFin->setDate(QDateTime(QDate(2024, 11, 30), QTime(8, 0)));
     ASSERT_EQ(typeAndLeave(form, "dbEntidadId", "EPS1"), QString());
     ASSERT_EQ(typeAndLeave(form, "dbContratoId", "C-78"), QString());
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(runReport(form, "acImprime"), QStringList());
 
     const StandInRequest first = calls("THospitalInf.getFacturaCentroCosto").last();
     EXPECT_EQ(first.paramNames(), QStringList{"Params"});
-    EXPECT_EQ(sent("FechaIni", first).toLongLong(), naive::toUnixSeconds(naive::dateTime(QDate(2024, 11, 1))));
-    EXPECT_EQ(sent("FechaFin", first).toLongLong(), naive::toUnixSeconds(naive::dateTime(QDate(2024, 11, 30))));
-    EXPECT_EQ(sent("SedeId", first).toInt(), 4);
-    EXPECT_EQ(sent("EntidadId", first).toInt(), 9);
-    EXPECT_EQ(sent("ContratoId", first).toInt(), 78);
-    EXPECT_EQ(sent("AddNotas", first).toString(), QStringLiteral("N"));
+    EXPECT_EQ(sentField(first, "FechaIni").toLongLong(), naive::toUnixSeconds(naive::dateTime(QDate(2024, 11, 1))));
+    EXPECT_EQ(sentField(first, "FechaFin").toLongLong(), naive::toUnixSeconds(naive::dateTime(QDate(2024, 11, 30))));
+    EXPECT_EQ(sentField(first, "SedeId").toInt(), 4);
+    EXPECT_EQ(sentField(first, "EntidadId").toInt(), 9);
+    EXPECT_EQ(sentField(first, "ContratoId").toInt(), 78);
+    EXPECT_EQ(sentField(first, "AddNotas").toString(), QStringLiteral("N"));
     EXPECT_EQ(form->reportCode(), QStringLiteral("ECONOMICREPORTSFXCC"));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.front().kind, report::RecordingReportUi::Kind::Print);
@@ -185,16 +150,16 @@ TEST_F(BillingByCostCentreTest, TheRunSendsThePeriodAndFiltersAndOrdersTheRowsBy
         ed->setEditModified(true);   // as the user's delete leaves it
     }
     fd::find<CheckBox>(form, "cbAddNotas")->setChecked(true);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     const StandInRequest second = calls("THospitalInf.getFacturaCentroCosto").last();
     for (const char* id : {"SedeId", "EntidadId", "ContratoId"})
-        EXPECT_EQ(sent(QString::fromLatin1(id), second).toInt(), 0) << id;
-    EXPECT_EQ(sent("AddNotas", second).toString(), QStringLiteral("S"));
+        EXPECT_EQ(sentField(second, QString::fromLatin1(id)).toInt(), 0) << id;
+    EXPECT_EQ(sentField(second, "AddNotas").toString(), QStringLiteral("S"));
 }
 
 TEST_F(BillingByCostCentreTest, RequiredDatesAreRefusedBeforeTheServerIsAsked)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
     struct Case {
         DateEdit* empty;
@@ -205,16 +170,16 @@ TEST_F(BillingByCostCentreTest, RequiredDatesAreRefusedBeforeTheServerIsAsked)
         form->edFechaIni->setDate(QDateTime(naive::today().date(), QTime()));
         form->edFechaFin->setDate(QDateTime(naive::today().date(), QTime()));
         c.empty->clear();
-        EXPECT_EQ(run(form, "acImprime"), QStringList{QString::fromLatin1(c.refused)});
+        EXPECT_EQ(runReport(form, "acImprime"), QStringList{QString::fromLatin1(c.refused)});
     }
     EXPECT_TRUE(calls("THospitalInf.getFacturaCentroCosto").isEmpty());
 }
 
 TEST_F(BillingByCostCentreTest, TheDataViewBandsTheAmountsAndSumsThemExactly)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmEconomicReportsView");
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmEconomicReportsData"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->library, QStringLiteral("ECONOMICREPORTS.BPL"));

@@ -14,7 +14,7 @@
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/PageControl.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -59,15 +59,13 @@ TEST(SismedFileName, IsMedcoTheEndDateNiAndTheCompanysNumber)
         EXPECT_THROW(SismedFile::fileName(QDate(2025, 1, 31), QString::fromLatin1(nit)), std::exception) << nit;
 }
 
-class SismedTest : public moduletest::ModuleFixture {
+class SismedTest : public moduletest::ReportFixture {
 protected:
-    SismedTest() : ModuleFixture(QStringLiteral("ECONOMICREPORTS.BPL")) {}
+    SismedTest() : ReportFixture(QStringLiteral("ECONOMICREPORTS.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
+        ReportFixture::SetUp();
         company(QStringLiteral("900123456"));
         server.on(QStringLiteral("THospitalInf.GenerarSisMed"), body("1|900123456\r\n2|1|19943544-01\r\n"));
         reply("THospitalInf.getInfSismedCompras",
@@ -89,20 +87,6 @@ protected:
               Reply().table("result", {"EmpresaId:I", "NombreEmp", "NumeroNit:S20"}, {{1, "CLINICA NORTE", nit}}).json());
     }
 
-    ReportLauncherForm* form()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmEconomicReportsSMed")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList run(ReportLauncherForm* f, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(f, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-
     static void period(ReportLauncherForm* f, const QDate& from, const QDate& to)
     {
         f->edFechaIni->setDate(QDateTime(from, QTime(10, 0)));
@@ -118,7 +102,7 @@ protected:
 
 TEST_F(SismedTest, OpensWithItsButtonsAndTheNextThirtyDays)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), QStringLiteral("Informe SISMED - Precios de Compra"));
     EXPECT_EQ(f->pcInforme->tabText(0), QStringLiteral(" Anexo Técnico  2 - Informe SISMED "));
@@ -135,10 +119,10 @@ TEST_F(SismedTest, OpensWithItsButtonsAndTheNextThirtyDays)
 
 TEST_F(SismedTest, GeneratesTheFileOfTheEndDatePrivatelyOpensItAndReplacesItTheNextTime)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     period(f, QDate(2024, 11, 1), QDate(2025, 1, 31));   // the start date plays no part in the name
-    ASSERT_EQ(run(f, "acGenerar"), QStringList());
+    ASSERT_EQ(runReport(f, "acGenerar"), QStringList());
 
     ASSERT_EQ(calls("THospital.getDatosEmpresa").size(), 1);
     EXPECT_EQ(lastParamNames("THospital.getDatosEmpresa"), QStringList());
@@ -163,7 +147,7 @@ TEST_F(SismedTest, GeneratesTheFileOfTheEndDatePrivatelyOpensItAndReplacesItTheN
 
     // The folders are there now; the same end date again: the file replaced, nothing beside it.
     server.on(QStringLiteral("THospitalInf.GenerarSisMed"), body("segundo"));
-    ASSERT_EQ(run(f, "acGenerar"), QStringList());
+    ASSERT_EQ(runReport(f, "acGenerar"), QStringList());
     EXPECT_EQ(contents(january()), QByteArray("segundo"));
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"MEDCO20250131NI900123456.txt"});
     EXPECT_EQ(desktop.opened.size(), 2);
@@ -171,16 +155,16 @@ TEST_F(SismedTest, GeneratesTheFileOfTheEndDatePrivatelyOpensItAndReplacesItTheN
 
 TEST_F(SismedTest, AnEmptyPeriodWritesNothingAndAFailedDownloadKeepsTheEarlierFile)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     period(f, QDate(2025, 1, 1), QDate(2025, 1, 31));
-    ASSERT_EQ(run(f, "acGenerar"), QStringList());
+    ASSERT_EQ(runReport(f, "acGenerar"), QStringList());
     ASSERT_EQ(contents(january()), QByteArray("1|900123456\r\n2|1|19943544-01\r\n"));
     desktop.opened.clear();
 
     // A server error: its text shown, the earlier file as it was, nothing opened.
     server.on(QStringLiteral("THospitalInf.GenerarSisMed"), StandInReply::exception(QStringLiteral("Tiempo agotado")));
-    const QStringList shown = run(f, "acGenerar");
+    const QStringList shown = runReport(f, "acGenerar");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().contains(QStringLiteral("Tiempo agotado"))) << shown.first().toStdString();
     EXPECT_EQ(contents(january()), QByteArray("1|900123456\r\n2|1|19943544-01\r\n"));
@@ -188,18 +172,18 @@ TEST_F(SismedTest, AnEmptyPeriodWritesNothingAndAFailedDownloadKeepsTheEarlierFi
 
     // No purchases in the period: no message, no file (the earlier one no longer tells it).
     server.on(QStringLiteral("THospitalInf.GenerarSisMed"), body(QByteArray()));
-    EXPECT_EQ(run(f, "acGenerar"), QStringList());
+    EXPECT_EQ(runReport(f, "acGenerar"), QStringList());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(SismedTest, ACompanyNumberThatIsNoFileNameOrAFolderThatCannotBeMadeDownloadsNothing)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     period(f, QDate(2025, 1, 1), QDate(2025, 1, 31));
     company(QStringLiteral("../../escape"));
-    EXPECT_EQ(run(f, "acGenerar").size(), 1);
+    EXPECT_EQ(runReport(f, "acGenerar").size(), 1);
     EXPECT_TRUE(calls("THospitalInf.GenerarSisMed").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path() + QStringLiteral("escape")));
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -212,7 +196,7 @@ TEST_F(SismedTest, ACompanyNumberThatIsNoFileNameOrAFolderThatCannotBeMadeDownlo
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     const int companies = int(calls("THospital.getDatosEmpresa").size());
-    EXPECT_EQ(run(f, "acGenerar").size(), 1);
+    EXPECT_EQ(runReport(f, "acGenerar").size(), 1);
     EXPECT_EQ(int(calls("THospital.getDatosEmpresa").size()), companies);
     EXPECT_TRUE(calls("THospitalInf.GenerarSisMed").isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
@@ -221,7 +205,7 @@ TEST_F(SismedTest, ACompanyNumberThatIsNoFileNameOrAFolderThatCannotBeMadeDownlo
 
 TEST_F(SismedTest, RequiredDatesAreRefusedBeforeAnythingIsAskedOrMade)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     struct Case {
         DateEdit* empty;
@@ -233,7 +217,7 @@ TEST_F(SismedTest, RequiredDatesAreRefusedBeforeAnythingIsAskedOrMade)
                           Case{f->edFechaFin, "acDatos", "No se ha especificado la Fecha Final"}}) {
         period(f, QDate(2025, 1, 1), QDate(2025, 1, 31));
         c.empty->clear();
-        EXPECT_EQ(run(f, c.action), QStringList{QString::fromLatin1(c.refused)}) << c.action;
+        EXPECT_EQ(runReport(f, c.action), QStringList{QString::fromLatin1(c.refused)}) << c.action;
     }
     EXPECT_TRUE(calls("THospital.getDatosEmpresa").isEmpty());
     EXPECT_TRUE(calls("THospitalInf.GenerarSisMed").isEmpty());
@@ -243,10 +227,10 @@ TEST_F(SismedTest, RequiredDatesAreRefusedBeforeAnythingIsAskedOrMade)
 
 TEST_F(SismedTest, TheDataViewShowsThePurchasesByPeriodAndCumAndWritesNoFile)
 {
-    ReportLauncherForm* f = form();
+    ReportLauncherForm* f = launcher("TfrmEconomicReportsSMed");
     ASSERT_TRUE(f);
     period(f, QDate(2024, 11, 1), QDate(2024, 12, 31));
-    ASSERT_EQ(run(f, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(f, "acDatos"), QStringList());
     EXPECT_TRUE(calls("THospitalInf.GenerarSisMed").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder()));
     const QList<QVariantMap> rows =
