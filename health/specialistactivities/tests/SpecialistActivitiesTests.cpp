@@ -5,7 +5,6 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
@@ -15,7 +14,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
 #include "platform/widgets/ToolBar.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,19 +32,13 @@ const QStringList kCols{"CodigoSede", "NombreSede", "NombreUsr",  "DocUsr",    "
                         "CodigoProd", "NombreFdo",  "ContratoNro", "NombreEsp", "TipoDocId",    "Documento:I",
                         "FechaDoc:D", "FechaNac:D", "ValorTOT:C"};
 
-class SpecialistActivitiesTest : public moduletest::ModuleFixture {
+class SpecialistActivitiesTest : public moduletest::ReportFixture {
 protected:
-    SpecialistActivitiesTest() : ModuleFixture(QStringLiteral("SpecialistActivities.BPL")) {}
+    SpecialistActivitiesTest() : ReportFixture(QStringLiteral("SpecialistActivities.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        workParam(QStringLiteral("SedeId"), 4);
-        workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
-        workParam(QStringLiteral("NombreSede"), QStringLiteral("NORTE"));
-        report::ReportUi::setInstance(&ui);
+        ReportFixture::SetUp();
         reply("THospital.getConceptosSalud",
               Reply()
                   .table("result", {"CodigoConc:S2", "NombreConc"},
@@ -75,26 +68,12 @@ protected:
         r.table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
         reply("THospitalInf.GetEspecialistaFac", r.json());
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-
-    ReportLauncherForm* launcher()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmSpecialistActivitiesView")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(SpecialistActivitiesTest, OpensOnTodayAndTheSessionSiteWithTheBillingConcepts)
 {
     const int before = int(server.requests().size());
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Actividades Especialistas"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Actividades Especialistas "));
@@ -120,7 +99,7 @@ TEST_F(SpecialistActivitiesTest, OpensOnTodayAndTheSessionSiteWithTheBillingConc
 
 TEST_F(SpecialistActivitiesTest, BothDatesAndAShortEnoughProcedureListAreRequired)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
     ASSERT_TRUE(form);
     struct Case {
         bool from, to;
@@ -144,7 +123,7 @@ TEST_F(SpecialistActivitiesTest, BothDatesAndAShortEnoughProcedureListAreRequire
 
 TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTheOrderChosen)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
     ASSERT_TRUE(form);
     form->edFechaIni->setDate(QDateTime(QDate(2024, 6, 1), QTime(10, 30)));
     form->edFechaFin->setDate(naive::dateTime(2024, 6, 30));
@@ -193,7 +172,7 @@ TEST_F(SpecialistActivitiesTest, TheRunSendsTheFiltersAndWorksOutEachServiceInTh
 
 TEST_F(SpecialistActivitiesTest, TypedCodesAreRefusedWithTheirOwnTexts)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
     ASSERT_TRUE(form);
     struct Case {
         const char* box;
@@ -218,7 +197,7 @@ TEST_F(SpecialistActivitiesTest, TheDataViewShowsTheServicesAndExportsUnderItsNa
 {
     RecordingDesktopService desktop;
     ScopedDesktopService scoped(desktop);
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmSpecialistActivitiesView");
     ASSERT_TRUE(form);
     ASSERT_EQ(shownBy(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmSpecialistActivitiesData"));
