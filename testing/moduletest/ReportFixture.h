@@ -39,11 +39,11 @@ protected:
         ModuleFixture::TearDown();
     }
 
-    // The parameter form of that class, opened from the module (a test failure naming
-    // what was shown when it does not open).
-    ReportLauncherForm* launcher(const char* className)
+    // The parameter form of that class, opened from the module with those parameter
+    // lines (a test failure naming what was shown when it does not open).
+    ReportLauncherForm* launcher(const char* className, const QStringList& lines = {})
     {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QString::fromLatin1(className)));
+        auto* f = qobject_cast<ReportLauncherForm*>(open(QString::fromLatin1(className), lines));
         EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
         return f;
     }

@@ -5,7 +5,6 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/StringList.h"
 #include "platform/system/DesktopService.h"
@@ -15,7 +14,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -27,16 +26,13 @@ using moduletest::rowsOf;
 using moduletest::sentField;
 namespace fd = formdriver;
 
-class AdverseEventReportTest : public moduletest::ModuleFixture {
+class AdverseEventReportTest : public moduletest::ReportFixture {
 protected:
-    AdverseEventReportTest() : ModuleFixture(QStringLiteral("ADVERSEEVENTREPORT.BPL")) {}
+    AdverseEventReportTest() : ReportFixture(QStringLiteral("ADVERSEEVENTREPORT.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        report::ReportUi::setInstance(&ui);
+        ReportFixture::SetUp();
         const QStringList entidad{"FondoId:I", "CodigoFdo", "NombreFdo", "Estado:S2"};
         reply("THospital.getEntidadXCodigo", Reply().table("result", entidad, {}).json());
         server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS1")}},
@@ -45,11 +41,6 @@ protected:
         eventos({{"RUIZ ANA", "52100", 1520, "URGENCIAS", naive::dateTime(2026, 12, 3, 16, 40), "INCIDENTE", "CAIDA"},
                  {"PEREZ LUIS", "80200", 1530, "HOSPITALIZACION", naive::dateTime(2026, 12, 5, 8, 5), "EVENTO", "FLEBITIS"},
                  {"RUIZ ANA", "52100", 1520, "URGENCIAS", naive::dateTime(2026, 12, 2, 9, 15), "EVENTO", "ERROR MED."}});
-    }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
     }
 
     void eventos(const QList<QVariantList>& rows)
@@ -60,20 +51,11 @@ protected:
         r.table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "CLINICA NORTE"}});
         reply("THospitalInf.getEventosAdversosImpr", r.json());
     }
-
-    ReportLauncherForm* launcher(const QStringList& lines = {})
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmAdverseEventReportView"), lines));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(AdverseEventReportTest, OpensOnTheCurrentMonthWithNoInsurer)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmAdverseEventReportView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Informe de Eventos Adversos"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Eventos Adversos "));
@@ -102,7 +84,8 @@ TEST_F(AdverseEventReportTest, TheDesignRightIsAskedOnTheProgramOfTheServersGene
     };
     for (const Case& c : cases) {
         dm->svrParams().setValue(QStringLiteral("VERSION"), QString::fromLatin1(c.version));
-        ReportLauncherForm* form = launcher({QStringLiteral("Informe=") + QString::fromLatin1(c.informe)});
+        ReportLauncherForm* form =
+            launcher("TfrmAdverseEventReportView", {QStringLiteral("Informe=") + QString::fromLatin1(c.informe)});
         ASSERT_TRUE(form) << c.version;
         EXPECT_EQ(form->FCodigoProg, QString::fromLatin1(c.program)) << c.version << c.informe;
         EXPECT_EQ(lastParams("TConsole.getPermisosPrg"), QStringList{QStringLiteral("CodigoProg=") + c.program})
@@ -112,7 +95,7 @@ TEST_F(AdverseEventReportTest, TheDesignRightIsAskedOnTheProgramOfTheServersGene
 
 TEST_F(AdverseEventReportTest, TheRunSendsThePeriodAndTheInsurerOrNullsAndZero)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmAdverseEventReportView");
     ASSERT_TRUE(form);
     form->edFechaIni->setDate(naive::dateTime(2026, 12, 1));
     form->edFechaFin->setDate(naive::dateTime(2026, 12, 20));
@@ -149,7 +132,7 @@ TEST_F(AdverseEventReportTest, TheRunSendsThePeriodAndTheInsurerOrNullsAndZero)
 
 TEST_F(AdverseEventReportTest, AnInsurerNotFoundIsRefused)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmAdverseEventReportView");
     ASSERT_TRUE(form);
     EXPECT_EQ(typeAndLeave(form, "dbEntidadId", "ZZ"), QStringLiteral("El código de Aseguradora especificado no fue encontrado"));
     EXPECT_EQ(fd::find<LookupComboBox>(form, "dbEntidadId")->Tag(), 0);
@@ -158,7 +141,7 @@ TEST_F(AdverseEventReportTest, AnInsurerNotFoundIsRefused)
 
 TEST_F(AdverseEventReportTest, TheEventsAreNumberedByPatientAndTimeAndPreviewed)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmAdverseEventReportView");
     ASSERT_TRUE(form);
     ASSERT_EQ(shownBy(form, "acImprime"), QStringList());
     EXPECT_EQ(rowsOf(*form->tbInforme(), {"OrdenId", "NombreBen", "eventoadverso"}), (QStringList{"1|PEREZ LUIS|FLEBITIS", "2|RUIZ ANA|ERROR MED.", "3|RUIZ ANA|CAIDA"}));
@@ -171,7 +154,7 @@ TEST_F(AdverseEventReportTest, TheDataViewShowsTheEventsWithDateAndHourAndExport
 {
     RecordingDesktopService desktop;
     ScopedDesktopService scoped(desktop);
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmAdverseEventReportView");
     ASSERT_TRUE(form);
     ASSERT_EQ(shownBy(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmAdverseEventReportData"));
