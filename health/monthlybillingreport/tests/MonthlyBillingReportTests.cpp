@@ -4,14 +4,13 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 #include "testing/picklists/PickListDoubles.h"
 
 #include <QCheckBox>
@@ -20,35 +19,23 @@
 namespace {
 
 using moduletest::Reply;
+using moduletest::sentField;
 namespace fd = formdriver;
-
-QVariant sentParam(const StandInRequest& r, const QString& name)
-{
-    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-    if (rows.size() != 1 || !rows.first().contains(name))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(name);
-}
 
 qint64 secs(const QDate& d)
 {
     return naive::toUnixSeconds(naive::dateTime(d));
 }
 
-class MonthlyBillingReportTest : public moduletest::ModuleFixture {
+class MonthlyBillingReportTest : public moduletest::ReportFixture {
 protected:
-    MonthlyBillingReportTest() : ModuleFixture(QStringLiteral("MONTHLYBILLINGREPORT.BPL")) {}
+    MonthlyBillingReportTest() : ReportFixture(QStringLiteral("MONTHLYBILLINGREPORT.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
+        ReportFixture::SetUp();
         picklists::installDouble(QStringLiteral("TfrmHealthInvoicesFact"));
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        workParam(QStringLiteral("SedeId"), 4);
-        workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
         workParam(QStringLiteral("NombreSede"), QStringLiteral("SEDE NORTE"));
-        report::ReportUi::setInstance(&ui);
         const QStringList entidad{"FondoId:I", "CodigoFdo", "NombreFdo", "Estado:S2"};
         reply("THospital.getEntidadXCodigo", Reply().table("result", entidad, {}).json());
         server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS1")}},
@@ -96,23 +83,8 @@ protected:
     }
     void TearDown() override
     {
-        report::ReportUi::setInstance(nullptr);
         picklists::reset();
-        ModuleFixture::TearDown();
-    }
-
-    ReportLauncherForm* launcher(const QString& cls)
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(cls));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList runAction(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
+        ReportFixture::TearDown();
     }
 
     // The view opened last for that class, as the shell got it.
@@ -133,13 +105,11 @@ protected:
         grid->OnCellDblClick(c);
         fd::processEvents();
     }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(MonthlyBillingReportTest, TheMonthlyPanelChecksItsLookupsAndSendsItsChoices)
 {
-    ReportLauncherForm* form = launcher(QStringLiteral("TfrmMonthlyBillingReportView"));
+    ReportLauncherForm* form = launcher("TfrmMonthlyBillingReportView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Mensual de Facturación"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Informe Mensual de Facturación "));
@@ -159,10 +129,10 @@ TEST_F(MonthlyBillingReportTest, TheMonthlyPanelChecksItsLookupsAndSendsItsChoic
     // Each date is required; nothing goes out while one is missing.
     const int before = int(server.requests().size());
     form->edFechaIni->clear();
-    EXPECT_EQ(runAction(form, "acDatos"), QStringList{"No se ha especificado la Fecha Inicial"});
+    EXPECT_EQ(runReport(form, "acDatos"), QStringList{"No se ha especificado la Fecha Inicial"});
     form->edFechaIni->setDate(naive::dateTime(2024, 3, 1, 10, 30));
     form->edFechaFin->clear();
-    EXPECT_EQ(runAction(form, "acDatos"), QStringList{"No se ha especificado la Fecha Final"});
+    EXPECT_EQ(runReport(form, "acDatos"), QStringList{"No se ha especificado la Fecha Final"});
     EXPECT_TRUE(sentMethods(before).filter(QStringLiteral("THospitalInf")).isEmpty());
     form->edFechaFin->setDate(naive::dateTime(2024, 3, 31, 18, 0));
 
@@ -203,24 +173,24 @@ TEST_F(MonthlyBillingReportTest, TheMonthlyPanelChecksItsLookupsAndSendsItsChoic
     for (const Run& r : {Run{0, false, "T", "N"}, Run{2, true, "C", "S"}, Run{1, false, "E", "N"}}) {
         modalidad->setCurrentIndex(r.modalidad);
         fd::find<QCheckBox>(form, "cbAddNotas")->setChecked(r.notas);
-        ASSERT_EQ(runAction(form, "acDatos"), QStringList()) << r.tipoCont;
+        ASSERT_EQ(runReport(form, "acDatos"), QStringList()) << r.tipoCont;
         const StandInRequest sent = calls(QStringLiteral("THospitalInf.getInformeFacturacion")).last();
-        EXPECT_EQ(sentParam(sent, "TipoCont").toString(), QLatin1String(r.tipoCont));
-        EXPECT_EQ(sentParam(sent, "AddNotas").toString(), QLatin1String(r.addNotas));
-        EXPECT_EQ(sentParam(sent, "FechaIni").toLongLong(), secs(QDate(2024, 3, 1)));
-        EXPECT_EQ(sentParam(sent, "FechaFin").toLongLong(), secs(QDate(2024, 3, 31)));
-        EXPECT_EQ(sentParam(sent, "EntidadId").toInt(), 9);
-        EXPECT_EQ(sentParam(sent, "ContratoId").toInt(), 15);
-        EXPECT_EQ(sentParam(sent, "SedeId").toInt(), 4);
+        EXPECT_EQ(sentField(sent, "TipoCont").toString(), QLatin1String(r.tipoCont));
+        EXPECT_EQ(sentField(sent, "AddNotas").toString(), QLatin1String(r.addNotas));
+        EXPECT_EQ(sentField(sent, "FechaIni").toLongLong(), secs(QDate(2024, 3, 1)));
+        EXPECT_EQ(sentField(sent, "FechaFin").toLongLong(), secs(QDate(2024, 3, 31)));
+        EXPECT_EQ(sentField(sent, "EntidadId").toInt(), 9);
+        EXPECT_EQ(sentField(sent, "ContratoId").toInt(), 15);
+        EXPECT_EQ(sentField(sent, "SedeId").toInt(), 4);
     }
     EXPECT_EQ(form->tbParams()->RecordCount(), 1);
 }
 
 TEST_F(MonthlyBillingReportTest, TheMonthlyViewShowsItsBandsInAccountOrderWithTheSums)
 {
-    ReportLauncherForm* form = launcher(QStringLiteral("TfrmMonthlyBillingReportView"));
+    ReportLauncherForm* form = launcher("TfrmMonthlyBillingReportView");
     ASSERT_TRUE(form);
-    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     ReportResultGridForm* data = view("TfrmMonthlyBillingReportData");
     ASSERT_TRUE(data);
     EXPECT_TRUE(request("TfrmMonthlyBillingReportData")->sameForm);
@@ -249,15 +219,15 @@ TEST_F(MonthlyBillingReportTest, TheMonthlyViewShowsItsBandsInAccountOrderWithTh
 
 TEST_F(MonthlyBillingReportTest, TheProductionMatrixDrillsDownToItsInvoiceLinesAndTheirInvoices)
 {
-    ReportLauncherForm* form = launcher(QStringLiteral("TfrmMonthlyBillingReportPrdV"));
+    ReportLauncherForm* form = launcher("TfrmMonthlyBillingReportPrdV");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Informe de Producción"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral(" Informe de Producción "));
     EXPECT_FALSE(form->control(QStringLiteral("cbAddNotas")));
-    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     const StandInRequest sent = calls(QStringLiteral("THospitalInf.GetInformeProduccion")).last();
-    EXPECT_EQ(sentParam(sent, "SedeId").toInt(), 4);
-    EXPECT_TRUE(sentParam(sent, "TipoSerId").isNull());
+    EXPECT_EQ(sentField(sent, "SedeId").toInt(), 4);
+    EXPECT_TRUE(sentField(sent, "TipoSerId").isNull());
 
     ReportResultGridForm* matrix = view("TfrmMonthlyBillingReportPrdD");
     ASSERT_TRUE(matrix);
@@ -281,9 +251,9 @@ TEST_F(MonthlyBillingReportTest, TheProductionMatrixDrillsDownToItsInvoiceLinesA
     EXPECT_EQ(params->FieldByName("GrupoSerId")->AsInteger(), 2);
     EXPECT_EQ(params->FieldByName("EspecialId")->AsInteger(), 0);
     const StandInRequest detalle = calls(QStringLiteral("THospitalInf.GetDetalleInfProduccion")).last();
-    EXPECT_EQ(sentParam(detalle, "TipoSerId").toString(), QStringLiteral(" IN ('H', 'P') "));
-    EXPECT_EQ(sentParam(detalle, "GrupoSerId").toInt(), 2);
-    EXPECT_EQ(sentParam(detalle, "FechaIni").toLongLong(), secs(naive::today().date()));
+    EXPECT_EQ(sentField(detalle, "TipoSerId").toString(), QStringLiteral(" IN ('H', 'P') "));
+    EXPECT_EQ(sentField(detalle, "GrupoSerId").toInt(), 2);
+    EXPECT_EQ(sentField(detalle, "FechaIni").toLongLong(), secs(naive::today().date()));
     ReportResultGridForm* lines = view("TfrmMonthlyBillingReportPrdF");
     ASSERT_TRUE(lines);
     EXPECT_EQ(request("TfrmMonthlyBillingReportPrdF")->library, QStringLiteral("MONTHLYBILLINGREPORT.BPL"));
@@ -315,8 +285,8 @@ TEST_F(MonthlyBillingReportTest, TheProductionMatrixDrillsDownToItsInvoiceLinesA
     EXPECT_TRUE(programsAsked().contains(QStringLiteral("HEALTHINVOICES.BPL")));
 
     // A new run starts from a fresh record: the drill-down does not carry over.
-    ASSERT_EQ(runAction(form, "acDatos"), QStringList());
-    EXPECT_TRUE(sentParam(calls(QStringLiteral("THospitalInf.GetInformeProduccion")).last(), "TipoSerId").isNull());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
+    EXPECT_TRUE(sentField(calls(QStringLiteral("THospitalInf.GetInformeProduccion")).last(), "TipoSerId").isNull());
 }
 
 TEST_F(MonthlyBillingReportTest, BothReportsPrintTheirDesignsWithTheirDatasets)
@@ -324,10 +294,10 @@ TEST_F(MonthlyBillingReportTest, BothReportsPrintTheirDesignsWithTheirDatasets)
     const std::pair<const char*, const char*> reports[] = {{"TfrmMonthlyBillingReportView", "MONTHLYBILLINGREPORTPROD"},
                                                            {"TfrmMonthlyBillingReportPrdV", "MONTHLYBILLINGREPORTPRDF"}};
     for (const auto& [cls, code] : reports) {
-        ReportLauncherForm* form = launcher(QLatin1String(cls));
+        ReportLauncherForm* form = launcher(cls);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->reportCode(), QLatin1String(code));
-        ASSERT_EQ(runAction(form, "acPreliminar"), QStringList()) << cls;
+        ASSERT_EQ(runReport(form, "acPreliminar"), QStringList()) << cls;
         ASSERT_FALSE(ui.entries.empty()) << cls;
         EXPECT_EQ(ui.entries.back().design, QLatin1String(code)) << cls;
         EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params"})) << cls;
