@@ -6,7 +6,6 @@
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/Editors.h"
@@ -14,7 +13,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/ToolBar.h"
-#include "testing/moduletest/ModuleFixture.h"
+#include "testing/moduletest/ReportFixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,34 +24,21 @@
 namespace {
 
 using moduletest::Reply;
+using moduletest::rowsOf;
+using moduletest::sentField;
 namespace fd = formdriver;
 
-QVariant sentParam(const StandInRequest& r, const QString& name)
-{
-    const QList<QVariantMap> rows = fd::tableRows(r.param(QStringLiteral("Params")));
-    if (rows.size() != 1 || !rows.first().contains(name))
-        return QVariant(QStringLiteral("<absent>"));
-    return rows.first().value(name);
-}
-
-class MorbidityCausesTest : public moduletest::ModuleFixture {
+class MorbidityCausesTest : public moduletest::ReportFixture {
 protected:
-    MorbidityCausesTest() : ModuleFixture(QStringLiteral("MORBIDITYCAUSES.BPL")) {}
+    MorbidityCausesTest() : ReportFixture(QStringLiteral("MORBIDITYCAUSES.BPL")) {}
 
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        workParam(QStringLiteral("SedeId"), 4);
-        workParam(QStringLiteral("CodigoSede"), QStringLiteral("S01"));
-        workParam(QStringLiteral("NombreSede"), QStringLiteral("NORTE"));
-        report::ReportUi::setInstance(&ui);
+        ReportFixture::SetUp();
         reply("THospital.getTipoServicio", Reply()
                                                .table("result", {"Codigo:S2", "ValorCar:M"},
                                                       {{"EG", "890201,890301"}, {"UG", "890701"}, {"HS", ""}})
                                                .json());
-        reply("THospital.getSedeXCodigo", Reply().table("result", {"SedeId:I", "CodigoSede", "NombreSede"}, {}).json());
         const QStringList entidad{"FondoId:I", "CodigoFdo", "NombreFdo", "Estado:S2"};
         reply("THospital.getEntidadXCodigo", Reply().table("result", entidad, {}).json());
         server.on(QStringLiteral("THospital.getEntidadXCodigo"), {{QStringLiteral("CodigoFdo"), QStringLiteral("EPS1")}},
@@ -68,11 +54,6 @@ protected:
         causas({{"J00", "RINOFARINGITIS", 3, "F", 2}, {"J00", "RINOFARINGITIS", 60, "M", 1},
                 {"J00", "RINOFARINGITIS", 75, "M", 4}, {"I10", "HIPERTENSION", 40, "F", 12}});
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
 
     // The reply of the run: DiagnosticoSal, NombreDiag, GrupoEdad, SexoMF, Cantidad; the
     // company's age groups when given.
@@ -87,45 +68,17 @@ protected:
         reply("THospitalInf.getCausaConsultaImpr", r.json());
     }
 
-    ReportLauncherForm* launcher()
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QStringLiteral("TfrmMorbidityCausesView")));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-
     static void chooseService(ReportLauncherForm* form, const QString& value)
     {
         auto* box = fd::find<ImageComboBox>(form, "edTipoSerId");
         box->setItemIndex(box->Items().indexOfValue(value));
     }
-
-    static QStringList rowsOf(TClientDataSet* rows, const QStringList& fields)
-    {
-        QStringList out;
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            QStringList parts;
-            for (const QString& f : fields)
-                parts << rows->FieldByName(f)->AsString();
-            out << parts.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(MorbidityCausesTest, OpensOnTheSessionSiteWithItsDefaultsAndTheServiceTypes)
 {
     const int before = int(server.requests().size());
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Causas de Morbilidad"));
     EXPECT_EQ(form->pcInforme->tabText(0), QStringLiteral("Consolidado Causas de Consulta (Morbilidad) "));
@@ -146,7 +99,7 @@ TEST_F(MorbidityCausesTest, OpensOnTheSessionSiteWithItsDefaultsAndTheServiceTyp
 
 TEST_F(MorbidityCausesTest, AServiceTypeBringsItsProceduresAndASpecificOneNeedsThem)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
     auto* memo = fd::find<Memo>(form, "dbCUPS");
     chooseService(form, QStringLiteral("EG"));
@@ -168,7 +121,7 @@ TEST_F(MorbidityCausesTest, AServiceTypeBringsItsProceduresAndASpecificOneNeedsT
         chooseService(form, QString::fromLatin1(c.service));
         memo->clear();
         const int before = int(calls("THospitalInf.getCausaConsultaImpr").size());
-        const QStringList shown = run(form, "acImprime");
+        const QStringList shown = runReport(form, "acImprime");
         if (*c.refused) {
             EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.refused)}) << c.service;
             EXPECT_EQ(calls("THospitalInf.getCausaConsultaImpr").size(), before) << c.service;
@@ -182,7 +135,7 @@ TEST_F(MorbidityCausesTest, AServiceTypeBringsItsProceduresAndASpecificOneNeedsT
 
 TEST_F(MorbidityCausesTest, TheRunSendsTheFiltersAndCountsTheDiagnosesByAgeGroupAndSex)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
     ASSERT_EQ(typeAndLeave(form, "edEntidadId", "EPS1"), QString());   // an inactive insurer is taken
     ASSERT_EQ(typeAndLeave(form, "edContratoId", "C-77"), QString());   // of any insurer
@@ -190,7 +143,7 @@ TEST_F(MorbidityCausesTest, TheRunSendsTheFiltersAndCountsTheDiagnosesByAgeGroup
     EXPECT_EQ(fd::find<QLabel>(form, "lbEspecialId")->text(), QStringLiteral("MEDICINA GENERAL"));
     chooseService(form, QStringLiteral("UG"));
     fd::find<ImageComboBox>(form, "edIncluirPyP")->setItemIndex(1);
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
+    ASSERT_EQ(runReport(form, "acImprime"), QStringList());
 
     ASSERT_EQ(calls("THospitalInf.getCausaConsultaImpr").size(), 1);
     const StandInRequest r = calls("THospitalInf.getCausaConsultaImpr").first();
@@ -202,14 +155,14 @@ TEST_F(MorbidityCausesTest, TheRunSendsTheFiltersAndCountsTheDiagnosesByAgeGroup
                                "IncluirPyP=R",  "Servicios=890701",    "UsuarioId="};
     for (const QString& e : expected) {
         const QString field = e.section(QLatin1Char('='), 0, 0);
-        EXPECT_EQ(field + QLatin1Char('=') + sentParam(r, field).toString(), e);
+        EXPECT_EQ(field + QLatin1Char('=') + sentField(r, field).toString(), e);
     }
 
     TClientDataSet* consulta = form->dataset(QStringLiteral("tbConsulta"));
-    EXPECT_EQ(rowsOf(consulta, {"Diagnostico", "Grupo0F", "Grupo4F", "Grupo5M", "GrupoE", "GrupoTotM", "GrupoTotF",
+    EXPECT_EQ(rowsOf(*consulta, {"Diagnostico", "Grupo0F", "Grupo4F", "Grupo5M", "GrupoE", "GrupoTotM", "GrupoTotF",
                                 "GrupoTot"}),
               (QStringList{"I10||12||||12|12", "J00|2||5||5|2|7"}));
-    EXPECT_EQ(rowsOf(form->dataset(QStringLiteral("tbTitulos")), {"Titulo0", "Titulo1", "Titulo5", "Titulo6"}),
+    EXPECT_EQ(rowsOf(*form->dataset(QStringLiteral("tbTitulos")), {"Titulo0", "Titulo1", "Titulo5", "Titulo6"}),
               QStringList{"Menor a 1|1 a 5|29 a 59|Mayor a 60"});
     EXPECT_EQ(form->reportCode(), QStringLiteral("MORBIDITYCAUSESMORB"));
     ASSERT_EQ(ui.entries.size(), 1u);
@@ -218,13 +171,13 @@ TEST_F(MorbidityCausesTest, TheRunSendsTheFiltersAndCountsTheDiagnosesByAgeGroup
 
 TEST_F(MorbidityCausesTest, TheCompanyLimitsReplaceTheDefaultOnesOrStopTheRunBeforeCounting)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
     causas({{"J00", "RINOFARINGITIS", 45, "M", 3}, {"J00", "RINOFARINGITIS", 14, "F", 1}}, QStringLiteral("5,15,45"));
-    ASSERT_EQ(run(form, "acImprime"), QStringList());
-    EXPECT_EQ(rowsOf(form->dataset(QStringLiteral("tbTitulos")), {"Titulo0", "Titulo1", "Titulo2", "Titulo3", "Titulo4"}),
+    ASSERT_EQ(runReport(form, "acImprime"), QStringList());
+    EXPECT_EQ(rowsOf(*form->dataset(QStringLiteral("tbTitulos")), {"Titulo0", "Titulo1", "Titulo2", "Titulo3", "Titulo4"}),
               QStringList{"Menor a 5|5 a 14|15 a 44|Mayor a 45|"});
-    EXPECT_EQ(rowsOf(form->dataset(QStringLiteral("tbConsulta")), {"Grupo0F", "Grupo2M", "GrupoE", "GrupoTot"}),
+    EXPECT_EQ(rowsOf(*form->dataset(QStringLiteral("tbConsulta")), {"Grupo0F", "Grupo2M", "GrupoE", "GrupoTot"}),
               QStringList{"1|3||4"});
 
     struct Case {
@@ -240,7 +193,7 @@ TEST_F(MorbidityCausesTest, TheCompanyLimitsReplaceTheDefaultOnesOrStopTheRunBef
     for (const Case& c : cases) {
         causas({{"J00", "RINOFARINGITIS", 3, "F", 2}}, QString::fromLatin1(c.limits));
         ui.entries.clear();
-        EXPECT_EQ(run(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.limits;
+        EXPECT_EQ(runReport(form, "acImprime"), QStringList{QString::fromUtf8(c.message)}) << c.limits;
         EXPECT_EQ(form->dataset(QStringLiteral("tbConsulta"))->RecordCount(), 0) << c.limits;
         EXPECT_EQ(form->dataset(QStringLiteral("tbTitulos"))->RecordCount(), 0) << c.limits;
         EXPECT_TRUE(ui.entries.empty()) << c.limits;
@@ -249,7 +202,7 @@ TEST_F(MorbidityCausesTest, TheCompanyLimitsReplaceTheDefaultOnesOrStopTheRunBef
 
 TEST_F(MorbidityCausesTest, TypedCodesAreRefusedWithTheirOwnTexts)
 {
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
     struct Case {
         const char* box;
@@ -275,9 +228,9 @@ TEST_F(MorbidityCausesTest, TheDataViewRanksTheDiagnosesAndExportsUnderItsName)
 {
     RecordingDesktopService desktop;
     ScopedDesktopService scoped(desktop);
-    ReportLauncherForm* form = launcher();
+    ReportLauncherForm* form = launcher("TfrmMorbidityCausesView");
     ASSERT_TRUE(form);
-    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    ASSERT_EQ(runReport(form, "acDatos"), QStringList());
     const fd::TestShell::Request* opened = request(QStringLiteral("TfrmMorbidityCausesData"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->library, QStringLiteral("MORBIDITYCAUSES.BPL"));
