@@ -17,7 +17,7 @@ namespace moduletest {
 
 namespace fd = formdriver;
 
-void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport)
+void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport, ReportResultGridForm** AView)
 {
     QToolButton* button = ADemo.main->ribbon()->findItem(AReport.id);
     ASSERT_NE(button, nullptr) << AReport.caption;
@@ -36,6 +36,8 @@ void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport)
     ASSERT_NE(view, nullptr) << AReport.caption;
     EXPECT_EQ(view->objectName(), QString::fromLatin1(AReport.view));
     EXPECT_EQ(view->gvDatos()->recordCount(), AReport.rows) << AReport.caption;
+    if (AView)
+        *AView = view;
     ADemo.messages.clear();
 }
 

@@ -8,6 +8,8 @@
 //   };
 //   for (const moduletest::DemoReport& report : reports)
 //       ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(demo, report));
+class ReportResultGridForm;
+
 namespace moduletest {
 
 class DemoProgram;
@@ -25,6 +27,7 @@ struct DemoReport {
 
 // Opens the report from the ribbon and its data view from the launcher, checking each
 // step (a fatal failure where the next cannot be taken), then forgets the messages shown.
-void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport);
+// AView, when given, receives the data view for the test's own checks of its rows.
+void expectReportShowsItsRows(DemoProgram& ADemo, const DemoReport& AReport, ReportResultGridForm** AView = nullptr);
 
 } // namespace moduletest

@@ -8,6 +8,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/DemoReports.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,9 @@ TEST(AdverseEventReportDemo, TheReportOpensFromTheRibbonAndShowsTheEventsNumbere
 {
     moduletest::DemoProgram demo({QStringLiteral("AdverseEventReport.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(9101, "Informe de Eventos Adversos"));
-    ASSERT_NE(form, nullptr) << demo.shownTexts();
-    EXPECT_EQ(form->objectName(), QStringLiteral("TfrmAdverseEventReportView"));
-    fd::trigger(form, QStringLiteral("acDatos"));
-    fd::processEvents();
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
-    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmAdverseEventReportData"));
+    ReportResultGridForm* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
+        demo, {9101, "Informe de Eventos Adversos", "TfrmAdverseEventReportView", "TfrmAdverseEventReportData", 4}, &view));
     GridView* grid = view->gvDatos();
     ASSERT_EQ(grid->recordCount(), 4);
     EXPECT_EQ(grid->cellText(0, view->column(QStringLiteral("NombreBen"))), QStringLiteral("GOMEZ RAMIREZ MARIA"));

@@ -11,6 +11,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/DemoReports.h"
 
 #include <QFile>
 
@@ -24,16 +25,9 @@ TEST(EconomicReportsDemo, TheBillingByCostCentreAndTheSismedFileOpenFromTheRibbo
 {
     moduletest::DemoProgram demo({QStringLiteral("EconomicReports.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    auto* billing = qobject_cast<ReportLauncherForm*>(demo.openItem(9141, "Facturación x Centro Costo"));
-    ASSERT_NE(billing, nullptr) << demo.shownTexts();
-    EXPECT_EQ(billing->objectName(), QStringLiteral("TfrmEconomicReportsView"));
-    fd::trigger(billing, QStringLiteral("acDatos"));
-    fd::processEvents();
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
-    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmEconomicReportsData"));
-    ASSERT_EQ(view->gvDatos()->recordCount(), 4);
+    ReportResultGridForm* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
+        demo, {9141, "Facturación x Centro Costo", "TfrmEconomicReportsView", "TfrmEconomicReportsData", 4}, &view));
     EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("CodigoFdo"))), QStringLiteral("CON000"));
 
     RecordingDesktopService desktop;

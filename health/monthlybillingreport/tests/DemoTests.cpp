@@ -8,6 +8,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/DemoReports.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,13 @@ TEST(MonthlyBillingReportDemo, BothReportsOpenFromTheRibbonAndTheMatrixDrillsDow
 {
     moduletest::DemoProgram demo({QStringLiteral("MonthlyBillingReport.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    struct Item {
-        int id;
-        const char* caption;
-        const char* view;
-        int rows;
+    const moduletest::DemoReport reports[] = {
+        {9121, "Mensual de Facturación", "TfrmMonthlyBillingReportView", "TfrmMonthlyBillingReportData", 6},
+        {9122, "Informe de Producción", "TfrmMonthlyBillingReportPrdV", "TfrmMonthlyBillingReportPrdD", 7},
     };
-    const Item items[] = {{9121, "Mensual de Facturación", "TfrmMonthlyBillingReportData", 6},
-                          {9122, "Informe de Producción", "TfrmMonthlyBillingReportPrdD", 7}};
     ReportResultGridForm* matrix = nullptr;
-    for (const Item& item : items) {
-        auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(item.id, item.caption));
-        ASSERT_NE(form, nullptr) << item.caption << demo.shownTexts();
-        fd::trigger(form, QStringLiteral("acDatos"));
-        fd::processEvents();
-        EXPECT_TRUE(demo.messages.texts().isEmpty()) << item.caption << demo.shownTexts();
-        auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
-        ASSERT_NE(view, nullptr) << item.caption;
-        EXPECT_EQ(view->objectName(), QString::fromLatin1(item.view));
-        EXPECT_EQ(view->gvDatos()->recordCount(), item.rows) << item.caption;
-        matrix = view;
-        demo.messages.clear();
-    }
+    for (const moduletest::DemoReport& report : reports)
+        ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(demo, report, &matrix));
     // The general medicine consultations (the first row) open their lines.
     GridView* grid = matrix->tvDatos;
     GridColumn* consultas = matrix->column(QStringLiteral("tvDatosCantidadE"));

@@ -8,6 +8,7 @@
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/DemoReports.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,9 @@ TEST(PreventionActivitiesDemo, TheActivitiesOpenFromTheRibbonWithTheInvoicesBehi
 {
     moduletest::DemoProgram demo({QStringLiteral("PreventionActivities.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(9161, "Actividades de P y P"));
-    ASSERT_NE(form, nullptr) << demo.shownTexts();
-    EXPECT_EQ(form->objectName(), QStringLiteral("TfrmPreventionActivitiesView"));
-    fd::trigger(form, QStringLiteral("acDatos"));
-    fd::processEvents();
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
-    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmPreventionActivitiesData"));
-    ASSERT_EQ(view->gvDatos()->recordCount(), 5);
+    ReportResultGridForm* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
+        demo, {9161, "Actividades de P y P", "TfrmPreventionActivitiesView", "TfrmPreventionActivitiesData", 5}, &view));
     EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("CodigoSede"))), QStringLiteral("-o-"));
     EXPECT_EQ(view->gvDatos()->footerText(view->column(QStringLiteral("ValorEPS"))), QStringLiteral("1,173,000.75"));
     fd::trigger(view, QStringLiteral("acDetalle"));
@@ -44,15 +38,9 @@ TEST(PreventionActivitiesDemo, TheGoalsOfTheDemoContractShowTheirFulfilment)
 {
     moduletest::DemoProgram demo({QStringLiteral("PreventionActivities.bpl")}, {QStringLiteral("health")});
     ASSERT_TRUE(demo.signIn());
-    auto* form = qobject_cast<ReportLauncherForm*>(demo.openItem(9162, "Metas de P y P por Contrato"));
-    ASSERT_NE(form, nullptr) << demo.shownTexts();
-    fd::trigger(form, QStringLiteral("acDatos"));
-    fd::processEvents();
-    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
-    auto* view = qobject_cast<ReportResultGridForm*>(demo.main->activeForm());
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->objectName(), QStringLiteral("TfrmPreventionActivitiesDMta"));
-    ASSERT_EQ(view->gvDatos()->recordCount(), 3);
+    ReportResultGridForm* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
+        demo, {9162, "Metas de P y P por Contrato", "TfrmPreventionActivitiesVMta", "TfrmPreventionActivitiesDMta", 3}, &view));
     EXPECT_EQ(view->column(QStringLiteral("Cantidad"))->Caption(), QStringLiteral("Producción Mes"));
     EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("PorcMeta"))), QStringLiteral("100.00"));
 }
