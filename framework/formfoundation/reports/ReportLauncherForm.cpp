@@ -989,5 +989,5 @@ void ReportLauncherForm::MostrarDatosInforme()
         lines.addObject(line, dataset(name));
     resultLines(lines);
     const QString chosen = FSpec.resultClass ? FSpec.resultClass(*this) : QString();
-    OpenNewForm(resultLibrary(), chosen.isEmpty() ? FSpec.result.formClass : chosen, &lines, nullptr, true);
+    OpenNewForm(resultLibrary(), chosen.isEmpty() ? FSpec.result.formClass : chosen, &lines, nullptr, !FSpec.result.newTab);
 }

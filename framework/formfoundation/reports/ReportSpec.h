@@ -195,6 +195,7 @@ struct ReportResult {
     QString formClass{};       // "TfrmCareReportsMueD"; "" = no "Vista de Datos"
     QString library{};         // "" = the report's library
     bool underProgram = false;   // opened under the program code of the run instead
+    bool newTab = false;         // opened as a tab of its own rather than stacked in the form's
     StringPairs objects = {{QStringLiteral("Informe"), QStringLiteral("tbInforme")}};   // {line, dataset}, in order
     ~ReportResult();
 };
