@@ -18,6 +18,11 @@ void PerRecipientMailer::send(report::Report& AReport, const MailRecipient& ATo)
 {
     if (!AReport.prepare())
         throw AppError(AReport.errors().join(QLatin1Char('\n')));
+    sendPrepared(AReport, ATo);
+}
+
+void PerRecipientMailer::sendPrepared(report::Report& AReport, const MailRecipient& ATo)
+{
     // The document leaves only as bytes of this buffer: nothing is written to disk.
     QBuffer pdf;
     pdf.open(QIODevice::ReadWrite);
@@ -30,6 +35,8 @@ void PerRecipientMailer::send(report::Report& AReport, const MailRecipient& ATo)
         call->AddParam(ATo.idParam, ATo.id.toString());
     call->AddParam(QStringLiteral("Plantilla"), ATo.plantilla);
     call->AddParam(QStringLiteral("Archivos"), int64_t(1));
+    if (ATo.procesoId > 0)
+        call->AddParam(QStringLiteral("ProcesoId"), int64_t(ATo.procesoId));
     call->AddParam(QStringLiteral("Archivo1"), static_cast<QIODevice*>(&pdf));
     call->AddParam(QStringLiteral("Asunto"), ATo.asunto);
     call->AddParam(QStringLiteral("Documento"), ATo.documento);

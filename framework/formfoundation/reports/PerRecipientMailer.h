@@ -27,6 +27,7 @@ struct MailRecipient {
     QString plantilla{};                  // the mail template ("REC_CAJA"; "" = none)
     QString asunto{};                     // the subject
     TClientDataSet* documento = nullptr;  // the document's rows, sent whole as "Documento"
+    int procesoId = 0;                    // > 0: the server's process, sent as "ProcesoId" after "Archivos"
     ~MailRecipient();
 };
 
@@ -38,6 +39,9 @@ public:
     // prepared raises its errors and sends nothing; the server's refusal arrives as its
     // exception. The connection is closed however it ends.
     void send(report::Report& AReport, const MailRecipient& ATo);
+    // As send, for a report the caller has prepared (one that did not prepare is the
+    // caller's to skip or report).
+    void sendPrepared(report::Report& AReport, const MailRecipient& ATo);
 
     // One mail per row of ARows, from the first: ALoadRow loads and binds the report for
     // the current row and says who receives it. The rows' position and their controls

@@ -1,0 +1,254 @@
+// "Ingresos y Retenciones": the yearly certificate of income and withholdings of one
+// employee, of one of his contracts, or of every employee, printed, previewed or mailed
+// to each employee as a PDF through the server. The server works the certificate's values
+// out; the design depends on the year (the form changed in 2020).
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/clientruntime/UtilesDBUnt.h"
+#include "framework/formfoundation/catalog/ServerFiles.h"
+#include "framework/formfoundation/reports/PerRecipientMailer.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/reportprinting/dmPrintUnt.h"
+#include "payroll/incomecertificate/dmIncomeCertificateUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/AnsiText.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MessageService.h"
+#include "platform/system/DesktopService.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QScopeGuard>
+
+namespace {
+
+const QString kContrato = QStringLiteral("cbContratoId");
+const QString kEmpleado = QStringLiteral("edTerceroId");
+const QString kAsunto = QStringLiteral("Certificado de Ingresos y Retenciones");
+
+ImageComboBox* contractBox(ReportLauncherForm& AForm)
+{
+    return static_cast<ImageComboBox*>(AForm.control(kContrato));
+}
+
+// "Contrato :" and its box show only for an employee with more than one contract.
+void showContracts(ReportLauncherForm& AForm, bool AShown)
+{
+    contractBox(AForm)->setVisible(AShown);
+    if (QLabel* caption = AForm.findChild<QLabel*>(QStringLiteral("lbContratoIdCap")))
+        caption->setVisible(AShown);
+}
+
+QString day(TClientDataSet& ARows, const QString& AField)
+{
+    TField* f = ARows.FindField(AField);
+    return f && !f->IsNull() ? f->AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// A date "not set" is null or not after the serial epoch.
+bool isOpen(TClientDataSet& ARows)
+{
+    TField* f = ARows.FindField(QStringLiteral("FechaFinal"));
+    return !f || f->IsNull() || f->AsDateTime() <= naive::dateTime(naive::epochOfSerials());
+}
+
+// The employee's contracts as the box's items: the one chosen before when it is among
+// them (the same employee checked again before a run), else the first.
+void fillContracts(ReportLauncherForm& AForm, TClientDataSet& AContratos, const QVariant& AChosen)
+{
+    ImageComboBox* box = contractBox(AForm);
+    box->Items().Clear();
+    for (AContratos.First(); !AContratos.Eof(); AContratos.Next()) {
+        const QString id = AContratos.FieldByName(QStringLiteral("ContratoId"))->AsString();
+        QString text = QStringLiteral("Contrato ") + id + QStringLiteral(" DEL ") + day(AContratos, QStringLiteral("FechaIngreso"));
+        text += isOpen(AContratos) ? QStringLiteral(" - Vigente ")
+                                   : QStringLiteral(" AL ") + day(AContratos, QStringLiteral("FechaFinal"));
+        box->Items().Add(text, id);
+    }
+    AContratos.First();
+    const int again = AChosen.isValid() ? box->Items().indexOfValue(AChosen) : -1;
+    if (box->Items().Count() > 0)
+        box->setItemIndex(again >= 0 ? again : 0);
+    showContracts(AForm, AContratos.RecordCount() > 1);
+}
+
+ReportField employeeField()
+{
+    CodeCheck c;
+    c.objectName = kEmpleado;
+    c.cls = QStringLiteral("TNomina");
+    c.method = QStringLiteral("getContratosXNit");
+    c.params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("NumeroNit")}};
+    c.refusals = {{.kind = CodeRefusal::NoRow,
+                   .message = QStringLiteral("El Número de Identificación especificado no es válido o no ha tenido "
+                                             "contratos de trabajo con la Empresa")}};
+    c.tagField = QStringLiteral("TerceroId");
+    c.labelField = QStringLiteral("NombreTerc");
+    return {.objectName = kEmpleado,
+            .kind = ReportFieldKind::Lookup,
+            .label = QStringLiteral("Empleado :"),
+            .field = QStringLiteral("TerceroId"),
+            .lookup = QStringLiteral("BuscarTercero"),
+            .lookupParams = {{QStringLiteral("TipoTerc"), constant(QStringLiteral("E"))}},
+            .check = c,
+            .labelName = QStringLiteral("lbNombreTerc")};
+}
+
+// The contract sent: the chosen one of an employee (also the only one, its box hidden),
+// none for every employee.
+int chosenContract(ReportLauncherForm& AForm)
+{
+    ImageComboBox* box = contractBox(AForm);
+    auto* employee = static_cast<LookupComboBox*>(AForm.control(kEmpleado));
+    if (employee->Text().trimmed().isEmpty() || box->ItemIndex() < 0)
+        return 0;
+    return box->editValue().toInt();
+}
+
+int year(ReportLauncherForm& AForm)
+{
+    return AForm.editor(QStringLiteral("edPerAno"))->editValue().toInt();
+}
+
+// The employee's contracts come with his check; a new text hides them until checked.
+void afterCreate(ReportLauncherForm& AForm)
+{
+    showContracts(AForm, false);
+    auto* employee = static_cast<LookupComboBox*>(AForm.control(kEmpleado));
+    QPointer<ReportLauncherForm> form(&AForm);
+    QObject::connect(employee, &QLineEdit::textEdited, &AForm, [form] {
+        if (!form)
+            return;
+        contractBox(*form)->Items().Clear();
+        showContracts(*form, false);
+    });
+    // The contracts the check found fill the box.
+    if (DataEditor* e = AForm.editor(kEmpleado)) {
+        auto previous = e->OnValidate;
+        e->OnValidate = [form, previous](QVariant& value, QString& error, bool& refused) {
+            QVariant chosen;
+            if (form) {
+                ImageComboBox* box = contractBox(*form);
+                chosen = box->ItemIndex() >= 0 ? box->editValue() : QVariant();
+                box->Items().Clear();
+                showContracts(*form, false);
+            }
+            if (previous)
+                previous(value, error, refused);
+            if (form && !refused && !value.toString().trimmed().isEmpty())
+                fillContracts(*form, *form->tbTrabajo(), chosen);
+        };
+    }
+}
+
+// The certificates of the run, each mailed to its employee with the PDF made in memory;
+// a certificate that does not prepare is passed over, an error is listed and the run
+// goes on. The list is saved and opened at the end.
+void btEMailClick(ReportLauncherForm& AForm)
+{
+    if (MessageService::instance().messageDlg(
+            QStringLiteral("Confirma enviar Certificado de Ingresos y Retenciones por correo Electrónico?"), mtConfirmation,
+            mbYesNo)
+        != mrYes)
+        return;
+    AForm.CargarDatosInforme();
+    AForm.PrepararInforme();
+    TClientDataSet* rows = AForm.tbInforme();
+    const int count = rows->Active() ? rows->RecordCount() : 0;
+    if (count > 0
+        && MessageService::instance().messageDlg(QStringLiteral("Confirma enviar ") + QString::number(count)
+                                                     + QStringLiteral(" Certificados de Ingresos y Retenciones por correo "
+                                                                      "Electrónico?"),
+                                                 mtConfirmation, mbYesNo)
+               != mrYes)
+        return;
+    report::Report& report = *AForm.dmPrint->frInforme;
+    TClientDataSet* one = AForm.tbTrabajo();
+    AForm.dmPrint->dbDatos1->setDataSet(one);
+    PerRecipientMailer mailer(AForm.svrCont());
+    QStringList log;
+    int sent = 0;
+    if (count > 0) {
+        rows->DisableControls();
+        const auto restore = qScopeGuard([rows] { rows->EnableControls(); });
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            one->Close();
+            CopyRecordCDS(rows, one, true);
+            if (!report.prepare())
+                continue;
+            ++sent;
+            const int terceroId = one->FieldByName(QStringLiteral("TerceroId"))->AsInteger();
+            try {
+                mailer.sendPrepared(report, {.idParam = QStringLiteral("TerceroId"),
+                                             .id = terceroId,
+                                             .plantilla = QStringLiteral("INGR_RET"),
+                                             .asunto = kAsunto,
+                                             .documento = one,
+                                             .procesoId = 4});
+            } catch (const AppError& e) {
+                log << rows->FieldByName(QStringLiteral("NombreTerc"))->AsString() + QStringLiteral(" --> ") + e.message();
+            } catch (const std::exception& e) {
+                log << rows->FieldByName(QStringLiteral("NombreTerc"))->AsString() + QStringLiteral(" --> ")
+                           + QString::fromUtf8(e.what());
+            }
+        }
+        rows->First();
+    }
+    log.prepend(QStringLiteral("Certificado de Ingresos y Retenciones procesados: ") + QString::number(sent));
+    if (log.size() > 1) {
+        log.insert(1, QString());
+        log.insert(2, QStringLiteral("CERTIFICADO DE INGRESOS Y RETENCIONES NO ENVIADOS:"));
+    }
+    // The list names employees: it is the user's alone (ServerFiles writes it 0600).
+    const QString path =
+        ServerFiles::saveAsNew(AnsiText::linesToAnsiText(log), QString(), QStringLiteral("Ingresos y Retenciones"), QStringLiteral("txt"));
+    if (!DesktopService::instance().openDocument(path))
+        DesktopService::instance().revealInFileManager(path);
+}
+
+// "Enviar x Correo Electrónico" in the print menu, before the design action.
+void addMailAction(ReportLauncherForm& AForm)
+{
+    Action* mail = AForm.addOwnAction(QStringLiteral("acEMail"), QStringLiteral("Enviar x Correo Electrónico"),
+                                      QStringLiteral("email"), btEMailClick);
+    AForm.pImprimir->insertAction(AForm.acDiseno, mail);
+}
+
+const ReportSpec kIngresos{
+    .formClass = "TfrmIncomeCertificateView",
+    .caption = "Ingresos y Retenciones",
+    .title = " Certificado Ingresos y Retenciones ",
+    .module = "INCOMECERTIFICATE",
+    .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmIncomeCertificate(AOwner); },
+    .dates = {.shown = false},
+    .fields = {employeeField(),
+               {.objectName = "edPerAno", .kind = ReportFieldKind::Number, .label = "Del Año :", .field = "PerAno",
+                .initial = naive::today().date().year() - 1},
+               {.objectName = "cbContratoId", .kind = ReportFieldKind::Choice, .label = "Contrato :"}},
+    .paramsRow = ParamsRow::Edited,
+    .query = {.method = "getRetencionesXEmpleado", .serverClass = "TNomina", .fieldsTemplate = ""},
+    .print = {.code = "INCOMECERTIFICATEING2",
+              .datasets = {{.userName = QStringLiteral("Informe"), .dataset = QStringLiteral("tbInforme"),
+                            .slot = QStringLiteral("dbDatos1")},
+                           {.userName = QStringLiteral("Empresa"), .dataset = QStringLiteral("tbEmpresa")},
+                           {.userName = QStringLiteral("Parametro"), .dataset = QStringLiteral("tbParams")}}},
+    .printCaption = "Imprimir",
+    .focus = "edTerceroId",
+    .afterCreate =
+        [](ReportLauncherForm& f) {
+            afterCreate(f);
+            addMailAction(f);
+        },
+    .fillParams = [](ReportLauncherForm& f, TClientDataSet& p) { p.FieldByName(QStringLiteral("ContratoId"))->SetAsInteger(chosenContract(f)); },
+    .printCode =
+        [](ReportLauncherForm& f) {
+            return year(f) >= 2020 ? QStringLiteral("INCOMECERTIFICATEING2") : QStringLiteral("INCOMECERTIFICATEINGR");
+        },
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kIngresos);
+
+} // namespace
