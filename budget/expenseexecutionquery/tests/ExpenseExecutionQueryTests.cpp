@@ -1,0 +1,235 @@
+// The expense execution inquiry as a budget officer uses it: the month and branch
+// choices and the balance each one asks, the company's credit columns, the branch
+// chooser, the drill from a figure to its documents (the figure deciding the query and
+// the first month) and from a document row to its own form.
+#include "budget/common/BudgetExecutionInquiry.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/ToolBar.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using moduletest::Reply;
+using moduletest::sentField;
+namespace fd = formdriver;
+
+const QStringList kBalance{"RubroId", "NombreRubro", "NivelRubro", "ValorPRE:C", "ValorREG:C", "TotalREG:C", "TotalCXP:C", "ValorCRE:C"};
+
+class ExpenseExecutionQueryTest : public moduletest::ModuleFixture {
+protected:
+    ExpenseExecutionQueryTest() : ModuleFixture(QStringLiteral("EXPENSEEXECUTIONQUERY.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        permisos(QStringLiteral("RUN=S"));
+        workParam(QStringLiteral("VigenciaPr"), 2026);
+        branches("S");
+        reply("TPresupto.getBalancePeriodos",
+              Reply()
+                  .table("result", kBalance,
+                         {{"2", "GASTOS", "T", 900000000, 0, 0, 0, 0},
+                          {"2.1.01", "SUELDOS", "D", 500000000, 40000000, 120000000, 0, 0},
+                          {"2.1.02", "HONORARIOS", "D", 400000000, 0, 80000000, 30000000, 0}})
+                  .json());
+        reply("TPresupto.getMovimientoRubro",
+              Reply()
+                  .table("result", {"Vigencia:I", "CodigoSuc", "ReservaId:I", "FechaDoc:D", "DisponId:I", "TipoRsvId", "ReservaOt:I",
+                                    "Concepto", "NumeroNit", "NombreTerc", "ValorREG:C", "ValorAJS:C", "ValorPAG:C", "SaldoREG:C"},
+                         {{2026, "01", 310, naive::dateTime(2026, 3, 2), 150, "N", 0, "NOMINA", "800", "ANA", 5000, 0, 0, 5000},
+                          {2026, "01", 320, naive::dateTime(2026, 3, 9), 0, "A", 310, "AJUSTE", "800", "ANA", -500, 0, 0, -500}})
+                  .json());
+    }
+
+    void branches(const char* AIndTrasIni)
+    {
+        reply("TContable.getSucursalesPre",
+              Reply()
+                  .table("result", {"SucursalId:I", "CodigoSuc", "NombreSuc"}, {{12, "02", "SUR"}, {1, "01", "NORTE"}, {2, "03", "CENTRO"}})
+                  .table("Empresa", {"EmpresaId:I", "IndTrasIni"}, {{1, AIndTrasIni}})
+                  .json());
+    }
+
+    BudgetExecutionInquiryForm* inquiry()
+    {
+        auto* f = qobject_cast<BudgetExecutionInquiryForm*>(open(QStringLiteral("TfrmExpenseExecutionQueryView")));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+
+    // Drills the figure of a row; the movement form it opened.
+    TfrmBase* drill(BudgetExecutionInquiryForm* f, int row, const char* field)
+    {
+        focusCell(f->tvDatos, row, QStringLiteral("tvDatos") + QLatin1String(field));
+        f->acMovimiento->update();
+        if (!f->acMovimiento->isEnabled())
+            return nullptr;
+        run(f, QStringLiteral("acMovimiento"));
+        const fd::TestShell::Request* r = request(QStringLiteral("TfrmExpenseExecutionQueryMovt"));
+        return r ? r->form.data() : nullptr;
+    }
+};
+
+TEST_F(ExpenseExecutionQueryTest, OpensOnTheCurrentMonthForTheWholeCompany)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Ejecución Presupuestal"));
+    EXPECT_EQ(f->tbMenu->windowTitle(), QStringLiteral("Menú Principal"));
+    const int month = naive::today().date().month();
+    EXPECT_EQ(f->cbPerIni->currentIndex(), month - 1);
+    QStringList items;
+    for (int i = 0; i < f->cbSucursalId->count(); ++i)
+        items << f->cbSucursalId->itemText(i) + "=" + f->cbSucursalId->itemData(i).toString();
+    EXPECT_EQ(items, (QStringList{"CONSOLIDADO EMPRESA=0", "NORTE=1", "SUR=12", "CENTRO=2", "PERSONALIZAR...=9999"}));
+    const StandInRequest r = calls("TPresupto.getBalancePeriodos").last();
+    EXPECT_EQ(r.paramNames(), (QStringList{"Vigencia", "SucursalId", "Sucursales", "PeriodoIni", "PeriodoFin"}));
+    EXPECT_EQ(r.param("Vigencia"), "2026");
+    EXPECT_EQ(r.param("SucursalId"), "0");
+    EXPECT_EQ(r.param("PeriodoIni"), QString::number(month));
+    EXPECT_EQ(r.param("PeriodoFin"), QString::number(month));
+    EXPECT_EQ(f->tvDatos->recordCount(), 3);
+    EXPECT_EQ(f->FocusCtl(), f->tvDatos);
+}
+
+TEST_F(ExpenseExecutionQueryTest, TheCreditColumnsShowOnlyWhenTheCompanyTransfersBudget)
+{
+    for (const auto& [flag, shown] : {std::pair{"S", true}, {"N", false}, {"", false}}) {
+        branches(flag);
+        BudgetExecutionInquiryForm* f = inquiry();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->tvDatos->columnByField(QStringLiteral("ValorCRE"))->Visible(), shown) << flag;
+        EXPECT_EQ(f->tvDatos->columnByField(QStringLiteral("ValorCON"))->Visible(), shown) << flag;
+        f->Close();
+    }
+}
+
+TEST_F(ExpenseExecutionQueryTest, ABranchAndAMonthChosenAskTheirBalance)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    f->cbSucursalId->setCurrentIndex(2);
+    f->cbPerIni->setCurrentIndex(2);
+    f->cbPerIniChange();
+    const StandInRequest r = calls("TPresupto.getBalancePeriodos").last();
+    EXPECT_EQ(r.param("SucursalId"), "12");
+    EXPECT_EQ(r.param("Sucursales"), "");
+    EXPECT_EQ(r.param("PeriodoIni"), "3");
+}
+
+TEST_F(ExpenseExecutionQueryTest, TheBranchChooserSendsTheTickedBranchesAndCancellingLoadsNothing)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    f->FSucursales = QStringLiteral("12");
+    QStringList checked;
+    onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"), [&](TfrmBase& chooser) {
+        auto* list = find<CheckListBox>(&chooser, QStringLiteral("cbSucursal"));
+        for (int i = 0; i < list->count(); ++i)
+            checked << list->item(i)->text() + (list->Checked(i) ? "+" : "-");
+        list->setChecked(1, false);   // SUR
+        list->setChecked(2, true);    // CENTRO
+        fd::click(find<QPushButton>(&chooser, QStringLiteral("btAceptar")));
+    });
+    f->cbSucursalId->setCurrentIndex(f->cbSucursalId->count() - 1);
+    const int before = calls("TPresupto.getBalancePeriodos").size();
+    f->cbPerIniChange();
+    EXPECT_EQ(checked, (QStringList{"NORTE-", "SUR+", "CENTRO-"}));
+    ASSERT_EQ(calls("TPresupto.getBalancePeriodos").size(), before + 1);
+    StandInRequest r = calls("TPresupto.getBalancePeriodos").last();
+    EXPECT_EQ(r.param("SucursalId"), "0");
+    EXPECT_EQ(r.param("Sucursales"), "2");
+
+    // Nothing ticked: no branch list and the whole company's id.
+    onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"), [&](TfrmBase& chooser) {
+        auto* todos = find<QCheckBox>(&chooser, QStringLiteral("cbTodos"));
+        todos->setChecked(true);
+        fd::click(todos);   // ticks then clears every branch
+        fd::click(find<QPushButton>(&chooser, QStringLiteral("btAceptar")));
+    });
+    f->cbPerIniChange();
+    r = calls("TPresupto.getBalancePeriodos").last();
+    EXPECT_EQ(r.param("SucursalId"), "0");
+    EXPECT_EQ(r.param("Sucursales"), "");
+
+    onModal(QStringLiteral("TfrmExpenseExecutionQuerySucs"),
+            [&](TfrmBase& chooser) { fd::click(find<QPushButton>(&chooser, QStringLiteral("btCancelar"))); });
+    const int counted = calls("TPresupto.getBalancePeriodos").size();
+    f->cbPerIniChange();
+    EXPECT_EQ(calls("TPresupto.getBalancePeriodos").size(), counted) << "cancelled: nothing asked";
+    EXPECT_EQ(f->tvDatos->recordCount(), 3) << "the rows stay";
+}
+
+TEST_F(ExpenseExecutionQueryTest, AFigureOpensItsDocumentsFromJanuaryOrFromTheMonth)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    f->cbPerIni->setCurrentIndex(2);   // Marzo
+    f->cbPerIniChange();
+    EXPECT_FALSE(drill(f, 0, "TotalREG")) << "a summary item cannot be drilled";
+    struct Case {
+        const char* field;
+        const char* consulta;
+        int perIni;
+        const char* caption;
+        const char* period;
+    };
+    const Case cases[] = {
+        {"TotalREG", "R", 1, "Registros Presupuestales", "Enero DE 2026  A  Marzo DE 2026"},
+        {"ValorREG", "R", 3, "Registros Presupuestales", "Marzo DE 2026"},
+        {"ValorPRE", "I", 1, "Movimiento Presupuesto Inicial", "Enero DE 2026  A  Marzo DE 2026"},
+    };
+    for (const Case& c : cases) {
+        TfrmBase* m = drill(f, 1, c.field);
+        ASSERT_TRUE(m) << c.field;
+        const fd::TestShell::Request* r = request(QStringLiteral("TfrmExpenseExecutionQueryMovt"));
+        EXPECT_FALSE(r->sameForm);
+        const StandInRequest sent = calls("TPresupto.getMovimientoRubro").last();
+        EXPECT_EQ(sentField(sent, "ConsultaId").toString(), QLatin1String(c.consulta)) << c.field;
+        EXPECT_EQ(sentField(sent, "PerIniId").toInt(), c.perIni) << c.field;
+        EXPECT_EQ(sentField(sent, "PerFinId").toInt(), 3) << c.field;
+        EXPECT_EQ(sentField(sent, "RubroId").toString(), QStringLiteral("2.1.01"));
+        EXPECT_EQ(sentField(sent, "Vigencia").toInt(), 2026);
+        EXPECT_EQ(m->Caption(), QString::fromUtf8(c.caption)) << c.field;
+        EXPECT_EQ(find<QLabel>(m, QStringLiteral("lbPeriodo"))->text(), QLatin1String(c.period)) << c.field;
+        EXPECT_EQ(find<QLabel>(m, QStringLiteral("lbRubro"))->text(), QStringLiteral("2.1.01"));
+        m->Close();
+    }
+    // A column without documents opens nothing.
+    const int before = calls("TPresupto.getMovimientoRubro").size();
+    focusCell(f->tvDatos, 1, QStringLiteral("tvDatosNombreRubro"));
+    run(f, QStringLiteral("acMovimiento"));
+    EXPECT_EQ(calls("TPresupto.getMovimientoRubro").size(), before);
+}
+
+TEST_F(ExpenseExecutionQueryTest, ARegistrationRowOpensItsAvailabilityOrTheRegistrationItAdjusts)
+{
+    BudgetExecutionInquiryForm* f = inquiry();
+    ASSERT_TRUE(f);
+    TfrmBase* m = drill(f, 1, "TotalREG");
+    ASSERT_TRUE(m);
+    auto* grid = find<GridView>(m, QStringLiteral("tvRegistro"));
+    ASSERT_EQ(grid->recordCount(), 2);
+    dblClickCell(grid, 0, QStringLiteral("tvRegistroDisponId"));
+    const fd::TestShell::Request* a = request(QStringLiteral("TfrmBudgetAvailabilityDocm"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->library, QStringLiteral("BUDGETAVAILABILITY.BPL"));
+    EXPECT_EQ(a->params, (QStringList{"Vigencia=2026", "DisponId=150"}));
+    dblClickCell(grid, 1, QStringLiteral("tvRegistroDisponId"));
+    const fd::TestShell::Request* r = request(QStringLiteral("TfrmBudgetRegistrationsDocm"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->params, (QStringList{"Vigencia=2026", "ReservaId=310"}));
+}
+
+} // namespace
