@@ -214,7 +214,7 @@ void btEMailClick(ReportLauncherForm& AForm)
 void addMailAction(ReportLauncherForm& AForm)
 {
     Action* mail = AForm.addOwnAction(QStringLiteral("acEMail"), QStringLiteral("Enviar x Correo Electrónico"),
-                                      QStringLiteral("email"), btEMailClick);
+                                      QStringLiteral("maile"), btEMailClick);
     AForm.pImprimir->insertAction(AForm.acDiseno, mail);
 }
 
