@@ -1,6 +1,7 @@
 #include "inventory/common/InventoryReportPanel.h"
 
 #include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportParams.h"
 #include "inventory/common/InventoryChecks.h"
@@ -142,6 +143,52 @@ QList<ReportField> thirdPartyClassRange(int n)
     return classRange(QStringLiteral("edClasiTerIni") + s, QStringLiteral("edClasiTerFin") + s,
                       QStringLiteral("CodClaTerIni") + s, QStringLiteral("CodClaTerFin") + s,
                       QStringLiteral("lbCodigoTerClasI") + s, QStringLiteral("lbCodigoTerClasF") + s, 10 + n);
+}
+
+ReportField thirdParty(const char* AName, const char* ALabel, const char* ABinding, const char* AType, const char* AField)
+{
+    CallParams params;
+    if (AType)
+        params = {{QStringLiteral("TipoTerc"), constant(AType)}};
+    return idLookup({.name = AName, .label = ALabel, .binding = ABinding, .params = std::move(params),
+                     .check = thirdPartyCheck(QLatin1String(AName)), .tagField = "TerceroId",
+                     .labelField = "NombreTerc", .field = AField});
+}
+
+QList<ReportField> detailFilters(const CheckOf& AGroupCheck)
+{
+    QList<ReportField> f;
+    f << codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
+                    .fromLabel = QStringLiteral("Prod. Inicial :"), .toLabel = QStringLiteral("Prod. Final :"),
+                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")},
+                   "BuscarProducto",
+                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
+                   "NombreProd");
+    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
+                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
+                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
+                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
+                   "BuscarGrupoProd", AGroupCheck, "NombreGrp");
+    for (int n = 1; n <= 3; ++n)
+        f << productClassRange(n);
+    return f;
+}
+
+QStringList detailFilterEditors()
+{
+    QStringList out{QStringLiteral("edProdIni"), QStringLiteral("edProdFin"), QStringLiteral("edGrupoIni"),
+                    QStringLiteral("edGrupoFin")};
+    for (int n = 1; n <= 3; ++n)
+        out << QStringLiteral("edClasiIni%1").arg(n) << QStringLiteral("edClasiFin%1").arg(n);
+    return out;
+}
+
+QStringList thirdPartyClassEditors()
+{
+    QStringList out;
+    for (int n = 1; n <= 4; ++n)
+        out << QStringLiteral("edClasiTerIni%1").arg(n) << QStringLiteral("edClasiTerFin%1").arg(n);
+    return out;
 }
 
 // ---------------------------------------------------------------- the form's steps
@@ -369,6 +416,26 @@ GroupExpression groupExpression(const QString& AValue, const QStringList& AClass
         }
     }
     return {};
+}
+
+bool groups(const QString& AValue)
+{
+    return !AValue.isEmpty() && AValue != QLatin1String("0");
+}
+
+void writeGroupLevels(TClientDataSet& AParams, const QStringList& AValues, bool ASkipUngrouped,
+                      const QStringList& AClassTitle)
+{
+    for (int i = 0; i < AValues.size(); ++i) {
+        const QString& value = AValues.at(i);
+        if (ASkipUngrouped && !groups(value))
+            continue;
+        const QString n = QString::number(i + 1);
+        const GroupExpression e = groupExpression(value, AClassTitle);
+        AParams.FieldByName(QStringLiteral("Grupo") + n)->SetAsString(value);
+        AParams.FieldByName(QStringLiteral("Condicion") + n)->SetAsString(e.condition);
+        AParams.FieldByName(QStringLiteral("TituloGrp") + n)->SetAsString(e.title);
+    }
 }
 
 // ---------------------------------------------------------------- data views

@@ -76,6 +76,20 @@ QList<ReportField> productClassRange(int n);
 // sent as CodClaTerIni<n> / CodClaTerFin<n>.
 QList<ReportField> thirdPartyClassRange(int n);
 
+// A third party by identification number (TContable.getTerceroXNit), typed or picked
+// with ABinding ("BuscarTercero" with the third party type AType, or "BuscarUsuario"
+// with AType null); the record takes its TerceroId in AField.
+ReportField thirdParty(const char* AName, const char* ALabel, const char* ABinding, const char* AType, const char* AField);
+// The detail filters of the invoice reports: the product range edProdIni / edProdFin
+// ("Prod. Inicial :", "Prod. Final :"; CodigoProdIni, CodigoProdFin), the product group
+// range edGrupoIni / edGrupoFin ("Grupo I&nicial :", "Grupo &Final :"; GrupoIni, GrupoFin,
+// the names shown in NombreGrpI, NombreGrpF) checked with AGroupCheck, and the product
+// classification ranges 1 to 3.
+QList<ReportField> detailFilters(const CheckOf& AGroupCheck);
+// Their editors, in panel order, and those of the third party classification ranges 1 to 4.
+QStringList detailFilterEditors();
+QStringList thirdPartyClassEditors();
+
 // --- the form's steps on its editors
 
 // The caption label the panel made in front of an editor.
@@ -152,6 +166,14 @@ struct GroupExpression {
 //   CodigoClas<n>, n = 1 to 5 (CodigoClas<n>: AClassTitle with "%1" standing for n).
 // Any other value ("", "0") gives empty texts.
 GroupExpression groupExpression(const QString& AValue, const QStringList& AClassTitle);
+
+// The grouping levels of a run into the record: level n (1 on) of the values given
+// writes Grupo<n>, Condicion<n> and TituloGrp<n> (groupExpression); with ASkipUngrouped
+// a level left at "Sin Agrupar" ("" or "0") leaves its fields as they are.
+void writeGroupLevels(TClientDataSet& AParams, const QStringList& AValues, bool ASkipUngrouped,
+                      const QStringList& AClassTitle);
+// Whether a grouping value groups ("" and "0" mean "Sin Agrupar").
+bool groups(const QString& AValue);
 
 // --- data views
 

@@ -2,7 +2,6 @@
 
 #include "accounting/common/CostCentreCheck.h"
 #include "framework/clientruntime/TCPClientUnt.h"
-#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
 #include "inventory/purchasereport/dmPurchaseReportUnt.h"
@@ -24,19 +23,6 @@ ModuleData* purchaseData(QObject* AOwner)
     return new TdmPurchaseReport(AOwner);
 }
 
-CallParams terceroType(const char* AType)
-{
-    return {{QStringLiteral("TipoTerc"), constant(AType)}};
-}
-
-ReportField thirdParty(const char* AName, const char* ALabel, const char* ABinding, CallParams AParams,
-                       const char* AField)
-{
-    return idLookup({.name = AName, .label = ALabel, .binding = ABinding, .params = std::move(AParams),
-                     .check = thirdPartyCheck(QLatin1String(AName)), .tagField = "TerceroId",
-                     .labelField = "NombreTerc", .field = AField});
-}
-
 StringPairs invoiceGroupings()
 {
     return {{QString(), QStringLiteral("Sin Agrupar")},
@@ -45,24 +31,6 @@ StringPairs invoiceGroupings()
             {QStringLiteral("CodigoBod"), QStringLiteral("Bodega")},
             {QStringLiteral("TipoDocId"), QStringLiteral("Tipo de Factura")},
             {QStringLiteral("CodigoProy"), QStringLiteral("Centro de Costos")}};
-}
-
-// The editors of the tab "  Filtros Compras " and of the tab " Filtros Detalle".
-QStringList supplierFilters()
-{
-    QStringList out;
-    for (int n = 1; n <= 4; ++n)
-        out << QStringLiteral("edClasiTerIni%1").arg(n) << QStringLiteral("edClasiTerFin%1").arg(n);
-    return out;
-}
-
-QStringList detailFilters()
-{
-    QStringList out{QStringLiteral("edProdIni"), QStringLiteral("edProdFin"), QStringLiteral("edGrupoIni"),
-                    QStringLiteral("edGrupoFin")};
-    for (int n = 1; n <= 3; ++n)
-        out << QStringLiteral("edClasiIni%1").arg(n) << QStringLiteral("edClasiFin%1").arg(n);
-    return out;
 }
 
 SpecList<ReportField> panel()
@@ -77,9 +45,9 @@ SpecList<ReportField> panel()
                 QStringLiteral("1"));
     f << choice("cbAgrupa1", "&Agrupado por :", invoiceGroupings()) << choice("cbAgrupa2", "Y Por :");
     f << choice("cbAgrupaP1", "&Agrupado por :") << choice("cbAgrupaP2", "Y Por :") << choice("cbAgrupaP3", "Y Por :");
-    f << thirdParty("edTerceroId", "&Proveedor :", "BuscarTercero", terceroType(""), "TerceroId");
-    f << thirdParty("edAgenteId", "&Vendedor :", "BuscarTercero", terceroType("V"), "AgenteId");
-    f << thirdParty("edCreadoPor", "Capturado por :", "BuscarUsuario", {}, "CreadorId");
+    f << thirdParty("edTerceroId", "&Proveedor :", "BuscarTercero", "", "TerceroId");
+    f << thirdParty("edAgenteId", "&Vendedor :", "BuscarTercero", "V", "AgenteId");
+    f << thirdParty("edCreadoPor", "Capturado por :", "BuscarUsuario", nullptr, "CreadorId");
     ReportField proyecto = idLookup(
         {.name = "edProyectoId", .label = "Cen&tro Costo :", .binding = "BuscarProyecto",
          .check = costCentreCheck(QStringLiteral("edProyectoId"), QString(),
@@ -91,23 +59,8 @@ SpecList<ReportField> panel()
     f << proyecto;
     for (int n = 1; n <= 4; ++n)
         f << thirdPartyClassRange(n);
-    f << codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                    .fromLabel = QStringLiteral("Prod. Inicial :"), .toLabel = QStringLiteral("Prod. Final :"),
-                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
     // An unknown group is refused with the product's text, as the purchase report always said it.
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                    .fromNameField = QStringLiteral("NombreGrpI"),
-                    .toNameField = QStringLiteral("NombreGrpF")},
-                   "BuscarGrupoProd",
-                   [](const QString& AName) { return productGroupCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreGrp");
-    for (int n = 1; n <= 3; ++n)
-        f << productClassRange(n);
+    f << detailFilters([](const QString& AName) { return productGroupCheck(AName, InventoryTexts::ProductoNoValidoInforme); });
     return SpecList<ReportField>(f);
 }
 
@@ -145,8 +98,8 @@ const ReportSpec kCompras{
 TfrmPurchaseReportView::TfrmPurchaseReportView(QObject* AOwner) : ReportLauncherForm(kCompras, AOwner)
 {
     nameClassificationCaptions(*this);
-    moveToSheet(*this, QStringLiteral("tsFiltrosCompras"), QStringLiteral("  Filtros Compras "), supplierFilters());
-    moveToSheet(*this, QStringLiteral("tsFiltrosDetalle"), QStringLiteral(" Filtros Detalle"), detailFilters());
+    moveToSheet(*this, QStringLiteral("tsFiltrosCompras"), QStringLiteral("  Filtros Compras "), thirdPartyClassEditors());
+    moveToSheet(*this, QStringLiteral("tsFiltrosDetalle"), QStringLiteral(" Filtros Detalle"), detailFilterEditors());
     pcAgrupa = groupingPages(*this, QStringLiteral("pcAgrupa"),
                              {{QStringLiteral("tsFactura"), QStringLiteral("Factura"), kInvoiceChain},
                               {QStringLiteral("tsDetalle"), QStringLiteral("Detalle"), kProductChain}});
@@ -201,19 +154,9 @@ QStringList TfrmPurchaseReportView::groupValues() const
 
 void TfrmPurchaseReportView::fillParams(TClientDataSet& AParams)
 {
-    const QStringList values = groupValues();
-    for (int i = 0; i < values.size(); ++i) {
-        const QString& value = values.at(i);
-        // A product level left at "Sin Agrupar" leaves its fields empty; the invoice
-        // levels are always written.
-        if (productLines() && (value.isEmpty() || value == QLatin1String("0")))
-            continue;
-        const QString n = QString::number(i + 1);
-        const GroupExpression e = groupExpression(value, kClassTitle);
-        AParams.FieldByName(QStringLiteral("Grupo") + n)->SetAsString(value);
-        AParams.FieldByName(QStringLiteral("Condicion") + n)->SetAsString(e.condition);
-        AParams.FieldByName(QStringLiteral("TituloGrp") + n)->SetAsString(e.title);
-    }
+    // A product level left at "Sin Agrupar" leaves its fields empty; the invoice levels
+    // are always written.
+    writeGroupLevels(AParams, groupValues(), productLines(), kClassTitle);
 }
 
 void TfrmPurchaseReportView::computeRow(TClientDataSet& ARow)
@@ -223,14 +166,13 @@ void TfrmPurchaseReportView::computeRow(TClientDataSet& ARow)
 
 QString TfrmPurchaseReportView::sortOrder(bool AProductLines, const QStringList& AGroupValues)
 {
-    const auto grouped = [](const QString& AValue) { return !AValue.isEmpty() && AValue != QLatin1String("0"); };
     if (!AProductLines) {
         const QString first = AGroupValues.value(0);
-        return grouped(first) ? first + QStringLiteral(";FechaDoc") : QStringLiteral("FechaDoc;TipoDocId;Documento");
+        return groups(first) ? first + QStringLiteral(";FechaDoc") : QStringLiteral("FechaDoc;TipoDocId;Documento");
     }
     QString order;
     for (const QString& v : AGroupValues)
-        if (grouped(v))
+        if (groups(v))
             order += v + QLatin1Char(';');
     return order.isEmpty() ? QStringLiteral("CodigoProd;FechaDoc;TipoDocId;Documento") : order + QStringLiteral("CodigoProd");
 }
