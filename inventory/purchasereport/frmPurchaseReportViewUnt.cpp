@@ -85,6 +85,7 @@ const ReportSpec kCompras{
                            {.userName = QStringLiteral("TiposIva"), .dataset = QStringLiteral("tbTiposIva"),
                             .slot = QStringLiteral("dbDatos7")}}},
     .result = {.formClass = QStringLiteral("TfrmPurchaseReportData")},
+    .mainButton = MainButton::Preview,
     .focus = QStringLiteral("edFechaIni"),
     .resultClass =
         [](ReportLauncherForm& AForm) {

@@ -65,6 +65,7 @@ const ReportSpec kMargen{
     // The data view needs no design.
     .print = {.code = QStringLiteral("MARGINREPORTFACT"), .forData = false},
     .result = {.formClass = QStringLiteral("TfrmMarginReportData")},
+    .mainButton = MainButton::Preview,
     .focus = QStringLiteral("edFechaIni"),
     .resultClass =
         [](ReportLauncherForm& AForm) {
