@@ -52,7 +52,7 @@ void mergeThirdPartyRows(TClientDataSet& ABalance, TClientDataSet& AByThirdParty
     AOut.EnableControls();
 }
 
-MovementTotals movementTotals(TClientDataSet& ABalance)
+MovementTotals movementTotals(TClientDataSet& ABalance, TotalRows ARows)
 {
     MovementTotals totals;
     if (!ABalance.Active())
@@ -62,7 +62,8 @@ MovementTotals movementTotals(TClientDataSet& ABalance)
     TField* creditos = ABalance.FieldByName(QStringLiteral("Creditos"));
     ABalance.DisableControls();
     for (ABalance.First(); !ABalance.Eof(); ABalance.Next()) {
-        if (!isAuxiliaryAccount(cuenta->AsString()))
+        const QString id = cuenta->AsString();
+        if (ARows == TotalRows::Auxiliary ? !isAuxiliaryAccount(id) : id.size() != 1)
             continue;
         totals.debitos += debitos->AsCurrency();
         totals.creditos += creditos->AsCurrency();

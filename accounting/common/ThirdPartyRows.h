@@ -7,6 +7,7 @@
 //
 //     mergeThirdPartyRows(*dm->tbTrabajo, *dm->tbBalanceTer, *dm->tbInforme);
 //     movementTotals(*dm->tbTrabajo)   // the auxiliary rows only: levels are not counted twice
+//     movementTotals(*dm->tbInforme, TotalRows::Classes)   // the class rows (one digit) only
 class TClientDataSet;
 
 #include "platform/rtl/Currency.h"
@@ -27,5 +28,11 @@ struct MovementTotals {
     Currency creditos;
 };
 
-// Debitos and Creditos added up over the auxiliary rows; the dataset is left on its first row.
-MovementTotals movementTotals(TClientDataSet& ABalance);
+// Which rows of a balance hold its totals, so that levels are not counted twice.
+enum class TotalRows {
+    Auxiliary,   // the auxiliary accounts (a code with ".")
+    Classes,     // the account classes (a code of one character)
+};
+
+// Debitos and Creditos added up over those rows; the dataset is left on its first row.
+MovementTotals movementTotals(TClientDataSet& ABalance, TotalRows ARows = TotalRows::Auxiliary);

@@ -1,5 +1,5 @@
 // Third parties merged under their auxiliary accounts, and the movement totals that
-// count auxiliary rows only.
+// count auxiliary rows only, or class rows only.
 #include "accounting/common/ThirdPartyRows.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -66,6 +66,19 @@ TEST(ThirdPartyRows, ThirdPartiesFollowOnlyAuxiliaryAccountsKeptByThirdParty)
     TClientDataSet alone;
     mergeThirdPartyRows(bal, none, alone);
     EXPECT_EQ(alone.RecordCount(), 4);
+}
+
+TEST(ThirdPartyRows, ClassTotalsCountOnlyTheOneDigitRows)
+{
+    TClientDataSet bal;
+    balance(bal, {{"1", "", "ACTIVO", "N", 0, 12, 5, 7},
+                  {"11", "", "DISPONIBLE", "N", 0, 12, 5, 7},
+                  {"1105.01", "", "CAJA GENERAL", "N", 0, 12, 5, 7},
+                  {"2", "", "PASIVO", "N", 0, 3, 10, -7}});
+    const MovementTotals totals = movementTotals(bal, TotalRows::Classes);
+    EXPECT_EQ(totals.debitos, Currency::fromInt(15));
+    EXPECT_EQ(totals.creditos, Currency::fromInt(15));
+    EXPECT_EQ(movementTotals(bal).debitos, Currency::fromInt(12));
 }
 
 } // namespace
