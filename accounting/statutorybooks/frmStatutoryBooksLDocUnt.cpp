@@ -46,6 +46,34 @@ int listingOf(const ReportLauncherForm& AForm)
     return choice(AForm, "cbInforme").editValue().toInt() == ByEntry ? ByEntry : ByDocument;
 }
 
+// The lists' items: each ticked one shows its code alone in the box.
+const ReportItems kPrefixItems{.dataset = QStringLiteral("tbPrefijos"),
+                               .descFields = {QStringLiteral("CodigoPre"), QStringLiteral("NombrePre")},
+                               .valueField = QStringLiteral("CodigoPre"),
+                               .tagField = QStringLiteral("PrefijoId")};
+const ReportItems kTypeItems{.dataset = QStringLiteral("tbTiposDoc"),
+                             .descFields = {QStringLiteral("TipoDocId"), QStringLiteral("NombreTDoc")},
+                             .valueField = QStringLiteral("TipoDocId")};
+
+void fillWithCodes(ReportLauncherForm& AForm, const char* AName, TClientDataSet& ARows, const ReportItems& AItems)
+{
+    if (!ARows.Active())
+        return;
+    AForm.fillItems(QLatin1String(AName), ARows, AItems);
+    auto* list = qobject_cast<CheckComboBox*>(AForm.control(QLatin1String(AName)));
+    for (int i = 0; list && i < list->ItemCount(); ++i)
+        list->setItemShortText(i, list->itemText(i).section(QStringLiteral(" - "), 0, 0));
+}
+
+ReportField prefixList()
+{
+    ReportField f = ReceivablesFields::prefixes("edPrefijos", "&Prefijos(s) :", "Prefijos", "NomPrefijos", "Todos los Prefijos",
+                                                "tbPrefijos");
+    // Filled by the panel itself, with the short texts.
+    f.source = {};
+    return f;
+}
+
 // The books as the session names them, and both together.
 void createPanel(ReportLauncherForm& AForm)
 {
@@ -57,9 +85,13 @@ void createPanel(ReportLauncherForm& AForm)
     for (int i = 0; i < names.size(); ++i)
         books.Items().Add(names.at(i), i);
     books.setItemIndex(BooksChoice::remembered(names.size()));
-    TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
-    call->getDataSet(dm.tbPrefijos);
-    call->getDataSet(dm.tbTiposDoc, nullptr, QStringLiteral("TiposDoc"), false);
+    {
+        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
+        call->getDataSet(dm.tbPrefijos);
+        call->getDataSet(dm.tbTiposDoc, nullptr, QStringLiteral("TiposDoc"), false);
+    }
+    fillWithCodes(AForm, "edPrefijos", *dm.tbPrefijos, kPrefixItems);
+    fillWithCodes(AForm, "edTiposDocs", *dm.tbTiposDoc, kTypeItems);
 }
 
 // Each ticked entry as ", '" + text + "' ", the first character dropped: " 'A' , 'B' ".
@@ -124,13 +156,10 @@ const ReportSpec kListado{
               .toLabel = QStringLiteral("Fecha &Final :"),
               .preset = DatePreset::CurrentMonth,
               .send = DateSend::WhenSet},
-    .fields = {ReceivablesFields::prefixes("edPrefijos", "&Prefijos(s) :", "Prefijos", "NomPrefijos", "Todos los Prefijos",
-                                           "tbPrefijos"),
+    .fields = {prefixList(),
                {.objectName = QStringLiteral("edTiposDocs"),
                 .kind = ReportFieldKind::CheckList,
                 .label = QStringLiteral("Ti&po Documento :"),
-                .source = {.dataset = QStringLiteral("tbTiposDoc"), .descFields = {QStringLiteral("TipoDocId"), QStringLiteral("NombreTDoc")},
-                           .valueField = QStringLiteral("TipoDocId")},
                 .emptyText = QStringLiteral("Todos los Prefijos")},
                {.objectName = QStringLiteral("cbInforme"),
                 .kind = ReportFieldKind::Choice,

@@ -133,10 +133,8 @@ void placeClassifications(ReportLauncherForm& AForm, TClientDataSet& AEmpresa)
                 grid->addWidget(caption, row, 0);
             }
             grid->addWidget(box, row, 1);
-            if (label) {
-                label->setText(QStringLiteral("Ninguno"));
+            if (label)
                 grid->addWidget(label, row, 2);
-            }
             ReceivablesFields::showRow(AForm, name, captions.shown);
             ++row;
         }

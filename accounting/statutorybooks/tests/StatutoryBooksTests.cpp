@@ -212,6 +212,10 @@ TEST_F(StatutoryBooksTest, TheListingSendsTheTickedEntriesAsTheirLists)
         prefijos->setCheckedValues(c.prefijos);
         tipos->setCheckedValues(c.tipos);
         choose(f, "cbInforme", c.informe);
+        if (!c.prefijos.isEmpty()) {
+            // A ticked entry shows its code alone.
+            EXPECT_EQ(prefijos->displayValue().toString(), QStringLiteral("P1, P3"));
+        }
         ASSERT_EQ(runReport(f, "acPreliminar"), QStringList()) << c.method;
         const StandInRequest sent = calls(QLatin1String(c.method)).last();
         EXPECT_EQ(sentField(sent, QStringLiteral("Prefijos")).toString(), QLatin1String(c.prefijosSent));

@@ -67,7 +67,7 @@ TEST_F(ThirdPartyReportTest, TheClassificationPageFollowsTheCompanysNames)
     EXPECT_FALSE(find<QWidget>(f, "edClasiTerIni2")->isVisibleTo(f->pcInforme->widget(1)));
     EXPECT_TRUE(find<QWidget>(f, "edClasiTerIni3")->isVisibleTo(f->pcInforme->widget(1)));
     EXPECT_EQ(find<QLabel>(f, "lbVendedorId")->text(), QStringLiteral("Nombre Vendedor"));
-    EXPECT_EQ(find<QLabel>(f, "lbClasiTerIni1")->text(), QStringLiteral("Ninguno"));
+    EXPECT_EQ(find<QLabel>(f, "lbClasiTerIni1")->text(), QString());
     // The third classification's final code stands above its initial one.
     auto* grid = qobject_cast<QGridLayout*>(f->pcInforme->widget(1)->layout());
     ASSERT_NE(grid, nullptr);
