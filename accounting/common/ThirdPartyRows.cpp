@@ -72,3 +72,12 @@ MovementTotals movementTotals(TClientDataSet& ABalance, TotalRows ARows)
     ABalance.EnableControls();
     return totals;
 }
+
+void putMovementTotals(TClientDataSet& ATotales, const MovementTotals& ATotals)
+{
+    ATotales.EmptyDataSet();
+    ATotales.Append();
+    ATotales.FieldByName(QStringLiteral("TotalDeb"))->SetAsCurrency(ATotals.debitos);
+    ATotales.FieldByName(QStringLiteral("TotalCre"))->SetAsCurrency(ATotals.creditos);
+    ATotales.Post();
+}

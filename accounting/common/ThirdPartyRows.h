@@ -36,3 +36,5 @@ enum class TotalRows {
 
 // Debitos and Creditos added up over those rows; the dataset is left on its first row.
 MovementTotals movementTotals(TClientDataSet& ABalance, TotalRows ARows = TotalRows::Auxiliary);
+// The totals as the one row of a report's "Totales" (TotalDeb, TotalCre), emptied first.
+void putMovementTotals(TClientDataSet& ATotales, const MovementTotals& ATotals);

@@ -3,6 +3,7 @@
 // "INFORME" (BAL, PYG, PAT; FLJ is not implemented), and the data view
 // TfrmFinancialPositionData. The server classifies the accounts into IFRS groups for the
 // period and the same period a year before; the rows are laid out here (IfrsLayout).
+#include "accounting/common/ReportControls.h"
 #include "accounting/financialposition/IfrsLayout.h"
 #include "accounting/financialposition/dmFinancialPositionUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -40,21 +41,9 @@ constexpr StatementEntry kStatements[] = {{"BAL", "Situación Financiera", "Fina
                                           {"FLJ", "Flujos de Efectivo", ""}};
 constexpr int kCashFlow = 3;
 
-TdmFinancialPosition& dmOf(ReportLauncherForm& AForm)
-{
-    auto* dm = qobject_cast<TdmFinancialPosition*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
+using AccountingReports::choice;
 
-ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* box = qobject_cast<ImageComboBox*>(AForm.control(QLatin1String(AName)));
-    if (!box)
-        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
-    return *box;
-}
+TdmFinancialPosition& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmFinancialPosition>(AForm); }
 
 int statementOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
 

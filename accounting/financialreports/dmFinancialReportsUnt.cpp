@@ -52,10 +52,5 @@ TdmFinancialReports::TdmFinancialReports(QObject* AOwner) : ModuleData(AOwner, t
 
 void TdmFinancialReports::generarTotalMovto(TClientDataSet& ABalance)
 {
-    const MovementTotals totals = movementTotals(ABalance);
-    tbTotales->EmptyDataSet();
-    tbTotales->Append();
-    tbTotales->FieldByName(QStringLiteral("TotalDeb"))->SetAsCurrency(totals.debitos);
-    tbTotales->FieldByName(QStringLiteral("TotalCre"))->SetAsCurrency(totals.creditos);
-    tbTotales->Post();
+    putMovementTotals(*tbTotales, movementTotals(ABalance));
 }

@@ -5,6 +5,7 @@
 // two are laid out here (StatementLayout) into the statement's rows.
 #include "accounting/common/BooksChoice.h"
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/common/ThirdPartyRows.h"
 #include "accounting/financialreports/StatementLayout.h"
 #include "accounting/financialreports/dmFinancialReportsUnt.h"
@@ -38,24 +39,9 @@ const QString kRslt = QStringLiteral("TfrmFinancialReportsRslt");
 // The last periods a trial balance may reach from its first one.
 constexpr int kMaxLastPeriods = 12;
 
-TdmFinancialReports& dmOf(ReportLauncherForm& AForm)
-{
-    auto* dm = qobject_cast<TdmFinancialReports*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
+using AccountingReports::choice;
 
-template <class T>
-T& controlOf(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
-    if (!w)
-        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
-    return *w;
-}
-
-ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName) { return controlOf<ImageComboBox>(AForm, AName); }
+TdmFinancialReports& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmFinancialReports>(AForm); }
 
 int choiceValue(const ReportLauncherForm& AForm, const char* AName)
 {
@@ -107,7 +93,7 @@ void applyStatement(ReportLauncherForm& AForm)
     if (trial) {
         // The third parties only at the auxiliary level.
         const bool auxiliar = choiceValue(AForm, "cbNivelBPru") == 0;
-        auto& terceros = controlOf<CheckBox>(AForm, "cbTerceroBPru");
+        auto& terceros = AccountingReports::control<CheckBox>(AForm, "cbTerceroBPru");
         if (!auxiliar)
             terceros.setChecked(false);
         terceros.setEnabled(auxiliar);
@@ -129,7 +115,7 @@ void createPanel(ReportLauncherForm& AForm)
 
     // A user kept to one cost centre: the selector stays on it.
     const int sessionProject = sessionCostCentre(AForm.dmData());
-    auto& projects = controlOf<CheckComboBox>(AForm, "edProyectoId");
+    auto& projects = AccountingReports::control<CheckComboBox>(AForm, "edProyectoId");
     if (sessionProject > 0) {
         projects.setTag(sessionProject);
         projects.setEnabled(false);
@@ -188,7 +174,7 @@ void fillStatementParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
     set("NombrePerF", statement == TrialBalance ? PeriodCombo::periodText(fin) : PeriodCombo::periodText(periodo));
 
     // The cost centres ticked; a user kept to one sends that one whatever is ticked.
-    const auto& projects = controlOf<CheckComboBox>(AForm, "edProyectoId");
+    const auto& projects = AccountingReports::control<CheckComboBox>(AForm, "edProyectoId");
     QStringList ids = projects.checkedValues();
     if (projects.Tag() > 0)
         ids = {QString::number(projects.Tag())};
@@ -208,7 +194,7 @@ void fillStatementParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
         set("CuentaIni", ini);
         set("CuentaFin", ReportParams::rangeEnd(ini, finCuenta));
         set("NivelCta", choiceValue(AForm, "cbNivelBPru"));
-        set("IndTercero", controlOf<CheckBox>(AForm, "cbTerceroBPru").Checked() ? QStringLiteral("S") : QStringLiteral("N"));
+        set("IndTercero", AccountingReports::control<CheckBox>(AForm, "cbTerceroBPru").Checked() ? QStringLiteral("S") : QStringLiteral("N"));
         break;
     }
     case BalanceSheet:
@@ -462,21 +448,6 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kEstadosFinancieros);
 
 const QString kAmounts = QStringLiteral(",0.00;-,0.00;#");
 
-// Cells below 0 of the named columns in the session's "Negative" style.
-void negativeStyle(ReportResultGridForm& AForm, const QStringList& AFields)
-{
-    GridView* grid = AForm.tvDatos;
-    TdmBase* dm = AForm.dmData();
-    auto before = grid->OnGetContentStyle;
-    grid->OnGetContentStyle = [before, dm, AFields](const GridRecord& ARecord, GridColumn* AColumn) -> CellStyle* {
-        if (CellStyle* s = before ? before(ARecord, AColumn) : nullptr)
-            return s;
-        if (!dm || !AColumn || !AFields.contains(AColumn->FieldName()))
-            return nullptr;
-        return ARecord.Values(AColumn->FieldName()).toDouble() < 0 ? dm->getStyle(QStringLiteral("Negative")) : nullptr;
-    };
-}
-
 ReportColumn amount(const char* AField, const char* ACaption, int ABand = -1)
 {
     return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .width = 110, .format = kAmounts, .band = ABand,
@@ -488,7 +459,7 @@ constexpr qint64 kCostCentreTag = 2;   // bands and columns of the cost centres 
 // One band per cost centre of the run under "Centros de Costo", its debits and credits.
 void trialBalanceViewSetUp(ReportResultGridForm& AForm)
 {
-    negativeStyle(AForm, {QStringLiteral("SaldoAnt"), QStringLiteral("Debitos"), QStringLiteral("Creditos"), QStringLiteral("NuevoSaldo")});
+    AccountingReports::negativeCells(AForm, {QStringLiteral("SaldoAnt"), QStringLiteral("Debitos"), QStringLiteral("Creditos"), QStringLiteral("NuevoSaldo")});
     GridView* grid = AForm.tvDatos;
     grid->setBandHeaderHeight(25);
     grid->removeColumnsByTag(kCostCentreTag);
@@ -566,7 +537,7 @@ const ReportGridSpec kBalanceGeneral{
                 amount("SaldoCta2", "Total Cuenta")},
     .excelName = QStringLiteral("Balance General"),
     .toolbarCaption = QStringLiteral("Balance General"),
-    .afterCreate = [](ReportResultGridForm& AForm) { negativeStyle(AForm, {QStringLiteral("SaldoCta")}); },
+    .afterCreate = [](ReportResultGridForm& AForm) { AccountingReports::negativeCells(AForm, {QStringLiteral("SaldoCta")}); },
 };
 QUORLA_REGISTER_REPORT_GRID(kBalanceGeneral);
 
@@ -583,7 +554,7 @@ const ReportGridSpec kEstadoResultado{
     .showFooter = true,
     .afterCreate =
         [](ReportResultGridForm& AForm) {
-            negativeStyle(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")});
+            AccountingReports::negativeCells(AForm, {QStringLiteral("SaldoCta"), QStringLiteral("SaldoCta2")});
             // The sections in statement order (by GrupoId), each titled by its name.
             AForm.tvDatos->OnGetGroupText = [](GridColumn* AColumn, const GridRecord& ARecord, QString& AText) {
                 if (AColumn->FieldName() == QLatin1String("GrupoId"))

@@ -50,10 +50,5 @@ TdmStatutoryBooks::TdmStatutoryBooks(QObject* AOwner) : ModuleData(AOwner, table
 
 void TdmStatutoryBooks::generarTotalMovto(TClientDataSet& ABook)
 {
-    const MovementTotals totals = movementTotals(ABook, TotalRows::Classes);
-    tbTotales->EmptyDataSet();
-    tbTotales->Append();
-    tbTotales->FieldByName(QStringLiteral("TotalDeb"))->SetAsCurrency(totals.debitos);
-    tbTotales->FieldByName(QStringLiteral("TotalCre"))->SetAsCurrency(totals.creditos);
-    tbTotales->Post();
+    putMovementTotals(*tbTotales, movementTotals(ABook, TotalRows::Classes));
 }

@@ -4,6 +4,7 @@
 // voucher. Each row gets its document written "TT-N" (and the crossed document's) as it
 // loads.
 #include "accounting/common/BooksChoice.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/common/VoucherLink.h"
 #include "accounting/receivablescommon/ReceivablesFields.h"
 #include "accounting/statutorybooks/dmStatutoryBooksUnt.h"
@@ -25,21 +26,9 @@ enum Listing { ByDocument = 1, ByEntry = 2 };
 const QString kDLis = QStringLiteral("TfrmStatutoryBooksDLis");
 const QString kDAsi = QStringLiteral("TfrmStatutoryBooksDAsi");
 
-TdmStatutoryBooks& dmOf(ReportLauncherForm& AForm)
-{
-    auto* dm = qobject_cast<TdmStatutoryBooks*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
+using AccountingReports::choice;
 
-ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* box = qobject_cast<ImageComboBox*>(AForm.control(QLatin1String(AName)));
-    if (!box)
-        throw AppError(QStringLiteral("El informe no tiene la lista %1.").arg(QLatin1String(AName)));
-    return *box;
-}
+TdmStatutoryBooks& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmStatutoryBooks>(AForm); }
 
 int listingOf(const ReportLauncherForm& AForm)
 {

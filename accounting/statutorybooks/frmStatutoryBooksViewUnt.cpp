@@ -5,6 +5,7 @@
 // and the inventory book's balances placed in its three columns by the account's level.
 #include "accounting/common/BooksChoice.h"
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/common/ThirdPartyRows.h"
 #include "accounting/receivablescommon/ReceivablesFields.h"
 #include "accounting/statutorybooks/dmStatutoryBooksUnt.h"
@@ -33,21 +34,9 @@ const QString kMyor = QStringLiteral("TfrmStatutoryBooksMyor");
 const QString kDrio = QStringLiteral("TfrmStatutoryBooksDrio");
 const QString kInvn = QStringLiteral("TfrmStatutoryBooksInvn");
 
-TdmStatutoryBooks& dmOf(ReportLauncherForm& AForm)
-{
-    auto* dm = qobject_cast<TdmStatutoryBooks*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
+using AccountingReports::choice;
 
-ImageComboBox& choice(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* box = qobject_cast<ImageComboBox*>(AForm.control(QLatin1String(AName)));
-    if (!box)
-        throw AppError(QStringLiteral("El informe no tiene la lista %1.").arg(QLatin1String(AName)));
-    return *box;
-}
+TdmStatutoryBooks& dmOf(ReportLauncherForm& AForm) { return AccountingReports::dataModule<TdmStatutoryBooks>(AForm); }
 
 int bookOf(const ReportLauncherForm& AForm) { return std::max(0, choice(AForm, "rgInforme").ItemIndex()); }
 
@@ -131,8 +120,8 @@ void fillBookParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
         set("CuentaIni", ini);
         set("CuentaFin", ReportParams::rangeEnd(ini, AForm.editor(QStringLiteral("edCuentaFin"))->displayValue().toString()));
         set("NivelCta", choice(AForm, "cbNivelRes").editValue().toInt());
-        auto* terceros = qobject_cast<CheckBox*>(AForm.control(QStringLiteral("cbTerceroBPru")));
-        set("IndTercero", terceros && terceros->Checked() ? QStringLiteral("S") : QStringLiteral("N"));
+        const bool terceros = AccountingReports::control<CheckBox>(AForm, "cbTerceroBPru").Checked();
+        set("IndTercero", terceros ? QStringLiteral("S") : QStringLiteral("N"));
         break;
     }
     }
@@ -332,24 +321,6 @@ ReportColumn amount(const char* AField, const char* ACaption, ReportSummary AGro
             .footer = AGroupFooter, .groupFooter = AGroupFooter, .align = Qt::AlignRight | Qt::AlignVCenter};
 }
 
-// The cells of those columns below 0 in the session's "Negative" style, and whole rows
-// in another style where the row says so.
-void styleCells(ReportResultGridForm& AForm, const QStringList& ANegatives, std::function<bool(const GridRecord&)> AStateRow = {})
-{
-    GridView* grid = AForm.tvDatos;
-    TdmBase* dm = AForm.dmData();
-    auto before = grid->OnGetContentStyle;
-    grid->OnGetContentStyle = [before, dm, ANegatives, AStateRow](const GridRecord& ARecord, GridColumn* AColumn) -> CellStyle* {
-        if (CellStyle* s = before ? before(ARecord, AColumn) : nullptr)
-            return s;
-        if (!dm || !AColumn)
-            return nullptr;
-        if (ANegatives.contains(AColumn->FieldName()) && ARecord.Values(AColumn->FieldName()).toDouble() < 0)
-            return dm->getStyle(QStringLiteral("Negative"));
-        return AStateRow && AStateRow(ARecord) ? dm->getStyle(QStringLiteral("StateAC")) : nullptr;
-    };
-}
-
 const ReportGridSpec kMayor{
     .formClass = kMyor,
     .caption = QStringLiteral("Libro Mayor y Balances"),
@@ -367,7 +338,7 @@ const ReportGridSpec kMayor{
         [](ReportResultGridForm& AForm) {
             if (GridColumn* cuenta = AForm.column(QStringLiteral("CuentaId")))
                 cuenta->MergeCells = true;
-            styleCells(AForm, {QStringLiteral("DebitoAnt"), QStringLiteral("DebitoAct")});
+            AccountingReports::negativeCells(AForm, {QStringLiteral("DebitoAnt"), QStringLiteral("DebitoAct")});
         },
 };
 QUORLA_REGISTER_REPORT_GRID(kMayor);
@@ -403,8 +374,17 @@ void inventoryViewSetUp(ReportResultGridForm& AForm)
         c->setVisible(nivel == 0);
     if (GridColumn* c = AForm.column(QStringLiteral("SaldoAnt")))
         c->setVisible(nivel == 0 || nivel == 6);
-    styleCells(AForm, {QStringLiteral("Debitos"), QStringLiteral("SaldoAnt"), QStringLiteral("NuevoSaldo")},
-               [](const GridRecord& ARecord) { return !ARecord.Values(QStringLiteral("NumeroNit")).toString().isEmpty(); });
+    AccountingReports::negativeCells(AForm, {QStringLiteral("Debitos"), QStringLiteral("SaldoAnt"), QStringLiteral("NuevoSaldo")});
+    // A third party's row in the session's "StateAC" style.
+    GridView* grid = AForm.tvDatos;
+    TdmBase* dm = AForm.dmData();
+    auto before = grid->OnGetContentStyle;
+    grid->OnGetContentStyle = [before, dm](const GridRecord& ARecord, GridColumn* AColumn) -> CellStyle* {
+        if (CellStyle* s = before ? before(ARecord, AColumn) : nullptr)
+            return s;
+        const bool tercero = !ARecord.Values(QStringLiteral("NumeroNit")).toString().isEmpty();
+        return dm && tercero ? dm->getStyle(QStringLiteral("StateAC")) : nullptr;
+    };
 }
 
 const ReportGridSpec kInventario{
