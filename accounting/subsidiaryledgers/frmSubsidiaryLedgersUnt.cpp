@@ -6,6 +6,7 @@
 // with the account's name into the report's rows.
 #include "accounting/common/BooksChoice.h"
 #include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/VoucherLink.h"
 #include "accounting/subsidiaryledgers/dmSubsidiaryLedgersUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -235,18 +236,6 @@ const ReportSpec kLibroAuxiliar{
 QUORLA_REGISTER_REPORT_LAUNCHER(kLibroAuxiliar);
 
 // ---------------------------------------------------------------- data views
-
-const QString kVouchersLibrary = QStringLiteral("ACCOUNTINGVOUCHERS.BPL");
-
-ReportLink voucherLink(const QString& AColumn)
-{
-    return {.column = AColumn,
-            .library = kVouchersLibrary,
-            .formClass = QStringLiteral("TfrmAccountingVouchersDocm"),
-            .lines = {{QStringLiteral("TipoDocId"), QStringLiteral("TipoDocId")},
-                      {QStringLiteral("Documento"), QStringLiteral("Documento")}},
-            .keyField = QStringLiteral("TipoDocId")};
-}
 
 // The columns of both views; the split view groups by third party under the account.
 SpecList<ReportColumn> ledgerColumns(bool AByThirdParty)
