@@ -109,12 +109,13 @@ void clearWithCheck(ReportLauncherForm& AForm, const QString& AEditor, QLabel* A
 
 // The page "Otros Filtros": each classification's initial and final codes (the third's
 // final row above its initial one), captioned with the company's name for it and shown
-// only when the company uses it.
+// only when the company uses it (the page only when it uses one).
 void placeClassifications(ReportLauncherForm& AForm, TClientDataSet& AEmpresa)
 {
     TabSheet* page = AForm.pcInforme->addSheet(QStringLiteral("tsOtrosFiltros"), QStringLiteral("Otros Filtros"));
     auto* grid = new QGridLayout(page);
     int row = 0;
+    bool anyShown = false;
     for (int n = 1; n <= 4; ++n) {
         TField* nombre = AEmpresa.Active() ? AEmpresa.FindField(QStringLiteral("CodClasif%1").arg(n)) : nullptr;
         const ReportParams::ClassificationCaptions captions =
@@ -138,7 +139,10 @@ void placeClassifications(ReportLauncherForm& AForm, TClientDataSet& AEmpresa)
             ReceivablesFields::showRow(AForm, name, captions.shown);
             ++row;
         }
+        anyShown = anyShown || captions.shown;
     }
+    // A company that names no classification has no such filter.
+    AForm.pcInforme->setTabVisible(AForm.pcInforme->indexOf(page), anyShown);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
 }

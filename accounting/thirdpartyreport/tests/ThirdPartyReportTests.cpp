@@ -62,6 +62,7 @@ TEST_F(ThirdPartyReportTest, TheClassificationPageFollowsTheCompanysNames)
     ReportLauncherForm* f = terceros();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->pcInforme->count(), 2);
+    EXPECT_TRUE(f->pcInforme->isTabVisible(1));
     EXPECT_EQ(caption(f, "edClasiTerIni1"), QStringLiteral("ZONA I&nicial :"));
     EXPECT_EQ(caption(f, "edClasiTerFin1"), QStringLiteral("ZONA &Final :"));
     EXPECT_FALSE(find<QWidget>(f, "edClasiTerIni2")->isVisibleTo(f->pcInforme->widget(1)));
@@ -170,6 +171,7 @@ TEST_F(ThirdPartyReportTest, ACompanyWithoutClassificationsHidesTheirFiltersAndD
     for (int n = 1; n <= 4; ++n)
         for (const char* end : {"Ini", "Fin"})
             EXPECT_FALSE(find<QWidget>(f, QStringLiteral("edClasiTer%1%2").arg(QLatin1String(end)).arg(n))->isVisibleTo(f->pcInforme->widget(1)));
+    EXPECT_FALSE(f->pcInforme->isTabVisible(1));
     runReport(f, "acDiseno");
     EXPECT_TRUE(ui.entries.empty());
     EXPECT_TRUE(programsAsked().contains(QStringLiteral("ThirdPartyReport.BPL"), Qt::CaseInsensitive));
