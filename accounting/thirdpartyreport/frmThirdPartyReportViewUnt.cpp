@@ -121,7 +121,8 @@ void placeClassifications(ReportLauncherForm& AForm, TClientDataSet& AEmpresa)
         const ReportParams::ClassificationCaptions captions =
             ReportParams::classificationCaptions(nombre ? nombre->AsString().trimmed() : QString());
         const bool finFirst = n == 3;
-        for (const char* end : finFirst ? std::initializer_list<const char*>{"Fin", "Ini"} : std::initializer_list<const char*>{"Ini", "Fin"}) {
+        const char* const order[] = {finFirst ? "Fin" : "Ini", finFirst ? "Ini" : "Fin"};
+        for (const char* end : order) {
             const QString name = classEditor(end, n);
             QWidget* box = AForm.control(name);
             QLabel* caption = ReceivablesFields::captionOf(AForm, name);
