@@ -30,6 +30,11 @@ TEST(StatutoryBooksDemo, TheBooksAndTheListingOpenFromTheRibbonWithTheirRows)
     ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
         demo, {9303, "Listado de Comprobantes", "TfrmStatutoryBooksLDoc", "TfrmStatutoryBooksDLis", 4}, &view));
     EXPECT_EQ(view->gvDatos()->cellText(0, view->column(QStringLiteral("NumeroDoc"))), QStringLiteral("NC-1001"));
+    view->window()->resize(1300, 600);
+    formdriver::saveScreenshot(view, QStringLiteral("statutorybooks_listing_demo"));
+    view->Close();
+    formdriver::processEvents();
+    formdriver::saveScreenshot(demo.main->activeForm(), QStringLiteral("statutorybooks_listing_form_demo"));
 }
 
 } // namespace

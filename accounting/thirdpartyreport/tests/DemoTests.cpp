@@ -27,6 +27,12 @@ TEST(ThirdPartyReportDemo, TheListingOpensFromTheRibbonAndShowsTheThirdParties)
     EXPECT_EQ(grid->cellText(0, view->column(QStringLiteral("Cliente"))), QStringLiteral("X"));
     EXPECT_EQ(view->column(QStringLiteral("NombreClas2"))->Caption(), QStringLiteral("TIPO DE ENTIDAD"));
     EXPECT_FALSE(view->column(QStringLiteral("NombreClas3"))->Visible());
+    view->window()->resize(1500, 600);
+    formdriver::saveScreenshot(view, QStringLiteral("thirdpartyreport_data_demo"));
+    view->Close();
+    formdriver::processEvents();
+    demo.main->resize(1000, 700);
+    formdriver::saveScreenshot(demo.main->activeForm(), QStringLiteral("thirdpartyreport_demo"));
 }
 
 } // namespace

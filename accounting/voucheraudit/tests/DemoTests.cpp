@@ -33,6 +33,9 @@ TEST(VoucherAuditDemo, TheAuditOpensFromTheRibbonAndShowsTheRemarks)
     auto* tree = fd::find<CheckStateTree>(form, QStringLiteral("cbTipoDocs"));
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(tree->topLevelItemCount(), 2);
+    fd::saveScreenshot(form, QStringLiteral("voucheraudit_demo"));
+    view->window()->resize(1200, 600);
+    fd::saveScreenshot(view, QStringLiteral("voucheraudit_data_demo"));
 }
 
 } // namespace
