@@ -26,6 +26,9 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+#include <optional>
+
 namespace officialbooks {
 
 enum Book { Ledger = 0, Journal = 1, Inventory = 2 };
