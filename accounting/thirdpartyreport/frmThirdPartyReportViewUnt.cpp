@@ -217,9 +217,11 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kTerceros);
 
 // ---------------------------------------------------------------- data view
 
-// The classification columns named as the company names them; one it does not use is hidden.
+// The classification columns named as the company names them; one it does not use is
+// hidden. The filter row (which ignores case) filters once its text is confirmed.
 void dataViewSetUp(ReportResultGridForm& AForm)
 {
+    AForm.tvDatos->FilterOnEnter = true;
     TClientDataSet* empresa = AForm.object(QStringLiteral("Empresa"));
     for (int n = 1; n <= 4; ++n) {
         GridColumn* c = AForm.column(QStringLiteral("NombreClas%1").arg(n));

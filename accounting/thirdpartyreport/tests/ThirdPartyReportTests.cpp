@@ -160,6 +160,7 @@ TEST_F(ThirdPartyReportTest, TheDataViewNamesTheClassificationsTheCompanyUses)
     EXPECT_TRUE(tv->columnByField(QStringLiteral("NombreClas1"))->Visible());
     EXPECT_FALSE(tv->columnByField(QStringLiteral("NombreClas2"))->Visible());
     EXPECT_EQ(tv->columnByField(QStringLiteral("NombreClas3"))->Caption(), QStringLiteral("SEGMENTO"));
+    EXPECT_TRUE(tv->FilterOnEnter);
 }
 
 TEST_F(ThirdPartyReportTest, ACompanyWithoutClassificationsHidesTheirFiltersAndDesignNeedsItsRight)
