@@ -464,6 +464,8 @@ void ReportLauncherForm::fillItems(const QString& AObjectName, TClientDataSet& A
         list->addItem(description, value);
         if (!ASource.tagField.isEmpty())
             list->setItemTag(list->ItemCount() - 1, ARows.FieldByName(ASource.tagField)->AsLargeInt());
+        if (!ASource.shortField.isEmpty())
+            list->setItemShortText(list->ItemCount() - 1, ARows.FieldByName(ASource.shortField)->AsString());
     });
     if (choice && choice->Items().Count() > 0 && choice->ItemIndex() < 0)
         choice->setItemIndex(0);
@@ -641,6 +643,11 @@ void ReportLauncherForm::afterLoad()
 QString ReportLauncherForm::printCode()
 {
     return FSpec.printCode ? FSpec.printCode(*this) : QString();
+}
+
+bool ReportLauncherForm::printsText()
+{
+    return FSpec.textMode && FSpec.textMode(*this);
 }
 
 QString ReportLauncherForm::queryMethod()
@@ -886,9 +893,18 @@ void ReportLauncherForm::loadReply()
                 break;
             case ParamSource::Control: {
                 QVariant v;
+                bool field = false;
                 for (const ReportField& f : FSpec.fields)
-                    if (f.objectName.compare(p.sourceName(), Qt::CaseInsensitive) == 0)
+                    if (f.objectName.compare(p.sourceName(), Qt::CaseInsensitive) == 0) {
                         v = fieldValue(f);
+                        field = true;
+                    }
+                // The range's dates (and a date of the panel) travel as dates.
+                auto* date = qobject_cast<DateEdit*>(control(p.sourceName()));
+                if (date && (!field || v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)) {
+                    call->AddParam(p.name, date->isNull() ? QDateTime() : date->Date());
+                    break;
+                }
                 if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
                     call->AddParam(p.name, int64_t(v.toLongLong()));
                 else
@@ -961,7 +977,7 @@ QString ReportLauncherForm::reportCode()
 void ReportLauncherForm::PrepararInforme()
 {
     const PrintBinding binding{.code = reportCode(), .defaultCode = FSpec.print.defaultCode,
-                               .datasets = FSpec.print.datasets.list()};
+                               .datasets = FSpec.print.datasets.list(), .textMode = printsText()};
     bindPrintBinding(*dmPrint, binding, [this](const QString& name) { return dataset(name); });
 }
 

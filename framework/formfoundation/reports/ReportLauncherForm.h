@@ -135,6 +135,7 @@ protected:
     // The report's queries: its own (the table's load) or the one call.
     virtual void loadData();
     virtual QString printCode();
+    virtual bool printsText();
     virtual QString queryMethod();
     virtual void resultLines(StringList& ALines);
 

@@ -71,6 +71,7 @@ struct ReportItems {
     QStringList descFields{};   // shown, joined by " - "
     QString valueField{};       // the item's value
     QString tagField{};         // the item's id ("" = none)
+    QString shortField{};       // a check list's item shows this field in the box when checked ("" = its description)
     ~ReportItems();
 };
 
@@ -268,6 +269,9 @@ struct ReportSpec {
     std::function<QString(ReportLauncherForm&)> queryMethod{};
     // The design's code of this run ("" = print.code).
     std::function<QString(ReportLauncherForm&)> printCode{};
+    // Whether the design of this run prints as text (a dot-matrix design chosen on the
+    // panel): the report is switched to text output once its design is loaded.
+    std::function<bool(ReportLauncherForm&)> textMode{};
     // The data view of this run ("" = result.formClass): a choice of the panel picking its view.
     std::function<QString(ReportLauncherForm&)> resultClass{};
     // Further lines for the data view (object or text lines).
