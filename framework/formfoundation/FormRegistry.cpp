@@ -90,6 +90,14 @@ QString FormRegistry::originOf(const void* address)
     return moduleOf(address);
 }
 
+QString FormRegistry::originOfClass(const QString& className)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byUpperName.constFind(className.toUpper());
+    return it == r.byUpperName.constEnd() ? QString() : it->origin;
+}
+
 FormFactory FormRegistry::findClass(const QString& className)
 {
     Registry& r = registry();

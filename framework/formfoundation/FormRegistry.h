@@ -56,6 +56,9 @@ public:
     };
     // The module file holding an address (a registrar's): "HealthSettings.bpl".
     static QString originOf(const void* address);
+    // The module file that registered the class ("HealthSettings.bpl"; "" when it is
+    // not registered): a class made from a table of the framework's is still its module's.
+    static QString originOfClass(const QString& className);
     // The conflicts since the last call, oldest first.
     static QList<Conflict> takeConflicts();
     static bool isRegistered(const QString& className);

@@ -24,6 +24,7 @@
 #include "platform/widgets/SmallEditors.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -303,6 +304,13 @@ void ReportLauncherForm::doCreateForm(StringList& AParams)
         dmLocal->setParent(this);
     dmLocal->setConexion(*dm, hasLookups);
     dmPrint = new TdmPrint(this);
+    // A form made from a table has the framework's class: its designs are still those of
+    // the module that registered it.
+    if (dmPrint->module().isEmpty()) {
+        const QFileInfo origin(FormRegistry::originOfClass(FSpec.formClass));
+        if (origin.suffix().compare(QLatin1String("bpl"), Qt::CaseInsensitive) == 0)
+            dmPrint->setModule(origin.completeBaseName());
+    }
     dmPrint->setServerConn(dm->svrConn(), dm->getEmpresaId());
     for (ImageComboBox* box : findChildren<ImageComboBox*>())
         box->setImages(dm->ilImages);

@@ -381,6 +381,8 @@ TEST_F(InventorySummaryTest, TheNewestPeriodComesFirstAndTheWarehouseDetailStart
     EXPECT_TRUE(fd::find<CheckBox>(form, "cbBodega")->Checked());
     EXPECT_EQ(form->FocusCtl(), periods);
     EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("edFechaIni")));
+    // A form of a table: its designs are still looked up in the module's own folder.
+    EXPECT_EQ(form->dmPrint->module(), QStringLiteral("DeliveryNoteReport"));
 
     ASSERT_EQ(runReport(form, "acImprime"), QStringList());
     const QVariantMap record = sent(QStringLiteral("TInventar.getResumenInventario"));
