@@ -17,6 +17,7 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,7 +83,7 @@ const CatalogListSpec kCont{
     .editorParams = {opLine(), ctxLine("ContratoId"), rowLine("ItemId", "ItemId", "0")},
     .keyFields = {"ItemId"},
     .resultName = "Producto",
-    .gates = {{.rule = moduleWide(), .withheld = Act::New | Act::Delete}},
+    .gates = {{.rule = moduleWide(), .withheld = ActionSet(Act::New | Act::Delete, {"acBloquear"})}},
     .excelName = "DetalleContrato",
     .style = estadoLinea,
     .dataModule = makeServiceOrdersData,
@@ -100,6 +101,22 @@ public:
 
     ToolBar* tbPrincipal = nullptr;   // "Menú Principal", merged into the shell's bar
     Action* acImprimir = nullptr;     // "Imprimir Factura"
+    Action* acBloquear = nullptr;     // "Suspender" / "Activar" the focused line (in "Herramientas")
+
+    // The server suspends or activates the line; its returned row replaces the line.
+    void acBloquearExecute()
+    {
+        if (!GridHaveRecords(tvDatos) || !dmLocal || !dmLocal->svrCont)
+            return;
+        TClientDataSet* trabajo = dataset(QStringLiteral("tbTrabajo"));
+        {
+            TTCPClientCall call(*dmLocal->svrCont, QStringLiteral("SuspenderProductoContrato"), QStringLiteral("TInventar"));
+            call->AddParam(QStringLiteral("ContratoId"), ctx(QStringLiteral("ContratoId")));
+            call->AddParam(QStringLiteral("ItemId"), num(QString(), QStringLiteral("ItemId")));
+            call->getDataSet(trabajo);
+        }
+        replaceRow(QStringLiteral("ItemId"));
+    }
 
     void acImprimirExecute()
     {
@@ -131,6 +148,26 @@ protected:
         acEliminar->setUpdateHandler([this, activo](Action& a) {
             a.setEnabled(handlerOrKeptRule(a) && GridHaveRecords(tvDatos) && activo());
         });
+        // A suspended line is activated again; any other is suspended.
+        acBloquear = FormHelpers::addAction(*acManager, this, QStringLiteral("acBloquear"), QStringLiteral("Suspender"),
+                                            QStringLiteral("Lock"));
+        acBloquear->setExecuteHandler([this](Action&) { acBloquearExecute(); });
+        acBloquear->setUpdateHandler([this](Action& a) {
+            const bool fila = GridHaveRecords(tvDatos);
+            const bool suspendida = fila && str(QString(), QStringLiteral("Estado")) == QLatin1String("SU");
+            a.setEnabled(handlerOrKeptRule(a) && fila);
+            a.setText(suspendida ? QStringLiteral("Activar") : QStringLiteral("Suspender"));
+            const QString image = suspendida ? QStringLiteral("unLock") : QStringLiteral("Lock");
+            if (a.property("imageName").toString() != image) {
+                a.setProperty("imageName", image);
+                if (TdmBase* dm = dmData())
+                    FormHelpers::setActionImages(dm, QList<QAction*>{&a});
+            }
+        });
+        if (auto* tools = findChild<QMenu*>(QStringLiteral("mnHerramientas"))) {
+            tools->addSeparator();
+            tools->addAction(acBloquear);
+        }
         if (GridColumn* item = tvDatos->columnByField(QStringLiteral("ItemId")))
             item->Options.Sorting = false;
         if (GridColumn* precio = tvDatos->columnByField(QStringLiteral("PrecioVta")))

@@ -100,6 +100,7 @@ void TfrmServiceOrdersView::createActions()
 
     addSearchAction([this] { acBuscarExecute(); }, QStringLiteral("Buscar Contratos"));
     acBuscar = acManager->find(QStringLiteral("acBuscar"));
+    tbMenu->insertSeparator(acNuevo);
 
     // "Nuevo" and "Editar" open the editor; its drop-down duplicates the focused contract.
     acNuevo->setExecuteHandler([this](Action&) { acNuevoExecute(0); });

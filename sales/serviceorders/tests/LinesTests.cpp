@@ -110,6 +110,29 @@ TEST_F(LinesTest, ASavedLineJoinsTheListAndTheRefreshedHeaderGoesBackToTheContra
     EXPECT_EQ(column(*list, "CodigoProd"), QStringList());
 }
 
+TEST_F(LinesTest, ALineIsSuspendedOrActivatedByTheServer)
+{
+    reply("TInventar.getDetalleContrato",
+          detalle(contrato(1, "C-001", "AC"), {linea(1, 1, "P01", 10), linea(1, 2, "P02", 20, {{"Estado", "SU"}})}));
+    CatalogListForm* list = openLines();
+    ASSERT_TRUE(list);
+    Action* bloquear = list->acManager->find(QStringLiteral("acBloquear"));
+    focusRow(*list, "ItemId", 2);
+    EXPECT_TRUE(isOn(*list, "acBloquear"));
+    EXPECT_EQ(bloquear->text(), QStringLiteral("Activar"));
+    focusRow(*list, "ItemId", 1);
+    list->updateActions();
+    EXPECT_EQ(bloquear->text(), QStringLiteral("Suspender"));
+    reply("TInventar.SuspenderProductoContrato",
+          Reply().table("result", kLineaCols, rowsOf(kLineaCols, {linea(1, 1, "P01", 10, {{"Estado", "SU"}, {"EstadoEmp", "SU"}})})));
+    ASSERT_TRUE(run(list, "acBloquear"));
+    EXPECT_EQ(lastParams("TInventar.SuspenderProductoContrato"), (QStringList{"ContratoId=1", "ItemId=1"}));
+    ASSERT_TRUE(list->tbDatos()->Locate(QStringLiteral("ItemId"), 1));
+    EXPECT_EQ(text(list->tbDatos(), "Estado"), QStringLiteral("SU"));
+    list->updateActions();
+    EXPECT_EQ(bloquear->text(), QStringLiteral("Activar"));
+}
+
 TEST_F(LinesTest, ThePrintOfALineSendsItsNumber)
 {
     CatalogListForm* list = openLines();
