@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace pstat {
 namespace {
@@ -266,6 +268,18 @@ TEST_F(Consent, ThePadStartsEmptyOnEachActivationAndHandsItsPictureOver)
         auto made = std::make_unique<FakeSignaturePad>();
         pad = made.get();
         return made;
+    });
+    // The pad's files go to a temporary folder of this test's own: other suites running
+    // at the same time make pad files of their own in the common one.
+    QTemporaryDir ownTemp;
+    ASSERT_TRUE(ownTemp.isValid());
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
+    const auto restoreTemp = qScopeGuard([&savedTemp] {
+        if (savedTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemp);
     });
     TfrmBase* form = openConsent();
     ASSERT_NE(form, nullptr);
