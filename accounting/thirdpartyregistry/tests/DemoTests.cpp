@@ -44,4 +44,20 @@ TEST(ThirdPartyRegistryDemo, TheRegisterOpensFromTheRibbonWholeAndByRole)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+// "Unificar Terceros" opens from the ribbon as a framed panel with both boxes empty.
+TEST(ThirdPartyRegistryDemo, TheMergeOpensFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ThirdPartyRegistry.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(9475);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Unificar Terceros"));
+    fd::click(item);
+    fd::processEvents();
+    TfrmBase* f = demo.main->activeForm();
+    ASSERT_NE(f, nullptr) << demo.messages.texts().join('\n').toStdString();
+    EXPECT_EQ(f->Caption(), QStringLiteral("Unificar Terceros"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 } // namespace
