@@ -43,6 +43,11 @@ struct Fill {
 // them as its items, any other combo as item data) and chooses as asked; the change
 // signals are held meanwhile and the dataset's cursor is put back.
 void fill(QComboBox& combo, TClientDataSet& periods, const Fill& how = {});
+// The last-period list of a range that starts at `periodoId`: that period and the
+// later ones, oldest first, at most maxEntries (0 = every one), whatever the dataset's
+// order; the first chosen (an empty list gets how.emptyText). As fill, the change
+// signals are held and the cursor is put back.
+void fillFollowing(QComboBox& combo, TClientDataSet& periods, int periodoId, int maxEntries, const Fill& how = {});
 // The chosen period's key; 0 when nothing or the placeholder is chosen.
 int periodoId(const QComboBox& combo);
 // Whether a period (not the placeholder) is chosen.

@@ -137,6 +137,12 @@ QWidget* ReportLauncherForm::createEditor(const ReportField& AField, QWidget* AP
         e->setItemIndex(qBound(1, month, 12) - 1);
         return e;
     }
+    case ReportFieldKind::Amount: {
+        auto* e = new CalcEdit(AParent, name);
+        e->setDisplayFormat(AField.displayFormat);
+        e->setValue(AField.initial.isValid() ? AField.initial.toDouble() : 0.0);
+        return e;
+    }
     case ReportFieldKind::Memo: {
         auto* e = new Memo(AParent, name);
         e->setTabChangesFocus(true);
@@ -203,6 +209,12 @@ void ReportLauncherForm::buildPanel()
         }
         if (FSpec.dates.shown && f.objectName.compare(FSpec.dates.after, Qt::CaseInsensitive) == 0)
             addDates();
+    }
+    if (!FSpec.notice.isEmpty()) {
+        auto* notice = new QLabel(FSpec.notice, tsInforme);
+        notice->setObjectName(QStringLiteral("lbAviso"));
+        notice->setWordWrap(true);
+        grid->addWidget(notice, row++, 0, 1, 4);
     }
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
@@ -295,6 +307,12 @@ void ReportLauncherForm::doCreateForm(StringList& AParams)
         throw AppError(refusedRunMessage());
     setIniParams();
     FInforme = AParams.values(QStringLiteral("Informe"));
+    FLines.clear();
+    for (int i = 0; i < AParams.count(); ++i) {
+        const QString text = AParams[i];
+        if (const qsizetype eq = text.indexOf(QLatin1Char('=')); eq > 0)
+            FLines.insert(text.left(eq).toLower(), text.mid(eq + 1));
+    }
 
     bool hasLookups = false;
     for (const ReportField& f : FSpec.fields)
@@ -516,6 +534,11 @@ TClientDataSet* ReportLauncherForm::tbTrabajo() const
     return dataset(QStringLiteral("tbTrabajo"));
 }
 
+QString ReportLauncherForm::line(const QString& AName) const
+{
+    return FLines.value(AName.toLower());
+}
+
 QString ReportLauncherForm::replyValue(const QString& AName) const
 {
     return FReplyValues.value(AName.toLower());
@@ -594,6 +617,8 @@ QVariant ReportLauncherForm::fieldValue(const ReportField& AField) const
         return static_cast<Memo*>(w)->Text();
     case ReportFieldKind::Month:
         return static_cast<ImageComboBox*>(w)->ItemIndex() + 1;
+    case ReportFieldKind::Amount:
+        return static_cast<CalcEdit*>(w)->Value();
     }
     return {};
 }
@@ -820,6 +845,9 @@ void ReportLauncherForm::writeParams()
                     const QVariant v = fieldValue(f);
                     if (!v.isValid() || v.isNull())
                         target->Clear();
+                    else if (f.kind == ReportFieldKind::Amount)
+                        // The editor's amount rounded to the money scale, not carried as a double.
+                        target->SetAsCurrency(Currency::fromDouble(v.toDouble()));
                     else if (isText(*target))
                         target->SetAsString(v.toString());
                     else

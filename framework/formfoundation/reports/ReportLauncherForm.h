@@ -78,6 +78,8 @@ public:
     // --- Values the hooks read
     QString FInforme;      // the opening line "Informe" (the report variant)
     QString FCodigoProg;   // the program code the design right is asked on
+    // A text line of the opening parameters ("TipoInf"; "" when missing).
+    QString line(const QString& AName) const;
     // A plain value of the last reply named in the query's values ("" before a run or
     // when the reply held none).
     QString replyValue(const QString& AName) const;
@@ -165,6 +167,7 @@ private:
     QHash<QString, QWidget*> FControls;         // objectName (lower case) -> control
     QHash<QString, LookupBinder*> FBinders;     // family (upper case) -> binder
     QHash<QString, QString> FReplyValues;       // value name (lower case) -> text of the last reply
+    QHash<QString, QString> FLines;             // opening text line (lower case) -> value
 };
 
 // Registers a table-built report form under its table's formClass (the table must

@@ -78,8 +78,10 @@ SpecProblems validateSpec(const ReportGridSpec& ASpec)
         problems << QStringLiteral("la vista de datos no tiene nombre de clase.");
     QStringList seen;
     for (const ReportColumn& c : ASpec.columns) {
-        if (c.field.trimmed().isEmpty())
+        if (c.field.trimmed().isEmpty() && !c.empty)
             problems << QStringLiteral("la columna %1 no tiene campo.").arg(c.caption);
+        if (c.empty && c.objectName.isEmpty())
+            problems << QStringLiteral("la columna vacía %1 no tiene nombre.").arg(c.caption);
         checkUniqueName(problems, seen, columnName(c), QStringLiteral("columna"));
         if (c.band >= ASpec.bands.size())
             problems << QStringLiteral("la columna %1 va bajo la banda %2, que no existe.").arg(columnName(c)).arg(c.band);
@@ -398,7 +400,8 @@ QString ReportResultGridForm::acExcelExecute()
         for (GridColumn* col : coded)
             col->Kind = GridCellKind::ImageCombo;
     });
-    return ExportToExcel(gvDatos(), FSpec.excelName);
+    const QString name = FSpec.excelNameOf ? FSpec.excelNameOf(*this) : QString();
+    return ExportToExcel(gvDatos(), name.isEmpty() ? FSpec.excelName : name);
 }
 
 // ---------------------------------------------------------------- rows outliving their form

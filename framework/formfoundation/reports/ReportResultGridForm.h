@@ -45,7 +45,9 @@ enum class ReportSummary { None, Sum, Count, Average, Min, Max };
 // One column of the view, in order.
 struct ReportColumn {
     [[no_unique_address]] NamedOnly named{};
-    QString field{};            // the dataset's field
+    QString field{};            // the dataset's field ("" only for an empty column)
+    bool empty = false;         // a column of the layout that shows no field (a format's place
+                                //   left blank); a form may give it a field at run time
     QString caption{};
     QString objectName{};       // "" = "tvDatos" + field
     int width = 0;              // 0 = fitted to caption and values
@@ -97,6 +99,9 @@ struct ReportGridSpec {
     SpecList<ReportColumn> columns{};   // none: one column per field of the rows
     SpecList<ReportBand> bands{};
     QString excelName{};        // "Registros" -> Temp/Registros_1.xlsx; "" = no "Copiar a Excel"
+    // The file base of this view's export, when it depends on the rows it shows
+    // ("Medios_" + the format); "" = excelName.
+    std::function<QString(ReportResultGridForm&)> excelNameOf{};
     QString groupToggle{};      // a column's field: "Agrupar / Desagrupar" on the toolbar, before
                                 //   "Copiar a Excel", ungroups it when grouped and otherwise makes it
                                 //   the first grouping again ("" = no such button)

@@ -23,7 +23,7 @@ SpecProblems validateSpec(const ReportSpec& ASpec)
         problems << QStringLiteral("el informe no tiene nombre de clase.");
     if (ASpec.module.trimmed().isEmpty() && ASpec.library.trimmed().isEmpty())
         problems << QStringLiteral("el informe no dice su módulo ni su librería.");
-    if (ASpec.query.method.trimmed().isEmpty() && !ASpec.load)
+    if (ASpec.query.method.trimmed().isEmpty() && !ASpec.load && !ASpec.queryMethod)
         problems << QStringLiteral("el informe no tiene método de consulta.");
     if (ASpec.program != ReportProgram::Library && ASpec.module.trimmed().isEmpty())
         problems << QStringLiteral("el programa del informe cambia con la versión y el informe no dice su módulo.");

@@ -55,6 +55,7 @@ enum class ReportFieldKind {
     Date,        // a further date (the range's two dates are the spec's `dates`)
     Month,       // "Enero" .. "Diciembre": the position + 1
     Memo,        // lines of text, sent as typed (codes one a line or separated by commas)
+    Amount,      // an amount (a calculator editor shown in displayFormat), sent as a money value
 };
 
 // What a check list sends.
@@ -109,6 +110,8 @@ struct ReportField {
     QString uncheckedValue = QStringLiteral("N");
     // --- Date
     DatePreset preset = DatePreset::None;   // the first date: the end of the preset's range (Today: today)
+    // --- Amount
+    QString displayFormat = QStringLiteral("#,##0.00");   // shown while the editor has no focus
     // --- every kind
     QVariant initial{};         // the first value: a choice's item value, a check's true, a text, a number
     QString requiredMessage{};  // refused with this text when empty (a list: when nothing is ticked)
@@ -171,7 +174,8 @@ struct ReportQuery {
                                                                  //   row hook finds them (counts per location)
     QStringList values{};                                        // plain values of the same reply kept as text
                                                                  //   (ReportLauncherForm::replyValue): "Meses"
-    QString index{};                                             // display order after the load ("" = the server's)
+    QString index{};                                             // display order after the load ("" = the server's;
+                                                                 //   afterLoad may set one of its own)
     QString numberField{};                                       // "OrdenId": 1, 2, 3 ... in that order
     ~ReportQuery();
 };
@@ -234,6 +238,7 @@ struct ReportSpec {
     ReportDates dates{};
     SpecList<ReportField> fields{};
     StringPairs constants{};    // {parameter field, value} written on every run
+    QString notice{};           // a fixed text under the editors (lbAviso: a legal notice); "" = none
     ParamsRow paramsRow = ParamsRow::Fresh;
     ReportQuery query{};
     ReportPrint print{};
@@ -265,7 +270,8 @@ struct ReportSpec {
     // indicators).
     std::function<bool(ReportLauncherForm&)> hasOutput{};
     // The server method of this run ("" = query.method): a format choosing its query;
-    // "Class.method" asks another class than query.serverClass.
+    // "Class.method" asks another class than query.serverClass. With it query.method
+    // may stay empty (every run names its method).
     std::function<QString(ReportLauncherForm&)> queryMethod{};
     // The design's code of this run ("" = print.code).
     std::function<QString(ReportLauncherForm&)> printCode{};

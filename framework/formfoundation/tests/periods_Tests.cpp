@@ -180,6 +180,35 @@ TEST(PeriodCombo, FillsInEitherOrderWithAPlaceholderForAnEmptyList)
     EXPECT_EQ(texts(image), QStringList{"No hay un periodo disponible"});
 }
 
+TEST(PeriodCombo, TheLastPeriodListRunsFromTheFirstPeriodTowardsTheLaterOnes)
+{
+    // Listed latest first (a descending index), as the tax forms keep them.
+    TClientDataSet ds;
+    periods(ds, {{202401, "ENERO 2024"}, {202402, "FEBRERO 2024"}, {202403, "MARZO 2024"}, {202404, "ABRIL 2024"}});
+    ds.AddIndex(QStringLiteral("Periodo"), QStringLiteral("PeriodoId"), ixDescending);
+    ds.SetIndexName(QStringLiteral("Periodo"));
+    ds.SetRecNo(3);
+    ImageComboBox fin(nullptr, QStringLiteral("cbPeriodoFin"));
+    QSignalSpy spy(&fin, &QComboBox::currentIndexChanged);
+    const struct {
+        int from;
+        int max;
+        QStringList items;
+    } cases[] = {
+        {202402, 12, {"FEBRERO 2024", "MARZO 2024", "ABRIL 2024"}},
+        {202401, 2, {"ENERO 2024", "FEBRERO 2024"}},
+        {202404, 12, {"ABRIL 2024"}},   // the latest: only itself
+        {0, 12, {"No hay un periodo disponible"}},
+    };
+    for (const auto& c : cases) {
+        PeriodCombo::fillFollowing(fin, ds, c.from, c.max);
+        EXPECT_EQ(texts(fin), c.items) << c.from;
+        EXPECT_EQ(PeriodCombo::periodoId(fin), c.from) << c.from;
+        EXPECT_EQ(ds.RecNo(), 3) << c.from;
+    }
+    EXPECT_EQ(spy.count(), 0);
+}
+
 TEST(PeriodRange, TheFirstPeriodListRunsFromTheLastRow)
 {
     // Entry k of the first-period list is row (count - k).
