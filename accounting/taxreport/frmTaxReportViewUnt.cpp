@@ -1,0 +1,165 @@
+// The tax report ("Reporte de Impuestos") on the report family: the movements of the
+// taxes ticked over a range of tax periods and accounts, for one cost centre or all, in
+// one of three layouts (the movements in detail, consolidated by account and third party,
+// or by account), each printed with its own design. The rows carry the account's name as
+// they arrive; the data view (TfrmTaxReportData) opens with the layout's line.
+#include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/TaxPeriods.h"
+#include "accounting/taxreport/dmTaxReportUnt.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/SmallEditors.h"
+
+#include <algorithm>
+
+namespace {
+
+// TipoImpuesto is text 100.
+constexpr int kMaxTaxList = 100;
+
+TdmTaxReport& dmOf(const ReportLauncherForm& AForm)
+{
+    auto* dm = qobject_cast<TdmTaxReport*>(AForm.dmLocal);
+    if (!dm)
+        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
+    return *dm;
+}
+
+template <class T>
+T& controlOf(const ReportLauncherForm& AForm, const char* AName)
+{
+    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
+    if (!w)
+        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
+    return *w;
+}
+
+// 0 detail of movements, 1 consolidated by account and third party, 2 by account.
+int layoutOf(const ReportLauncherForm& AForm)
+{
+    return std::max(0, controlOf<ImageComboBox>(AForm, "rgInforme").ItemIndex());
+}
+
+void createPanel(ReportLauncherForm& AForm)
+{
+    TdmTaxReport& dm = dmOf(AForm);
+    AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
+    AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
+    TaxPeriods::load(AForm.svrCont(), *dm.tbPeriodo, dm.tbTipoImpto);
+    TaxPeriods::bindRange(AForm, controlOf<ImageComboBox>(AForm, "cbPeriodoIni"),
+                          controlOf<ImageComboBox>(AForm, "cbPeriodoFin"), *dm.tbPeriodo);
+    auto& taxes = controlOf<CheckComboBox>(AForm, "cbImpuestoId");
+    taxes.setMaxVisibleItems(15);
+    TaxPeriods::fillTaxes(taxes, *dm.tbTipoImpto);
+}
+
+void fillTaxParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
+{
+    AParams.FieldByName(QStringLiteral("TipoImpuesto"))
+        ->SetAsString(TaxPeriods::quotedTaxes(controlOf<CheckComboBox>(AForm, "cbImpuestoId"),
+                                              QStringLiteral("No se ha seleccionado ningún Tipo de Impuesto"), kMaxTaxList));
+    TaxPeriods::writeRange(controlOf<ImageComboBox>(AForm, "cbPeriodoIni"), controlOf<ImageComboBox>(AForm, "cbPeriodoFin"),
+                           AParams);
+    // The accounts of the last run go: a reply without them leaves none behind.
+    TClientDataSet& cuentas = *dmOf(AForm).tbCuentas;
+    cuentas.SetIndexFieldNames(QString());
+    if (cuentas.Active())
+        cuentas.EmptyDataSet();
+}
+
+// Each row as it arrives takes its account's name: "" when the account is not among
+// "Cuentas", a value all the same, so the view's count of rows counts it too.
+void nameAccount(ReportLauncherForm& AForm, TClientDataSet& ARow)
+{
+    TClientDataSet& cuentas = *dmOf(AForm).tbCuentas;
+    TField* cuenta = ARow.FindField(QStringLiteral("CuentaId"));
+    TField* nombre = ARow.FindField(QStringLiteral("NombreCta"));
+    if (!nombre)
+        return;
+    const QString id = cuenta ? cuenta->AsString() : QString();
+    const bool found = cuenta && cuentas.Active() && !cuentas.IsEmpty() &&
+                       (cuentas.FieldByName(QStringLiteral("CuentaId"))->AsString() == id ||
+                        cuentas.Locate(QStringLiteral("CuentaId"), id));
+    nombre->SetAsString(found ? cuentas.FieldByName(QStringLiteral("NombreCuenta"))->AsString() : QString());
+}
+
+void orderRows(ReportLauncherForm& AForm)
+{
+    TdmTaxReport& dm = dmOf(AForm);
+    if (dm.tbCuentas->Active())
+        dm.tbCuentas->SetIndexFieldNames(QStringLiteral("CuentaId"));
+    static const char* const orders[] = {"CuentaId;TasaImpto;FechaDoc", "CuentaId;NumeroNit;TasaImpto", "CuentaId;TasaImpto"};
+    if (dm.tbInforme->Active())
+        dm.tbInforme->SetIndexFieldNames(QLatin1String(orders[std::min(layoutOf(AForm), 2)]));
+}
+
+const ReportSpec kImpuestos{
+    .formClass = QStringLiteral("TfrmTaxReportView"),
+    .caption = QStringLiteral("Reporte de Impuestos"),
+    .title = QStringLiteral("Reporte de Impuestos"),
+    .module = QStringLiteral("TAXREPORT"),
+    .dataModule = [](QObject* AOwner) -> ModuleData* { return new TdmTaxReport(AOwner); },
+    .dates = {.shown = false},
+    .fields = {{.objectName = QStringLiteral("cbImpuestoId"),
+                .kind = ReportFieldKind::CheckList,
+                .label = QStringLiteral("I&mpuesto :"),
+                .emptyText = QStringLiteral("Seleccione Tipo(s) de Impuesto")},
+               {.objectName = QStringLiteral("edCuentaIni"),
+                .label = QStringLiteral("&Cuenta Inicial :"),
+                .lookup = QStringLiteral("BuscarCuenta"),
+                .codeField = QStringLiteral("CuentaIni")},
+               // The range's end: the last account, or the first when it is empty, with every
+               // sub-account (ZZZZZZ).
+               {.objectName = QStringLiteral("edCuentaFin"),
+                .label = QStringLiteral("Cuenta Final :"),
+                .field = QStringLiteral("CuentaFin"),
+                .lookup = QStringLiteral("BuscarCuenta"),
+                .rangeFrom = QStringLiteral("edCuentaIni")},
+               {.objectName = QStringLiteral("cbPeriodoIni"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("Periodo Inicial :")},
+               {.objectName = QStringLiteral("cbPeriodoFin"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("Periodo Final :")},
+               {.objectName = QStringLiteral("edProyectoId"),
+                .label = QStringLiteral("&Centro Costo :"),
+                .field = QStringLiteral("ProyectoId"),
+                .lookup = QStringLiteral("BuscarProyecto"),
+                .check = [] {
+                    // Any cost centre of the company, group or detail.
+                    CodeCheck c = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
+                    c.mustContain.clear();
+                    return c;
+                }()},
+               {.objectName = QStringLiteral("rgInforme"),
+                .kind = ReportFieldKind::Choice,
+                .label = QStringLiteral("I&nforme "),
+                .field = QStringLiteral("Informe"),
+                .items = {{QStringLiteral("0"), QStringLiteral("Detalle de Movimientos")},
+                          {QStringLiteral("1"), QStringLiteral("Consolidado por Cuenta / Tercero")},
+                          {QStringLiteral("2"), QStringLiteral("Consolidado por Cuenta")}}}},
+    .query = {.method = QStringLiteral("getMovimientoImpuesto"),
+              .serverClass = QStringLiteral("TContableInf"),
+              .before = {{QStringLiteral("Cuentas"), QStringLiteral("tbCuentas")}}},
+    .result = {.formClass = QStringLiteral("TfrmTaxReportData"),
+               .objects = {{QStringLiteral("Params"), QStringLiteral("tbParams")},
+                           {QStringLiteral("Cuentas"), QStringLiteral("tbCuentas")},
+                           {QStringLiteral("Informe"), QStringLiteral("tbInforme")}}},
+    .mainButton = MainButton::Preview,
+    .focus = QStringLiteral("cbImpuestoId"),
+    .runFocus = QStringLiteral("edCuentaIni"),
+    .afterCreate = createPanel,
+    .fillParams = fillTaxParams,
+    .computeRow = nameAccount,
+    .afterLoad = orderRows,
+    // One design per layout: TAXREPORTIMP0, TAXREPORTIMP1, TAXREPORTIMP2.
+    .printCode = [](ReportLauncherForm& AForm) { return QStringLiteral("TAXREPORTIMP") + QString::number(layoutOf(AForm)); },
+    .resultLines = [](ReportLauncherForm& AForm,
+                      StringList& ALines) { ALines.add(QStringLiteral("TipoInfId=") + QString::number(layoutOf(AForm))); },
+};
+QUORLA_REGISTER_REPORT_LAUNCHER(kImpuestos);
+
+} // namespace
