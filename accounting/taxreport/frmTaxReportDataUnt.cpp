@@ -20,7 +20,8 @@ const QString kDocumento = QStringLiteral("tvDatosDocumento");
 
 ReportColumn amount(const char* AField, const char* ACaption, bool AHidden = false)
 {
-    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .format = kAmounts, .hidden = AHidden,
+    return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .width = 110, .format = kAmounts,
+            .hidden = AHidden,
             .footer = ReportSummary::Sum, .groupFooter = ReportSummary::Sum, .summaryFormat = QStringLiteral("#,##0.00")};
 }
 

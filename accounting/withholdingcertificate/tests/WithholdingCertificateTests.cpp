@@ -14,6 +14,7 @@
 #include "testing/moduletest/ReportFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -55,13 +56,15 @@ protected:
         reply(QStringLiteral("TContableInf.getMovimientoRetImpuesto"),
               Reply()
                   .table("Terceros", {"TerceroId:I", "NumeroNit:S20", "Chequeo:S1", "NombreTerc", "Direccion", "NombreCiudad"},
-                         {{44, "900", "7", "ACME SAS", "CL 1", "BOGOTA"}, {45, "901", "3", "BETA LTDA", "CR 2", "CALI"}})
+                         {{44, "900", "7", "ACME SAS", "CL 1", "BOGOTA"}, {45, "901", "3", "BETA LTDA", "CR 2", "CALI"},
+                          {46, "902", "1", "GAMA SAS", "AV 3", "MEDELLIN"}})
                   .table("result", {"TerceroId:I", "PeriodoId:I", "CuentaId:S20", "NombreCuenta", "TasaImpuesto:F",
                                     "ValorBase:C", "Credito:C", "Debito:C"},
                          {{45, 202402, "236540.01", "COMPRAS", 2.5, 1000, 25, 0},
                           {44, 202403, "236515.01", "HONORARIOS", 11, 200, 22, 0},
                           {99, 202402, "236515.01", "HONORARIOS", 11, 100, 11, 0},
-                          {44, 202402, "236515.01", "HONORARIOS", 11, 300, 33, 0}})
+                          {44, 202402, "236515.01", "HONORARIOS", 11, 300, 33, 0},
+                          {46, 202402, "236540.01", "COMPRAS", 2.5, 400, 10, 0}})
                   .table("Empresa", {"EmpresaId:I", "NombreEmp", "NitEmp"}, {{1, "CLINICA NORTE", "900111"}}));
         reply(QStringLiteral("TContableInf.getMovimientoReteICA"),
               Reply()
@@ -75,6 +78,14 @@ protected:
     ReportLauncherForm* certificate() { return launcher("TfrmWithholdingCertificateView"); }
     static CheckComboBox* taxes(ReportLauncherForm* f) { return find<CheckComboBox>(f, QStringLiteral("cbImpuestoId")); }
     static ImageComboBox* combo(ReportLauncherForm* f, const char* AName) { return find<ImageComboBox>(f, QLatin1String(AName)); }
+    // The module's design where the program finds it, as the build lays it out.
+    void shipDesign(const char* ACode)
+    {
+        const QString name = QLatin1String(ACode) + QStringLiteral(".qrep");
+        QDir(folder.path()).mkpath(QStringLiteral("Reportes"));
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUORLA_SOURCE_DIR") + QStringLiteral("/accounting/withholdingcertificate/Reportes/") + name,
+                                QDir(folder.path()).filePath(QStringLiteral("Reportes/") + name)));
+    }
     StandInRequest lastRun(const char* AMethod) const { return calls(QLatin1String(AMethod)).last(); }
     ReportResultGridForm* view(const char* AClass) const
     {
@@ -121,6 +132,7 @@ TEST_F(WithholdingCertificateTest, ARunSendsTheTaxesQuotedWithTheirBlankAndCompl
     EXPECT_EQ(typeAndLeave(f, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
     EXPECT_EQ(find<QLabel>(f, QStringLiteral("lbTerceroId"))->text(), QStringLiteral("ACME SAS"));
     EXPECT_EQ(calls(QStringLiteral("TInventar.getTerceroXNitBod")).last().paramLines(), QStringList{"NumeroNit=900"});
+    ASSERT_NO_FATAL_FAILURE(shipDesign("WITHHOLDINGCERTIFICATEIMP"));
     ASSERT_EQ(runReport(f, "acImprimir"), QStringList());
 
     const StandInRequest run = lastRun("TContableInf.getMovimientoRetImpuesto");
@@ -140,12 +152,13 @@ TEST_F(WithholdingCertificateTest, ARunSendsTheTaxesQuotedWithTheirBlankAndCompl
     EXPECT_EQ(rowsOf(*f->tbInforme(), {"CuentaId", "PeriodoId", "TerceroId", "NumeroNit", "Chequeo", "NombreTerc",
                                        "Direccion", "NombreCiudad"}),
               (QStringList{"236515.01|202401|44|900|7|ACME SAS|CL 1|BOGOTA", "236515.01|202401|99|||||",
-                           "236515.01|202401|44|900|7|ACME SAS|CL 1|BOGOTA", "236540.01|202401|45|901|3|BETA LTDA|CR 2|CALI"}));
+                           "236515.01|202401|44|900|7|ACME SAS|CL 1|BOGOTA", "236540.01|202401|45|901|3|BETA LTDA|CR 2|CALI",
+                           "236540.01|202401|46|902|1|GAMA SAS|AV 3|MEDELLIN"}));
     ASSERT_EQ(ui.entries.size(), 1u);
     EXPECT_EQ(ui.entries.front().kind, report::RecordingReportUi::Kind::Print);
     EXPECT_EQ(ui.entries.front().dataSets, (QStringList{"Informe", "Empresa", "Params", "Tercero", "Periodo"}));
-    // One certificate page per third party of "Terceros".
-    EXPECT_EQ(ui.entries.front().pages, 2);
+    // The module's design: one certificate page per third party of "Terceros".
+    EXPECT_EQ(ui.entries.front().pages, 3);
     EXPECT_EQ(f->reportCode(), QStringLiteral("WITHHOLDINGCERTIFICATEIMP"));
     EXPECT_EQ(f->FocusCtl(), taxes(f));
 }
@@ -162,7 +175,8 @@ TEST_F(WithholdingCertificateTest, DetailedByPeriodTheRowsKeepTheirPeriodAndTheV
     EXPECT_EQ(sentField(run, QStringLiteral("Periodo")).toString(), QStringLiteral("S"));
     EXPECT_EQ(sentField(run, QStringLiteral("TerceroId")).toInt(), 0);
     EXPECT_EQ(rowsOf(*f->tbInforme(), {"PeriodoId", "CuentaId", "TerceroId"}),
-              (QStringList{"202402|236515.01|99", "202402|236515.01|44", "202402|236540.01|45", "202403|236515.01|44"}));
+              (QStringList{"202402|236515.01|99", "202402|236515.01|44", "202402|236540.01|45", "202402|236540.01|46",
+                           "202403|236515.01|44"}));
     // The data view: nothing printed; the rows of the form, the period shown.
     EXPECT_TRUE(ui.entries.empty());
     const auto* r = request(QStringLiteral("TfrmWithholdingCertificateData"));
@@ -174,7 +188,7 @@ TEST_F(WithholdingCertificateTest, DetailedByPeriodTheRowsKeepTheirPeriodAndTheV
     EXPECT_EQ(data->Caption(), QStringLiteral("Certificado de Retención"));
     EXPECT_EQ(data->tbInforme(), f->tbInforme());
     EXPECT_TRUE(data->column(QStringLiteral("tvDatosPeriodoId"))->Visible());
-    EXPECT_EQ(data->tvDatos->footerText(data->column(QStringLiteral("Credito"))), QStringLiteral("91.00"));
+    EXPECT_EQ(data->tvDatos->footerText(data->column(QStringLiteral("Credito"))), QStringLiteral("101.00"));
     EXPECT_EQ(data->acExcelExecute(), QDir(folder.path()).filePath(QStringLiteral("Temp/Certificado de Impuestos_1.xlsx")));
 
     // Not detailed: the period column stays hidden.
