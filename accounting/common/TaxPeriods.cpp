@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/periods/AccountingPeriod.h"
 #include "framework/formfoundation/periods/PeriodCombo.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/QuotedCodes.h"
@@ -53,6 +54,24 @@ void bindRange(QObject& AOwner, ImageComboBox& AIni, ImageComboBox& AFin, TClien
         if (ini && fin && periodos)
             refillLast(*ini, *fin, *periodos);
     });
+}
+
+void setUpPanel(ReportLauncherForm& AForm, TClientDataSet& APeriodos, TClientDataSet& ATipos,
+                const std::function<bool(const QString&)>& AKeep)
+{
+    load(AForm.svrCont(), APeriodos, &ATipos);
+    bindRange(AForm, AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoIni")),
+              AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoFin")), APeriodos);
+    if (auto* taxes = qobject_cast<CheckComboBox*>(AForm.control(QStringLiteral("cbImpuestoId")))) {
+        taxes->setMaxVisibleItems(15);
+        fillTaxes(*taxes, ATipos, AKeep);
+    }
+}
+
+void writeRange(ReportLauncherForm& AForm, TClientDataSet& AParams)
+{
+    writeRange(AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoIni")),
+               AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoFin")), AParams);
 }
 
 QDate firstDay(int APeriodoId)

@@ -4,9 +4,8 @@
 // pair of period lists of a range (the first period latest first; the last one among the
 // chosen period and the eleven after it) and the tax types ticked, sent as quoted codes.
 //
-//     TaxPeriods::load(cn, *dm->tbPeriodo, dm->tbTipoImpto);        // getPeriodosContImpto
-//     TaxPeriods::bindRange(form, *cbPeriodoIni, *cbPeriodoFin, *dm->tbPeriodo);
-//     TaxPeriods::fillTaxes(*cbImpuestoId, *dm->tbTipoImpto, TaxPeriods::isWithholding);
+//     TaxPeriods::setUpPanel(form, *dm->tbPeriodo, *dm->tbTipoImpto, TaxPeriods::isWithholding);
+//     TaxPeriods::writeRange(form, params);                            // PeriodoIni .. FechaFin
 //     params["TipoImpuesto"] = TaxPeriods::quotedTaxes(*cbImpuestoId, "No se ha seleccionado ...", 100);
 #include <QDate>
 #include <QString>
@@ -16,6 +15,7 @@
 class CheckComboBox;
 class ImageComboBox;
 class QObject;
+class ReportLauncherForm;
 class TClientDataSet;
 class TTCPClient;
 
@@ -31,6 +31,14 @@ void load(TTCPClient& ACn, TClientDataSet& APeriodos, TClientDataSet* ATipos);
 // Fills the first-period list (latest first, the first chosen) and the last-period list
 // for it, and refills the last one, its first entry chosen, whenever the first changes.
 void bindRange(QObject& AOwner, ImageComboBox& AIni, ImageComboBox& AFin, TClientDataSet& APeriodos);
+
+// The panel of a tax report: its periods and tax types loaded (load, on the form's
+// connection), cbPeriodoIni and cbPeriodoFin bound as a range, and, when the panel has
+// cbImpuestoId, the taxes kept by AKeep in it, fifteen rows dropped down.
+void setUpPanel(ReportLauncherForm& AForm, TClientDataSet& APeriodos, TClientDataSet& ATipos,
+                const std::function<bool(const QString&)>& AKeep = {});
+// writeRange of the panel's cbPeriodoIni and cbPeriodoFin.
+void writeRange(ReportLauncherForm& AForm, TClientDataSet& AParams);
 
 // The first and last day of a tax period YYYYMM; a null date for a code of 0 or less.
 QDate firstDay(int APeriodoId);

@@ -4,7 +4,7 @@
 // server computes the format's rows per third party through the format's own method.
 // The third parties it refuses go, one a line with the reason, to a text file in Temp
 // that opens by itself; the accepted rows are shown in the data view all the same.
-#include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/AccountingReportFields.h"
 #include "accounting/taxinformationreturns/dmTaxInformationReturnsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -54,25 +54,13 @@ const FormatQuery* queryOf(const QString& AFormato)
 
 TdmTaxInformationReturns& dmOf(const ReportLauncherForm& AForm)
 {
-    auto* dm = qobject_cast<TdmTaxInformationReturns*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
-
-template <class T>
-T& controlOf(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
-    if (!w)
-        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
-    return *w;
+    return AForm.dataModuleAs<TdmTaxInformationReturns>();
 }
 
 // The current format: the one chosen in "Formato :".
 QString formatOf(const ReportLauncherForm& AForm)
 {
-    const ImageComboBox& box = controlOf<ImageComboBox>(AForm, "dbFormato");
+    const ImageComboBox& box = AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato"));
     return box.ItemIndex() < 0 ? QString() : box.editValue().toString().trimmed();
 }
 
@@ -97,7 +85,7 @@ void formatChosen(ReportLauncherForm& AForm)
     TClientDataSet& formatos = *dmOf(AForm).tbFormato;
     const QString formato = formatOf(AForm);
     if (formatos.Active() && formatos.Locate(QStringLiteral("FormDIANId"), formato))
-        controlOf<CalcEdit>(AForm, "EdMonto").setValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency().toDouble());
+        AForm.controlAs<CalcEdit>(QStringLiteral("EdMonto")).setValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency().toDouble());
     applyCostCentre(AForm);
 }
 
@@ -128,8 +116,8 @@ void createPanel(ReportLauncherForm& AForm)
         call->getDataSet(dm.tbFormato);
         call->getDataSet(dm.tbPeriodo, nullptr, QStringLiteral("Periodos"), false);
     }
-    auto& formato = controlOf<ImageComboBox>(AForm, "dbFormato");
-    auto& ano = controlOf<ImageComboBox>(AForm, "cbAnoFiscal");
+    auto& formato = AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato"));
+    auto& ano = AForm.controlAs<ImageComboBox>(QStringLiteral("cbAnoFiscal"));
     {
         const QSignalBlocker block(&formato);
         AForm.fillItems(QStringLiteral("dbFormato"), *dm.tbFormato,
@@ -168,11 +156,11 @@ void fillFormatParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
     TdmTaxInformationReturns& dm = dmOf(AForm);
     AParams.FieldByName(QStringLiteral("Informe"))->SetAsString(formatOf(AForm));
-    AParams.FieldByName(QStringLiteral("NobreInf"))->SetAsString(controlOf<ImageComboBox>(AForm, "dbFormato").currentText());
-    const int ano = controlOf<ImageComboBox>(AForm, "cbAnoFiscal").editValue().toInt();
+    AParams.FieldByName(QStringLiteral("NobreInf"))->SetAsString(AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato")).currentText());
+    const int ano = AForm.controlAs<ImageComboBox>(QStringLiteral("cbAnoFiscal")).editValue().toInt();
     if (ano > 0)
         AParams.FieldByName(QStringLiteral("Periodo"))->SetAsInteger(ano);
-    const double monto = controlOf<CalcEdit>(AForm, "EdMonto").Value();
+    const double monto = AForm.controlAs<CalcEdit>(QStringLiteral("EdMonto")).Value();
     if (monto > 0)
         AParams.FieldByName(QStringLiteral("Monto"))->SetAsCurrency(Currency::fromDouble(monto));
     // Only this run's refusals may reach the file: the cost-centre check's reply, or the
@@ -227,16 +215,7 @@ const ReportSpec kMediosMagneticos{
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Año a Reportar :")},
                {.objectName = QStringLiteral("EdMonto"), .kind = ReportFieldKind::Amount, .label = QStringLiteral("Monto Mínimo :")},
-               {.objectName = QStringLiteral("edProyectoId"),
-                .label = QStringLiteral("&Centro Costo :"),
-                .field = QStringLiteral("ProyectoId"),
-                .lookup = QStringLiteral("BuscarProyecto"),
-                .check = [] {
-                    // Any cost centre of the company, group or detail.
-                    CodeCheck c = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
-                    c.mustContain.clear();
-                    return c;
-                }()}},
+               costCentreField(QStringLiteral("&Centro Costo :"))},
     .notice = QStringLiteral("Esta herramienta constituye una ayuda para la conformación de los archivos en las  "
                              "especificaciones técnicas legales establecidas, sin embargo, su utilización en ningún "
                              "momento exime al informante de la responsabilidad que se derive por errores de forma o de "

@@ -3,12 +3,11 @@
 // one of three layouts (the movements in detail, consolidated by account and third party,
 // or by account), each printed with its own design. The rows carry the account's name as
 // they arrive; the data view (TfrmTaxReportData) opens with the layout's line.
-#include "accounting/common/CostCentreCheck.h"
+#include "accounting/common/AccountingReportFields.h"
 #include "accounting/common/TaxPeriods.h"
 #include "accounting/taxreport/dmTaxReportUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
@@ -22,25 +21,13 @@ constexpr int kMaxTaxList = 100;
 
 TdmTaxReport& dmOf(const ReportLauncherForm& AForm)
 {
-    auto* dm = qobject_cast<TdmTaxReport*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
-
-template <class T>
-T& controlOf(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
-    if (!w)
-        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
-    return *w;
+    return AForm.dataModuleAs<TdmTaxReport>();
 }
 
 // 0 detail of movements, 1 consolidated by account and third party, 2 by account.
 int layoutOf(const ReportLauncherForm& AForm)
 {
-    return std::max(0, controlOf<ImageComboBox>(AForm, "rgInforme").ItemIndex());
+    return std::max(0, AForm.controlAs<ImageComboBox>(QStringLiteral("rgInforme")).ItemIndex());
 }
 
 void createPanel(ReportLauncherForm& AForm)
@@ -48,21 +35,15 @@ void createPanel(ReportLauncherForm& AForm)
     TdmTaxReport& dm = dmOf(AForm);
     AForm.editor(QStringLiteral("edCuentaIni"))->setEditValue(QStringLiteral("1"));
     AForm.editor(QStringLiteral("edCuentaFin"))->setEditValue(QStringLiteral("999"));
-    TaxPeriods::load(AForm.svrCont(), *dm.tbPeriodo, dm.tbTipoImpto);
-    TaxPeriods::bindRange(AForm, controlOf<ImageComboBox>(AForm, "cbPeriodoIni"),
-                          controlOf<ImageComboBox>(AForm, "cbPeriodoFin"), *dm.tbPeriodo);
-    auto& taxes = controlOf<CheckComboBox>(AForm, "cbImpuestoId");
-    taxes.setMaxVisibleItems(15);
-    TaxPeriods::fillTaxes(taxes, *dm.tbTipoImpto);
+    TaxPeriods::setUpPanel(AForm, *dm.tbPeriodo, *dm.tbTipoImpto);
 }
 
 void fillTaxParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
     AParams.FieldByName(QStringLiteral("TipoImpuesto"))
-        ->SetAsString(TaxPeriods::quotedTaxes(controlOf<CheckComboBox>(AForm, "cbImpuestoId"),
+        ->SetAsString(TaxPeriods::quotedTaxes(AForm.controlAs<CheckComboBox>(QStringLiteral("cbImpuestoId")),
                                               QStringLiteral("No se ha seleccionado ningún Tipo de Impuesto"), kMaxTaxList));
-    TaxPeriods::writeRange(controlOf<ImageComboBox>(AForm, "cbPeriodoIni"), controlOf<ImageComboBox>(AForm, "cbPeriodoFin"),
-                           AParams);
+    TaxPeriods::writeRange(AForm, AParams);
     // The accounts of the last run go: a reply without them leaves none behind.
     TClientDataSet& cuentas = *dmOf(AForm).tbCuentas;
     cuentas.SetIndexFieldNames(QString());
@@ -107,33 +88,15 @@ const ReportSpec kImpuestos{
                 .kind = ReportFieldKind::CheckList,
                 .label = QStringLiteral("I&mpuesto :"),
                 .emptyText = QStringLiteral("Seleccione Tipo(s) de Impuesto")},
-               {.objectName = QStringLiteral("edCuentaIni"),
-                .label = QStringLiteral("&Cuenta Inicial :"),
-                .lookup = QStringLiteral("BuscarCuenta"),
-                .codeField = QStringLiteral("CuentaIni")},
-               // The range's end: the last account, or the first when it is empty, with every
-               // sub-account (ZZZZZZ).
-               {.objectName = QStringLiteral("edCuentaFin"),
-                .label = QStringLiteral("Cuenta Final :"),
-                .field = QStringLiteral("CuentaFin"),
-                .lookup = QStringLiteral("BuscarCuenta"),
-                .rangeFrom = QStringLiteral("edCuentaIni")},
+               accountFromField(QStringLiteral("&Cuenta Inicial :")),
+               accountToField(QStringLiteral("Cuenta Final :")),
                {.objectName = QStringLiteral("cbPeriodoIni"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Periodo Inicial :")},
                {.objectName = QStringLiteral("cbPeriodoFin"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Periodo Final :")},
-               {.objectName = QStringLiteral("edProyectoId"),
-                .label = QStringLiteral("&Centro Costo :"),
-                .field = QStringLiteral("ProyectoId"),
-                .lookup = QStringLiteral("BuscarProyecto"),
-                .check = [] {
-                    // Any cost centre of the company, group or detail.
-                    CodeCheck c = costCentreCheck(QStringLiteral("edProyectoId"), QStringLiteral("lbProyectoId"));
-                    c.mustContain.clear();
-                    return c;
-                }()},
+               costCentreField(QStringLiteral("&Centro Costo :")),
                {.objectName = QStringLiteral("rgInforme"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("I&nforme "),

@@ -4,12 +4,11 @@
 // sends the withholding taxes ticked, the range of tax periods and the third party (or
 // all), and completes each row with its third party's identification, name, address and
 // city as the rows arrive; the listing sends the range alone.
+#include "accounting/common/AccountingReportFields.h"
 #include "accounting/common/TaxPeriods.h"
 #include "accounting/withholdingcertificate/dmWithholdingCertificateUnt.h"
-#include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
 
@@ -21,47 +20,29 @@ constexpr int kMaxTaxList = 99;
 
 TdmWithholdingCertificate& dmOf(const ReportLauncherForm& AForm)
 {
-    auto* dm = qobject_cast<TdmWithholdingCertificate*>(AForm.dmLocal);
-    if (!dm)
-        throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(AForm.spec().formClass));
-    return *dm;
-}
-
-template <class T>
-T& controlOf(const ReportLauncherForm& AForm, const char* AName)
-{
-    auto* w = qobject_cast<T*>(AForm.control(QLatin1String(AName)));
-    if (!w)
-        throw AppError(QStringLiteral("El informe no tiene el control %1.").arg(QLatin1String(AName)));
-    return *w;
+    return AForm.dataModuleAs<TdmWithholdingCertificate>();
 }
 
 bool detailedByPeriod(const ReportLauncherForm& AForm)
 {
-    return controlOf<CheckBox>(AForm, "ChkMostrarDet").Checked();
+    return AForm.controlAs<CheckBox>(QStringLiteral("ChkMostrarDet")).Checked();
 }
 
 void createPanel(ReportLauncherForm& AForm)
 {
     TdmWithholdingCertificate& dm = dmOf(AForm);
-    TaxPeriods::load(AForm.svrCont(), *dm.tbPeriodo, dm.tbTipoImpto);
-    TaxPeriods::bindRange(AForm, controlOf<ImageComboBox>(AForm, "cbPeriodoIni"),
-                          controlOf<ImageComboBox>(AForm, "cbPeriodoFin"), *dm.tbPeriodo);
-    auto& taxes = controlOf<CheckComboBox>(AForm, "cbImpuestoId");
-    taxes.setMaxVisibleItems(15);
-    TaxPeriods::fillTaxes(taxes, *dm.tbTipoImpto, TaxPeriods::isWithholding);
+    TaxPeriods::setUpPanel(AForm, *dm.tbPeriodo, *dm.tbTipoImpto, TaxPeriods::isWithholding);
 }
 
 // The taxes as the server reads them ("'RETFTE','RETIVA' ": the last "," turned into a
 // blank), their names for the certificate's title, and the dates of the periods.
 void fillCertificateParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    auto& taxes = controlOf<CheckComboBox>(AForm, "cbImpuestoId");
+    auto& taxes = AForm.controlAs<CheckComboBox>(QStringLiteral("cbImpuestoId"));
     AParams.FieldByName(QStringLiteral("Impuestos"))
         ->SetAsString(TaxPeriods::quotedTaxes(taxes, kNoTax, kMaxTaxList) + QLatin1Char(' '));
     AParams.FieldByName(QStringLiteral("NombreTImp"))->SetAsString(TaxPeriods::taxNames(taxes));
-    TaxPeriods::writeRange(controlOf<ImageComboBox>(AForm, "cbPeriodoIni"), controlOf<ImageComboBox>(AForm, "cbPeriodoFin"),
-                           AParams);
+    TaxPeriods::writeRange(AForm, AParams);
     // The third parties of the last run go: a reply without them leaves none behind.
     TdmWithholdingCertificate& dm = dmOf(AForm);
     dm.tbTercero->SetIndexFieldNames(QString());
@@ -119,20 +100,7 @@ const ReportSpec kCertificado{
                {.objectName = QStringLiteral("cbPeriodoFin"),
                 .kind = ReportFieldKind::Choice,
                 .label = QStringLiteral("Periodo &Final :")},
-               {.objectName = QStringLiteral("edTerceroId"),
-                .label = QStringLiteral("&Tercero :"),
-                .field = QStringLiteral("TerceroId"),
-                .lookup = QStringLiteral("BuscarTercero"),
-                .lookupParams = {{QStringLiteral("TipoTerc"), constant("")}},
-                .check = [] {
-                    CodeCheck c = thirdPartyCheck(QStringLiteral("edTerceroId"));
-                    c.cls = QStringLiteral("TInventar");
-                    c.method = QStringLiteral("getTerceroXNitBod");
-                    c.tagField = QStringLiteral("TerceroId");
-                    c.labelObject = QStringLiteral("lbTerceroId");
-                    c.labelField = QStringLiteral("NombreTerc");
-                    return c;
-                }()},
+               thirdPartyField(QStringLiteral("&Tercero :"), QStringLiteral("TInventar"), QStringLiteral("getTerceroXNitBod")),
                {.objectName = QStringLiteral("ChkMostrarDet"),
                 .kind = ReportFieldKind::Check,
                 .label = QStringLiteral("Mostrar impuestos detallado por periodo"),
@@ -165,15 +133,12 @@ QUORLA_REGISTER_REPORT_LAUNCHER(kCertificado);
 void createIcaPanel(ReportLauncherForm& AForm)
 {
     TdmWithholdingCertificate& dm = dmOf(AForm);
-    TaxPeriods::load(AForm.svrCont(), *dm.tbPeriodo, dm.tbTipoImpto);
-    TaxPeriods::bindRange(AForm, controlOf<ImageComboBox>(AForm, "cbPeriodoIni"),
-                          controlOf<ImageComboBox>(AForm, "cbPeriodoFin"), *dm.tbPeriodo);
+    TaxPeriods::setUpPanel(AForm, *dm.tbPeriodo, *dm.tbTipoImpto);
 }
 
 void fillIcaParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    TaxPeriods::writeRange(controlOf<ImageComboBox>(AForm, "cbPeriodoIni"), controlOf<ImageComboBox>(AForm, "cbPeriodoFin"),
-                           AParams);
+    TaxPeriods::writeRange(AForm, AParams);
 }
 
 // "Exógena de Industria y Comercio ICA": the municipal tax withheld per third party, only

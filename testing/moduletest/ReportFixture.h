@@ -11,8 +11,11 @@
 //   };
 //   ReportLauncherForm* form = launcher("TfrmMyReportView");
 //   EXPECT_EQ(runReport(form, "acImprime"), QStringList());   // the messages shown
+//   ReportResultGridForm* view = dataView("TfrmMyReportData");
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/report/Report.h"
+#include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
 namespace moduletest {
@@ -54,6 +57,29 @@ protected:
         messages.clear();
         fd::trigger(form, QString::fromLatin1(actionName));
         return messages.texts();
+    }
+
+    // The latest data view of that class the report opened (nullptr when none is open).
+    ReportResultGridForm* dataView(const char* className) const
+    {
+        const auto* r = request(QString::fromLatin1(className));
+        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
+    }
+
+    // The link cell of the view's focused row shows the hand and, double-clicked, opens
+    // the voucher form in the same tab with those lines.
+    void expectOpensVoucher(ReportResultGridForm* AView, const char* AColumn, const QStringList& ALines)
+    {
+        GridView* grid = AView->tvDatos;
+        GridColumn* column = grid->columnByName(QString::fromLatin1(AColumn));
+        ASSERT_NE(column, nullptr) << AColumn;
+        EXPECT_EQ(grid->OnGetCellCursor(GridRecord(grid, grid->focusedSourceRow()), column), Qt::PointingHandCursor) << AColumn;
+        grid->OnCellDblClick(column);
+        const auto* docm = request(QStringLiteral("TfrmAccountingVouchersDocm"));
+        ASSERT_NE(docm, nullptr) << AColumn;
+        EXPECT_EQ(docm->params, ALines) << AColumn;
+        EXPECT_EQ(docm->library, QStringLiteral("ACCOUNTINGVOUCHERS.BPL"));
+        EXPECT_TRUE(docm->sameForm);
     }
 
     report::RecordingReportUi ui;

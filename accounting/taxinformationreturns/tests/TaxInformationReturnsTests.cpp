@@ -86,11 +86,7 @@ protected:
         box->setItemIndex(box->Items().indexOfValue(QLatin1String(AFormat)));
     }
     static double monto(ReportLauncherForm* f) { return find<CalcEdit>(f, QStringLiteral("EdMonto"))->Value(); }
-    ReportResultGridForm* dataView() const
-    {
-        const auto* r = request(QStringLiteral("TfrmTaxInformationReturnsData"));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
+    ReportResultGridForm* dataView() const { return ReportFixture::dataView("TfrmTaxInformationReturnsData"); }
     QString temp(const QString& AName) const { return QDir(folder.path()).filePath(QStringLiteral("Temp/") + AName); }
 
     RecordingDesktopService desktop;

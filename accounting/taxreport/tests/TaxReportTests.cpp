@@ -76,11 +76,7 @@ protected:
     static CheckComboBox* taxes(ReportLauncherForm* f) { return find<CheckComboBox>(f, QStringLiteral("cbImpuestoId")); }
     static ImageComboBox* combo(ReportLauncherForm* f, const char* AName) { return find<ImageComboBox>(f, QLatin1String(AName)); }
     StandInRequest lastRun() const { return calls(QStringLiteral("TContableInf.getMovimientoImpuesto")).last(); }
-    ReportResultGridForm* dataView() const
-    {
-        const auto* r = request(QStringLiteral("TfrmTaxReportData"));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
+    ReportResultGridForm* dataView() const { return ReportFixture::dataView("TfrmTaxReportData"); }
 
     RecordingDesktopService desktop;
     ScopedDesktopService scopedDesktop{desktop};
@@ -219,16 +215,9 @@ TEST_F(TaxReportTest, TheDataViewOpensVouchersAndInTheConsolidatedLayoutsTheAcco
     TClientDataSet* rows = data->tbInforme();
     ASSERT_TRUE(rows->Locate(QStringLiteral("Documento"), 7));
     ASSERT_TRUE(tv->focusRecNo(rows->RecNo()));
+    for (const char* column : {"tvDatosTipoDocId", "tvDatosDocumento"})
+        ASSERT_NO_FATAL_FAILURE(expectOpensVoucher(data, column, {"TipoDocId=CE", "Documento=7"}));
     const int row = tv->focusedSourceRow();
-    for (const char* column : {"tvDatosTipoDocId", "tvDatosDocumento"}) {
-        EXPECT_EQ(tv->OnGetCellCursor(GridRecord(tv, row), tv->columnByName(QLatin1String(column))), Qt::PointingHandCursor);
-        tv->OnCellDblClick(tv->columnByName(QLatin1String(column)));
-        const auto* docm = request(QStringLiteral("TfrmAccountingVouchersDocm"));
-        ASSERT_NE(docm, nullptr) << column;
-        EXPECT_EQ(docm->params, (QStringList{"TipoDocId=CE", "Documento=7"}));
-        EXPECT_EQ(docm->library, QStringLiteral("ACCOUNTINGVOUCHERS.BPL"));
-        EXPECT_TRUE(docm->sameForm);
-    }
     EXPECT_EQ(tv->OnGetCellCursor(GridRecord(tv, row), tv->columnByName(QStringLiteral("tvDatosNombreTerc"))), Qt::ArrowCursor);
     // The detail layout: a double click elsewhere opens nothing.
     tv->OnCellDblClick(tv->columnByName(QStringLiteral("tvDatosNombreTerc")));

@@ -87,11 +87,6 @@ protected:
                                 QDir(folder.path()).filePath(QStringLiteral("Reportes/") + name)));
     }
     StandInRequest lastRun(const char* AMethod) const { return calls(QLatin1String(AMethod)).last(); }
-    ReportResultGridForm* view(const char* AClass) const
-    {
-        const auto* r = request(QLatin1String(AClass));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
 
     RecordingDesktopService desktop;
     ScopedDesktopService scopedDesktop{desktop};
@@ -183,7 +178,7 @@ TEST_F(WithholdingCertificateTest, DetailedByPeriodTheRowsKeepTheirPeriodAndTheV
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->sameForm);
     EXPECT_EQ(r->params, (QStringList{"Informe", "Param"}));
-    ReportResultGridForm* data = view("TfrmWithholdingCertificateData");
+    ReportResultGridForm* data = dataView("TfrmWithholdingCertificateData");
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->Caption(), QStringLiteral("Certificado de Retención"));
     EXPECT_EQ(data->tbInforme(), f->tbInforme());
@@ -194,7 +189,7 @@ TEST_F(WithholdingCertificateTest, DetailedByPeriodTheRowsKeepTheirPeriodAndTheV
     // Not detailed: the period column stays hidden.
     find<CheckBox>(f, QStringLiteral("ChkMostrarDet"))->setChecked(false);
     ASSERT_EQ(runReport(f, "acDatos"), QStringList());
-    ReportResultGridForm* again = view("TfrmWithholdingCertificateData");
+    ReportResultGridForm* again = dataView("TfrmWithholdingCertificateData");
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->column(QStringLiteral("tvDatosPeriodoId"))->Visible());
 }
@@ -239,7 +234,7 @@ TEST_F(WithholdingCertificateTest, TheMunicipalListingSendsTheRangeAloneAndShows
     // The rows as the server sent them: no third party columns of the certificate.
     EXPECT_EQ(f->tbInforme()->FindField(QStringLiteral("Chequeo")), nullptr);
 
-    ReportResultGridForm* data = view("TfrmWithholdingCertificateICAD");
+    ReportResultGridForm* data = dataView("TfrmWithholdingCertificateICAD");
     ASSERT_NE(data, nullptr);
     GridView* grid = data->tvDatos;
     EXPECT_EQ(grid->HeaderHeight(), 55);
