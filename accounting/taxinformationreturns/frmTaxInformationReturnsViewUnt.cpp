@@ -90,21 +90,26 @@ void formatChosen(ReportLauncherForm& AForm)
 }
 
 // A click on the form's own background generates, as "Generar" does.
+// The filter is the form's child: it goes with the form, and it looks at the form only
+// for a click (never while the form is being taken down).
 class BackgroundClick : public QObject {
 public:
-    explicit BackgroundClick(ReportLauncherForm& AForm) : QObject(&AForm), FForm(&AForm) {}
+    explicit BackgroundClick(ReportLauncherForm& AForm) : QObject(&AForm), FForm(&AForm), FWatched(&AForm) {}
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
-        if (AWatched == FForm && AEvent->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton && FForm->acDatos)
+        if (AEvent->type() != QEvent::MouseButtonRelease || AWatched != FWatched ||
+            static_cast<QMouseEvent*>(AEvent)->button() != Qt::LeftButton)
+            return false;
+        if (FForm->acDatos)
             FForm->acDatos->execute();
         return false;
     }
 
 private:
-    QPointer<ReportLauncherForm> FForm;
+    ReportLauncherForm* FForm;
+    QObject* FWatched;
 };
 
 void createPanel(ReportLauncherForm& AForm)
