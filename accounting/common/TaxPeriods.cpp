@@ -4,6 +4,7 @@
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/periods/AccountingPeriod.h"
 #include "framework/formfoundation/periods/PeriodCombo.h"
+#include "accounting/common/ReportControls.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/DateTimeUtil.h"
@@ -60,8 +61,8 @@ void setUpPanel(ReportLauncherForm& AForm, TClientDataSet& APeriodos, TClientDat
                 const std::function<bool(const QString&)>& AKeep)
 {
     load(AForm.svrCont(), APeriodos, &ATipos);
-    bindRange(AForm, AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoIni")),
-              AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoFin")), APeriodos);
+    bindRange(AForm, AccountingReports::control<ImageComboBox>(AForm, "cbPeriodoIni"),
+              AccountingReports::control<ImageComboBox>(AForm, "cbPeriodoFin"), APeriodos);
     if (auto* taxes = qobject_cast<CheckComboBox*>(AForm.control(QStringLiteral("cbImpuestoId")))) {
         taxes->setMaxVisibleItems(15);
         fillTaxes(*taxes, ATipos, AKeep);
@@ -70,8 +71,8 @@ void setUpPanel(ReportLauncherForm& AForm, TClientDataSet& APeriodos, TClientDat
 
 void writeRange(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    writeRange(AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoIni")),
-               AForm.controlAs<ImageComboBox>(QStringLiteral("cbPeriodoFin")), AParams);
+    writeRange(AccountingReports::control<ImageComboBox>(AForm, "cbPeriodoIni"),
+               AccountingReports::control<ImageComboBox>(AForm, "cbPeriodoFin"), AParams);
 }
 
 QDate firstDay(int APeriodoId)

@@ -5,6 +5,7 @@
 // The third parties it refuses go, one a line with the reason, to a text file in Temp
 // that opens by itself; the accepted rows are shown in the data view all the same.
 #include "accounting/common/AccountingReportFields.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/taxinformationreturns/dmTaxInformationReturnsUnt.h"
 #include "framework/clientruntime/ShellUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
@@ -52,15 +53,15 @@ const FormatQuery* queryOf(const QString& AFormato)
     return nullptr;
 }
 
-TdmTaxInformationReturns& dmOf(const ReportLauncherForm& AForm)
+TdmTaxInformationReturns& dmOf(ReportLauncherForm& AForm)
 {
-    return AForm.dataModuleAs<TdmTaxInformationReturns>();
+    return AccountingReports::dataModule<TdmTaxInformationReturns>(AForm);
 }
 
 // The current format: the one chosen in "Formato :".
 QString formatOf(const ReportLauncherForm& AForm)
 {
-    const ImageComboBox& box = AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato"));
+    const ImageComboBox& box = AccountingReports::control<ImageComboBox>(AForm, "dbFormato");
     return box.ItemIndex() < 0 ? QString() : box.editValue().toString().trimmed();
 }
 
@@ -85,7 +86,7 @@ void formatChosen(ReportLauncherForm& AForm)
     TClientDataSet& formatos = *dmOf(AForm).tbFormato;
     const QString formato = formatOf(AForm);
     if (formatos.Active() && formatos.Locate(QStringLiteral("FormDIANId"), formato))
-        AForm.controlAs<CalcEdit>(QStringLiteral("EdMonto")).setValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency().toDouble());
+        AccountingReports::control<CalcEdit>(AForm, "EdMonto").setValue(formatos.FieldByName(QStringLiteral("MontoMin"))->AsCurrency().toDouble());
     applyCostCentre(AForm);
 }
 
@@ -121,8 +122,8 @@ void createPanel(ReportLauncherForm& AForm)
         call->getDataSet(dm.tbFormato);
         call->getDataSet(dm.tbPeriodo, nullptr, QStringLiteral("Periodos"), false);
     }
-    auto& formato = AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato"));
-    auto& ano = AForm.controlAs<ImageComboBox>(QStringLiteral("cbAnoFiscal"));
+    auto& formato = AccountingReports::control<ImageComboBox>(AForm, "dbFormato");
+    auto& ano = AccountingReports::control<ImageComboBox>(AForm, "cbAnoFiscal");
     {
         const QSignalBlocker block(&formato);
         AForm.fillItems(QStringLiteral("dbFormato"), *dm.tbFormato,
@@ -161,11 +162,11 @@ void fillFormatParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
     TdmTaxInformationReturns& dm = dmOf(AForm);
     AParams.FieldByName(QStringLiteral("Informe"))->SetAsString(formatOf(AForm));
-    AParams.FieldByName(QStringLiteral("NobreInf"))->SetAsString(AForm.controlAs<ImageComboBox>(QStringLiteral("dbFormato")).currentText());
-    const int ano = AForm.controlAs<ImageComboBox>(QStringLiteral("cbAnoFiscal")).editValue().toInt();
+    AParams.FieldByName(QStringLiteral("NobreInf"))->SetAsString(AccountingReports::control<ImageComboBox>(AForm, "dbFormato").currentText());
+    const int ano = AccountingReports::control<ImageComboBox>(AForm, "cbAnoFiscal").editValue().toInt();
     if (ano > 0)
         AParams.FieldByName(QStringLiteral("Periodo"))->SetAsInteger(ano);
-    const double monto = AForm.controlAs<CalcEdit>(QStringLiteral("EdMonto")).Value();
+    const double monto = AccountingReports::control<CalcEdit>(AForm, "EdMonto").Value();
     if (monto > 0)
         AParams.FieldByName(QStringLiteral("Monto"))->SetAsCurrency(Currency::fromDouble(monto));
     // Only this run's refusals may reach the file: the cost-centre check's reply, or the

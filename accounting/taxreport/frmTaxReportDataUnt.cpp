@@ -3,6 +3,7 @@
 // open its voucher; in the consolidated layouts a double click elsewhere, or the action
 // "Movimiento", opens the account's movements over the report's periods for the row's
 // third party.
+#include "accounting/common/VoucherLink.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
@@ -23,16 +24,6 @@ ReportColumn amount(const char* AField, const char* ACaption, bool AHidden = fal
     return {.field = QLatin1String(AField), .caption = QString::fromUtf8(ACaption), .width = 110, .format = kAmounts,
             .hidden = AHidden,
             .footer = ReportSummary::Sum, .groupFooter = ReportSummary::Sum, .summaryFormat = QStringLiteral("#,##0.00")};
-}
-
-ReportLink voucherLink(const QString& AColumn)
-{
-    return {.column = AColumn,
-            .library = QStringLiteral("ACCOUNTINGVOUCHERS.BPL"),
-            .formClass = QStringLiteral("TfrmAccountingVouchersDocm"),
-            .lines = {{QStringLiteral("TipoDocId"), QStringLiteral("TipoDocId")},
-                      {QStringLiteral("Documento"), QStringLiteral("Documento")}},
-            .keyField = QStringLiteral("TipoDocId")};
 }
 
 void setVisible(ReportResultGridForm& AForm, const char* AName, bool AOn)

@@ -4,6 +4,7 @@
 // or by account), each printed with its own design. The rows carry the account's name as
 // they arrive; the data view (TfrmTaxReportData) opens with the layout's line.
 #include "accounting/common/AccountingReportFields.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/common/TaxPeriods.h"
 #include "accounting/taxreport/dmTaxReportUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -19,15 +20,15 @@ namespace {
 // TipoImpuesto is text 100.
 constexpr int kMaxTaxList = 100;
 
-TdmTaxReport& dmOf(const ReportLauncherForm& AForm)
+TdmTaxReport& dmOf(ReportLauncherForm& AForm)
 {
-    return AForm.dataModuleAs<TdmTaxReport>();
+    return AccountingReports::dataModule<TdmTaxReport>(AForm);
 }
 
 // 0 detail of movements, 1 consolidated by account and third party, 2 by account.
 int layoutOf(const ReportLauncherForm& AForm)
 {
-    return std::max(0, AForm.controlAs<ImageComboBox>(QStringLiteral("rgInforme")).ItemIndex());
+    return std::max(0, AccountingReports::control<ImageComboBox>(AForm, "rgInforme").ItemIndex());
 }
 
 void createPanel(ReportLauncherForm& AForm)
@@ -41,7 +42,7 @@ void createPanel(ReportLauncherForm& AForm)
 void fillTaxParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
     AParams.FieldByName(QStringLiteral("TipoImpuesto"))
-        ->SetAsString(TaxPeriods::quotedTaxes(AForm.controlAs<CheckComboBox>(QStringLiteral("cbImpuestoId")),
+        ->SetAsString(TaxPeriods::quotedTaxes(AccountingReports::control<CheckComboBox>(AForm, "cbImpuestoId"),
                                               QStringLiteral("No se ha seleccionado ningún Tipo de Impuesto"), kMaxTaxList));
     TaxPeriods::writeRange(AForm, AParams);
     // The accounts of the last run go: a reply without them leaves none behind.

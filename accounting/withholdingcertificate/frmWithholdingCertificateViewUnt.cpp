@@ -5,6 +5,7 @@
 // all), and completes each row with its third party's identification, name, address and
 // city as the rows arrive; the listing sends the range alone.
 #include "accounting/common/AccountingReportFields.h"
+#include "accounting/common/ReportControls.h"
 #include "accounting/common/TaxPeriods.h"
 #include "accounting/withholdingcertificate/dmWithholdingCertificateUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -18,14 +19,14 @@ const QString kNoTax = QStringLiteral("No se ha seleccionado ningún impuesto pa
 // Impuestos (text 100) carries the list and the blank that ends it.
 constexpr int kMaxTaxList = 99;
 
-TdmWithholdingCertificate& dmOf(const ReportLauncherForm& AForm)
+TdmWithholdingCertificate& dmOf(ReportLauncherForm& AForm)
 {
-    return AForm.dataModuleAs<TdmWithholdingCertificate>();
+    return AccountingReports::dataModule<TdmWithholdingCertificate>(AForm);
 }
 
 bool detailedByPeriod(const ReportLauncherForm& AForm)
 {
-    return AForm.controlAs<CheckBox>(QStringLiteral("ChkMostrarDet")).Checked();
+    return AccountingReports::control<CheckBox>(AForm, "ChkMostrarDet").Checked();
 }
 
 void createPanel(ReportLauncherForm& AForm)
@@ -38,7 +39,7 @@ void createPanel(ReportLauncherForm& AForm)
 // blank), their names for the certificate's title, and the dates of the periods.
 void fillCertificateParams(ReportLauncherForm& AForm, TClientDataSet& AParams)
 {
-    auto& taxes = AForm.controlAs<CheckComboBox>(QStringLiteral("cbImpuestoId"));
+    auto& taxes = AccountingReports::control<CheckComboBox>(AForm, "cbImpuestoId");
     AParams.FieldByName(QStringLiteral("Impuestos"))
         ->SetAsString(TaxPeriods::quotedTaxes(taxes, kNoTax, kMaxTaxList) + QLatin1Char(' '));
     AParams.FieldByName(QStringLiteral("NombreTImp"))->SetAsString(TaxPeriods::taxNames(taxes));

@@ -551,16 +551,6 @@ QWidget* ReportLauncherForm::control(const QString& AObjectName) const
     return findChild<QWidget*>(AObjectName);
 }
 
-void ReportLauncherForm::missingControl(const QString& AObjectName) const
-{
-    throw AppError(QStringLiteral("El informe %1 no tiene el control %2.").arg(FSpec.formClass, AObjectName));
-}
-
-void ReportLauncherForm::missingDataModule() const
-{
-    throw AppError(QStringLiteral("El informe %1 no tiene su módulo de datos.").arg(FSpec.formClass));
-}
-
 DataEditor* ReportLauncherForm::editor(const QString& AObjectName) const
 {
     QWidget* w = control(AObjectName);

@@ -91,24 +91,6 @@ public:
     TClientDataSet* tbTrabajo() const;
     // A control of the panel by objectName (nullptr when none), and its editor.
     QWidget* control(const QString& AObjectName) const;
-    // The control of that class, raising a message naming it when the panel has none.
-    template <class T>
-    T& controlAs(const QString& AObjectName) const
-    {
-        auto* w = qobject_cast<T*>(control(AObjectName));
-        if (!w)
-            missingControl(AObjectName);
-        return *w;
-    }
-    // The report's own data module, raising a message when the form was made without it.
-    template <class D>
-    D& dataModuleAs() const
-    {
-        auto* dm = qobject_cast<D*>(dmLocal);
-        if (!dm)
-            missingDataModule();
-        return *dm;
-    }
     DataEditor* editor(const QString& AObjectName) const;
     // The name label beside a look-up (its labelName, or "lb" + the combo's name without
     // its two-letter prefix).
@@ -165,8 +147,6 @@ protected:
     ReportSpec FSpec;
 
 private:
-    [[noreturn]] void missingControl(const QString& AObjectName) const;
-    [[noreturn]] void missingDataModule() const;
     void buildPanel();
     void buildButtons();
     QWidget* createEditor(const ReportField& AField, QWidget* AParent);
