@@ -187,7 +187,9 @@ bool ProcessPanel::run(int step)
         TTCPClientCall call(svrCont(), s.method, s.cls);
         if (s.params)
             s.params(*this, call.client());
-        if (s.resultMember.isEmpty())
+        if (s.execute)
+            s.execute(*this, call.client());
+        else if (s.resultMember.isEmpty())
             call->ExecuteUpdate();
         else
             call->getDataSet(FResultado, nullptr, s.resultMember, true);

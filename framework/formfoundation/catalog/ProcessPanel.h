@@ -68,6 +68,10 @@ struct ProcessStep {
     QString method{};
     std::function<void(ProcessPanel&, TTCPClient&)> params{};   // its parameters, in order
     QString resultMember = QStringLiteral("result");  // the reply's rows; "" = the call returns nothing
+    // Runs the prepared call and reads its reply in place of resultMember (a file the
+    // reply offers, rows into a dataset of the module's own); the progress window is shown
+    // and the connection held meanwhile ({} = by resultMember).
+    std::function<void(ProcessPanel&, TTCPClient&)> execute{};
     QString progressCaption = QStringLiteral("Progreso");
     QString progressText = QStringLiteral("Procesando, por favor espere ...");   // "" = no window
     std::function<QString(ProcessPanel&, TClientDataSet& rows)> done{};        // the message after it ran ("" = none)
