@@ -160,8 +160,10 @@ private:
             {"NombreGrp", "Nombre del Grupo", false, false, false},
         };
         for (const auto& c : columns) {
+            // Figures wide enough for their sums; the name whole.
+            const int width = c.figure ? 110 : QLatin1String(c.field) == QLatin1String("NombreProd") ? 240 : 0;
             GridColumn* col = tvDatos->addColumn(QStringLiteral("tvDatos") + QLatin1String(c.field), QLatin1String(c.field),
-                                                 QString::fromUtf8(c.caption));
+                                                 QString::fromUtf8(c.caption), width);
             if (c.figure) {
                 col->Kind = GridCellKind::Currency;
                 col->DisplayFormat = kFigures;

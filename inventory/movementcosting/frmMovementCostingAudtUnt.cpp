@@ -14,6 +14,7 @@
 #include "platform/widgets/Editors.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 namespace movementcosting_audt {
 
@@ -84,6 +85,9 @@ protected:
         auto* soloDif = new CheckBox(QStringLiteral("Mostrar solo documentos Diferentes"), this, kCbMostrarDif);
         soloDif->setChecked(true);
         form.addRow(QString(), soloDif);
+        // The panel wide enough for the box's caption beside the labels' column.
+        if (auto* text = findChild<QLabel*>(QStringLiteral("lbVerificar")))
+            text->setMinimumWidth(400);
         setFocusCtl(c);
     }
     // Every inventory period, the server's last row first (and chosen).

@@ -138,8 +138,11 @@ private:
         if (!btCerrarAbrir)
             return;
         Action* shown = estadoOf(*this) == QLatin1String("CE") ? acAbrirImp : acCerrarImp;
-        if (btCerrarAbrir->defaultAction() != shown)
+        if (btCerrarAbrir->defaultAction() != shown) {
+            // The button holds the one shown only (two would make it a menu button).
+            btCerrarAbrir->removeAction(shown == acAbrirImp ? acCerrarImp : acAbrirImp);
             btCerrarAbrir->setDefaultAction(shown);
+        }
         updateActions();
     }
 

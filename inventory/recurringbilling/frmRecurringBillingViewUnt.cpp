@@ -141,6 +141,7 @@ protected:
         auto [plantilla, lbPlantilla] = named(edPlantillaId, "lbPlantillaId");
         form.addRow(QStringLiteral("&Plantilla :"), plantilla);
         cbTipoDocId = new ImageComboBox(this, QStringLiteral("cbTipoDocId"));
+        cbTipoDocId->setMinimumWidth(110);
         auto [tipo, lbTipo] = named(cbTipoDocId, "lbTipoDocId");
         lbTipoDocId = lbTipo;
         form.addRow(QStringLiteral("&Tipo Factura :"), tipo);
