@@ -51,9 +51,11 @@ public:
     }
     ~TfrmInventoryBalanceView() override
     {
+        // Nothing of the form answers the grid and the combos while they go.
+        for (QObject* sender : std::initializer_list<QObject*>{tvDatos, cbPeriodoId, cbBodegaId})
+            disconnect(sender, nullptr, this, nullptr);
         // The grid goes before the rows it shows.
-        if (tvDatos)
-            tvDatos->setDataSource(nullptr);
+        tvDatos->setDataSource(nullptr);
     }
 
     void doCreateForm(StringList&) override

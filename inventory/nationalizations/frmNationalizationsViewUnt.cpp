@@ -73,6 +73,8 @@ const CatalogListSpec kView{
 class TfrmNationalizationsView : public CatalogListForm {
 public:
     explicit TfrmNationalizationsView(QObject* AOwner = nullptr) : CatalogListForm(kView, AOwner) {}
+    // The toggle no longer follows the grid while the form goes.
+    ~TfrmNationalizationsView() override { disconnect(tvDatos, nullptr, this, nullptr); }
 
 protected:
     void createActions() override

@@ -65,7 +65,11 @@ public:
         layout->addWidget(tvDatos, 1);
         connect(tvDatos, &GridView::focusedRecordChanged, this, [this] { acManager->updateNow(); });
     }
-    ~TfrmStockInquiryLote() override { tvDatos->setDataSource(nullptr); }
+    ~TfrmStockInquiryLote() override
+    {
+        disconnect(tvDatos, nullptr, this, nullptr);
+        tvDatos->setDataSource(nullptr);
+    }
 
     void doCreateForm(StringList& AParams) override
     {

@@ -144,6 +144,8 @@ public:
     }
     ~TfrmStockInquirySald() override
     {
+        for (QObject* sender : std::initializer_list<QObject*>{tvDatos, tvDetalle, tDetalle})
+            disconnect(sender, nullptr, this, nullptr);
         tvDatos->setDataSource(nullptr);
         tvDetalle->setDataSource(nullptr);
     }
