@@ -125,7 +125,12 @@ void generate(ReportLauncherForm& AForm, const Kind& AKind)
         TTCPClientCall call(AForm.svrCont(), AKind.method, QStringLiteral("THospitalInf"));
         call->AddParam(QStringLiteral("Params"), params);
         call->getStream(file, QStringLiteral("Archivo"), true);
-        static_cast<void>(file.commit()); // an empty body saves nothing
+        // An empty body saves nothing, nor the errors found building it.
+        if (file.commit() && !AKind.errors.isEmpty()) {
+            ServerFileSave::StreamingFile errors(base + QStringLiteral(".err"));
+            call->getStream(errors, AKind.errors);
+            static_cast<void>(errors.commit());
+        }
     }
     ServerFileSave::openFolder(folder);
 }

@@ -3,7 +3,8 @@
 // Resolution 2175), each on a parameter form of the report family whose one button
 // generates: the kind folder under the program's "Descargas" is made, the company row
 // read, the old files of the name removed, the body "Archivo" saved byte for byte as the
-// ".txt" (0600; an empty body saves nothing) and the folder opened in the file manager.
+// ".txt" (0600; an empty body saves nothing, nor its list of errors) and the folder opened
+// in the file manager.
 // A module gives its differences as a Kind and takes the hooks below.
 #include "framework/formfoundation/catalog/ModuleData.h"
 #include "framework/formfoundation/reports/ReportSpec.h"
@@ -26,6 +27,9 @@ struct Kind {
     std::function<QStringList(ReportLauncherForm&)> folder;
     // The file's name without ".txt", from the company's tax id.
     std::function<QString(ReportLauncherForm&, const QString& ANit)> name;
+    // A second stream of the same reply (the server's list of errors, "Errores"), saved
+    // as the ".err" of the name once the body was saved; "" = none.
+    QString errors{};
 };
 
 // The data module's datasets: the company row (tbEmpresa), scratch replies (tbTrabajo)

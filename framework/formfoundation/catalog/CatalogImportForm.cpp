@@ -66,7 +66,7 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     if (!FSpec.page.isEmpty()) {
         auto* pages = new PageControl(pnForma, QStringLiteral("pcImportar"));
         v->addWidget(pages);
-        body = pages->addSheet(QStringLiteral("tsImportar"), FSpec.page);
+        body = tsImportar = pages->addSheet(QStringLiteral("tsImportar"), FSpec.page);
         v = new QVBoxLayout(body);
     }
     acManager = new ActionList(this);
@@ -88,10 +88,12 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
     lbPlano->setVisible(!FSpec.templateFile.isEmpty());
     v->addWidget(lbPlano);
 
-    auto* gbArchivo = new QGroupBox(FSpec.fileGroup, body);
+    gbArchivo = new QGroupBox(FSpec.fileGroup, body);
     gbArchivo->setObjectName(QStringLiteral("gbArchivo"));
     auto* file = new QGridLayout(gbArchivo);
-    file->addWidget(importHelp(FSpec.fileHelp, gbArchivo), 0, 0, 1, 3);
+    lbArchivo = importHelp(FSpec.fileHelp, gbArchivo);
+    lbArchivo->setObjectName(QStringLiteral("lbArchivo"));
+    file->addWidget(lbArchivo, 0, 0, 1, 3);
     file->addWidget(new QLabel(FSpec.fileLabel, gbArchivo), 1, 0);
     edOrigen = new QLineEdit(gbArchivo);
     edOrigen->setObjectName(QStringLiteral("edOrigen"));
@@ -120,7 +122,9 @@ CatalogImportForm::CatalogImportForm(const CatalogImportSpec& ASpec, QObject* AO
         auto* gbPortapapeles = new QGroupBox(body);
         gbPortapapeles->setObjectName(QStringLiteral("gbPortapapeles"));
         auto* clip = new QGridLayout(gbPortapapeles);
-        clip->addWidget(importHelp(FSpec.clipboardHelp, gbPortapapeles), 0, 0, 1, 2);
+        lbPortapapeles = importHelp(FSpec.clipboardHelp, gbPortapapeles);
+        lbPortapapeles->setObjectName(QStringLiteral("lbPortapapeles"));
+        clip->addWidget(lbPortapapeles, 0, 0, 1, 2);
         clip->addWidget(new QLabel(QStringLiteral("Portapapeles :"), gbPortapapeles), 1, 0);
         acPegar = acManager->addAction(QStringLiteral("acPegar"), FSpec.pasteCaption, this);
         btPegar = new QToolButton(gbPortapapeles);
@@ -150,6 +154,15 @@ void CatalogImportForm::doCreateForm(StringList& AParams)
         dmLocal->setConexion(*dm);
     tbCargue = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbCargue"), {}, {}, {}});
     tbTrabajo = dmLocal->addDataSet(DataSetSpec{QStringLiteral("tbTrabajo"), {}, {}, {}});
+    if (!FSpec.variantLine.isEmpty()) {
+        const QString kind = AParams.values(FSpec.variantLine).trimmed();
+        for (const auto& [value, variant] : FSpec.variants)
+            if (variant && value == kind) {
+                FSpec = *variant;
+                applyTexts();
+                break;
+            }
+    }
     for (const QString& key : FSpec.leadKeys) {
         if (FSpec.textKeys.contains(key)) {
             FLead.append({key, AParams.values(key).trimmed()});
@@ -196,9 +209,30 @@ void CatalogImportForm::acPegarExecute()
 
 void CatalogImportForm::finish()
 {
+    if (!FSpec.closeOnLoad)
+        return;
     Results().clear();
     AddResultParam(FSpec.resultName, tbCargue);
     Close(mrOk);
+}
+
+void CatalogImportForm::applyTexts()
+{
+    setCaption(FSpec.caption);
+    if (tsImportar)
+        tsImportar->setCaption(FSpec.page);
+    gbArchivo->setTitle(FSpec.fileGroup);
+    lbArchivo->setText(FSpec.fileHelp);
+    if (lbPortapapeles)
+        lbPortapapeles->setText(FSpec.clipboardHelp);
+    if (FSpec.loadButton.isEmpty())
+        acCargar->setText(FSpec.loadCaption);
+    else
+        btCargar->setText(FSpec.loadButton);
+    if (acPegar && FSpec.pasteButton.isEmpty())
+        acPegar->setText(FSpec.pasteCaption);
+    else if (btPegar)
+        btPegar->setText(FSpec.pasteButton);
 }
 
 QString CatalogImportForm::lbPlanoClick()

@@ -3,7 +3,7 @@
 // template, the flat file's path (typed or chosen in the open dialog) with "Cargar…",
 // the clipboard with "Pegar…", each running the server load (ServerImport) with the
 // caller's texts; on a load it hands back the stored rows as its one result line and
-// closes, otherwise it stays open with what the user typed.
+// closes (unless it is a menu form), otherwise it stays open with what the user typed.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/catalog/ServerImport.h"
 #include "framework/formfoundation/frmBaseUnt.h"
@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class TabSheet;
 class TClientDataSet;
 
 struct CatalogImportSpec {
@@ -42,6 +43,11 @@ struct CatalogImportSpec {
     QString loadButton{};                            // the buttons' captions ("" = their actions')
     QString pasteButton{};
     qint64 maxFileBytes = 0;                         // a larger file is refused unread; 0 = no limit
+    bool closeOnLoad = true;                         // false: a menu form, it stays open after a load
+    // Another kind of the same import chosen by an opening line ("Informe"): the table
+    // of the value given takes this one's place whole, texts and load.
+    QString variantLine{};
+    QList<std::pair<QString, const CatalogImportSpec*>> variants{};
     ~CatalogImportSpec();
 };
 
@@ -64,6 +70,10 @@ public:
     QGroupBox* pnForma = nullptr;
     QLabel* lbTitulo = nullptr;        // the heading, when the form's table gives one
     QLabel* lbPlano = nullptr;
+    TabSheet* tsImportar = nullptr;    // the one page, when the table names it
+    QGroupBox* gbArchivo = nullptr;
+    QLabel* lbArchivo = nullptr;       // the file group's help
+    QLabel* lbPortapapeles = nullptr;  // the clipboard group's help
     QLineEdit* edOrigen = nullptr;
     QToolButton* btOrigen = nullptr;
     QToolButton* btCargar = nullptr;   // stand for acCargar and acPegar (enabled with them)
@@ -75,7 +85,11 @@ public:
     TClientDataSet* tbCargue = nullptr;   // the rows stored
     TClientDataSet* tbTrabajo = nullptr;  // the rows refused
 
+    const CatalogImportSpec& spec() const { return FSpec; }
+
 private:
+    // The table's texts on the form (again when a variant takes its place).
+    void applyTexts();
     QList<std::pair<QString, QVariant>> lead() const;
     void finish();
 

@@ -42,8 +42,12 @@ ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payl
                 call->AddParam(name, value.toString());
         }
         call->AddParam(QStringLiteral("Archivo"), &archivo);
-        call->getDataSet(&stored, nullptr, QStringLiteral("result"), true);
-        call->getDataSet(&refused, nullptr, QStringLiteral("Errados"), false);
+        if (spec.refusedInResult) {
+            call->getDataSet(&refused, nullptr, QStringLiteral("result"), true);
+        } else {
+            call->getDataSet(&stored, nullptr, QStringLiteral("result"), true);
+            call->getDataSet(&refused, nullptr, QStringLiteral("Errados"), false);
+        }
         for (const auto& [member, ds] : sides)
             if (ds)
                 call->getDataSet(ds, nullptr, member, false);
@@ -56,6 +60,20 @@ ImportResult load(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payl
 
 } // namespace
 
+namespace {
+
+void writeAndOpen(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
+{
+    try {
+        r.errorFile = writeRefusedRows(refused, spec.errorBase, spec.line);
+        verArchivo(r.errorFile);
+    } catch (const AppError& e) {
+        MessageService::instance().showMessage(e.message());
+    }
+}
+
+} // namespace
+
 // The counts and, on Yes, the refused-row file. The rows are stored by now: a file
 // that cannot be written or opened is reported and the result still goes back, so
 // the caller adds the stored rows to its list.
@@ -63,18 +81,17 @@ void report(const ImportSpec& spec, TClientDataSet& refused, ImportResult& r)
 {
     if (r.refused == 0 || spec.quiet)
         return;
+    if (spec.openRefused) {
+        writeAndOpen(spec, refused, r);
+        return;
+    }
     const QString first = r.stored > 0 ? QString(spec.storedOk).replace(QStringLiteral("%1"), QString::number(r.stored))
                                        : spec.storedNone;
     const QString text = first + QString(spec.refusedPart).replace(QStringLiteral("%1"), QString::number(r.refused));
     r.asked = true;
     if (MessageService::instance().messageDlg(text, mtConfirmation, TMsgDlgButtons(mbYes | mbNo)) != mrYes)
         return;
-    try {
-        r.errorFile = writeRefusedRows(refused, spec.errorBase, spec.line);
-        verArchivo(r.errorFile);
-    } catch (const AppError& e) {
-        MessageService::instance().showMessage(e.message());
-    }
+    writeAndOpen(spec, refused, r);
 }
 
 ImportResult run(TTCPClient& cn, const ImportSpec& spec, const QByteArray& payload,

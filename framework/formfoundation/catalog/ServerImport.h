@@ -30,6 +30,10 @@ struct ImportSpec {
     bool askLossyText = false;
     // The server's reply alone tells the outcome: no counts asked, no refused-row file.
     bool quiet = false;
+    // The reply's "result" is the refused rows (a load that returns nothing it stored).
+    bool refusedInResult = false;
+    // Refused rows are written to their file and opened at once, without the counts.
+    bool openRefused = false;
 };
 
 struct ImportResult {
@@ -47,8 +51,8 @@ namespace ServerImport {
 using ImportSides = QList<std::pair<QString, TClientDataSet*>>;
 
 // Runs the load: the lead parameters in order (integers as integers), then the payload
-// as the stream "Archivo"; "result" into `stored`, "Errados" into `refused`, the sides
-// into theirs. With
+// as the stream "Archivo"; "result" into `stored`, "Errados" into `refused` (with
+// refusedInResult: "result" into `refused`), the sides into theirs. With
 // refused rows, asks Yes/No with the counts and on Yes writes and opens the refused-row
 // file (a file that cannot be written is reported; the result still comes back, since
 // the rows are stored). Both datasets are emptied first. A server error propagates
