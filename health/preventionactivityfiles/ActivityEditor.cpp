@@ -198,6 +198,8 @@ QWidget* TfrmPreventionActivityFilesEditor::makeBox(QWidget* AParent, const av::
     case av::kEntidad: {
         const bool ocup = ABox.field == av::kOcupacion;
         lookup(ocup ? edCodigoOcup : edCodigoFdo);
+        // The 202 record takes its patient's occupation only.
+        widget->setEnabled(!(ocup && FRes == av::Resolution::R202));
         auto* nombre = new QLabel(AParent);
         nombre->setObjectName(ocup ? QStringLiteral("lbNombreOcup") : QStringLiteral("lbNombreFdo"));
         (ocup ? lbNombreOcup : lbNombreFdo) = nombre;
@@ -217,6 +219,8 @@ QWidget* TfrmPreventionActivityFilesEditor::makeBox(QWidget* AParent, const av::
         switch (e.kind) {
         case av::EntryKind::Date: {
             auto* c = new DateEdit(AParent, name);
+            // 01/01/1800 (no measurement) and 01/01/1845 (not done) are values of the record.
+            c->setEarliestDate(QDate(1800, 1, 1));
             editor = c;
             widget = c;
             break;

@@ -83,6 +83,8 @@ ModuleData* data(QObject* AOwner)
 void afterCreate(ReportLauncherForm& AForm)
 {
     NationalFlatFile::addProgress(AForm);
+    // No regime until the user chooses one.
+    AForm.editor(QStringLiteral("cbRegimen"))->setEditValue(QVariant());
     if (!is202(AForm))
         return;
     const QString title = QStringLiteral("Archivo Plano Res. 202 de 2021");

@@ -234,6 +234,7 @@ DateEdit::DateEdit(QWidget* parent, const QString& name) : QDateEdit(parent), Da
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The lowest date is the empty state: it shows as blank.
+    m_zero = kDateZero;
     setMinimumDate(kDateZero);
     setSpecialValueText(QStringLiteral(" "));
     QDateEdit::setDate(kDateZero);
@@ -250,7 +251,17 @@ QDateTime DateEdit::Date() const
 
 bool DateEdit::isNull() const
 {
-    return date() <= kDateZero;
+    return date() <= m_zero;
+}
+
+void DateEdit::setEarliestDate(const QDate& AEarliest)
+{
+    const QVariant keep = editValue();
+    m_zero = AEarliest.addDays(-1);
+    m_setting = true;
+    setMinimumDate(m_zero);
+    m_setting = false;
+    applyValue(keep);
 }
 
 void DateEdit::clear()
@@ -281,7 +292,7 @@ void DateEdit::applyValue(const QVariant& value)
         if (TryStrToDate(value.toString(), parsed))
             d = parsed.date();
     }
-    QDateEdit::setDate(d.isValid() && d > kDateZero ? d : kDateZero);
+    QDateEdit::setDate(d.isValid() && d > m_zero ? d : m_zero);
     m_setting = false;
 }
 
@@ -291,7 +302,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && !QDateEdit::isReadOnly()
         && (lineEdit()->selectedText() == lineEdit()->text() || isNull())) {
         m_setting = true;
-        QDateEdit::setDate(kDateZero);
+        QDateEdit::setDate(m_zero);
         m_setting = false;
         userChanged();
         return;

@@ -145,6 +145,9 @@ public:
     void setDate(const QDateTime& d) { setEditValue(d); }
     void clear();
     bool isNull() const;
+    // Dates from AEarliest on are values, before the day zero of date serials too (the
+    // markers 01/01/1800 of regulatory records): the empty state moves to the day before.
+    void setEarliestDate(const QDate& AEarliest);
 
     QVariant displayValue() const override;
     QVariant editValue() const override;
@@ -158,6 +161,7 @@ protected:
 
 private:
     bool m_setting = false;
+    QDate m_zero;   // the empty state: this date or any before it
 };
 
 // Numeric editor ("." decimal point); 0 counts as empty for required checks.

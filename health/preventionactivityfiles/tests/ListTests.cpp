@@ -1,0 +1,110 @@
+// The record lists: their load with the filter row, the editor of their resolution opened
+// with the focused row's key (a new record too) and its row put back, the search dialog
+// and its patient check, the rights of "Nuevo" and "Eliminar", and the 202 list's column.
+#include "health/preventionactivityfiles/tests/EditorFixture.h"
+
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+
+namespace {
+
+using pafixture::Reply;
+namespace av = ActivityVariables;
+namespace fd = formdriver;
+
+const QString kView = QStringLiteral("TfrmPreventionActivityFilesView");
+const QString kV202 = QStringLiteral("TfrmPreventionActivityFilesV202");
+const QString kFind = QStringLiteral("TfrmPreventionActivityFilesFind");
+
+class ListTest : public pafixture::EditorFixture {
+protected:
+    TfrmBase* openList(const QString& AClass, av::Resolution ARes, const QList<QVariantMap>& ARows)
+    {
+        reply(ARes == av::Resolution::R202 ? QStringLiteral("THospital.getActividades4505r")
+                                           : QStringLiteral("THospital.getActividades4505"),
+              pafixture::records(ARes, ARows));
+        TfrmBase* f = open(AClass);
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+    static TClientDataSet* rows(TfrmBase* AList) { return fd::find<TClientDataSet>(AList, QStringLiteral("tbActividad")); }
+};
+
+TEST_F(ListTest, TheEditorOpensWithTheRowsKeyAndItsRowComesBack)
+{
+    TfrmBase* list = openList(kView, av::Resolution::R4505, {});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Caption(), QStringLiteral("Actividades Detección Temprana"));
+    EXPECT_TRUE(calls(QStringLiteral("THospital.getActividades4505")).constLast().param(QStringLiteral("Params")).contains("\"data\":[]"));
+    EXPECT_FALSE(action(list, QStringLiteral("acEditar"))->isEnabled());
+    EXPECT_FALSE(action(list, QStringLiteral("acEliminar"))->isEnabled());
+
+    // An empty list: a new record of period 0 and history 0.
+    onModal(QStringLiteral("TfrmPreventionActivityFilesEdit"), [&](TfrmBase& e) {
+        ASSERT_EQ(typeAndLeave(&e, "edCampo4", "1098"), QString());
+        ASSERT_EQ(typeAndLeave(&e, "edPeriodoId", "202402"), QString());
+        fd::clickButton(&e, "btAceptar");
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acNuevo")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPreventionActivityFilesEdit")), (QStringList{"Operacion=0", "PeriodoId=0", "HistoriaId=0"}));
+    ASSERT_EQ(rows(list)->RecordCount(), 1);
+    EXPECT_EQ(rows(list)->FieldByName(QStringLiteral("Campo5"))->AsString(), QStringLiteral("PEREZ"));
+
+    recordOf(av::Resolution::R4505, 202402, 55, {stored(202402, 55)});
+    onModal(QStringLiteral("TfrmPreventionActivityFilesEdit"), [&](TfrmBase& e) { fd::clickButton(&e, "btAceptar"); });
+    ASSERT_TRUE(run(list, QStringLiteral("acEditar")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPreventionActivityFilesEdit")),
+              (QStringList{"Operacion=1", "PeriodoId=202402", "HistoriaId=55"}));
+
+    onModal(QStringLiteral("TfrmPreventionActivityFilesEdit"), [&](TfrmBase& e) { fd::clickButton(&e, "btAceptar"); });
+    ASSERT_TRUE(run(list, QStringLiteral("acEliminar")));
+    EXPECT_EQ(params(QStringLiteral("TfrmPreventionActivityFilesEdit")).value(0), QStringLiteral("Operacion=2"));
+    EXPECT_EQ(rows(list)->RecordCount(), 0);
+}
+
+TEST_F(ListTest, TheSearchFiltersByPatientAndPeriod)
+{
+    // Cancelled: the filter and the list stay.
+    TfrmBase* first = openList(kView, av::Resolution::R4505, {stored(202401, 55)});
+    ASSERT_TRUE(first);
+    onModal(kFind, [&](TfrmBase& d) { d.Close(mrCancel); });
+    run(first, QStringLiteral("acBuscar"));
+    EXPECT_EQ(calls(QStringLiteral("THospital.getActividades4505")).size(), 1);
+
+    TfrmBase* list = openList(kV202, av::Resolution::R202, {stored(202401, 55)});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Caption(), QStringLiteral("Actividades Res. 202 RIAS"));
+    auto* grid = fd::find<GridView>(list, "tvDatos");
+    EXPECT_NE(grid->columnByField(QStringLiteral("FechaMod")), nullptr);
+
+    onModal(kFind, [&](TfrmBase& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Buscar Actividades"));
+        EXPECT_EQ(typeAndLeave(&d, "edHistoriaId", "9999"), QStringLiteral("El Número de Identificación especificado no es válido"));
+        ASSERT_EQ(typeAndLeave(&d, "edHistoriaId", "1098"), QString());
+        EXPECT_EQ(fd::find<QLabel>(&d, "lbNombreBen")->text(), QStringLiteral("PEREZ GOMEZ ANA MARIA"));
+        fd::find<CalcEdit>(&d, "edPeriodoId")->setValue(202401);
+        fd::clickButton(&d, "btAceptar");
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acBuscar")));
+    const QVariantMap filtro = fd::tableRows(calls(QStringLiteral("THospital.getActividades4505r")).constLast().param(QStringLiteral("Params"))).value(0);
+    EXPECT_EQ(filtro.value("HistoriaId").toInt(), 55);
+    EXPECT_EQ(filtro.value("PeriodoId").toInt(), 202401);
+}
+
+TEST_F(ListTest, WithoutTheRightsNewAndDeleteDoNothing)
+{
+    permisos(QStringLiteral("RUN=S,MOD=N,DEL=N"));
+    TfrmBase* list = openList(kView, av::Resolution::R4505, {stored(202401, 55)});
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(action(list, QStringLiteral("acEliminar"))->isEnabled());
+    run(list, QStringLiteral("acEliminar"));
+    run(list, QStringLiteral("acNuevo"));
+    EXPECT_TRUE(params(QStringLiteral("TfrmPreventionActivityFilesEdit")).isEmpty());
+    EXPECT_EQ(rows(list)->RecordCount(), 1);
+}
+
+} // namespace
