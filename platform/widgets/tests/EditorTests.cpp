@@ -160,6 +160,19 @@ TEST(Editors, DateEditHasAnEmptyState)
     EXPECT_EQ(de->displayValue().toString(), "31/01/2025");
     de->clear();
     EXPECT_TRUE(de->isNull());
+
+    // A box that takes earlier dates: they are values and the empty state stays empty.
+    de->setDate(naive::dateTime(2025, 1, 31));
+    de->setEarliestDate(QDate(1800, 1, 1));
+    EXPECT_EQ(de->Date(), naive::dateTime(2025, 1, 31));
+    de->setDate(naive::dateTime(1800, 1, 1));
+    EXPECT_FALSE(de->isNull());
+    EXPECT_EQ(de->displayValue().toString(), "01/01/1800");
+    de->setDate(naive::dateTime(1799, 12, 31));
+    EXPECT_TRUE(de->isNull());
+    de->clear();
+    EXPECT_TRUE(de->isNull());
+    EXPECT_FALSE(de->editValue().isValid());
 }
 
 TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
