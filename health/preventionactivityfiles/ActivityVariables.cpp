@@ -439,10 +439,10 @@ namespace {
 
 // A group's boxes from "29*,30,B,31*": a field number, P, O, E or B, "*" for the
 // cut-date check, and "~<entry>" where this box reads the field otherwise.
-QList<Box> boxes(const char* ASpec)
+QList<Box> boxes(const char* AList)
 {
     QList<Box> out;
-    for (QString token : QString::fromUtf8(ASpec).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (QString token : QString::fromUtf8(AList).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         Box b{0};
         if (const qsizetype tilde = token.indexOf(QLatin1Char('~')); tilde > 0) {
             b.entryOverride = token.mid(tilde + 1);
@@ -543,9 +543,9 @@ QList<Page> pages(Resolution ARes)
     for (const PageRow& p : kPages) {
         Page page{QString::fromLatin1(p.name), QString::fromUtf8(p.caption), p.promotion, {}};
         for (const GroupRow& g : kGroups) {
-            const char* spec = ARes == Resolution::R202 ? g.boxes202 : g.boxes4505;
-            if (spec && qstrcmp(g.page, p.name) == 0)
-                page.groups.append({QString::fromUtf8(g.title), boxes(spec)});
+            const char* layout = ARes == Resolution::R202 ? g.boxes202 : g.boxes4505;
+            if (layout && qstrcmp(g.page, p.name) == 0)
+                page.groups.append({QString::fromUtf8(g.title), boxes(layout)});
         }
         out.append(page);
     }
