@@ -1,7 +1,7 @@
 // The company's calendar: its holidays, clicked on a month calendar, and its sign-in
 // policy (kind of authentication, minimum password length, periodic password change),
 // kept as the text lines of one record.
-#include "admin/generalsettings/CompanyRecordDialogUnt.h"
+#include "framework/formfoundation/catalog/CompanyRecordDialog.h"
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"

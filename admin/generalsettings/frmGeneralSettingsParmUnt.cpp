@@ -2,7 +2,7 @@
 // party, default cost centre, customer classification concepts, identification and
 // credit rules) and the treasury parameters (aging ranges, preventive collection days,
 // receipt option), each with its outgoing mail account and mail lines.
-#include "admin/generalsettings/CompanyRecordDialogUnt.h"
+#include "framework/formfoundation/catalog/CompanyRecordDialog.h"
 #include "admin/generalsettings/GeneralSettingsMailUnt.h"
 #include "admin/generalsettings/dmGeneralSettingsUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"

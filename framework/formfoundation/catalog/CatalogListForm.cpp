@@ -627,9 +627,13 @@ void CatalogListForm::runDetail(const DetailAction& ADetail)
 
 QString CatalogListForm::editorLibrary() const
 {
-    if (FSpec.editorLibraryFromRule && dmData())
-        return FSpec.editorLibraryFromRule->resolve(*dmData()).first;
-    return FSpec.library;
+    if (!FSpec.editorLibraryFromRule || !dmData())
+        return FSpec.library;
+    // The program the gates ask is the one the editor opens under, suffix included.
+    PermissionRule rule = *FSpec.editorLibraryFromRule;
+    if (!FSuffix.isEmpty() && (rule.kind == PermissionRule::ByOption || rule.kind == PermissionRule::Variant))
+        rule.suffix = FSuffix;
+    return rule.resolve(*dmData()).first;
 }
 
 void CatalogListForm::selectResult()

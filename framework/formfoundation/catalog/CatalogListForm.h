@@ -110,6 +110,7 @@ struct CatalogListSpec {
     QStringList keyFields{};                          // row key, used to find the returned row for edit/delete
     QString resultName{};                             // name of the editor's returned dataset: "Sala", "Param", "Registro"
     std::optional<PermissionRule> editorLibraryFromRule{};   // the editor's library = the program this rule resolves to
+                                                             //   (with the list's suffix, as the gates ask it)
     SpecList<PermissionGate> gates{};                 // evaluated once when the form is created
     bool gatesAfterLoad = false;                      // the gates are evaluated after the first load, not before
     QString suffixParam{};                            // an opening line ("MODULO") whose value, when given, is the

@@ -35,7 +35,7 @@ TEST(PayrollSettingsDemo, TheViewOpensFromTheRibbonAndEveryOptionShowsItsRows)
     EXPECT_EQ(view->Caption(), QStringLiteral("Parámetros Nómina"));
     auto* bar = fd::find<NavBar>(view, QStringLiteral("nbOpcion"));
     auto* pages = fd::find<PageControl>(view, QStringLiteral("pcPrograma"));
-    EXPECT_EQ(bar->groupCaptions(), (QStringList{"Tablas Generales", "Novedades", "Contratación"}));
+    EXPECT_EQ(bar->groupCaptions(), (QStringList{"Tablas Generales", "Novedades", "Contratación", "Liquidación"}));
 
     const struct {
         int itemId;
@@ -48,7 +48,9 @@ TEST(PayrollSettingsDemo, TheViewOpensFromTheRibbonAndEveryOptionShowsItsRows)
                  {20, "Centro de Trabajo", 2},
                  {21, "Actividades económica para el Sistema General de Riesgos Laborales", 2},
                  {22, "Empleos Ley 785 / 2005", 3},
-                 {23, "Tipos de Contratos", 3}};
+                 {23, "Tipos de Contratos", 3},
+                 {31, "Parámetros Anuales", 3},
+                 {32, "Tipos de Planilla", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemId);
         ASSERT_NE(bar->findItem(c.itemId), nullptr);
@@ -60,7 +62,18 @@ TEST(PayrollSettingsDemo, TheViewOpensFromTheRibbonAndEveryOptionShowsItsRows)
         EXPECT_EQ(list->tbDatos()->RecordCount(), c.rows);
     }
 
+    // The general parameters: the company's one record docked.
+    ASSERT_NE(bar->findItem(30), nullptr);
+    fd::click(bar->findItem(30));
+    fd::processEvents();
+    auto* parm = dynamic_cast<TfrmBase*>(pages->currentWidget());
+    ASSERT_NE(parm, nullptr);
+    EXPECT_EQ(parm->Caption(), QStringLiteral("Parámetros Generales Nómina"));
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+
     // The first contract type's documents open as a tab of their own.
+    fd::click(bar->findItem(23));
+    fd::processEvents();
     auto* types = dynamic_cast<CatalogListForm*>(pages->currentWidget());
     ASSERT_NE(types, nullptr);
     ASSERT_TRUE(types->tvDatos->focusRecNo(1));

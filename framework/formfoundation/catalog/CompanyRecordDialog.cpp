@@ -1,4 +1,4 @@
-#include "admin/generalsettings/CompanyRecordDialogUnt.h"
+#include "framework/formfoundation/catalog/CompanyRecordDialog.h"
 
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "platform/rtl/MessageService.h"
