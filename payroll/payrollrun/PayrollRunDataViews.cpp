@@ -1,6 +1,6 @@
 // The data views of the sheet's reports: the employees who received each concept
-// (opened by "Empleados por Concepto") and the bank dispersion (opened by "Dispersión de
-// Fondos"). Each copies the rows it is handed as it opens, so its opener may close first.
+// (opened by "Empleados por Concepto"), the bank dispersion (opened by "Dispersión de
+// Fondos") and the budget registration (opened by "Disponibilidad Presupuestal"). Each copies the rows it is handed as it opens, so its opener may close first.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/ToolBar.h"
@@ -77,5 +77,32 @@ const ReportGridSpec kDispersionFondos{
     .afterCreate = addCloseAction,
 };
 QUORLA_REGISTER_REPORT_GRID(kDispersionFondos);
+
+const QString kRegistroAmount = QStringLiteral(",0.00;-,0.00;#");
+
+ReportColumn registroAmount(const char* field, const char* caption)
+{
+    return {.field = QLatin1String(field), .caption = QString::fromUtf8(caption), .format = kRegistroAmount,
+            .footer = ReportSummary::Sum};
+}
+
+const ReportGridSpec kRegistroPresupuestal{
+    .formClass = QStringLiteral("TfrmPayrollRunDPre"),
+    .caption = QStringLiteral("Registro Presupuestal Nómina"),
+    .columns = {{.field = QStringLiteral("CodigoSuc"), .caption = QStringLiteral("Suc")},
+                {.field = QStringLiteral("RubroId"), .caption = QStringLiteral("Rubro")},
+                {.field = QStringLiteral("NombreRubro"), .caption = QStringLiteral("Nombre del Rubro")},
+                {.field = QStringLiteral("CodigoConc"), .caption = QStringLiteral("Conc")},
+                {.field = QStringLiteral("NombreConc"), .caption = QStringLiteral("Concepto")},
+                registroAmount("Devengado", "Devengado"),
+                registroAmount("ValorEmpr", "Aporte Empresa"),
+                registroAmount("TotalLiq", "Valor Total")},
+    .excelName = QStringLiteral("Registro_Presupuestal"),
+    .sumFormat = QStringLiteral(",0.00;-,0.00;#"),
+    .showFooter = true,
+    .copyRows = true,
+    .afterCreate = addCloseAction,
+};
+QUORLA_REGISTER_REPORT_GRID(kRegistroPresupuestal);
 
 } // namespace
