@@ -8,6 +8,7 @@
 #include "platform/widgets/RibbonBar.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
+#include "testing/moduletest/DemoReports.h"
 
 #include <QToolButton>
 
@@ -37,6 +38,15 @@ TEST(CompanyAdminDemo, TheCompanyConsoleOpensFromTheRibbon)
     ASSERT_TRUE(grid->DataSet()->Locate(QStringLiteral("EmpresaId"), 1));
     EXPECT_EQ(grid->DataSet()->FieldByName(QStringLiteral("IndAnexo"))->AsInteger(), 1);
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+// "Informe de Empresas" opens from the ribbon and lists the demo companies in a tab of its own.
+TEST(CompanyAdminDemo, TheCompanyListingShowsTheDemoCompanies)
+{
+    moduletest::DemoProgram demo({QStringLiteral("CompanyAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    ASSERT_NO_FATAL_FAILURE(moduletest::expectReportShowsItsRows(
+        demo, {9476, "Informe de Empresas", "TfrmCompanyAdminVEmp", "TfrmCompanyAdminDato", 3}));
 }
 
 } // namespace
