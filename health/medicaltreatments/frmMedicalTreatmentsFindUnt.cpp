@@ -35,33 +35,19 @@ TfrmMedicalTreatmentsFind::TfrmMedicalTreatmentsFind(QObject* AOwner) : TfrmBase
     v->addWidget(tab);
     auto* grid = new QGridLayout;
     v->addLayout(grid);
-    int fila = 0;
-    const auto row = [&](const char* text, QWidget* editor, QLabel* name = nullptr) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setBuddy(editor);
-        grid->addWidget(l, fila, 0);
-        grid->addWidget(editor, fila, 1);
-        if (name)
-            grid->addWidget(name, fila, 2);
-        ++fila;
-    };
-    const auto nameLabel = [this](const char* name, const char* design = "") {
-        auto* l = new QLabel(QString::fromUtf8(design), this);
-        l->setObjectName(QLatin1String(name));
+    RegulatoryParams::PanelRows rows(this, grid);
+    const auto named = [&rows](const char* AName, const char* ADesign) {
+        QLabel* l = rows.nameLabel(AName);
+        l->setText(QString::fromUtf8(ADesign));
         return l;
     };
-    const auto codeBox = [this](const char* name) {
-        auto* c = new LookupComboBox(this, QLatin1String(name));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        return c;
-    };
     edFechaIni = new DateEdit(this, QStringLiteral("edFechaIni"));
-    row("Fecha Inicial :", edFechaIni);
+    rows.add(QStringLiteral("Fecha Inicial :"), edFechaIni);
     edFechaFin = new DateEdit(this, QStringLiteral("edFechaFin"));
-    row("Fecha Final :", edFechaFin);
-    edBenefici = codeBox("edBenefici");
-    lbBeneficiId = nameLabel("lbBeneficiId", "Nombre Tercero");
-    row("Historia :", edBenefici, lbBeneficiId);
+    rows.add(QStringLiteral("Fecha Final :"), edFechaFin);
+    edBenefici = rows.codeCombo("edBenefici");
+    lbBeneficiId = named("lbBeneficiId", "Nombre Tercero");
+    rows.add(QStringLiteral("Historia :"), edBenefici, lbBeneficiId);
     cbEstado = new ImageComboBox(this, QStringLiteral("cbEstado"));
     const std::pair<const char*, const char*> estados[] = {{"Todos los Tratamientos", "TD"},
                                                            {"Tratamientos Abiertos", "AC"},
@@ -70,29 +56,29 @@ TfrmMedicalTreatmentsFind::TfrmMedicalTreatmentsFind(QObject* AOwner) : TfrmBase
     for (const auto& [texto, codigo] : estados)
         cbEstado->Items().Add(QString::fromUtf8(texto), QLatin1String(codigo));
     cbEstado->setEditorReadOnly(true);
-    row("Estado :", cbEstado);
+    rows.add(QStringLiteral("Estado :"), cbEstado);
     edRegistros = new SpinEdit(this, QStringLiteral("edRegistros"));
     edRegistros->setRange(0, 999999);
     edRegistros->setValue(0);
-    row("Registros :", edRegistros);
-    edMedicoId = codeBox("edMedicoId");
-    lbMedico = nameLabel("lbMedico");
-    row("Profesional :", edMedicoId, lbMedico);
+    rows.add(QStringLiteral("Registros :"), edRegistros);
+    edMedicoId = rows.codeCombo("edMedicoId");
+    lbMedico = rows.nameLabel("lbMedico");
+    rows.add(QStringLiteral("Profesional :"), edMedicoId, lbMedico);
     cbTipoTrtId = new ImageComboBox(this, QStringLiteral("cbTipoTrtId"));
     cbTipoTrtId->Items().Add(QStringLiteral("Todos los Tratamientos"), QStringLiteral("0"));
     cbTipoTrtId->Items().Add(QStringLiteral("Tratamiento Odontológico"), QStringLiteral("1"));
     cbTipoTrtId->setEditorReadOnly(true);
     cbTipoTrtId->setItemIndex(0);
-    row("Tipo Tratamiento :", cbTipoTrtId);
-    edSedeId = codeBox("edSedeId");
-    lbSede = nameLabel("lbSede", "Nombre Sede");
-    row("Sede :", edSedeId, lbSede);
-    edEntidadId = codeBox("edEntidadId");
-    LbEntidadId = nameLabel("LbEntidadId", "Nombre Entidad");
-    row("Entidad :", edEntidadId, LbEntidadId);
+    rows.add(QStringLiteral("Tipo Tratamiento :"), cbTipoTrtId);
+    edSedeId = rows.codeCombo("edSedeId");
+    lbSede = named("lbSede", "Nombre Sede");
+    rows.add(QStringLiteral("Sede :"), edSedeId, lbSede);
+    edEntidadId = rows.codeCombo("edEntidadId");
+    LbEntidadId = named("LbEntidadId", "Nombre Entidad");
+    rows.add(QStringLiteral("Entidad :"), edEntidadId, LbEntidadId);
     cbRegimen = new CheckComboBox(this, QStringLiteral("cbRegimen"));
     cbRegimen->setEmptyText(QStringLiteral("Todos los Regimenes"));
-    row("Regimen:", cbRegimen);
+    rows.add(QStringLiteral("Regimen:"), cbRegimen);
     grid->setColumnStretch(2, 1);
     v->addStretch(1);
     FormHelpers::addDialogButtons(this, v, btAceptar, btCerrar, QStringLiteral("&Aceptar"), true);
