@@ -9,7 +9,10 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/SmallEditors.h"
 
+#include "platform/system/DesktopService.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace treatments {
@@ -117,6 +120,21 @@ TEST_F(ListTest, TheDetailOpensInATabOfItsOwnWithTheTreatmentsId)
     EXPECT_EQ(opened->library, QString::fromLatin1(kLibrary));
     EXPECT_EQ(params(QStringLiteral("TfrmMedicalTreatmentsTrat")), QStringList{"TratamId=12"});
     EXPECT_EQ(lastParams("THospital.getDetalleTratamiento"), QStringList{"TratamId=12"});
+
+    // A double click on a row opens it too.
+    dblClickCell(grid(list), 0, QStringLiteral("tvDatosNombreBen"));
+    EXPECT_EQ(lastParams("THospital.getDetalleTratamiento"), QStringList{"TratamId=9"});
+}
+
+TEST_F(ListTest, TheListIsCopiedToASpreadsheetUnderItsName)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    TfrmBase* list = openList({fila(9), fila(10, "CE")});
+    ASSERT_TRUE(run(list, QStringLiteral("acExcel")));
+    ASSERT_FALSE(desktop.opened.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(desktop.opened.last()).fileName().startsWith(QStringLiteral("Proyectos")))
+        << desktop.opened.last().toStdString();
 }
 
 TEST_F(ListTest, TheSearchSendsEachCriterionOnlyWhenGivenAndTheRegimesAlways)
