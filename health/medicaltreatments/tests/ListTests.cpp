@@ -153,8 +153,7 @@ TEST_F(ListTest, TheSearchSendsEachCriterionOnlyWhenGivenAndTheRegimesAlways)
         ASSERT_EQ(regimen->ItemCount(), 3);
         EXPECT_EQ(regimen->itemText(1), QStringLiteral("SUBSIDIADO"));
         EXPECT_EQ(regimen->ItemShortText(1), QStringLiteral("S"));
-        auto* sede = fd::find<QWidget>(&f, "edSedeId");
-        EXPECT_TRUE(QApplication::focusWidget() == sede || sede->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(f.FocusCtl(), fd::find<QWidget>(&f, "edSedeId"));
         accept(f);
     });
     EXPECT_EQ(results("TfrmMedicalTreatmentsFind"),
