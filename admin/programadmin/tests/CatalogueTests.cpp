@@ -26,10 +26,9 @@ protected:
     {
         ProgramAdminFixture::SetUp();
         picklists::install();
-        // The forms of the request reports, once per run.
+        // The form of the request report the module does not hold, once per run.
         static const bool installed = [] {
-            for (const char* cls : {"TfrmProgramAdminIGst", "TfrmProgramAdminRmen"})
-                picklists::installDouble(QString::fromLatin1(cls));
+            picklists::installDouble(QStringLiteral("TfrmProgramAdminRmen"));
             return true;
         }();
         (void)installed;
