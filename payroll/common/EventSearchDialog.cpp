@@ -31,15 +31,18 @@ EventSearchDialog::EventSearchDialog(const EventSearchSpec& ASpec, QObject* AOwn
 {
     setFormClassName(FSpec.formClass);
     setObjectName(QStringLiteral("frm") + FSpec.formClass.mid(4));
-    setCaption(QStringLiteral("Buscar Novedades"));
+    setCaption(FSpec.caption.isEmpty() ? QStringLiteral("Buscar Novedades") : FSpec.caption);
     auto* v = new QVBoxLayout(this);
     SearchRows rows = SearchRows::onPage(v, FSpec.page.isEmpty() ? QStringLiteral(" Buscar Novedades ") : FSpec.page);
     QWidget* page = rows.parent;
 
     edFechaIni = new DateEdit(page, QStringLiteral("edFechaIni"));
-    rows.add("&Fecha Novedad :", edFechaIni);
+    const auto caption = [](const QString& AGiven, const char* ADefault) {
+        return AGiven.isEmpty() ? QString::fromUtf8(ADefault) : AGiven;
+    };
+    rows.add(caption(FSpec.dateCaption, "&Fecha Novedad :").toUtf8().constData(), edFechaIni);
     edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
-    rows.add("&Hasta el :", edFechaFin);
+    rows.add(caption(FSpec.endCaption, "&Hasta el :").toUtf8().constData(), edFechaFin);
     edTerceroId = new LookupComboBox(page, QStringLiteral("edTerceroId"));
     lbTerceroId = rows.name("lbTerceroId");
     rows.add("&Empleado :", edTerceroId, lbTerceroId);
@@ -53,13 +56,18 @@ EventSearchDialog::EventSearchDialog(const EventSearchSpec& ASpec, QObject* AOwn
         cbTipoAusId = new ImageComboBox(page, QStringLiteral("cbTipoAusId"));
         rows.add("&Tipo Ausencia :", cbTipoAusId);
     }
-    cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
-    cbEstado->Items().Add(QStringLiteral("Todas las Novedades"), QStringLiteral("TD"));
-    cbEstado->Items().Add(QStringLiteral("Novedades Vigentes"), QStringLiteral("AC"));
-    cbEstado->Items().Add(QStringLiteral("Novedades Cerradas"), QStringLiteral("CE"));
-    cbEstado->Items().Add(QStringLiteral("Novedades Anuladas"), QStringLiteral("AN"));
-    cbEstado->setItemIndex(1);
-    rows.add("E&stado Novedad :", cbEstado);
+    if (FSpec.estado) {
+        cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
+        const QStringList names = FSpec.stateNames.size() == 4
+                                      ? FSpec.stateNames
+                                      : QStringList{QStringLiteral("Todas las Novedades"), QStringLiteral("Novedades Vigentes"),
+                                                    QStringLiteral("Novedades Cerradas"), QStringLiteral("Novedades Anuladas")};
+        const QStringList values{QStringLiteral("TD"), QStringLiteral("AC"), QStringLiteral("CE"), QStringLiteral("AN")};
+        for (int i = 0; i < values.size(); ++i)
+            cbEstado->Items().Add(names.at(i), values.at(i));
+        cbEstado->setItemIndex(1);
+        rows.add(caption(FSpec.stateCaption, "E&stado Novedad :").toUtf8().constData(), cbEstado);
+    }
     if (FSpec.concepto) {
         edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
         edRegistros->setRange(0, std::numeric_limits<int>::max());
@@ -85,6 +93,11 @@ void EventSearchDialog::doCreateForm(StringList&)
     if (lbConceptoId)
         lbConceptoId->clear();
     edFechaIni->setDate(naive::today().addDays(-30));
+    if (FSpec.endDays >= 0)
+        edFechaFin->setDate(naive::today().addDays(FSpec.endDays));
+    if (cbEstado)
+        if (TdmBase* session = dmData())
+            cbEstado->setImages(session->ilImages);
     if (cbTipoAusId) {
         TClientDataSet* tipos = dmLocal->dataset(QStringLiteral("tbTipoAus"));
         {
@@ -168,11 +181,15 @@ void EventSearchDialog::btAceptarClick()
                                   {"FECHAFIN", edFechaFin, SearchCriterion::Date},
                                   {"TIPOAUSID", cbTipoAusId, SearchCriterion::ChoiceOrAll},
                                   {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
-    else
+    else if (cbEstado)
         putSearchCriteria(*this, {{"TERCEROID", edTerceroId, SearchCriterion::Code},
                                   {"FECHAINI", edFechaIni, SearchCriterion::Date},
                                   {"FECHAFIN", edFechaFin, SearchCriterion::Date},
                                   {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
+    else
+        putSearchCriteria(*this, {{"TERCEROID", edTerceroId, SearchCriterion::Code},
+                                  {"FECHAINI", edFechaIni, SearchCriterion::Date},
+                                  {"FECHAFIN", edFechaFin, SearchCriterion::Date}});
     Close(mrOk);
 }
 

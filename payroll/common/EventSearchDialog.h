@@ -1,11 +1,14 @@
 #pragma once
 // The search dialog of the payroll event lists ("Buscar Novedades"): the event dates, the
 // employee, the state, and by list the concept and the number of rows (liquidation
-// events) or the absence type (absence events). It checks what is typed and hands the
+// events) or the absence type (absence events). The settlement lists ask the same with
+// their own captions and states ("Buscar Liquidaciones"), one of them without a state. It checks what is typed and hands the
 // criteria back as "NAME=value" lines; the list keeps it (SearchDialogBinding), so the
 // last criteria are there next time. Each module registers it under its own form name.
 #include "framework/formfoundation/catalog/CatalogSpec.h"
 #include "framework/formfoundation/frmBaseUnt.h"
+
+#include <QStringList>
 
 class DateEdit;
 class ImageComboBox;
@@ -23,6 +26,13 @@ struct EventSearchSpec {
     bool concepto = false;        // the concept and the number of rows; the employee and the
                                   //   concept are always sent (0 for any)
     bool tipoAusencia = false;    // the absence types of getTiposAusencia, the first "all"
+    QString caption{};            // "" = "Buscar Novedades"
+    QString dateCaption{};        // "" = "&Fecha Novedad :"
+    QString endCaption{};         // "" = "&Hasta el :"
+    QString stateCaption{};       // "" = "E&stado Novedad :"
+    QStringList stateNames{};     // the four states TD, AC, CE, AN as shown; empty = the events'
+    bool estado = true;           // false: no state to choose, none sent
+    int endDays = -1;             // the last date starts today plus these days (below 0: empty)
     ~EventSearchSpec();
 };
 

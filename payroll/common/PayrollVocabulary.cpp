@@ -182,4 +182,27 @@ QString CalcularDigitoChequeo(const QString& nit)
     return QString::number(r <= 1 ? r : 11 - r);
 }
 
+QList<CodeName> contractTypes()
+{
+    return {{1, QStringLiteral("Contrato a Termino Fijo")},
+            {2, QStringLiteral("Contrato a Termino Indefinido")},
+            {3, QStringLiteral("Aprendiz SENA - Etapa Lectiva")},
+            {4, QStringLiteral("Aprendiz SENA - Etapa Productiva")},
+            {5, QStringLiteral("Por obra o Labor Contratada")},
+            {11, QStringLiteral("Practicante Universitario")}};
+}
+
+QList<CodeName> officialContractTypes()
+{
+    return {{6, QStringLiteral("Libre Nombramiento y Remoción")},
+            {7, QStringLiteral("Carrera Administrativa")},
+            {8, QStringLiteral("Nombramiento Provisional")},
+            {9, QStringLiteral("Nombramiento Periodo Fijo")}};
+}
+
+QList<CodeName> salaryTypes()
+{
+    return {{1, QStringLiteral("Salario Básico")}, {2, QStringLiteral("Salario Integral")}};
+}
+
 } // namespace Payroll

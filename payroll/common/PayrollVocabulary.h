@@ -66,6 +66,17 @@ QString nombreFrecuenciaNovedad(int frecuencia);
 // 0 "Este(a) Mes", 1 "Próximo(a) Mes", n >= 2 "Dentro de n Meses" (below 0 as 0).
 QString perGraciaNovedad(int perGracia, int frecuenciaTN);
 
+// ---- employment contracts
+struct CodeName {
+    int code = 0;
+    QString name;
+};
+// The contract types of the labour code (1 to 5 and 11; there are no types 10 and 12
+// or higher), the public-sector ones (6 to 9) and the salary types (1 and 2).
+QList<CodeName> contractTypes();
+QList<CodeName> officialContractTypes();
+QList<CodeName> salaryTypes();
+
 // The check digit of a NIT, as one decimal digit. Defined for digits only: the text is
 // brought to its last 15 characters (zeros on the left when shorter) and each character
 // weighs its code's distance from "0", so any other character gives a meaningless digit.

@@ -1,6 +1,7 @@
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
+#include "payroll/common/PayrollVocabulary.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/system/ClipboardService.h"
@@ -77,15 +78,10 @@ TdmEmploymentContracts::TdmEmploymentContracts(QObject* AOwner) : ModuleData(AOw
     tbTipContratos = dataset(QStringLiteral("tbTipContratos"));
     tbCargue = dataset(QStringLiteral("tbCargue"));
     tbArchivo = dataset(QStringLiteral("tbArchivo"));
-    // The types of the labour code; there are no types 10 and 12 or higher.
-    tbTipoCont->AppendRecord({1, QStringLiteral("Contrato a Termino Fijo")});
-    tbTipoCont->AppendRecord({2, QStringLiteral("Contrato a Termino Indefinido")});
-    tbTipoCont->AppendRecord({3, QStringLiteral("Aprendiz SENA - Etapa Lectiva")});
-    tbTipoCont->AppendRecord({4, QStringLiteral("Aprendiz SENA - Etapa Productiva")});
-    tbTipoCont->AppendRecord({5, QStringLiteral("Por obra o Labor Contratada")});
-    tbTipoCont->AppendRecord({11, QStringLiteral("Practicante Universitario")});
-    tbTipoSal->AppendRecord({1, QStringLiteral("Salario Básico")});
-    tbTipoSal->AppendRecord({2, QStringLiteral("Salario Integral")});
+    for (const Payroll::CodeName& t : Payroll::contractTypes())
+        tbTipoCont->AppendRecord({t.code, t.name});
+    for (const Payroll::CodeName& t : Payroll::salaryTypes())
+        tbTipoSal->AppendRecord({t.code, t.name});
     tbTipoCont->First();
     tbTipoSal->First();
 }
@@ -102,10 +98,8 @@ void TdmEmploymentContracts::AplicarTipoContratoOficial()
 {
     if (tbTipoCont->Locate(QStringLiteral("TipoCont"), 6))
         return;
-    tbTipoCont->AppendRecord({6, QStringLiteral("Libre Nombramiento y Remoción")});
-    tbTipoCont->AppendRecord({7, QStringLiteral("Carrera Administrativa")});
-    tbTipoCont->AppendRecord({8, QStringLiteral("Nombramiento Provisional")});
-    tbTipoCont->AppendRecord({9, QStringLiteral("Nombramiento Periodo Fijo")});
+    for (const Payroll::CodeName& t : Payroll::officialContractTypes())
+        tbTipoCont->AppendRecord({t.code, t.name});
     tbTipoCont->First();
 }
 
