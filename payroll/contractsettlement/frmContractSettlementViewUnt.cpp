@@ -87,7 +87,7 @@ const CatalogListSpec kView{
     .keyFields = {"LiquidaId"},
     .resultName = "Liquidacion",
     .gates = {{.rule = fixedRule(kContractSettlementLibrary, "MOD"),
-               .withheld = ActionSet(Act::New | Act::Delete, {"acAdjuntar", "acNuevoArc"})},
+               .withheld = ActionSet(Act::New, {"acAnular", "acAdjuntar", "acNuevoArc"})},
               {.rule = fixedRule(kContractSettlementLibrary, "CON"), .withheld = ActionSet(0, {"acAsentar"})},
               {.rule = fixedRule(kContractSettlementLibrary, "DES"), .withheld = ActionSet(0, {"acDesAsentar"})}},
     .dblClick = CatalogListSpec::Dbl::None,
