@@ -82,6 +82,7 @@ protected:
         scopedClock = std::make_unique<ScopedClock>(*clock);
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,CON=S,DES=S,DSG=S"));
+        sessionRow(QStringLiteral("EmpresaId"), 1);
         static const bool installed = [] {
             picklists::install();
             for (const char* cls : {"TfrmSupportRequestsArch", "TfrmAccountingVouchersDocm", "TfrmPayrollRunIDsp",
