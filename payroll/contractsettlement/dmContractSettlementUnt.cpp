@@ -1,7 +1,8 @@
 #include "payroll/contractsettlement/dmContractSettlementUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
-#include "payroll/common/PayrollVocabulary.h"
+#include "payroll/common/ContractTypes.h"
+#include "payroll/common/EventListKit.h"
 #include "platform/data/ClientDataSet.h"
 
 namespace {
@@ -47,20 +48,12 @@ TdmContractSettlement::TdmContractSettlement(QObject* AOwner) : ModuleData(AOwne
     tbTipoSal = dataset(QStringLiteral("tbTipoSal"));
     tbEmpresa = dataset(QStringLiteral("tbEmpresa"));
     tbArchivo = dataset(QStringLiteral("tbArchivo"));
-    for (const Payroll::CodeName& t : Payroll::contractTypes())
-        tbTipoCont->AppendRecord({t.code, t.name});
-    for (const Payroll::CodeName& t : Payroll::salaryTypes())
-        tbTipoSal->AppendRecord({t.code, t.name});
-    tbTipoCont->First();
-    tbTipoSal->First();
+    Payroll::fillContractTypes(*tbTipoCont, *tbTipoSal);
 }
 
 void TdmContractSettlement::tbLiquidaBeforePost(TClientDataSet& DataSet)
 {
-    TField* indAnexo = DataSet.FindField(QStringLiteral("IndAnexo"));
-    TField* anexosId = DataSet.FindField(QStringLiteral("AnexosId"));
-    if (indAnexo && anexosId)
-        indAnexo->SetAsInteger(anexosId->AsLargeInt() > 0 ? 1 : 0);
+    EventData::IndAnexoBeforePost(DataSet);
 }
 
 void TdmContractSettlement::tbLiquidaAfterOpen(TClientDataSet& DataSet)
@@ -72,11 +65,7 @@ void TdmContractSettlement::tbLiquidaAfterOpen(TClientDataSet& DataSet)
 
 void TdmContractSettlement::AplicarTipoContratoOficial()
 {
-    if (tbTipoCont->Locate(QStringLiteral("TipoCont"), 6))
-        return;
-    for (const Payroll::CodeName& t : Payroll::officialContractTypes())
-        tbTipoCont->AppendRecord({t.code, t.name});
-    tbTipoCont->First();
+    Payroll::appendOfficialContractTypes(*tbTipoCont);
 }
 
 ModuleData* makeContractSettlementData(QObject* owner)

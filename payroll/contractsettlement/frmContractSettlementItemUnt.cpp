@@ -8,6 +8,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/widgets/PageControl.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -81,12 +82,15 @@ private:
 
 void TfrmContractSettlementItem::afterBuild()
 {
-    for (const char* log : {"dbLiquidaLog"})
-        if (QWidget* w = control(QLatin1String(log))) {
-            QFont mono(QStringLiteral("Courier New"));
-            mono.setStyleHint(QFont::Monospace);
-            w->setFont(mono);
-        }
+    // The liquidation log is read as the server lays it out: fixed width, lines unbroken.
+    if (auto* log = qobject_cast<QPlainTextEdit*>(control(QStringLiteral("dbLiquidaLog")))) {
+        QFont mono(QStringLiteral("Courier New"));
+        mono.setStyleHint(QFont::Monospace);
+        log->setFont(mono);
+        log->setLineWrapMode(QPlainTextEdit::NoWrap);
+        log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     if (DataEditor* concepto = editor(QStringLiteral("dbConceptoId"))) {
         auto check = concepto->OnValidate;
         concepto->OnValidate = [this, check](QVariant& AValue, QString& AErrorText, bool& AError) {

@@ -1,7 +1,7 @@
 #include "payroll/employmentcontracts/dmEmploymentContractsUnt.h"
 
 #include "framework/formfoundation/catalog/CatalogDefaults.h"
-#include "payroll/common/PayrollVocabulary.h"
+#include "payroll/common/ContractTypes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/system/ClipboardService.h"
@@ -78,12 +78,7 @@ TdmEmploymentContracts::TdmEmploymentContracts(QObject* AOwner) : ModuleData(AOw
     tbTipContratos = dataset(QStringLiteral("tbTipContratos"));
     tbCargue = dataset(QStringLiteral("tbCargue"));
     tbArchivo = dataset(QStringLiteral("tbArchivo"));
-    for (const Payroll::CodeName& t : Payroll::contractTypes())
-        tbTipoCont->AppendRecord({t.code, t.name});
-    for (const Payroll::CodeName& t : Payroll::salaryTypes())
-        tbTipoSal->AppendRecord({t.code, t.name});
-    tbTipoCont->First();
-    tbTipoSal->First();
+    Payroll::fillContractTypes(*tbTipoCont, *tbTipoSal);
 }
 
 void TdmEmploymentContracts::IndAnexoBeforePost(TClientDataSet& DataSet)
@@ -96,11 +91,7 @@ void TdmEmploymentContracts::IndAnexoBeforePost(TClientDataSet& DataSet)
 
 void TdmEmploymentContracts::AplicarTipoContratoOficial()
 {
-    if (tbTipoCont->Locate(QStringLiteral("TipoCont"), 6))
-        return;
-    for (const Payroll::CodeName& t : Payroll::officialContractTypes())
-        tbTipoCont->AppendRecord({t.code, t.name});
-    tbTipoCont->First();
+    Payroll::appendOfficialContractTypes(*tbTipoCont);
 }
 
 ImportSpec TdmEmploymentContracts::cargueContratos()
