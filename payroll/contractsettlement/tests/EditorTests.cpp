@@ -135,6 +135,21 @@ TEST_F(SettlementEditorTest, AReliquidationKeepsTheEmployeeAndAVoidAsksNothing)
     EXPECT_TRUE(opened->results.contains(QStringLiteral("Operacion=1"))) << opened->results.join('|').toStdString();
 }
 
+TEST_F(SettlementEditorTest, AServerErrorKeepsTheEditorOpenWithWhatWasTyped)
+{
+    reply(QStringLiteral("TNomina.getLiquidacionYContrato"), existente());
+    CatalogEditorForm* f = openEditor(1, 40);
+    ASSERT_TRUE(f);
+    typeAndLeave(f, QStringLiteral("dbDescripcion"), QStringLiteral("RETIRO ACORDADO"));
+    server.on(QStringLiteral("TNomina.LiquidarContrato"), StandInReply::exception(QStringLiteral("SIN PERIODO ABIERTO")));
+    const QStringList shown = aceptar(f);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("SIN PERIODO ABIERTO"))) << shown.first().toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(field(f->tbRegistro(), "Descripcion"), QStringLiteral("RETIRO ACORDADO"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(SettlementEditorTest, WithoutTheRightNothingCanBeAccepted)
 {
     permisos(QStringLiteral("RUN=S"));

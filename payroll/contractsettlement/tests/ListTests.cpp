@@ -124,6 +124,18 @@ TEST_F(ListTest, ClosingAndReopeningReplaceTheRowWithTheStoredOne)
     EXPECT_EQ(action(list, QStringLiteral("acContabilizar"))->text(), QStringLiteral("Cerrar Liquidación"));
 }
 
+TEST_F(ListTest, AServerErrorLeavesTheRowAsItWas)
+{
+    CatalogListForm* list = openList();
+    focus(list, QStringLiteral("LiquidaId"), 40);
+    server.on(QStringLiteral("TNomina.CerrarLiquidacionCont"), StandInReply::exception(QStringLiteral("PERIODO CERRADO")));
+    const QStringList shown = shownBy(list, QStringLiteral("acContabilizar"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("PERIODO CERRADO"))) << shown.first().toStdString();
+    EXPECT_EQ(field(list->tbDatos(), "Estado"), QStringLiteral("AC"));
+    EXPECT_EQ(action(list, QStringLiteral("acContabilizar"))->text(), QStringLiteral("Cerrar Liquidación"));
+}
+
 TEST_F(ListTest, DoubleClicksOpenTheVoucherTheFilesOrTheDetail)
 {
     CatalogListForm* list = openList();
