@@ -49,4 +49,23 @@ void apply(TClientDataSet& ACompany)
         ACompany.FieldByName(QStringLiteral("TituloEdad%1").arg(n))->SetAsString(t[n - 1]);
 }
 
+std::array<int, 6> sixLimitDays(const std::array<Currency, 6>& AMonths)
+{
+    std::array<int, 6> days{};
+    for (size_t n = 0; n < days.size(); ++n)
+        days[n] = int((AMonths[n] * Currency::fromInt(30)).truncated());
+    if (days[0] == 0)
+        days = {30, 60, 90, 120, 180, 180};
+    return days;
+}
+
+QStringList sixTitles(const std::array<int, 6>& ADays)
+{
+    QStringList t{QStringLiteral("%1-%2 días").arg(0).arg(ADays[0])};
+    for (size_t k = 1; k < 5; ++k)
+        t << QStringLiteral("%1-%2 días").arg(ADays[k - 1] + 1).arg(ADays[k]);
+    t << QStringLiteral("Más %1 días").arg(ADays[5]);
+    return t;
+}
+
 } // namespace AgingTitles

@@ -21,4 +21,12 @@ QStringList titles(const std::array<int, 5>& ADays);
 // a row without EdadCar1 or without the title fields is left as it is.
 void apply(TClientDataSet& ACompany);
 
+// The documents-by-insurer report titles six buckets from six limits (EdadCar1 to
+// EdadCar6, months): the whole part of months × 30 each, or 30, 60, 90, 120, 180 and
+// 180 days when the first limit is 0; each limit stands as the company set it, a 0 past
+// the first included.
+std::array<int, 6> sixLimitDays(const std::array<Currency, 6>& AMonths);
+// "0-d1 días", "d1+1-d2 días", ..., "d4+1-d5 días" and "Más d6 días".
+QStringList sixTitles(const std::array<int, 6>& ADays);
+
 } // namespace AgingTitles

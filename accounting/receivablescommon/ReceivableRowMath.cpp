@@ -32,6 +32,14 @@ int daysOverdue(const QDateTime& ADue, const QDate& ACutOff)
     return int(ADue.secsTo(corte) / 86400);
 }
 
+QVariant wholeDays(const QDateTime& AFrom, const QDateTime& ATo)
+{
+    if (!AFrom.isValid() || !ATo.isValid())
+        return {};
+    // Integer division cuts toward zero on either side.
+    return int(AFrom.msecsTo(ATo) / (qint64(86400) * 1000));
+}
+
 Amounts amounts(int ATipoCtaId, const Currency& ADebitos, const Currency& ACreditos)
 {
     if (ATipoCtaId == kCuentaPorCobrar)

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVariant>
 
 class TClientDataSet;
 
@@ -14,6 +15,10 @@ namespace ReceivableRowMath {
 // The whole days from the due moment to the start of the cut-off day, when due before
 // it; 0 otherwise (due on the cut-off date or later, or no due date).
 int daysOverdue(const QDateTime& ADue, const QDate& ACutOff);
+// The whole days from one moment to another, their times of day counted, cut toward
+// zero, negative when ATo comes first: from 10:00 of the 18th, the 18th and the 19th at
+// 0:00 are 0 days, the 17th -1 and the 21st 2. Null when either moment is missing.
+QVariant wholeDays(const QDateTime& AFrom, const QDateTime& ATo);
 
 struct Amounts {
     Currency valor;     // ValorDocCalc

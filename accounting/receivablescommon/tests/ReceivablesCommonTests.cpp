@@ -90,4 +90,45 @@ TEST(ReceivableRowMath, ValuePaymentsAndBalanceFollowTheAccountsNature)
     EXPECT_EQ(exacto.saldo, Currency::fromText("0.2"));
 }
 
+TEST(AgingTitles, TheSixLimitsOfTheDocumentsReportTitleTheirBucketsAsSet)
+{
+    struct Case {
+        const char* name;
+        std::array<const char*, 6> limits;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        {"no limits", {"0", "0", "0", "0", "0", "0"},
+         {"0-30 días", "31-60 días", "61-90 días", "91-120 días", "121-180 días", "Más 180 días"}},
+        // The fourth and fifth limits at 0 (their columns are hidden) and the sixth too.
+        {"three limits", {"2", "4", "6", "0", "0", "0"},
+         {"0-60 días", "61-120 días", "121-180 días", "181-0 días", "1-0 días", "Más 0 días"}},
+        {"six limits", {"1", "2", "3", "6", "9", "12"},
+         {"0-30 días", "31-60 días", "61-90 días", "91-180 días", "181-270 días", "Más 360 días"}},
+        {"fractions", {"0.5", "1.99", "0", "0", "0", "0"},
+         {"0-15 días", "16-59 días", "60-0 días", "1-0 días", "1-0 días", "Más 0 días"}},
+    };
+    for (const Case& c : cases) {
+        std::array<Currency, 6> m{};
+        for (size_t i = 0; i < 6; ++i)
+            m[i] = meses(c.limits[i]);
+        EXPECT_EQ(AgingTitles::sixTitles(AgingTitles::sixLimitDays(m)), c.titles) << c.name;
+    }
+}
+
+TEST(ReceivableRowMath, WholeDaysCountTheTimeOfDayAndCutTowardZero)
+{
+    const QDateTime ahora = naive::dateTime(2026, 12, 18, 10, 0);
+    struct Case {
+        QDateTime to;
+        QVariant days;
+    };
+    const Case cases[] = {{naive::dateTime(2026, 12, 18), 0},   {naive::dateTime(2026, 12, 19), 0},
+                          {naive::dateTime(2026, 12, 17), -1},  {naive::dateTime(2026, 12, 21), 2},
+                          {naive::dateTime(2026, 11, 18, 10, 0), -30}, {QDateTime(), QVariant()}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReceivableRowMath::wholeDays(ahora, c.to), c.days) << c.to.toString().toStdString();
+    EXPECT_EQ(ReceivableRowMath::wholeDays(QDateTime(), ahora), QVariant());
+}
+
 } // namespace receivables_tests

@@ -11,16 +11,18 @@
 
 namespace ServerFiles {
 
-QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName, bool AExecute,
-                       bool AOpen)
+namespace {
+
+// Where a file the server named goes: Temp/<its file-name part>; a copy of that name
+// still open in its program is left alone and the file takes the next free name beside
+// it ("<name>_<n>.<ext>").
+QString tempTarget(const QString& reportedName)
 {
     // The name comes from the server: only its file-name part is used, inside Temp.
     const QString name = SafePath::fileNameOnly(QFileInfo(QString(reportedName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
     if (name.isEmpty())
         throw FileError(QStringLiteral("El nombre del archivo recibido no es válido: ") + reportedName);
     QString target = GetTempDirectory() + name;
-    // A copy of that name still open in its program is left alone: the file takes the
-    // next free name beside it ("<name>_<n>.<ext>").
     if (isFileInUse(target)) {
         const QFileInfo info(name);
         const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -33,6 +35,15 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
             }
         }
     }
+    return target;
+}
+
+} // namespace
+
+QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName, bool AExecute,
+                       bool AOpen)
+{
+    const QString target = tempTarget(reportedName);
     // Written beside the target under a temporary name and put in its place once the
     // whole stream has arrived: a failed download leaves an earlier file as it was.
     // A document of the company's: readable by the user alone.
@@ -41,6 +52,19 @@ QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QStrin
         throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
     cn.getStream(file, streamName, AExecute);
     if (!file.commit())
+        throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + target);
+    if (AOpen)
+        verArchivo(target);
+    return target;
+}
+
+QString saveToTemp(const QByteArray& ABytes, const QString& reportedName, bool AOpen)
+{
+    const QString target = tempTarget(reportedName);
+    PrivateFile::SaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("No fue posible crear el archivo ") + target);
+    if (file.write(ABytes) != ABytes.size() || !file.commit())
         throw FileError(QStringLiteral("No fue posible reemplazar el archivo ") + target);
     if (AOpen)
         verArchivo(target);

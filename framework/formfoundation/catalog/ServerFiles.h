@@ -27,6 +27,14 @@ constexpr qint64 kMaxAttachBytes = 50LL * 1024 * 1024;
 QString downloadToTemp(TTCPClient& cn, const QString& reportedName, const QString& streamName,
                        bool AExecute = false, bool AOpen = true);
 
+// Bytes the caller downloaded, saved unchanged as downloadToTemp saves a stream: in
+// Temp under the file-name part of the name the server reported (mode 0600), an
+// earlier file of that name replaced only once the bytes are all written (one still
+// open in its program is kept, the next free name taken), then opened (allow-listed
+// kinds) or revealed. A name that reduces to nothing is refused before anything is
+// written. Returns the file written.
+QString saveToTemp(const QByteArray& ABytes, const QString& reportedName, bool AOpen = true);
+
 // A stored attachment: TConsole.getArchivoAdjunto with ArchivoId (and ItemId when given
 // above 0); the stream "Archivo" is written into Temp under the file-name part of
 // AName, or of the reply's "Nombre" when AName is empty, then opened (allow-listed

@@ -232,6 +232,21 @@ TEST_F(ServerFilesTest, DownloadsGoIntoTempUnderAPlainNameAndOpen)
     EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(ServerFilesTest, BytesAlreadyDownloadedAreSavedInTempUnderThePlainNameTheServerGave)
+{
+    const QString first = ServerFiles::saveToTemp("uno", QStringLiteral("..\\..\\soportes\\FV-10.pdf"));
+    EXPECT_EQ(first, GetTempDirectory() + QStringLiteral("FV-10.pdf"));
+    // A later file of that name replaces the earlier one, privately.
+    EXPECT_EQ(ServerFiles::saveToTemp("dos", QStringLiteral("FV-10.pdf")), first);
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dos"));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(desktop.opened.size(), 2);
+    EXPECT_THROW(ServerFiles::saveToTemp("x", QStringLiteral("../")), FileError);
+    EXPECT_EQ(QDir(GetTempDirectory()).entryList(QDir::Files), QStringList{QStringLiteral("FV-10.pdf")});
+}
+
 TEST_F(ServerFilesTest, AStoredAttachmentIsAskedByIdAndKeptInTempUnderItsNamePart)
 {
     StandInReply r = StandInReply::object(R"({"files":1,"Nombre":"../../evil.sh"})");
