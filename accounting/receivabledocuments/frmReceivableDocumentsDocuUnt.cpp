@@ -1,7 +1,8 @@
 // "Documentación": the filing of one or several documents with the debtor (date, guide
 // number) and their collection process (state, court, lawyer, process number and date).
 // The record shown is the first selected document's; accepted, it is saved for every
-// selected document in one call and handed back as "Documento".
+// selected document in one call and handed back as "Documento". Opened for one document,
+// its key lines name it.
 #include "accounting/receivabledocuments/dmReceivableDocumentsUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
 #include "framework/formfoundation/catalog/CatalogEditorForm.h"
@@ -13,6 +14,7 @@
 namespace {
 
 const QString kDocumentos = QStringLiteral("Documentos");
+const QStringList kClavesDocumento{QStringLiteral("CuentaId"), QStringLiteral("TerceroId"), QStringLiteral("TipoDocId"), QStringLiteral("Documento")};
 
 const CatalogEditorSpec kDocu{
     .formClass = "TfrmReceivableDocumentsDocu",
@@ -50,22 +52,49 @@ public:
 
     void doCreateForm(StringList& AParams) override
     {
+        // The documents selected in the list; an opener of one document may give its key
+        // lines instead.
         TClientDataSet* FDocumentos = getClientDataSet(AParams, kDocumentos);
-        if (!FDocumentos || !FDocumentos->Active() || FDocumentos->IsEmpty())
-            throw AppError(QStringLiteral("No se ha seleccionado ningún Documento"));
-        // The first selected document's record is the one shown; the editor edits it.
-        FDocumentos->First();
-        const auto value = [FDocumentos](const char* AField) {
-            const TField* f = FDocumentos->FindField(QLatin1String(AField));
+        const bool seleccion = FDocumentos && FDocumentos->Active() && !FDocumentos->IsEmpty();
+        if (seleccion)
+            FDocumentos->First();
+        const auto value = [&](const QString& AField) {
+            if (!seleccion)
+                return AParams.values(AField);
+            const TField* f = FDocumentos->FindField(AField);
             return f ? f->AsString() : QString();
         };
         StringList params;
         params.add(QStringLiteral("Operacion=1"));
-        for (const char* key : {"CuentaId", "TerceroId", "TipoDocId", "Documento"})
-            params.add(QLatin1String(key) + QLatin1Char('=') + value(key));
+        bool anyKey = false;
+        for (const QString& key : kClavesDocumento) {
+            const QString v = value(key);
+            anyKey = anyKey || !v.trimmed().isEmpty();
+            params.add(key + QLatin1Char('=') + v);
+        }
+        if (!anyKey)
+            throw AppError(QStringLiteral("No se ha seleccionado ningún Documento"));
+        // The record shown is the first selected document's; the editor edits it.
         CatalogEditorForm::doCreateForm(params);
-        // The whole selection is saved: kept as it came.
-        CopyClientDataSet(FDocumentos, dataset(QStringLiteral("tbSeleccion")), true);
+        // The whole selection is saved: kept as it came (or the one document named).
+        TClientDataSet* FSeleccion = dataset(QStringLiteral("tbSeleccion"));
+        if (seleccion) {
+            CopyClientDataSet(FDocumentos, FSeleccion, true);
+            return;
+        }
+        FSeleccion->Close();
+        FSeleccion->FieldDefs().Clear();
+        FSeleccion->FieldDefs().Add(QStringLiteral("CuentaId"), ftString, 20);
+        FSeleccion->FieldDefs().Add(QStringLiteral("TerceroId"), ftInteger);
+        FSeleccion->FieldDefs().Add(QStringLiteral("TipoDocId"), ftString, 4);
+        FSeleccion->FieldDefs().Add(QStringLiteral("Documento"), ftInteger);
+        FSeleccion->CreateDataSet();
+        FSeleccion->Append();
+        FSeleccion->FieldByName(QStringLiteral("CuentaId"))->SetAsString(keyStr(QStringLiteral("CuentaId")));
+        FSeleccion->FieldByName(QStringLiteral("TerceroId"))->SetAsInteger(keyInt(QStringLiteral("TerceroId")));
+        FSeleccion->FieldByName(QStringLiteral("TipoDocId"))->SetAsString(keyStr(QStringLiteral("TipoDocId")));
+        FSeleccion->FieldByName(QStringLiteral("Documento"))->SetAsInteger(keyInt(QStringLiteral("Documento")));
+        FSeleccion->Post();
     }
 
 protected:

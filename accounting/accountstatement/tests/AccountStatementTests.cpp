@@ -42,7 +42,9 @@ protected:
     void SetUp() override
     {
         ReportFixture::SetUp();
-        picklists::installDouble(QStringLiteral("TfrmAccountingVouchersDocm"));
+        // Once in the process: a second registration would be a conflict the next module load reports.
+        static const bool doubled = picklists::installDouble(QStringLiteral("TfrmAccountingVouchersDocm"));
+        (void)doubled;
         reply(QStringLiteral("TContable.getPrefijosTiposDocXUsu"),
               Reply().table("result", {"PrefijoId:I", "CodigoPre:S10", "NombrePre"}, {{3, "FV", "VENTAS"}, {5, "FX", "EXPORTACION"}, {7, "FE", "ELECTRONICA"}}));
         reply(QStringLiteral("TContable.getTerceroXNit"), Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{7, "ACME"}}));

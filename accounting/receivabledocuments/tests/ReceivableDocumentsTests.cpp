@@ -51,8 +51,10 @@ protected:
         ModuleFixture::SetUp();
         sessionUser(7);
         permisos(QStringLiteral("RUN=S,MOD=S"));
-        picklists::installDouble(QStringLiteral("TfrmAccountingVouchersDocm"));
-        picklists::installDouble(QStringLiteral("TfrmAccountingVouchersIDoc"));
+        // Once in the process: a second registration would be a conflict the next module load reports.
+        static const bool doubled = picklists::installDouble(QStringLiteral("TfrmAccountingVouchersDocm")) &&
+                                    picklists::installDouble(QStringLiteral("TfrmAccountingVouchersIDoc"));
+        (void)doubled;
         replyList({doc("FV", 10, naive::dateTime(2026, 12, 17), 100, 40, 1), doc("FV", 11, naive::dateTime(2026, 12, 18), 100, 0),
                    doc("FV", 12, naive::dateTime(2026, 12, 31), 50, 80, 0, "CE"), doc("NC", 13, QVariant(), 0, 0, 0, "AN")});
     }
