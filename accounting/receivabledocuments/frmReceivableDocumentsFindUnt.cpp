@@ -3,6 +3,7 @@
 // type and numbers, third party, number of rows and state. The list keeps the dialog,
 // so the last criteria are there at the next search; they go back as "NAME=value" lines.
 #include "accounting/receivabledocuments/dmReceivableDocumentsUnt.h"
+#include "accounting/vouchercommon/DocumentSearchDialog.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/ClientValidUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
@@ -41,18 +42,6 @@ public:
         auto* v = new QVBoxLayout(this);
         SearchRows rows = SearchRows::onPage(v, QStringLiteral(" Buscar Documentos "));
         QWidget* page = rows.parent;
-        const auto lookup = [page](const char* objectName) {
-            auto* c = new LookupComboBox(page, QLatin1String(objectName));
-            c->Properties().CharCase = TEditCharCase::ecUpperCase;
-            c->Properties().DropDownRows = 12;
-            return c;
-        };
-        const auto number = [page](const char* objectName) {
-            auto* e = new SpinEdit(page, QLatin1String(objectName));
-            e->setRange(0, std::numeric_limits<int>::max());
-            e->setValue(0);
-            return e;
-        };
 
         cbCartera = new ImageComboBox(page, QStringLiteral("cbCartera"));
         cbCartera->Items().Add(QStringLiteral("Todos los Documentos"), 0);
@@ -64,18 +53,8 @@ public:
         rows.add("Fecha &Inicial :", edFechaIni);
         edFechaFin = new DateEdit(page, QStringLiteral("edFechaFin"));
         rows.add("Fecha Final :", edFechaFin);
-        edTipoDocId = lookup("edTipoDocId");
-        lbTipoDocId = rows.name("lbTipoDocId");
-        rows.add("Ti&po Documento :", edTipoDocId, lbTipoDocId);
-        edDocumento = number("edDocumento");
-        rows.add("&Documento :", edDocumento);
-        edDocFinal = number("edDocFinal");
-        rows.add("Hasta el :", edDocFinal);
-        edTerceroId = lookup("edTerceroId");
-        lbTerceroId = rows.name("lbTerceroId");
-        rows.add("&Tercero :", edTerceroId, lbTerceroId);
-        edRegistros = number("edRegistros");
-        edRegistros->setSingleStep(10);
+        FDocumento = DocumentCriteria::addRows(rows);
+        edRegistros = rows.records("edRegistros");
         rows.add("&Registros :", edRegistros);
         cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
         cbEstado->Items().Add(QStringLiteral("Todos los Documentos"), QStringLiteral("TD"));
@@ -100,8 +79,8 @@ public:
         dmLocal->setConexion(*dm, true);
         FFindCont = new TFindCont(this, dmLocal->svrFind);
         FFindCont->setProperty("deleteBeforeControls", true);
-        FFindCont->BuscarTercero(edTerceroId, QString());
-        FFindCont->BuscarTipoDoc(edTipoDocId, QString());
+        FFindCont->BuscarTercero(FDocumento.edTerceroId, QString());
+        FFindCont->BuscarTipoDoc(FDocumento.edTipoDocId, QString());
         bindChecks();
         connect(cbCartera, &QComboBox::currentIndexChanged, this, [this](int) { guarded([this] { cbCarteraPropertiesChange(); }); });
         FFindCont->setActive(true);
@@ -134,7 +113,7 @@ public:
     {
         Results().clear();
         VerificarOnExits();
-        FormHelpers::verifyEdits({edTerceroId, edTipoDocId});
+        FormHelpers::verifyEdits({FDocumento.edTerceroId, FDocumento.edTipoDocId});
         putSearchCriteria(*this, {{"FECHAINI", edFechaIni, SearchCriterion::Date}});
         StringList lines(Results().toStringList());
         // An account of the list, or else the kind of portfolio alone.
@@ -145,10 +124,10 @@ public:
         else if (tipo == 3 || tipo == 4)
             lines.add(QStringLiteral("TIPOCTAID=%1").arg(tipo));
         putSearchCriteria(*this, {{"FECHAFIN", edFechaFin, SearchCriterion::Date},
-                                  {"TIPODOCID", edTipoDocId, SearchCriterion::Text},
-                                  {"DOCUMENTO", edDocumento, SearchCriterion::Number},
-                                  {"DOCFINAL", edDocFinal, SearchCriterion::Number},
-                                  {"TERCEROID", edTerceroId, SearchCriterion::Code},
+                                  {"TIPODOCID", FDocumento.edTipoDocId, SearchCriterion::Text},
+                                  {"DOCUMENTO", FDocumento.edDocumento, SearchCriterion::Number},
+                                  {"DOCFINAL", FDocumento.edDocFinal, SearchCriterion::Number},
+                                  {"TERCEROID", FDocumento.edTerceroId, SearchCriterion::Code},
                                   {"REGISTROS", edRegistros, SearchCriterion::Number},
                                   {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
         lines.addStrings(Results());
@@ -161,12 +140,7 @@ public:
     ImageComboBox* cbCuentaId = nullptr;
     DateEdit* edFechaIni = nullptr;
     DateEdit* edFechaFin = nullptr;
-    LookupComboBox* edTipoDocId = nullptr;
-    QLabel* lbTipoDocId = nullptr;
-    SpinEdit* edDocumento = nullptr;
-    SpinEdit* edDocFinal = nullptr;
-    LookupComboBox* edTerceroId = nullptr;
-    QLabel* lbTerceroId = nullptr;
+    DocumentCriteria FDocumento;   // type, number range and third party
     SpinEdit* edRegistros = nullptr;
     ImageComboBox* cbEstado = nullptr;
     QPushButton* btBuscar = nullptr;
@@ -182,8 +156,8 @@ protected:
 private:
     void setIniParams(TdmBase& ADm)
     {
-        lbTipoDocId->clear();
-        lbTerceroId->clear();
+        FDocumento.lbTipoDocId->clear();
+        FDocumento.lbTerceroId->clear();
         for (ImageComboBox* box : {cbCartera, cbCuentaId, cbEstado})
             box->setImages(ADm.ilImages);
         cbCartera->setItemIndex(0);
@@ -201,18 +175,7 @@ private:
         env.dataset = [this](const QString& n) { return dmLocal->dataset(n); };
         env.form = this;
         // The id goes with the code: cleared first, found again only for a number that exists.
-        CodeCheck tercero = thirdPartyCheck(QStringLiteral("edTerceroId"));
-        tercero.tagField = QStringLiteral("TerceroId");
-        tercero.labelObject = QStringLiteral("lbTerceroId");
-        tercero.labelField = QStringLiteral("NombreTerc");
-        markCodeBox(*edTerceroId);
-        edTerceroId->OnValidate = [this, tercero, env](QVariant& AValue, QString& AErrorText, bool& AError) {
-            edTerceroId->setTag(0);
-            if (AValue.toString().isEmpty())
-                return;
-            AErrorText = runCodeCheck(tercero, env, *edTerceroId, AValue.toString());
-            AError = !AErrorText.isEmpty();
-        };
+        bindThirdPartySearch(*FDocumento.edTerceroId, env, QStringLiteral("lbTerceroId"));
         CodeCheck tipo;
         tipo.objectName = QStringLiteral("edTipoDocId");
         tipo.cls = QStringLiteral("TContable");
@@ -221,7 +184,7 @@ private:
         tipo.refusals = {{.kind = CodeRefusal::NoRow, .message = AccountingTexts::TipoDocumentoNoValido}};
         tipo.labelObject = QStringLiteral("lbTipoDocId");
         tipo.labelField = QStringLiteral("NombreTDoc");
-        bindCodeCheck(*edTipoDocId, std::move(tipo), env);
+        bindCodeCheck(*FDocumento.edTipoDocId, std::move(tipo), env);
     }
 
     TdmReceivableDocuments* dmLocal = nullptr;

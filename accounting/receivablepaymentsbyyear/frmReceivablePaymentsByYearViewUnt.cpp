@@ -3,6 +3,7 @@
 // accounting period, optionally in a date range, for some document types, one client or
 // supplier and one seller; and its data view (TfrmReceivablePaymentsByYearData).
 #include "accounting/receivablepaymentsbyyear/dmReceivablePaymentsByYearUnt.h"
+#include "accounting/receivablescommon/ReceivablesFields.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/dmBaseUnt.h"
@@ -34,20 +35,6 @@ void createVigencia(ReportLauncherForm& AForm)
     FormHelpers::forEachRow(*tipos, [&] { list->setItemShortText(item++, FormHelpers::fieldText(tipos, QStringLiteral("TipoDocId"))); });
 }
 
-// The client or supplier and the seller go as typed: nothing resolves their ids or names.
-ReportField typedThirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
-                            const char* ANameField, const char* ATipo)
-{
-    return {.objectName = QLatin1String(AName),
-            .kind = ReportFieldKind::Lookup,
-            .label = QString::fromUtf8(ALabel),
-            .field = QLatin1String(AField),
-            .lookup = QStringLiteral("BuscarTercero"),
-            .lookupParams = {{QStringLiteral("TipoTerc"), constant(QString::fromLatin1(ATipo))}},
-            .codeField = QLatin1String(ACodeField),
-            .nameField = QLatin1String(ANameField)};
-}
-
 const ReportSpec kVigencia{
     .formClass = "TfrmReceivablePaymentsByYearView",
     .caption = "Cartera x Vigencia",
@@ -73,8 +60,9 @@ const ReportSpec kVigencia{
                 .field = "TipoDocId",
                 .shape = CodeListShape::Quoted,
                 .emptyText = "-- Todos los Tipos de Documento --"},
-               typedThirdParty("dbTerceroId", "Cliente / Proveedor :", "TerceroId", "NumeroNit", "NombreTerc", ""),
-               typedThirdParty("dbAgenteId", "Agente / Vendedor :", "AgenteId", "NitAgente", "NombreAgen", "V")},
+               // The client or supplier and the seller go as typed: nothing resolves them.
+               ReceivablesFields::typedThirdParty("dbTerceroId", "Cliente / Proveedor :", "TerceroId", "NumeroNit", "NombreTerc", ""),
+               ReceivablesFields::typedThirdParty("dbAgenteId", "Agente / Vendedor :", "AgenteId", "NitAgente", "NombreAgen", "V")},
     .constants = {{"ResTercero", "N"}, {"NombreTipoDc", ""}},
     .paramsRow = ParamsRow::Fresh,
     .query = {.method = "getCarteraXVigenciaImpr",

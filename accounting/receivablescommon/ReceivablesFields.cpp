@@ -53,21 +53,28 @@ ReportField classification(const char* AName, int ATag, const char* ALabel, int 
 
 } // namespace
 
-ReportField thirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
-                       const char* ANameField, const char* ATipo, const QString& ANotFound)
+ReportField typedThirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
+                            const char* ANameField, const char* ATipo)
 {
-    CodeCheck c = thirdPartyCheck(QLatin1String(AName), ANotFound);
-    c.tagField = QStringLiteral("TerceroId");
-    c.labelField = QStringLiteral("NombreTerc");
     return {.objectName = QLatin1String(AName),
             .kind = ReportFieldKind::Lookup,
             .label = QString::fromUtf8(ALabel),
             .field = QLatin1String(AField),
             .lookup = QStringLiteral("BuscarTercero"),
             .lookupParams = {{QStringLiteral("TipoTerc"), constant(QString::fromLatin1(ATipo))}},
-            .check = c,
             .codeField = QLatin1String(ACodeField),
             .nameField = QLatin1String(ANameField)};
+}
+
+ReportField thirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
+                       const char* ANameField, const char* ATipo, const QString& ANotFound)
+{
+    CodeCheck c = thirdPartyCheck(QLatin1String(AName), ANotFound);
+    c.tagField = QStringLiteral("TerceroId");
+    c.labelField = QStringLiteral("NombreTerc");
+    ReportField f = typedThirdParty(AName, ALabel, AField, ACodeField, ANameField, ATipo);
+    f.check = c;
+    return f;
 }
 
 ReportField fiscalId()

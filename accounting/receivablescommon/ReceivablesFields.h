@@ -16,6 +16,10 @@ namespace ReceivablesFields {
 // the label := NombreTerc; ATipo "V" offers only sellers in its search.
 ReportField thirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
                        const char* ANameField, const char* ATipo, const QString& ANotFound);
+// The same box with nothing resolving the typed identification: its Tag (the id) stays 0
+// and its name label empty, so only the identification itself is sent.
+ReportField typedThirdParty(const char* AName, const char* ALabel, const char* AField, const char* ACodeField,
+                            const char* ANameField, const char* ATipo);
 // The third party's fiscal id (TContable.getTerceroXNitFiscal): only the number is sent.
 ReportField fiscalId();
 // The third party's city (TContable.getCiudad): Tag := CiudadId, the label := NombreCiudad.

@@ -21,6 +21,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+DocumentCriteria DocumentCriteria::addRows(SearchRows& ARows)
+{
+    DocumentCriteria c;
+    c.edTipoDocId = ARows.code("edTipoDocId");
+    c.lbTipoDocId = ARows.name("lbTipoDocId");
+    ARows.add("Ti&po Documento :", c.edTipoDocId, c.lbTipoDocId);
+    c.edDocumento = ARows.number("edDocumento");
+    ARows.add("&Documento :", c.edDocumento);
+    c.edDocFinal = ARows.number("edDocFinal");
+    ARows.add("Hasta el :", c.edDocFinal);
+    c.edTerceroId = ARows.code("edTerceroId");
+    c.lbTerceroId = ARows.name("lbTerceroId");
+    ARows.add("&Tercero :", c.edTerceroId, c.lbTerceroId);
+    return c;
+}
+
 DocumentSearchDialog::DocumentSearchDialog(const QString& AFormClass, bool AHasDescription, QObject* AOwner)
     : TfrmBase(AOwner), FHasDescription(AHasDescription)
 {
@@ -30,41 +46,17 @@ DocumentSearchDialog::DocumentSearchDialog(const QString& AFormClass, bool AHasD
     auto* v = new QVBoxLayout(this);
     SearchRows rows = SearchRows::onPage(v, QStringLiteral(" Buscar Documentos "));
     QWidget* page = rows.parent;
-    const auto lookup = [page](const char* objectName) {
-        auto* c = new LookupComboBox(page, QLatin1String(objectName));
-        c->Properties().CharCase = TEditCharCase::ecUpperCase;
-        c->Properties().DropDownRows = 12;
-        return c;
-    };
-    const auto number = [page](const char* objectName) {
-        auto* e = new LargeIntSpinEdit(page, QLatin1String(objectName));
-        e->setRange(0, std::numeric_limits<qint64>::max());
-        e->setValue(0);
-        return e;
-    };
 
     edFecIni = new DateEdit(page, QStringLiteral("edFecIni"));
     rows.add("&Fecha Inicial :", edFecIni);
     edFecFin = new DateEdit(page, QStringLiteral("edFecFin"));
     rows.add("Fecha Final :", edFecFin);
-    edTipoDocId = lookup("edTipoDocId");
-    lbTipoDocId = rows.name("lbTipoDocId");
-    rows.add("Ti&po Documento :", edTipoDocId, lbTipoDocId);
-    edDocumento = number("edDocumento");
-    rows.add("&Documento :", edDocumento);
-    edDocFinal = number("edDocFinal");
-    rows.add("Hasta el :", edDocFinal);
-    edTerceroId = lookup("edTerceroId");
-    lbTerceroId = rows.name("lbTerceroId");
-    rows.add("&Tercero :", edTerceroId, lbTerceroId);
+    FDocumento = DocumentCriteria::addRows(rows);
     if (FHasDescription) {
         edDescripcion = new TextEdit(page, QStringLiteral("edDescripcion"));
         rows.add("&Descripción  :", edDescripcion);
     }
-    edRegistros = new SpinEdit(page, QStringLiteral("edRegistros"));
-    edRegistros->setRange(0, std::numeric_limits<int>::max());
-    edRegistros->setSingleStep(10);
-    edRegistros->setValue(0);
+    edRegistros = rows.records("edRegistros");
     rows.add("&Registros :", edRegistros);
     cbEstado = new ImageComboBox(page, QStringLiteral("cbEstado"));
     cbEstado->Items().Add(QStringLiteral("Todos los Documentos"), QStringLiteral("TD"));
@@ -98,8 +90,8 @@ void DocumentSearchDialog::doCreateForm(StringList& AParams)
     if (dm->ilImages)
         cbEstado->setImages(dm->ilImages);
     cbEstado->setItemIndex(0);
-    lbTipoDocId->clear();
-    lbTerceroId->clear();
+    FDocumento.lbTipoDocId->clear();
+    FDocumento.lbTerceroId->clear();
     // The period chosen at sign-in, from the first of its last month; without one, this month.
     const QVariant fin = dm->sessionValue(QStringLiteral("FechaFin"));
     QDateTime end = fin.isValid() && !fin.isNull() ? fin.toDateTime() : QDateTime();
@@ -110,8 +102,8 @@ void DocumentSearchDialog::doCreateForm(StringList& AParams)
     edFecIni->setDate(QDateTime(QDate(end.date().year(), end.date().month(), 1), QTime(0, 0)));
     FFindCont = new TFindCont(this, dmLocal->svrFind);
     FFindCont->setProperty("deleteBeforeControls", true);
-    FFindCont->BuscarTercero(edTerceroId, QString());
-    FFindCont->BuscarTipoDoc(edTipoDocId, quotedScope(FAlcance));
+    FFindCont->BuscarTercero(FDocumento.edTerceroId, QString());
+    FFindCont->BuscarTipoDoc(FDocumento.edTipoDocId, quotedScope(FAlcance));
     bindChecks();
     FFindCont->setActive(true);
 }
@@ -123,20 +115,12 @@ void DocumentSearchDialog::bindChecks()
     env.dataset = [this](const QString& n) { return dmLocal->dataset(n); };
     env.form = this;
     // An emptied third party is none (the name shown last stays).
-    CodeCheck tercero = thirdPartyCheck(QStringLiteral("edTerceroId"));
-    tercero.tagField = QStringLiteral("TerceroId");
-    tercero.labelObject = QStringLiteral("lbTerceroId");
-    tercero.labelField = QStringLiteral("NombreTerc");
-    edTerceroId->OnValidate = [this, tercero, env](QVariant& AValue, QString& AErrorText, bool& AError) {
-        edTerceroId->setTag(0);
-        AErrorText = runCodeCheck(tercero, env, *edTerceroId, AValue.toString());
-        AError = !AErrorText.isEmpty();
-    };
+    bindThirdPartySearch(*FDocumento.edTerceroId, env, QStringLiteral("lbTerceroId"));
     // Any existing type is accepted when typed, whatever the look-up's scope.
     CodeCheck tipo = documentTypeCheck(QStringLiteral("edTipoDocId"));
     tipo.labelObject = QStringLiteral("lbTipoDocId");
     tipo.labelField = QStringLiteral("NombreTDoc");
-    bindCodeCheck(*edTipoDocId, std::move(tipo), env);
+    bindCodeCheck(*FDocumento.edTipoDocId, std::move(tipo), env);
 }
 
 void DocumentSearchDialog::showEvent(QShowEvent* e)
@@ -148,24 +132,24 @@ void DocumentSearchDialog::showEvent(QShowEvent* e)
 void DocumentSearchDialog::btAceptarClick()
 {
     VerificarOnExits();
-    FormHelpers::verifyEdits({edTerceroId, edTipoDocId});
+    FormHelpers::verifyEdits({FDocumento.edTerceroId, FDocumento.edTipoDocId});
     if (FHasDescription)
         putSearchCriteria(*this, {{"FECHAINI", edFecIni, SearchCriterion::Date},
                                   {"FECHAFIN", edFecFin, SearchCriterion::Date},
-                                  {"TIPODOCID", edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
-                                  {"DOCUMENTO", edDocumento, SearchCriterion::Number, SearchCriterion::Always},
-                                  {"DOCFINAL", edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
-                                  {"TERCEROID", edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
+                                  {"TIPODOCID", FDocumento.edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
+                                  {"DOCUMENTO", FDocumento.edDocumento, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"DOCFINAL", FDocumento.edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"TERCEROID", FDocumento.edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
                                   {"DESCRIPCION", edDescripcion, SearchCriterion::Text, SearchCriterion::Always},
                                   {"REGISTROS", edRegistros, SearchCriterion::Number},
                                   {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
     else
         putSearchCriteria(*this, {{"FECHAINI", edFecIni, SearchCriterion::Date},
                                   {"FECHAFIN", edFecFin, SearchCriterion::Date},
-                                  {"TIPODOCID", edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
-                                  {"DOCUMENTO", edDocumento, SearchCriterion::Number, SearchCriterion::Always},
-                                  {"DOCFINAL", edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
-                                  {"TERCEROID", edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
+                                  {"TIPODOCID", FDocumento.edTipoDocId, SearchCriterion::Text, SearchCriterion::Always},
+                                  {"DOCUMENTO", FDocumento.edDocumento, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"DOCFINAL", FDocumento.edDocFinal, SearchCriterion::Number, SearchCriterion::Always},
+                                  {"TERCEROID", FDocumento.edTerceroId, SearchCriterion::Code, SearchCriterion::Always},
                                   {"REGISTROS", edRegistros, SearchCriterion::Number},
                                   {"ESTADO", cbEstado, SearchCriterion::ChoiceOrAll}});
     // The scope the dialog was opened with goes first, always.

@@ -24,6 +24,22 @@ class SpinEdit;
 class TextEdit;
 class TFindCont;
 
+struct SearchRows;
+
+// The boxes every document search asks, in this order: the document type with its name,
+// the number range and the third party with its name (their checks are the dialog's).
+struct DocumentCriteria {
+    LookupComboBox* edTipoDocId = nullptr;
+    QLabel* lbTipoDocId = nullptr;
+    LargeIntSpinEdit* edDocumento = nullptr;
+    LargeIntSpinEdit* edDocFinal = nullptr;
+    LookupComboBox* edTerceroId = nullptr;
+    QLabel* lbTerceroId = nullptr;
+
+    // Their rows on the search page.
+    static DocumentCriteria addRows(SearchRows& ARows);
+};
+
 class DocumentSearchDialog : public TfrmBase {
     Q_OBJECT
 public:
@@ -40,12 +56,7 @@ public:
 
     DateEdit* edFecIni = nullptr;
     DateEdit* edFecFin = nullptr;
-    LookupComboBox* edTipoDocId = nullptr;
-    QLabel* lbTipoDocId = nullptr;
-    LargeIntSpinEdit* edDocumento = nullptr;
-    LargeIntSpinEdit* edDocFinal = nullptr;
-    LookupComboBox* edTerceroId = nullptr;
-    QLabel* lbTerceroId = nullptr;
+    DocumentCriteria FDocumento;         // type, number range and third party
     TextEdit* edDescripcion = nullptr;   // only with the description
     SpinEdit* edRegistros = nullptr;
     ImageComboBox* cbEstado = nullptr;

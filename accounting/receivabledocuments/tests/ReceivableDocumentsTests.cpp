@@ -170,7 +170,7 @@ TEST_F(ReceivableDocumentsTest, TheKeptSearchSendsItsLinesInOrderAndAnEmptyOneLi
         EXPECT_EQ(fd::find<QLabel>(&d, "lbTerceroId")->text(), QStringLiteral("CLIENTE UNO"));
         refused = typeAndLeave(&d, QStringLiteral("edTipoDocId"), QStringLiteral("ZZ"));
         fd::find<LookupComboBox>(&d, "edTipoDocId")->setEditValue(QString());
-        fd::find<SpinEdit>(&d, "edDocumento")->setValue(10);
+        fd::find<LargeIntSpinEdit>(&d, "edDocumento")->setValue(10);
         fd::find<ImageComboBox>(&d, "cbEstado")->setItemIndex(3);
     });
     EXPECT_EQ(refused, QStringLiteral("El Tipo de Documento especificado no es válido"));
@@ -186,7 +186,7 @@ TEST_F(ReceivableDocumentsTest, TheKeptSearchSendsItsLinesInOrderAndAnEmptyOneLi
     // The same dialog again, as the user left it; back to every document: neither the
     // account nor the kind of portfolio goes.
     search([&](TfrmBase& d) {
-        EXPECT_EQ(fd::find<SpinEdit>(&d, "edDocumento")->value(), 10);
+        EXPECT_EQ(fd::find<LargeIntSpinEdit>(&d, "edDocumento")->Value(), 10);
         fd::find<ImageComboBox>(&d, "cbCartera")->setItemIndex(0);
         EXPECT_TRUE(fd::find<ImageComboBox>(&d, "cbCuentaId")->isHidden());
     });
@@ -202,7 +202,7 @@ TEST_F(ReceivableDocumentsTest, TheKeptSearchSendsItsLinesInOrderAndAnEmptyOneLi
         for (const char* name : {"edFechaIni", "edFechaFin"})
             fd::find<DateEdit>(&d, name)->setEditValue(QVariant());
         fd::find<LookupComboBox>(&d, "edTerceroId")->setEditValue(QString());
-        fd::find<SpinEdit>(&d, "edDocumento")->setValue(0);
+        fd::find<LargeIntSpinEdit>(&d, "edDocumento")->setValue(0);
         fd::find<ImageComboBox>(&d, "cbEstado")->setItemIndex(0);
     });
     EXPECT_EQ(results(QStringLiteral("TfrmReceivableDocumentsFind")), QStringList());

@@ -1,5 +1,7 @@
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 
+#include "platform/widgets/LookupComboBox.h"
+
 namespace {
 
 CodeCheck contableCheck(const QString& AObjectName, const QString& AMethod, const QString& AParam)
@@ -66,4 +68,22 @@ CodeCheck cityCheck(const QString& AObjectName, const QString& ANotFound)
     c.refusals = {{.kind = CodeRefusal::NoRow, .message = ANotFound}};
     c.assign = {{QStringLiteral("NombreCiudad"), QStringLiteral("NombreCiudad")}};
     return c;
+}
+
+void bindThirdPartySearch(LookupComboBox& ABox, const CodeCheckEnv& AEnv, const QString& ALabelObject, const QString& ANotFound)
+{
+    CodeCheck tercero = thirdPartyCheck(ABox.objectName(), ANotFound);
+    tercero.tagField = QStringLiteral("TerceroId");
+    tercero.labelObject = ALabelObject;
+    tercero.labelField = QStringLiteral("NombreTerc");
+    markCodeBox(ABox);
+    LookupComboBox* box = &ABox;
+    ABox.OnValidate = [box, tercero, AEnv](QVariant& AValue, QString& AErrorText, bool& AError) {
+        // The id goes with the number: found again only for one that exists.
+        box->setTag(0);
+        if (AValue.toString().isEmpty())
+            return;
+        AErrorText = runCodeCheck(tercero, AEnv, *box, AValue.toString());
+        AError = !AErrorText.isEmpty();
+    };
 }

@@ -58,6 +58,15 @@ CodeCheck documentTypeCheck(const QString& AObjectName, const DocumentTypeCheckT
 // text; no row refused. TerceroId and NombreTerc are what callers keep or show.
 CodeCheck thirdPartyCheck(const QString& AObjectName, const QString& ANotFound = AccountingTexts::TerceroNoValido);
 
+class LookupComboBox;
+
+// A search dialog's third party by identification: thirdPartyCheck bound to the box (a
+// code box of its form), its Tag cleared first and set to TerceroId only for a number
+// that exists, the name (NombreTerc) shown in the label ALabelObject; an emptied box is
+// no third party.
+void bindThirdPartySearch(LookupComboBox& ABox, const CodeCheckEnv& AEnv, const QString& ALabelObject,
+                          const QString& ANotFound = AccountingTexts::TerceroNoValido);
+
 // A city: TContable.getCiudad with "CiudadId" = the text; no row refused. The record
 // takes the city's name, NombreCiudad.
 CodeCheck cityCheck(const QString& AObjectName, const QString& ANotFound = AccountingTexts::CiudadNoValida);

@@ -3,12 +3,16 @@
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/rtl/Guarded.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 SearchRows::SearchRows(QWidget* AParent, QGridLayout* AGrid) : parent(AParent), grid(AGrid) {}
 
@@ -47,6 +51,31 @@ QLabel* SearchRows::name(const char* AObjectName) const
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(AObjectName));
     return l;
+}
+
+LookupComboBox* SearchRows::code(const char* AObjectName) const
+{
+    auto* c = new LookupComboBox(parent, QLatin1String(AObjectName));
+    c->Properties().CharCase = TEditCharCase::ecUpperCase;
+    c->Properties().DropDownRows = 12;
+    return c;
+}
+
+LargeIntSpinEdit* SearchRows::number(const char* AObjectName) const
+{
+    auto* e = new LargeIntSpinEdit(parent, QLatin1String(AObjectName));
+    e->setRange(0, std::numeric_limits<qint64>::max());
+    e->setValue(0);
+    return e;
+}
+
+SpinEdit* SearchRows::records(const char* AObjectName) const
+{
+    auto* e = new SpinEdit(parent, QLatin1String(AObjectName));
+    e->setRange(0, std::numeric_limits<int>::max());
+    e->setSingleStep(10);
+    e->setValue(0);
+    return e;
 }
 
 void SearchRows::finishPage(TfrmBase& AForm, QVBoxLayout* ALayout, QPushButton*& AAceptar, QPushButton*& ACerrar,

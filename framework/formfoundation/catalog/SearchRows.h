@@ -17,7 +17,10 @@
 #include <functional>
 
 class QGridLayout;
+class LargeIntSpinEdit;
+class LookupComboBox;
 class QGroupBox;
+class SpinEdit;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -38,6 +41,12 @@ struct SearchRows {
     QLabel* add(const char* ACaption, QWidget* ABox, QLayout* ABeside);
     // An empty label named AObjectName, for a box's check to show a name in.
     QLabel* name(const char* AObjectName) const;
+    // A code box of the page: upper case, its drop-down twelve rows long.
+    LookupComboBox* code(const char* AObjectName) const;
+    // A document number box of the page: 0 (none) up to the largest 64-bit number.
+    LargeIntSpinEdit* number(const char* AObjectName) const;
+    // A box of how many rows at most: 0 (all) and up, by tens.
+    SpinEdit* records(const char* AObjectName) const;
     // The page's foot: column 2 stretched, then in ALayout the buttons "btAceptar"
     // ("&Aceptar", the default one, running AOnAccept with its errors shown) and
     // "btCerrar" (Esc closes the dialog as Cancel).
