@@ -123,6 +123,15 @@ TEST_F(ReceivableDocumentsTest, TheFirstLoadSendsNoFilterAndTheRowsTakeTheirBala
     EXPECT_EQ(cell(f, 2, "tvDatosSaldoDocMon"), QStringLiteral("(30.00)"));
     EXPECT_EQ(cell(f, 2, "tvDatosEstado"), QStringLiteral("Cerrado (Cancelado)"));
     EXPECT_EQ(cell(f, 3, "tvDatosEstado"), QStringLiteral("Anulado"));
+    GridView* g = grid(f);
+    const auto style = [g](int ARow, const char* AColumn) {
+        return g->OnGetContentStyle(GridRecord(g, ARow), g->columnByName(QLatin1String(AColumn)));
+    };
+    EXPECT_EQ(style(0, "tvDatosDiasVenc"), dm->getStyle(QStringLiteral("Negative")));
+    EXPECT_EQ(style(0, "tvDatosNombreTerc"), nullptr);
+    EXPECT_EQ(style(2, "tvDatosSaldoDocMon"), dm->getStyle(QStringLiteral("Negative")));
+    EXPECT_EQ(style(2, "tvDatosNombreTerc"), dm->getStyle(QStringLiteral("StateCE")));
+    EXPECT_EQ(style(3, "tvDatosNombreTerc"), dm->getStyle(QStringLiteral("StateAN")));
     EXPECT_EQ(grid(f)->footerText(grid(f)->columnByName(QStringLiteral("tvDatosCuentaId"))), QStringLiteral("4 Doc(s)"));
     EXPECT_EQ(grid(f)->footerText(grid(f)->columnByName(QStringLiteral("tvDatosSaldoDocMon"))), QStringLiteral("130.00"));
     EXPECT_FALSE(grid(f)->columnByName(QStringLiteral("tvDatosCausaAnul"))->Visible());
