@@ -4,9 +4,12 @@
 // price list; a summarized run shows the summary view, one row per group.
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
+#include "inventory/stockreport/StockReportFields.h"
 #include "platform/widgets/GridView.h"
 
 namespace {
+
+using StockReportFields::param;
 
 const QString kQty = QStringLiteral(",0.00;-,0.00;#");
 const QString kMoney = QStringLiteral("#,##0.00");
@@ -85,20 +88,6 @@ SpecList<ReportColumn> summary()
     return SpecList<ReportColumn>(c);
 }
 
-// A text of the one parameter record ("" when the record lacks the field).
-QString param(ReportResultGridForm& AForm, const char* AField)
-{
-    TClientDataSet* p = AForm.object(QStringLiteral("Params"));
-    TField* f = p && p->Active() && !p->IsEmpty() ? p->FindField(QLatin1String(AField)) : nullptr;
-    return f ? f->AsString() : QString();
-}
-
-void show(ReportResultGridForm& AForm, const QString& AColumn, bool AShown)
-{
-    if (GridColumn* c = AForm.column(AColumn))
-        c->setVisible(AShown);
-}
-
 void afterCreate(ReportResultGridForm& AForm)
 {
     // The classification columns carry the company's names; unnamed ones are hidden.
@@ -114,17 +103,17 @@ void afterCreate(ReportResultGridForm& AForm)
     }
     if (AForm.summaryShown()) {
         const bool second = !param(AForm, "Grupo2").isEmpty();
-        show(AForm, QStringLiteral("tvResumenCodigoGrp2"), second);
-        show(AForm, QStringLiteral("tvResumenNombreProd2"), second);
+        StockReportFields::show(AForm, "tvResumenCodigoGrp2", second);
+        StockReportFields::show(AForm, "tvResumenNombreProd2", second);
         return;
     }
     const bool detalle = param(AForm, "Detalle") == QLatin1String("S");
-    show(AForm, QStringLiteral("tvDatosCodigoBod"), detalle || param(AForm, "Bodega") == QLatin1String("S"));
-    show(AForm, QStringLiteral("tvDatosDetalle"), detalle);
-    show(AForm, QStringLiteral("tvDatosVencimiento"), detalle);
+    StockReportFields::show(AForm, "tvDatosCodigoBod", detalle || param(AForm, "Bodega") == QLatin1String("S"));
+    StockReportFields::show(AForm, "tvDatosDetalle", detalle);
+    StockReportFields::show(AForm, "tvDatosVencimiento", detalle);
     const bool prices = param(AForm, "PrecioId").toInt() > 0;
     for (const char* c : {"tvDatosprecio", "tvDatosPrecio1", "tvDatosPrecio2"})
-        show(AForm, QLatin1String(c), prices);
+        StockReportFields::show(AForm, c, prices);
 }
 
 const ReportGridSpec kExistenciasData{
