@@ -64,6 +64,7 @@ TEST(StockReportDemo, TheOtherStockReportsOpenFromTheRibbonAndShowTheirRows)
         {9523, "Informe de Consumos", "TfrmStockReportVCns", "TfrmStockReportDCns", 3},
         {9524, "Medicamentos", "TfrmStockReportVMed", "TfrmStockReportDMed", 3},
         {9525, "Medicamentos Por Prestador", "TfrmStockReportVPre", "TfrmStockReportDPre", 3},
+        {9526, "Saldos de Inventario por Cuenta Contable", "TfrmStockReportVscc", "TfrmStockReportDSCC", 3},
     };
     moduletest::DemoProgram demo({QStringLiteral("StockReport.bpl")}, {QStringLiteral("inventory")});
     ASSERT_TRUE(demo.signIn());
