@@ -57,6 +57,27 @@ ReportField warehouse(const char* ALabel, const char* ANameField)
                                       .labelField = "NombreBod", .field = "BodegaId", .nameField = ANameField});
 }
 
+QList<ReportField> productRange()
+{
+    return InventoryReport::codeRange(
+        {.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
+         .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
+         .fromField = QStringLiteral("ProdIni"), .toField = QStringLiteral("ProdFin")},
+        "BuscarProducto",
+        [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
+        "NombreProd");
+}
+
+QList<ReportField> groupRange()
+{
+    return InventoryReport::codeRange(
+        {.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
+         .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
+         .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
+         .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
+        "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
+}
+
 ReportField warehouseList(const char* ANamesField)
 {
     return InventoryReport::checkList("edBodega", "&Bodega(s) :", "Bodegas", "Todas las Bodegas", ListValue::Tags,

@@ -4,6 +4,8 @@
 // code into an id; the warehouse check list read at opening; the product state choice.
 #include "framework/formfoundation/reports/ReportSpec.h"
 
+#include <QList>
+
 class ReportLauncherForm;
 class ReportResultGridForm;
 class TClientDataSet;
@@ -18,6 +20,14 @@ ReportField location();
 // "Bodega :" edBodegaId (TInventar.getBodegaXCod), its id sent as BodegaId and, with
 // ANameField, the name shown beside it.
 ReportField warehouse(const char* ALabel = "Bodega :", const char* ANameField = nullptr);
+
+// The product range edProdIni / edProdFin ("Producto Inicial :", "Producto Final :"),
+// sent as ProdIni / ProdFin; an unknown product is refused.
+QList<ReportField> productRange();
+// The product group range edGrupoIni / edGrupoFin ("Grupo I&nicial :", "Grupo &Final :"),
+// sent as GrupoIni / GrupoFin with the names shown in NombreGrpI / NombreGrpF; an unknown
+// group only leaves its name empty.
+QList<ReportField> groupRange();
 
 // "&Bodega(s) :" edBodega: the ids of the ticked warehouses joined by "," in Bodegas
 // ("Todas las Bodegas" when none), with ANamesField their descriptions.

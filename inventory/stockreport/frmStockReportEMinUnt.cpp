@@ -4,7 +4,6 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
 #include "inventory/stockreport/StockReportFields.h"
 #include "inventory/stockreport/dmStockReportUnt.h"
@@ -25,17 +24,8 @@ SpecList<ReportField> minPanel()
 {
     QList<ReportField> f;
     f << StockReportFields::warehouse("&Bodega :", "NombreBod");
-    f << IR::codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                    .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
-                    .fromField = QStringLiteral("ProdIni"), .toField = QStringLiteral("ProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
-    f << IR::codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
-                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
+    f << StockReportFields::productRange();
+    f << StockReportFields::groupRange();
     for (int n = 1; n <= 3; ++n)
         f << IR::productClassRange(n);
     f << IR::choice("cbAgrupa1", "&Agrupado por :",

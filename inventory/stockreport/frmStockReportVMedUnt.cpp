@@ -65,17 +65,8 @@ SpecList<ReportField> medPanel()
       << IR::check("cbDetalle", "Detallado Laboratorio", "Detalle")
       << IR::check("cbMedVenc", "Vencimiento de Medicamentos", "IndFecVen")
       << IR::check("cbCompra", "Detallado por Compra", "IndCompra");
-    f << IR::codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                        .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
-                        .fromField = QStringLiteral("ProdIni"), .toField = QStringLiteral("ProdFin")},
-                       "BuscarProducto",
-                       [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                       "NombreProd");
-    f << IR::codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                        .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                        .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                        .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
-                       "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
+    f << StockReportFields::productRange();
+    f << StockReportFields::groupRange();
     f << IR::codeRange({.from = QStringLiteral("edFamiliaIni"), .to = QStringLiteral("edFamiliaFin"),
                         .fromLabel = QStringLiteral("&Familia I&nicial :"), .toLabel = QStringLiteral("&Familia &Final :"),
                         .fromField = QStringLiteral("FamiliaIni"), .toField = QStringLiteral("FamiliaFin"),

@@ -12,13 +12,8 @@ const QStringList kMinimumFields{"CodigoBod", "CodigoProd", "NombreProd", "Codig
 TEST_F(StockFormsTest, BelowMinimumSendsTheWarehouseRangesAndGroupingAndOrdersByGroup)
 {
     struct Case {
-        const char* name;
-        std::function<void(ReportLauncherForm*)> set;
-        QVariantMap expected;
+        RecordCase record;
         const char* order;
-    };
-    const auto type = [](ReportLauncherForm* f, const char* box, const char* text) {
-        EXPECT_EQ(typeAndLeave(f, QLatin1String(box), QLatin1String(text)), QString()) << box;
     };
     const QList<Case> cases{
         {"defaults", [](ReportLauncherForm*) {},
@@ -28,8 +23,8 @@ TEST_F(StockFormsTest, BelowMinimumSendsTheWarehouseRangesAndGroupingAndOrdersBy
          ""},
         {"one warehouse, one product, by product group",
          [&](ReportLauncherForm* f) {
-             type(f, "edBodegaId", "B03");
-             type(f, "edProdIni", "A1");
+             accepted(f, "edBodegaId", "B03");
+             accepted(f, "edProdIni", "A1");
              choose(f, "cbAgrupa1", 1);
              tick(f, "cbBodega");
              tick(f, "ChkMosExis0");
@@ -39,14 +34,14 @@ TEST_F(StockFormsTest, BelowMinimumSendsTheWarehouseRangesAndGroupingAndOrdersBy
           {"OrdGrup", "S"}, {"Bodega", "S"}, {"IndSaldo", "S"}},
          "CodigoGrp;NombreProd"},
     };
-    for (const Case& c : cases) {
+    for (const auto& [c, order] : cases) {
         rows("TInventar.getInformeExisMin", kMinimumFields, {{"B03", "A1", "ACETAMINOFEN", "G1", "ANALGESICOS", 2.0, 10.0}});
         ReportLauncherForm* form = launcher("TfrmStockReportEMin");
         ASSERT_TRUE(form);
         c.set(form);
         ASSERT_EQ(run(form, "acPreliminar"), QStringList()) << c.name;
         expectRecord(sent("TInventar.getInformeExisMin"), c.expected, c.name);
-        EXPECT_EQ(form->tbInforme()->IndexFieldNames(), QLatin1String(c.order)) << c.name;
+        EXPECT_EQ(form->tbInforme()->IndexFieldNames(), QLatin1String(order)) << c.name;
         ASSERT_EQ(ui.entries.size(), 1u) << c.name;
         EXPECT_EQ(ui.entries.back().design, QStringLiteral("STOCKREPORTEMIN")) << c.name;
         form->Close();

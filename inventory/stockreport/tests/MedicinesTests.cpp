@@ -47,15 +47,7 @@ TEST_F(StockFormsTest, MedicineDetailsOpenAndShutEachOthersFilters)
 
 TEST_F(StockFormsTest, MedicinesSendTheRangesStateAndPurchaseFilters)
 {
-    struct Case {
-        const char* name;
-        std::function<void(ReportLauncherForm*)> set;
-        QVariantMap expected;
-    };
-    const auto type = [](ReportLauncherForm* f, const char* box, const char* text) {
-        EXPECT_EQ(typeAndLeave(f, QLatin1String(box), QLatin1String(text)), QString()) << box;
-    };
-    const QList<Case> cases{
+    const QList<RecordCase> cases{
         {"defaults", [](ReportLauncherForm*) {},
          {{"Bodegas", ""}, {"IndSaldo", "N"}, {"OrdGrup", "N"}, {"Bodega", "N"}, {"Detalle", "N"}, {"IndFecVen", "N"},
           {"IndCompra", "N"}, {"ProdIni", ""}, {"ProdFin", "ZZZZZZ"}, {"GrupoIni", ""}, {"GrupoFin", "ZZZZZZ"},
@@ -64,7 +56,7 @@ TEST_F(StockFormsTest, MedicinesSendTheRangesStateAndPurchaseFilters)
           {"DocFinal", QVariant()}, {"Soporte", QVariant()}, {"Estado", "AC"}, {"NomBodegas", QVariant()}}},
         {"a family, a warehouse and every product",
          [&](ReportLauncherForm* f) {
-             type(f, "edFamiliaIni", "F1");
+             accepted(f, "edFamiliaIni", "F1");
              fd::find<CheckComboBox>(f, "edBodega")->setChecked(1, true);
              choose(f, "cbEstado", 0);
          },
@@ -74,7 +66,7 @@ TEST_F(StockFormsTest, MedicinesSendTheRangesStateAndPurchaseFilters)
          [&](ReportLauncherForm* f) {
              tick(f, "cbDetalle");
              tick(f, "cbCompra");
-             type(f, "edTipoDocId", "FC");
+             accepted(f, "edTipoDocId", "FC");
              fd::find<SpinEdit>(f, "edDocumento")->setValue(120);
              fd::find<TextEdit>(f, "dbSoporte")->setText(QStringLiteral("FAC-9"));
              tick(f, "cbCompra", false);
@@ -83,7 +75,7 @@ TEST_F(StockFormsTest, MedicinesSendTheRangesStateAndPurchaseFilters)
          {{"Detalle", "S"}, {"IndCompra", "N"}, {"TipoDocId", "FC"}, {"Documento", 120}, {"DocFinal", QVariant()},
           {"Soporte", "FAC-9"}, {"Estado", "SU"}}},
     };
-    for (const Case& c : cases) {
+    for (const RecordCase& c : cases) {
         rows("TInventar.getInformeMedicamentos", kMedicineFields, {});
         ReportLauncherForm* form = launcher("TfrmStockReportVMed");
         ASSERT_TRUE(form);

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 namespace stockforms {
 
 using moduletest::Reply;
@@ -26,6 +28,14 @@ using K = report::RecordingReportUi::Kind;
 
 inline const QStringList kCompany{"EmpresaId:I", "NombreEmp"};
 inline const QList<QVariantList> kCompanyRow{{1, "CLINICA DEMO"}};
+
+// A case of a record test: what the panel is given, and the fields the record must hold
+// (a null QVariant: sent empty).
+struct RecordCase {
+    const char* name;
+    std::function<void(ReportLauncherForm*)> set;
+    QVariantMap expected;
+};
 
 class StockFormsTest : public moduletest::ModuleFixture {
 protected:
@@ -109,6 +119,11 @@ protected:
             else
                 EXPECT_EQ(got.toString(), it.value().toString()) << ACase << " " << it.key().toStdString();
         }
+    }
+    // A code typed that its look-up accepts.
+    static void accepted(ReportLauncherForm* AForm, const char* ABox, const char* AText)
+    {
+        EXPECT_EQ(typeAndLeave(AForm, QLatin1String(ABox), QLatin1String(AText)), QString()) << ABox;
     }
     ReportResultGridForm* view(const char* AClass)
     {
