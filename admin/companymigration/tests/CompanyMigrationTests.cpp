@@ -1,0 +1,148 @@
+// Importing a company's master data: the source company's check, the kinds imported in
+// their fixed order, the missing source, a server error part way and the dialog use.
+#include "framework/formfoundation/frmBaseUnt.h"
+#include "platform/rtl/StringList.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+namespace fd = formdriver;
+using formdriver::Reply;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const QString kDone = QStringLiteral("Se ha finalizado la Importación de los datos");
+
+class CompanyMigration : public moduletest::ModuleFixture {
+protected:
+    CompanyMigration() : ModuleFixture(QStringLiteral("COMPANYMIGRATION.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        permisos(QStringLiteral("RUN=S"));
+        reply("TConsole.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {{2, "CLINICA NORTE"}}));
+        reply("TConsole.ImportarDatosEmpresa", Reply().value("result", "OK"));
+        form = open(QStringLiteral("TfrmCompanyMigrationView"));
+        ASSERT_TRUE(form) << messages.texts().join('\n').toStdString();
+    }
+
+    void check(const QStringList& boxes)
+    {
+        for (const QString& b : boxes)
+            find<QCheckBox>(form, b)->setChecked(true);
+    }
+    QStringList importRun()
+    {
+        messages.clear();
+        fd::click(find<QPushButton>(form, "btAceptar"));
+        fd::processEvents();
+        return messages.texts();
+    }
+    QStringList tablesSent() const
+    {
+        QStringList out;
+        for (const StandInRequest& r : calls("TConsole.ImportarDatosEmpresa"))
+            out << r.param("EmpresaId") + ":" + r.param("Tabla");
+        return out;
+    }
+    bool idle() const
+    {
+        return find<QGroupBox>(form, "pnForma")->isEnabled() && find<QLabel>(form, "lbProgreso")->text().isEmpty();
+    }
+
+    TfrmBase* form = nullptr;
+};
+
+TEST_F(CompanyMigration, TheFormOpensEmptyOnTheSourceCompany)
+{
+    EXPECT_EQ(form->Caption(), s("Importar Datos"));
+    for (const char* box : {"chkProductos", "chkUsuarios", "chkManuales", "chkContratos"})
+        EXPECT_FALSE(find<QCheckBox>(form, box)->isChecked()) << box;
+    EXPECT_TRUE(find<QLabel>(form, "lbEmpresa")->text().isEmpty());
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(form->FocusCtl(), find<QWidget>(form, "edEmpresa"));
+
+    EXPECT_EQ(typeAndLeave(form, "edEmpresa", "2"), QString());
+    EXPECT_EQ(lastParams("TConsole.getDatosEmpresa"), QStringList{"EmpresaId=2"});
+    EXPECT_EQ(find<QLabel>(form, "lbEmpresa")->text(), s("CLINICA NORTE"));
+    reply("TConsole.getDatosEmpresa", Reply().table("result", {"EmpresaId:I", "NombreEmpr"}, {}));
+    EXPECT_EQ(typeAndLeave(form, "edEmpresa", "99"), s("El número de Empresa especificado no corresponde a una Empresa válida"));
+}
+
+TEST_F(CompanyMigration, TheKindsGoInTheirFixedOrderWhateverTheOrderOfChecking)
+{
+    struct Case {
+        QStringList checked;   // in the order the user checks them
+        QStringList sent;
+    };
+    const Case cases[] = {
+        {{"chkContratos", "chkProductos"}, {"2:IN_Articulo", "2:HC_Contrato"}},
+        {{"chkManuales", "chkUsuarios", "chkContratos", "chkProductos"},
+         {"2:IN_Articulo", "2:HC_Beneficiario", "2:CT_Precio", "2:HC_Contrato"}},
+        {{"chkUsuarios"}, {"2:HC_Beneficiario"}},
+        {{}, {}},
+    };
+    find<LookupComboBox>(form, "edEmpresa")->setText("2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checked.join(",").toStdString());
+        for (const char* box : {"chkProductos", "chkUsuarios", "chkManuales", "chkContratos"})
+            find<QCheckBox>(form, box)->setChecked(false);
+        check(c.checked);
+        const int before = calls("TConsole.ImportarDatosEmpresa").size();
+        EXPECT_EQ(importRun(), QStringList{kDone});
+        EXPECT_EQ(tablesSent().mid(before), c.sent);
+        EXPECT_TRUE(idle());
+    }
+    EXPECT_EQ(lastParamNames("TConsole.ImportarDatosEmpresa"), (QStringList{"EmpresaId", "Tabla"}));
+}
+
+TEST_F(CompanyMigration, WithoutASourceNothingIsImported)
+{
+    check({"chkProductos", "chkManuales"});
+    for (const char* source : {"", "ABC", "0"}) {
+        SCOPED_TRACE(source);
+        find<LookupComboBox>(form, "edEmpresa")->setText(QString::fromLatin1(source));
+        EXPECT_EQ(importRun(), QStringList{s("No se ha especificado la empresa Origen para importar datos")});
+        EXPECT_TRUE(calls("TConsole.ImportarDatosEmpresa").isEmpty());
+        EXPECT_TRUE(idle());
+    }
+}
+
+TEST_F(CompanyMigration, AServerErrorEndsTheRunAtItsKind)
+{
+    find<LookupComboBox>(form, "edEmpresa")->setText("2");
+    check({"chkProductos", "chkUsuarios", "chkContratos"});
+    // The first import takes the standing reply, the second the error behind it.
+    server.queue("TConsole.ImportarDatosEmpresa", StandInReply::exception(s("Beneficiarios duplicados")));
+    EXPECT_EQ(importRun(), QStringList{s("Server Error: Beneficiarios duplicados")});
+    EXPECT_EQ(tablesSent(), (QStringList{"2:IN_Articulo", "2:HC_Beneficiario"}));
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(CompanyMigration, AsADialogBothButtonsEndItWithCancel)
+{
+    for (const char* button : {"btAceptar", "btCerrar"}) {
+        SCOPED_TRACE(button);
+        StringList lines;
+        TfrmBase* dialog = shell->createForm(library, "TfrmCompanyMigrationView", &lines, {}, nullptr);
+        ASSERT_TRUE(dialog);
+        dialog->findChild<LookupComboBox*>("edEmpresa")->setText("2");
+        dialog->findChild<QCheckBox*>("chkManuales")->setChecked(true);
+        const int before = calls("TConsole.ImportarDatosEmpresa").size();
+        QTimer::singleShot(0, [dialog, button] { dialog->findChild<QPushButton*>(button)->click(); });
+        EXPECT_EQ(dialog->showModal(), mrCancel);
+        EXPECT_EQ(calls("TConsole.ImportarDatosEmpresa").size(), before + (QLatin1String(button) == "btAceptar" ? 1 : 0));
+        delete dialog;
+    }
+}
+
+} // namespace
