@@ -93,21 +93,8 @@ void TfrmCompanyMigrationView::doCreateForm(StringList&)
     FFindCont->BuscarEmpresa(edEmpresa);
     edEmpresa->Properties().CharCase = TEditCharCase::ecUpperCase;
     edEmpresa->Properties().DropDownRows = 12;
-    CodeCheckEnv env;
-    env.conn = dmLocal->svrCont;
-    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
-    env.form = this;
-    bindCodeCheck(*edEmpresa,
-                  CodeCheck{.objectName = QStringLiteral("edEmpresa"),
-                            .cls = QStringLiteral("TConsole"),
-                            .method = QStringLiteral("getDatosEmpresa"),
-                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("EmpresaId")}},
-                            .refusals = {{.kind = CodeRefusal::NoRow,
-                                          .message = QStringLiteral(
-                                              "El número de Empresa especificado no corresponde a una Empresa válida")}},
-                            .labelObject = QStringLiteral("lbEmpresa"),
-                            .labelField = QStringLiteral("NombreEmpr")},
-                  env);
+    bindCompanyCheck(*edEmpresa, QStringLiteral("getDatosEmpresa"), QStringLiteral("lbEmpresa"), dmLocal->svrCont,
+                     dmLocal->tbTrabajo, this);
     FFindCont->setActive(true);
     setFocusCtl(edEmpresa);
     ShowLikeForm(pnForma);

@@ -205,25 +205,12 @@ void TfrmDataUpdateView::doCreateForm(StringList&)
     dmLocal->setConexion(*dm, true);
 
     FFindCont = new TFindCont3(this, dmLocal->svrFind);
-    CodeCheckEnv env;
-    env.conn = dmLocal->svrCont;
-    env.dataset = [this](const QString&) { return dmLocal->tbTrabajo; };
-    env.form = this;
     for (auto [combo, label] : {std::pair{edEmpresaId, "lbEmpresa"}, std::pair{edEmpresaOt, "lbEmpresaOt"}}) {
         FFindCont->BuscarEmpresa(combo);
         combo->Properties().CharCase = TEditCharCase::ecUpperCase;
         combo->Properties().DropDownRows = 12;
-        bindCodeCheck(*combo,
-                      CodeCheck{.objectName = combo->objectName(),
-                                .cls = QStringLiteral("TConsole"),
-                                .method = QStringLiteral("getEmpresa"),
-                                .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("EmpresaId")}},
-                                .refusals = {{.kind = CodeRefusal::NoRow,
-                                              .message = QStringLiteral(
-                                                  "El número de Empresa especificado no corresponde a una Empresa válida")}},
-                                .labelObject = QString::fromLatin1(label),
-                                .labelField = QStringLiteral("NombreEmpr")},
-                      env);
+        bindCompanyCheck(*combo, QStringLiteral("getEmpresa"), QString::fromLatin1(label), dmLocal->svrCont, dmLocal->tbTrabajo,
+                         this);
     }
     FFindCont->setActive(true);
     setFocusCtl(edEmpresaId);

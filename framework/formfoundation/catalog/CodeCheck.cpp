@@ -270,3 +270,23 @@ void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env)
         }
     };
 }
+
+void bindCompanyCheck(DataEditor& ABox, const QString& AMethod, const QString& ALabel, TTCPClient* AConn,
+                      TClientDataSet* AReply, QWidget* AForm)
+{
+    CodeCheckEnv env;
+    env.conn = AConn;
+    env.dataset = [AReply](const QString&) { return AReply; };
+    env.form = AForm;
+    bindCodeCheck(ABox,
+                  CodeCheck{.objectName = ABox.widget() ? ABox.widget()->objectName() : QString(),
+                            .cls = QStringLiteral("TConsole"),
+                            .method = AMethod,
+                            .params = {{.src = CodeCheckParam::Text, .name = QStringLiteral("EmpresaId")}},
+                            .refusals = {{.kind = CodeRefusal::NoRow,
+                                          .message = QStringLiteral(
+                                              "El número de Empresa especificado no corresponde a una Empresa válida")}},
+                            .labelObject = ALabel,
+                            .labelField = QStringLiteral("NombreEmpr")},
+                  std::move(env));
+}

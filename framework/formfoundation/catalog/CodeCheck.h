@@ -119,6 +119,14 @@ QString runCodeCheck(const CodeCheck& check, const CodeCheckEnv& env, DataEditor
 // the editor a code box of its form (markCodeBox).
 void bindCodeCheck(DataEditor& editor, CodeCheck check, CodeCheckEnv env);
 
+// A company id typed into a company look-up box, checked on leaving it: AMethod of
+// "TConsole" ("getEmpresa", "getDatosEmpresa") with "EmpresaId" = the text, its reply in
+// AReply; an id that names no company is refused with the message every company box
+// shows, else the label ALabel of AForm shows the company's "NombreEmpr". An empty box
+// is accepted without a call.
+void bindCompanyCheck(DataEditor& ABox, const QString& AMethod, const QString& ALabel, TTCPClient* AConn,
+                      TClientDataSet* AReply, QWidget* AForm);
+
 // An editor whose OnValidate runs a code check of the form's own (runCodeCheck inside a
 // handler with more steps) counts among the boxes recheckCodeBoxes checks again.
 void markCodeBox(DataEditor& editor);
