@@ -1,44 +1,33 @@
 // The editor of one registered statement ("Sentencia SQL"): its subject, description
 // and SQL text. Only a statement still waiting for approval can be changed; a delete
 // shows it read only.
-#include "admin/modulecatalog/ScriptText.h"
+#include "admin/modulecatalog/ScriptEditorForm.h"
 #include "admin/modulecatalog/dmModuleCatalogUnt.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QPushButton>
-
-#include <memory>
 
 namespace {
 
 const CatalogEditorSpec& eSqlSpec();
 
-class TfrmModuleCatalogESql : public CatalogEditorForm {
+class TfrmModuleCatalogESql : public ScriptEditorForm {
 public:
-    explicit TfrmModuleCatalogESql(QObject* AOwner = nullptr) : CatalogEditorForm(eSqlSpec(), AOwner) { }
+    explicit TfrmModuleCatalogESql(QObject* AOwner = nullptr)
+            : ScriptEditorForm(eSqlSpec(), QStringLiteral("Contenido"), QStringLiteral("Sentencia SQL:"),
+                QStringLiteral("No se ha especificado la Sentencia SQL"), AOwner)
+    { }
 
 protected:
-    void afterBuild() override
-    {
-        FContenido = std::make_unique<ScriptText>(
-            *this, QStringLiteral("dbContenido"), QStringLiteral("Sentencia SQL:"), QStringLiteral("Contenido"));
-    }
     void afterLoad() override
     {
-        CatalogEditorForm::afterLoad();
-        FContenido->load();
+        ScriptEditorForm::afterLoad();
         // An approved or executed statement is only shown.
         TClientDataSet* rec = tbRegistro();
         TField* estado = rec->Active() ? rec->FindField(QStringLiteral("Estado")) : nullptr;
         if (FOperacion() == rcMod && (!estado || estado->AsString() != QLatin1String("CA")))
             btAceptar()->setEnabled(false);
     }
-    void extraChecks() override { FContenido->require(QStringLiteral("No se ha especificado la Sentencia SQL")); }
-    void beforeSave() override { FContenido->store(); }
-
-private:
-    std::unique_ptr<ScriptText> FContenido;
 };
 
 const CatalogEditorSpec kESql{

@@ -1,36 +1,19 @@
 // The editor of one installation script ("Scripts de Instalación"): its description,
 // version and content; a new script belongs to the module it was opened for, and a
 // delete shows the script read only.
-#include "admin/modulecatalog/ScriptText.h"
+#include "admin/modulecatalog/ScriptEditorForm.h"
 #include "admin/modulecatalog/dmModuleCatalogUnt.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
-
-#include <memory>
 
 namespace {
 
 const CatalogEditorSpec& insESpec();
 
-class TfrmModuleCatalogInsE : public CatalogEditorForm {
+class TfrmModuleCatalogInsE : public ScriptEditorForm {
 public:
-    explicit TfrmModuleCatalogInsE(QObject* AOwner = nullptr) : CatalogEditorForm(insESpec(), AOwner) { }
-
-protected:
-    void afterBuild() override
-    {
-        FContenido = std::make_unique<ScriptText>(
-            *this, QStringLiteral("dbContenido"), QStringLiteral("Contenido :"), QStringLiteral("Contenido"));
-    }
-    void afterLoad() override
-    {
-        CatalogEditorForm::afterLoad();
-        FContenido->load();
-    }
-    void extraChecks() override { FContenido->require(QStringLiteral("No se ha especificado el Contenido")); }
-    void beforeSave() override { FContenido->store(); }
-
-private:
-    std::unique_ptr<ScriptText> FContenido;
+    explicit TfrmModuleCatalogInsE(QObject* AOwner = nullptr)
+            : ScriptEditorForm(insESpec(), QStringLiteral("Contenido"), QStringLiteral("Contenido :"),
+                QStringLiteral("No se ha especificado el Contenido"), AOwner)
+    { }
 };
 
 const CatalogEditorSpec kInsE{

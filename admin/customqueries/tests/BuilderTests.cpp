@@ -173,10 +173,10 @@ TEST_F(BuilderTest, AFileOfAnotherQueryOrNoCriteriaFileChangesNothing)
         {mala.fileName(), "El archivo seleccionado tiene una función de totales no válida para VALOR: SUM(1);DROP"},
     };
     for (const auto& [file, message] : cases) {
-        const int antes = int(messages.entries().size());
+        messages.clear();
         messages.answerFile(file);
         run(f, QStringLiteral("acAbrir"));
-        const QStringList shown = shownSince(antes);
+        const QStringList shown = messages.texts();
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.last(), message);
         EXPECT_EQ(find<ImageComboBox>(f, QStringLiteral("cbConsulta"))->ItemIndex(), 2);

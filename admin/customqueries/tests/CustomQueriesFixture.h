@@ -66,13 +66,6 @@ protected:
         ds->FieldByName(QString::fromLatin1(field))->SetAsString(value);
         ds->Post();
     }
-    QStringList shownSince(int from) const
-    {
-        QStringList shown;
-        for (int i = from; i < int(messages.entries().size()); ++i)
-            shown << messages.entries()[size_t(i)].text;
-        return shown;
-    }
 
     RecordingDesktopService desktop;
 };

@@ -90,13 +90,6 @@ protected:
         return action(form, QString::fromLatin1(name))->isEnabled();
     }
     static CodeEditor* code(QObject* form) { return find<CodeEditor>(form, QStringLiteral("dbContenido")); }
-    QStringList shownSince(int from) const
-    {
-        QStringList shown;
-        for (int i = from; i < int(messages.entries().size()); ++i)
-            shown << messages.entries()[size_t(i)].text;
-        return shown;
-    }
 };
 
 } // namespace modulecatalog

@@ -134,14 +134,14 @@ TEST_F(ModuleTest, ANewScriptBelongsToItsModuleAndNeedsDescriptionThenContent)
         EXPECT_EQ(r->FieldByName("Descripcion")->AsString(), QString());
         ASSERT_TRUE(code(&ed));
         EXPECT_EQ(code(&ed)->text(), QString());
-        int antes = int(messages.entries().size());
+        messages.clear();
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
-        EXPECT_EQ(shownSince(antes), QStringList{"No se ha especificado una descripción"});
+        EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado una descripción"});
         typeAndLeave(&ed, QStringLiteral("dbDescripcion"), QStringLiteral("Vista de tarifas"));
         code(&ed)->setText(QStringLiteral("   \n "));
-        antes = int(messages.entries().size());
+        messages.clear();
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
-        EXPECT_EQ(shownSince(antes), QStringList{"No se ha especificado el Contenido"});
+        EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado el Contenido"});
         EXPECT_TRUE(calls("TConsole.ActualizarScriptModulo").isEmpty());
         code(&ed)->setText(QStringLiteral("CREATE VIEW V AS\nSELECT 1"));
         fd::clickButton(&ed, QStringLiteral("btAceptar"));

@@ -271,13 +271,13 @@ TEST_F(SqlConsoleTest, ANewStatementNeedsSubjectThenTextAndIsSentAsNew)
         EXPECT_EQ(ed.tbRegistro()->RecordCount(), 1);
         EXPECT_EQ(ed.tbRegistro()->FieldByName("Asunto")->AsString(), QString());
         EXPECT_EQ(code(&ed)->text(), QString());
-        int antes = int(messages.entries().size());
+        messages.clear();
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
-        EXPECT_EQ(shownSince(antes), QStringList{"No se ha especificado el Asunto"});
+        EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado el Asunto"});
         typeAndLeave(&ed, QStringLiteral("dbAsunto"), QStringLiteral("Borrar duplicados"));
-        antes = int(messages.entries().size());
+        messages.clear();
         fd::clickButton(&ed, QStringLiteral("btAceptar"));
-        EXPECT_EQ(shownSince(antes), QStringList{"No se ha especificado la Sentencia SQL"});
+        EXPECT_EQ(messages.texts(), QStringList{"No se ha especificado la Sentencia SQL"});
         EXPECT_TRUE(calls("TConsole.ActualizarRegistroSQL").isEmpty());
         code(&ed)->setText(QStringLiteral("DELETE FROM T WHERE A = 'x'"));
         fd::clickButton(&ed, QStringLiteral("btAceptar"));

@@ -1,7 +1,6 @@
-#include "admin/modulecatalog/ScriptText.h"
+#include "admin/modulecatalog/ScriptEditorForm.h"
 
 #include "framework/formfoundation/ClientValidUnt.h"
-#include "framework/formfoundation/catalog/CatalogEditorForm.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/CodeEditor.h"
 #include "platform/widgets/PageControl.h"
@@ -9,6 +8,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,41 +28,48 @@ const QStringList& sqlWords()
 
 } // namespace
 
-ScriptText::ScriptText(
-    CatalogEditorForm& AForm, const QString& AObjectName, const QString& ACaption, const QString& AField)
-        : FForm(AForm), FField(AField)
+ScriptEditorForm::ScriptEditorForm(
+    const CatalogEditorSpec& ASpec, QString AField, QString ACaption, QString AMessage, QObject* AOwner)
+        : CatalogEditorForm(ASpec, AOwner), FField(std::move(AField)), FCaption(std::move(ACaption)),
+          FMessage(std::move(AMessage))
+{ }
+
+void ScriptEditorForm::afterBuild()
 {
-    TabSheet* sheet = AForm.tsCaptura();
+    TabSheet* sheet = tsCaptura();
     auto* grid = qobject_cast<QGridLayout*>(sheet->layout());
-    FEditor = new CodeEditor(sheet, AObjectName);
+    FEditor = new CodeEditor(sheet, QStringLiteral("db") + FField);
     FEditor->setKeywords(sqlWords());
-    auto* caption = new QLabel(ACaption, sheet);
-    caption->setObjectName(QStringLiteral("lb") + AField);
+    auto* caption = new QLabel(FCaption, sheet);
+    caption->setObjectName(QStringLiteral("lb") + FField);
     caption->setBuddy(FEditor);
-    const int row = grid ? grid->rowCount() : 0;
     if (grid) {
+        const int row = grid->rowCount();
         grid->addWidget(caption, row, 0, 1, 2);
-        grid->addWidget(FEditor, row + 1, 0, 1, grid->columnCount() > 2 ? grid->columnCount() : 2);
+        grid->addWidget(FEditor, row + 1, 0, 1, std::max(grid->columnCount(), 2));
         grid->setRowStretch(row + 1, 1);
     }
 }
 
-void ScriptText::load()
+void ScriptEditorForm::afterLoad()
 {
-    TClientDataSet* rec = FForm.tbRegistro();
+    CatalogEditorForm::afterLoad();
+    TClientDataSet* rec = tbRegistro();
     TField* field = rec && rec->Active() ? rec->FindField(FField) : nullptr;
     FEditor->setText(field ? field->AsString() : QString());
 }
 
-void ScriptText::require(const QString& AMessage) const
+void ScriptEditorForm::extraChecks()
 {
+    CatalogEditorForm::extraChecks();
     if (FEditor->text().trimmed().isEmpty())
-        RaiseException(FEditor->editor(), AMessage);
+        RaiseException(FEditor->editor(), FMessage);
 }
 
-void ScriptText::store()
+void ScriptEditorForm::beforeSave()
 {
-    TClientDataSet* rec = FForm.tbRegistro();
+    CatalogEditorForm::beforeSave();
+    TClientDataSet* rec = tbRegistro();
     TField* field = rec && rec->Active() ? rec->FindField(FField) : nullptr;
     if (!field)
         return;
