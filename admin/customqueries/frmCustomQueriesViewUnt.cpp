@@ -25,6 +25,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kCamposTag = 1;
@@ -257,8 +259,27 @@ public:
         tvFiltro->OnEditing = [this](GridColumn*, bool& allow) {
             allow = allow && !dmLocal->tbFiltro->FieldByName(QStringLiteral("TipoLinea"))->AsString().isEmpty();
         };
+        // ... and are never focused: the focus steps over them the way it was going.
+        tvFiltro->OnFocusedRecordChanged = [this] { saltarSeparador(); };
         tvFiltro->EndUpdate();
         tvFiltro->refresh();
+    }
+
+    void saltarSeparador()
+    {
+        TClientDataSet* filtro = dmLocal->tbFiltro;
+        if (FSaltando || !filtro->Active() || filtro->IsEmpty())
+            return;
+        const int actual = filtro->RecNo();
+        if (filtro->FieldByName(QStringLiteral("TipoLinea"))->AsString().isEmpty()) {
+            FSaltando = true;
+            auto done = qScopeGuard([this] { FSaltando = false; });
+            const int destino
+                = actual < FFilaAnterior && actual > 1 ? actual - 1 : std::min(actual + 1, filtro->RecordCount());
+            tvFiltro->focusRecNo(destino);
+            filtro->SetRecNo(destino);
+        }
+        FFilaAnterior = filtro->RecNo();
     }
 
     const GridCellEditor* editorOf(const QString& ATipo) const
@@ -390,6 +411,8 @@ private:
     int FBandaFija = -1;
     int FBandaCampos = -1;
     bool FCargando = false;
+    bool FSaltando = false;
+    int FFilaAnterior = 1;
 };
 
 } // namespace

@@ -67,6 +67,21 @@ TEST_F(BuilderTest, ChoosingAQueryBuildsItsCriteriaColumns)
     EXPECT_FALSE(action(f, QStringLiteral("acEjecutar"))->isEnabled());
 }
 
+TEST_F(BuilderTest, TheFocusStepsOverTheSeparatorRows)
+{
+    TfrmBase* f = openBuilder();
+    ASSERT_TRUE(f);
+    choose(f, 1);
+    auto* grid = find<GridView>(f, QStringLiteral("tvFiltro"));
+    // Down from row 7 lands on 9, up from 9 on 7; likewise around row 13.
+    const QList<std::pair<int, int>> moves{{7, 7}, {8, 9}, {9, 9}, {8, 7}, {12, 12}, {13, 14}, {14, 14}, {13, 12}};
+    for (const auto& [to, landed] : moves) {
+        grid->focusRecNo(to);
+        fd::processEvents();
+        EXPECT_EQ(filtro(f)->RecNo(), landed) << to;
+    }
+}
+
 TEST_F(BuilderTest, ATypedCriterionIsRewrittenWhenTheCellIsLeft)
 {
     TfrmBase* f = openBuilder();

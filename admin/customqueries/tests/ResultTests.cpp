@@ -73,6 +73,39 @@ TEST_F(ResultTest, ColumnsFollowTheirTypeAndEmpresaIdIsHidden)
     EXPECT_FALSE(g->FooterVisible());
 }
 
+TEST_F(ResultTest, TheGroupBoxGroupsByTheColumnChosenAndTheFilterRowCanStayShown)
+{
+    TfrmBase* f = openResult({"ConsultaId=12"});
+    ASSERT_TRUE(f);
+    GridView* g = grid(f);
+    auto* box = find<QWidget>(f, QStringLiteral("pnAgrupar"));
+    EXPECT_TRUE(box->isHidden());
+    ASSERT_TRUE(run(f, QStringLiteral("acAgrupar")));
+    EXPECT_FALSE(box->isHidden());
+    auto* agrupar = find<ImageComboBox>(f, QStringLiteral("cbAgrupar"));
+    // Every visible column can group the rows; EmpresaId is not offered.
+    EXPECT_EQ(agrupar->Items().Count(), 5);
+    EXPECT_EQ(agrupar->Items().indexOfValue(QStringLiteral("tvDatosEmpresaId")), -1);
+    agrupar->setItemIndex(agrupar->Items().indexOfValue(QStringLiteral("tvDatosNOMBRE")));
+    fd::processEvents();
+    EXPECT_EQ(g->columnByField(QStringLiteral("NOMBRE"))->GroupIndex(), 0);
+    agrupar->setItemIndex(0);
+    fd::processEvents();
+    EXPECT_FALSE(g->isGrouped());
+
+    EXPECT_FALSE(g->isFilterRowVisible());
+    ASSERT_TRUE(run(f, QStringLiteral("acFiltros")));
+    EXPECT_TRUE(g->isFilterRowVisible());
+    ASSERT_TRUE(run(f, QStringLiteral("acFiltros")));
+    EXPECT_FALSE(g->isFilterRowVisible());
+    // A filter set keeps its row.
+    ASSERT_TRUE(run(f, QStringLiteral("acFiltros")));
+    g->setFilterText(g->columnByField(QStringLiteral("NOMBRE")), QStringLiteral("AN"));
+    ASSERT_TRUE(run(f, QStringLiteral("acFiltros")));
+    EXPECT_TRUE(g->isFilterRowVisible());
+    EXPECT_EQ(g->recordCount(), 1);
+}
+
 TEST_F(ResultTest, AServerErrorStopsTheOpening)
 {
     server.on(QStringLiteral("TConsole.EjecutarConsulta"), StandInReply::exception(QStringLiteral("columna inválida")));
