@@ -103,7 +103,7 @@ QString sortOrder(Kind AKind, const QStringList& AGroupValues)
     for (const QString& v : AGroupValues)
         if (!ungrouped(v))
             add(v);
-    if (AKind == Kind::Product)
+    if (AKind == Kind::Product || AKind == Kind::Orders)
         addNew("CodigoProd");
     addNew("FechaDoc");
     addNew("TipoDocId");
@@ -149,7 +149,7 @@ void applyRowRules(Row& ARow, Kind AKind, bool ACanSeeCost)
         if (gross != Currency())
             put(PorcDescuento, Currency::mulDiv(v[TotalDes], hundred, gross, 4, R::HalfEven));
     }
-    const bool invoice = AKind != Kind::Product;
+    const bool invoice = AKind != Kind::Product && AKind != Kind::Orders;
     if (ARow.estado == QLatin1String("AN")) {
         const auto zero = [&](std::initializer_list<Field> AFields) {
             for (Field f : AFields)
@@ -165,6 +165,43 @@ void applyRowRules(Row& ARow, Kind AKind, bool ACanSeeCost)
         put(TotalRet, -v[TotalRet]);
     if (!ACanSeeCost)
         put(CostoMov, Currency());
+}
+
+QList<Share> shares(const QList<Currency>& AValues)
+{
+    Currency total;
+    for (const Currency& v : AValues)
+        total += v;
+    QList<Share> out;
+    Currency running;
+    const Currency hundred = Currency::fromInt(100);
+    for (const Currency& v : AValues) {
+        const Currency share = total == Currency() ? Currency() : Currency::mulDiv(v, hundred, total, 4, R::HalfEven);
+        running += share;
+        out.append({share, running});
+    }
+    return out;
+}
+
+Currency commission(Currency ASubTotal, Currency ARate)
+{
+    return Currency::mulDiv(ASubTotal, ARate, Currency::fromInt(100), 4, R::HalfEven);
+}
+
+PrefixRow prefixRow(Currency ANet, Currency ADiscount, Currency AUnits, Currency ADocuments)
+{
+    const Currency zero;
+    const Currency one = Currency::fromInt(1);
+    PrefixRow row{.subTotal = ANet + ADiscount, .totalFac = ANet};
+    if (AUnits > zero)
+        row.precioUnd = Currency::mulDiv(ANet, one, AUnits, 4, R::HalfEven);
+    if (ADocuments > zero) {
+        row.itemsXDoc = Currency::mulDiv(AUnits, one, ADocuments, 4, R::HalfEven);
+        row.totalFacDoc = Currency::mulDiv(ANet, one, ADocuments, 4, R::HalfEven);
+    }
+    if (row.subTotal > zero)
+        row.porcDcto = Currency::mulDiv(ADiscount, Currency::fromInt(100), row.subTotal, 4, R::HalfEven);
+    return row;
 }
 
 } // namespace SalesReport

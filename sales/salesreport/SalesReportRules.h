@@ -12,12 +12,14 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 namespace SalesReport {
 
 // The kinds of the sales report: by invoice, by product line; sales by hour count as the
-// invoice kind for the row rules.
-enum class Kind { Invoice, Product, Hours };
+// invoice kind for the row rules. The order lines sort as product lines without their
+// cost centre.
+enum class Kind { Invoice, Product, Hours, Orders };
 
 // One item of a grouping list.
 struct Grouping {
@@ -96,5 +98,37 @@ struct Row {
 // even; a rule whose fields the row lacks is skipped, and a field the row lacks is never
 // written.
 void applyRowRules(Row& ARow, Kind AKind, bool ACanSeeCost);
+
+// --- rankings (products, customers, sellers)
+
+// A ranked row's share of the total of the values and the running sum of the shares,
+// in percent, for the values in the rows' order. Each share is exact to four decimals
+// (halves to even) and the running sum adds the rounded shares, so the last one need
+// not be 100. Values that add up to zero give every row a share of 0.
+struct Share {
+    Currency share;
+    Currency cumulative;
+    bool operator==(const Share&) const = default;
+};
+QList<Share> shares(const QList<Currency>& AValues);
+
+// A seller's commission: the subtotal x the rate in percent / 100, exact to four decimals.
+Currency commission(Currency ASubTotal, Currency ARate);
+
+// --- the summary by prefix
+
+// The amounts of one prefix row worked out from what the server sums: the net sales S,
+// the discount D, the units Q and the documents N. A quotient whose divisor is not
+// positive stays empty.
+struct PrefixRow {
+    Currency subTotal;                     // S + D: the gross sales
+    Currency totalFac;                     // S
+    std::optional<Currency> precioUnd;     // S / Q
+    std::optional<Currency> itemsXDoc;     // Q / N
+    std::optional<Currency> totalFacDoc;   // S / N
+    std::optional<Currency> porcDcto;      // D x 100 / (S + D)
+    bool operator==(const PrefixRow&) const = default;
+};
+PrefixRow prefixRow(Currency ANet, Currency ADiscount, Currency AUnits, Currency ADocuments);
 
 } // namespace SalesReport

@@ -120,6 +120,64 @@ void TdmSalesReport::applyRowRules(TClientDataSet& ARow, SalesReport::Kind AKind
             fields[i]->SetAsCurrency(row.value[i]);
 }
 
+namespace {
+
+Currency amount(TClientDataSet& ARow, const QString& AField)
+{
+    TField* f = ARow.FindField(AField);
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+} // namespace
+
+void TdmSalesReport::generarParticipacionVenta(TClientDataSet& AData, bool ACommission)
+{
+    if (!AData.Active())
+        return;
+    AData.AddIndex(QStringLiteral("Participa"), QStringLiteral("TotalFac"), ixDescending);
+    AData.SetIndexName(QStringLiteral("Participa"));
+    const QString total = QStringLiteral("TotalFac");
+    QList<Currency> values;
+    for (AData.First(); !AData.Eof(); AData.Next())
+        values << amount(AData, total);
+    const QList<SalesReport::Share> shares = SalesReport::shares(values);
+    TField* comision = AData.FindField(QStringLiteral("ValorComision"));
+    int i = 0;
+    for (AData.First(); !AData.Eof() && i < shares.size(); AData.Next(), ++i) {
+        AData.Edit();
+        AData.FieldByName(QStringLiteral("Participa"))->SetAsCurrency(shares.at(i).share);
+        AData.FieldByName(QStringLiteral("PartAcum"))->SetAsCurrency(shares.at(i).cumulative);
+        if (comision)
+            comision->SetAsCurrency(ACommission ? SalesReport::commission(amount(AData, QStringLiteral("SubTotal")),
+                                                                          amount(AData, QStringLiteral("comision")))
+                                                : Currency());
+        AData.Post();
+    }
+    AData.First();
+}
+
+void TdmSalesReport::computePrefixRow(TClientDataSet& ARow)
+{
+    const SalesReport::PrefixRow row =
+        SalesReport::prefixRow(amount(ARow, QStringLiteral("SubTotal")), amount(ARow, QStringLiteral("Descuento")),
+                               amount(ARow, QStringLiteral("Cantidad")), amount(ARow, QStringLiteral("Documentos")));
+    const auto put = [&ARow](const char* AField, const std::optional<Currency>& AValue) {
+        TField* f = ARow.FindField(QLatin1String(AField));
+        if (!f)
+            return;
+        if (AValue)
+            f->SetAsCurrency(*AValue);
+        else
+            f->Clear();
+    };
+    put("SubTotal", row.subTotal);
+    put("TotalFac", row.totalFac);
+    put("PrecioUnd", row.precioUnd);
+    put("ItemsXDoc", row.itemsXDoc);
+    put("TotalFacDoc", row.totalFacDoc);
+    put("PorcDcto", row.porcDcto);
+}
+
 void TdmSalesReport::tbInformeAfterOpen(TClientDataSet& AData)
 {
     if (TField* f = AData.FindField(QStringLiteral("NuevoSal")))

@@ -31,6 +31,13 @@ public:
 
     // The row rules of the sales report on the current row of a result being loaded.
     static void applyRowRules(TClientDataSet& ARow, SalesReport::Kind AKind, bool ACanSeeCost);
+    // The ranking of a loaded result: its rows from the highest TotalFac down (the index
+    // "Participa", made current), each with its share (Participa) and running share
+    // (PartAcum) and, with ACommission, the seller's commission (ValorComision) on its
+    // SubTotal at the rate "comision"; without it the commission is 0.
+    static void generarParticipacionVenta(TClientDataSet& AData, bool ACommission);
+    // The amounts of the summary by prefix on the current row of a result being loaded.
+    static void computePrefixRow(TClientDataSet& ARow);
     // A loaded result's "NuevoSal" column shows with thousands and two decimals.
     static void tbInformeAfterOpen(TClientDataSet& AData);
 };

@@ -9,6 +9,7 @@
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/SmallEditors.h"
+#include "sales/salesreport/SalesReportPanel.h"
 #include "sales/salesreport/dmSalesReportUnt.h"
 
 #include <QGridLayout>
@@ -280,23 +281,8 @@ void TfrmSalesReportView::afterCreate()
         TTCPClientCall call(svrCont(), QStringLiteral("getParamsEmpresa"), QStringLiteral("TConsole"));
         call->getDataSet(dm->tbEmpresa);
     }
-    {
-        TTCPClientCall call(svrCont(), QStringLiteral("getBodegasTipoDocs"), QStringLiteral("TInventar"));
-        call->getDataSet(dm->tbTrabajo, nullptr, QStringLiteral("Bodegas"));
-    }
-    // CargarBodegas: "code - name", the warehouse's id as the item's tag.
-    fillItems(QStringLiteral("edBodega"), *dm->tbTrabajo,
-              {.descFields = {QStringLiteral("CodigoBod"), QStringLiteral("NombreBod")},
-               .valueField = QStringLiteral("CodigoBod"), .tagField = QStringLiteral("BodegaId")});
-    {
-        TTCPClientCall call(svrCont(), QStringLiteral("getPrefijosTiposDocXUsu"), QStringLiteral("TContable"));
-        call->getDataSet(dm->tbTrabajo);
-        fillItems(QStringLiteral("edPrefijos"), *dm->tbTrabajo,
-                  {.descFields = {QStringLiteral("CodigoPre"), QStringLiteral("NombrePre")},
-                   .valueField = QStringLiteral("CodigoPre"), .tagField = QStringLiteral("PrefijoId")});
-        call->getDataSet(dm->tbTrabajo, nullptr, QStringLiteral("TiposDoc"), false);
-        CargarTiposDoc();
-    }
+    // CargarBodegas, CargarPrefijos, CargarTiposDoc: only the sales documents.
+    SalesReportPanel::loadLists(*this, true);
     {
         TTCPClientCall call(svrCont(), QStringLiteral("getParamsEmpresa"), QStringLiteral("TInventar"));
         call->getDataSet(dm->tbEmpresaIn);
@@ -309,24 +295,6 @@ void TfrmSalesReportView::afterCreate()
             editor(chain->at(i))->OnChange = [this, chain, i] { groupingChange(*chain, i); };
     groupingChange(kInvoiceChain, 0);
     groupingChange(kProductChain, 0);
-}
-
-void TfrmSalesReportView::CargarTiposDoc()
-{
-    // Only the sales documents: invoices, returns and debit notes.
-    auto* list = qobject_cast<CheckComboBox*>(control(QStringLiteral("cbTipoDoc")));
-    list->clear();
-    TClientDataSet* rows = tbTrabajo();
-    if (!rows->Active())
-        return;
-    TField* alcance = rows->FindField(QStringLiteral("Alcance"));
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        const QString scope = alcance ? alcance->AsString() : QString();
-        if (scope != QLatin1String("FV") && scope != QLatin1String("DV") && scope != QLatin1String("ND"))
-            continue;
-        const QString id = rows->FieldByName(QStringLiteral("TipoDocId"))->AsString();
-        list->addItem(id + QStringLiteral(" - ") + rows->FieldByName(QStringLiteral("NombreTDoc"))->AsString(), id);
-    }
 }
 
 void TfrmSalesReportView::Cargarfiltros()

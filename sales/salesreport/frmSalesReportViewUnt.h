@@ -39,7 +39,6 @@ protected:
     QString queryMethod() override;
 
 private:
-    void CargarTiposDoc();
     void Cargarfiltros();
     void CargarDatosForma();
     void cbInformePropertiesChange();

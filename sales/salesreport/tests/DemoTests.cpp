@@ -1,6 +1,6 @@
-// What a newcomer sees with scripts/run --standin: "Informe de Ventas" and "Ventas x
-// Horas" under the sales reports, each opening on the demo replies and showing the week's
-// rows in its data view docked in the tab.
+// What a newcomer sees with scripts/run --standin: the sales reports under the sales
+// menu, each opening on the demo replies and showing its rows in its data view docked
+// in the tab.
 #include "shell/program/frmMainUnt.h"
 
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
@@ -24,11 +24,13 @@ TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
     struct Case {
         int item;
         const char* caption;
+        const char* launcher;
         const char* view;
         int rows;
     };
-    const Case cases[] = {{731, "Informe de Ventas", "TfrmSalesReportData", 8},
-                          {732, "Ventas x Horas", "TfrmSalesReportHora", 8}};
+    const Case cases[] = {{731, "Informe de Ventas", "TfrmSalesReportView", "TfrmSalesReportData", 8},
+                          {732, "Ventas x Horas", "TfrmSalesReportView", "TfrmSalesReportHora", 8},
+                          {9551, "A.B.C. de Productos", "TfrmSalesReportVabcProd", "TfrmSalesReportDAbcProd", 6}};
     moduletest::DemoProgram demo({QStringLiteral("SalesReport.bpl")}, {QStringLiteral("sales")});
     ASSERT_TRUE(demo.signIn());
     for (const Case& c : cases) {
@@ -39,7 +41,7 @@ TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
         fd::processEvents();
         auto* form = qobject_cast<ReportLauncherForm*>(demo.main->activeForm());
         ASSERT_NE(form, nullptr) << demo.shownTexts();
-        EXPECT_EQ(form->objectName(), QStringLiteral("TfrmSalesReportView"));
+        EXPECT_EQ(form->objectName(), QLatin1String(c.launcher));
         fd::trigger(form, QStringLiteral("acDatos"));
         fd::processEvents();
         EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();

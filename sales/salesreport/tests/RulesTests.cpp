@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace SalesReport;
@@ -158,6 +160,72 @@ TEST(SalesReportRows, TheRulesWorkOutEachRowExactly)
         for (const auto& [f, v] : c.out)
             EXPECT_EQ(row.value[f].toString(), cur(v).toString()) << c.name << ": " << fieldNames()[f].toStdString();
     }
+}
+
+TEST(SalesReportRankings, SharesAndTheirRunningSumFollowTheRowsInOrder)
+{
+    struct Case {
+        const char* name;
+        QList<const char*> values;
+        QList<std::pair<const char*, const char*>> shares;   // share, running sum
+    };
+    const Case cases[] = {
+        {"three products", {"500", "300", "200"}, {{"50", "50"}, {"30", "80"}, {"20", "100"}}},
+        {"thirds round and the last stays short of 100", {"1", "1", "1"},
+         {{"33.3333", "33.3333"}, {"33.3333", "66.6666"}, {"33.3333", "99.9999"}}},
+        {"a product with more returns than sales comes last with a negative share", {"600", "500", "-100"},
+         {{"60", "60"}, {"50", "110"}, {"-10", "100"}}},
+        {"values adding up to zero give no share", {"100", "-100"}, {{"0", "0"}, {"0", "0"}}},
+        {"halves go to the even digit", {"1", "1999999"}, {{"0", "0"}, {"100", "100"}}},
+        {"no rows", {}, {}},
+    };
+    for (const Case& c : cases) {
+        QList<Currency> values;
+        for (const char* v : c.values)
+            values << Currency::fromText(v);
+        const QList<Share> got = shares(values);
+        ASSERT_EQ(got.size(), c.shares.size()) << c.name;
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].share, Currency::fromText(c.shares[i].first)) << c.name << " row " << i;
+            EXPECT_EQ(got[i].cumulative, Currency::fromText(c.shares[i].second)) << c.name << " row " << i;
+        }
+    }
+}
+
+TEST(SalesReportRankings, TheCommissionIsTheRateOfTheSubtotal)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"500", "2", "10"}, {"300", "5", "15"}, {"0.0333", "1.5", "0.0005"}, {"-200", "3", "-6"}, {"100", "0", "0"}};
+    for (const auto& [sub, rate, expected] : cases)
+        EXPECT_EQ(commission(Currency::fromText(sub), Currency::fromText(rate)), Currency::fromText(expected))
+            << sub << " x " << rate;
+}
+
+TEST(SalesReportPrefixes, EachPrefixRowGetsItsGrossAmountAndAverages)
+{
+    const auto c = [](const char* v) { return std::optional<Currency>(Currency::fromText(v)); };
+    const std::optional<Currency> none;
+    struct Case {
+        const char* name;
+        const char *net, *discount, *units, *documents;
+        PrefixRow expected;
+    };
+    const Case cases[] = {
+        {"a prefix with sales", "900", "100", "40", "8",
+         {*c("1000"), *c("900"), c("22.5"), c("5"), c("112.5"), c("10")}},
+        {"no units: no price per unit", "900", "100", "0", "8", {*c("1000"), *c("900"), none, c("0"), c("112.5"), c("10")}},
+        {"no documents: no averages per document", "900", "0", "40", "0",
+         {*c("900"), *c("900"), c("22.5"), none, none, c("0")}},
+        {"credits only: no discount percentage", "-500", "0", "-5", "2",
+         {*c("-500"), *c("-500"), none, c("-2.5"), c("-250"), none}},
+        {"thirds round to four decimals", "100", "0", "3", "3",
+         {*c("100"), *c("100"), c("33.3333"), c("1"), c("33.3333"), c("0")}},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(prefixRow(Currency::fromText(k.net), Currency::fromText(k.discount), Currency::fromText(k.units),
+                            Currency::fromText(k.documents)),
+                  k.expected)
+            << k.name;
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+// "A.B.C. de Productos": the products sold in a date range ranked by their sales value,
+// each with its share of the total and the running share, for the design that sorts
+// them into classes A, B and C; and its data view "Ventas por Producto". The filters are
+// the sales ones, the product group range and the company's product classifications
+// 1 to 3 on a page of their own.
+#include "framework/clientruntime/TCPClientUnt.h"
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "inventory/common/InventoryChecks.h"
+#include "inventory/common/InventoryReportPanel.h"
+#include "platform/data/ClientDataSet.h"
+#include "sales/salesreport/SalesReportPanel.h"
+#include "sales/salesreport/dmSalesReportUnt.h"
+
+namespace abcprod {
+
+using namespace InventoryReport;
+// The view flags of the panel, not those of the sales data views beside them.
+using InventoryReport::Money;
+using InventoryReport::Sum;
+
+// The group range and the classification ranges 1 to 3, each sending the names shown.
+QStringList productEditors()
+{
+    QStringList out{QStringLiteral("edGrupoIni"), QStringLiteral("edGrupoFin")};
+    for (int n = 1; n <= 3; ++n)
+        out << QStringLiteral("edClasiIni%1").arg(n) << QStringLiteral("edClasiFin%1").arg(n);
+    return out;
+}
+
+SpecList<ReportField> panel()
+{
+    QList<ReportField> f = SalesReportPanel::salesFilters({});
+    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
+                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
+                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
+                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
+                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
+    for (int n = 1; n <= 3; ++n) {
+        QList<ReportField> range = productClassRange(n);
+        range[0].nameField = QStringLiteral("NomClaIni%1").arg(n);
+        range[1].nameField = QStringLiteral("NomClaFin%1").arg(n);
+        f << range;
+    }
+    return SpecList<ReportField>(f);
+}
+
+void abrir(ReportLauncherForm& AForm)
+{
+    {
+        TTCPClientCall call(AForm.svrCont(), QStringLiteral("getParamsEmpresa"), QStringLiteral("TInventar"));
+        call->getDataSet(AForm.tbEmpresa());
+    }
+    SalesReportPanel::loadLists(AForm, false);
+    // CargarDatosForma: the captions of the product classifications the company names.
+    showClassifications(AForm, classNames(AForm.tbEmpresa(), 3));
+}
+
+const ReportSpec kAbcProductos{
+    .formClass = QStringLiteral("TfrmSalesReportVabcProd"),
+    .caption = QStringLiteral("A.B.C. de Productos"),
+    .title = QStringLiteral(" A.B.C. de Productos"),
+    .module = QStringLiteral("SALESREPORT"),
+    .dataModule = SalesReportPanel::dataModule,
+    .dates = {.fromLabel = QStringLiteral("Fecha &Inicial :"), .toLabel = QStringLiteral("Fecha &Final :")},
+    .fields = panel(),
+    .query = {.method = QStringLiteral("getInformeABCProd"),
+              .serverClass = QStringLiteral("TInventar"),
+              .fieldsTemplate = QStringLiteral("tbVtaCliFld")},
+    // "Vista de Datos" needs no design.
+    .print = {.code = QStringLiteral("SALESREPORTABCP"), .forData = false},
+    .result = {.formClass = QStringLiteral("TfrmSalesReportDabcProd")},
+    .printCaption = QStringLiteral("Imprimir"),
+    .focus = QStringLiteral("edFechaIni"),
+    .afterCreate = abrir,
+    .afterLoad = [](ReportLauncherForm& AForm) { TdmSalesReport::generarParticipacionVenta(*AForm.tbInforme(), false); },
+};
+
+} // namespace abcprod
+
+// The panel's second page holds the product filters.
+class TfrmSalesReportVabcProd : public ReportLauncherForm {
+public:
+    explicit TfrmSalesReportVabcProd(QObject* AOwner = nullptr) : ReportLauncherForm(abcprod::kAbcProductos, AOwner)
+    {
+        InventoryReport::nameClassificationCaptions(*this);
+        InventoryReport::moveToSheet(*this, QStringLiteral("tsDetalle"), QStringLiteral("Detalle de Productos "), abcprod::productEditors());
+    }
+};
+QUORLA_REGISTER_FORM(TfrmSalesReportVabcProd);
+
+namespace abcprod {
+
+ReportColumn amountColumn(const char* AField, const char* ACaption, unsigned AFlags, bool ASortable = true)
+{
+    ReportColumn c = column(AField, ACaption, Money | AFlags);
+    c.sortable = ASortable;
+    return c;
+}
+
+SpecList<ReportColumn> abcColumns()
+{
+    QList<ReportColumn> c;
+    c << column("CodigoProd", "Código") << column("NombreProd", "Nombre")
+      << amountColumn("CantidadInv", "Cantidad", 0, false) << amountColumn("SubTotal", nullptr, Sum, false)
+      << amountColumn("TotalDes", "Descuento", Sum) << amountColumn("TotalIVA", "I.V.A.", Sum, false)
+      << amountColumn("TotalCon", "Imp. Consumo", Sum, false) << amountColumn("TotalFac", "Total Producto", Sum)
+      << amountColumn("Participa", "% Part", Sum) << amountColumn("PartAcum", "% Acum", 0)
+      << column("NombreCiudad", "Ciudad") << column("CodigoGrp", "Grupo") << column("NombreGrp", "Nombre de Grupo");
+    return SpecList<ReportColumn>(c);
+}
+
+const ReportGridSpec kAbcData{
+    .formClass = QStringLiteral("TfrmSalesReportDAbcProd"),
+    .caption = QStringLiteral("Ventas por Producto"),
+    .columns = abcColumns(),
+    .excelName = QStringLiteral("Listado_Productos"),
+    .toolbarCaption = QStringLiteral("Informe Ventas"),
+    .showFooter = true,
+};
+QUORLA_REGISTER_REPORT_GRID(kAbcData);
+
+} // namespace abcprod

@@ -1,0 +1,173 @@
+// The sales rankings against the stand-in, as a sales manager runs them: the ABC of
+// products, the sales by customer and by seller. Their opening loads, the filter record,
+// the rows ranked from the highest sale with their shares and commissions, each
+// scope's call and design, and the data views.
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QLabel>
+
+namespace {
+
+using moduletest::Reply;
+namespace fd = formdriver;
+
+class SalesRankingTest : public moduletest::ModuleFixture {
+protected:
+    SalesRankingTest() : ModuleFixture(QStringLiteral("SALESREPORT.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        permisos(QStringLiteral("RUN=S,DSG=S"));
+        report::ReportUi::setInstance(&ui);
+        reply("TInventar.getParamsEmpresa",
+              Reply()
+                  .table("result", {"EmpresaId:I", "CodClasif1", "CodClasif2", "CodClasif3"}, {{1, "LINEA", "", "TALLA"}})
+                  .json());
+        reply("TInventar.getBodegasTipoDocs",
+              Reply().table("Bodegas", {"BodegaId:I", "CodigoBod", "NombreBod"}, {{3, "B03", "CENTRAL"}, {12, "B12", "NORTE"}}).json());
+        reply("TContable.getPrefijosTiposDocXUsu",
+              Reply()
+                  .table("result", {"PrefijoId:I", "CodigoPre", "NombrePre"}, {{5, "PV", "PUNTO DE VENTA"}})
+                  .table("TiposDoc", {"TipoDocId", "NombreTDoc", "Alcance"}, {{"FV1", "FACTURA", "FV"}, {"RC1", "RECIBO", "RC"}})
+                  .json());
+        reply("TContable.getTerceroXNit", Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}).json());
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("900")}},
+                  StandInReply::object(Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{44, "VENDEDOR UNO"}}).json()));
+        reply("TInventar.getGrupoProdXCod", Reply().table("result", {"GrupoId:I", "NombreGrp"}, {{2, "ASEO"}}).json());
+        const QStringList fields{"CodigoProd", "NombreProd", "TotalFac:C", "SubTotal:C", "comision:C"};
+        const QList<QVariantList> rows{{"P2", "JABON", 200.0, 180.0, 1.0}, {"P1", "ARROZ", 500.0, 450.0, 2.0},
+                                       {"P3", "SAL", 300.0, 280.0, 5.0}};
+        for (const char* m : {"TInventar.getInformeABCProd", "TInventar.getInformeVentasxCliente"})
+            reply(m, ranked(fields, rows));
+        reply("TInventar.getInformeVentasxVendedor",
+              ranked({"NumeroNit", "NombreTerc", "TotalFac:C", "SubTotal:C", "comision:C"},
+                     {{"800", "VENDEDOR DOS", 400.0, 300.0, 5.0}, {"900", "VENDEDOR UNO", 600.0, 500.0, 2.0}}));
+    }
+    void TearDown() override
+    {
+        report::ReportUi::setInstance(nullptr);
+        ModuleFixture::TearDown();
+    }
+    static QByteArray ranked(const QStringList& AFields, const QList<QVariantList>& ARows)
+    {
+        return Reply().table("result", AFields, ARows).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json();
+    }
+
+    ReportLauncherForm* launcher(const char* AClass, const QStringList& ALines = {})
+    {
+        auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(AClass), ALines));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+    QStringList run(ReportLauncherForm* form, const char* actionName)
+    {
+        messages.clear();
+        fd::trigger(form, QString::fromLatin1(actionName));
+        return messages.texts();
+    }
+    QVariantMap sent(const char* AMethod)
+    {
+        const QList<StandInRequest> runs = calls(QLatin1String(AMethod));
+        return runs.isEmpty() ? QVariantMap() : fd::tableRows(runs.last().param(QStringLiteral("Params"))).value(0);
+    }
+    // The rows as the form holds them: field values in the current order.
+    static QStringList column(TClientDataSet* AData, const char* AField)
+    {
+        QStringList out;
+        for (AData->First(); !AData->Eof(); AData->Next())
+            out << AData->FieldByName(QLatin1String(AField))->AsString();
+        AData->First();
+        return out;
+    }
+    ReportResultGridForm* view(const char* AClass)
+    {
+        const fd::TestShell::Request* r = request(QLatin1String(AClass));
+        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
+    }
+
+    report::RecordingReportUi ui;
+};
+
+TEST_F(SalesRankingTest, TheAbcOpensWithEveryDocumentTypeAndTheNamedProductClassifications)
+{
+    const int before = int(server.requests().size());
+    ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Caption(), QStringLiteral("A.B.C. de Productos"));
+    QStringList loads = sentMethods(before);
+    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    EXPECT_EQ(loads.mid(0, 3), (QStringList{"TInventar.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
+                                            "TContable.getPrefijosTiposDocXUsu"}));
+    auto* types = fd::find<CheckComboBox>(form, "cbTipoDoc");
+    ASSERT_EQ(types->ItemCount(), 2);
+    EXPECT_EQ(types->itemText(1), QStringLiteral("RC1 - RECIBO"));
+    EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoClasI1")->text(), QStringLiteral("LINEA I&nicial :"));
+    EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoClasF3")->text(), QStringLiteral("TALLA &Final :"));
+    EXPECT_TRUE(fd::find<QWidget>(form, "edClasiIni2")->isHidden());
+    EXPECT_FALSE(fd::find<QWidget>(form, "edClasiFin3")->isHidden());
+    auto* detail = fd::find<TabSheet>(form, "tsDetalle");
+    EXPECT_EQ(detail->Caption(), QStringLiteral("Detalle de Productos "));
+    EXPECT_TRUE(detail->isAncestorOf(fd::find<QWidget>(form, "edGrupoIni")));
+    EXPECT_EQ(fd::find<QLabel>(form, "lbVendedoId")->text(), QString());
+}
+
+TEST_F(SalesRankingTest, TheAbcRanksTheProductsWithTheirSharesAndSendsTheRanges)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edGrupoIni"), QStringLiteral("01")), QString());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edAgenteId"), QStringLiteral("900")), QString());
+    fd::find<CheckComboBox>(form, "edBodega")->setChecked(1, true);
+    ASSERT_EQ(run(form, "acImprimir"), QStringList());
+    const QVariantMap p = sent("TInventar.getInformeABCProd");
+    const QVariantMap expected{{"GrupoIni", "01"},         {"GrupoFin", "01ZZZZZZ"}, {"NombreGrpI", "ASEO"},
+                               {"CodClaIni2", ""},         {"CodClaFin2", "ZZZZZZ"}, {"CodClaFin1", "ZZZZZZ"},
+                               {"Bodegas", "12"},          {"Prefijos", ""},         {"TiposDoc", ""},
+                               {"AgenteId", 44},           {"TerceroId", 0},         {"CreadorId", 0}};
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(p.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+    // The ranking sends no names of what was chosen.
+    EXPECT_TRUE(p.value("NomAgente").isNull());
+    EXPECT_TRUE(p.value("NomBodegas").isNull());
+    TClientDataSet* rows = form->tbInforme();
+    EXPECT_EQ(column(rows, "CodigoProd"), (QStringList{"P1", "P3", "P2"}));
+    EXPECT_EQ(column(rows, "Participa"), (QStringList{"50", "30", "20"}));
+    EXPECT_EQ(column(rows, "PartAcum"), (QStringList{"50", "80", "100"}));
+    EXPECT_EQ(column(rows, "ValorComision"), (QStringList{"0", "0", "0"}));
+    ASSERT_EQ(ui.entries.size(), 1u);
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("SALESREPORTABCP"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params"}));
+
+    // The data view needs no design and shows the rows ranked.
+    ui.entries.clear();
+    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    EXPECT_TRUE(ui.entries.empty());
+    ReportResultGridForm* v = view("TfrmSalesReportDabcProd");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Caption(), QStringLiteral("Ventas por Producto"));
+    EXPECT_EQ(v->tbInforme(), rows);
+    EXPECT_EQ(v->column(QStringLiteral("TotalFac"))->Caption(), QStringLiteral("Total Producto"));
+    EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Participa"))), QStringLiteral("100.00"));
+}
+
+TEST_F(SalesRankingTest, TheAbcRefusesARunWithoutDates)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
+    ASSERT_TRUE(form);
+    form->edFechaFin->setDate(QDateTime());
+    const int before = int(server.requests().size());
+    EXPECT_EQ(run(form, "acImprimir"), QStringList{"No se ha especificado la Fecha Final"});
+    EXPECT_FALSE(sentMethods(before).contains(QStringLiteral("TInventar.getInformeABCProd")));
+}
+
+} // namespace
