@@ -1,0 +1,223 @@
+// The inventory balance, the sales orders, the restaurant sales and the summary by
+// prefix against the stand-in, as a sales manager runs them: their opening lists, the
+// filter record, each choice's call and design, the rows as they load and their data
+// views.
+#include "framework/formfoundation/reports/ReportLauncherForm.h"
+#include "framework/formfoundation/reports/ReportResultGridForm.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/report/Report.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/widgets/Editors.h"
+#include "platform/widgets/GridView.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PageControl.h"
+#include "platform/widgets/SmallEditors.h"
+#include "testing/moduletest/ModuleFixture.h"
+
+#include <QLabel>
+
+namespace {
+
+using moduletest::Reply;
+namespace fd = formdriver;
+
+class SalesOtherReportsTest : public moduletest::ModuleFixture {
+protected:
+    SalesOtherReportsTest() : ModuleFixture(QStringLiteral("SALESREPORT.BPL")) {}
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        sessionUser(7);
+        permisos(QStringLiteral("RUN=S,DSG=S"));
+        report::ReportUi::setInstance(&ui);
+        reply("TConsole.getParamsEmpresa",
+              Reply()
+                  .table("result", {"EmpresaId:I", "NombreEmp", "CodClasif1", "CodClasif2", "CodClasif3", "CodClasif4"},
+                         {{1, "DEMO", "ZONA", "", "", ""}})
+                  .json());
+        reply("TInventar.getParamsEmpresa",
+              Reply()
+                  .table("result", {"EmpresaId:I", "CodClasif1", "CodClasif2", "CodClasif3", "CodClasif4", "CodClasif5"},
+                         {{1, "LINEA", "", "TALLA", "", ""}})
+                  .json());
+        reply("TInventar.getBodegasTipoDocs",
+              Reply().table("Bodegas", {"BodegaId:I", "CodigoBod", "NombreBod"}, {{3, "B03", "CENTRAL"}, {12, "B12", "NORTE"}}).json());
+        reply("TContable.getPrefijosTiposDocXUsu",
+              Reply()
+                  .table("result", {"PrefijoId:I", "CodigoPre", "NombrePre"}, {{5, "PV", "PUNTO DE VENTA"}})
+                  .table("TiposDoc", {"TipoDocId", "NombreTDoc", "Alcance"},
+                         {{"FV1", "FACTURA", "FV"}, {"RC1", "RECIBO", "RC"}, {"DV1", "DEVOLUCION", "DV"}})
+                  .json());
+        reply("TContable.getTerceroXNit", Reply().table("result", {"TerceroId:I", "NombreTerc"}, {}).json());
+        server.on(QStringLiteral("TContable.getTerceroXNit"), {{QStringLiteral("NumeroNit"), QStringLiteral("900")}},
+                  StandInReply::object(Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{44, "CLIENTE UNO"}}).json()));
+        reply("TInventar.getBodegaXCod", Reply().table("result", {"BodegaId:I", "NombreBod"}, {}).json());
+        server.on(QStringLiteral("TInventar.getBodegaXCod"), {{QStringLiteral("CodigoBod"), QStringLiteral("B12")}},
+                  StandInReply::object(Reply().table("result", {"BodegaId:I", "NombreBod"}, {{12, "NORTE"}}).json()));
+        reply("TInventar.getProductoXCodigo",
+              Reply().table("result", {"ProductoId:I", "CodigoProd", "NombreProd"}, {{31, "100", "ARROZ"}}).json());
+        reply("TInventar.getGrupoProdXCod", Reply().table("result", {"GrupoId:I", "NombreGrp"}, {}).json());
+        const QByteArray balance =
+            rows({"CodigoProd", "NombreProd", "UnidadInv", "CodigoBod", "LoteNro", "GrupoId", "NombreGrp", "SalIni:C",
+                  "entradas:C", "salidas:C", "Nuevosal:C"},
+                 {{"P2", "SAL", "UND", "B03", "", "G1", "GRANOS", 10.0, 5.0, 3.0, 12.0},
+                  {"P1", "JABON", "UND", "B03", "", "G2", "ASEO", 4.0, 0.0, 1.0, 3.0},
+                  {"P3", "ARROZ", "KG", "B03", "", "G1", "GRANOS", 7.0, 2.0, 2.0, 7.0}});
+        reply("TInventar.getInformeBalanceInv", balance);
+        reply("TInventar.getInformeBalanceMov", balance);
+    }
+    void TearDown() override
+    {
+        report::ReportUi::setInstance(nullptr);
+        ModuleFixture::TearDown();
+    }
+    static QByteArray rows(const QStringList& AFields, const QList<QVariantList>& ARows)
+    {
+        return Reply().table("result", AFields, ARows).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json();
+    }
+
+    ReportLauncherForm* launcher(const char* AClass, const QStringList& ALines = {})
+    {
+        auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(AClass), ALines));
+        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
+        return f;
+    }
+    QStringList run(ReportLauncherForm* form, const char* actionName)
+    {
+        messages.clear();
+        fd::trigger(form, QString::fromLatin1(actionName));
+        return messages.texts();
+    }
+    QVariantMap sent(const char* AMethod)
+    {
+        const QList<StandInRequest> runs = calls(QLatin1String(AMethod));
+        return runs.isEmpty() ? QVariantMap() : fd::tableRows(runs.last().param(QStringLiteral("Params"))).value(0);
+    }
+    static void expectSent(const QVariantMap& ASent, const QVariantMap& AExpected, const char* ACase = "")
+    {
+        for (auto it = AExpected.cbegin(); it != AExpected.cend(); ++it)
+            EXPECT_EQ(ASent.value(it.key()).toString(), it.value().toString()) << ACase << " " << it.key().toStdString();
+    }
+    static QStringList column(TClientDataSet* AData, const char* AField)
+    {
+        QStringList out;
+        for (AData->First(); !AData->Eof(); AData->Next())
+            out << AData->FieldByName(QLatin1String(AField))->AsString();
+        AData->First();
+        return out;
+    }
+    static void choose(ReportLauncherForm* form, const char* box, int index)
+    {
+        fd::find<ImageComboBox>(form, box)->setItemIndex(index);
+    }
+    static void tick(ReportLauncherForm* form, const char* box, bool AOn)
+    {
+        fd::find<CheckBox>(form, box)->setChecked(AOn);
+    }
+    ReportResultGridForm* view(const char* AClass)
+    {
+        const fd::TestShell::Request* r = request(QLatin1String(AClass));
+        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
+    }
+    static bool shown(ReportResultGridForm* AView, const char* AColumn)
+    {
+        GridColumn* c = AView->column(QLatin1String(AColumn));
+        return c && c->Visible();
+    }
+
+    report::RecordingReportUi ui;
+};
+
+// ---------------------------------------------------------------- inventory balance
+
+TEST_F(SalesOtherReportsTest, TheBalanceOpensOnTheLastThirtyDaysWithTheStockByWarehouse)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVBal");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Caption(), QStringLiteral(" Balance de Inventario"));
+    const QDate today = naive::today().date();
+    EXPECT_EQ(form->edFechaIni->Date(), naive::dateTime(today.addDays(-30)));
+    EXPECT_EQ(form->edFechaFin->Date(), naive::dateTime(today));
+    EXPECT_TRUE(fd::find<CheckBox>(form, "cbBodega")->Checked());
+    EXPECT_FALSE(fd::find<CheckBox>(form, "cbDetalle")->Checked());
+    EXPECT_FALSE(fd::find<CheckBox>(form, "cbSinMov")->Checked());
+    EXPECT_EQ(fd::find<ImageComboBox>(form, "cbAgrupa1")->currentText(), QStringLiteral("Sin Agrupar"));
+    EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoClasI3")->text(), QStringLiteral("TALLA I&nicial :"));
+    EXPECT_TRUE(fd::find<QWidget>(form, "edClasiIni2")->isHidden());
+    // No lists of warehouses, prefixes or document types.
+    EXPECT_TRUE(calls(QStringLiteral("TInventar.getBodegasTipoDocs")).isEmpty());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edBodegaId"), QStringLiteral("B99")),
+              QStringLiteral("El código de bodega especificado no es una bodega válida"));
+}
+
+TEST_F(SalesOtherReportsTest, TheBalanceSendsItsChoicesAndOrdersTheRowsByGroupingOrName)
+{
+    struct Case {
+        const char* name;
+        int grouping;
+        bool sinMov;
+        const char* method;
+        QVariantMap expected;
+        const char* order;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"without grouping", 0, false, "TInventar.getInformeBalanceInv",
+         {{"Grupo1", ""}, {"Condicion1", ""}, {"TituloGrp1", ""}, {"AgrupadoPor1", "Sin Agrupar"}},
+         "NombreProd", {"ARROZ", "JABON", "SAL"}},
+        {"by product group, only products without movement", 1, true, "TInventar.getInformeBalanceMov",
+         {{"Grupo1", "GrupoId"},
+          {"Condicion1", "Informe.\"GrupoId\""},
+          {"TituloGrp1", "[Informe.\"GrupoId\"] - [Informe.\"NombreGrp\"]"},
+          {"AgrupadoPor1", "Grupo de Artículos"}},
+         "GrupoId;NombreProd", {"ARROZ", "SAL", "JABON"}},
+    };
+    for (const Case& c : cases) {
+        ReportLauncherForm* form = launcher("TfrmSalesReportVBal");
+        ASSERT_TRUE(form);
+        choose(form, "cbAgrupa1", c.grouping);
+        tick(form, "cbSinMov", c.sinMov);
+        tick(form, "cbDetalle", true);
+        EXPECT_EQ(typeAndLeave(form, QStringLiteral("edBodegaId"), QStringLiteral("B12")), QString());
+        EXPECT_EQ(typeAndLeave(form, QStringLiteral("edCodigoProdIni"), QStringLiteral("100")), QString());
+        const int before = int(server.requests().size());
+        ASSERT_EQ(run(form, "acPreliminar"), QStringList()) << c.name;
+        EXPECT_TRUE(sentMethods(before).contains(QLatin1String(c.method))) << c.name;
+        QVariantMap expected = c.expected;
+        expected.insert({{"IndSaldo", "N"}, {"Bodega", "S"}, {"Detalle", "S"}, {"BodegaId", 12}, {"CodigoBod", "B12"},
+                         {"NombreBod", "NORTE"}, {"CodigoProdIni", "100"}, {"CodigoProdFin", "100ZZZZZZ"},
+                         {"NombreProdIni", "ARROZ"}, {"GrupoFin", "ZZZZZZ"}, {"CodClaFin3", "ZZZZZZ"}});
+        expectSent(sent(c.method), expected, c.name);
+        EXPECT_EQ(form->tbInforme()->IndexFieldNames(), QLatin1String(c.order)) << c.name;
+        EXPECT_EQ(column(form->tbInforme(), "NombreProd"), c.names) << c.name;
+        form->Close();
+    }
+}
+
+TEST_F(SalesOtherReportsTest, TheBalanceRunsWithoutDatesAndItsViewShowsTheColumnsOfTheChoices)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVBal");
+    ASSERT_TRUE(form);
+    form->edFechaIni->setDate(QDateTime());
+    form->edFechaFin->setDate(QDateTime());
+    struct Case {
+        bool bodega, detalle;
+        bool warehouseShown, batchShown;
+    };
+    const Case cases[] = {{false, false, false, false}, {true, false, true, false}, {false, true, true, true}};
+    for (const Case& c : cases) {
+        tick(form, "cbBodega", c.bodega);
+        tick(form, "cbDetalle", c.detalle);
+        ASSERT_EQ(run(form, "acDatos"), QStringList());
+        ReportResultGridForm* v = view("TfrmSalesReportDBal");
+        ASSERT_TRUE(v);
+        EXPECT_EQ(shown(v, "tvDatosCodigoBod"), c.warehouseShown) << c.bodega << c.detalle;
+        EXPECT_EQ(shown(v, "tvDatosLoteNro"), c.batchShown) << c.bodega << c.detalle;
+        EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Nuevosal"))), QStringLiteral("22.00"));
+        EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("entradas"))), QString());
+        v->Close();
+    }
+}
+
+} // namespace
