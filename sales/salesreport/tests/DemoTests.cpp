@@ -31,7 +31,9 @@ TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
     const Case cases[] = {{731, "Informe de Ventas", "TfrmSalesReportView", "TfrmSalesReportData", 8},
                           {732, "Ventas x Horas", "TfrmSalesReportView", "TfrmSalesReportHora", 8},
                           {9551, "A.B.C. de Productos", "TfrmSalesReportVabcProd", "TfrmSalesReportDAbcProd", 6},
-                          {9552, "Balance de Inventario", "TfrmSalesReportVBal", "TfrmSalesReportDBal", 5}};
+                          {9552, "Balance de Inventario", "TfrmSalesReportVBal", "TfrmSalesReportDBal", 5},
+                          {9553, "Ventas por Cliente", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 3},
+                          {9554, "Ventas por Vendedor", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 2}};
     moduletest::DemoProgram demo({QStringLiteral("SalesReport.bpl")}, {QStringLiteral("sales")});
     ASSERT_TRUE(demo.signIn());
     for (const Case& c : cases) {

@@ -170,4 +170,72 @@ TEST_F(SalesRankingTest, TheAbcRefusesARunWithoutDates)
     EXPECT_FALSE(sentMethods(before).contains(QStringLiteral("TInventar.getInformeABCProd")));
 }
 
+TEST_F(SalesRankingTest, EachScopeRanksItsRowsWithItsCallDesignCaptionsAndColumns)
+{
+    struct Case {
+        const char* name;
+        QStringList lines;
+        const char* method;
+        const char* design;
+        const char* caption;
+        QStringList shares, running, commissions;
+        const char* viewCaption;
+        bool commissionShown;
+    };
+    const Case cases[] = {
+        {"no scope: customers", {}, "TInventar.getInformeVentasxCliente", "SALESREPORTVCLI", " Ventas por Cliente ",
+         {"50", "30", "20"}, {"50", "80", "100"}, {"0", "0", "0"}, "Ventas por Cliente", false},
+        {"sellers in lower case", {"Alcance=vv"}, "TInventar.getInformeVentasxVendedor", "SALESREPORTVVEN",
+         " Ventas por Vendedor ", {"60", "40"}, {"60", "100"}, {"10", "15"}, "Ventas por Vendedor", true},
+        {"another scope: the seller's call without commission", {"Alcance=XX"}, "TInventar.getInformeVentasxVendedor",
+         "SALESREPORTVVEN", "Ventas por Clientes", {"60", "40"}, {"60", "100"}, {"0", "0"}, "Ventas por Cliente", false},
+    };
+    for (const Case& c : cases) {
+        ReportLauncherForm* form = launcher("TfrmSalesReportVCli", c.lines);
+        ASSERT_TRUE(form) << c.name;
+        EXPECT_EQ(form->Caption(), QLatin1String(c.caption)) << c.name;
+        EXPECT_EQ(form->tsInforme->Caption(), QLatin1String(c.caption)) << c.name;
+        ui.entries.clear();
+        const qsizetype before = calls(QLatin1String(c.method)).size();
+        ASSERT_EQ(run(form, "acPreliminar"), QStringList()) << c.name;
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before + 1) << c.name;
+        ASSERT_EQ(ui.entries.size(), 1u) << c.name;
+        EXPECT_EQ(ui.entries.back().design, QLatin1String(c.design)) << c.name;
+        TClientDataSet* rows = form->tbInforme();
+        EXPECT_EQ(column(rows, "Participa"), c.shares) << c.name;
+        EXPECT_EQ(column(rows, "PartAcum"), c.running) << c.name;
+        EXPECT_EQ(column(rows, "ValorComision"), c.commissions) << c.name;
+        ASSERT_EQ(run(form, "acDatos"), QStringList()) << c.name;
+        ReportResultGridForm* v = view("TfrmSalesReportDCli");
+        ASSERT_TRUE(v) << c.name;
+        EXPECT_EQ(v->Caption(), QLatin1String(c.viewCaption)) << c.name;
+        EXPECT_EQ(v->column(QStringLiteral("tvDatosValorComision"))->Visible(), c.commissionShown) << c.name;
+        EXPECT_EQ(v->column(QStringLiteral("tvDatosTotalFac"))->Visible(), !c.commissionShown) << c.name;
+        EXPECT_EQ(v->column(QStringLiteral("tvDatosNumeroNit"))->Caption(), QStringLiteral("Cliente")) << c.name;
+        v->Close();
+        form->Close();
+    }
+}
+
+TEST_F(SalesRankingTest, TheSalesByCustomerSendTheNamesOfWhatWasChosen)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVCli");
+    ASSERT_TRUE(form);
+    auto* bodegas = fd::find<CheckComboBox>(form, "edBodega");
+    bodegas->setChecked(0, true);
+    bodegas->setChecked(1, true);
+    fd::find<CheckComboBox>(form, "cbTipoDoc")->setChecked(1, true);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edAgenteId"), QStringLiteral("900")), QString());
+    ASSERT_EQ(run(form, "acImprimir"), QStringList());
+    const QVariantMap p = sent("TInventar.getInformeVentasxCliente");
+    const QVariantMap expected{{"Bodegas", "3,12"},       {"NomBodegas", "B03 - CENTRAL,B12 - NORTE"},
+                               {"TiposDoc", "'RC1'"},     {"NomTiposDoc", "RC1 - RECIBO"},
+                               {"Prefijos", ""},          {"NomPrefijos", ""},
+                               {"AgenteId", 44},          {"NomAgente", "VENDEDOR UNO"},
+                               {"TerceroId", 0},          {"NomTercero", ""},
+                               {"CiudadId", 0},           {"NomCiudad", ""}};
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(p.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+}
+
 } // namespace
