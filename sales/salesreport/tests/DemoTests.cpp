@@ -33,7 +33,8 @@ TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
                           {9551, "A.B.C. de Productos", "TfrmSalesReportVabcProd", "TfrmSalesReportDAbcProd", 6},
                           {9552, "Balance de Inventario", "TfrmSalesReportVBal", "TfrmSalesReportDBal", 5},
                           {9553, "Ventas por Cliente", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 3},
-                          {9554, "Ventas por Vendedor", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 2}};
+                          {9554, "Ventas por Vendedor", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 2},
+                          {9555, "Pedidos de Ventas", "TfrmSalesReportVPed", "TfrmSalesReportDPed", 4}};
     moduletest::DemoProgram demo({QStringLiteral("SalesReport.bpl")}, {QStringLiteral("sales")});
     ASSERT_TRUE(demo.signIn());
     for (const Case& c : cases) {

@@ -220,4 +220,134 @@ TEST_F(SalesOtherReportsTest, TheBalanceRunsWithoutDatesAndItsViewShowsTheColumn
     }
 }
 
+// ---------------------------------------------------------------- sales orders
+
+class SalesOrdersTest : public SalesOtherReportsTest {
+protected:
+    void SetUp() override
+    {
+        SalesOtherReportsTest::SetUp();
+        reply("TInventar.getClasificaProd", Reply().table("result", {"CodigoClas", "NombreClas"}, {}).json());
+        reply("TInventar.getInformePedidosProd",
+              rows({"TipoDocId", "Documento:I", "FechaPed", "CodigoProd", "NombreProd", "Cantidad:C", "FechaDoc",
+                    "NombreTerc", "NombreTercAg", "GrupoId", "CodigoClas1", "CantidadFact:C"},
+                   {{"PD1", 2, "2026-12-02", "P2", "SAL", 4.0, "2026-12-03", "ZETA", "ANA", "G1", "L1", 4.0},
+                    {"PD1", 1, "2026-12-01", "P1", "ARROZ", 6.0, "2026-12-02", "ALFA", "BETO", "G2", "L1", 5.0}}));
+    }
+    static QStringList items(ImageComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->Items().Count(); ++i)
+            out << box->Items()[i].Description;
+        return out;
+    }
+};
+
+TEST_F(SalesOrdersTest, TheOrdersOpenWithTheirListsGroupingsAndClassifications)
+{
+    const int before = int(server.requests().size());
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPed");
+    ASSERT_TRUE(form);
+    QStringList loads = sentMethods(before);
+    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    EXPECT_EQ(loads, (QStringList{"TConsole.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
+                                  "TContable.getPrefijosTiposDocXUsu", "TInventar.getParamsEmpresa"}));
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), 3);
+    EXPECT_EQ(items(fd::find<ImageComboBox>(form, "cbAgrupaP1")),
+              (QStringList{"Sin Agrupar", "Cliente", "Vendedor", "Grupo Productos", "LINEA", "TALLA"}));
+    EXPECT_FALSE(fd::find<ImageComboBox>(form, "cbAgrupaP2")->isEnabled());
+    EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoTerClasF1")->text(), QStringLiteral("ZONA &Final :"));
+    EXPECT_TRUE(fd::find<QWidget>(form, "edClasiTerIni2")->isHidden());
+    EXPECT_TRUE(fd::find<TabSheet>(form, "tsOtrosFiltros")->isAncestorOf(fd::find<QWidget>(form, "edProdIni")));
+    EXPECT_FALSE(calls(QStringLiteral("TConsole.getPermisosPrg")).isEmpty());
+    EXPECT_EQ(calls(QStringLiteral("TConsole.getPermisosPrg")).last().param(QStringLiteral("CodigoProg")),
+              QStringLiteral("SALESREPORTPED"));
+    // A classification of third parties is looked up by its code.
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edClasiTerIni1"), QStringLiteral("A")),
+              QStringLiteral("El valor especificado no es un valor válido"));
+    const StandInRequest check = calls(QStringLiteral("TInventar.getClasificaProd")).last();
+    EXPECT_EQ(check.param(QStringLiteral("CodClasif")), QStringLiteral("11"));
+    EXPECT_EQ(check.param(QStringLiteral("CodigoClas")), QStringLiteral("A"));
+}
+
+TEST_F(SalesOrdersTest, TheGroupingLevelsGoToTheRecordAndOrderTheRows)
+{
+    struct Case {
+        const char* name;
+        QList<int> levels;   // the item chosen on each level, in turn
+        QVariantMap expected;
+        QStringList unset;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"no grouping", {}, {}, {"Grupo1", "Condicion1", "TituloGrp1"}, "CodigoProd;FechaDoc;TipoDocId;Documento"},
+        {"customer then seller",
+         {1, 1},
+         {{"Grupo1", "NombreTerc"},
+          {"Condicion1", "Informe.\"TerceroId\""},
+          {"TituloGrp1", "[Informe.\"NumeroNit\"] - [Informe.\"NombreTerc\"]"},
+          {"Grupo2", "NombreTercAg"},
+          {"Condicion2", "Informe.\"AgenteId\""},
+          {"TituloGrp2", "[Informe.\"NumeroNitAg\"] - [Informe.\"NombreTercAg\"]"}},
+         {"Grupo3"},
+         "NombreTerc;NombreTercAg;CodigoProd;FechaDoc;TipoDocId;Documento"},
+        {"a product classification, then its group",
+         {4, 3},
+         {{"Grupo1", "CodigoClas1"},
+          {"Condicion1", "Informe.\"CodigoClas1\""},
+          {"TituloGrp1", "[Informe.\"CodClasif1\"] - [Informe.\"CodigoClas1\"]"},
+          {"Grupo2", "GrupoId"},
+          {"Condicion2", "Informe.\"CodigoGrp\""}},
+         {"Grupo3"},
+         "CodigoClas1;GrupoId;CodigoProd;FechaDoc;TipoDocId;Documento"},
+    };
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPed");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edProdIni"), QStringLiteral("100")), QString());
+    for (const Case& c : cases) {
+        choose(form, "cbAgrupaP1", 0);
+        for (int level = 0; level < c.levels.size(); ++level)
+            choose(form, level == 0 ? "cbAgrupaP1" : level == 1 ? "cbAgrupaP2" : "cbAgrupaP3", c.levels[level]);
+        ASSERT_EQ(run(form, "acImprimir"), QStringList()) << c.name;
+        const QVariantMap p = sent("TInventar.getInformePedidosProd");
+        QVariantMap expected = c.expected;
+        expected.insert({{"CodigoProdIni", "100"}, {"CodigoProdFin", "100ZZZZZZ"}, {"GrupoFin", "ZZZZZZ"},
+                         {"CodClaTerFin1", "ZZZZZZ"}, {"TerceroId", 0}});
+        expectSent(p, expected, c.name);
+        for (const QString& field : c.unset)
+            EXPECT_TRUE(p.value(field).isNull()) << c.name << " " << field.toStdString();
+        EXPECT_TRUE(p.value("NomBodegas").isNull()) << c.name;
+        EXPECT_EQ(form->tbInforme()->IndexFieldNames(), QLatin1String(c.order)) << c.name;
+    }
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("SALESREPORTPEDV"));
+    EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params", "Pagos", "TiposIva"}));
+}
+
+TEST_F(SalesOrdersTest, TheOrdersViewOpensUnderItsProgramWithTheOrderedTotal)
+{
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPed");
+    ASSERT_TRUE(form);
+    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    const fd::TestShell::Request* r = request(QStringLiteral("TfrmSalesReportDPed"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->library, QStringLiteral("SALESREPORTPED"));
+    ReportResultGridForm* v = view("TfrmSalesReportDPed");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("Cantidad"))), QStringLiteral("10.00"));
+    EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("CantidadFact"))), QString());
+}
+
+TEST_F(SalesOrdersTest, WithoutTheRightToRunItsProgramTheOrdersStillPrintButShowNoData)
+{
+    server.on(QStringLiteral("TConsole.getPermisosPrg"), {{QStringLiteral("CodigoProg"), QStringLiteral("SALESREPORTPED")}},
+              StandInReply::value(QStringLiteral("RUN=N,DSG=S")));
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPed");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(run(form, "acPreliminar"), QStringList());
+    EXPECT_EQ(run(form, "acDatos"),
+              QStringList{"No esta autorizado para utilizar esta opción / programa. Consulte con el administrador de la "
+                          "aplicación por la autorización."});
+    EXPECT_EQ(request(QStringLiteral("TfrmSalesReportDPed")), nullptr);
+}
+
 } // namespace
