@@ -350,4 +350,67 @@ TEST_F(SalesOrdersTest, WithoutTheRightToRunItsProgramTheOrdersStillPrintButShow
     EXPECT_EQ(request(QStringLiteral("TfrmSalesReportDPed")), nullptr);
 }
 
+// ---------------------------------------------------------------- restaurant sales
+
+TEST_F(SalesOtherReportsTest, TheRestaurantSalesRunTheirKindsCallDesignAndColumns)
+{
+    const QByteArray sales =
+        rows({"TipoDocId", "Documento:I", "Soporte", "HoraPedido:D", "SubTotal:C", "TotalCon:C", "TotalIVA:C", "TotalFac:C",
+              "CodigoProd", "NombreProd"},
+             {{"FV1", 2, "MESA 4", 1796213100, 100.0, 8.0, 0.0, 108.0, "P1", "SOPA"},
+              {"FV1", 1, "MESA 1", 1796214600, 50.0, 4.0, 0.0, 54.0, "P2", "JUGO"}});
+    reply("TInventar.getInformeVentasRestFact", sales);
+    reply("TInventar.getInformeVentasRestProd", sales);
+    struct Case {
+        int kind;
+        const char* method;
+        const char* design;
+        bool productsShown;
+    };
+    const Case cases[] = {{0, "TInventar.getInformeVentasRestFact", "SALESREPORTRFAC", false},
+                          {1, "TInventar.getInformeVentasRestProd", "SALESREPORTRPRO", true}};
+    ReportLauncherForm* form = launcher("TfrmSalesReportVRes");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->tsInforme->Caption(), QStringLiteral("Informe de ventas - Restaurante  "));
+    EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), 3);
+    EXPECT_TRUE(calls(QStringLiteral("TConsole.getParamsEmpresa")).isEmpty());
+    for (const Case& c : cases) {
+        choose(form, "edTipoInforme", c.kind);
+        ui.entries.clear();
+        const qsizetype before = calls(QLatin1String(c.method)).size();
+        ASSERT_EQ(run(form, "acPreliminar"), QStringList()) << c.method;
+        EXPECT_EQ(calls(QLatin1String(c.method)).size(), before + 1) << c.method;
+        ASSERT_EQ(ui.entries.size(), 1u);
+        EXPECT_EQ(ui.entries.back().design, QLatin1String(c.design));
+        EXPECT_EQ(ui.entries.back().dataSets, (QStringList{"Informe", "Empresa", "Params"}));
+        // The rows keep the server's order.
+        EXPECT_EQ(column(form->tbInforme(), "Soporte"), (QStringList{"MESA 4", "MESA 1"}));
+        ASSERT_EQ(run(form, "acDatos"), QStringList());
+        ReportResultGridForm* v = view("TfrmSalesReportDRes");
+        ASSERT_TRUE(v);
+        EXPECT_EQ(shown(v, "tvDatosCodigoProd"), c.productsShown) << c.method;
+        EXPECT_EQ(shown(v, "tvDatosNombreProd"), c.productsShown) << c.method;
+        EXPECT_FALSE(shown(v, "tvDatosTipoDoc"));
+        EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("TotalFac"))), QStringLiteral("162.00"));
+        EXPECT_EQ(v->tvDatos->cellText(0, v->column(QStringLiteral("tvDatosHoraPedido"))), QStringLiteral("12:05"));
+        v->Close();
+    }
+}
+
+TEST_F(SalesOtherReportsTest, TheRestaurantSalesSendTheChosenListsAndNames)
+{
+    reply("TInventar.getInformeVentasRestFact", rows({"TipoDocId", "TotalFac:C"}, {}));
+    ReportLauncherForm* form = launcher("TfrmSalesReportVRes");
+    ASSERT_TRUE(form);
+    auto* bodegas = fd::find<CheckComboBox>(form, "edBodega");
+    bodegas->setChecked(0, true);
+    bodegas->setChecked(1, true);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
+    ASSERT_EQ(run(form, "acImprimir"), QStringList());
+    expectSent(sent("TInventar.getInformeVentasRestFact"),
+               {{"Bodegas", "3,12"}, {"NomBodegas", "B03 - CENTRAL,B12 - NORTE"}, {"TerceroId", 44},
+                {"NomTercero", "CLIENTE UNO"}, {"CreadorId", 0}, {"NomCreador", ""}, {"CiudadId", 0},
+                {"NomCiudad", ""}, {"AgenteId", 0}, {"TiposDoc", ""}});
+}
+
 } // namespace
