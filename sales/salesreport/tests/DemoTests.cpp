@@ -35,7 +35,8 @@ TEST(SalesReportDemo, TheSalesReportsOpenFromTheRibbonAndShowTheWeek)
                           {9553, "Ventas por Cliente", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 3},
                           {9554, "Ventas por Vendedor", "TfrmSalesReportVCli", "TfrmSalesReportDCli", 2},
                           {9555, "Pedidos de Ventas", "TfrmSalesReportVPed", "TfrmSalesReportDPed", 4},
-                          {9556, "Ventas Restaurante", "TfrmSalesReportVRes", "TfrmSalesReportDRes", 3}};
+                          {9556, "Ventas Restaurante", "TfrmSalesReportVRes", "TfrmSalesReportDRes", 3},
+                          {9557, "Resumen Ventas x Prefijo", "TfrmSalesReportVPrf", "TfrmSalesReportDPrf", 3}};
     moduletest::DemoProgram demo({QStringLiteral("SalesReport.bpl")}, {QStringLiteral("sales")});
     ASSERT_TRUE(demo.signIn());
     for (const Case& c : cases) {

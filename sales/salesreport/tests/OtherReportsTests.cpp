@@ -413,4 +413,67 @@ TEST_F(SalesOtherReportsTest, TheRestaurantSalesSendTheChosenListsAndNames)
                 {"NomCiudad", ""}, {"AgenteId", 0}, {"TiposDoc", ""}});
 }
 
+// ---------------------------------------------------------------- summary by prefix
+
+TEST_F(SalesOtherReportsTest, TheSummaryByPrefixOpensWithTheSalesDocumentTypesAndOtherFilters)
+{
+    const int before = int(server.requests().size());
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPrf");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Caption(), QStringLiteral("Resumen de Ventas"));
+    QStringList loads = sentMethods(before);
+    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    EXPECT_EQ(loads, (QStringList{"TConsole.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
+                                  "TContable.getPrefijosTiposDocXUsu", "TInventar.getParamsEmpresa"}));
+    auto* types = fd::find<CheckComboBox>(form, "cbTipoDoc");
+    ASSERT_EQ(types->ItemCount(), 2);
+    EXPECT_EQ(types->itemText(1), QStringLiteral("DV1 - DEVOLUCION"));
+    auto* other = fd::find<TabSheet>(form, "tsOtrosFiltros");
+    EXPECT_EQ(other->Caption(), QStringLiteral(" Otros Filtros "));
+    EXPECT_TRUE(other->isAncestorOf(fd::find<QWidget>(form, "edProdFin")));
+    EXPECT_TRUE(other->isAncestorOf(fd::find<QWidget>(form, "edClasiTerIni1")));
+    EXPECT_EQ(fd::find<QLabel>(form, "ttCodigoTerClasI1")->text(), QStringLiteral("ZONA I&nicial :"));
+    EXPECT_TRUE(fd::find<QWidget>(form, "edClasiTerFin2")->isHidden());
+    // An unknown group goes as typed with no name; the product is looked up.
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edGrupoIni"), QStringLiteral("G9")), QString());
+    EXPECT_EQ(fd::find<QLabel>(form, "lbGrupoIni")->text(), QString());
+}
+
+TEST_F(SalesOtherReportsTest, EachPrefixRowLoadsWithItsGrossSalesAndAverages)
+{
+    reply("TInventar.getInformeVentasPrefijo",
+          rows({"CodigoPre", "NombrePre", "Documentos:I", "Cantidad:C", "SubTotal:C", "Descuento:C"},
+               {{"PV", "PUNTO DE VENTA", 8, 40.0, 900.0, 100.0}, {"NC", "NOTAS", 0, 0.0, -50.0, 0.0}}));
+    ReportLauncherForm* form = launcher("TfrmSalesReportVPrf");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edProdIni"), QStringLiteral("100")), QString());
+    EXPECT_EQ(typeAndLeave(form, QStringLiteral("edTerceroId"), QStringLiteral("900")), QString());
+    ASSERT_EQ(run(form, "acImprimir"), QStringList());
+    expectSent(sent("TInventar.getInformeVentasPrefijo"),
+               {{"Formato", "V"}, {"CodigoProdIni", "100"}, {"CodigoProdFin", "100ZZZZZZ"}, {"GrupoFin", "ZZZZZZ"},
+                {"CodClaTerFin1", "ZZZZZZ"}, {"TerceroId", 44}, {"NomTercero", "CLIENTE UNO"}, {"Bodegas", ""}});
+    EXPECT_EQ(ui.entries.back().design, QStringLiteral("SALESREPORTRPRF"));
+    TClientDataSet* rows = form->tbInforme();
+    // The rows keep the server's order.
+    EXPECT_EQ(column(rows, "CodigoPre"), (QStringList{"PV", "NC"}));
+    EXPECT_EQ(column(rows, "SubTotal"), (QStringList{"1000", "-50"}));
+    EXPECT_EQ(column(rows, "TotalFac"), (QStringList{"900", "-50"}));
+    EXPECT_EQ(column(rows, "PrecioUnd"), (QStringList{"22.5", ""}));
+    EXPECT_EQ(column(rows, "ItemsXDoc"), (QStringList{"5", ""}));
+    EXPECT_EQ(column(rows, "TotalFacDoc"), (QStringList{"112.5", ""}));
+    EXPECT_EQ(column(rows, "PorcDcto"), (QStringList{"10", ""}));
+    rows->Last();
+    EXPECT_TRUE(rows->FieldByName(QStringLiteral("PrecioUnd"))->IsNull());
+
+    ui.entries.clear();
+    ASSERT_EQ(run(form, "acDatos"), QStringList());
+    EXPECT_TRUE(ui.entries.empty());
+    ReportResultGridForm* v = view("TfrmSalesReportDPrf");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Caption(), QStringLiteral("Resumen Ventas x Prefijo"));
+    EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("SubTotal"))), QStringLiteral("950.00"));
+    EXPECT_EQ(v->tvDatos->footerText(v->column(QStringLiteral("PrecioUnd"))), QString());
+    EXPECT_EQ(v->object(QStringLiteral("Empresa")), form->dataset(QStringLiteral("tbEmpresaIn")));
+}
+
 } // namespace
