@@ -123,10 +123,10 @@ Currency commission(Currency ASubTotal, Currency ARate);
 struct PrefixRow {
     Currency subTotal;                     // S + D: the gross sales
     Currency totalFac;                     // S
-    std::optional<Currency> precioUnd;     // S / Q
-    std::optional<Currency> itemsXDoc;     // Q / N
-    std::optional<Currency> totalFacDoc;   // S / N
-    std::optional<Currency> porcDcto;      // D x 100 / (S + D)
+    std::optional<Currency> precioUnd{};     // S / Q
+    std::optional<Currency> itemsXDoc{};     // Q / N
+    std::optional<Currency> totalFacDoc{};   // S / N
+    std::optional<Currency> porcDcto{};      // D x 100 / (S + D)
     bool operator==(const PrefixRow&) const = default;
 };
 PrefixRow prefixRow(Currency ANet, Currency ADiscount, Currency AUnits, Currency ADocuments);

@@ -17,7 +17,6 @@ namespace balance {
 
 using namespace InventoryReport;
 using InventoryReport::Centre;
-using InventoryReport::Hidden;
 using InventoryReport::Money;
 using InventoryReport::Sum;
 
@@ -131,7 +130,7 @@ namespace balance {
 
 ReportColumn quantity(const char* AField, const char* ACaption, bool ASum, bool ASortable = true)
 {
-    ReportColumn c = column(AField, ACaption, Money | (ASum ? Sum : 0));
+    ReportColumn c = column(AField, ACaption, ASum ? unsigned(Money) | Sum : unsigned(Money));
     c.sortable = ASortable;
     return c;
 }

@@ -399,6 +399,7 @@ QString TfrmSalesReportView::queryMethod()
     case Kind::Product:
         return QStringLiteral("getInformeVentasProd");
     case Kind::Invoice:
+    case Kind::Orders:
         break;
     }
     return QStringLiteral("getInformeVentasFact");
@@ -412,6 +413,7 @@ QString TfrmSalesReportView::printCode()
     case Kind::Product:
         return cbResumido()->Checked() ? QStringLiteral("SALESREPORTPRRS") : QStringLiteral("SALESREPORTPROD");
     case Kind::Invoice:
+    case Kind::Orders:
         break;
     }
     return QStringLiteral("SALESREPORTFACT");
@@ -425,6 +427,7 @@ QString TfrmSalesReportView::resultView() const
     case Kind::Product:
         return QStringLiteral("TfrmSalesReportDPro");
     case Kind::Invoice:
+    case Kind::Orders:
         break;
     }
     return QStringLiteral("TfrmSalesReportData");
