@@ -41,14 +41,16 @@ QString orDefault(const QString& AName, const QString& AEditor)
 }
 
 QList<ReportField> classRange(const QString& AFrom, const QString& ATo, const QString& AFromField,
-                              const QString& AToField, const QString& AFromLabel, const QString& AToLabel, int AClass)
+                              const QString& AToField, const QString& AFromLabel, const QString& AToLabel, int AClass,
+                              const CheckOf& ACheck = {})
 {
     const CallParams number{{QStringLiteral("CodClasif"), constant(QString::number(AClass))}};
     return codeRange({.from = AFrom, .to = ATo, .fromLabel = QStringLiteral("Cod. Clas. :"),
                       .toLabel = QStringLiteral("Cod. Clas. :"), .fromField = AFromField, .toField = AToField,
                       .fromNameLabel = AFromLabel, .toNameLabel = AToLabel},
-                     "BuscarCodClasif", [](const QString& AName) { return classificationCheck(AName); }, "NombreClas",
-                     number, AClass);
+                     "BuscarCodClasif",
+                     ACheck ? ACheck : CheckOf([](const QString& AName) { return classificationCheck(AName); }),
+                     "NombreClas", number, AClass);
 }
 
 // The caption, the editor and the name label of a panel editor, taken out of where they stand.
@@ -137,12 +139,25 @@ QList<ReportField> productClassRange(int n)
                       QStringLiteral("lbCodigoClasF") + s, n);
 }
 
-QList<ReportField> thirdPartyClassRange(int n)
+QList<ReportField> thirdPartyClassRange(int n, const CheckOf& ACheck)
 {
     const QString s = QString::number(n);
     return classRange(QStringLiteral("edClasiTerIni") + s, QStringLiteral("edClasiTerFin") + s,
                       QStringLiteral("CodClaTerIni") + s, QStringLiteral("CodClaTerFin") + s,
-                      QStringLiteral("lbCodigoTerClasI") + s, QStringLiteral("lbCodigoTerClasF") + s, 10 + n);
+                      QStringLiteral("lbCodigoTerClasI") + s, QStringLiteral("lbCodigoTerClasF") + s, 10 + n, ACheck);
+}
+
+QList<ReportField> productRange(const CodeRange& ARange)
+{
+    return codeRange(
+        ARange, "BuscarProducto",
+        [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
+        "NombreProd");
+}
+
+QList<ReportField> groupRange(const CodeRange& ARange, const CheckOf& ACheck)
+{
+    return codeRange(ARange, "BuscarGrupoProd", ACheck, "NombreGrp");
 }
 
 ReportField thirdParty(const char* AName, const char* ALabel, const char* ABinding, const char* AType, const char* AField)
@@ -158,17 +173,14 @@ ReportField thirdParty(const char* AName, const char* ALabel, const char* ABindi
 QList<ReportField> detailFilters(const CheckOf& AGroupCheck)
 {
     QList<ReportField> f;
-    f << codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                    .fromLabel = QStringLiteral("Prod. Inicial :"), .toLabel = QStringLiteral("Prod. Final :"),
-                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
-                   "BuscarGrupoProd", AGroupCheck, "NombreGrp");
+    f << productRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
+                       .fromLabel = QStringLiteral("Prod. Inicial :"), .toLabel = QStringLiteral("Prod. Final :"),
+                       .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")});
+    f << groupRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
+                     .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
+                     .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
+                     .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
+                    AGroupCheck);
     for (int n = 1; n <= 3; ++n)
         f << productClassRange(n);
     return f;

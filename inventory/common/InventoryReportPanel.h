@@ -73,8 +73,15 @@ QList<ReportField> codeRange(const CodeRange& ARange, const char* ABinding, cons
 QList<ReportField> productClassRange(int n);
 // Third party classification n (1 to 4, the company's classes 11 to 14):
 // edClasiTerIni<n> and edClasiTerFin<n>, names in lbCodigoTerClasI<n> / lbCodigoTerClasF<n>,
-// sent as CodClaTerIni<n> / CodClaTerFin<n>.
-QList<ReportField> thirdPartyClassRange(int n);
+// sent as CodClaTerIni<n> / CodClaTerFin<n>; checked with classificationCheck unless ACheck
+// is given (the class number travels as the editors' Tag either way).
+QList<ReportField> thirdPartyClassRange(int n, const CheckOf& ACheck = {});
+// A product range (BuscarProducto; an unknown product refused with
+// InventoryTexts::ProductoNoValidoInforme; NombreProd shown) and a product group range
+// (BuscarGrupoProd, checked with ACheck; NombreGrp shown) on the editors, captions and
+// fields of ARange.
+QList<ReportField> productRange(const CodeRange& ARange);
+QList<ReportField> groupRange(const CodeRange& ARange, const CheckOf& ACheck);
 
 // A third party by identification number (TContable.getTerceroXNit), typed or picked
 // with ABinding ("BuscarTercero" with the third party type AType, or "BuscarUsuario"

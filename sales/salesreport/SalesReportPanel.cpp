@@ -3,7 +3,7 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/catalog/AccountingChecks.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "inventory/common/InventoryReportPanel.h"
+#include "inventory/common/InventoryChecks.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/widgets/SmallEditors.h"
 #include "sales/salesreport/dmSalesReportUnt.h"
@@ -50,6 +50,55 @@ QList<ReportField> salesFilters(const Filters& AFilters)
                    .tagField = "CiudadId", .labelField = "NombreCiudad", .field = "CiudadId",
                    .nameField = names("NomCiudad"), .labelName = "lbCiudadId"});
     return f;
+}
+
+namespace {
+
+CodeRange groups()
+{
+    return {.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
+            .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
+            .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin")};
+}
+
+CodeCheck groupName(const QString& AName)
+{
+    return productGroupNameCheck(AName);
+}
+
+} // namespace
+
+QList<ReportField> groupAndClassRanges()
+{
+    CodeRange range = groups();
+    range.fromNameField = QStringLiteral("NombreGrpI");
+    range.toNameField = QStringLiteral("NombreGrpF");
+    QList<ReportField> f = groupRange(range, groupName);
+    for (int n = 1; n <= 3; ++n) {
+        QList<ReportField> classes = productClassRange(n);
+        classes[0].nameField = QStringLiteral("NomClaIni%1").arg(n);
+        classes[1].nameField = QStringLiteral("NomClaFin%1").arg(n);
+        f << classes;
+    }
+    return f;
+}
+
+QList<ReportField> otherFilters(const CheckOf& AClassCheck)
+{
+    QList<ReportField> f = groupRange(groups(), groupName);
+    f << productRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
+                       .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
+                       .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")});
+    for (int n = 1; n <= 4; ++n)
+        f << thirdPartyClassRange(n, AClassCheck);
+    return f;
+}
+
+QStringList otherFilterEditors()
+{
+    return QStringList{QStringLiteral("edGrupoIni"), QStringLiteral("edGrupoFin"), QStringLiteral("edProdIni"),
+                       QStringLiteral("edProdFin")} +
+           thirdPartyClassEditors();
 }
 
 void loadLists(ReportLauncherForm& AForm, bool AOnlySales)

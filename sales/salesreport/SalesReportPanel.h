@@ -3,8 +3,10 @@
 // page of sales filters (prefixes, document types, warehouses, customer, seller,
 // billing user, city), the lists it opens with, and the module's data module.
 #include "framework/formfoundation/reports/ReportSpec.h"
+#include "inventory/common/InventoryReportPanel.h"
 
 #include <QList>
+#include <QStringList>
 
 class ModuleData;
 class QObject;
@@ -24,6 +26,18 @@ struct Filters {
 // edAgenteId ("&Vendedor :", sellers, lbVendedoId, AgenteId), edCreadoPor ("Facturador :",
 // lbFacturadorId, CreadorId), edCiudadId ("&Ciudad :", lbCiudadId, CiudadId).
 QList<ReportField> salesFilters(const Filters& AFilters);
+
+// The product group range edGrupoIni / edGrupoFin (GrupoIni, GrupoFin, the names shown in
+// NombreGrpI, NombreGrpF; an unknown group goes without a name) and the product
+// classification ranges 1 to 3 (their names shown in NomClaIni<n>, NomClaFin<n>).
+QList<ReportField> groupAndClassRanges();
+// The " Otros Filtros " of the sales reports: the product group range edGrupoIni /
+// edGrupoFin (GrupoIni, GrupoFin; an unknown group goes without a name), the product range
+// edProdIni / edProdFin ("Producto Inicial :", "Producto Final :"; CodigoProdIni,
+// CodigoProdFin) and the customer classification ranges 1 to 4 checked with AClassCheck
+// (the inventory panel's classification check when none); otherFilterEditors in that order.
+QList<ReportField> otherFilters(const InventoryReport::CheckOf& AClassCheck = {});
+QStringList otherFilterEditors();
 
 // The warehouses (TInventar.getBodegasTipoDocs, "Bodegas"), the prefixes and the document
 // types (TContable.getPrefijosTiposDocXUsu, "result" and "TiposDoc") into their lists,

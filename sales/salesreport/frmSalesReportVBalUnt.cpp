@@ -30,25 +30,12 @@ SpecList<ReportField> panel()
                                    .labelField = "NombreBod", .field = "BodegaId", .nameField = "NombreBod"});
     bodega.codeField = QStringLiteral("CodigoBod");
     f << bodega;
-    f << codeRange({.from = QStringLiteral("edCodigoProdIni"), .to = QStringLiteral("edCodigoProdFin"),
-                    .fromLabel = QStringLiteral("&Código  Inicial :"), .toLabel = QStringLiteral("Có&digo  Final :"),
-                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin"),
-                    .fromNameLabel = QStringLiteral("lbProductoIdIni"), .toNameLabel = QStringLiteral("lbProductoIdFin"),
-                    .fromNameField = QStringLiteral("NombreProdIni"), .toNameField = QStringLiteral("NombreProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
-                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
-    for (int n = 1; n <= 3; ++n) {
-        QList<ReportField> range = productClassRange(n);
-        range[0].nameField = QStringLiteral("NomClaIni%1").arg(n);
-        range[1].nameField = QStringLiteral("NomClaFin%1").arg(n);
-        f << range;
-    }
+    f << productRange({.from = QStringLiteral("edCodigoProdIni"), .to = QStringLiteral("edCodigoProdFin"),
+                       .fromLabel = QStringLiteral("&Código  Inicial :"), .toLabel = QStringLiteral("Có&digo  Final :"),
+                       .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin"),
+                       .fromNameLabel = QStringLiteral("lbProductoIdIni"), .toNameLabel = QStringLiteral("lbProductoIdFin"),
+                       .fromNameField = QStringLiteral("NombreProdIni"), .toNameField = QStringLiteral("NombreProdFin")});
+    f << SalesReportPanel::groupAndClassRanges();
     f << choice("cbAgrupa1", "&Agrupado por :",
                 {{QString(), QStringLiteral("Sin Agrupar")}, {kGrupo, QStringLiteral("Grupo de Artículos")}}, QString());
     f << check("cbBodega", "Mostrar Existencias por Bodega", "Bodega", true);

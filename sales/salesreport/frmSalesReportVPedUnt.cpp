@@ -36,35 +36,11 @@ CodeCheck thirdPartyClassCheck(const QString& AName)
     return c;
 }
 
-QStringList otherFilters()
-{
-    return thirdPartyClassEditors() + QStringList{QStringLiteral("edProdIni"), QStringLiteral("edProdFin"),
-                                                  QStringLiteral("edGrupoIni"), QStringLiteral("edGrupoFin")};
-}
-
 SpecList<ReportField> panel()
 {
     QList<ReportField> f = SalesReportPanel::salesFilters({.billerAndCity = false});
     f << choice("cbAgrupaP1", "&Agrupado por :") << choice("cbAgrupaP2", "Y Por :") << choice("cbAgrupaP3", "Y Por :");
-    for (int n = 1; n <= 4; ++n)
-        for (ReportField& side : thirdPartyClassRange(n)) {
-            CodeCheck c = thirdPartyClassCheck(side.objectName);
-            c.labelObject = side.check->labelObject;
-            c.labelField = side.check->labelField;
-            c.tagField.clear();
-            side.check = c;
-            f << side;
-        }
-    f << codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                    .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
-                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin")},
-                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
+    f << SalesReportPanel::otherFilters(thirdPartyClassCheck);
     return SpecList<ReportField>(f);
 }
 
@@ -145,7 +121,7 @@ public:
     {
         InventoryReport::nameClassificationCaptions(*this);
         InventoryReport::moveToSheet(*this, QStringLiteral("tsOtrosFiltros"), QStringLiteral(" Otros Filtros "),
-                                     orders::otherFilters());
+                                     SalesReportPanel::otherFilterEditors());
     }
 };
 QUORLA_REGISTER_FORM(TfrmSalesReportVPed);

@@ -5,7 +5,6 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
 #include "platform/data/ClientDataSet.h"
 #include "sales/salesreport/SalesReportPanel.h"
@@ -17,28 +16,10 @@ using namespace InventoryReport;
 using InventoryReport::GroupSum;
 using InventoryReport::Sum;
 
-QStringList otherFilters()
-{
-    return QStringList{QStringLiteral("edGrupoIni"), QStringLiteral("edGrupoFin"), QStringLiteral("edProdIni"),
-                       QStringLiteral("edProdFin")} +
-           thirdPartyClassEditors();
-}
-
 SpecList<ReportField> panel()
 {
     QList<ReportField> f = SalesReportPanel::salesFilters({.names = true});
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin")},
-                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
-    f << codeRange({.from = QStringLiteral("edProdIni"), .to = QStringLiteral("edProdFin"),
-                    .fromLabel = QStringLiteral("Producto Inicial :"), .toLabel = QStringLiteral("Producto Final :"),
-                    .fromField = QStringLiteral("CodigoProdIni"), .toField = QStringLiteral("CodigoProdFin")},
-                   "BuscarProducto",
-                   [](const QString& AName) { return catalogProductCheck(AName, InventoryTexts::ProductoNoValidoInforme); },
-                   "NombreProd");
-    for (int n = 1; n <= 4; ++n)
-        f << thirdPartyClassRange(n);
+    f << SalesReportPanel::otherFilters();
     return SpecList<ReportField>(f);
 }
 
@@ -88,7 +69,7 @@ public:
     {
         InventoryReport::nameClassificationCaptions(*this);
         InventoryReport::moveToSheet(*this, QStringLiteral("tsOtrosFiltros"), QStringLiteral(" Otros Filtros "),
-                                     prefixes::otherFilters());
+                                     SalesReportPanel::otherFilterEditors());
     }
 };
 QUORLA_REGISTER_FORM(TfrmSalesReportVPrf);

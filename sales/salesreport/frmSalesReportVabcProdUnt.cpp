@@ -6,7 +6,6 @@
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "inventory/common/InventoryChecks.h"
 #include "inventory/common/InventoryReportPanel.h"
 #include "platform/data/ClientDataSet.h"
 #include "sales/salesreport/SalesReportPanel.h"
@@ -31,17 +30,7 @@ QStringList productEditors()
 SpecList<ReportField> panel()
 {
     QList<ReportField> f = SalesReportPanel::salesFilters({});
-    f << codeRange({.from = QStringLiteral("edGrupoIni"), .to = QStringLiteral("edGrupoFin"),
-                    .fromLabel = QStringLiteral("Grupo I&nicial :"), .toLabel = QStringLiteral("Grupo &Final :"),
-                    .fromField = QStringLiteral("GrupoIni"), .toField = QStringLiteral("GrupoFin"),
-                    .fromNameField = QStringLiteral("NombreGrpI"), .toNameField = QStringLiteral("NombreGrpF")},
-                   "BuscarGrupoProd", [](const QString& AName) { return productGroupNameCheck(AName); }, "NombreGrp");
-    for (int n = 1; n <= 3; ++n) {
-        QList<ReportField> range = productClassRange(n);
-        range[0].nameField = QStringLiteral("NomClaIni%1").arg(n);
-        range[1].nameField = QStringLiteral("NomClaFin%1").arg(n);
-        f << range;
-    }
+    f << SalesReportPanel::groupAndClassRanges();
     return SpecList<ReportField>(f);
 }
 

@@ -2,17 +2,14 @@
 // prefix against the stand-in, as a sales manager runs them: their opening lists, the
 // filter record, each choice's call and design, the rows as they load and their data
 // views.
-#include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
+#include "sales/salesreport/tests/SalesReportFixture.h"
+
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/widgets/Editors.h"
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
-#include "testing/moduletest/ModuleFixture.h"
 
 #include <QLabel>
 
@@ -21,16 +18,11 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-class SalesOtherReportsTest : public moduletest::ModuleFixture {
+class SalesOtherReportsTest : public salesreporttest::SalesReportFixture {
 protected:
-    SalesOtherReportsTest() : ModuleFixture(QStringLiteral("SALESREPORT.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        report::ReportUi::setInstance(&ui);
+        SalesReportFixture::SetUp();
         reply("TConsole.getParamsEmpresa",
               Reply()
                   .table("result", {"EmpresaId:I", "NombreEmp", "CodClasif1", "CodClasif2", "CodClasif3", "CodClasif4"},
@@ -67,46 +59,6 @@ protected:
         reply("TInventar.getInformeBalanceInv", balance);
         reply("TInventar.getInformeBalanceMov", balance);
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-    static QByteArray rows(const QStringList& AFields, const QList<QVariantList>& ARows)
-    {
-        return Reply().table("result", AFields, ARows).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json();
-    }
-
-    ReportLauncherForm* launcher(const char* AClass, const QStringList& ALines = {})
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(AClass), ALines));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-    QVariantMap sent(const char* AMethod)
-    {
-        const QList<StandInRequest> runs = calls(QLatin1String(AMethod));
-        return runs.isEmpty() ? QVariantMap() : fd::tableRows(runs.last().param(QStringLiteral("Params"))).value(0);
-    }
-    static void expectSent(const QVariantMap& ASent, const QVariantMap& AExpected, const char* ACase = "")
-    {
-        for (auto it = AExpected.cbegin(); it != AExpected.cend(); ++it)
-            EXPECT_EQ(ASent.value(it.key()).toString(), it.value().toString()) << ACase << " " << it.key().toStdString();
-    }
-    static QStringList column(TClientDataSet* AData, const char* AField)
-    {
-        QStringList out;
-        for (AData->First(); !AData->Eof(); AData->Next())
-            out << AData->FieldByName(QLatin1String(AField))->AsString();
-        AData->First();
-        return out;
-    }
     static void choose(ReportLauncherForm* form, const char* box, int index)
     {
         fd::find<ImageComboBox>(form, box)->setItemIndex(index);
@@ -115,18 +67,11 @@ protected:
     {
         fd::find<CheckBox>(form, box)->setChecked(AOn);
     }
-    ReportResultGridForm* view(const char* AClass)
-    {
-        const fd::TestShell::Request* r = request(QLatin1String(AClass));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
     static bool shown(ReportResultGridForm* AView, const char* AColumn)
     {
         GridColumn* c = AView->column(QLatin1String(AColumn));
         return c && c->Visible();
     }
-
-    report::RecordingReportUi ui;
 };
 
 // ---------------------------------------------------------------- inventory balance

@@ -2,15 +2,12 @@
 // products, the sales by customer and by seller. Their opening loads, the filter record,
 // the rows ranked from the highest sale with their shares and commissions, each
 // scope's call and design, and the data views.
-#include "framework/formfoundation/reports/ReportLauncherForm.h"
-#include "framework/formfoundation/reports/ReportResultGridForm.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/report/Report.h"
+#include "sales/salesreport/tests/SalesReportFixture.h"
+
 #include "platform/widgets/GridView.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PageControl.h"
 #include "platform/widgets/SmallEditors.h"
-#include "testing/moduletest/ModuleFixture.h"
 
 #include <QLabel>
 
@@ -19,16 +16,11 @@ namespace {
 using moduletest::Reply;
 namespace fd = formdriver;
 
-class SalesRankingTest : public moduletest::ModuleFixture {
+class SalesRankingTest : public salesreporttest::SalesReportFixture {
 protected:
-    SalesRankingTest() : ModuleFixture(QStringLiteral("SALESREPORT.BPL")) {}
-
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        sessionUser(7);
-        permisos(QStringLiteral("RUN=S,DSG=S"));
-        report::ReportUi::setInstance(&ui);
+        SalesReportFixture::SetUp();
         reply("TInventar.getParamsEmpresa",
               Reply()
                   .table("result", {"EmpresaId:I", "CodClasif1", "CodClasif2", "CodClasif3"}, {{1, "LINEA", "", "TALLA"}})
@@ -45,57 +37,14 @@ protected:
                   StandInReply::object(Reply().table("result", {"TerceroId:I", "NombreTerc"}, {{44, "VENDEDOR UNO"}}).json()));
         reply("TInventar.getGrupoProdXCod", Reply().table("result", {"GrupoId:I", "NombreGrp"}, {{2, "ASEO"}}).json());
         const QStringList fields{"CodigoProd", "NombreProd", "TotalFac:C", "SubTotal:C", "comision:C"};
-        const QList<QVariantList> rows{{"P2", "JABON", 200.0, 180.0, 1.0}, {"P1", "ARROZ", 500.0, 450.0, 2.0},
+        const QList<QVariantList> products{{"P2", "JABON", 200.0, 180.0, 1.0}, {"P1", "ARROZ", 500.0, 450.0, 2.0},
                                        {"P3", "SAL", 300.0, 280.0, 5.0}};
         for (const char* m : {"TInventar.getInformeABCProd", "TInventar.getInformeVentasxCliente"})
-            reply(m, ranked(fields, rows));
+            reply(m, rows(fields, products));
         reply("TInventar.getInformeVentasxVendedor",
-              ranked({"NumeroNit", "NombreTerc", "TotalFac:C", "SubTotal:C", "comision:C"},
-                     {{"800", "VENDEDOR DOS", 400.0, 300.0, 5.0}, {"900", "VENDEDOR UNO", 600.0, 500.0, 2.0}}));
+              rows({"NumeroNit", "NombreTerc", "TotalFac:C", "SubTotal:C", "comision:C"},
+                   {{"800", "VENDEDOR DOS", 400.0, 300.0, 5.0}, {"900", "VENDEDOR UNO", 600.0, 500.0, 2.0}}));
     }
-    void TearDown() override
-    {
-        report::ReportUi::setInstance(nullptr);
-        ModuleFixture::TearDown();
-    }
-    static QByteArray ranked(const QStringList& AFields, const QList<QVariantList>& ARows)
-    {
-        return Reply().table("result", AFields, ARows).table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}}).json();
-    }
-
-    ReportLauncherForm* launcher(const char* AClass, const QStringList& ALines = {})
-    {
-        auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(AClass), ALines));
-        EXPECT_TRUE(f) << messages.texts().join('\n').toStdString();
-        return f;
-    }
-    QStringList run(ReportLauncherForm* form, const char* actionName)
-    {
-        messages.clear();
-        fd::trigger(form, QString::fromLatin1(actionName));
-        return messages.texts();
-    }
-    QVariantMap sent(const char* AMethod)
-    {
-        const QList<StandInRequest> runs = calls(QLatin1String(AMethod));
-        return runs.isEmpty() ? QVariantMap() : fd::tableRows(runs.last().param(QStringLiteral("Params"))).value(0);
-    }
-    // The rows as the form holds them: field values in the current order.
-    static QStringList column(TClientDataSet* AData, const char* AField)
-    {
-        QStringList out;
-        for (AData->First(); !AData->Eof(); AData->Next())
-            out << AData->FieldByName(QLatin1String(AField))->AsString();
-        AData->First();
-        return out;
-    }
-    ReportResultGridForm* view(const char* AClass)
-    {
-        const fd::TestShell::Request* r = request(QLatin1String(AClass));
-        return r ? qobject_cast<ReportResultGridForm*>(r->form.data()) : nullptr;
-    }
-
-    report::RecordingReportUi ui;
 };
 
 TEST_F(SalesRankingTest, TheAbcOpensWithEveryDocumentTypeAndTheNamedProductClassifications)
