@@ -193,8 +193,7 @@ TEST_F(SalesOrdersTest, TheOrdersOpenWithTheirListsGroupingsAndClassifications)
     const int before = int(server.requests().size());
     ReportLauncherForm* form = launcher("TfrmSalesReportVPed");
     ASSERT_TRUE(form);
-    QStringList loads = sentMethods(before);
-    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    const QStringList loads = loadsSince(before);
     EXPECT_EQ(loads, (QStringList{"TConsole.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
                                   "TContable.getPrefijosTiposDocXUsu", "TInventar.getParamsEmpresa"}));
     EXPECT_EQ(fd::find<CheckComboBox>(form, "cbTipoDoc")->ItemCount(), 3);
@@ -366,8 +365,7 @@ TEST_F(SalesOtherReportsTest, TheSummaryByPrefixOpensWithTheSalesDocumentTypesAn
     ReportLauncherForm* form = launcher("TfrmSalesReportVPrf");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("Resumen de Ventas"));
-    QStringList loads = sentMethods(before);
-    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    const QStringList loads = loadsSince(before);
     EXPECT_EQ(loads, (QStringList{"TConsole.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
                                   "TContable.getPrefijosTiposDocXUsu", "TInventar.getParamsEmpresa"}));
     auto* types = fd::find<CheckComboBox>(form, "cbTipoDoc");

@@ -53,8 +53,7 @@ TEST_F(SalesRankingTest, TheAbcOpensWithEveryDocumentTypeAndTheNamedProductClass
     ReportLauncherForm* form = launcher("TfrmSalesReportVabcProd");
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Caption(), QStringLiteral("A.B.C. de Productos"));
-    QStringList loads = sentMethods(before);
-    loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+    const QStringList loads = loadsSince(before);
     EXPECT_EQ(loads.mid(0, 3), (QStringList{"TInventar.getParamsEmpresa", "TInventar.getBodegasTipoDocs",
                                             "TContable.getPrefijosTiposDocXUsu"}));
     auto* types = fd::find<CheckComboBox>(form, "cbTipoDoc");

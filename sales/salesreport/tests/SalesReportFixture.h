@@ -37,6 +37,13 @@ protected:
             .table("Empresa", {"EmpresaId:I", "NombreEmp"}, {{1, "DEMO"}})
             .json();
     }
+    // The server calls since ABefore requests, the rights asked left out.
+    QStringList loadsSince(int ABefore)
+    {
+        QStringList loads = sentMethods(ABefore);
+        loads.removeAll(QStringLiteral("TConsole.getPermisosPrg"));
+        return loads;
+    }
     ReportLauncherForm* launcher(const char* AClass, const QStringList& ALines = {})
     {
         auto* f = qobject_cast<ReportLauncherForm*>(open(QLatin1String(AClass), ALines));
