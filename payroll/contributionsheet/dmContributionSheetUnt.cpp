@@ -1,7 +1,17 @@
 #include "payroll/contributionsheet/dmContributionSheetUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogDefaults.h"
 #include "payroll/contributionsheet/PilaSheet.h"
 #include "platform/data/ClientDataSet.h"
+
+namespace {
+
+// The module's catalogue forms (the electronic-payroll periods) ask their rights on
+// "CONTRIBUTIONSHEET..." and call the payroll's server class.
+const CatalogDefaults kDefaults{.library = kContributionSheetBpl, .serverClass = "TNomina", .module = "CONTRIBUTIONSHEET"};
+QUORLA_CATALOG_DEFAULTS(kDefaults);
+
+} // namespace
 
 TdmContributionSheet::TdmContributionSheet(QObject* AOwner)
     : ModuleData(AOwner, {{.name = QStringLiteral("tbPlanilla")},
@@ -49,4 +59,18 @@ void TdmContributionSheet::DataModuleCreate()
 void TdmContributionSheet::CrearTablaPlanilla()
 {
     PilaSheet::createTable(*tbPlanilla);
+}
+
+ModuleData* makeContributionSheetData(QObject* owner)
+{
+    return new TdmContributionSheet(owner);
+}
+
+QString nombrePeriodoNomina(int AMonth, const QString& AYear)
+{
+    static const char* const kMeses[] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO",
+                                         "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    if (AMonth < 1 || AMonth > 12)
+        return {};
+    return QStringLiteral("NÓMINA ") + QLatin1String(kMeses[AMonth - 1]) + QStringLiteral(" DE ") + AYear;
 }

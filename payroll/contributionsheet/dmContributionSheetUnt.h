@@ -12,6 +12,10 @@ class TClientDataSet;
 // The module's library name: its forms are opened and its rights asked under it.
 inline const QString kContributionSheetBpl = QStringLiteral("CONTRIBUTIONSHEET.BPL");
 
+// The module's electronic-payroll program: its documents form opens under it and the
+// adjustment right is asked on it.
+inline const QString kContributionSheetElt = QStringLiteral("CONTRIBUTIONSHEETELT");
+
 class TdmContributionSheet : public ModuleData {
     Q_OBJECT
 public:
@@ -34,3 +38,9 @@ public:
 private:
     void DataModuleCreate();
 };
+
+ModuleData* makeContributionSheetData(QObject* owner);
+
+// The name proposed for an electronic-payroll period: "NÓMINA ENERO DE 2024". AYear is
+// written as given (the text of the year field); a month outside 1..12 gives "".
+QString nombrePeriodoNomina(int AMonth, const QString& AYear);

@@ -3,10 +3,12 @@
 // the file saved unchanged and the sample delimited file imported.
 #include "shell/program/frmMainUnt.h"
 
+#include "framework/formfoundation/catalog/CatalogListForm.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/widgets/CellStyle.h"
 #include "framework/formfoundation/frmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "testing/formdriver/FormDriver.h"
 #include "testing/moduletest/DemoProgram.h"
@@ -68,6 +70,22 @@ TEST(ContributionSheetDemo, TheSheetOpensFromTheRibbonWithItsWarningAndItsDiffer
     ASSERT_TRUE(fd::trigger(sheet, QStringLiteral("acImportar")));
     EXPECT_EQ(rows->RecordCount(), 5) << demo.shownTexts();
     EXPECT_EQ(demo.messages.texts().size(), 1) << demo.shownTexts();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContributionSheetDemo, TheElectronicPayrollPeriodsOpenFromTheRibbon)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ContributionSheet.bpl")}, {QStringLiteral("payroll")});
+    ASSERT_TRUE(demo.signIn());
+    auto* list = dynamic_cast<CatalogListForm*>(demo.openItem(9571, "Nómina Electrónica"));
+    ASSERT_NE(list, nullptr) << demo.shownTexts();
+    EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
+    list->updateActions();
+    EXPECT_TRUE(list->acNuevo->isEnabled());
+    EXPECT_EQ(demo.shownTexts(), std::string()) << demo.shownTexts();
 }
 
 } // namespace
