@@ -21,11 +21,13 @@ TdmContributionSheet::TdmContributionSheet(QObject* AOwner)
                                       TFieldDef(QStringLiteral("NombreTipo"), ftString, 60)}},
                           {.name = QStringLiteral("tbTrabajo")},
                           {.name = QStringLiteral("tbDatos")},
-                          {.name = QStringLiteral("tbDetalle")},
+                          {.name = QStringLiteral("tbDetalle"), .beforePost = &TdmContributionSheet::tbDetalleBeforePost},
                           {.name = QStringLiteral("tbRegistro")},
                           {.name = QStringLiteral("tbArchivo")},
-                          {.name = QStringLiteral("tbArchivoFld")},
-                          {.name = QStringLiteral("tbDatosFld")}})
+                          {.name = QStringLiteral("tbArchivoFld"),
+                           .fields = {TFieldDef(QStringLiteral("Extension"), ftString, 20),
+                                      TFieldDef(QStringLiteral("NombreFinal"), ftString, 60)}},
+                          {.name = QStringLiteral("tbDatosFld"), .fields = {TFieldDef(QStringLiteral("IndAnexo"), ftInteger)}}})
 {
     setObjectName(QStringLiteral("dmContributionSheet"));
     tbPlanilla = dataset(QStringLiteral("tbPlanilla"));
@@ -54,6 +56,15 @@ void TdmContributionSheet::DataModuleCreate()
     for (const Tipo& t : kTipos)
         tbTipoEmpl->AppendRecord({t.id, QString::fromUtf8(t.name)});
     tbTipoEmpl->First();
+}
+
+// The attachment mark of an electronic-payroll document: 1 when it has a set of files.
+void TdmContributionSheet::tbDetalleBeforePost(TClientDataSet& DataSet)
+{
+    TField* indAnexo = DataSet.FindField(QStringLiteral("IndAnexo"));
+    TField* anexosId = DataSet.FindField(QStringLiteral("AnexosId"));
+    if (indAnexo && anexosId)
+        indAnexo->SetAsInteger(anexosId->AsLargeInt() > 0 ? 1 : 0);
 }
 
 void TdmContributionSheet::CrearTablaPlanilla()

@@ -21,6 +21,9 @@ class TdmContributionSheet : public ModuleData {
 public:
     explicit TdmContributionSheet(QObject* AOwner = nullptr);
 
+    // Each document row posted into tbDetalle: IndAnexo from AnexosId.
+    static void tbDetalleBeforePost(TClientDataSet& DataSet);
+
     // Makes tbPlanilla anew, empty, with the sheet's fields.
     void CrearTablaPlanilla();
 

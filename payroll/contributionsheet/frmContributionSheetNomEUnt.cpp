@@ -19,7 +19,7 @@ ValueList meses()
     return items;
 }
 
-const CatalogEditorSpec kEdit{
+const CatalogEditorSpec kPeriodo{
     .formClass = "TfrmContributionSheetNomE",
     .caption = "Nómina Electrónica",
     .page = " Nómina Eléctrica ",
@@ -39,7 +39,7 @@ const CatalogEditorSpec kEdit{
 
 class TfrmContributionSheetNomE : public CatalogEditorForm {
 public:
-    explicit TfrmContributionSheetNomE(QObject* AOwner = nullptr) : CatalogEditorForm(kEdit, AOwner) {}
+    explicit TfrmContributionSheetNomE(QObject* AOwner = nullptr) : CatalogEditorForm(kPeriodo, AOwner) {}
 
 protected:
     void afterBuild() override

@@ -12,9 +12,9 @@ namespace {
 
 // Below server "4.0" the option "ELT" of the module; from "4.0" "MOD" on the electronic
 // payroll's own program.
-const PermissionRule kMod = byOption("ELT", "CONTRIBUTIONSHEET", "ELT");
+const PermissionRule kModPeriodos = byOption("ELT", "CONTRIBUTIONSHEET", "ELT");
 
-const CatalogListSpec kView{
+const CatalogListSpec kPeriodos{
     .formClass = "TfrmContributionSheetNomV",
     .caption = "Nómina Electrónica",
     .editorClass = "TfrmContributionSheetNomE",
@@ -28,7 +28,7 @@ const CatalogListSpec kView{
     .editorParams = {opLine(), rowLine("PerAno", "PerAno", "0"), rowLine("PerMes", "PerMes", "0")},
     .keyFields = {"PerAno", "PerMes"},
     .resultName = "Periodo",
-    .gates = {{.rule = kMod, .withheld = Act::All}},
+    .gates = {{.rule = kModPeriodos, .withheld = Act::All}},
     .dblClick = CatalogListSpec::Dbl::Detail,
     .editKey = QKeySequence(Qt::CTRL | Qt::Key_Return),
     .addMenu = true,
@@ -40,7 +40,7 @@ const CatalogListSpec kView{
 
 } // namespace
 
-TfrmContributionSheetNomV::TfrmContributionSheetNomV(QObject* AOwner) : CatalogListForm(kView, AOwner) {}
+TfrmContributionSheetNomV::TfrmContributionSheetNomV(QObject* AOwner) : CatalogListForm(kPeriodos, AOwner) {}
 
 void TfrmContributionSheetNomV::createActions()
 {

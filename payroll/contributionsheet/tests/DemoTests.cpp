@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,24 @@ TEST(ContributionSheetDemo, TheElectronicPayrollPeriodsOpenFromTheRibbon)
     EXPECT_EQ(list->tbDatos()->RecordCount(), 3);
     list->updateActions();
     EXPECT_TRUE(list->acNuevo->isEnabled());
+
+    // The pending March period's documents, stacked in the list's tab.
+    ASSERT_TRUE(list->tbDatos()->Locate("PerAno;PerMes", QVariantList{2024, 3}));
+    ASSERT_TRUE(list->tvDatos->focusRecNo(list->tbDatos()->RecNo()));
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    auto* docs = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(docs, nullptr) << demo.shownTexts();
+    ASSERT_EQ(docs->objectName(), QStringLiteral("TfrmContributionSheetNomD"));
+    EXPECT_EQ(fd::find<QLabel>(docs, QStringLiteral("lbPeriodo"))->text(), QStringLiteral("NÓMINA MARZO DE 2024"));
+    EXPECT_EQ(docs->tbDatos()->RecordCount(), 4);
+    // The unsigned document is signed.
+    ASSERT_TRUE(docs->tbDatos()->Locate("NumeroNit", "1036998877"));
+    ASSERT_TRUE(docs->tvDatos->focusRecNo(docs->tbDatos()->RecNo()));
+    docs->updateActions();
+    ASSERT_TRUE(fd::trigger(docs, QStringLiteral("acFirmar")));
+    ASSERT_TRUE(docs->tbDatos()->Locate("NumeroNit", "1036998877"));
+    EXPECT_EQ(docs->tbDatos()->FieldByName("Response")->AsString(), QStringLiteral("100"));
     EXPECT_EQ(demo.shownTexts(), std::string()) << demo.shownTexts();
 }
 

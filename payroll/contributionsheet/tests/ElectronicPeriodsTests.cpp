@@ -169,6 +169,13 @@ TEST_F(ElectronicPeriods, WithoutTheRightThePeriodsAreOnlyOpened)
         EXPECT_FALSE(catalog->enabled(*l, a)) << a;
     EXPECT_TRUE(catalog->enabled(*l, "acDetalle"));
     EXPECT_TRUE(catalog->enabled(*l, "acExcel"));
+    // A double click still opens the documents.
+    reply("TNomina.getTercerosNomElectronica", Reply().table("result", {"TerceroId:I", "AjusteId:I", "NumeroNit"}, {}));
+    ASSERT_TRUE(l->tvDatos->OnDblClick);
+    l->tvDatos->OnDblClick();
+    const auto* r = shell->last(QStringLiteral("TfrmContributionSheetNomD"));
+    ASSERT_TRUE(r) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(r->params, (QStringList{"PerAno=2024", "PerMes=2"}));
 }
 
 TEST_F(ElectronicPeriods, ANewPeriodIsTheCurrentMonthAndTheMonthRenamesIt)
