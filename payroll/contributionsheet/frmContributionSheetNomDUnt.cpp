@@ -107,7 +107,7 @@ void TfrmContributionSheetNomD::createActions()
     Action* acVerificar = make("acVerificar", "Verificar Estado Nómina");
     acVerificar->setExecuteHandler([this](Action&) { acVerificarExecute(); });
     rule(acVerificar, true, es({kRechazada, kEnviada, kAceptada}));
-    // Not offered yet: the documents go to the employees from the tax authority's side.
+    // Shown for its place in the menu; it has no behaviour and stays off.
     Action* acEnviarCorreo = make("acEnviarCorreo", "Enviar por Correo Electrónico");
     acEnviarCorreo->setUpdateHandler([](Action& a) { a.setEnabled(false); });
 

@@ -119,6 +119,15 @@ TEST_F(ElectronicDocuments, ThePeriodsDocumentsAreShownByIdentification)
     EXPECT_EQ(catalog->column(rows(f), "NumeroNit"), (QStringList{"100", "200", "300", "400", "500"}));
     // The mark follows the set of files.
     EXPECT_EQ(catalog->column(rows(f), "IndAnexo"), (QStringList{"1", "0", "0", "0", "0"}));
+    // The employee's own document shows no adjustment number.
+    QList<QVariantList> conAjuste = kDocs;
+    conAjuste << doc(5, 3, "500", "ELENA PEREZ", QVariant());
+    documentos(conAjuste);
+    StringList none;
+    f->doUpdateForm(none);
+    EXPECT_EQ(f->tvDatos->model()->index(rowOf(f, 5, 0), 2).data().toString(), QString());
+    EXPECT_EQ(f->tvDatos->model()->index(rowOf(f, 5, 3), 2).data().toString(), QStringLiteral("3"));
+    EXPECT_EQ(f->tvDatos->model()->index(rowOf(f, 5, 3), 3).data().toString(), QStringLiteral("Reemplazar"));
     struct Case {
         int tercero;
         const char* shown;
