@@ -6,10 +6,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/StringList.h"
+#include "platform/system/DesktopService.h"
 #include "platform/widgets/ActionList.h"
 #include "platform/widgets/GridView.h"
 #include "testing/moduletest/ModuleFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,12 @@ protected:
         ModuleFixture::SetUp();
         permisos(QStringLiteral("RUN=S,MOD=S,ELT=S,AJS=S"));
         documentos(kDocs);
+        DesktopService::setInstance(&desktop);
+    }
+    void TearDown() override
+    {
+        ModuleFixture::TearDown();
+        DesktopService::setInstance(nullptr);
     }
     void documentos(const QList<QVariantList>& ARows)
     {
@@ -105,6 +114,7 @@ protected:
         return out;
     }
 
+    RecordingDesktopService desktop;
     ManualClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
     ScopedClock scopedClock{clock};
 };
@@ -137,6 +147,13 @@ TEST_F(ElectronicDocuments, ThePeriodsDocumentsAreShownByIdentification)
         SCOPED_TRACE(c.tercero);
         EXPECT_EQ(f->tvDatos->model()->index(rowOf(f, c.tercero), responseCol).data().toString(), QLatin1String(c.shown));
     }
+
+    // The grid goes to a spreadsheet only the user can read.
+    ASSERT_TRUE(run(f, QStringLiteral("acExcel")));
+    const QFileInfoList hojas = QDir(folder.path() + QStringLiteral("/Temp")).entryInfoList({QStringLiteral("Nomina_Electrónica*.xlsx")});
+    ASSERT_EQ(hojas.size(), 1) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(hojas.first().permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
 }
 
 TEST_F(ElectronicDocuments, EachStatusAllowsItsSteps)
