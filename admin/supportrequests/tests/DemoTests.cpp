@@ -13,6 +13,9 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +52,39 @@ TEST(SupportRequestsDemo, TheBoardAndARequestsDetailOpenWithSampleData)
     auto* tabs = fd::find<QTabBar>(detail, QStringLiteral("tsFiltro"));
     EXPECT_EQ(tabs->count(), 4);
     EXPECT_EQ(detail->dataset(QStringLiteral("tbAvances"))->RecordCount(), 5);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Actas" lists the month's sample minutes; a committee's attendees and commitments open
+// in its tab with their rows.
+TEST(SupportRequestsDemo, TheMinutesListAndAMinutesAttendeesOpenWithSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SupportRequests.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(9541);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Actas"));
+    fd::click(item);
+    fd::processEvents();
+    auto* minutes = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(minutes, nullptr) << demo.messages.texts().join('\n').toStdString();
+    TClientDataSet* rows = minutes->dataset(QStringLiteral("tbInforme"));
+    ASSERT_EQ(rows->RecordCount(), 3);
+    ASSERT_TRUE(rows->Locate(QStringLiteral("ActaId"), 42));
+    minutes->acManager->updateNow();
+    for (const auto& [act, dataset, count] : std::vector<std::tuple<const char*, const char*, int>>{
+             {"acAsistentes", "tbEtapa", 3}, {"acCompromisos", "tbAvances", 2}}) {
+        ASSERT_TRUE(fd::trigger(minutes, QString::fromLatin1(act))) << act;
+        fd::processEvents();
+        auto* detail = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+        ASSERT_NE(detail, nullptr) << act;
+        ASSERT_NE(detail, minutes) << act;
+        EXPECT_EQ(detail->dataset(QString::fromLatin1(dataset))->RecordCount(), count) << act;
+    }
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 

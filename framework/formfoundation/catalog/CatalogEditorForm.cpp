@@ -144,6 +144,8 @@ QWidget* CatalogEditorForm::createEditor(const FieldSpec& f, QWidget* parent)
         return new DateEdit(parent, name);
     case EditorKind::Time:
         return new TimeEdit(parent, name);
+    case EditorKind::DateTime:
+        return new DateTimeEdit(parent, name);
     case EditorKind::Check:
     case EditorKind::CheckInverted: {
         auto* e = new CheckBox(f.label, parent, name);

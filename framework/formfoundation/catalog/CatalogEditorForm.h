@@ -70,6 +70,7 @@ enum class EditorKind {
     Combo,          // ComboBox, editable: items from a dataset (source) or fixed ones, any text typed
                     //   taken; the text is stored (in upper case with upperCase)
     Time,           // TimeEdit: a time of day in hours and minutes (may be empty)
+    DateTime,       // DateTimeEdit: a date and time to the minute (may be empty)
 };
 
 // One fixed item of a combo or check group: {value, text shown}.
