@@ -1,6 +1,8 @@
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/MonthMath.h"
 
 #include <utility>
 
@@ -142,4 +144,18 @@ void TdmSupportRequests::tbInformeBeforePost(TClientDataSet& ADataSet)
 ModuleData* makeSupportRequestsData(QObject* owner)
 {
     return new TdmSupportRequests(owner);
+}
+
+void TdmSupportRequests::setPeriodoMes(int ATipoNovId)
+{
+    const QDate today = naive::today().date();
+    if (tbParams->IsEmpty())
+        tbParams->Append();
+    else
+        tbParams->Edit();
+    tbParams->FieldByName(QStringLiteral("FechaIni"))->SetValue(naive::dateTime(MonthMath::firstDayOfMonth(today)));
+    tbParams->FieldByName(QStringLiteral("FechaFin"))->SetValue(naive::dateTime(MonthMath::lastDayOfMonth(today)));
+    if (ATipoNovId > 0)
+        tbParams->FieldByName(QStringLiteral("TipoNovId"))->SetAsInteger(ATipoNovId);
+    tbParams->Post();
 }

@@ -47,6 +47,11 @@ public:
     TClientDataSet* tbEmpresa;
     TClientDataSet* tbRegistro;      // the attached file being edited
 
+    // The criteria row (made when missing) covering the calendar month of the clock's
+    // today, from its first day to its last at midnight, with the kind ATipoNovId when
+    // above 0; the row is posted.
+    void setPeriodoMes(int ATipoNovId = 0);
+
     // The board's background connection ("UpdateSol<window>"); set by the board.
     TTCPClient* svrUpdate = nullptr;
 };

@@ -1,5 +1,6 @@
 // "Participantes": who attended a meeting. The signed-in user marks their own entry to
 // and exit from it, and invites another person; all three only while the minute is open.
+#include "admin/supportrequests/MinuteHeader.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -17,11 +18,6 @@
 namespace {
 namespace minuteAttendees {
 
-QString acta(CatalogListForm& AForm, const char* AField)
-{
-    return AForm.str(QStringLiteral("tbRegistro"), QString::fromLatin1(AField));
-}
-
 const CatalogListSpec kAPer{
     .formClass = "TfrmSupportRequestsAPer",
     .caption = "Participantes",
@@ -38,8 +34,8 @@ const CatalogListSpec kAPer{
                 {.field = "Firmado", .caption = "Firma", .valueMap = {{"S", "Firmado"}}, .width = 70}},
     .dblClick = CatalogListSpec::Dbl::None,
     .dataModule = makeSupportRequestsData,
-    .header = {{.caption = "Acta Nro :", .value = [](CatalogListForm& f) { return acta(f, "ActaId"); }},
-               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return acta(f, "Descripcion"); }}},
+    .header = {{.caption = "Acta Nro :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "ActaId"); }},
+               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "Descripcion"); }}},
 };
 
 class TfrmSupportRequestsAPer : public CatalogListForm {

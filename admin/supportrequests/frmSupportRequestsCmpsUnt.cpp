@@ -1,5 +1,6 @@
 // "Compromisos": the activities agreed in a meeting, with who carries each out and by
 // when; new ones are added while the minute is open.
+#include "admin/supportrequests/MinuteHeader.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -14,11 +15,6 @@
 namespace {
 namespace minuteCommitments {
 
-QString acta(CatalogListForm& AForm, const char* AField)
-{
-    return AForm.str(QStringLiteral("tbRegistro"), QString::fromLatin1(AField));
-}
-
 const CatalogListSpec kCmps{
     .formClass = "TfrmSupportRequestsCmps",
     .caption = "Compromisos",
@@ -32,15 +28,10 @@ const CatalogListSpec kCmps{
                  .align = Qt::AlignHCenter | Qt::AlignTop}},
     .dblClick = CatalogListSpec::Dbl::None,
     .excelName = "AvancesSolicitud",
-    .afterLoad = [](CatalogListForm& f) { f.setCaption(QStringLiteral("Compromisos Acta ") + acta(f, "ActaId")); },
+    .afterLoad = [](CatalogListForm& f) { f.setCaption(QStringLiteral("Compromisos Acta ") + minuteHeader::text(f, "ActaId")); },
     .dataModule = makeSupportRequestsData,
-    .header = {{.caption = "Fecha :",
-                .value = [](CatalogListForm& f) {
-                    TClientDataSet* a = f.dataset(QStringLiteral("tbRegistro"));
-                    const TField* fecha = a->Active() && !a->IsEmpty() ? a->FindField(QStringLiteral("FechaAct")) : nullptr;
-                    return fecha && !fecha->IsNull() ? fecha->AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-                }},
-               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return acta(f, "Descripcion"); }}},
+    .header = {{.caption = "Fecha :", .value = [](CatalogListForm& f) { return minuteHeader::date(f); }},
+               {.caption = "Descripción :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "Descripcion"); }}},
 };
 
 class TfrmSupportRequestsCmps : public CatalogListForm {

@@ -13,7 +13,6 @@
 #include "framework/formfoundation/catalog/ServerFiles.h"
 #include "framework/formfoundation/dmBaseUnt.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/MessageService.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/ActionList.h"
@@ -212,17 +211,7 @@ protected:
     void afterCreate(StringList&) override
     {
         FArchivos->connectList();
-        // The current month, from its first day to its last, at midnight.
-        const QDate today = naive::today().date();
-        const QDate first(today.year(), today.month(), 1);
-        TClientDataSet* criterios = data()->tbParams;
-        if (criterios->IsEmpty())
-            criterios->Append();
-        else
-            criterios->Edit();
-        criterios->FieldByName(QStringLiteral("FechaIni"))->SetValue(QDateTime(first, QTime(0, 0)));
-        criterios->FieldByName(QStringLiteral("FechaFin"))->SetValue(QDateTime(first.addMonths(1).addDays(-1), QTime(0, 0)));
-        criterios->Post();
+        data()->setPeriodoMes();
     }
 
 private:

@@ -89,3 +89,31 @@ TEST(SupportRequestsDemo, TheMinutesListAndAMinutesAttendeesOpenWithSampleData)
 }
 
 } // namespace
+
+namespace {
+
+// "Seguimiento Diario" lists the month's follow-up days; a day's minute opens with its lines.
+TEST(SupportRequestsDemo, TheDailyFollowUpAndADaysMinuteOpenWithSampleData)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SupportRequests.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(9542);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Seguimiento Diario"));
+    fd::click(item);
+    fd::processEvents();
+    auto* days = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(days, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_EQ(days->dataset(QStringLiteral("tbInforme"))->RecordCount(), 3);
+    days->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(days, QStringLiteral("acAvances")));
+    fd::processEvents();
+    auto* minute = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(minute, nullptr);
+    ASSERT_NE(minute, days);
+    EXPECT_EQ(minute->Caption(), QStringLiteral("Acta 41"));
+    EXPECT_EQ(minute->dataset(QStringLiteral("tbAvances"))->RecordCount(), 3);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace

@@ -33,8 +33,6 @@ QVariantList acta(int id, int anexos, const char* estado)
     return {id, anexos, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), 9, "QUORLA", "V", "DAILY", "ANA", estado, ""};
 }
 
-qint64 unix(const QDate& ADate) { return naive::toUnixSeconds(naive::dateTime(ADate)); }
-
 // The kept dialog of a list's search, driven once its modal loop runs.
 void onSearch(QObject* AList, const QString& AName, std::function<void(TfrmBase&)> AFn)
 {
@@ -97,8 +95,8 @@ TEST_F(Minutes, TheListAsksForTheCurrentMonthAndTheSearchProposesItsFirstDayToTo
     ASSERT_NE(f, nullptr) << messages.texts().join('\n').toStdString();
     EXPECT_EQ(f->Caption(), "Actas");
     const StandInRequest sent = calls(QStringLiteral("TConsole.getActas")).last();
-    EXPECT_EQ(moduletest::sentField(sent, QStringLiteral("FechaIni")).toLongLong(), unix(QDate(2026, 3, 1)));
-    EXPECT_EQ(moduletest::sentField(sent, QStringLiteral("FechaFin")).toLongLong(), unix(QDate(2026, 3, 31)));
+    EXPECT_EQ(moduletest::sentField(sent, QStringLiteral("FechaIni")).toLongLong(), unixDay(QDate(2026, 3, 1)));
+    EXPECT_EQ(moduletest::sentField(sent, QStringLiteral("FechaFin")).toLongLong(), unixDay(QDate(2026, 3, 31)));
     EXPECT_EQ(fieldsOf(f->dataset(QStringLiteral("tbInforme")), QStringLiteral("IndAnexo")), (QStringList{"0", "1"}));
 
     // A search keeps its dialog; each one sends what it returned, and nothing else.
@@ -136,8 +134,8 @@ TEST_F(Minutes, TheListAsksForTheCurrentMonthAndTheSearchProposesItsFirstDayToTo
         const QVariant ini = moduletest::sentField(s, QStringLiteral("FechaIni"));
         const QVariant fin = moduletest::sentField(s, QStringLiteral("FechaFin"));
         if (c.fechaIni.isValid()) {
-            EXPECT_EQ(ini.toLongLong(), unix(c.fechaIni)) << c.name;
-            EXPECT_EQ(fin.toLongLong(), unix(c.fechaFin)) << c.name;
+            EXPECT_EQ(ini.toLongLong(), unixDay(c.fechaIni)) << c.name;
+            EXPECT_EQ(fin.toLongLong(), unixDay(c.fechaFin)) << c.name;
         } else {
             EXPECT_TRUE(ini.isNull() || ini.toString().isEmpty()) << c.name << " " << s.param("Params").toStdString();
             EXPECT_TRUE(fin.isNull() || fin.toString().isEmpty()) << c.name;
@@ -339,7 +337,6 @@ TEST_F(Minutes, ANewMinuteNeedsItsDateAndObjectiveAndJoinsTheList)
 
 const QStringList kAsisCols{"ActaId:I", "UsuarioId:I", "NombreUsr", "EMail", "Cargo", "FechaIng:D", "FechaMod:D",
                             "Firmado:S1"};
-const QStringList kHeadCols{"ActaId:I", "FechaAct:D", "Descripcion", "Estado:S2"};
 
 class Attendees : public SupportFixture {
 protected:
@@ -347,7 +344,7 @@ protected:
     {
         reply(QStringLiteral("TConsole.getAsistentesActa"),
               Reply().table("result", kAsisCols, rows)
-                  .table("Acta", kHeadCols, {{8, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), "COMITE", estado}}));
+                  .table("Acta", kActaHeadCols, {{8, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), "COMITE", estado}}));
     }
     CatalogListForm* openList(const QString& cls)
     {
@@ -467,7 +464,7 @@ TEST_F(Attendees, CommitmentsShowTheMinuteAndAreAddedOnlyWhileItIsOpen)
     const auto commitments = [&](const char* estado, const QList<QVariantList>& rows) {
         reply(QStringLiteral("TConsole.getCompromisosActa"),
               Reply().table("result", cols, rows)
-                  .table("Acta", kHeadCols, {{8, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), "COMITE", estado}}));
+                  .table("Acta", kActaHeadCols, {{8, QDateTime(QDate(2026, 3, 10), QTime(0, 0)), "COMITE", estado}}));
     };
     commitments("CE", {{1, "REVISAR", "ANA", QDateTime(QDate(2026, 3, 20), QTime(0, 0))}});
     CatalogListForm* closed = openList(QStringLiteral("TfrmSupportRequestsCmps"));

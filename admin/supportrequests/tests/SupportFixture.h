@@ -2,6 +2,7 @@
 // What the SupportRequests tests start from: the module fixture over
 // "SUPPORTREQUESTS.BPL" with every right granted, and an opener form that creates the
 // attached-file dialog as the attachment lists of other modules do.
+#include "platform/rtl/DateTimeUtil.h"
 #include "platform/system/DesktopService.h"
 #include "platform/widgets/DataEditor.h"
 #include "testing/moduletest/ModuleFixture.h"
@@ -16,6 +17,12 @@ using formdriver::Reply;
 inline constexpr const char* kLibrary = "SUPPORTREQUESTS.BPL";
 
 inline std::string s(const QString& q) { return q.toStdString(); }
+
+// A day at midnight as the wire carries it (Unix seconds of the wall-clock time).
+inline qint64 unixDay(const QDate& ADate) { return naive::toUnixSeconds(naive::dateTime(ADate)); }
+
+// The header of a meeting minute, as the forms of one minute receive it ("Acta").
+inline const QStringList kActaHeadCols{"ActaId:I", "FechaAct:D", "Descripcion", "Estado:S2"};
 
 // Puts a code into an editor as typed and checks it as leaving the box does: the
 // message its check refused with, "" when accepted.
