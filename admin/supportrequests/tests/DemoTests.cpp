@@ -117,3 +117,30 @@ TEST(SupportRequestsDemo, TheDailyFollowUpAndADaysMinuteOpenWithSampleData)
 }
 
 } // namespace
+
+namespace {
+
+// A request's "Plan de Trabajo" opens from the board in its tab with the sample tasks.
+TEST(SupportRequestsDemo, ARequestsWorkPlanOpensWithSampleTasks)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SupportRequests.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    QToolButton* item = demo.main->ribbon()->findItem(3350);
+    ASSERT_NE(item, nullptr);
+    fd::click(item);
+    fd::processEvents();
+    auto* board = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(board, nullptr) << demo.messages.texts().join('\n').toStdString();
+    ASSERT_TRUE(board->dataset(QStringLiteral("tbSolicitudes"))->Locate(QStringLiteral("TicketId"), 111));
+    board->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(board, QStringLiteral("acPlan")));
+    fd::processEvents();
+    auto* plan = dynamic_cast<CatalogListForm*>(demo.main->activeForm());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(plan, board);
+    EXPECT_EQ(plan->Caption(), QStringLiteral("Plan de Trabajo"));
+    EXPECT_EQ(plan->dataset(QStringLiteral("tbPlanes"))->RecordCount(), 2);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
+} // namespace
