@@ -1,6 +1,6 @@
 // "Participantes": who attended a meeting. The signed-in user marks their own entry to
 // and exit from it, and invites another person; all three only while the minute is open.
-#include "admin/supportrequests/MinuteHeader.h"
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -13,7 +13,6 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
 
-#include <QPointer>
 
 namespace {
 namespace minuteAttendees {
@@ -38,11 +37,9 @@ const CatalogListSpec kAPer{
                {.caption = "Descripción :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "Descripcion"); }}},
 };
 
-class TfrmSupportRequestsAPer : public CatalogListForm {
+class TfrmSupportRequestsAPer : public SupportListForm {
 public:
-    explicit TfrmSupportRequestsAPer(QObject* AOwner = nullptr) : CatalogListForm(kAPer, AOwner) {}
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
+    explicit TfrmSupportRequestsAPer(QObject* AOwner = nullptr) : SupportListForm(kAPer, AOwner) {}
 
     // The server registers the signed-in user: only the minute is sent.
     void acIngresarExecute()
@@ -77,17 +74,7 @@ public:
         StringList params;
         params.add(QStringLiteral("Operacion=0"));
         params.add(QStringLiteral("ActaId=%1").arg(ctx(QStringLiteral("ActaId"))));
-        QPointer<TfrmSupportRequestsAPer> self(this);
-        TfrmBase* form = CreateNewForm(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsEAst"), &params,
-                                       [self](QObject*, StringList& r) {
-                                           if (!self || r.count() == 0)
-                                               return;
-                                           UpdateRecordEdit(self->data()->tbEtapa, r, QStringLiteral("Asistente"), rcNone);
-                                           self->tvDatos->refresh();
-                                           self->updateActions();
-                                       });
-        if (form)
-            form->showModal();
+        openRowDialog(QStringLiteral("TfrmSupportRequestsEAst"), params, data()->tbEtapa, QStringLiteral("Asistente"));
     }
 
 protected:

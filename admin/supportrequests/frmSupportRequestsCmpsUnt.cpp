@@ -1,6 +1,6 @@
 // "Compromisos": the activities agreed in a meeting, with who carries each out and by
 // when; new ones are added while the minute is open.
-#include "admin/supportrequests/MinuteHeader.h"
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -10,7 +10,6 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
 
-#include <QPointer>
 
 namespace {
 namespace minuteCommitments {
@@ -34,18 +33,9 @@ const CatalogListSpec kCmps{
                {.caption = "Descripción :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "Descripcion"); }}},
 };
 
-class TfrmSupportRequestsCmps : public CatalogListForm {
+class TfrmSupportRequestsCmps : public SupportListForm {
 public:
-    explicit TfrmSupportRequestsCmps(QObject* AOwner = nullptr) : CatalogListForm(kCmps, AOwner) {}
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
-
-    void doUpdateForm(StringList& AParams) override
-    {
-        tvDatos->BeginUpdate();
-        const FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
-        CatalogListForm::doUpdateForm(AParams);
-    }
+    explicit TfrmSupportRequestsCmps(QObject* AOwner = nullptr) : SupportListForm(kCmps, AOwner) {}
 
     void acNuevoExecute()
     {
@@ -55,17 +45,7 @@ public:
         params.add(QStringLiteral("ActaId=%1").arg(ctx(QStringLiteral("ActaId"))));
         params.add(QStringLiteral("ItemId=%1").arg(
             GridHaveRecords(tvDatos) ? FormHelpers::fieldInt(compromisos, QStringLiteral("ItemId")) : 0));
-        QPointer<TfrmSupportRequestsCmps> self(this);
-        TfrmBase* form = CreateNewForm(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsCmpE"), &params,
-                                       [self](QObject*, StringList& r) {
-                                           if (!self || r.count() == 0)
-                                               return;
-                                           UpdateRecordEdit(self->data()->tbAvances, r, QStringLiteral("Compromiso"), rcNone);
-                                           self->tvDatos->refresh();
-                                           self->updateActions();
-                                       });
-        if (form)
-            form->showModal();
+        openRowDialog(QStringLiteral("TfrmSupportRequestsCmpE"), params, compromisos, QStringLiteral("Compromiso"));
     }
 
 protected:

@@ -1,6 +1,6 @@
 // "Acta": the lines of one minute (the requests reviewed, each an annotation with its
 // person in charge), each marked done or not done.
-#include "admin/supportrequests/MinuteHeader.h"
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -10,7 +10,6 @@
 #include "platform/widgets/DevUtilsUnt.h"
 #include "platform/widgets/GridView.h"
 
-#include <QPointer>
 
 namespace {
 namespace minuteLines {
@@ -34,18 +33,9 @@ const CatalogListSpec kDDay{
                {.caption = "Descripción :", .value = [](CatalogListForm& f) { return minuteHeader::text(f, "Descripcion"); }}},
 };
 
-class TfrmSupportRequestsDDay : public CatalogListForm {
+class TfrmSupportRequestsDDay : public SupportListForm {
 public:
-    explicit TfrmSupportRequestsDDay(QObject* AOwner = nullptr) : CatalogListForm(kDDay, AOwner) {}
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
-
-    void doUpdateForm(StringList& AParams) override
-    {
-        tvDatos->BeginUpdate();
-        const FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
-        CatalogListForm::doUpdateForm(AParams);
-    }
+    explicit TfrmSupportRequestsDDay(QObject* AOwner = nullptr) : SupportListForm(kDDay, AOwner) {}
 
     // Done or not: the line's request and annotation (0 without a line).
     void acCumplidoExecute()
@@ -55,18 +45,8 @@ public:
         StringList params;
         params.add(QStringLiteral("TicketId=%1").arg(row ? FormHelpers::fieldInt(lineas, QStringLiteral("TicketId")) : 0));
         params.add(QStringLiteral("ComentarId=%1").arg(row ? FormHelpers::fieldInt(lineas, QStringLiteral("ComentarId")) : 0));
-        QPointer<TfrmSupportRequestsDDay> self(this);
-        TfrmBase* form = CreateNewForm(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsCDay"), &params,
-                                       [self](QObject*, StringList& r) {
-                                           if (!self || r.count() == 0)
-                                               return;
-                                           UpdateRecordEdit(self->data()->tbAvances, r, QStringLiteral("Avance"),
-                                                            getRecOperation(r), QStringLiteral("TicketId;ComentarId"));
-                                           self->tvDatos->refresh();
-                                           self->updateActions();
-                                       });
-        if (form)
-            form->showModal();
+        openRowDialog(QStringLiteral("TfrmSupportRequestsCDay"), params, lineas, QStringLiteral("Avance"),
+                      QStringLiteral("TicketId;ComentarId"));
     }
 
 protected:

@@ -2,6 +2,7 @@
 // charge, its period, the hours it needs and a supporting file. New tasks only while
 // the request is open and only where the requests are attended.
 #include "admin/supportrequests/SupportSessionUnt.h"
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -52,20 +53,16 @@ const CatalogListSpec kPlan{
                {.caption = "Asunto :", .value = [](CatalogListForm& f) { return solicitud(f, "Asunto"); }}},
 };
 
-class TfrmSupportRequestsPlan : public CatalogListForm {
+class TfrmSupportRequestsPlan : public SupportListForm {
 public:
-    explicit TfrmSupportRequestsPlan(QObject* AOwner = nullptr) : CatalogListForm(kPlan, AOwner) {}
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
+    explicit TfrmSupportRequestsPlan(QObject* AOwner = nullptr) : SupportListForm(kPlan, AOwner) {}
 
     void doUpdateForm(StringList& AParams) override
     {
         TClientDataSet* tareas = data()->tbPlanes;
-        tvDatos->BeginUpdate();
-        const FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
         tareas->SetIndexFieldNames(QString());
         tareas->Close();
-        CatalogListForm::doUpdateForm(AParams);
+        SupportListForm::doUpdateForm(AParams);
     }
 
     // The task's supporting file goes with the annotation the task keeps it on.

@@ -2,6 +2,7 @@
 // committees, human-talent meetings, technical tables), with the files of the focused
 // minute in a panel below the list. From here a minute is created, searched, given its
 // files, opened in its detail, attendees and commitments, printed and closed.
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/clientruntime/TCPClientUnt.h"
 #include "framework/clientruntime/UtilesDBUnt.h"
@@ -21,7 +22,6 @@
 #include "platform/widgets/ToolBar.h"
 
 #include <QMenu>
-#include <QPointer>
 
 namespace {
 namespace minutesList {
@@ -61,22 +61,18 @@ const CatalogListSpec kVAct{
     .dataModule = makeSupportRequestsData,
 };
 
-class TfrmSupportRequestsVAct : public CatalogListForm {
+class TfrmSupportRequestsVAct : public SupportListForm {
 public:
     explicit TfrmSupportRequestsVAct(QObject* AOwner = nullptr)
-        : CatalogListForm(kVAct, AOwner), FFormFind(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsAFnd"))
+        : SupportListForm(kVAct, AOwner), FFormFind(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsAFnd"))
     {
         // Every box left empty means every minute: the criteria start over.
         FFormFind.emptyReloads = true;
     }
 
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
-
     void doUpdateForm(StringList& AParams) override
     {
-        tvDatos->BeginUpdate();
-        const FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
-        FArchivos->reloading([&] { CatalogListForm::doUpdateForm(AParams); });
+        FArchivos->reloading([&] { SupportListForm::doUpdateForm(AParams); });
     }
 
     void acBuscarExecute()
@@ -92,14 +88,7 @@ public:
         StringList params;
         params.add(QStringLiteral("Operacion=0"));
         params.add(QStringLiteral("ActaId=%1").arg(actaId()));
-        QPointer<TfrmSupportRequestsVAct> self(this);
-        TfrmBase* form = CreateNewForm(kSupportRequestsLibrary, QStringLiteral("TfrmSupportRequestsEAct"), &params,
-                                       [self](QObject*, StringList& r) {
-                                           if (self && r.count() > 0)
-                                               self->applyMinute(r);
-                                       });
-        if (form)
-            form->showModal();
+        openRowDialog(QStringLiteral("TfrmSupportRequestsEAct"), params, data()->tbInforme, QStringLiteral("Acta"));
     }
 
     // The minute's file, sent whole; the minute returned takes the place of the row,
@@ -217,13 +206,6 @@ protected:
 private:
     bool unaFila() const { return GridHaveRecords(tvDatos); }
     int actaId() const { return unaFila() ? rowValue(QStringLiteral("ActaId")).toInt() : 0; }
-
-    void applyMinute(StringList& AResults)
-    {
-        UpdateRecordEdit(data()->tbInforme, AResults, QStringLiteral("Acta"), rcNone);
-        tvDatos->refresh();
-        updateActions();
-    }
 
     SearchDialogBinding FFormFind;
     Action* acBuscar = nullptr;

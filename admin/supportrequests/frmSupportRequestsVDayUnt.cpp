@@ -1,5 +1,6 @@
 // "Seguimiento Diario" (or "Comités de Desarrollo" for the kind 12): the follow-up days of
 // the current month, each opened in its minute or printed.
+#include "admin/supportrequests/SupportListForm.h"
 #include "admin/supportrequests/dmSupportRequestsUnt.h"
 #include "framework/formfoundation/FormHelpers.h"
 #include "framework/formfoundation/catalog/CatalogListForm.h"
@@ -24,18 +25,9 @@ const CatalogListSpec kVDay{
     .dataModule = makeSupportRequestsData,
 };
 
-class TfrmSupportRequestsVDay : public CatalogListForm {
+class TfrmSupportRequestsVDay : public SupportListForm {
 public:
-    explicit TfrmSupportRequestsVDay(QObject* AOwner = nullptr) : CatalogListForm(kVDay, AOwner) {}
-
-    TdmSupportRequests* data() const { return static_cast<TdmSupportRequests*>(dmLocal); }
-
-    void doUpdateForm(StringList& AParams) override
-    {
-        tvDatos->BeginUpdate();
-        const FormHelpers::ScopeExit unlock([this] { tvDatos->EndUpdate(); });
-        CatalogListForm::doUpdateForm(AParams);
-    }
+    explicit TfrmSupportRequestsVDay(QObject* AOwner = nullptr) : SupportListForm(kVDay, AOwner) {}
 
     // The day's lines: its date and kind, and its minute when the day names one.
     StringList dayLines() const
