@@ -1,8 +1,10 @@
 // What a newcomer sees with scripts/run --standin: the subsidiary ledger opened from the
 // ribbon, March 2024 shown as data (one group per detail account), then split by third
-// party, and previewed with the module's design.
+// party, and previewed with the module's design; the bank reconciliations opened from
+// the ribbon with March's detail.
 #include "shell/program/frmMainUnt.h"
 
+#include "framework/formfoundation/documents/DocumentListForm.h"
 #include "framework/formfoundation/reports/ReportLauncherForm.h"
 #include "framework/formfoundation/reports/ReportResultGridForm.h"
 #include "platform/data/ClientDataSet.h"
@@ -13,6 +15,8 @@
 #include "testing/moduletest/DemoProgram.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -48,6 +52,31 @@ TEST(SubsidiaryLedgersDemo, MarchByAccountAndByThirdParty)
     ASSERT_NE(byThirdParty, nullptr) << demo.shownTexts();
     EXPECT_EQ(byThirdParty->formClassName(), QStringLiteral("TfrmSubsidiaryLedgersDTer"));
     EXPECT_EQ(byThirdParty->tvDatos->recordCount(), 8);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
+}
+
+TEST(SubsidiaryLedgersDemo, BankReconciliationsAndMarchsDetail)
+{
+    moduletest::DemoProgram demo({QStringLiteral("SubsidiaryLedgers.bpl")}, {QStringLiteral("accounting")});
+    ASSERT_TRUE(demo.signIn());
+    TfrmBase* opened = demo.openItem(9561, "Conciliaciones Bancarias");
+    auto* list = qobject_cast<DocumentListForm*>(opened);
+    ASSERT_NE(list, nullptr) << demo.shownTexts() << (opened ? opened->formClassName().toStdString() : std::string("none"));
+    EXPECT_EQ(list->tvDatos->recordCount(), 3);
+    list->window()->resize(1500, 600);
+    fd::processEvents();
+    fd::saveScreenshot(list, QStringLiteral("subsidiaryledgers_reconciliations_demo"));
+    // March, the open one, in the list's tab.
+    TClientDataSet* rows = list->list();
+    ASSERT_TRUE(rows->Locate(QStringLiteral("ConciliaId"), 3));
+    ASSERT_TRUE(list->tvDatos->focusRecNo(rows->RecNo()));
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acDetalle")));
+    fd::processEvents();
+    TfrmBase* detail = demo.main->activeForm();
+    ASSERT_NE(detail, nullptr) << demo.shownTexts();
+    EXPECT_EQ(detail->formClassName(), QStringLiteral("TfrmSubsidiaryLedgersConc"));
+    EXPECT_EQ(fd::find<GridView>(detail, QStringLiteral("tvMovto"))->recordCount(), 5);
+    fd::saveScreenshot(detail, QStringLiteral("subsidiaryledgers_reconciliation_detail_demo"));
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.shownTexts();
 }
 
