@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace reconciliation {
@@ -332,6 +333,32 @@ TEST_F(ListTest, ClosingPutsTheServersRowOverTheFocusedOneAndAnErrorLeavesItAsIt
     server.on(QStringLiteral("TContable.AbrirConciliacion"), StandInReply::exception(QStringLiteral("Periodo cerrado")));
     EXPECT_EQ(shownBy(list, QStringLiteral("acContabilizar")), QStringList{"Server Error: Periodo cerrado"});
     EXPECT_EQ(moduletest::rowsOf(*rows(list), {"ConciliaId", "Estado"}), (QStringList{"3|AC", "4|CE"}));
+}
+
+TEST_F(ListTest, PrintOpensTheDialogWithTheReconciliationAndTheListGoesToASpreadsheet)
+{
+    RecordingDesktopService desktop;
+    ScopedDesktopService scoped(desktop);
+    TfrmBase* list = openList({concilia(3), concilia(4, "CE")});
+    ASSERT_TRUE(list);
+    reply("TContable.getConciliacionDetalleImpr",
+          Reply().table("result", kConciliaCols, {concilia(4, "CE")}).table("Auxiliar", kAuxiliarCols, {}).json());
+    at(list, 1);
+    QString cuenta;
+    onModal(QStringLiteral("TfrmSubsidiaryLedgersICon"), [&](TfrmBase& f) {
+        cuenta = fd::find<QLabel>(&f, QStringLiteral("lbCuenta"))->text();
+        f.Close(mrCancel);
+    });
+    ASSERT_TRUE(run(list, QStringLiteral("acImprimir")));
+    EXPECT_EQ(lastParams("TContable.getConciliacionDetalleImpr"), QStringList{"ConciliaId=4"});
+    EXPECT_EQ(cuenta, QStringLiteral("BANCO DE BOGOTA"));
+    const auto* print = request(QStringLiteral("TfrmSubsidiaryLedgersICon"));
+    ASSERT_TRUE(print);
+    EXPECT_EQ(print->params, (QStringList{"ConciliaId=4", "Conciliacion"}));
+
+    ASSERT_TRUE(run(list, QStringLiteral("acExcel")));
+    ASSERT_FALSE(desktop.opened.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo(desktop.opened.last()).fileName().startsWith(QStringLiteral("Conciliaciones")));
 }
 
 } // namespace
