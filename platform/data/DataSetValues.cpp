@@ -364,7 +364,9 @@ void cellFromVariant(const TField& f, const QVariant& v, Cell& out)
         break;
     }
     case Kind::Money:
-        if (tid == QMetaType::Double || tid == QMetaType::Float)
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            out.i = v.value<Currency>().raw();
+        else if (tid == QMetaType::Double || tid == QMetaType::Float)
             out.i = Currency::fromDouble(v.toDouble()).raw();
         else {
             bool ok = false;

@@ -6,7 +6,9 @@
 #include "platform/widgets/WidgetGuard.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Formats.h"
 
 #include <QBuffer>
@@ -340,6 +342,7 @@ CalcEdit::CalcEdit(QWidget* parent, const QString& name) : QLineEdit(parent), Da
         const double d = s.toDouble(&ok);
         m_null = s.isEmpty();
         m_value = ok ? d : 0.0;
+        m_typed = ok ? s : QString();
         m_modifiedSinceEnter = true;
         userChanged();
     });
@@ -368,6 +371,18 @@ QVariant CalcEdit::editValue() const
     return m_null ? QVariant() : QVariant(m_value);
 }
 
+QVariant CalcEdit::fieldValue() const
+{
+    const TField* f = Field();
+    if (m_null || m_typed.isEmpty() || !f || f->DataType() != ftCurrency)
+        return editValue();
+    try {
+        return QVariant::fromValue(Currency::fromText(m_typed.toStdString()));
+    } catch (const ConversionError&) {
+        return editValue();
+    }
+}
+
 void CalcEdit::showValue(bool editing)
 {
     if (m_null) {
@@ -382,6 +397,7 @@ void CalcEdit::showValue(bool editing)
 
 void CalcEdit::applyValue(const QVariant& value)
 {
+    m_typed.clear();
     if (!value.isValid() || value.toString().trimmed().isEmpty()) {
         m_null = true;
         m_value = 0;

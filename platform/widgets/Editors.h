@@ -180,6 +180,8 @@ public:
     QVariant displayValue() const override { return text(); }
     QVariant editValue() const override;
     bool isEmptyValue() const override { return Value() == 0.0; }
+    // A money field takes the amount exactly as typed (as a Currency), never through double.
+    QVariant fieldValue() const override;
 
     // The user typed in the editor since it last gained the focus (a value set by code
     // never counts).
@@ -205,6 +207,7 @@ private:
     QString m_displayFormat;
     int m_decimals = 4;
     double m_value = 0;
+    QString m_typed;   // the number as the user typed it ("" once set by code)
     bool m_null = true;
 };
 

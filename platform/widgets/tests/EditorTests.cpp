@@ -4,6 +4,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTimeUtil.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -28,9 +29,10 @@ struct RecordForm {
         tbDatos->FieldDefs().Add("Activo", ftString, 1);
         tbDatos->FieldDefs().Add("Fecha", ftDate);
         tbDatos->FieldDefs().Add("Valor", ftFloat);
+        tbDatos->FieldDefs().Add("Saldo", ftCurrency);
         tbDatos->CreateDataSet();
-        tbDatos->AppendRecord({"ana", "S", naive::dateTime(2024, 3, 1), 10.5});
-        tbDatos->AppendRecord({"luis", "N", QVariant(), QVariant()});
+        tbDatos->AppendRecord({"ana", "S", naive::dateTime(2024, 3, 1), 10.5, QVariant()});
+        tbDatos->AppendRecord({"luis", "N", QVariant(), QVariant(), QVariant()});
         tbDatos->First();
         dsDatos->SetDataSet(tbDatos);
         lay->addWidget(btOtro);
@@ -195,6 +197,22 @@ TEST(Editors, CalcEditZeroIsEmptyAndUsesThePoint)
     ce->setDisplayFormat("#,##0.00");
     formdriver::focus(f.btOtro);
     EXPECT_EQ(ce->text(), "1,234.50");
+}
+
+// An amount typed into a money field reaches it exactly, past the digits a double holds.
+TEST(Editors, CalcEditWritesAMoneyFieldExactlyAsTyped)
+{
+    RecordForm f;
+    auto* ce = f.add(new CalcEdit(&f.form, "edSaldo"));
+    ce->setDataBinding(f.dsDatos, "Saldo");
+    formdriver::show(&f.form);
+    for (const char* typed : {"98765432109876.54", "4503599627370.49", "0.0001", "-12.5"}) {
+        formdriver::focus(ce);
+        ce->clear();
+        formdriver::typeText(ce, QString::fromLatin1(typed));
+        formdriver::focus(f.btOtro);
+        EXPECT_EQ(f.tbDatos->FieldByName("Saldo")->AsCurrency(), Currency::fromText(typed)) << typed;
+    }
 }
 
 TEST(Editors, LargeIntSpinHoldsDocumentNumbers)
