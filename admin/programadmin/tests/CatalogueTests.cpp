@@ -26,12 +26,6 @@ protected:
     {
         ProgramAdminFixture::SetUp();
         picklists::install();
-        // The form of the request report the module does not hold, once per run.
-        static const bool installed = [] {
-            picklists::installDouble(QStringLiteral("TfrmProgramAdminRmen"));
-            return true;
-        }();
-        (void)installed;
     }
     void TearDown() override
     {
