@@ -76,6 +76,30 @@ TEST(ProgramAdminDemo, TheCatalogueAndTheModuleMenuOpenFromTheRibbon)
     EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
 }
 
+TEST(ProgramAdminDemo, TheRequestManagementBoardOpensFromTheCatalogueWithSampleRequests)
+{
+    moduletest::DemoProgram demo({QStringLiteral("ProgramAdmin.bpl")}, {QStringLiteral("admin")});
+    ASSERT_TRUE(demo.signIn());
+    auto* list = dynamic_cast<CatalogListForm*>(openFromRibbon(demo, 3311, QStringLiteral("Programas y Componentes")));
+    ASSERT_NE(list, nullptr) << demo.messages.texts().join('\n').toStdString();
+    list->acManager->updateNow();
+    ASSERT_TRUE(fd::trigger(list, QStringLiteral("acInforme")));
+    fd::processEvents();
+    TfrmBase* dialog = demo.main->activeForm();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Caption(), QStringLiteral("Gestión Solicitudes"));
+    ASSERT_TRUE(fd::trigger(dialog, QStringLiteral("acDatos")));
+    fd::processEvents();
+    TfrmBase* board = demo.main->activeForm();
+    ASSERT_TRUE(board);
+    ASSERT_NE(board, dialog) << demo.messages.texts().join('\n').toStdString();
+    auto* indicadores = fd::find<GridView>(board, QStringLiteral("tvIndicadorMain"));
+    ASSERT_TRUE(indicadores);
+    EXPECT_EQ(indicadores->recordCount(), 3);
+    EXPECT_EQ(fd::find<GridView>(board, QStringLiteral("tvSolicitudes"))->recordCount(), 6);
+    EXPECT_TRUE(demo.messages.texts().isEmpty()) << demo.messages.texts().join('\n').toStdString();
+}
+
 TEST(ProgramAdminDemo, TheVersionsAndTheFolderMenuWithItsDiagramOpenWithSampleData)
 {
     moduletest::DemoProgram demo({QStringLiteral("ProgramAdmin.bpl")}, {QStringLiteral("admin")});
